@@ -1,0 +1,28 @@
+# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# One CTest entry per test program; GUI tests carry the "gui" label and run
+# under the virtual X server that test.sh provides.
+function(vexor_test name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  if(T_GUI)
+    # GUI test programs bring their own main() that creates the application.
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  if(T_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  else()
+    set_tests_properties(${name} PROPERTIES LABELS core)
+  endif()
+endfunction()
+
+# vexor_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(vexor_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,15 @@
+#include "main/ApplicationTitle.h"
+#include "main/uMain.h"
+#include "platform/Application.h"
+#include "platform/core/NumberText.h"
+
+int main(int argc, char** argv) {
+  Application::PrepareOpenGL();
+  Application app(argc, argv);
+  QApplication::setApplicationName(kApplicationTitle);
+  InitDecimalSeparatorFromLocale();
+
+  Tf_Main mainWindow;
+  mainWindow.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,24 @@
+#include "platform/Application.h"
+
+#include <QSurfaceFormat>
+
+#include "platform/CommandWrapper.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunCommand([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+void Application::PrepareOpenGL() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QSurfaceFormat format;
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setVersion(2, 1);
+  format.setDepthBufferSize(24);
+  format.setStencilBufferSize(8);
+  QSurfaceFormat::setDefaultFormat(format);
+}

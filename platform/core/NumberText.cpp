@@ -1,0 +1,198 @@
+#include "platform/core/NumberText.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <langinfo.h>
+
+namespace {
+
+std::atomic<char> g_decimalSeparator{'.'};
+
+// Exact decimal expansion of a finite non-negative double: the digits of
+// its integer part and of its fraction. Every double is a binary fraction
+// m * 2^e, so the expansion terminates.
+struct ExactDecimal {
+  std::string integer;   // no leading zeros; "0" for zero
+  std::string fraction;  // possibly empty
+};
+
+// Decimal digits, most significant first, multiplied in place.
+void MultiplySmall(std::string& digits, int factor) {
+  int carry = 0;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    const int d = (*it - '0') * factor + carry;
+    *it = static_cast<char>('0' + d % 10);
+    carry = d / 10;
+  }
+  while (carry > 0) {
+    digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
+    carry /= 10;
+  }
+}
+
+ExactDecimal Expand(double value) {
+  int exponent = 0;
+  const double mantissa = std::frexp(value, &exponent);  // value = mantissa * 2^exponent
+  auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  int e = exponent - 53;
+  while (m != 0 && (m & 1) == 0 && e < 0) { m >>= 1; ++e; }
+  std::string digits = std::to_string(m);
+  if (e >= 0) {
+    for (int i = 0; i < e; ++i) MultiplySmall(digits, 2);
+    return {digits, ""};
+  }
+  // m / 2^k = m * 5^k / 10^k
+  const int k = -e;
+  for (int i = 0; i < k; ++i) MultiplySmall(digits, 5);
+  if (static_cast<int>(digits.size()) <= k) digits.insert(0, k - digits.size() + 1, '0');
+  ExactDecimal r{digits.substr(0, digits.size() - k), digits.substr(digits.size() - k)};
+  return r;
+}
+
+// Adds one unit at the last digit of a digit string; returns true on a carry
+// out of the most significant digit.
+bool IncrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') { ++*it; return false; }
+    *it = '0';
+  }
+  return true;
+}
+
+std::string NonFinite(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+}  // namespace
+
+char DecimalSeparator() { return g_decimalSeparator.load(); }
+void SetDecimalSeparator(char separator) { g_decimalSeparator.store(separator); }
+
+void InitDecimalSeparatorFromLocale() {
+  std::setlocale(LC_NUMERIC, "");
+  const char* radix = nl_langinfo(RADIXCHAR);
+  SetDecimalSeparator(radix != nullptr && radix[0] != '\0' && radix[1] == '\0' ? radix[0] : '.');
+  // Everything else in the program formats and parses on its own; keep the C
+  // library in the neutral locale.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+std::string FormatFixed(double value, int decimals, char separator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  decimals = std::max(decimals, 0);
+  const bool negative = std::signbit(value);
+  ExactDecimal x = Expand(std::fabs(value));
+  std::string integer = x.integer;
+  std::string fraction = x.fraction;
+  const bool roundUp = fraction.size() > static_cast<std::size_t>(decimals) && fraction[decimals] >= '5';
+  fraction.resize(decimals, '0');
+  if (roundUp && IncrementDigits(fraction) && IncrementDigits(integer)) integer.insert(0, "1");
+  const bool zero = std::all_of(integer.begin(), integer.end(), [](char c) { return c == '0'; }) &&
+                    std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
+  std::string out = negative && !zero ? "-" : "";
+  out += integer;
+  if (decimals > 0) {
+    out += separator;
+    out += fraction;
+  }
+  return out;
+}
+
+std::string FormatFixedLocal(double value, int decimals) {
+  return FormatFixed(value, decimals, DecimalSeparator());
+}
+
+std::string FormatExponent(double value, int precision, int exponentDigits, char separator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::max(precision, 1);
+  const bool negative = std::signbit(value);
+  const ExactDecimal x = Expand(std::fabs(value));
+  std::string all = x.integer + x.fraction;
+  const auto first = all.find_first_not_of('0');
+  std::string significant;
+  int exponent = 0;
+  if (first != std::string::npos) {
+    // Position of the first significant digit relative to the decimal point.
+    exponent = static_cast<int>(x.integer.size()) - static_cast<int>(first) - 1;
+    significant = all.substr(first);
+    const bool roundUp = significant.size() > static_cast<std::size_t>(precision) && significant[precision] >= '5';
+    significant.resize(precision, '0');
+    if (roundUp && IncrementDigits(significant)) {
+      significant.insert(0, "1");
+      significant.pop_back();
+      ++exponent;
+    }
+  } else {
+    significant.assign(precision, '0');
+  }
+  std::string out = negative && first != std::string::npos ? "-" : "";
+  out += significant[0];
+  if (precision > 1) {
+    out += separator;
+    out += significant.substr(1);
+  }
+  out += 'E';
+  out += exponent < 0 ? '-' : '+';
+  std::string expText = std::to_string(std::abs(exponent));
+  if (static_cast<int>(expText.size()) < exponentDigits) expText.insert(0, exponentDigits - expText.size(), '0');
+  return out + expText;
+}
+
+std::string PadLeft(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::optional<double> TryParseNumber(std::string_view text) {
+  const char separator = DecimalSeparator();
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  std::string canonical;
+  std::size_t i = begin;
+  if (i < end && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') canonical += '-';
+    ++i;
+  }
+  int digits = 0;
+  bool seenPoint = false;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      canonical += c;
+      ++digits;
+    } else if ((c == ',' || c == separator) && !seenPoint) {
+      canonical += '.';
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+    canonical += 'e';
+    ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+    int expDigits = 0;
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) canonical += text[i];
+    if (expDigits == 0) return std::nullopt;
+  }
+  if (i != end) return std::nullopt;
+  double value = 0;
+  const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value,
+                                      std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != canonical.data() + canonical.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+double ParseNumber(std::string_view text) {
+  if (auto v = TryParseNumber(text)) return *v;
+  throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}

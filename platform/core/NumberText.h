@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Number text shared by the tables, the editors and every text export.
+
+// The decimal separator of the user's locale. One process-wide value, taken
+// from the system locale at start-up; tests set it explicitly.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+void InitDecimalSeparatorFromLocale();
+
+// Fixed-point text with exactly `decimals` decimals ("0.000000" pattern):
+// decimal rounding of the exact binary value, halves away from zero, at least
+// one integer digit, no sign on a result that rounds to zero.
+std::string FormatFixed(double value, int decimals, char separator = '.');
+// The same with the locale's separator, for what the user sees.
+std::string FormatFixedLocal(double value, int decimals);
+
+// Exponent text with `precision` significant digits and at least
+// `exponentDigits` exponent digits, e.g. 1.50000E+00, -2.00000E-01.
+std::string FormatExponent(double value, int precision, int exponentDigits, char separator = '.');
+
+// Right-aligns text in a field of `width` characters; a longer text stays whole.
+std::string PadLeft(std::string text, std::size_t width);
+
+// Raised when a typed text is not a number; the message names the text.
+struct ConvertError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A typed number: optional blanks, optional sign, digits with at most one
+// decimal separator (',' or the locale's), optional exponent. No hex, no
+// inf or nan. nullopt on anything else.
+std::optional<double> TryParseNumber(std::string_view text);
+// The same, raising ConvertError with "'<text>' is not a valid floating point value".
+double ParseNumber(std::string_view text);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a release build and starts Vexor 3D with
+# the given arguments (an optional project or solid file).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXOR_BUILD_TESTS=OFF -DVEXOR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target vexor3d
+
+exec "$build/main/vexor3d" "$@"

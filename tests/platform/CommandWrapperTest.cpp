@@ -1,0 +1,54 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/CommandWrapper.h"
+#include "platform/ScreenCursor.h"
+#include "platform/core/SilentAbort.h"
+
+namespace {
+
+class CommandWrapperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetErrorReporter([this](const std::string& m) { reports.push_back(m); });
+  }
+  void TearDown() override { SetErrorReporter(nullptr); }
+  std::vector<std::string> reports;
+};
+
+TEST_F(CommandWrapperTest, SilentAbortIsSwallowedWithoutAMessage) {
+  RunCommand([] { throw SilentAbort(); });
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(CommandWrapperTest, OtherExceptionsAreReportedWithAFullStop) {
+  RunCommand([] { throw std::runtime_error("I/O error 32"); });
+  RunCommand([] { throw std::runtime_error("Disk full."); });
+  RunCommand([] { throw 42; });
+  EXPECT_EQ(reports, (std::vector<std::string>{"I/O error 32.", "Disk full.", "Unknown error."}));
+}
+
+TEST_F(CommandWrapperTest, TheBusyCursorIsTakenBack) {
+  RunCommand([] {
+    SetScreenCursor(CursorKind::HourGlass);
+    throw std::runtime_error("failed");
+  });
+  EXPECT_EQ(ScreenCursor(), CursorKind::Default);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  SetScreenCursor(CursorKind::HourGlass);
+  RunCommand([] { SetScreenCursor(CursorKind::Default); });
+  EXPECT_EQ(ScreenCursor(), CursorKind::HourGlass);
+  SetScreenCursor(CursorKind::Default);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+#include "platform/core/Cp1250.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp1250, HungarianLettersRoundTrip) {
+  const std::string letters = "áéíóöőúüű ÁÉÍÓÖŐÚÜŰ";
+  const std::string bytes = cp1250::FromUtf8(letters);
+  EXPECT_EQ(bytes.size(), 19u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0xF5);   // ő
+  EXPECT_EQ(static_cast<unsigned char>(bytes[18]), 0xDB);  // Ű
+  EXPECT_EQ(cp1250::ToUtf8(bytes), letters);
+}
+
+TEST(Cp1250, EveryByteRoundTripsIncludingUndefinedOnes) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(cp1250::FromUtf8(cp1250::ToUtf8(all)), all);
+  EXPECT_EQ(cp1250::ToUnicode(0x81), U'\u0081');
+  EXPECT_EQ(cp1250::ToUnicode(0x80), U'\u20AC');
+}
+
+TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(cp1250::FromUtf8("ñ€漢😀"), "?\x80??");
+  EXPECT_EQ(cp1250::FromUtf8("a\xC3"), "a?");  // cut sequence
+  EXPECT_EQ(cp1250::FromUtf8("\xFF" "b"), "?b");
+  EXPECT_EQ(cp1250::FromUnicode(U'ñ'), -1);
+}
+
+}  // namespace

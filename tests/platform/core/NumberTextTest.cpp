@@ -1,0 +1,114 @@
+#include "platform/core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct FixedCase {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+TEST(FormatFixed, RoundsExactBinaryValueHalfAwayFromZero) {
+  const FixedCase cases[] = {
+      {1.0 / 128, 6, "0.007813"},
+      {-1.0 / 128, 6, "-0.007813"},
+      {-0.0000004, 6, "0.000000"},
+      {-0.0000006, 6, "-0.000001"},
+      {-0.0, 6, "0.000000"},
+      {0.0, 6, "0.000000"},
+      {static_cast<double>(0.1f), 6, "0.100000"},
+      {1e7, 6, "10000000.000000"},
+      {-12.5, 6, "-12.500000"},
+      {0.125, 2, "0.13"},
+      {-0.125, 2, "-0.13"},
+      {2.675, 2, "2.67"},  // the double is just below 2.675
+      {9.9999996, 6, "10.000000"},
+      {999.9995, 3, "1000.000"},  // carry through every digit
+      {0.5, 0, "1"},
+      {123.456, 4, "123.4560"},
+      {1e-300, 6, "0.000000"},
+      {1e20, 0, "100000000000000000000"},
+      {static_cast<double>(std::numeric_limits<float>::max()), 0, "340282346638528859811704183484516925440"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(FormatFixed, UsesTheGivenSeparatorAndLocalUsesTheProcessOne) {
+  EXPECT_EQ(FormatFixed(1.5, 6, ','), "1,500000");
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatFixedLocal(-2.25, 2), "-2,25");
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FormatFixedLocal(-2.25, 2), "-2.25");
+}
+
+TEST(FormatFixed, NonFiniteValuesAreNamed) {
+  EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 6), "INF");
+  EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 6), "-INF");
+  EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 6), "NAN");
+}
+
+TEST(FormatExponent, SixSignificantDigitsTwoExponentDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {1.5, "1.50000E+00"},     {-0.2, "-2.00000E-01"},     {0.0, "0.00000E+00"},
+      {-0.0, "0.00000E+00"},    {123456.5, "1.23457E+05"},  {9.999995, "1.00000E+01"},
+      {1e-120, "1.00000E-120"}, {static_cast<double>(0.1f), "1.00000E-01"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatExponent(value, 6, 2), text) << value;
+}
+
+TEST(PadLeft, PadsButNeverCuts) {
+  EXPECT_EQ(PadLeft("1.5", 6), "   1.5");
+  EXPECT_EQ(PadLeft("-12.500000", 9), "-12.500000");
+  EXPECT_EQ(PadLeft("", 2), "  ");
+}
+
+class ParseNumberTest : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { SetDecimalSeparator(GetParam()); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_P(ParseNumberTest, AcceptsCommaAndTheLocaleSeparator) {
+  const std::pair<const char*, double> accepted[] = {
+      {"1,5", 1.5}, {"-2", -2.0},    {"+3", 3.0},      {" 4 ", 4.0},  {"1e3", 1000.0},
+      {"2,5E-1", 0.25}, {"5,", 5.0}, {",5", 0.5},      {"-0", -0.0},  {"007", 7.0},
+  };
+  for (const auto& [text, value] : accepted) {
+    auto parsed = TryParseNumber(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_DOUBLE_EQ(*parsed, value) << text;
+  }
+  // The locale's own separator works too.
+  const std::string local = std::string("7") + GetParam() + "25";
+  EXPECT_DOUBLE_EQ(*TryParseNumber(local), 7.25);
+}
+
+TEST_P(ParseNumberTest, RefusesWhatIsNotANumber) {
+  const char* refused[] = {"",    "-",    "+",   ",",    "1,2,3", "1e",  "1e+", "abc", "0x10",
+                           "inf", "nan",  "1 2", "--1", "1-",    "e5",  "1e400"};
+  for (const char* text : refused) EXPECT_FALSE(TryParseNumber(text).has_value()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ParseNumberTest, ::testing::Values('.', ','));
+
+TEST(ParseNumber, RaisesConvertErrorNamingTheText) {
+  try {
+    ParseNumber("x1");
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'x1' is not a valid floating point value");
+  }
+}
+
+TEST(ParseNumber, PointWorksOnlyAsTheLocaleSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_FALSE(TryParseNumber("1.5").has_value());
+  SetDecimalSeparator('.');
+  EXPECT_DOUBLE_EQ(*TryParseNumber("1.5"), 1.5);
+}
+
+}  // namespace
