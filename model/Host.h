@@ -1,0 +1,192 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Colors.h"
+
+// The one interface through which the core reaches the window. The main
+// window implements it; tests use the recording fakes in tests/support.
+//
+// Controls are addressed by their published names ("fe_UjCsucsX",
+// "sg_Csucsok", "mi_SikTores", "tb_Koord"). Controls of the settings dialog
+// carry its name as a prefix ("f_Beallitas.cb_CsucsSzin"), because several
+// names occur on both forms.
+
+// Message box types and buttons.
+enum class MsgDlgType { Warning = 0, Error = 1, Information = 2, Confirmation = 3 };
+enum MsgDlgButton : unsigned {
+  mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3,
+  mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6,
+};
+using MsgDlgButtons = unsigned;
+// Modal results of the standard button kinds.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+// A data table of the main window (rows and columns 0-based).
+class ITable {
+ public:
+  virtual ~ITable() = default;
+  // Removes every row and cell; the columns stay.
+  virtual void Clear() = 0;
+  // Appends n rows (0 appends none); new cells get their column's default text.
+  virtual void AddRows(int n) = 0;
+  virtual int RowCount() const = 0;
+  virtual int ColumnCount() const = 0;
+  // Raises std::out_of_range "Cell out of bounds (<col>, <row>)" outside the grid.
+  virtual void SetCellText(int column, int row, const std::string& text) = 0;
+  virtual std::string CellText(int column, int row) const = 0;
+  virtual void SetCellColor(int column, int row, TColor color) = 0;
+  virtual void SetCellBold(int column, int row) = 0;
+  // The check state of a check-box column's cell.
+  virtual void SetCellChecked(int column, int row, bool checked) = 0;
+  virtual void DeleteRow(int row) = 0;
+  virtual bool RowSelected(int row) const = 0;
+  // Nesting update bracket: nothing is laid out or painted inside it.
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
+  // The current row; a value outside 0..RowCount()-1 means "none".
+  virtual int CurrentRow() const = 0;
+  // Makes a row below the row count current; does nothing otherwise.
+  virtual void SetCurrentRow(int row) = 0;
+};
+
+// A check-list box (the vertex lists of the edge and face editors, the solid list).
+class IItemList {
+ public:
+  virtual ~IItemList() = default;
+  virtual void Clear() = 0;
+  virtual int Add(const std::string& text) = 0;
+  virtual void Delete(int index) = 0;
+  virtual int Count() const = 0;
+  virtual std::string Text(int index) const = 0;
+  virtual void SetText(int index, const std::string& text) = 0;
+  virtual bool Checked(int index) const = 0;
+  virtual void SetChecked(int index, bool checked) = 0;
+  virtual bool ItemEnabled(int index) const = 0;
+  virtual void SetItemEnabled(int index, bool enabled) = 0;
+  virtual int ItemIndex() const = 0;
+  virtual void SetItemIndex(int index) = 0;
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
+};
+
+// A file dialog's settings; the window keeps one per dialog between uses.
+struct FileDialogState {
+  std::string Title;
+  std::string DefaultExt;
+  std::string Filter;  // "Caption (*.ext)|*.ext|..."
+  std::string InitialDir;
+  std::string FileName;
+  int FilterIndex = 1;  // 1-based
+  int HelpContext = 0;
+};
+
+// Projection styles of a camera, in this order.
+enum class CameraStyle { Perspective, Orthogonal, Ortho2D, Custom, InfinitePerspective };
+
+// A rendered frame: 32-bit pixels 0xAARRGGBB, top row first.
+struct FrameImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // --- The program's message box -------------------------------------------
+  // Builds a dialog of the type with the standard buttons of the set, gives
+  // the buttons (in their order) the captions of the list, and returns the
+  // modal result of the pressed button's standard kind.
+  virtual int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type,
+                          MsgDlgButtons buttons, const std::vector<std::string>& captions) = 0;
+
+  // --- Main-window routines --------------------------------------------------
+  virtual void SzerkesztoMezokTorlese() = 0;
+  virtual void SzerkesztesZarolas() = 0;
+  virtual void MenukEngedelyezese() = 0;
+  virtual void NavigaloGombokAllapota() = 0;
+  virtual void AnimacioStop() = 0;  // Animation > Stop
+  virtual void Perspektiv() = 0;    // View > Projection Mode > Perspective
+  virtual void Ortogonalis() = 0;   // View > Projection Mode > Orthogonal
+  virtual void FenyVezerlokFeltoltese() = 0;
+  virtual void FenyKameraPozicio() = 0;
+  virtual void CloseToolDialogs() = 0;  // the dual-solid and vertex-on-a-line dialogs
+
+  // --- Window and application ------------------------------------------------
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetApplicationTitle(const std::string& title) = 0;
+  virtual void SetBusyCursor(bool busy) = 0;
+  virtual void SetStatusText(const std::string& text) = 0;
+  virtual void SetFocus(std::string_view control) = 0;
+  // Lets pending window events through (long parses keep the window alive).
+  virtual void ProcessMessages() = 0;
+  // The current local date and time as the short date and long time text.
+  virtual std::string NowText() const = 0;
+  // The default author of a new project (may be empty).
+  virtual std::string UserName() const = 0;
+  // Opens a file in the system's viewer for its type.
+  virtual void ShellOpen(const std::string& path) = 0;
+
+  // --- Controls by name ------------------------------------------------------
+  virtual bool Enabled(std::string_view control) const = 0;
+  virtual void SetEnabled(std::string_view control, bool enabled) = 0;
+  virtual void SetVisible(std::string_view control, bool visible) = 0;
+  virtual std::string Text(std::string_view control) const = 0;
+  virtual void SetText(std::string_view control, const std::string& text) = 0;
+  // Check boxes, ticked menu items and pressed tool buttons.
+  virtual bool Checked(std::string_view control) const = 0;
+  virtual void SetChecked(std::string_view control, bool checked) = 0;
+  // Colour buttons.
+  virtual TColor Color(std::string_view control) const = 0;
+  virtual void SetColor(std::string_view control, TColor color) = 0;
+  // Numeric edits: reading raises ConvertError on text that is not a number.
+  virtual double Value(std::string_view control) const = 0;
+  virtual void SetValue(std::string_view control, double value) = 0;
+  virtual void SetMinMax(std::string_view control, double minValue, double maxValue) = 0;
+  // Spin edits: 0 for an empty text; raises ConvertError on a text that is
+  // not a whole number.
+  virtual int IntValue(std::string_view control) const = 0;
+  // Combo boxes and radio groups: -1 when nothing is selected.
+  virtual int ItemIndex(std::string_view control) const = 0;
+  virtual void SetItemIndex(std::string_view control, int index) = 0;
+  virtual void SetItems(std::string_view control, const std::vector<std::string>& items) = 0;
+  // Tree views (the information tree).
+  virtual void ClearTree(std::string_view control) = 0;
+
+  virtual ITable& Table(std::string_view control) = 0;
+  virtual IItemList& ItemList(std::string_view control) = 0;
+
+  // --- Modal services ----------------------------------------------------------
+  // "SaveExportDialog", "SPD", "OpenProjectDialog", ...: the state the window
+  // keeps for each dialog, and running it (true when the user confirmed).
+  virtual FileDialogState& FileDialog(std::string_view dialog) = 0;
+  virtual bool ExecuteFileDialog(std::string_view dialog) = 0;
+
+  // --- The 3D view ---------------------------------------------------------------
+  virtual void Repaint() = 0;
+  virtual std::array<float, 3> CameraPosition() const = 0;
+  virtual void SetCameraComponent(int component, float value) = 0;
+  virtual CameraStyle GetCameraStyle() const = 0;
+  virtual TColor BackgroundColor() const = 0;
+  // Sets the background of both the main and the full-screen viewer.
+  virtual void SetBackgroundColor(TColor color) = 0;
+  virtual int ViewerWidth() const = 0;
+  virtual int ViewerHeight() const = 0;
+  virtual bool FullScreenActive() const = 0;
+  virtual void FullScreenCameraBeginUpdate() = 0;
+  virtual void FullScreenCameraEndUpdate() = 0;
+  virtual FrameImage CaptureFrame() = 0;
+  // The direct-render object that draws the solids; hidden while files load.
+  virtual void SetDirectRenderVisible(bool visible) = 0;
+
+  // --- The animation timer -------------------------------------------------------
+  virtual bool AnimTimerEnabled() const = 0;
+  virtual void SetAnimTimerEnabled(bool enabled) = 0;
+  virtual void SetAnimTimerInterval(int milliseconds) = 0;
+};
