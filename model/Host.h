@@ -25,7 +25,10 @@ using MsgDlgButtons = unsigned;
 // Modal results of the standard button kinds.
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
-// A data table of the main window (rows and columns 0-based).
+// A data table of the main window (rows and columns 0-based). Cells convert
+// text by their column's kind: a check-box column takes "true" in any letter
+// case as ticked and anything else as unticked, and shows "True" or "False";
+// a running-number column shows its row number + 1 and ignores writes.
 class ITable {
  public:
   virtual ~ITable() = default;
@@ -35,25 +38,33 @@ class ITable {
   virtual void AddRows(int n) = 0;
   virtual int RowCount() const = 0;
   virtual int ColumnCount() const = 0;
-  // Raises std::out_of_range "Cell out of bounds (<col>, <row>)" outside the grid.
+  // Every cell operation raises std::out_of_range
+  // "Cell out of bounds (<col>, <row>)" outside the grid.
   virtual void SetCellText(int column, int row, const std::string& text) = 0;
   virtual std::string CellText(int column, int row) const = 0;
   virtual void SetCellColor(int column, int row, TColor color) = 0;
   virtual void SetCellBold(int column, int row) = 0;
-  // The check state of a check-box column's cell.
+  // The Boolean value of a cell: the check state of a check-box column's
+  // cell; a text cell stores "True" or "False".
   virtual void SetCellChecked(int column, int row, bool checked) = 0;
+  // Removes the row and moves the rows below up; the current row stays.
   virtual void DeleteRow(int row) = 0;
   virtual bool RowSelected(int row) const = 0;
+  // Ignored for a row outside the grid.
+  virtual void SetRowSelected(int row, bool selected) = 0;
   // Nesting update bracket: nothing is laid out or painted inside it.
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
   // The current row; a value outside 0..RowCount()-1 means "none".
   virtual int CurrentRow() const = 0;
-  // Makes a row below the row count current; does nothing otherwise.
+  // Makes a row of the grid current; a row outside 0..RowCount()-1 does
+  // nothing. Clear keeps the current row.
   virtual void SetCurrentRow(int row) = 0;
 };
 
-// A check-list box (the vertex lists of the edge and face editors, the solid list).
+// A check-list box (the vertex lists of the edge and face editors, the solid
+// list). Item operations outside the list raise std::out_of_range
+// "List index out of bounds (<index>)".
 class IItemList {
  public:
   virtual ~IItemList() = default;
@@ -71,6 +82,8 @@ class IItemList {
   virtual void SetItemIndex(int index) = 0;
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
+  // The font style of all items: italic or normal.
+  virtual void SetItalic(bool italic) = 0;
 };
 
 // A file dialog's settings; the window keeps one per dialog between uses.
@@ -149,6 +162,7 @@ class Host {
   virtual double Value(std::string_view control) const = 0;
   virtual void SetValue(std::string_view control, double value) = 0;
   virtual void SetMinMax(std::string_view control, double minValue, double maxValue) = 0;
+  virtual void SetMaxValue(std::string_view control, double maxValue) = 0;
   // Spin edits: 0 for an empty text; raises ConvertError on a text that is
   // not a whole number.
   virtual int IntValue(std::string_view control) const = 0;
@@ -170,7 +184,11 @@ class Host {
 
   // --- The 3D view ---------------------------------------------------------------
   virtual void Repaint() = 0;
+  // The position of the camera the viewer renders through.
   virtual std::array<float, 3> CameraPosition() const = 0;
+  // The position of a named camera: "GLC_Koruljar" (orbit), "GLC_Szabad" (free).
+  virtual std::array<float, 3> CameraPositionOf(std::string_view camera) const = 0;
+  // Sets one component (0 X, 1 Y, 2 Z) of the viewer camera's position.
   virtual void SetCameraComponent(int component, float value) = 0;
   virtual CameraStyle GetCameraStyle() const = 0;
   virtual TColor BackgroundColor() const = 0;

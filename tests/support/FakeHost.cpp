@@ -1,23 +1,115 @@
 #include "tests/support/FakeHost.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "platform/core/NumberText.h"
 
+// The main window's tables with their columns: label, X, Y, Z, colour, layer;
+// label, start, end, colour, layer; label, vertices, sign, colour, layer;
+// #, visible, name; #, letter, value.
+FakeHost::FakeHost() {
+  using Kind = FakeTable::ColumnKind;
+  DefineTable("sg_Csucsok", 6);
+  DefineTable("sg_Elek", 5);
+  DefineTable("sg_Lapok", 5);
+  DefineTable("sg_Foliak", {Kind::RunningNumber, Kind::CheckBox, Kind::Text});
+  DefineTable("sg_Konstansok", {Kind::RunningNumber, Kind::Text, Kind::Text});
+}
+
 void FakeHost::DefineTable(const std::string& name, int columns, std::vector<std::string> defaults) {
   tables_[name] = std::make_unique<FakeTable>(columns, std::move(defaults));
+  tables_[name]->SetTrace(&Trace, name);
+}
+
+void FakeHost::DefineTable(const std::string& name, std::vector<FakeTable::ColumnKind> kinds,
+                           std::vector<std::string> defaults) {
+  tables_[name] = std::make_unique<FakeTable>(std::move(kinds), std::move(defaults));
+  tables_[name]->SetTrace(&Trace, name);
 }
 
 FakeTable& FakeHost::FakeTableNamed(const std::string& name) {
-  auto& table = tables_[name];
-  if (!table) table = std::make_unique<FakeTable>(kDefaultColumns);
-  return *table;
+  if (!tables_.count(name)) DefineTable(name, kDefaultColumns);
+  return *tables_[name];
 }
 
 FakeItemList& FakeHost::FakeListNamed(const std::string& name) {
   auto& list = lists_[name];
-  if (!list) list = std::make_unique<FakeItemList>();
+  if (!list) {
+    list = std::make_unique<FakeItemList>();
+    list->SetTrace(&Trace, name);
+  }
   return *list;
+}
+
+void FakeHost::UseDefaultSettings() {
+  for (const char* box : {"cb_UjAlakzatUjProjectnel", "cb_AzonosSik", "cb_Onatmetszes", "cb_Siktores", "cb_AutoFeny1",
+                          "cb_KamKovet1", "cb_Ragyogas"})
+    ControlNamed(std::string("f_Beallitas.") + box).Checked = true;
+  for (const char* box : {"cb_AutoFeny2", "cb_KamKovet2"})
+    ControlNamed(std::string("f_Beallitas.") + box).Checked = false;
+  ControlNamed("f_Beallitas.cb_AlapVetites").ItemIndex = 0;
+  for (const char* edit : {"le_KameraAlapX", "le_KameraAlapY", "le_KameraAlapZ", "le_Feny1AlapX", "le_Feny1AlapY",
+                           "le_Feny1AlapZ", "le_Feny2AlapX", "le_Feny2AlapY", "le_Feny2AlapZ"})
+    ControlNamed(std::string("f_Beallitas.") + edit).Text = "5";
+  ControlNamed("f_Beallitas.se_Feny1AlapInt").Text = "0,5";  // read under any decimal separator
+  ControlNamed("f_Beallitas.se_Feny2AlapInt").Text = "0,5";  // read under any decimal separator
+  ControlNamed("f_Beallitas.se_CsucsMeret").Text = "6";
+  ControlNamed("f_Beallitas.se_ElVastagsag").Text = "2";
+  ControlNamed("f_Beallitas.cb_CsucsSzin").Color = 0x0080FFFF;
+  ControlNamed("f_Beallitas.cb_ElSzin").Color = 0x004080FF;
+  ControlNamed("f_Beallitas.cb_LapSzin").Color = 0x000000FF;
+  ControlNamed("f_Beallitas.cb_HatterSzin").Color = clDefault;
+}
+
+void FakeHost::Call(std::string name) {
+  Calls.push_back(name);
+  Trace.push_back(std::move(name));
+}
+
+void FakeHost::Write(std::string_view what, std::string_view control, const std::string& value) {
+  Trace.push_back(std::string(what) + " " + std::string(control) + "=" + value);
+}
+
+int FakeHost::TraceIndex(std::string_view entry) const {
+  auto it = std::find(Trace.begin(), Trace.end(), entry);
+  return it == Trace.end() ? -1 : static_cast<int>(it - Trace.begin());
+}
+
+static std::string NumberText(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+void FakeHost::SetEnabled(std::string_view control, bool enabled) {
+  Write("SetEnabled", control, enabled ? "1" : "0");
+  ControlNamed(control).Enabled = enabled;
+}
+
+void FakeHost::SetVisible(std::string_view control, bool visible) {
+  Write("SetVisible", control, visible ? "1" : "0");
+  ControlNamed(control).Visible = visible;
+}
+
+void FakeHost::SetText(std::string_view control, const std::string& text) {
+  Write("SetText", control, text);
+  ControlNamed(control).Text = text;
+}
+
+void FakeHost::SetChecked(std::string_view control, bool checked) {
+  Write("SetChecked", control, checked ? "1" : "0");
+  ControlNamed(control).Checked = checked;
+}
+
+void FakeHost::SetColor(std::string_view control, TColor color) {
+  Write("SetColor", control, std::to_string(color));
+  ControlNamed(control).Color = color;
+}
+
+void FakeHost::SetItemIndex(std::string_view control, int index) {
+  Write("SetItemIndex", control, std::to_string(index));
+  ControlNamed(control).ItemIndex = index;
 }
 
 FakeHost::Control& FakeHost::ControlNamed(std::string_view name) {
@@ -32,7 +124,7 @@ int FakeHost::CountCalls(std::string_view name) const {
 
 int FakeHost::UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type,
                           MsgDlgButtons buttons, const std::vector<std::string>& captions) {
-  Calls.push_back("UzenetAblak");
+  Call("UzenetAblak");
   Messages.push_back({text, caption, type, buttons, captions});
   if (Answers.empty()) return DefaultAnswer;
   const int answer = Answers.front();
@@ -41,37 +133,37 @@ int FakeHost::UzenetAblak(const std::string& text, const std::string& caption, M
 }
 
 void FakeHost::AnimacioStop() {
-  Calls.push_back("AnimacioStop");
+  Call("AnimacioStop");
   TimerEnabled = false;
 }
 
 void FakeHost::Perspektiv() {
-  Calls.push_back("Perspektiv");
+  Call("Perspektiv");
   Style = CameraStyle::Perspective;
 }
 
 void FakeHost::Ortogonalis() {
-  Calls.push_back("Ortogonalis");
+  Call("Ortogonalis");
   Style = CameraStyle::Orthogonal;
 }
 
 void FakeHost::SetCaption(const std::string& caption) {
-  Calls.push_back("SetCaption");
+  Call("SetCaption");
   CaptionText = caption;
 }
 
 void FakeHost::SetApplicationTitle(const std::string& title) {
-  Calls.push_back("SetApplicationTitle");
+  Call("SetApplicationTitle");
   ApplicationTitle = title;
 }
 
 void FakeHost::SetStatusText(const std::string& text) {
-  Calls.push_back("SetStatusText " + text);
+  Call("SetStatusText " + text);
   StatusText = text;
 }
 
 void FakeHost::ShellOpen(const std::string& path) {
-  Calls.push_back("ShellOpen");
+  Call("ShellOpen");
   OpenedFiles.push_back(path);
 }
 
@@ -100,6 +192,7 @@ TColor FakeHost::Color(std::string_view control) const {
 double FakeHost::Value(std::string_view control) const { return ParseNumber(Text(control)); }
 
 void FakeHost::SetValue(std::string_view control, double value) {
+  Write("SetValue", control, NumberText(value));
   auto& c = ControlNamed(control);
   c.Value = value;
   c.Text = FormatFixedLocal(value, 6);
@@ -111,6 +204,16 @@ void FakeHost::SetMinMax(std::string_view control, double minValue, double maxVa
   auto& c = ControlNamed(control);
   c.MinValue = minValue;
   c.MaxValue = maxValue;
+}
+
+void FakeHost::SetMaxValue(std::string_view control, double maxValue) {
+  Write("SetMaxValue", control, NumberText(maxValue));
+  ControlNamed(control).MaxValue = maxValue;
+}
+
+std::array<float, 3> FakeHost::CameraPositionOf(std::string_view camera) const {
+  auto it = NamedCameras.find(camera);
+  return it == NamedCameras.end() ? std::array<float, 3>{} : it->second;
 }
 
 int FakeHost::IntValue(std::string_view control) const {
@@ -131,7 +234,7 @@ void FakeHost::SetItems(std::string_view control, const std::vector<std::string>
 }
 
 bool FakeHost::ExecuteFileDialog(std::string_view dialog) {
-  Calls.push_back("ExecuteFileDialog " + std::string(dialog));
+  Call("ExecuteFileDialog " + std::string(dialog));
   if (FileDialogAnswers.empty()) return false;
   auto answer = FileDialogAnswers.front();
   FileDialogAnswers.pop_front();
@@ -142,9 +245,10 @@ bool FakeHost::ExecuteFileDialog(std::string_view dialog) {
 
 void FakeHost::SetCameraComponent(int component, float value) {
   Calls.push_back("SetCameraComponent");
+  Trace.push_back("SetCameraComponent " + std::to_string(component) + "=" + NumberText(value));
   Camera.at(static_cast<std::size_t>(component)) = value;
 }
 
 void FakeHost::SetDirectRenderVisible(bool visible) {
-  Calls.push_back(visible ? "ShowDirectRender" : "HideDirectRender");
+  Call(visible ? "ShowDirectRender" : "HideDirectRender");
 }

@@ -12,9 +12,11 @@
 
 // A recording Host for tests: every routine call is logged by name, controls
 // keep their state in maps, message boxes and file dialogs are answered
-// from scripts.
+// from scripts. The five tables of the main window exist with their columns.
 class FakeHost : public Host {
  public:
+  FakeHost();
+
   struct Message {
     std::string Text;
     std::string Caption;
@@ -36,6 +38,13 @@ class FakeHost : public Host {
 
   // --- Scripts and records -----------------------------------------------------
   std::vector<std::string> Calls;      // routine names in call order
+  // Everything the core did through the host, in order: the routine names
+  // of Calls, control writes as "SetText <control>=<text>" (SetEnabled,
+  // SetVisible, SetChecked with 0 or 1; SetColor, SetItemIndex, SetValue,
+  // SetMaxValue with the number; SetCaption), camera writes as
+  // "SetCameraComponent <i>=<value>", and row operations of the tables and
+  // check lists as "<name>.Clear", "<name>.AddRows <n>", ...
+  std::vector<std::string> Trace;
   std::vector<Message> Messages;       // every message box shown
   std::deque<int> Answers;             // results of the next message boxes
   int DefaultAnswer = mrOk;            // once Answers is empty
@@ -46,6 +55,7 @@ class FakeHost : public Host {
   std::string Now = "2026.12.09. 12:00:00";
   std::string User;
   std::array<float, 3> Camera{};
+  std::map<std::string, std::array<float, 3>, std::less<>> NamedCameras;
   CameraStyle Style = CameraStyle::Perspective;
   TColor Background = 0;
   int Width = 640, Height = 480;
@@ -55,55 +65,65 @@ class FakeHost : public Host {
   FrameImage Frame;
   std::vector<std::string> OpenedFiles;
 
-  // Tables are made on first use with this many columns unless defined.
+  // Other tables are made on first use with kDefaultColumns text columns
+  // unless defined.
   void DefineTable(const std::string& name, int columns, std::vector<std::string> defaults = {});
+  void DefineTable(const std::string& name, std::vector<FakeTable::ColumnKind> kinds,
+                   std::vector<std::string> defaults = {});
   FakeTable& FakeTableNamed(const std::string& name);
   FakeItemList& FakeListNamed(const std::string& name);
   Control& ControlNamed(std::string_view name);
   int CountCalls(std::string_view name) const;
+  // Gives the settings dialog's controls that a new project reads their
+  // first-run values (check options, projection, lights, camera, colours
+  // and sizes of new solids, first solid at a new project).
+  void UseDefaultSettings();
+  // Position of `entry` in Trace, or -1.
+  int TraceIndex(std::string_view entry) const;
 
   // --- Host ----------------------------------------------------------------------
   int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons,
                   const std::vector<std::string>& captions) override;
-  void SzerkesztoMezokTorlese() override { Calls.push_back("SzerkesztoMezokTorlese"); }
-  void SzerkesztesZarolas() override { Calls.push_back("SzerkesztesZarolas"); }
-  void MenukEngedelyezese() override { Calls.push_back("MenukEngedelyezese"); }
-  void NavigaloGombokAllapota() override { Calls.push_back("NavigaloGombokAllapota"); }
+  void SzerkesztoMezokTorlese() override { Call("SzerkesztoMezokTorlese"); }
+  void SzerkesztesZarolas() override { Call("SzerkesztesZarolas"); }
+  void MenukEngedelyezese() override { Call("MenukEngedelyezese"); }
+  void NavigaloGombokAllapota() override { Call("NavigaloGombokAllapota"); }
   void AnimacioStop() override;
   void Perspektiv() override;
   void Ortogonalis() override;
-  void FenyVezerlokFeltoltese() override { Calls.push_back("FenyVezerlokFeltoltese"); }
-  void FenyKameraPozicio() override { Calls.push_back("FenyKameraPozicio"); }
-  void CloseToolDialogs() override { Calls.push_back("CloseToolDialogs"); }
+  void FenyVezerlokFeltoltese() override { Call("FenyVezerlokFeltoltese"); }
+  void FenyKameraPozicio() override { Call("FenyKameraPozicio"); }
+  void CloseToolDialogs() override { Call("CloseToolDialogs"); }
 
   std::string Caption() const override { return CaptionText; }
   void SetCaption(const std::string& caption) override;
   void SetApplicationTitle(const std::string& title) override;
-  void SetBusyCursor(bool busy) override { Calls.push_back(busy ? "BusyCursor" : "DefaultCursor"); }
+  void SetBusyCursor(bool busy) override { Call(busy ? "BusyCursor" : "DefaultCursor"); }
   void SetStatusText(const std::string& text) override;
-  void SetFocus(std::string_view control) override { Calls.push_back("SetFocus " + std::string(control)); }
-  void ProcessMessages() override { Calls.push_back("ProcessMessages"); }
+  void SetFocus(std::string_view control) override { Call("SetFocus " + std::string(control)); }
+  void ProcessMessages() override { Call("ProcessMessages"); }
   std::string NowText() const override { return Now; }
   std::string UserName() const override { return User; }
   void ShellOpen(const std::string& path) override;
 
   bool Enabled(std::string_view control) const override;
-  void SetEnabled(std::string_view control, bool enabled) override { ControlNamed(control).Enabled = enabled; }
-  void SetVisible(std::string_view control, bool visible) override { ControlNamed(control).Visible = visible; }
+  void SetEnabled(std::string_view control, bool enabled) override;
+  void SetVisible(std::string_view control, bool visible) override;
   std::string Text(std::string_view control) const override;
-  void SetText(std::string_view control, const std::string& text) override { ControlNamed(control).Text = text; }
+  void SetText(std::string_view control, const std::string& text) override;
   bool Checked(std::string_view control) const override;
-  void SetChecked(std::string_view control, bool checked) override { ControlNamed(control).Checked = checked; }
+  void SetChecked(std::string_view control, bool checked) override;
   TColor Color(std::string_view control) const override;
-  void SetColor(std::string_view control, TColor color) override { ControlNamed(control).Color = color; }
+  void SetColor(std::string_view control, TColor color) override;
   double Value(std::string_view control) const override;
   void SetValue(std::string_view control, double value) override;
   void SetMinMax(std::string_view control, double minValue, double maxValue) override;
+  void SetMaxValue(std::string_view control, double maxValue) override;
   int IntValue(std::string_view control) const override;
   int ItemIndex(std::string_view control) const override;
-  void SetItemIndex(std::string_view control, int index) override { ControlNamed(control).ItemIndex = index; }
+  void SetItemIndex(std::string_view control, int index) override;
   void SetItems(std::string_view control, const std::vector<std::string>& items) override;
-  void ClearTree(std::string_view control) override { Calls.push_back("ClearTree " + std::string(control)); }
+  void ClearTree(std::string_view control) override { Call("ClearTree " + std::string(control)); }
 
   ITable& Table(std::string_view control) override { return FakeTableNamed(std::string(control)); }
   IItemList& ItemList(std::string_view control) override { return FakeListNamed(std::string(control)); }
@@ -111,8 +131,9 @@ class FakeHost : public Host {
   FileDialogState& FileDialog(std::string_view dialog) override { return dialogs_[std::string(dialog)]; }
   bool ExecuteFileDialog(std::string_view dialog) override;
 
-  void Repaint() override { Calls.push_back("Repaint"); }
+  void Repaint() override { Call("Repaint"); }
   std::array<float, 3> CameraPosition() const override { return Camera; }
+  std::array<float, 3> CameraPositionOf(std::string_view camera) const override;
   void SetCameraComponent(int component, float value) override;
   CameraStyle GetCameraStyle() const override { return Style; }
   TColor BackgroundColor() const override { return Background; }
@@ -120,8 +141,8 @@ class FakeHost : public Host {
   int ViewerWidth() const override { return Width; }
   int ViewerHeight() const override { return Height; }
   bool FullScreenActive() const override { return FullScreen; }
-  void FullScreenCameraBeginUpdate() override { Calls.push_back("FullScreenCameraBeginUpdate"); }
-  void FullScreenCameraEndUpdate() override { Calls.push_back("FullScreenCameraEndUpdate"); }
+  void FullScreenCameraBeginUpdate() override { Call("FullScreenCameraBeginUpdate"); }
+  void FullScreenCameraEndUpdate() override { Call("FullScreenCameraEndUpdate"); }
   FrameImage CaptureFrame() override { return Frame; }
   void SetDirectRenderVisible(bool visible) override;
 
@@ -131,6 +152,8 @@ class FakeHost : public Host {
 
  private:
   static constexpr int kDefaultColumns = 16;
+  void Call(std::string name);
+  void Write(std::string_view what, std::string_view control, const std::string& value);
   std::map<std::string, Control, std::less<>> controls_;
   std::map<std::string, std::unique_ptr<FakeTable>, std::less<>> tables_;
   std::map<std::string, std::unique_ptr<FakeItemList>, std::less<>> lists_;

@@ -13,27 +13,36 @@ class FakeItemList : public IItemList {
     bool Enabled = true;
   };
 
-  void Clear() override { items_.clear(); itemIndex_ = -1; }
+  void Clear() override;
   int Add(const std::string& text) override;
   void Delete(int index) override;
   int Count() const override { return static_cast<int>(items_.size()); }
-  std::string Text(int index) const override { return items_.at(Index(index)).Text; }
-  void SetText(int index, const std::string& text) override { items_.at(Index(index)).Text = text; }
-  bool Checked(int index) const override { return items_.at(Index(index)).Checked; }
-  void SetChecked(int index, bool checked) override { items_.at(Index(index)).Checked = checked; }
-  bool ItemEnabled(int index) const override { return items_.at(Index(index)).Enabled; }
-  void SetItemEnabled(int index, bool enabled) override { items_.at(Index(index)).Enabled = enabled; }
+  std::string Text(int index) const override { return ItemAt(index).Text; }
+  void SetText(int index, const std::string& text) override { ItemAt(index).Text = text; }
+  bool Checked(int index) const override { return ItemAt(index).Checked; }
+  void SetChecked(int index, bool checked) override { ItemAt(index).Checked = checked; }
+  bool ItemEnabled(int index) const override { return ItemAt(index).Enabled; }
+  void SetItemEnabled(int index, bool enabled) override { ItemAt(index).Enabled = enabled; }
   int ItemIndex() const override { return itemIndex_; }
   void SetItemIndex(int index) override { itemIndex_ = index; }
   void BeginUpdate() override { ++updateCount_; }
   void EndUpdate() override { if (updateCount_ > 0) --updateCount_; }
+  void SetItalic(bool italic) override { italic_ = italic; }
 
   const std::vector<Item>& Items() const { return items_; }
+  std::vector<std::string> Texts() const;
   int UpdateCount() const { return updateCount_; }
+  bool Italic() const { return italic_; }
+  // Clear is appended to `trace` as "<name>.Clear".
+  void SetTrace(std::vector<std::string>* trace, std::string name);
 
  private:
-  static std::size_t Index(int index) { return static_cast<std::size_t>(index < 0 ? -1 : index); }
+  Item& ItemAt(int index);
+  const Item& ItemAt(int index) const { return const_cast<FakeItemList*>(this)->ItemAt(index); }
   std::vector<Item> items_;
   int itemIndex_ = -1;
   int updateCount_ = 0;
+  bool italic_ = false;
+  std::vector<std::string>* trace_ = nullptr;
+  std::string name_;
 };

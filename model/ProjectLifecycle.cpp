@@ -1,0 +1,208 @@
+#include "model/ProjectLifecycle.h"
+
+#include "model/TableFilling.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Settings dialog controls carry its name as a prefix.
+std::string Setting(const char* control) { return std::string("f_Beallitas.") + control; }
+
+void RefreshAfterNewSolid(ProjectState& state, Host& host) {
+  AlakzatListaBetoltese(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
+  host.ClearTree("tv_Info");
+  host.MenukEngedelyezese();
+}
+
+void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y, const char* z,
+                const char* intensity) {
+  light.Be = on ? 1 : 0;
+  light.X = static_cast<float>(host.Value(Setting(x)));
+  light.Y = static_cast<float>(host.Value(Setting(y)));
+  light.Z = static_cast<float>(host.Value(Setting(z)));
+  light.Intenzitas = static_cast<float>(host.Value(Setting(intensity)));
+  light.Szin = {1, 1, 1, 1};
+}
+
+}  // namespace
+
+void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) {
+  // Nothing past the count survives, and the new solid starts from scratch.
+  state.Alakzatok.resize(static_cast<std::size_t>(state.AlakzatSzam));
+  state.AlakzatSzam += 1;
+  state.AktAlakzat = state.AlakzatSzam - 1;
+  tAlakzat& solid = state.Alakzatok.emplace_back();
+
+  solid.Nev = nev;
+  solid.Lathato = 1;
+  solid.SzinesCsucsok = solid.SzinesElek = solid.SzinesLapok = 0;
+  solid.CsucsokMutat = solid.ElekMutat = solid.LapokMutat = 1;
+  solid.CsucsCimkeMutat = 1;
+  solid.AlapCsucsSzin = state.CsucsSzin;
+  solid.AlapElSzin = state.ElSzin;
+  solid.AlapLapSzin = state.LapSzin;
+  solid.CsucsMeretAlak = state.CsucsMeret;
+  solid.ElVastagsagAlak = state.ElVastagsag;
+  solid.SimaArnyalas = 0;
+
+  host.SetColor("cb_AlakCsucsSzin", state.CsucsSzin);
+  host.SetColor("cb_AlakElSzin", state.ElSzin);
+  host.SetColor("cb_AlakLapSzin", state.LapSzin);
+  host.SetValue("se_AlakCsucsMeret", state.CsucsMeret);
+  host.SetValue("se_AlakElVastagsag", state.ElVastagsag);
+  host.SetValue("se_AlakFolia", 0);
+
+  RefreshAfterNewSolid(state, host);
+}
+
+void UjProjectAlapallapot(ProjectState& state, Host& host) {
+  // 1-2. No solids, no constants.
+  state.Alakzatok.clear();
+  state.AlakzatSzam = 0;
+  state.AktAlakzat = -1;
+  state.KonstansBetuk.clear();
+  state.KonstansErtekek.clear();
+  state.KonstansBetuHalmaz.reset();
+
+  // 3. Vertex and constant editors.
+  for (const char* editor : {"fe_UjCsucsX", "fe_UjCsucsY", "fe_UjCsucsZ"}) {
+    host.SetEnabled(editor, false);
+    host.SetText(editor, "0");
+  }
+  host.SetEnabled("cb_Konstans", false);
+  host.SetText("cb_Konstans", "?");
+  host.SetEnabled("fe_KonstansErtek", false);
+  host.SetValue("fe_KonstansErtek", 0);
+
+  // 4. Pending adds and modifies; the layer flags and the element numbers stay.
+  state.CsucsFelvetel = state.ElFelvetel = state.LapFelvetel = state.KonstansFelvetel = false;
+  state.CsucsSzerkesztes = state.ElSzerkesztes = state.LapSzerkesztes = state.KonstansSzerkesztes = false;
+  state.SegedCsucsMutat = state.SegedElMutat = state.SegedLapMutat = false;
+
+  // 5. Element colours and the edit lock.
+  for (const char* button : {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"}) host.SetEnabled(button, false);
+  host.SzerkesztesZarolas();
+
+  // 6. Check options.
+  state.KontrollAzonosSik = host.Checked(Setting("cb_AzonosSik"));
+  state.KontrollOnatmetszes = host.Checked(Setting("cb_Onatmetszes"));
+  state.KontrollSikTores = host.Checked(Setting("cb_Siktores"));
+  host.SetChecked("mi_AzonosSikMetszoSokszoglapok", state.KontrollAzonosSik);
+  host.SetChecked("mi_OnatmetszoLapok", state.KontrollOnatmetszes);
+  host.SetChecked("mi_SikTores", state.KontrollSikTores);
+
+  // 7. Views of the (now empty) project.
+  AlakzatListaBetoltese(state, host);
+  for (const char* table : {"sg_Csucsok", "sg_Elek", "sg_Lapok"}) host.Table(table).Clear();
+  for (const char* list : {"clb_ElCsucsok", "clb_LapCsucsok"}) host.ItemList(list).Clear();
+  host.MenukEngedelyezese();
+  host.SzerkesztoMezokTorlese();
+  host.ClearTree("tv_Info");
+
+  // 8. All faces drawn; the two other choices of each menu are unticked.
+  state.LapRajzolasMod = 0;
+  host.SetChecked("mi_MenuMindenLapRajzol", true);
+  host.SetChecked("mi_MindenLapRajzol", true);
+  for (const char* item : {"mi_MenuPozLapRajzol", "mi_PozLapRajzol", "mi_MenuNegLapRajzol", "mi_NegLapRajzol"})
+    host.SetChecked(item, false);
+
+  // 9. Projection: item 0 is perspective; anything else, nothing selected
+  // included, orthogonal.
+  if (host.ItemIndex(Setting("cb_AlapVetites")) == 0)
+    host.Perspektiv();
+  else
+    host.Ortogonalis();
+
+  // 10. Lights.
+  const bool light1 = host.Checked(Setting("cb_AutoFeny1"));
+  const bool light2 = host.Checked(Setting("cb_AutoFeny2"));
+  host.SetChecked("tb_Feny1", light1);
+  host.SetChecked("tb_Feny2", light2);
+  host.SetChecked("mi_Feny1", host.Checked("tb_Feny1"));
+  host.SetChecked("mi_Feny2", host.Checked("tb_Feny2"));
+  ResetLight(state.Feny1, host, light1, "le_Feny1AlapX", "le_Feny1AlapY", "le_Feny1AlapZ", "se_Feny1AlapInt");
+  ResetLight(state.Feny2, host, light2, "le_Feny2AlapX", "le_Feny2AlapY", "le_Feny2AlapZ", "se_Feny2AlapInt");
+  state.KornyezetiFeny = {0, 0, 0, 1};
+
+  // 11. Lights following the camera, shininess, the light controls.
+  host.SetChecked("cb_KameraFeny1", host.Checked(Setting("cb_KamKovet1")));
+  host.SetChecked("cb_KameraFeny2", host.Checked(Setting("cb_KamKovet2")));
+  host.SetChecked("cb_Csillog", host.Checked(Setting("cb_Ragyogas")));
+  host.FenyVezerlokFeltoltese();
+
+  // 12. Animation.
+  host.AnimacioStop();
+  AnimacioGombokFrissitese(state, host);
+
+  // 13. Project description: the editor and the value saved with the
+  // project are emptied together, so an old description never reaches a
+  // new project's file.
+  state.ProjectLeiras.clear();
+  host.SetText("re_ProjectIsmerteto", "");
+
+  // 14. Defaults of a new solid and the background.
+  host.SetColor("cb_AlakCsucsSzin", host.Color(Setting("cb_CsucsSzin")));
+  host.SetColor("cb_AlakElSzin", host.Color(Setting("cb_ElSzin")));
+  host.SetColor("cb_AlakLapSzin", host.Color(Setting("cb_LapSzin")));
+  host.SetValue("se_AlakCsucsMeret", host.Value(Setting("se_CsucsMeret")));
+  host.SetValue("se_AlakElVastagsag", host.Value(Setting("se_ElVastagsag")));
+  host.SetColor("cb_HatterSzin", host.Color(Setting("cb_HatterSzin")));
+
+  // 15. Caption, axes, file name.
+  host.SetCaption(ProjectState::ProgramCim);
+  state.KoordTengelyMutat = true;
+  state.ProjectFajlNev.clear();
+  host.SetChecked("tb_Koord", state.KoordTengelyMutat);
+
+  // 16. Camera.
+  host.SetCameraComponent(0, static_cast<float>(host.Value(Setting("le_KameraAlapX"))));
+  host.SetCameraComponent(1, static_cast<float>(host.Value(Setting("le_KameraAlapY"))));
+  host.SetCameraComponent(2, static_cast<float>(host.Value(Setting("le_KameraAlapZ"))));
+  state.ProjectKameraPoz = host.CameraPosition();
+
+  // 17-19. Title, author, view.
+  host.SetApplicationTitle("Vexor 3D");
+  state.ProjectSzerzo = host.UserName();
+  host.SetText("l_Szerzo", state.ProjectSzerzo);
+  host.Repaint();
+}
+
+void Modositas(ProjectState& state, Host& host) {
+  if (state.Modositott) return;
+  state.Modositott = true;
+  CimsorFrissitese(state, host);
+}
+
+void CimsorFrissitese(const ProjectState& state, Host& host) {
+  std::string caption = ProjectState::ProgramCim;
+  if (!state.ProjectFajlNev.empty()) caption += " - " + ExtractFileName(state.ProjectFajlNev);
+  if (state.Modositott)
+    caption += " - (Modified)";
+  else if (state.ProjectFajlNev.empty())
+    caption += " - (not Saved)";
+  host.SetCaption(caption);
+}
+
+void UjProjectKezdese(ProjectState& state, Host& host) {
+  host.CloseToolDialogs();
+  UjProjectAlapallapot(state, host);
+  if (host.Checked(Setting("cb_UjAlakzatUjProjectnel"))) UjAlakzatFelvetel(state, host, UjProjectElsoAlakzatNev);
+  state.Modositott = false;
+  host.Repaint();
+}
+
+void InditasiProject(ProjectState& state, Host& host) {
+  UjProjectAlapallapot(state, host);
+  if (host.Checked(Setting("cb_UjAlakzatUjProjectnel")))
+    UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);
+  else
+    AlakzatListaBetoltese(state, host);
+  host.SetBackgroundColor(host.Color(Setting("cb_HatterSzin")));
+}

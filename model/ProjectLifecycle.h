@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// The life of a project: a new solid, a new empty project, the modified
+// mark and the window caption.
+
+// The first solid of a new project made by File > New Project, and the one
+// made at start-up (the two names differ by the full stop).
+inline constexpr const char* UjProjectElsoAlakzatNev = "Solid #1";
+inline constexpr const char* InditasElsoAlakzatNev = "Solid #1.";
+
+// Appends a solid with the defaults of a new solid, makes it current and
+// refreshes the views. Does not mark the project modified.
+void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev);
+
+// Resets everything to a new empty project, taking the check options,
+// lights, camera and view from the settings dialog. Leaves Modositott, the
+// layer pending flags and the numbers of the elements being edited alone.
+void UjProjectAlapallapot(ProjectState& state, Host& host);
+
+// Marks the project as having unsaved changes; the caption follows once.
+void Modositas(ProjectState& state, Host& host);
+
+// Rebuilds the main window caption from ProgramCim, the project file name
+// and the modified flag.
+void CimsorFrissitese(const ProjectState& state, Host& host);
+
+// File > New Project once any unsaved changes are dealt with: closes the
+// tool dialogs, resets, adds the first solid when the settings ask for it,
+// clears the modified flag and repaints.
+void UjProjectKezdese(ProjectState& state, Host& host);
+
+// The new project of start-up (when no file is opened instead): resets, adds
+// the first solid when the settings ask for it (else only refills the solid
+// list) and gives both viewers the settings' background colour.
+void InditasiProject(ProjectState& state, Host& host);
