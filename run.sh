@@ -8,6 +8,6 @@ cd "$(dirname "$0")"
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXOR_BUILD_TESTS=OFF -DVEXOR_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target vexor3d
+cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}" --target vexor3d
 
 exec "$build/main/vexor3d" "$@"
