@@ -1,210 +1,138 @@
 #include "model/TableFilling.h"
 
 #include <string>
-#include <vector>
 
+#include "model/CellTexts.h"
+#include "model/CheckedAccess.h"
+#include "model/Messages.h"
+#include "model/TableLayouts.h"
+#include "model/UpdateBracket.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
-// Closes an update bracket however the filling ends.
-template <typename View>
-class UpdateBracket {
- public:
-  explicit UpdateBracket(View& view) : view_(view) { view_.BeginUpdate(); }
-  ~UpdateBracket() { view_.EndUpdate(); }
-  UpdateBracket(const UpdateBracket&) = delete;
-  UpdateBracket& operator=(const UpdateBracket&) = delete;
-
- private:
-  View& view_;
-};
-
-// Runs a filler; any failure ends in its message box.
-template <typename Fill>
+// Runs one filler and turns any failure into its error box.
+template <class Fill>
 void Guarded(Host& host, const char* message, const char* caption, Fill fill) {
   try {
     fill();
   } catch (...) {
-    host.UzenetAblak(message, caption, MsgDlgType::Error, mbOK, {"OK"});
+    ShowOkMessage(host, message, caption, MsgDlgType::Error);
   }
 }
 
-const tAlakzat& CurrentSolid(const ProjectState& state) {
-  return state.Alakzatok.at(static_cast<std::size_t>(state.AktAlakzat));
+int Count(std::size_t n) { return static_cast<int>(n); }
+
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam >= 1; }
+
+void FillVertexList(IItemList& list, const tAlakzat& solid) {
+  UpdateBracket bracket(list);
+  list.Clear();
+  for (int n = 1; n <= Count(solid.Csucsok.size()); ++n) list.Add(VertexName(solid, n));
 }
-
-std::string Label(const std::vector<std::string>& labels, std::int32_t cimke) {
-  return labels.at(static_cast<std::size_t>(cimke) - 1);
-}
-
-// An element in its own row: its label, or its number.
-std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, int number) {
-  return cimke < 1 ? std::to_string(number) : Label(labels, cimke);
-}
-
-// Vertex n named inside another element's cell.
-std::string VertexName(const tAlakzat& solid, std::int32_t n) {
-  const tCsucs& vertex = solid.Csucsok.at(static_cast<std::size_t>(n) - 1);
-  return vertex.Cimke != 0 ? Label(solid.CsucsCimkek, vertex.Cimke) : std::to_string(n);
-}
-
-std::string CoordinateText(const ProjectState& state, float value, std::uint8_t constant, char sign) {
-  if (constant < state.KonstansBetuk.size()) {
-    const char letter = state.KonstansBetuk[constant];
-    if (state.KonstansBetuHalmaz[static_cast<unsigned char>(letter)])
-      return (sign == '-' ? "-" : "") + std::string(1, letter);
-  }
-  return FormatFixedLocal(value, 6);
-}
-
-std::string SignText(char sign) { return sign == 0 ? std::string() : std::string(1, sign); }
-
-// Appends the new-entry row: bold column 0 with `first` and "?" in the
-// columns from `firstQuestion` on.
-void AddEntryRow(ITable& table, const std::string& first, int firstQuestion) {
-  table.AddRows(1);
-  const int row = table.RowCount() - 1;
-  table.SetCellBold(0, row);
-  if (!first.empty()) table.SetCellText(0, row, first);
-  for (int c = firstQuestion; c < table.ColumnCount(); ++c) table.SetCellText(c, row, "?");
-}
-
-constexpr const char* kLayerSpinEdits[] = {"se_AlakFolia", "se_CsucsFolia", "se_ElFolia", "se_LapFolia"};
 
 }  // namespace
 
 void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Vertex Data!", "Error", [&] {
-    ITable& table = host.Table("sg_Csucsok");
+    ITable& table = host.Table(CsucsTabla.Control);
     table.Clear();
-    if (state.AlakzatSzam < 1) return;
+    if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int count = static_cast<int>(solid.Csucsok.size());
     {
       UpdateBracket bracket(table);
-      table.AddRows(count);
-      for (int i = 0; i < count; ++i) {
-        const tCsucs& v = solid.Csucsok[static_cast<std::size_t>(i)];
-        table.SetCellBold(0, i);
-        table.SetCellText(0, i, OwnName(solid.CsucsCimkek, v.Cimke, i + 1));
-        table.SetCellText(1, i, CoordinateText(state, v.X, v.KonstansX, v.ElojelX));
-        table.SetCellText(2, i, CoordinateText(state, v.Y, v.KonstansY, v.ElojelY));
-        table.SetCellText(3, i, CoordinateText(state, v.Z, v.KonstansZ, v.ElojelZ));
-        table.SetCellColor(4, i, v.Szin);
-        table.SetCellText(4, i, "");
-        table.SetCellText(5, i, std::to_string(v.Folia));
+      table.AddRows(Count(solid.Csucsok.size()));
+      for (int i = 0; i < Count(solid.Csucsok.size()); ++i) {
+        const tCsucs& vertex = solid.Csucsok[static_cast<std::size_t>(i)];
+        table.SetCellBold(CimkeOszlop, i);
+        table.SetCellText(CimkeOszlop, i, OwnName(solid.CsucsCimkek, vertex.Cimke, i + 1));
+        WriteVertexCells(table, i, state, vertex);
       }
     }
-    AddEntryRow(table, std::to_string(count + 1), 1);
-
-    IItemList& edgeList = host.ItemList("clb_ElCsucsok");
-    IItemList& faceList = host.ItemList("clb_LapCsucsok");
-    UpdateBracket edgeBracket(edgeList);
-    UpdateBracket faceBracket(faceList);
-    edgeList.Clear();
-    faceList.Clear();
-    for (int n = 1; n <= count; ++n) {
-      const std::string name = VertexName(solid, n);
-      edgeList.Add(name);
-      faceList.Add(name);
-    }
+    AppendNewEntryRow(table, CsucsTabla, Count(solid.Csucsok.size()) + 1);
+    FillVertexList(host.ItemList("clb_ElCsucsok"), solid);
+    FillVertexList(host.ItemList("clb_LapCsucsok"), solid);
   });
 }
 
 void ElAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Edge Data!", "ERROR", [&] {
-    ITable& table = host.Table("sg_Elek");
+    ITable& table = host.Table(ElTabla.Control);
     table.Clear();
-    if (state.AlakzatSzam < 1) return;
+    if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int count = static_cast<int>(solid.Elek.size());
     {
       UpdateBracket bracket(table);
-      table.AddRows(count);
-      for (int i = 0; i < count; ++i) {
-        const tEl& e = solid.Elek[static_cast<std::size_t>(i)];
-        table.SetCellBold(0, i);
-        table.SetCellText(0, i, OwnName(solid.ElCimkek, e.Cimke, i + 1));
-        table.SetCellText(1, i, VertexName(solid, e.Csucs1));
-        table.SetCellText(2, i, VertexName(solid, e.Csucs2));
-        table.SetCellColor(3, i, e.Szin);
-        table.SetCellText(3, i, "");
-        table.SetCellText(4, i, std::to_string(e.Folia));
+      table.AddRows(Count(solid.Elek.size()));
+      for (int i = 0; i < Count(solid.Elek.size()); ++i) {
+        const tEl& edge = solid.Elek[static_cast<std::size_t>(i)];
+        table.SetCellBold(CimkeOszlop, i);
+        table.SetCellText(CimkeOszlop, i, OwnName(solid.ElCimkek, edge.Cimke, i + 1));
+        WriteEdgeCells(table, i, solid, edge);
       }
     }
-    AddEntryRow(table, std::to_string(count + 1), 1);
+    AppendNewEntryRow(table, ElTabla, Count(solid.Elek.size()) + 1);
   });
 }
 
 void LapAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Face Data!", "Error", [&] {
-    ITable& table = host.Table("sg_Lapok");
+    ITable& table = host.Table(LapTabla.Control);
     table.Clear();
-    if (state.AlakzatSzam < 1) return;
+    if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int count = static_cast<int>(solid.Lapok.size());
     {
       UpdateBracket bracket(table);
-      table.AddRows(count);
-      for (int i = 0; i < count; ++i) {
-        const tLap& f = solid.Lapok[static_cast<std::size_t>(i)];
-        std::string vertices;
-        for (std::size_t k = 0; k < f.Csucsok.size(); ++k) {
-          vertices += VertexName(solid, f.Csucsok[k]);
-          if (k + 1 < f.Csucsok.size()) vertices += ';';
-        }
-        table.SetCellBold(0, i);
-        table.SetCellText(0, i, OwnName(solid.LapCimkek, f.Cimke, i + 1));
-        table.SetCellText(1, i, vertices);
-        table.SetCellText(2, i, SignText(f.Elojel));
-        table.SetCellColor(3, i, f.Szin);
-        table.SetCellText(3, i, "");
-        table.SetCellText(4, i, std::to_string(f.Folia));
+      table.AddRows(Count(solid.Lapok.size()));
+      for (int i = 0; i < Count(solid.Lapok.size()); ++i) {
+        const tLap& face = solid.Lapok[static_cast<std::size_t>(i)];
+        table.SetCellBold(CimkeOszlop, i);
+        table.SetCellText(CimkeOszlop, i, OwnName(solid.LapCimkek, face.Cimke, i + 1));
+        WriteFaceCells(table, i, solid, face);
       }
     }
-    AddEntryRow(table, std::to_string(count + 1), 1);
+    AppendNewEntryRow(table, LapTabla, Count(solid.Lapok.size()) + 1);
   });
 }
 
 void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Layer Data!", "Error", [&] {
-    ITable& table = host.Table("sg_Foliak");
+    ITable& table = host.Table(FoliaTabla.Control);
     table.Clear();
-    if (state.AlakzatSzam < 1) return;
+    if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int count = static_cast<int>(solid.Foliak.size());
     {
       UpdateBracket bracket(table);
-      table.AddRows(count);
-      for (int i = 0; i < count; ++i) {
+      table.AddRows(Count(solid.Foliak.size()));
+      for (int i = 0; i < Count(solid.Foliak.size()); ++i) {
         const tFolia& layer = solid.Foliak[static_cast<std::size_t>(i)];
         table.SetCellBold(0, i);
-        table.SetCellChecked(1, i, layer.Lathato != 0);
-        table.SetCellText(2, i, layer.Nev);
+        table.SetCellChecked(FoliaLathatoOszlop, i, layer.Lathato != 0);
+        table.SetCellText(FoliaNevOszlop, i, layer.Nev);
       }
     }
-    AddEntryRow(table, "", 1);
-
-    for (const char* spinEdit : kLayerSpinEdits) {
-      const int remembered = host.IntValue(spinEdit);
-      host.SetMaxValue(spinEdit, count);
-      host.SetValue(spinEdit, remembered > count ? 0 : remembered);
+    AppendNewEntryRow(table, FoliaTabla, Count(solid.Foliak.size()) + 1);
+    // A spin edit keeps its value while the value is still a layer.
+    const int layers = Count(solid.Foliak.size());
+    for (const char* spin : {"se_AlakFolia", "se_CsucsFolia", "se_ElFolia", "se_LapFolia"}) {
+      const int value = host.IntValue(spin);
+      host.SetMaxValue(spin, layers);
+      host.SetValue(spin, value > layers ? 0 : value);
     }
   });
 }
 
 void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Constant Data!", "Error", [&] {
-    ITable& table = host.Table("sg_Konstansok");
+    ITable& table = host.Table(KonstansTabla.Control);
     table.Clear();
     state.KonstansBetuHalmaz.reset();
-    if (state.AlakzatSzam < 1) return;
-    const int count = static_cast<int>(state.KonstansBetuk.size());
+    if (!HasSolid(state)) return;
+    const int constants = Count(state.KonstansBetuk.size());
     {
       UpdateBracket bracket(table);
-      table.AddRows(count);
-      for (int i = 0; i < count; ++i) {
+      table.AddRows(constants);
+      for (int i = 0; i < constants; ++i) {
         const char letter = state.KonstansBetuk[static_cast<std::size_t>(i)];
         table.SetCellBold(0, i);
         table.SetCellText(1, i, std::string(1, letter));
@@ -212,13 +140,13 @@ void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
         state.KonstansBetuHalmaz.set(static_cast<unsigned char>(letter));
       }
     }
-    AddEntryRow(table, "", 1);
+    AppendNewEntryRow(table, KonstansTabla, constants + 1);
   });
 }
 
 void LeirasBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Solid Data!", "Error", [&] {
-    if (state.AlakzatSzam < 1) {
+    if (!HasSolid(state)) {
       host.SetEnabled("re_Leiras", false);
       return;
     }
@@ -250,13 +178,14 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
     }
     AnimacioGombokFrissitese(state, host);
 
-    const bool any = state.AlakzatSzam > 0;
+    const bool any = HasSolid(state);
     if (any) {
       for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista", "re_Leiras",
                                   "cb_CsakAktivLathato"})
         host.SetEnabled(control, true);
-      const bool onlyCurrent = host.Checked("cb_CsakAktivLathato");
-      for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, !onlyCurrent);
+      // Only the current solid is drawn, so the visibility ticks are frozen.
+      const bool ticksEnabled = !host.Checked("cb_CsakAktivLathato");
+      for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, ticksEnabled);
     } else {
       for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista"})
         host.SetEnabled(control, false);
@@ -264,29 +193,44 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
       host.SetEnabled("cb_CsakAktivLathato", false);
       host.SetEnabled("re_Leiras", false);
     }
-    for (const char* control :
-         {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "se_AlakCsucsMeret", "se_AlakElVastagsag",
-          "se_AlakFolia", "tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat", "tb_Szivarvany", "tb_Sorszamok",
-          "tb_SmoothShade", "tb_MultiVezerlo", "tb_Feny1", "tb_Feny2"})
+    for (const char* control : {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "se_AlakCsucsMeret",
+                                "se_AlakElVastagsag", "se_AlakFolia", "tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat",
+                                "tb_Szivarvany", "tb_Sorszamok", "tb_SmoothShade", "tb_MultiVezerlo", "tb_Feny1",
+                                "tb_Feny2"})
       host.SetEnabled(control, any);
     host.NavigaloGombokAllapota();
   });
 }
 
+namespace {
+
+void EnableLightControls(Host& host, int light) {
+  const std::string n = std::to_string(light);
+  if (!host.Checked("cb_KameraFeny" + n))
+    for (const char* axis : {"X", "Y", "Z"}) host.SetEnabled("le_Feny" + n + "Poz" + axis, true);
+  for (const std::string& control : {"se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
+    host.SetEnabled(control, true);
+}
+
+void DisableLightControls(Host& host, int light) {
+  const std::string n = std::to_string(light);
+  for (const std::string& control : {"le_Feny" + n + "PozX", "le_Feny" + n + "PozY", "le_Feny" + n + "PozZ",
+                                     "se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
+    host.SetEnabled(control, false);
+}
+
+}  // namespace
+
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host) {
-  constexpr const char* kLight1Position[] = {"le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ"};
-  constexpr const char* kLight2Position[] = {"le_Feny2PozX", "le_Feny2PozY", "le_Feny2PozZ"};
-  constexpr const char* kLightControls[] = {"se_Feny1Int", "cb_KameraFeny1", "cb_Feny1SzortFeny",
-                                            "se_Feny2Int", "cb_KameraFeny2", "cb_Feny2SzortFeny",
-                                            "cb_Csillog",  "cb_KornyFeny"};
-  if (state.AlakzatSzam < 1) {
+  if (!HasSolid(state)) {
     for (const char* control : {"tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat", "mi_SzCsucsMutat", "mi_SzElMutat",
-                                "mi_SzLapMutat", "mi_CsucsSzamMutat", "mi_ElSzamMutat", "mi_LapSzamMutat", "tb_Feny1",
-                                "tb_Feny2"})
+                                "mi_SzLapMutat", "mi_CsucsSzamMutat", "mi_ElSzamMutat", "mi_LapSzamMutat",
+                                "tb_Feny1", "tb_Feny2"})
       host.SetChecked(control, false);
-    for (const char* control : kLight1Position) host.SetEnabled(control, false);
-    for (const char* control : kLight2Position) host.SetEnabled(control, false);
-    for (const char* control : kLightControls) host.SetEnabled(control, false);
+    DisableLightControls(host, 1);
+    DisableLightControls(host, 2);
+    host.SetEnabled("cb_Csillog", false);
+    host.SetEnabled("cb_KornyFeny", false);
     for (const char* control : {"cb_KameraFeny1", "cb_KameraFeny2", "cb_Csillog"}) host.SetChecked(control, false);
     return;
   }
@@ -323,19 +267,15 @@ void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host) {
   host.SetChecked("mi_Feny2", state.Feny2.Be != 0);
   host.SetChecked("mi_SmoothShade", solid.SimaArnyalas != 0);
   host.SetChecked("tb_SmoothShade", solid.SimaArnyalas != 0);
-
-  if (!host.Checked("cb_KameraFeny1"))
-    for (const char* control : kLight1Position) host.SetEnabled(control, true);
-  for (const char* control : {"se_Feny1Int", "cb_KameraFeny1", "cb_Feny1SzortFeny"}) host.SetEnabled(control, true);
-  if (!host.Checked("cb_KameraFeny2"))
-    for (const char* control : kLight2Position) host.SetEnabled(control, true);
-  for (const char* control : {"se_Feny2Int", "cb_KameraFeny2", "cb_Feny2SzortFeny", "cb_Csillog", "cb_KornyFeny"})
-    host.SetEnabled(control, true);
+  EnableLightControls(host, 1);
+  EnableLightControls(host, 2);
+  host.SetEnabled("cb_Csillog", true);
+  host.SetEnabled("cb_KornyFeny", true);
 }
 
 void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   bool anySteps = false;
-  for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
+  for (int i = 0; i < state.AlakzatSzam && i < Count(state.Alakzatok.size()); ++i)
     anySteps = anySteps || !state.Alakzatok[static_cast<std::size_t>(i)].AnimLepesek.empty();
   host.SetEnabled("mi_AnimacioStart", anySteps);
   host.SetEnabled("tb_Play", anySteps);

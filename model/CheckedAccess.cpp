@@ -1,0 +1,28 @@
+#include "model/CheckedAccess.h"
+
+#include <stdexcept>
+
+namespace {
+template <class State>
+auto& Current(State& state) {
+  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam ||
+      state.AktAlakzat >= static_cast<std::int32_t>(state.Alakzatok.size()))
+    throw std::out_of_range("No current solid (" + std::to_string(state.AktAlakzat) + ")");
+  return state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
+}
+}  // namespace
+
+tAlakzat& CurrentSolid(ProjectState& state) { return Current(state); }
+const tAlakzat& CurrentSolid(const ProjectState& state) { return Current(state); }
+
+const tCsucs& VertexAt(const tAlakzat& solid, std::int32_t number) {
+  if (number < 1 || number > static_cast<std::int32_t>(solid.Csucsok.size()))
+    throw std::out_of_range("Vertex number out of bounds (" + std::to_string(number) + ")");
+  return solid.Csucsok[static_cast<std::size_t>(number - 1)];
+}
+
+const std::string& LabelAt(const std::vector<std::string>& labels, std::int32_t cimke) {
+  if (cimke < 1 || cimke > static_cast<std::int32_t>(labels.size()))
+    throw std::out_of_range("Label number out of bounds (" + std::to_string(cimke) + ")");
+  return labels[static_cast<std::size_t>(cimke - 1)];
+}

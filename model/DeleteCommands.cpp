@@ -1,0 +1,133 @@
+#include "model/DeleteCommands.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/CheckedAccess.h"
+#include "model/EdgeEditing.h"
+#include "model/LayerEditing.h"
+#include "model/ProjectLifecycle.h"
+#include "model/Messages.h"
+#include "model/TableFilling.h"
+#include "model/TableLayouts.h"
+#include "model/VertexDeletion.h"
+
+namespace {
+
+const char* const kAreYouSure = "Are You Sure You Want to Delete?";
+
+class BusyCursor {
+ public:
+  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
+  ~BusyCursor() { host_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Host& host_;
+};
+
+// The common guard of the commands, then the rows; empty when the command
+// must not run.
+std::vector<int> GuardedRows(const ProjectState& state, Host& host, const TableLayout& layout,
+                             std::size_t elementCount, DeleteScope scope) {
+  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1 || elementCount == 0) return {};
+  const ITable& table = host.Table(layout.Control);
+  const int row = table.CurrentRow();
+  if (row < 0 || row >= static_cast<int>(elementCount)) return {};
+  return RowsToDelete(table, static_cast<int>(elementCount), scope);
+}
+
+// Makes the row current again, or the last row when the table got shorter.
+void RestoreCurrentRow(ITable& table, int row) { table.SetCurrentRow(std::min(row, table.RowCount() - 1)); }
+
+}  // namespace
+
+bool SzerkesztesFuggoben(const ProjectState& state) {
+  return state.CsucsFelvetel || state.CsucsSzerkesztes || state.ElFelvetel || state.ElSzerkesztes ||
+         state.LapFelvetel || state.LapSzerkesztes || state.FoliaFelvetel || state.FoliaSzerkesztes ||
+         state.KonstansFelvetel || state.KonstansSzerkesztes || state.AnimFelvetel || state.AnimModositas;
+}
+
+std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope scope) {
+  if (scope == DeleteScope::CurrentRow) {
+    const int row = table.CurrentRow();
+    return row >= 0 && row < elementCount ? std::vector<int>{row} : std::vector<int>{};
+  }
+  std::vector<int> rows;
+  for (int row = 0; row < elementCount; ++row)
+    if (table.RowSelected(row)) rows.push_back(row);
+  return rows;
+}
+
+bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+  if (state.AlakzatSzam < 1) return false;
+  const std::vector<int> rows = GuardedRows(state, host, CsucsTabla, CurrentSolid(state).Csucsok.size(), scope);
+  if (rows.empty()) return false;
+  const bool one = scope == DeleteScope::CurrentRow;
+  const std::string warning = one ? "If You Delete the Vertex, the Edges and Faces Associated with It will be Deleted as Well!"
+                                  : "If You Delete the Vertices the Edges and Faces Associated with Them will be Deleted as Well!";
+  if (!ConfirmYesNo(host, warning + "\r\r" + kAreYouSure, one ? "Delete Vertex" : "Delete Selected Vertices"))
+    return false;
+  ITable& table = host.Table(CsucsTabla.Control);
+  const int current = table.CurrentRow();
+  {
+    BusyCursor busy(host);
+    // Each deletion moves the later vertices down one place.
+    for (std::size_t k = 0; k < rows.size(); ++k) CsucsTorlese(state, host, rows[k] - static_cast<int>(k));
+  }
+  Modositas(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  host.Repaint();
+  RestoreCurrentRow(table, current);
+  return true;
+}
+
+bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+  if (state.AlakzatSzam < 1) return false;
+  tAlakzat& solid = CurrentSolid(state);
+  const std::vector<int> rows = GuardedRows(state, host, ElTabla, solid.Elek.size(), scope);
+  if (rows.empty()) return false;
+  const bool one = scope == DeleteScope::CurrentRow;
+  if (!ConfirmYesNo(host, kAreYouSure, one ? "Delete Edge" : "Delete Selected Edges")) return false;
+  ITable& table = host.Table(ElTabla.Control);
+  const int current = table.CurrentRow();
+  state.MaradoElemSzam = static_cast<std::int32_t>(solid.Elek.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) ElTorlese(state, rows[k] - static_cast<int>(k));
+  solid.Elek.resize(static_cast<std::size_t>(state.MaradoElemSzam));
+  Modositas(state, host);
+  ElAdatokBetoltese(state, host);
+  host.Repaint();
+  RestoreCurrentRow(table, current);
+  return true;
+}
+
+bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+  if (state.AlakzatSzam < 1) return false;
+  const std::vector<int> rows = GuardedRows(state, host, FoliaTabla, CurrentSolid(state).Foliak.size(), scope);
+  if (rows.empty()) return false;
+  const bool one = scope == DeleteScope::CurrentRow;
+  const std::string warning =
+      one ? "If You Delete the Layer, the Vertices, Edges and Faces will be Moved to the 0th Layer!"
+          : "If You Delete the Layer(s), the Vertices, Edges and Faces will Get to the 0. Layer!";
+  if (!ConfirmYesNo(host, warning + "\r\r" + kAreYouSure, one ? "Delete Layer" : "Delete Selected Layers"))
+    return false;
+  ITable& table = host.Table(FoliaTabla.Control);
+  const int current = table.CurrentRow();
+  if (one) {
+    FoliaTorlese(state, host, rows.front());
+  } else {
+    // The table is refilled below; removing its current row once per layer
+    // would run past its end.
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      FoliaTorlese(state, host, rows[k] - static_cast<int>(k), LayerRow::Keep);
+  }
+  Modositas(state, host);
+  // Also narrows the layer spin edits to the remaining layers.
+  FoliaAdatokBetoltese(state, host);
+  host.Repaint();
+  RestoreCurrentRow(table, current);
+  return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// The delete commands of the vertex, edge and layer tables. The window's
+// menu and key handlers forward to these.
+
+// True while an element, constant or animation step is being added or
+// modified. Deleting then would pull the records from under the pending
+// edit, so every delete command is refused meanwhile.
+bool SzerkesztesFuggoben(const ProjectState& state);
+
+enum class DeleteScope { CurrentRow, SelectedRows };
+
+// The element rows a command deletes, ascending: the current row, or the
+// selected rows (a selected new-entry row is ignored).
+std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope scope);
+
+// Each asks for confirmation first and deletes only on "&Yes"; then marks
+// the project modified, refreshes the tables and repaints. A command does
+// nothing while an edit is pending, without a current solid, on an empty
+// table or when the current row is the new-entry row. True when something
+// was deleted.
+bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
+bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
+bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);

@@ -1,0 +1,26 @@
+#pragma once
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// The layer editor of the current solid: the name editor fe_FoliaNev and the
+// layer table sg_Foliak.
+
+// Appends a visible layer named by the editor. A solid holds at most 255
+// layers (the layer number is one byte); at the limit the add is refused
+// with the limit message.
+void UjFoliaFelvetele(ProjectState& state, Host& host);
+// Renames layer `SzerkFolia` from the editor.
+void FoliaModositasa(ProjectState& state, Host& host);
+void FoliaSzerkesztesMegszakitasa(ProjectState& state, Host& host);
+
+// Whether `FoliaTorlese` also removes the layer table's current row. A
+// delete of several layers refills the table instead.
+enum class LayerRow { Delete, Keep };
+
+// Deletes layer `index` + 1: its elements go to the base layer, elements on
+// higher layers move down by one, and their table cells show it at once.
+void FoliaTorlese(ProjectState& state, Host& host, int index, LayerRow row = LayerRow::Delete);
+
+// Shows the limit message and returns false when the current solid has no
+// room for another layer.
+bool FoliaHelyVan(const ProjectState& state, Host& host);

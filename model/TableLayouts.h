@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string_view>
+
+// The columns of the main window's five data tables. The window builds its
+// grids from these and the fillers write cells in this column order.
+
+enum class ColumnKind {
+  Text,
+  RunningNumber,  // the grid numbers its rows itself; never written
+  CheckBox,
+};
+
+struct ColumnLayout {
+  std::string_view Header;
+  ColumnKind Kind = ColumnKind::Text;
+};
+
+struct TableLayout {
+  std::string_view Control;
+  std::span<const ColumnLayout> Columns;
+  int ColumnCount() const { return static_cast<int>(Columns.size()); }
+};
+
+namespace table_layout_detail {
+inline constexpr std::array<ColumnLayout, 6> kVertices{{
+    {"Label"}, {"X"}, {"Y"}, {"Z"}, {"C"}, {"Layer"}}};
+inline constexpr std::array<ColumnLayout, 5> kEdges{{{"Label"}, {"SP."}, {"EP."}, {"C"}, {"Layer"}}};
+inline constexpr std::array<ColumnLayout, 5> kFaces{{{"Label"}, {"Vertices"}, {"Q"}, {"C"}, {"Layer"}}};
+inline constexpr std::array<ColumnLayout, 3> kLayers{{
+    {"#", ColumnKind::RunningNumber}, {"Visible", ColumnKind::CheckBox}, {"Name"}}};
+inline constexpr std::array<ColumnLayout, 3> kConstants{{
+    {"#", ColumnKind::RunningNumber}, {"Constant Letter"}, {"Constant Value"}}};
+}  // namespace table_layout_detail
+
+inline constexpr TableLayout CsucsTabla{"sg_Csucsok", table_layout_detail::kVertices};
+inline constexpr TableLayout ElTabla{"sg_Elek", table_layout_detail::kEdges};
+inline constexpr TableLayout LapTabla{"sg_Lapok", table_layout_detail::kFaces};
+inline constexpr TableLayout FoliaTabla{"sg_Foliak", table_layout_detail::kLayers};
+inline constexpr TableLayout KonstansTabla{"sg_Konstansok", table_layout_detail::kConstants};
+
+inline constexpr std::array<const TableLayout*, 5> AdatTablak{&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla,
+                                                              &KonstansTabla};
+
+// Columns shared by the element tables.
+inline constexpr int CimkeOszlop = 0;
+inline constexpr int CsucsSzinOszlop = 4, CsucsFoliaOszlop = 5;
+inline constexpr int ElSzinOszlop = 3, ElFoliaOszlop = 4;
+inline constexpr int LapCsucsokOszlop = 1, LapElojelOszlop = 2, LapSzinOszlop = 3, LapFoliaOszlop = 4;
+inline constexpr int FoliaLathatoOszlop = 1, FoliaNevOszlop = 2;
