@@ -7,8 +7,8 @@
 #include "model/CellTexts.h"
 #include "model/CheckedAccess.h"
 #include "model/ElementLayer.h"
-#include "model/ProjectLifecycle.h"
 #include "model/Messages.h"
+#include "model/ProjectLifecycle.h"
 #include "model/TableLayouts.h"
 
 void UjElFelvetele(ProjectState& state, Host& host) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
-#include "model/ProjectLifecycle.h"
 #include "model/Messages.h"
+#include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 #include "model/TableLayouts.h"
 #include "model/UpdateBracket.h"

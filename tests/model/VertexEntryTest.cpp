@@ -116,7 +116,7 @@ TEST_F(VertexEntryTest, AddAppendsTheVertexAndUpdatesTheRows) {
   EXPECT_EQ(Texts("clb_LapCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(state.CsucsFelvetel);
   EXPECT_TRUE(state.Modositott);
-  EXPECT_EQ(host.CaptionText, " - (Modified)");
+  EXPECT_EQ(host.CaptionText, std::string(ProjectState::ProgramCim) + " - (Modified)");
   const std::vector<std::string> tail(host.Calls.end() - 6, host.Calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"SzerkesztoMezokTorlese", "SetCaption", "MenukEngedelyezese",
                                             "SzerkesztesZarolas", "Repaint", "SetFocus sg_Csucsok"}));
