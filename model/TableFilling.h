@@ -2,19 +2,29 @@
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
-// Rebuild the main window's views of the current solid from the model. The
-// grid and list fillers catch any failure, report it in one error box and
-// leave what they wrote so far; they never change the model (the constant
-// filler rebuilds `KonstansBetuHalmaz`).
+// The views of the main window rebuilt from the model: the five tables, the
+// vertex check lists, the solid list, the descriptions and the solid's
+// settings controls. All but the settings loader catch any failure, report
+// it in their own message box and return; the view then keeps what was
+// written before the failure. Only the constant filler changes the model
+// (it rebuilds KonstansBetuHalmaz).
 
-void CsucsAdatokBetoltese(ProjectState& state, Host& host);   // sg_Csucsok and the two vertex check-lists
-void ElAdatokBetoltese(ProjectState& state, Host& host);      // sg_Elek
-void LapAdatokBetoltese(ProjectState& state, Host& host);     // sg_Lapok
-void FoliaAdatokBetoltese(ProjectState& state, Host& host);   // sg_Foliak and the layer spin edits' ranges
-void KonstansAdatokBetoltese(ProjectState& state, Host& host);  // sg_Konstansok and the letter set
-void LeirasBetoltese(ProjectState& state, Host& host);        // re_Leiras, re_LeirasRO
-void AlakzatListaBetoltese(ProjectState& state, Host& host);  // clb_AlakzatLista and the solid controls
-// The solid's display settings; a failure reaches the caller.
+// sg_Csucsok, then clb_ElCsucsok and clb_LapCsucsok.
+void CsucsAdatokBetoltese(ProjectState& state, Host& host);
+// sg_Elek.
+void ElAdatokBetoltese(ProjectState& state, Host& host);
+// sg_Lapok.
+void LapAdatokBetoltese(ProjectState& state, Host& host);
+// sg_Foliak, then the ranges of the four layer spin edits.
+void FoliaAdatokBetoltese(ProjectState& state, Host& host);
+// sg_Konstansok and KonstansBetuHalmaz.
+void KonstansAdatokBetoltese(ProjectState& state, Host& host);
+// re_Leiras and re_LeirasRO.
+void LeirasBetoltese(ProjectState& state, Host& host);
+// clb_AlakzatLista and the enabling of the solid controls.
+void AlakzatListaBetoltese(ProjectState& state, Host& host);
+// The current solid's settings into the solid controls, menus, tool buttons
+// and light controls. Failures reach the caller.
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host);
-// Enables Play while any solid has animation steps.
+// Play and Stop are enabled while any solid has an animation step.
 void AnimacioGombokFrissitese(ProjectState& state, Host& host);
