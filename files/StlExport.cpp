@@ -1,0 +1,86 @@
+#include "files/StlExport.h"
+
+#include "files/CommentBlock.h"
+#include "files/ExportFile.h"
+#include "files/ExportNumbers.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// A face on layer n >= 1 is written only while that layer is visible; a
+// layer number past the solid's list counts as the base layer.
+bool OnShownLayer(const tAlakzat& solid, const tLap& face) {
+  if (face.Folia == 0 || face.Folia > solid.Foliak.size()) return true;
+  return solid.Foliak[face.Folia - 1u].Lathato == 1;
+}
+
+class StlWriter {
+ public:
+  StlWriter(ExportText& out, std::size_t width) : out_(out), c_(width) {}
+
+  void Solid(const tAlakzat& solid, bool triangulate) {
+    out_.Put("# Start of ").Put(solid.Nev).EndLine();
+    out_.Put("solid ").Put(solid.Nev).EndLine();
+    if (solid.LapokMutat) {
+      const VertexTexts texts(solid);
+      for (const tLap& face : solid.Lapok) {
+        if (!OnShownLayer(solid, face)) continue;
+        if (face.Konvex != 0 || !triangulate) {
+          Facet(face.NX, face.NY, face.NZ);
+          for (std::int32_t v : face.Csucsok) Vertex(texts.Of(v));
+          EndFacet();
+        } else {
+          for (const tHaromszog& tri : face.Haromszogek) {
+            Facet(tri.NX, tri.NY, tri.NZ);
+            Vertex(texts.Of(tri.Csucs1));
+            Vertex(texts.Of(tri.Csucs2));
+            Vertex(texts.Of(tri.Csucs3));
+            EndFacet();
+          }
+        }
+      }
+    }
+    out_.Put("endsolid ").Put(solid.Nev).EndLine();
+  }
+
+ private:
+  void Facet(float nx, float ny, float nz) {
+    out_.Put("   facet normal ").PutRight(NumberText(nx), c_).Put(" ").PutRight(NumberText(ny), c_);
+    out_.Put(" ").PutRight(NumberText(nz), c_).EndLine();
+    out_.Line("      outer loop");
+  }
+  void Vertex(const std::array<std::string, 3>& xyz) {
+    out_.Put("         vertex ").PutRight(xyz[0], c_).Put(" ").PutRight(xyz[1], c_);
+    out_.Put(" ").PutRight(xyz[2], c_).EndLine();
+  }
+  void EndFacet() {
+    out_.Line("      endloop ");
+    out_.Line("   endfacet");
+  }
+
+  ExportText& out_;
+  std::size_t c_;
+};
+
+// STL aligns every solid to the coordinate width of the current solid.
+std::size_t CurrentSolidWidth(const ProjectState& state) {
+  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam) return 0;
+  return VertexTexts(state.Akt()).Width();
+}
+
+}  // namespace
+
+void WriteStl(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate) {
+  WriteCommentBlock(out, comment_boxes::Stl, context, state.ProjectSzerzo);
+  out.EndLine();
+  StlWriter writer(out, CurrentSolidWidth(state));
+  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
+    if (solid.Lathato) writer.Solid(solid, triangulate);
+  }
+}
+
+void StlExport(ProjectState& state, const ExportContext& context, const std::string& fileName, bool triangulate) {
+  WriteExportFile(fileName, [&](ExportText& out) { WriteStl(out, state, context, triangulate); });
+  state.EgyebExportDir = ExtractFilePath(context.DialogFileName);
+}

@@ -1,0 +1,112 @@
+#pragma once
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/ExportContext.h"
+#include "files/ExportText.h"
+#include "model/ProjectState.h"
+
+// Small solids and helpers shared by the export tests. Faces get their
+// `Konvex` flag, triangles and normals by hand, as the face analysis would.
+namespace export_fixtures {
+
+// Turns "\n" line ends into the CR LF the exports write.
+inline std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+inline tAlakzat MakeSolid(std::string name, const std::vector<std::array<float, 3>>& vertices) {
+  tAlakzat s;
+  s.Nev = std::move(name);
+  s.Lathato = s.CsucsokMutat = s.ElekMutat = s.LapokMutat = 1;
+  for (const auto& p : vertices) {
+    tCsucs v;
+    v.X = p[0];
+    v.Y = p[1];
+    v.Z = p[2];
+    s.Csucsok.push_back(v);
+  }
+  return s;
+}
+
+inline void AddEdge(tAlakzat& s, int a, int b) {
+  tEl e;
+  e.Csucs1 = a;
+  e.Csucs2 = b;
+  s.Elek.push_back(e);
+}
+
+inline tLap& AddFace(tAlakzat& s, std::vector<std::int32_t> vertices, bool convex = true) {
+  tLap f;
+  f.Csucsok = std::move(vertices);
+  f.Konvex = convex ? 1 : 0;
+  s.Lapok.push_back(std::move(f));
+  return s.Lapok.back();
+}
+
+inline void AddTriangle(tLap& f, int a, int b, int c, std::array<float, 3> normal = {0, 0, 1}) {
+  tHaromszog t;
+  t.Csucs1 = a;
+  t.Csucs2 = b;
+  t.Csucs3 = c;
+  t.NX = normal[0];
+  t.NY = normal[1];
+  t.NZ = normal[2];
+  f.Haromszogek.push_back(t);
+}
+
+// A solid with `count` vertices on a line, X = 0, 1, 2, ...
+inline tAlakzat Row(std::string name, int count) {
+  std::vector<std::array<float, 3>> vertices;
+  for (int i = 0; i < count; ++i) vertices.push_back({static_cast<float>(i), 0, 0});
+  return MakeSolid(std::move(name), vertices);
+}
+
+// The unit cube: 8 vertices, 12 edges, 6 quadrilateral faces.
+inline tAlakzat Cube() {
+  tAlakzat s = MakeSolid("Kocka", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                   {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}});
+  for (auto [a, b] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                                     {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}})
+    AddEdge(s, a, b);
+  AddFace(s, {1, 2, 3, 4});
+  AddFace(s, {5, 8, 7, 6});
+  AddFace(s, {1, 5, 6, 2});
+  AddFace(s, {2, 6, 7, 3});
+  AddFace(s, {3, 7, 8, 4});
+  AddFace(s, {4, 8, 5, 1});
+  return s;
+}
+
+inline ProjectState StateWith(std::vector<tAlakzat> solids, int current = 0) {
+  ProjectState st;
+  st.Alakzatok = std::move(solids);
+  st.AlakzatSzam = static_cast<std::int32_t>(st.Alakzatok.size());
+  st.AktAlakzat = current;
+  st.ProjectSzerzo = "Kiss Péter";
+  return st;
+}
+
+inline ExportContext Context() {
+  ExportContext c;
+  c.DateText = "2024.05.06. 13:14:15";
+  c.MakerLines = {"Maker", "E-mail: m@x.org", "Web: x.org"};
+  return c;
+}
+
+// Everything after the head (comment block, author line and the empty line
+// after it): the head has `headLines` lines.
+inline std::string Body(const std::string& bytes, int headLines) {
+  std::size_t pos = 0;
+  for (int i = 0; i < headLines; ++i) pos = bytes.find("\r\n", pos) + 2;
+  return bytes.substr(pos);
+}
+
+}  // namespace export_fixtures
