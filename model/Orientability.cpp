@@ -7,6 +7,7 @@
 
 #include "model/Normals.h"
 #include "model/Predicates.h"
+#include "model/ProjectLifecycle.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ void LapokIranyitasa(ProjectState& state, Host& host) {
     table.SetCellText(2, static_cast<int>(k), std::string(1, face.Elojel));
   }
   NormalisokSzamitasa(state, state.AktAlakzat);
+  Modositas(state, host);
 }
 
 bool ElLetezik(const ProjectState& state, int solid, int face, int p, int q) {
@@ -182,5 +184,8 @@ void FeluletIranyithatosagEllenorzese(ProjectState& state, Host& host) {
   const int answer = host.UzenetAblak(
       "The Surface of the \"" + name + "\" can be Oriented!\r\rAre You Want to Arrange the Faces' Orientation?",
       "Checking Orientation", MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
-  if (answer == mrOk) LapokIranyitasa(state, host);
+  if (answer == mrOk) {
+    LapokIranyitasa(state, host);
+    Modositas(state, host);
+  }
 }

@@ -124,6 +124,7 @@ TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
   EXPECT_EQ(host.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_EQ(st.LapIranyitas, std::vector<char>(6, 'n'));
   for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(st.Akt().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
+  EXPECT_TRUE(st.Modositott);  // "&Yes" arranges, even when nothing turns
   EXPECT_EQ(host.Calls.front(), "AnimacioStop");
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");
@@ -151,6 +152,8 @@ TEST_F(CheckCommandTest, OneReversedFaceIsTurnedBack) {
   EXPECT_EQ(Cell(1, 3), "2;3;7;6");
   EXPECT_EQ(Cell(2, 3), std::string(1, face.Elojel));
   EXPECT_EQ(Cell(1, 2), "");
+  EXPECT_TRUE(st.Modositott);
+  EXPECT_EQ(host.CaptionText, "Vexor 3D v2.1.2 - (Modified)");
 }
 
 TEST_F(CheckCommandTest, WhenTheFirstFaceIsReversedTheOthersTurn) {
