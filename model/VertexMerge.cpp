@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/Tolerances.h"
+
 // Comparing every vertex with every earlier survivor is quadratic. A hash
 // of cells twice the tolerance wide finds the same partner: two coinciding
 // coordinates fall into the same or neighbouring cells, and among the
@@ -17,8 +19,8 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
-constexpr double kCellSize = 2e-6;
+constexpr double kTolerance = CsucsEgyezesTures;
+constexpr double kCellSize = 2 * CsucsEgyezesTures;
 
 bool Near(float a, float b) {
   return std::fabs(static_cast<float>(static_cast<double>(a) - static_cast<double>(b))) <= kTolerance;

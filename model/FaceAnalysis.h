@@ -1,0 +1,18 @@
+#pragma once
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// Derives, for every face of the solids first..last (0-based, inclusive;
+// nothing when last < first), the flags the renderer, the exports and the
+// face table rely on: `NemSik` (a vertex from the fourth on leaves the plane
+// of the first three; skipped during an import unless the import dialog's
+// plane check is ticked), `Onmetszo` (two edges that share no vertex cross),
+// `Konvex` (every corner turns like the extreme corner), `Elojel` (the turn
+// of the extreme corner) and the ear-clipping triangles of a concave face.
+// A face with an exactly collinear corner keeps its `Onmetszo` and triangles;
+// a face with fewer than three vertices is left as it is. Normals are the
+// caller's job.
+void LapokElemzese(ProjectState& state, const Host& host, int first, int last);
+
+// The import dialog's "Check for Plane-Breaking" box.
+inline constexpr const char* ImportSikTeszt = "f_Import.cb_Siktores";

@@ -1,0 +1,23 @@
+#pragma once
+#include "model/ProjectState.h"
+
+// Ear clipping of concave faces over the work list `SokszogCsucsok`.
+
+// Whether another vertex of `SokszogCsucsok` blocks the triangle of the
+// consecutive positions i0, i1, i2: it lies inside the triangle, or on one
+// side (within the tolerance) and inside the other two. Orientations are
+// taken on the dominant axis of the list's reference normal from i0; a
+// collinear value counts as positive. The face index is not used.
+bool FulTeszt(const ProjectState& state, long long i0, long long i1, long long i2, int face, int solid);
+
+// The face position with the smallest Y; among equal Y the larger X; on a
+// full tie the first such position (coordinates as stored).
+int ExtremePosition(const ProjectState& state, int solid, int face);
+
+// Cuts a face into `Haromszogek`, starting from the extreme position `start`.
+// The list is turned to positive orientation by the corner (start, start-1,
+// start+1); triangles are emitted in the list's order for a '+' face and
+// reversed for any other sign, so they follow the face's own boundary order.
+// When no ear can be found in either orientation for two full turns of the
+// list, clipping stops and keeps the triangles found so far.
+void FulLevagas(ProjectState& state, int solid, int face, int start);
