@@ -36,9 +36,12 @@ void TBaseList::SetCapacity(std::int32_t n) {
   if (count_ > n) count_ = n;
   if (options_ & bloExternalMemory) {
     // The items move into memory of the list's own; the owner keeps its block.
-    void* own = n == 0 ? nullptr : std::malloc(Bytes(n));
-    if (n != 0 && !own) throw std::bad_alloc();
-    if (count_ != 0) std::memcpy(own, list_, Bytes(count_));
+    void* own = nullptr;
+    if (n != 0) {
+      own = std::malloc(Bytes(n));
+      if (!own) throw std::bad_alloc();
+      std::memcpy(own, list_, Bytes(count_));
+    }
     list_ = own;
     options_ = static_cast<TBaseListOptions>(options_ & ~bloExternalMemory);
   } else if (n == 0) {
