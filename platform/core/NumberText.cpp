@@ -82,25 +82,86 @@ void InitDecimalSeparatorFromLocale() {
   std::setlocale(LC_NUMERIC, "C");
 }
 
+namespace {
+
+// The rounded digits of a non-negative value with `decimals` decimals.
+struct FixedDigits {
+  std::string integer;
+  std::string fraction;
+};
+
+FixedDigits RoundExact(double magnitude, int decimals) {
+  ExactDecimal x = Expand(magnitude);
+  FixedDigits r{x.integer, x.fraction};
+  const bool roundUp = r.fraction.size() > static_cast<std::size_t>(decimals) && r.fraction[decimals] >= '5';
+  r.fraction.resize(decimals, '0');
+  if (roundUp && IncrementDigits(r.fraction) && IncrementDigits(r.integer)) r.integer.insert(r.integer.begin(), '1');
+  return r;
+}
+
+// The common case, exactly and without big numbers: magnitude * 10^decimals
+// as a 128-bit binary fixed-point value, rounded half away from zero.
+constexpr int kFastMaxDecimals = 9;
+constexpr double kFastLimit = 1e15;
+
+FixedDigits RoundFast(double magnitude, int decimals) {
+  static constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  using u128 = unsigned __int128;
+  u128 q = 0;
+  if (magnitude > 0) {
+    int exponent = 0;
+    const double mantissa = std::frexp(magnitude, &exponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const int shift = 53 - exponent;  // positive below the limit
+    const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
+    if (shift < 128) {
+      q = scaled >> shift;
+      const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+      if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
+    }
+  }
+  std::string digits;
+  do {
+    digits.push_back(static_cast<char>('0' + static_cast<int>(q % 10)));
+    q /= 10;
+  } while (q != 0);
+  if (digits.size() <= static_cast<std::size_t>(decimals)) digits.resize(decimals + 1, '0');
+  std::reverse(digits.begin(), digits.end());
+  return {digits.substr(0, digits.size() - decimals), digits.substr(digits.size() - decimals)};
+}
+
+bool AllZero(const std::string& digits) {
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
+}
+
+std::string Assemble(double value, const FixedDigits& digits, int decimals, char separator) {
+  const bool zero = AllZero(digits.integer) && AllZero(digits.fraction);
+  std::string out = std::signbit(value) && !zero ? "-" : "";
+  out += digits.integer;
+  if (decimals > 0) {
+    out += separator;
+    out += digits.fraction;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string FormatFixed(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = std::max(decimals, 0);
-  const bool negative = std::signbit(value);
-  ExactDecimal x = Expand(std::fabs(value));
-  std::string integer = x.integer;
-  std::string fraction = x.fraction;
-  const bool roundUp = fraction.size() > static_cast<std::size_t>(decimals) && fraction[decimals] >= '5';
-  fraction.resize(decimals, '0');
-  if (roundUp && IncrementDigits(fraction) && IncrementDigits(integer)) integer.insert(0, "1");
-  const bool zero = std::all_of(integer.begin(), integer.end(), [](char c) { return c == '0'; }) &&
-                    std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
-  std::string out = negative && !zero ? "-" : "";
-  out += integer;
-  if (decimals > 0) {
-    out += separator;
-    out += fraction;
-  }
-  return out;
+  const double magnitude = std::fabs(value);
+  const FixedDigits digits = decimals <= kFastMaxDecimals && magnitude < kFastLimit
+                                 ? RoundFast(magnitude, decimals)
+                                 : RoundExact(magnitude, decimals);
+  return Assemble(value, digits, decimals, separator);
+}
+
+std::string FormatFixedExact(double value, int decimals, char separator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  decimals = std::max(decimals, 0);
+  return Assemble(value, RoundExact(std::fabs(value), decimals), decimals, separator);
 }
 
 std::string FormatFixedLocal(double value, int decimals) {
@@ -123,7 +184,7 @@ std::string FormatExponent(double value, int precision, int exponentDigits, char
     const bool roundUp = significant.size() > static_cast<std::size_t>(precision) && significant[precision] >= '5';
     significant.resize(precision, '0');
     if (roundUp && IncrementDigits(significant)) {
-      significant.insert(0, "1");
+      significant.insert(significant.begin(), '1');
       significant.pop_back();
       ++exponent;
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST(ParseNumber, PointWorksOnlyAsTheLocaleSeparator) {
   EXPECT_FALSE(TryParseNumber("1.5").has_value());
   SetDecimalSeparator('.');
   EXPECT_DOUBLE_EQ(*TryParseNumber("1.5"), 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+// The everyday fast path and the exact expansion must agree digit for digit,
+// ties included.
+TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
+  std::mt19937_64 random(20261209);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-30, 50);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::ldexp(mantissa(random), exponent(random));
+    const int decimals = i % 10;
+    ASSERT_EQ(FormatFixed(v, decimals), FormatFixedExact(v, decimals)) << v << " " << decimals;
+  }
+  for (int k = -1000; k <= 1000; ++k) {  // exact ties k/128 and k/2^20
+    ASSERT_EQ(FormatFixed(k / 128.0, 6), FormatFixedExact(k / 128.0, 6));
+    ASSERT_EQ(FormatFixed(k / 1048576.0, 6), FormatFixedExact(k / 1048576.0, 6));
+  }
+  EXPECT_EQ(FormatFixed(999999999999999.9, 2), FormatFixedExact(999999999999999.9, 2));
+  EXPECT_EQ(FormatFixed(5e-324, 9), "0.000000000");
 }
 
 }  // namespace

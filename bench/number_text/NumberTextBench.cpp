@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/core/NumberText.h"
+
+namespace {
+
+std::vector<double> Coordinates() {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> value(-100.0f, 100.0f);
+  std::vector<double> values(4096);
+  for (auto& v : values) v = value(random);
+  return values;
+}
+
+// Every table cell and every exported coordinate goes through this.
+void BM_FormatFixedSixDecimals(benchmark::State& state) {
+  const auto values = Coordinates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatFixed(values[i++ & 4095], 6));
+  }
+}
+BENCHMARK(BM_FormatFixedSixDecimals);
+
+void BM_FormatFixedExactSixDecimals(benchmark::State& state) {
+  const auto values = Coordinates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatFixedExact(values[i++ & 4095], 6));
+  }
+}
+BENCHMARK(BM_FormatFixedExactSixDecimals);
+
+}  // namespace
