@@ -1,3 +1,14 @@
+# The source folders in dependency order; tests/ mirrors them.
+set(VEXOR_FOLDERS
+  platform/core platform
+  model
+  files files/dialogs
+  scene/base scene scene/platform
+  gridview/core gridview
+  controls fl
+  constructions/core constructions
+  main)
+
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
 # One CTest entry per test program; GUI tests carry the "gui" label and run
 # under the virtual X server that test.sh provides.
