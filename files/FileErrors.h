@@ -1,0 +1,22 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// A file that cannot be parsed: it ends early, holds a negative or oversized
+// count, a non-finite number or a number that points outside its array.
+struct FileFormatError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A file (or a section in it) written by a newer version of the program.
+struct NewerVersionError : std::runtime_error {
+  explicit NewerVersionError(double version)
+      : std::runtime_error("File version too new"), Verzio(version) {}
+  double Verzio;
+};
+
+// The operating system refused to open, read, write or rename a file; the
+// message names the file and the system's reason.
+struct FileAccessError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
