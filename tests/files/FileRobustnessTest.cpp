@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "FileFixtures.h"
+#include "files/BinaryWriter.h"
+#include "files/FileErrors.h"
+#include "files/ProjectFile.h"
+
+using fixtures::Bytes;
+
+// No reader may allocate far beyond the size of the file it reads: in this
+// test program an allocation above 512 MB is a sanitizer error.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=512"; }
+
+namespace {
+
+constexpr double kVersion = 2.1;
+
+struct Project {
+  std::vector<tAlakzat> solids = {fixtures::RichSolid(0), fixtures::RichSolid(1)};
+  SceneBlock scene = fixtures::RichScene();
+
+  std::string Encode() const { return EncodeProject(solids, 1, scene, kVersion); }
+};
+
+enum class Outcome { Ok, FormatError, NewerVersion, Other };
+
+Outcome Try(const std::function<void()>& read) {
+  try {
+    read();
+    return Outcome::Ok;
+  } catch (const FileFormatError&) {
+    return Outcome::FormatError;
+  } catch (const NewerVersionError&) {
+    return Outcome::NewerVersion;
+  } catch (...) {
+    return Outcome::Other;
+  }
+}
+
+// Every reader over the same bytes.
+std::vector<Outcome> ReadAll(const std::string& bytes) {
+  return {Try([&] { DecodeProject(Bytes(bytes), kVersion); }),
+          Try([&] { DecodeProjectSolids(Bytes(bytes), kVersion); }),
+          Try([&] { DecodeSolidFile(Bytes(bytes), kVersion); })};
+}
+
+}  // namespace
+
+TEST(FileValidation, StructuralNumbersOutOfRangeRefuseTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(Project&)> spoil;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"edge start 0", [](Project& p) { p.solids[0].Elek[0].Csucs1 = 0; }},
+      {"edge end past the vertices", [](Project& p) { p.solids[1].Elek[2].Csucs2 = 8; }},
+      {"face vertex negative", [](Project& p) { p.solids[0].Lapok[1].Csucsok[1] = -1; }},
+      {"face vertex past the vertices", [](Project& p) { p.solids[0].Lapok[0].Csucsok[5] = 8; }},
+      {"face of two vertices", [](Project& p) { p.solids[0].Lapok[1].Csucsok = {1, 2}; }},
+      {"face of no vertex", [](Project& p) { p.solids[0].Lapok[1].Csucsok.clear(); }},
+      {"triangle vertex past the vertices", [](Project& p) { p.solids[1].Lapok[0].Haromszogek[3].Csucs3 = 99; }},
+      {"animation kind 6", [](Project& p) { p.solids[0].AnimLepesek[1].Tipus = 6; }},
+      {"animation motion 2", [](Project& p) { p.solids[0].AnimLepesek[0].Mozgas = 2; }},
+      {"vertex coordinate NaN", [nan](Project& p) { p.solids[0].Csucsok[3].Y = nan; }},
+      {"triangle normal infinite",
+       [](Project& p) { p.solids[0].Lapok[0].Haromszogek[0].NZ = std::numeric_limits<float>::infinity(); }},
+      {"constant value NaN", [nan](Project& p) { p.scene.KonstansErtekek[1] = nan; }},
+      {"camera NaN", [nan](Project& p) { p.scene.KameraPoz[2] = nan; }},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    c.spoil(p);
+    EXPECT_THROW(DecodeProject(Bytes(p.Encode()), kVersion), FileFormatError) << c.name;
+  }
+  Project valid;
+  valid.solids[0].Elek[0].Csucs1 = 7;  // the last vertex
+  EXPECT_NO_THROW(DecodeProject(Bytes(valid.Encode()), kVersion));
+}
+
+TEST(FileValidation, SoftNumbersAreRepaired) {
+  struct Case {
+    const char* name;
+    std::function<void(Project&)> spoil;
+    std::function<bool(const ProjectFileData&)> repaired;
+  };
+  const Case cases[] = {
+      {"vertex layer past the layers", [](Project& p) { p.solids[0].Csucsok[0].Folia = 3; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Csucsok[0].Folia == 0; }},
+      {"edge layer 200", [](Project& p) { p.solids[0].Elek[1].Folia = 200; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Elek[1].Folia == 0; }},
+      {"face layer past the layers", [](Project& p) { p.solids[1].Lapok[1].Folia = 3; },
+       [](const ProjectFileData& d) { return d.Alakzatok[1].Lapok[1].Folia == 0; }},
+      {"default layer past the layers", [](Project& p) { p.solids[0].AlapFolia = 9; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].AlapFolia == 0; }},
+      {"last layer kept", [](Project& p) { p.solids[0].Csucsok[0].Folia = 2; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Csucsok[0].Folia == 2; }},
+      {"vertex label past the labels", [](Project& p) { p.solids[0].Csucsok[0].Cimke = 3; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Csucsok[0].Cimke == 0; }},
+      {"vertex label negative", [](Project& p) { p.solids[0].Csucsok[1].Cimke = -1; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Csucsok[1].Cimke == 0; }},
+      {"edge label past the labels", [](Project& p) { p.solids[0].Elek[0].Cimke = 2; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Elek[0].Cimke == 0; }},
+      {"face label past the labels", [](Project& p) { p.solids[0].Lapok[0].Cimke = 3; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Lapok[0].Cimke == 0; }},
+      {"last label kept", [](Project& p) { p.solids[0].Lapok[1].Cimke = 2; },
+       [](const ProjectFileData& d) { return d.Alakzatok[0].Lapok[1].Cimke == 2; }},
+      {"unknown constant unbound, value kept",
+       [](Project& p) {
+         p.solids[1].Csucsok[6].KonstansZ = 2;
+         p.solids[1].Csucsok[0].KonstansX = 99;
+       },
+       [](const ProjectFileData& d) {
+         const auto& v = d.Alakzatok[1].Csucsok;
+         return v[6].KonstansZ == KonstansNincs && v[6].Z == -2.5f && v[0].KonstansX == KonstansNincs;
+       }},
+      {"known constant kept", [](Project& p) { p.solids[1].Csucsok[6].KonstansZ = 1; },
+       [](const ProjectFileData& d) { return d.Alakzatok[1].Csucsok[6].KonstansZ == 1; }},
+      {"flags read as 0 or 1",
+       [](Project& p) {
+         p.solids[0].Lathato = 2;
+         p.solids[0].Lapok[0].Onmetszo = 0x80;
+         p.solids[0].Foliak[1].Lathato = 7;
+         p.scene.Csillog = 9;
+         p.scene.Perspektiv = 3;
+       },
+       [](const ProjectFileData& d) {
+         return d.Alakzatok[0].Lathato == 1 && d.Alakzatok[0].Lapok[0].Onmetszo == 1 &&
+                d.Alakzatok[0].Foliak[1].Lathato == 1 && d.Szene.Csillog == 1 && d.Szene.Perspektiv == 1;
+       }},
+      {"current solid past the list", [](Project& p) { p.scene.AktAlakzat = 5; },
+       [](const ProjectFileData& d) { return d.Szene.AktAlakzat == 1; }},
+      {"current solid negative", [](Project& p) { p.scene.AktAlakzat = -3; },
+       [](const ProjectFileData& d) { return d.Szene.AktAlakzat == 0; }},
+      {"no solid, no current solid",
+       [](Project& p) {
+         p.solids.clear();
+         p.scene.AktAlakzat = 0;
+       },
+       [](const ProjectFileData& d) { return d.Szene.AktAlakzat == -1; }},
+  };
+  for (const Case& c : cases) {
+    Project p;
+    c.spoil(p);
+    const ProjectFileData data = DecodeProject(Bytes(p.Encode()), kVersion);
+    EXPECT_TRUE(c.repaired(data)) << c.name;
+  }
+}
+
+TEST(FileValidation, SolidFilesAndListingsLeaveConstantIndexesToTheOpenProject) {
+  tAlakzat solid = fixtures::RichSolid(0);
+  solid.Csucsok[6].KonstansZ = 3;
+  EXPECT_EQ(DecodeSolidFile(Bytes(EncodeSolidFile(solid, kVersion)), kVersion).Alakzat.Csucsok[6].KonstansZ, 3);
+  const std::string project = EncodeProject(std::vector<tAlakzat>{solid}, 1, SceneBlock{}, kVersion);
+  EXPECT_EQ(DecodeProjectSolids(Bytes(project), kVersion).Alakzatok[0].Csucsok[6].KonstansZ, 3);
+  EXPECT_EQ(DecodeProject(Bytes(project), kVersion).Alakzatok[0].Csucsok[6].KonstansZ, KonstansNincs);
+}
+
+TEST(FileRobustness, EveryTruncationIsAFormatError) {
+  const std::string project = Project{}.Encode();
+  const std::string solid = EncodeSolidFile(fixtures::RichSolid(3), kVersion);
+  for (std::size_t cut = 0; cut < project.size(); ++cut)
+    ASSERT_EQ(Try([&] { DecodeProject(Bytes(project.substr(0, cut)), kVersion); }), Outcome::FormatError) << cut;
+  for (std::size_t cut = 0; cut < solid.size(); ++cut)
+    ASSERT_EQ(Try([&] { DecodeSolidFile(Bytes(solid.substr(0, cut)), kVersion); }), Outcome::FormatError) << cut;
+  EXPECT_EQ(Try([&] { DecodeProject(Bytes(project), kVersion); }), Outcome::Ok);
+}
+
+TEST(FileRobustness, SeededByteFlipsEndInAnErrorOrInSuccess) {
+  const std::string files[] = {Project{}.Encode(), EncodeSolidFile(fixtures::RichSolid(2), kVersion)};
+  std::mt19937 random(20240521);
+  for (const std::string& original : files) {
+    for (int round = 0; round < 3000; ++round) {
+      std::string bytes = original;
+      const int flips = 1 + static_cast<int>(random() % 4);
+      for (int i = 0; i < flips; ++i)
+        bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+      for (const Outcome outcome : ReadAll(bytes)) ASSERT_NE(outcome, Outcome::Other) << "round " << round;
+    }
+  }
+}
+
+TEST(FileRobustness, AHugeCountFailsAtOnce) {
+  const std::string valid = EncodeProject(std::vector<tAlakzat>(1), 1, SceneBlock{}, kVersion);
+  // Offsets of the counts in a project with one empty solid.
+  struct Case {
+    const char* name;
+    std::size_t offset;
+  };
+  const std::size_t section = 20;
+  const Case cases[] = {
+      {"solids", 8},
+      {"vertices", section},
+      {"edges", section + 4},
+      {"faces", section + 8},
+      {"animation steps", section + 12},
+      {"name length", section + 45},
+      {"vertex labels", section + 53},
+      {"description length", section + 65},
+      {"constants", section + 74 + 102 - 4},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = valid;
+    const std::int32_t huge = std::numeric_limits<std::int32_t>::max();
+    std::memcpy(bytes.data() + c.offset, &huge, 4);
+    EXPECT_EQ(Try([&] { DecodeProject(Bytes(bytes), kVersion); }), Outcome::FormatError) << c.name;
+  }
+  // A 16-byte solid file claiming 2^31-1 vertices.
+  BinaryWriter w;
+  w.F64(kVersion);
+  w.I32(std::numeric_limits<std::int32_t>::max());
+  w.I32(0);
+  EXPECT_EQ(Try([&] { DecodeSolidFile(Bytes(w.Bytes()), kVersion); }), Outcome::FormatError);
+}
