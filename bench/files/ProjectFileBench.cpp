@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "files/FileAccess.h"
+#include "files/ProjectFile.h"
+
+namespace {
+
+constexpr double kVersion = 2.1;
+
+// One solid of a grid surface: 1000 × 1000 vertices, 500 000 quadrilaterals
+// (every other cell), with the edges of those faces left out.
+const std::vector<tAlakzat>& LargeProject() {
+  static const std::vector<tAlakzat> solids = [] {
+    constexpr int n = 1000;
+    tAlakzat a;
+    a.Nev = "Rács";
+    a.Csucsok.resize(static_cast<std::size_t>(n) * n);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        tCsucs& c = a.Csucsok[static_cast<std::size_t>(y) * n + x];
+        c.X = static_cast<float>(x);
+        c.Y = static_cast<float>(y);
+        c.Z = static_cast<float>((x * y) % 7);
+        c.ElojelX = c.ElojelY = c.ElojelZ = '+';
+        c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
+        c.NZ = 1;
+      }
+    a.Lapok.reserve(500000);
+    for (int y = 0; y + 1 < n && a.Lapok.size() < 500000; ++y)
+      for (int x = (y % 2); x + 1 < n && a.Lapok.size() < 500000; x += 2) {
+        const std::int32_t v = y * n + x + 1;
+        tLap f;
+        f.Csucsok = {v, v + 1, v + n + 1, v + n};
+        f.Konvex = 1;
+        f.Elojel = '+';
+        f.NZ = 1;
+        a.Lapok.push_back(std::move(f));
+      }
+    return std::vector<tAlakzat>{std::move(a)};
+  }();
+  return solids;
+}
+
+std::string BenchPath() { return (std::filesystem::temp_directory_path() / "vexor_bench_project.vxr").string(); }
+
+void BM_SaveProject(benchmark::State& state) {
+  const auto& solids = LargeProject();
+  const std::string path = BenchPath();
+  for (auto _ : state) WriteFileAtomically(path, EncodeProject(solids, 1, SceneBlock{}, kVersion));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+void BM_OpenProject(benchmark::State& state) {
+  const std::string path = BenchPath();
+  WriteFileAtomically(path, EncodeProject(LargeProject(), 1, SceneBlock{}, kVersion));
+  for (auto _ : state) {
+    const auto bytes = ReadWholeFile(path);
+    benchmark::DoNotOptimize(DecodeProject(bytes, kVersion));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
