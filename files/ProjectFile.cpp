@@ -147,6 +147,12 @@ std::string EncodeSolidFile(const tAlakzat& solid, double version) {
   return out.TakeBytes();
 }
 
+std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 8) return std::nullopt;
+  BinaryReader in(bytes);
+  return in.F64();
+}
+
 ProjectFileData DecodeProject(std::span<const std::uint8_t> bytes, double programVersion) {
   return ReadProject(bytes, programVersion, true);
 }

@@ -57,6 +57,9 @@ std::string EncodeProject(std::span<const tAlakzat> solids, std::uint8_t axes, c
                           double version);
 std::string EncodeSolidFile(const tAlakzat& solid, double version);
 
+// The version that heads a file, when the file holds one (read as stored).
+std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes);
+
 // Readers. A version (of the file or of any section) above `programVersion`
 // raises NewerVersionError; anything unreadable raises FileFormatError.
 // Fields a version does not carry keep the defaults of the records above.

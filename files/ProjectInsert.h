@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/ModelRoutines.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// Inserting solids from another project file.
+
+// The solids read from the chosen project file; they stay until the next
+// file is read successfully.
+struct KulsoProject {
+  std::vector<tAlakzat> KulsoAlakzatok;
+  std::int32_t KulsoAlakzatSzam = 0;
+};
+
+// Reads the solid sections of a project file (never its scene block) and
+// lists their names, every item ticked. A file that cannot be read or is of
+// a newer version is reported, and the list and the solids keep what they
+// held, so they always agree.
+void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
+                                 const std::string& fileName);
+
+// Copies solid `index` of the list into the project: into the current solid
+// when it has no vertex (taking the source's name), else as a new solid made
+// current. Its origin note gains where it came from; faces are analysed and
+// normals computed whatever the source version. Coordinates bound to a
+// constant index the project does not have become plain numbers.
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, ModelRoutines& model, const KulsoProject& kulso,
+                               int index, const std::string& sourceName);

@@ -1,0 +1,55 @@
+#include "files/SolidFiles.h"
+
+#include <stdexcept>
+
+#include "files/CurrentSolid.h"
+#include "files/FileAccess.h"
+#include "files/FileErrors.h"
+#include "files/FileMessages.h"
+#include "files/FileVersion.h"
+#include "files/ProjectFile.h"
+#include "files/SolidSection.h"
+#include "platform/core/SilentAbort.h"
+
+namespace {
+
+// The current solid when it has no vertex yet, else a new one.
+void ChooseTarget(ProjectState& state, Host& host, ModelRoutines& model) {
+  if (!VanAktAlakzat(state) || !state.Akt().Csucsok.empty())
+    model.UjAlakzatFelvetel(state, host, "");
+}
+
+}  // namespace
+
+void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName) {
+  if (!VanAktAlakzat(state)) throw std::logic_error("No current solid to save");
+  WriteFileAtomically(fileName, EncodeSolidFile(state.Akt(), state.FajlVerzio));
+}
+
+void AlakzatFajlBetoltes(ProjectState& state, Host& host, ModelRoutines& model, const std::string& fileName) {
+  host.AnimacioStop();
+  model.AnimacioGombokFrissitese(state, host);
+  SolidFileData data;
+  try {
+    data = DecodeSolidFile(ReadWholeFile(fileName), state.FajlVerzio);
+  } catch (const SilentAbort&) {
+    throw;
+  } catch (const NewerVersionError& e) {
+    ChooseTarget(state, host, model);
+    VerzioHibaUzenet(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
+    AdatokUjratoltese(state, host, model);
+    state.AlakzatKameraVissza = true;
+    return;
+  } catch (const std::exception&) {
+    FormatumHibaUzenet(host);
+    return;
+  }
+
+  ChooseTarget(state, host, model);
+  UnbindUnknownConstants(data.Alakzat, state.KonstansBetuk.size());
+  state.Akt() = std::move(data.Alakzat);
+  if (filever::NeedsFaceAnalysis(data.Verzio)) model.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  if (!filever::HasTriangleNormals(data.Verzio)) model.NormalisokSzamitasa(state, state.AktAlakzat);
+  AdatokUjratoltese(state, host, model);
+  state.AlakzatKameraVissza = true;
+}
