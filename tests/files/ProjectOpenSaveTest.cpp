@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include "FileFixtures.h"
+#include "FileTestDir.h"
+#include "OldFiles.h"
+#include "RecordingModel.h"
+#include "files/FileAccess.h"
+#include "files/FileErrors.h"
+#include "files/ProjectFile.h"
+#include "files/ProjectFiles.h"
+
+using fixtures::Dump;
+
+namespace {
+
+const char* const kOpenError = "Incorrect File or Invalid File Format!";
+
+// A project of three rich solids with constants, lights and view options,
+// and a window showing them.
+struct SavedProject {
+  ProjectState state;
+  FakeHost host;
+
+  SavedProject() {
+    for (int i = 0; i < 3; ++i) state.Alakzatok.push_back(fixtures::RichSolid(i));
+    state.AlakzatSzam = 3;
+    state.AktAlakzat = 2;
+    const SceneBlock scene = fixtures::RichScene();
+    state.KonstansBetuk = scene.KonstansBetuk;
+    state.KonstansErtekek = scene.KonstansErtekek;
+    state.Feny1 = scene.Feny1;
+    state.Feny1.Szin[3] = 1;
+    state.Feny2 = scene.Feny2;
+    state.KornyezetiFeny = {0.125f, 0.25f, 0.5f, 1};
+    state.LapRajzolasMod = 1;
+    state.KontrollAzonosSik = true;
+    state.KontrollSikTores = true;
+    state.AnimLepesIntervallum = 25;
+    state.ProjectLeiras = "Kockák és gúlák";
+    state.ProjectSzerzo = "Szerző";
+    state.KoordTengelyMutat = false;
+    state.Modositott = true;
+    host.SetChecked("cb_KameraFeny1", true);
+    host.SetChecked("cb_Csillog", true);
+    host.SetChecked("cb_CsakAktivLathato", true);
+    host.SetColor("cb_HatterSzin", 0x00203040);
+    host.Camera = {1.5f, -2, 8};
+    host.Style = CameraStyle::Orthogonal;
+  }
+};
+
+struct Opened {
+  ProjectState state;
+  FakeHost host;
+  RecordingModel model{host};
+
+  explicit Opened(const std::string& path) { Open(path); }
+  Opened() = default;
+  void Open(const std::string& path) { ProjectBetoltes(state, host, model, path); }
+  std::size_t CallIndex(const std::string& call) const {
+    return static_cast<std::size_t>(std::find(host.Calls.begin(), host.Calls.end(), call) - host.Calls.begin());
+  }
+};
+
+// The stored part of a light: the alpha component is never stored.
+std::string StoredLight(const tFeny& l) {
+  SceneBlock s;
+  s.Feny1 = l;
+  s.Feny1.Szin[3] = 0;
+  return fixtures::Dump(s);
+}
+
+}  // namespace
+
+TEST(ProjectSave, WritesTheProjectAndNamesItInTheCaption) {
+  FileTestDir dir;
+  SavedProject p;
+  const std::string path = dir.Path("Kocka próba.vxr");
+  ProjectMentes(p.state, p.host, path);
+
+  EXPECT_EQ(p.state.ProjectFajlNev, path);
+  EXPECT_FALSE(p.state.Modositott);
+  EXPECT_EQ(p.host.CaptionText, "Vexor 3D v2.1.2 - Kocka próba.vxr");
+  EXPECT_EQ(p.host.ApplicationTitle, "Vexor 3D - Kocka próba.vxr");
+  EXPECT_EQ(p.state.ProjectKameraPoz, (std::array<float, 3>{1.5f, -2, 8}));
+
+  const ProjectFileData data = DecodeProject(ReadWholeFile(path), 2.1);
+  ASSERT_EQ(data.Alakzatok.size(), 3u);
+  EXPECT_EQ(data.KoordTengelyMutat, std::optional<std::uint8_t>(0));
+  const SceneBlock& s = data.Szene;
+  EXPECT_EQ(s.KameraFeny1, 1);
+  EXPECT_EQ(s.KameraFeny1Ismet, 1);
+  EXPECT_EQ(s.KameraFeny2, 0);
+  EXPECT_EQ(s.Csillog, 1);
+  EXPECT_EQ(s.CsakAktivLathato, 1);
+  EXPECT_EQ(s.AktAlakzat, 2);
+  EXPECT_EQ(s.HatterSzin, 0x00203040u);
+  EXPECT_EQ(s.KameraPoz, (std::array<float, 3>{1.5f, -2, 8}));
+  EXPECT_EQ(s.LapRajzolasMod, 1);
+  EXPECT_EQ(s.Perspektiv, 0);
+  EXPECT_EQ(s.KontrollAzonosSik, 1);
+  EXPECT_EQ(s.KontrollOnatmetszes, 0);
+  EXPECT_EQ(s.KontrollSikTores, 1);
+  EXPECT_EQ(s.AnimLepesIntervallum, 25);
+  EXPECT_EQ(s.ProjectLeiras, "Kockák és gúlák");
+  EXPECT_EQ(s.ProjectSzerzo, "Szerző");
+}
+
+TEST(ProjectSave, AFailedSaveChangesNothingAndReachesTheCaller) {
+  FileTestDir dir;
+  SavedProject p;
+  p.state.ProjectFajlNev = dir.Path("old.vxr");
+  p.host.CaptionText = "Vexor 3D v2.1.2 - old.vxr - (Modified)";
+  EXPECT_THROW(ProjectMentes(p.state, p.host, dir.Path("missing/folder.vxr")), FileAccessError);
+  EXPECT_EQ(p.state.ProjectFajlNev, dir.Path("old.vxr"));
+  EXPECT_TRUE(p.state.Modositott);
+  EXPECT_EQ(p.host.CaptionText, "Vexor 3D v2.1.2 - old.vxr - (Modified)");
+  EXPECT_EQ(p.host.CountCalls("SetApplicationTitle"), 0);
+}
+
+TEST(ProjectOpen, ASavedProjectOpensWithEveryStoredFieldAndView) {
+  FileTestDir dir;
+  SavedProject p;
+  p.state.Alakzatok[0].Transzformaciok.resize(1);
+  p.state.Alakzatok[0].AnimAllapotok[0].Forgatas[2] = 45;
+  p.host.Style = CameraStyle::Perspective;
+  const std::string path = dir.Path("kocka.vxr");
+  ProjectMentes(p.state, p.host, path);
+
+  Opened o;
+  o.state.Modositott = true;
+  o.state.KoordTengelyMutat = true;
+  o.Open(path);
+  const ProjectState& s = o.state;
+  ASSERT_EQ(s.AlakzatSzam, 3);
+  for (int i = 0; i < 3; ++i) {
+    tAlakzat expected = fixtures::RichSolid(i);
+    EXPECT_EQ(Dump(s.Alakzatok[static_cast<std::size_t>(i)]), Dump(expected)) << i;
+  }
+  EXPECT_EQ(s.AktAlakzat, 2);
+  EXPECT_FALSE(s.KoordTengelyMutat);
+  EXPECT_EQ(s.KonstansBetuk, p.state.KonstansBetuk);
+  EXPECT_EQ(s.KonstansErtekek, p.state.KonstansErtekek);
+  EXPECT_TRUE(s.KonstansBetuHalmaz.test('a') && s.KonstansBetuHalmaz.test('b'));
+  EXPECT_EQ(s.KonstansBetuHalmaz.count(), 2u);
+  EXPECT_EQ(StoredLight(s.Feny1), StoredLight(p.state.Feny1));
+  EXPECT_EQ(StoredLight(s.Feny2), StoredLight(p.state.Feny2));
+  EXPECT_EQ(s.KornyezetiFeny, p.state.KornyezetiFeny);
+  EXPECT_EQ(s.ProjectKameraPoz, (std::array<float, 3>{1.5f, -2, 8}));
+  EXPECT_EQ(s.LapRajzolasMod, 1);
+  EXPECT_TRUE(s.KontrollAzonosSik);
+  EXPECT_FALSE(s.KontrollOnatmetszes);
+  EXPECT_TRUE(s.KontrollSikTores);
+  EXPECT_EQ(s.AnimLepesIntervallum, 25);
+  EXPECT_EQ(s.ProjectLeiras, "Kockák és gúlák");
+  EXPECT_EQ(s.ProjectSzerzo, "Szerző");
+  EXPECT_EQ(s.ProjectFajlNev, path);
+  EXPECT_FALSE(s.Modositott);
+  EXPECT_TRUE(s.ProjectKameraVissza);
+
+  FakeHost& h = o.host;
+  EXPECT_TRUE(h.Messages.empty());
+  EXPECT_TRUE(h.Checked("cb_KameraFeny1"));
+  EXPECT_FALSE(h.Checked("cb_KameraFeny2"));
+  EXPECT_TRUE(h.Checked("cb_Csillog"));
+  EXPECT_TRUE(h.Checked("cb_CsakAktivLathato"));
+  EXPECT_EQ(h.Color("cb_HatterSzin"), 0x00203040u);
+  EXPECT_TRUE(h.Checked("mi_MenuPozLapRajzol") && h.Checked("mi_PozLapRajzol"));
+  EXPECT_FALSE(h.Checked("mi_MenuMindenLapRajzol") || h.Checked("mi_NegLapRajzol"));
+  EXPECT_TRUE(h.Checked("mi_AzonosSikMetszoSokszoglapok"));
+  EXPECT_FALSE(h.Checked("mi_OnatmetszoLapok"));
+  EXPECT_TRUE(h.Checked("mi_SikTores"));
+  EXPECT_FALSE(h.Checked("tb_Koord"));
+  EXPECT_EQ(h.Text("l_Szerzo"), "Szerző");
+  EXPECT_EQ(h.Text("re_ProjectIsmerteto"), "Kockák és gúlák");
+  EXPECT_EQ(h.CaptionText, "Vexor 3D v2.1.2 - kocka.vxr");
+  EXPECT_EQ(h.ApplicationTitle, "Vexor 3D - kocka.vxr");
+  EXPECT_EQ(h.Style, CameraStyle::Perspective);
+}
+
+TEST(ProjectOpen, StepsRunInTheirOrder) {
+  FileTestDir dir;
+  SavedProject p;
+  ProjectMentes(p.state, p.host, dir.Path("p.vxr"));
+  Opened o(dir.Path("p.vxr"));
+  std::vector<std::string> expected = {"AnimacioStop", "AnimacioGombokFrissitese", "ClearTree tv_Info"};
+  for (const std::string& call : RefillCalls()) expected.push_back(call);
+  for (const char* call : {"FenyVezerlokFeltoltese", "AnimacioGombokFrissitese", "SetCaption",
+                           "SetApplicationTitle", "MenukEngedelyezese", "SetFocus pc_AlakzatAdatai", "Ortogonalis"})
+    expected.push_back(call);
+  EXPECT_EQ(o.host.Calls, expected);
+}
+
+TEST(ProjectOpen, HeadlightBytesLockThePositionEditorsOfTheirLight) {
+  FileTestDir dir;
+  SceneBlock scene;
+  scene.KameraFeny1 = 1;
+  scene.KameraFeny1Ismet = 0;  // the repeat only ticks the box
+  scene.KameraFeny2 = 0;
+  scene.KameraFeny2Ismet = 1;
+  WriteFileAtomically(dir.Path("h.vxr"), EncodeProject({}, 1, scene, 2.1));
+  Opened o(dir.Path("h.vxr"));
+  for (const char* axis : {"X", "Y", "Z"}) {
+    EXPECT_FALSE(o.host.Enabled(std::string("le_Feny1Poz") + axis));
+    EXPECT_TRUE(o.host.Enabled(std::string("le_Feny2Poz") + axis));
+  }
+  EXPECT_FALSE(o.host.Checked("cb_KameraFeny1"));
+  EXPECT_TRUE(o.host.Checked("cb_KameraFeny2"));
+}
+
+TEST(ProjectOpen, AProjectWithoutSolidsHasNoCurrentSolid) {
+  FileTestDir dir;
+  SceneBlock scene;
+  scene.AktAlakzat = -1;
+  WriteFileAtomically(dir.Path("e.vxr"), EncodeProject({}, 1, scene, 2.1));
+  Opened o;
+  o.state.KoordTengelyMutat = false;
+  o.Open(dir.Path("e.vxr"));
+  EXPECT_EQ(o.state.AlakzatSzam, 0);
+  EXPECT_EQ(o.state.AktAlakzat, -1);
+  EXPECT_FALSE(o.state.KoordTengelyMutat);  // no section carried the axes byte
+  EXPECT_TRUE(o.host.Messages.empty());
+}
+
+TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
+  struct Case {
+    double version;
+    std::vector<std::string> upgrades;
+  };
+  const Case cases[] = {
+      {1.1, {"LapokElemzese 0 0", "LapokElemzese 1 1", "NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},
+      {2.0, {"NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},
+      {2.035, {"NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},  // triangle normals not stored yet
+      {2.045, {}},
+      {2.095, {}},
+  };
+  const std::vector<tAlakzat> solids = {fixtures::RichSolid(0), fixtures::RichSolid(1)};
+  SceneBlock scene = fixtures::RichScene();
+  scene.AktAlakzat = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    FileTestDir dir;
+    const oldfiles::Gates& has = oldfiles::GatesAt(c.version);
+    WriteFileAtomically(dir.Path("old.vxr"), oldfiles::OldProject(c.version, has, solids, scene));
+    Opened o;
+    o.state.KontrollOnatmetszes = true;  // kept when the file has no check options
+    o.Open(dir.Path("old.vxr"));
+
+    ASSERT_EQ(o.host.Messages.size(), 1u);
+    EXPECT_EQ(o.host.Messages[0].Text,
+              "The project file you want to open was created in an earlier version of Vexor 3D.\r"
+              "By savig the modification the data will be kept in a new file-format\r"
+              "that the earlier versions were not be able to read.");
+    EXPECT_EQ(o.host.Messages[0].Caption, "Changing the File-Version");
+    EXPECT_EQ(o.host.Messages[0].Type, MsgDlgType::Information);
+    std::vector<std::string> upgrades;
+    for (const std::string& call : o.host.Calls)
+      if (call.starts_with("LapokElemzese") || call.starts_with("NormalisokSzamitasa")) upgrades.push_back(call);
+    EXPECT_EQ(upgrades, c.upgrades);
+    // Faces are analysed before the views are refilled, normals after.
+    if (c.version < 2.0) {
+      EXPECT_LT(o.CallIndex("LapokElemzese 1 1"), o.CallIndex("CsucsAdatokBetoltese"));
+    }
+    if (!c.upgrades.empty()) {
+      EXPECT_GT(o.CallIndex(c.upgrades.back()), o.CallIndex("AlakzatListaBetoltese"));
+    }
+    EXPECT_EQ(o.state.AnimLepesIntervallum, has.interval ? 40 : 10);
+    EXPECT_EQ(o.state.LapRajzolasMod, has.faceMode ? 2 : 0);
+    EXPECT_EQ(o.host.Checked("mi_MindenLapRajzol"), !has.faceMode);
+    EXPECT_EQ(o.host.Style, has.perspective ? CameraStyle::Perspective : CameraStyle::Orthogonal);
+    EXPECT_EQ(o.state.KontrollOnatmetszes, true);
+    EXPECT_EQ(o.state.AktAlakzat, has.viewState ? 1 : 0);
+    EXPECT_FALSE(o.state.Modositott);
+  }
+}
+
+TEST(ProjectOpen, AProjectWithoutAnAuthorGetsTheDefaultAuthor) {
+  FileTestDir dir;
+  const oldfiles::Gates& has = oldfiles::GatesAt(2.065);
+  WriteFileAtomically(dir.Path("a.vxr"), oldfiles::OldProject(2.065, has, {}, fixtures::RichScene()));
+  Opened o;
+  o.host.User = "Kovács Anna";
+  o.Open(dir.Path("a.vxr"));
+  EXPECT_EQ(o.state.ProjectSzerzo, "Kovács Anna");
+  EXPECT_EQ(o.host.Text("l_Szerzo"), "Kovács Anna");
+  EXPECT_EQ(o.state.ProjectLeiras, "Projekt leírása: őŐűŰ");
+}
+
+TEST(ProjectOpen, NormalsFollowEachSectionAndTheLastVersion) {
+  // Sections 2.0 then 2.1: the scene block is 2.1, so only the old section is upgraded.
+  FileTestDir dir;
+  const std::string older = oldfiles::OldProject(2.0, oldfiles::GatesAt(2.0), {fixtures::RichSolid(0)}, {});
+  const std::string newer = EncodeProject(std::vector<tAlakzat>{fixtures::RichSolid(1)}, 1, SceneBlock{}, 2.1);
+  BinaryWriter count;
+  count.I32(2);
+  // File version and count, the 2.0 section with its version, then the 2.1
+  // section and the scene block.
+  const std::string section20 = older.substr(12, older.size() - 12 - 103);
+  const std::string bytes = newer.substr(0, 8) + count.Bytes() + section20 + newer.substr(12);
+  WriteFileAtomically(dir.Path("m.vxr"), bytes);
+  Opened o(dir.Path("m.vxr"));
+  ASSERT_EQ(o.state.AlakzatSzam, 2);
+  EXPECT_EQ(o.host.CountCalls("LapokElemzese 0 0"), 0);
+  EXPECT_EQ(o.host.CountCalls("NormalisokSzamitasa 0"), 1);
+  EXPECT_EQ(o.host.CountCalls("NormalisokSzamitasa 1"), 0);
+  EXPECT_TRUE(o.host.Messages.empty());
+}
+
+TEST(ProjectOpen, ANewerProjectIsRefusedAndLeavesANewEmptyProject) {
+  FileTestDir dir;
+  BinaryWriter w;
+  w.F64(2.2);
+  WriteFileAtomically(dir.Path("new.vxr"), w.Bytes());
+  SavedProject before;
+  Opened o;
+  o.state = before.state;
+  o.Open(dir.Path("new.vxr"));
+  ASSERT_EQ(o.host.Messages.size(), 1u);
+  EXPECT_EQ(o.host.Messages[0].Text,
+            "The project file to be open has been produced in a new version of the program!\r"
+            "Version of the File: 2.20\rVersion of the Program: 2.10");
+  EXPECT_EQ(o.host.Messages[0].Caption, "Version Error");
+  EXPECT_EQ(o.host.Messages[0].Captions, std::vector<std::string>{"OK"});
+  EXPECT_EQ(o.state.AlakzatSzam, 0);
+  EXPECT_EQ(o.host.CountCalls("UjProjectAlapallapot"), 1);
+  EXPECT_TRUE(o.state.ProjectKameraVissza);
+  EXPECT_FALSE(o.state.Modositott);
+  EXPECT_EQ(o.host.CaptionText, "Vexor 3D v2.1.2");
+}
+
+TEST(ProjectOpen, AnUnreadableProjectIsReportedAndLeavesANewEmptyProject) {
+  FileTestDir dir;
+  SavedProject saved;
+  ProjectMentes(saved.state, saved.host, dir.Path("good.vxr"));
+  const std::vector<std::uint8_t> good = ReadWholeFile(dir.Path("good.vxr"));
+  WriteFileAtomically(dir.Path("cut.vxr"), std::string(good.begin(), good.begin() + 500));
+  for (const std::string& path : {dir.Path("cut.vxr"), dir.Path("missing.vxr")}) {
+    Opened o;
+    o.state = saved.state;
+    o.Open(path);
+    ASSERT_EQ(o.host.Messages.size(), 1u);
+    EXPECT_EQ(o.host.Messages[0].Text, kOpenError);
+    EXPECT_EQ(o.host.Messages[0].Caption, "Error while Opening File");
+    EXPECT_EQ(o.host.Messages[0].Type, MsgDlgType::Error);
+    EXPECT_EQ(o.state.AlakzatSzam, 0);
+    EXPECT_TRUE(o.state.ProjectKameraVissza);
+    EXPECT_EQ(o.host.CountCalls("CsucsAdatokBetoltese"), 0);  // nothing of the file was applied
+  }
+}
+
+TEST(ProjectOpen, AnOlderProjectThatIsCutShowsTheNoticeThenTheError) {
+  FileTestDir dir;
+  const std::string old = oldfiles::OldProject(2.0, oldfiles::GatesAt(2.0), {fixtures::RichSolid(0)}, {});
+  WriteFileAtomically(dir.Path("old.vxr"), old.substr(0, old.size() - 1));
+  Opened o(dir.Path("old.vxr"));
+  ASSERT_EQ(o.host.Messages.size(), 2u);
+  EXPECT_EQ(o.host.Messages[0].Caption, "Changing the File-Version");
+  EXPECT_EQ(o.host.Messages[1].Text, kOpenError);
+}
+
+TEST(CommandLineFile, OpensByTheExtension) {
+  FileTestDir dir;
+  SavedProject saved;
+  for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) ProjectMentes(saved.state, saved.host, dir.Path(name));
+  WriteFileAtomically(dir.Path("d.Vxa"), EncodeSolidFile(fixtures::RichSolid(5), 2.1));
+  WriteFileAtomically(dir.Path("e.txt"), "");
+  WriteFileAtomically(dir.Path("vxr"), "");
+
+  for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) {
+    Opened o;
+    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path(name));
+    EXPECT_EQ(o.state.AlakzatSzam, 3) << name;
+    EXPECT_EQ(o.state.ProjectFajlNev, dir.Path(name));
+  }
+  {
+    Opened o;
+    o.state = saved.state;
+    o.state.AlakzatKameraVissza = true;
+    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path("d.Vxa"));
+    ASSERT_EQ(o.state.AlakzatSzam, 1);
+    EXPECT_EQ(o.state.AktAlakzat, 0);
+    EXPECT_EQ(o.state.Akt().Nev, fixtures::RichSolid(5).Nev);
+    EXPECT_FALSE(o.state.AlakzatKameraVissza);
+  }
+  for (const char* name : {"e.txt", "vxr"}) {
+    Opened o;
+    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path(name));
+    ASSERT_EQ(o.host.Messages.size(), 1u) << name;
+    EXPECT_EQ(o.host.Messages[0].Text, kOpenError);
+    EXPECT_EQ(o.host.Messages[0].Caption, "Error while Opening File");
+  }
+}
