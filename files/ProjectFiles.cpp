@@ -5,6 +5,9 @@
 #include <span>
 
 #include "files/FileAccess.h"
+#include "files/ViewRefresh.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/FileVersion.h"
@@ -86,7 +89,7 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   host.SetText("l_Szerzo", state.ProjectSzerzo);
 }
 
-void ApplyProject(ProjectState& state, Host& host, ModelRoutines& model, ProjectFileData&& data,
+void ApplyProject(ProjectState& state, Host& host, GeometryRoutines& geometry, ProjectFileData&& data,
                   const std::string& fileName) {
   const double lastVersion = data.UtolsoVerzio();
   state.Alakzatok = std::move(data.Alakzatok);
@@ -94,18 +97,18 @@ void ApplyProject(ProjectState& state, Host& host, ModelRoutines& model, Project
   if (data.KoordTengelyMutat) state.KoordTengelyMutat = *data.KoordTengelyMutat != 0;
   for (int i = 0; i < state.AlakzatSzam; ++i)
     if (filever::NeedsFaceAnalysis(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
-      model.LapokElemzese(state, host, i, i);
+      geometry.LapokElemzese(state, host, i, i);
   ApplyScene(state, host, data.Szene, lastVersion);
 
-  AdatokUjratoltese(state, host, model);
+  AdatokUjratoltese(state, host);
   // Normals a section did not store, and every solid's when the scene block
   // is older than stored normals.
   for (int i = 0; i < state.AlakzatSzam; ++i)
     if (filever::NeedsNormals(lastVersion) ||
         !filever::HasTriangleNormals(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
-      model.NormalisokSzamitasa(state, i);
+      geometry.NormalisokSzamitasa(state, i);
   host.FenyVezerlokFeltoltese();
-  model.AnimacioGombokFrissitese(state, host);
+  AnimacioGombokFrissitese(state, host);
   host.SetText("re_ProjectIsmerteto", state.ProjectLeiras);
 
   const std::string name = ExtractFileName(fileName);
@@ -126,8 +129,8 @@ void ApplyProject(ProjectState& state, Host& host, ModelRoutines& model, Project
 
 // A project that could not be opened leaves a new empty project, which has
 // nothing to save.
-void ResetAfterFailure(ProjectState& state, Host& host, ModelRoutines& model) {
-  model.UjProjectAlapallapot(state, host);
+void ResetAfterFailure(ProjectState& state, Host& host) {
+  UjProjectAlapallapot(state, host);
   state.ProjectKameraVissza = true;
   state.Modositott = false;
 }
@@ -173,35 +176,35 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   host.SetCaption(std::string(ProjectState::ProgramCim) + " - " + name);
 }
 
-void ProjectBetoltes(ProjectState& state, Host& host, ModelRoutines& model, const std::string& fileName) {
+void ProjectBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
   host.AnimacioStop();
-  model.AnimacioGombokFrissitese(state, host);
+  AnimacioGombokFrissitese(state, host);
   try {
     host.ClearTree("tv_Info");
     const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
     const std::optional<double> version = FileVersionOf(bytes);
     if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
-    ApplyProject(state, host, model, DecodeProject(bytes, state.FajlVerzio), fileName);
+    ApplyProject(state, host, geometry, DecodeProject(bytes, state.FajlVerzio), fileName);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
     VerzioHibaUzenet(host, FileKind::Project, e.Verzio, state.FajlVerzio);
-    ResetAfterFailure(state, host, model);
+    ResetAfterFailure(state, host);
   } catch (const std::exception&) {
     FormatumHibaUzenet(host);
-    ResetAfterFailure(state, host, model);
+    ResetAfterFailure(state, host);
   }
 }
 
-void ParameterFajlMegnyitas(ProjectState& state, Host& host, ModelRoutines& model, const std::string& fileName) {
+void ParameterFajlMegnyitas(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
   const std::string extension = UpperCase(ExtractFileExt(fileName));
   if (extension == ".VXR") {
-    ProjectBetoltes(state, host, model, fileName);
+    ProjectBetoltes(state, host, geometry, fileName);
   } else if (extension == ".VXA") {
     state.Alakzatok.clear();
     state.AlakzatSzam = 0;
     state.AktAlakzat = -1;
-    AlakzatFajlBetoltes(state, host, model, fileName);
+    AlakzatFajlBetoltes(state, host, geometry, fileName);
     state.AlakzatKameraVissza = false;
   } else {
     FormatumHibaUzenet(host);

@@ -2,6 +2,9 @@
 
 #include "files/CurrentSolid.h"
 #include "files/FileAccess.h"
+#include "files/ViewRefresh.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/ProjectFile.h"
@@ -66,20 +69,20 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   lista.EndUpdate();
 }
 
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, ModelRoutines& model, const KulsoProject& kulso,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, GeometryRoutines& geometry, const KulsoProject& kulso,
                                int index, const std::string& sourceName) {
   const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
   if (VanAktAlakzat(state) && state.Akt().Csucsok.empty())
     state.Akt().Nev = source.Nev;
   else
-    model.UjAlakzatFelvetel(state, host, source.Nev);
+    UjAlakzatFelvetel(state, host, source.Nev);
 
   tAlakzat& target = state.Akt();
   CopyInto(target, source);
   UnbindUnknownConstants(target, state.KonstansBetuk.size());
   target.Eredet += "Inserted from External Project File\rSource: " + sourceName;
-  model.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
-  model.NormalisokSzamitasa(state, state.AktAlakzat);
-  AdatokUjratoltese(state, host, model);
+  geometry.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  geometry.NormalisokSzamitasa(state, state.AktAlakzat);
+  AdatokUjratoltese(state, host);
   host.Repaint();
 }

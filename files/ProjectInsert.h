@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/ModelRoutines.h"
+#include "files/GeometryRoutines.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -28,5 +28,5 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
 // current. Its origin note gains where it came from; faces are analysed and
 // normals computed whatever the source version. Coordinates bound to a
 // constant index the project does not have become plain numbers.
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, ModelRoutines& model, const KulsoProject& kulso,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, GeometryRoutines& geometry, const KulsoProject& kulso,
                                int index, const std::string& sourceName);

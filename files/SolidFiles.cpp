@@ -4,6 +4,9 @@
 
 #include "files/CurrentSolid.h"
 #include "files/FileAccess.h"
+#include "files/ViewRefresh.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/FileVersion.h"
@@ -14,9 +17,9 @@
 namespace {
 
 // The current solid when it has no vertex yet, else a new one.
-void ChooseTarget(ProjectState& state, Host& host, ModelRoutines& model) {
+void ChooseTarget(ProjectState& state, Host& host) {
   if (!VanAktAlakzat(state) || !state.Akt().Csucsok.empty())
-    model.UjAlakzatFelvetel(state, host, "");
+    UjAlakzatFelvetel(state, host, "");
 }
 
 }  // namespace
@@ -26,18 +29,18 @@ void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName) {
   WriteFileAtomically(fileName, EncodeSolidFile(state.Akt(), state.FajlVerzio));
 }
 
-void AlakzatFajlBetoltes(ProjectState& state, Host& host, ModelRoutines& model, const std::string& fileName) {
+void AlakzatFajlBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
   host.AnimacioStop();
-  model.AnimacioGombokFrissitese(state, host);
+  AnimacioGombokFrissitese(state, host);
   SolidFileData data;
   try {
     data = DecodeSolidFile(ReadWholeFile(fileName), state.FajlVerzio);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    ChooseTarget(state, host, model);
+    ChooseTarget(state, host);
     VerzioHibaUzenet(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
-    AdatokUjratoltese(state, host, model);
+    AdatokUjratoltese(state, host);
     state.AlakzatKameraVissza = true;
     return;
   } catch (const std::exception&) {
@@ -45,11 +48,11 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, ModelRoutines& model, 
     return;
   }
 
-  ChooseTarget(state, host, model);
+  ChooseTarget(state, host);
   UnbindUnknownConstants(data.Alakzat, state.KonstansBetuk.size());
   state.Akt() = std::move(data.Alakzat);
-  if (filever::NeedsFaceAnalysis(data.Verzio)) model.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
-  if (!filever::HasTriangleNormals(data.Verzio)) model.NormalisokSzamitasa(state, state.AktAlakzat);
-  AdatokUjratoltese(state, host, model);
+  if (filever::NeedsFaceAnalysis(data.Verzio)) geometry.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  if (!filever::HasTriangleNormals(data.Verzio)) geometry.NormalisokSzamitasa(state, state.AktAlakzat);
+  AdatokUjratoltese(state, host);
   state.AlakzatKameraVissza = true;
 }

@@ -3,7 +3,7 @@
 #include "FileFixtures.h"
 #include "FileTestDir.h"
 #include "OldFiles.h"
-#include "RecordingModel.h"
+#include "RecordingGeometry.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/ProjectFile.h"
@@ -52,14 +52,12 @@ struct SavedProject {
 struct Opened {
   ProjectState state;
   FakeHost host;
-  RecordingModel model{host};
+  RecordingGeometry geometry{host};
 
-  explicit Opened(const std::string& path) { Open(path); }
-  Opened() = default;
-  void Open(const std::string& path) { ProjectBetoltes(state, host, model, path); }
-  std::size_t CallIndex(const std::string& call) const {
-    return static_cast<std::size_t>(std::find(host.Calls.begin(), host.Calls.end(), call) - host.Calls.begin());
-  }
+  Opened() { host.UseDefaultSettings(); }
+  explicit Opened(const std::string& path) : Opened() { Open(path); }
+  void Open(const std::string& path) { ProjectBetoltes(state, host, geometry, path); }
+  int TraceIndex(const std::string& entry) const { return host.TraceIndex(entry); }
 };
 
 // The stored part of a light: the alpha component is never stored.
@@ -183,29 +181,67 @@ TEST(ProjectOpen, StepsRunInTheirOrder) {
   SavedProject p;
   ProjectMentes(p.state, p.host, dir.Path("p.vxr"));
   Opened o(dir.Path("p.vxr"));
-  std::vector<std::string> expected = {"AnimacioStop", "AnimacioGombokFrissitese", "ClearTree tv_Info"};
-  for (const std::string& call : RefillCalls()) expected.push_back(call);
-  for (const char* call : {"FenyVezerlokFeltoltese", "AnimacioGombokFrissitese", "SetCaption",
-                           "SetApplicationTitle", "MenukEngedelyezese", "SetFocus pc_AlakzatAdatai", "Ortogonalis"})
-    expected.push_back(call);
-  EXPECT_EQ(o.host.Calls, expected);
+  // One mark of each step, in the order they must come.
+  const char* const steps[] = {
+      "AnimacioStop",
+      "SetEnabled tb_Play=0",  // Play and Stop updated
+      "ClearTree tv_Info",
+      "SetChecked cb_KameraFeny1=1",  // the scene block
+      "SetText l_Szerzo=Szerző",
+      "sg_Csucsok.Clear",  // the views: vertices, edges, faces, layers, constants
+      "sg_Elek.Clear",
+      "sg_Lapok.Clear",
+      "sg_Foliak.Clear",
+      "sg_Konstansok.Clear",
+      "SetText re_Leiras=Leírás\r\nmásodik sor",  // description
+      "SetValue se_AlakCsucsMeret=6.5",              // display settings
+      "clb_AlakzatLista.Clear",                       // solid list
+      "SzerkesztoMezokTorlese",
+      "FenyVezerlokFeltoltese",
+      "SetEnabled tb_Play=1",
+      "SetText re_ProjectIsmerteto=Kockák és gúlák",
+      "SetCaption",
+      "SetApplicationTitle",
+      "MenukEngedelyezese",
+      "SetChecked tb_Koord=0",
+      "SetFocus pc_AlakzatAdatai",
+      "Ortogonalis",
+  };
+  const auto& trace = o.host.Trace;
+  auto at = trace.begin();
+  for (const char* step : steps) {
+    at = std::find(at, trace.end(), step);
+    ASSERT_NE(at, trace.end()) << "missing or out of order: " << step;
+  }
 }
 
 TEST(ProjectOpen, HeadlightBytesLockThePositionEditorsOfTheirLight) {
   FileTestDir dir;
+  const std::vector<tAlakzat> solids = {fixtures::RichSolid(0)};
   SceneBlock scene;
-  scene.KameraFeny1 = 1;
-  scene.KameraFeny1Ismet = 0;  // the repeat only ticks the box
-  scene.KameraFeny2 = 0;
-  scene.KameraFeny2Ismet = 1;
-  WriteFileAtomically(dir.Path("h.vxr"), EncodeProject({}, 1, scene, 2.1));
+  scene.KameraFeny1 = scene.KameraFeny1Ismet = 1;
+  WriteFileAtomically(dir.Path("h.vxr"), EncodeProject(solids, 1, scene, 2.1));
   Opened o(dir.Path("h.vxr"));
   for (const char* axis : {"X", "Y", "Z"}) {
     EXPECT_FALSE(o.host.Enabled(std::string("le_Feny1Poz") + axis));
     EXPECT_TRUE(o.host.Enabled(std::string("le_Feny2Poz") + axis));
   }
-  EXPECT_FALSE(o.host.Checked("cb_KameraFeny1"));
-  EXPECT_TRUE(o.host.Checked("cb_KameraFeny2"));
+  EXPECT_TRUE(o.host.Checked("cb_KameraFeny1"));
+  EXPECT_FALSE(o.host.Checked("cb_KameraFeny2"));
+
+  // The repeated byte only ticks the box; the editors follow the first.
+  scene.KameraFeny1Ismet = 0;
+  WriteFileAtomically(dir.Path("r.vxr"), EncodeProject(solids, 1, scene, 2.1));
+  Opened r(dir.Path("r.vxr"));
+  const auto& trace = r.host.Trace;
+  const auto views = std::find(trace.begin(), trace.end(), "sg_Csucsok.Clear");
+  std::vector<std::string> sceneWrites;
+  for (auto it = trace.begin(); it != views; ++it)
+    if (it->find("Feny1Poz") != std::string::npos || it->find("cb_KameraFeny1") != std::string::npos)
+      sceneWrites.push_back(*it);
+  EXPECT_EQ(sceneWrites, (std::vector<std::string>{"SetChecked cb_KameraFeny1=1", "SetEnabled le_Feny1PozX=0",
+                                                   "SetEnabled le_Feny1PozY=0", "SetEnabled le_Feny1PozZ=0",
+                                                   "SetChecked cb_KameraFeny1=0"}));
 }
 
 TEST(ProjectOpen, AProjectWithoutSolidsHasNoCurrentSolid) {
@@ -259,10 +295,10 @@ TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
     EXPECT_EQ(upgrades, c.upgrades);
     // Faces are analysed before the views are refilled, normals after.
     if (c.version < 2.0) {
-      EXPECT_LT(o.CallIndex("LapokElemzese 1 1"), o.CallIndex("CsucsAdatokBetoltese"));
+      EXPECT_LT(o.TraceIndex("LapokElemzese 1 1"), o.TraceIndex("sg_Csucsok.Clear"));
     }
     if (!c.upgrades.empty()) {
-      EXPECT_GT(o.CallIndex(c.upgrades.back()), o.CallIndex("AlakzatListaBetoltese"));
+      EXPECT_GT(o.TraceIndex(c.upgrades.back()), o.TraceIndex("clb_AlakzatLista.Clear"));
     }
     EXPECT_EQ(o.state.AnimLepesIntervallum, has.interval ? 40 : 10);
     EXPECT_EQ(o.state.LapRajzolasMod, has.faceMode ? 2 : 0);
@@ -322,7 +358,7 @@ TEST(ProjectOpen, ANewerProjectIsRefusedAndLeavesANewEmptyProject) {
   EXPECT_EQ(o.host.Messages[0].Caption, "Version Error");
   EXPECT_EQ(o.host.Messages[0].Captions, std::vector<std::string>{"OK"});
   EXPECT_EQ(o.state.AlakzatSzam, 0);
-  EXPECT_EQ(o.host.CountCalls("UjProjectAlapallapot"), 1);
+  EXPECT_EQ(o.host.ApplicationTitle, "Vexor 3D");
   EXPECT_TRUE(o.state.ProjectKameraVissza);
   EXPECT_FALSE(o.state.Modositott);
   EXPECT_EQ(o.host.CaptionText, "Vexor 3D v2.1.2");
@@ -368,7 +404,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
 
   for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) {
     Opened o;
-    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path(name));
+    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path(name));
     EXPECT_EQ(o.state.AlakzatSzam, 3) << name;
     EXPECT_EQ(o.state.ProjectFajlNev, dir.Path(name));
   }
@@ -376,7 +412,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
     Opened o;
     o.state = saved.state;
     o.state.AlakzatKameraVissza = true;
-    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path("d.Vxa"));
+    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path("d.Vxa"));
     ASSERT_EQ(o.state.AlakzatSzam, 1);
     EXPECT_EQ(o.state.AktAlakzat, 0);
     EXPECT_EQ(o.state.Akt().Nev, fixtures::RichSolid(5).Nev);
@@ -384,7 +420,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
   }
   for (const char* name : {"e.txt", "vxr"}) {
     Opened o;
-    ParameterFajlMegnyitas(o.state, o.host, o.model, dir.Path(name));
+    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path(name));
     ASSERT_EQ(o.host.Messages.size(), 1u) << name;
     EXPECT_EQ(o.host.Messages[0].Text, kOpenError);
     EXPECT_EQ(o.host.Messages[0].Caption, "Error while Opening File");
