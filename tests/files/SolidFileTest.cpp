@@ -89,7 +89,8 @@ TEST(SolidFile, OpensIntoAnEmptyCurrentSolidOrANewOne) {
     EXPECT_EQ(p.state.AktAlakzat, c.target) << c.name;
     EXPECT_EQ(p.state.Akt().Nev, fixtures::RichSolid(1).Nev) << c.name;
     for (std::size_t i = 0; i < before.size(); ++i) {
-      if (static_cast<int>(i) != c.target) EXPECT_EQ(Dump(p.state.Alakzatok[i]), Dump(before[i])) << c.name;
+      if (static_cast<int>(i) == c.target) continue;
+      EXPECT_EQ(Dump(p.state.Alakzatok[i]), Dump(before[i])) << c.name;
     }
     EXPECT_EQ(p.host.FakeListNamed("clb_AlakzatLista").Count(), c.count) << c.name;
   }
