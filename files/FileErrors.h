@@ -15,8 +15,8 @@ struct NewerVersionError : std::runtime_error {
   double Verzio;
 };
 
-// The operating system refused to open, read, write or rename a file; the
-// message names the file and the system's reason.
-struct FileAccessError : std::runtime_error {
+// The operating system refused to open or read a file; the message names
+// the file and the system's reason.
+struct FileReadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

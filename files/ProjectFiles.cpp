@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ViewRefresh.h"
 #include "model/ProjectLifecycle.h"
@@ -166,7 +167,7 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   s.ProjectSzerzo = state.ProjectSzerzo;
   state.ProjectKameraPoz = s.KameraPoz;
 
-  WriteFileAtomically(fileName,
+  WriteWholeFile(fileName,
                       EncodeProject(SavedSolids(state), state.KoordTengelyMutat ? 1 : 0, s, state.FajlVerzio));
 
   const std::string name = ExtractFileName(fileName);

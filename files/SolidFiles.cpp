@@ -1,8 +1,7 @@
 #include "files/SolidFiles.h"
 
-#include <stdexcept>
-
 #include "files/CurrentSolid.h"
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ViewRefresh.h"
 #include "model/ProjectLifecycle.h"
@@ -25,8 +24,7 @@ void ChooseTarget(ProjectState& state, Host& host) {
 }  // namespace
 
 void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName) {
-  if (!VanAktAlakzat(state)) throw std::logic_error("No current solid to save");
-  WriteFileAtomically(fileName, EncodeSolidFile(state.Akt(), state.FajlVerzio));
+  WriteWholeFile(fileName, EncodeSolidFile(CurrentSolid(state), state.FajlVerzio));
 }
 
 void AlakzatFajlBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 
@@ -48,13 +49,13 @@ std::string BenchPath() { return (std::filesystem::temp_directory_path() / "vexo
 void BM_SaveProject(benchmark::State& state) {
   const auto& solids = LargeProject();
   const std::string path = BenchPath();
-  for (auto _ : state) WriteFileAtomically(path, EncodeProject(solids, 1, SceneBlock{}, kVersion));
+  for (auto _ : state) WriteWholeFile(path, EncodeProject(solids, 1, SceneBlock{}, kVersion));
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
 void BM_OpenProject(benchmark::State& state) {
   const std::string path = BenchPath();
-  WriteFileAtomically(path, EncodeProject(LargeProject(), 1, SceneBlock{}, kVersion));
+  WriteWholeFile(path, EncodeProject(LargeProject(), 1, SceneBlock{}, kVersion));
   for (auto _ : state) {
     const auto bytes = ReadWholeFile(path);
     benchmark::DoNotOptimize(DecodeProject(bytes, kVersion));

@@ -4,6 +4,7 @@
 #include "FileTestDir.h"
 #include "OldFiles.h"
 #include "RecordingGeometry.h"
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "files/ProjectInsert.h"
@@ -38,7 +39,7 @@ struct Target {
 std::string SourceProject(const FileTestDir& dir, const char* name = "forras.vxr") {
   std::vector<tAlakzat> solids = {fixtures::RichSolid(0), fixtures::RichSolid(1)};
   solids[1].Eredet.clear();
-  WriteFileAtomically(dir.Path(name), EncodeProject(solids, 1, fixtures::RichScene(), 2.1));
+  WriteWholeFile(dir.Path(name), EncodeProject(solids, 1, fixtures::RichScene(), 2.1));
   return dir.Path(name);
 }
 
@@ -58,7 +59,7 @@ TEST(ProjectInsert, ListsEverySolidTicked) {
 TEST(ProjectInsert, ASourceCutInsideItsSceneBlockIsStillListed) {
   FileTestDir dir;
   const std::vector<std::uint8_t> whole = ReadWholeFile(SourceProject(dir));
-  WriteFileAtomically(dir.Path("cut.vxr"), std::string(whole.begin(), whole.end() - 20));
+  WriteWholeFile(dir.Path("cut.vxr"), std::string(whole.begin(), whole.end() - 20));
   Target t;
   t.List(dir.Path("cut.vxr"));
   EXPECT_EQ(t.kulso.KulsoAlakzatSzam, 2);
@@ -68,10 +69,10 @@ TEST(ProjectInsert, ASourceCutInsideItsSceneBlockIsStillListed) {
 TEST(ProjectInsert, AFileThatCannotBeListedKeepsTheListAndTheSolidsTogether) {
   FileTestDir dir;
   const std::vector<std::uint8_t> whole = ReadWholeFile(SourceProject(dir));
-  WriteFileAtomically(dir.Path("cut.vxr"), std::string(whole.begin(), whole.begin() + 300));
+  WriteWholeFile(dir.Path("cut.vxr"), std::string(whole.begin(), whole.begin() + 300));
   BinaryWriter newer;
   newer.F64(2.2);
-  WriteFileAtomically(dir.Path("new.vxr"), newer.Bytes());
+  WriteWholeFile(dir.Path("new.vxr"), newer.Bytes());
 
   Target t;
   t.List(SourceProject(dir));
@@ -140,7 +141,7 @@ TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
 TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
   FileTestDir dir;
   const oldfiles::Gates& has = oldfiles::GatesAt(1.1);
-  WriteFileAtomically(dir.Path("old.vxr"), oldfiles::OldProject(1.1, has, {fixtures::RichSolid(4)}, {}));
+  WriteWholeFile(dir.Path("old.vxr"), oldfiles::OldProject(1.1, has, {fixtures::RichSolid(4)}, {}));
   Target t;
   t.state.Alakzatok.push_back(fixtures::RichSolid(9));
   t.state.AlakzatSzam = 1;
@@ -159,7 +160,7 @@ TEST(ProjectInsert, ConstantsTheProjectDoesNotHaveAreUnbound) {
   FileTestDir dir;
   tAlakzat solid = fixtures::RichSolid(0);
   solid.Csucsok[6].KonstansZ = 1;  // the source project has two constants, the target one
-  WriteFileAtomically(dir.Path("k.vxr"),
+  WriteWholeFile(dir.Path("k.vxr"),
                       EncodeProject(std::vector<tAlakzat>{solid}, 1, fixtures::RichScene(), 2.1));
   Target t;
   t.List(dir.Path("k.vxr"));

@@ -4,6 +4,7 @@
 #include "FileTestDir.h"
 #include "OldFiles.h"
 #include "RecordingGeometry.h"
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/ProjectFile.h"
@@ -109,7 +110,7 @@ TEST(ProjectSave, AFailedSaveChangesNothingAndReachesTheCaller) {
   SavedProject p;
   p.state.ProjectFajlNev = dir.Path("old.vxr");
   p.host.CaptionText = "Vexor 3D v2.1.2 - old.vxr - (Modified)";
-  EXPECT_THROW(ProjectMentes(p.state, p.host, dir.Path("missing/folder.vxr")), FileAccessError);
+  EXPECT_THROW(ProjectMentes(p.state, p.host, dir.Path("missing/folder.vxr")), FileWriteError);
   EXPECT_EQ(p.state.ProjectFajlNev, dir.Path("old.vxr"));
   EXPECT_TRUE(p.state.Modositott);
   EXPECT_EQ(p.host.CaptionText, "Vexor 3D v2.1.2 - old.vxr - (Modified)");
@@ -220,7 +221,7 @@ TEST(ProjectOpen, HeadlightBytesLockThePositionEditorsOfTheirLight) {
   const std::vector<tAlakzat> solids = {fixtures::RichSolid(0)};
   SceneBlock scene;
   scene.KameraFeny1 = scene.KameraFeny1Ismet = 1;
-  WriteFileAtomically(dir.Path("h.vxr"), EncodeProject(solids, 1, scene, 2.1));
+  WriteWholeFile(dir.Path("h.vxr"), EncodeProject(solids, 1, scene, 2.1));
   Opened o(dir.Path("h.vxr"));
   for (const char* axis : {"X", "Y", "Z"}) {
     EXPECT_FALSE(o.host.Enabled(std::string("le_Feny1Poz") + axis));
@@ -231,7 +232,7 @@ TEST(ProjectOpen, HeadlightBytesLockThePositionEditorsOfTheirLight) {
 
   // The repeated byte only ticks the box; the editors follow the first.
   scene.KameraFeny1Ismet = 0;
-  WriteFileAtomically(dir.Path("r.vxr"), EncodeProject(solids, 1, scene, 2.1));
+  WriteWholeFile(dir.Path("r.vxr"), EncodeProject(solids, 1, scene, 2.1));
   Opened r(dir.Path("r.vxr"));
   const auto& trace = r.host.Trace;
   const auto views = std::find(trace.begin(), trace.end(), "sg_Csucsok.Clear");
@@ -248,7 +249,7 @@ TEST(ProjectOpen, AProjectWithoutSolidsHasNoCurrentSolid) {
   FileTestDir dir;
   SceneBlock scene;
   scene.AktAlakzat = -1;
-  WriteFileAtomically(dir.Path("e.vxr"), EncodeProject({}, 1, scene, 2.1));
+  WriteWholeFile(dir.Path("e.vxr"), EncodeProject({}, 1, scene, 2.1));
   Opened o;
   o.state.KoordTengelyMutat = false;
   o.Open(dir.Path("e.vxr"));
@@ -277,7 +278,7 @@ TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
     SCOPED_TRACE(c.version);
     FileTestDir dir;
     const oldfiles::Gates& has = oldfiles::GatesAt(c.version);
-    WriteFileAtomically(dir.Path("old.vxr"), oldfiles::OldProject(c.version, has, solids, scene));
+    WriteWholeFile(dir.Path("old.vxr"), oldfiles::OldProject(c.version, has, solids, scene));
     Opened o;
     o.state.KontrollOnatmetszes = true;  // kept when the file has no check options
     o.Open(dir.Path("old.vxr"));
@@ -313,7 +314,7 @@ TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
 TEST(ProjectOpen, AProjectWithoutAnAuthorGetsTheDefaultAuthor) {
   FileTestDir dir;
   const oldfiles::Gates& has = oldfiles::GatesAt(2.065);
-  WriteFileAtomically(dir.Path("a.vxr"), oldfiles::OldProject(2.065, has, {}, fixtures::RichScene()));
+  WriteWholeFile(dir.Path("a.vxr"), oldfiles::OldProject(2.065, has, {}, fixtures::RichScene()));
   Opened o;
   o.host.User = "Kovács Anna";
   o.Open(dir.Path("a.vxr"));
@@ -333,7 +334,7 @@ TEST(ProjectOpen, NormalsFollowEachSectionAndTheLastVersion) {
   // section and the scene block.
   const std::string section20 = older.substr(12, older.size() - 12 - 103);
   const std::string bytes = newer.substr(0, 8) + count.Bytes() + section20 + newer.substr(12);
-  WriteFileAtomically(dir.Path("m.vxr"), bytes);
+  WriteWholeFile(dir.Path("m.vxr"), bytes);
   Opened o(dir.Path("m.vxr"));
   ASSERT_EQ(o.state.AlakzatSzam, 2);
   EXPECT_EQ(o.host.CountCalls("LapokElemzese 0 0"), 0);
@@ -346,7 +347,7 @@ TEST(ProjectOpen, ANewerProjectIsRefusedAndLeavesANewEmptyProject) {
   FileTestDir dir;
   BinaryWriter w;
   w.F64(2.2);
-  WriteFileAtomically(dir.Path("new.vxr"), w.Bytes());
+  WriteWholeFile(dir.Path("new.vxr"), w.Bytes());
   SavedProject before;
   Opened o;
   o.state = before.state;
@@ -369,7 +370,7 @@ TEST(ProjectOpen, AnUnreadableProjectIsReportedAndLeavesANewEmptyProject) {
   SavedProject saved;
   ProjectMentes(saved.state, saved.host, dir.Path("good.vxr"));
   const std::vector<std::uint8_t> good = ReadWholeFile(dir.Path("good.vxr"));
-  WriteFileAtomically(dir.Path("cut.vxr"), std::string(good.begin(), good.begin() + 500));
+  WriteWholeFile(dir.Path("cut.vxr"), std::string(good.begin(), good.begin() + 500));
   for (const std::string& path : {dir.Path("cut.vxr"), dir.Path("missing.vxr")}) {
     Opened o;
     o.state = saved.state;
@@ -387,7 +388,7 @@ TEST(ProjectOpen, AnUnreadableProjectIsReportedAndLeavesANewEmptyProject) {
 TEST(ProjectOpen, AnOlderProjectThatIsCutShowsTheNoticeThenTheError) {
   FileTestDir dir;
   const std::string old = oldfiles::OldProject(2.0, oldfiles::GatesAt(2.0), {fixtures::RichSolid(0)}, {});
-  WriteFileAtomically(dir.Path("old.vxr"), old.substr(0, old.size() - 1));
+  WriteWholeFile(dir.Path("old.vxr"), old.substr(0, old.size() - 1));
   Opened o(dir.Path("old.vxr"));
   ASSERT_EQ(o.host.Messages.size(), 2u);
   EXPECT_EQ(o.host.Messages[0].Caption, "Changing the File-Version");
@@ -398,9 +399,9 @@ TEST(CommandLineFile, OpensByTheExtension) {
   FileTestDir dir;
   SavedProject saved;
   for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) ProjectMentes(saved.state, saved.host, dir.Path(name));
-  WriteFileAtomically(dir.Path("d.Vxa"), EncodeSolidFile(fixtures::RichSolid(5), 2.1));
-  WriteFileAtomically(dir.Path("e.txt"), "");
-  WriteFileAtomically(dir.Path("vxr"), "");
+  WriteWholeFile(dir.Path("d.Vxa"), EncodeSolidFile(fixtures::RichSolid(5), 2.1));
+  WriteWholeFile(dir.Path("e.txt"), "");
+  WriteWholeFile(dir.Path("vxr"), "");
 
   for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) {
     Opened o;

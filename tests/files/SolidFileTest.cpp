@@ -4,6 +4,7 @@
 #include "FileTestDir.h"
 #include "OldFiles.h"
 #include "RecordingGeometry.h"
+#include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/ProjectFile.h"
@@ -80,7 +81,7 @@ TEST(SolidFile, OpensIntoAnEmptyCurrentSolidOrANewOne) {
       {"no solid", 0, -1, {}, 1, 0},
   };
   FileTestDir dir;
-  WriteFileAtomically(dir.Path("s.vxa"), EncodeSolidFile(fixtures::RichSolid(1), 2.1));
+  WriteWholeFile(dir.Path("s.vxa"), EncodeSolidFile(fixtures::RichSolid(1), 2.1));
   for (const Case& c : cases) {
     Project p(c.solids, c.current, c.empty);
     const std::vector<tAlakzat> before = p.state.Alakzatok;
@@ -109,7 +110,7 @@ TEST(SolidFile, OlderSolidFilesAreUpgradedWithoutANotice) {
   };
   for (const Case& c : cases) {
     FileTestDir dir;
-    WriteFileAtomically(dir.Path("old.vxa"),
+    WriteWholeFile(dir.Path("old.vxa"),
                         oldfiles::OldSolidFile(c.version, oldfiles::GatesAt(c.version), fixtures::RichSolid(3)));
     Project p(1, 0);
     p.Open(dir.Path("old.vxa"));
@@ -128,7 +129,7 @@ TEST(SolidFile, ConstantsTheProjectDoesNotHaveAreUnbound) {
   tAlakzat solid = fixtures::RichSolid(0);
   solid.Csucsok[6].KonstansZ = 3;
   solid.Csucsok[5].KonstansX = 0;
-  WriteFileAtomically(dir.Path("k.vxa"), EncodeSolidFile(solid, 2.1));
+  WriteWholeFile(dir.Path("k.vxa"), EncodeSolidFile(solid, 2.1));
   Project p(0, -1);  // one constant
   p.Open(dir.Path("k.vxa"));
   EXPECT_EQ(p.state.Akt().Csucsok[6].KonstansZ, KonstansNincs);
@@ -140,7 +141,7 @@ TEST(SolidFile, ANewerSolidFileLeavesTheChosenSolidEmpty) {
   FileTestDir dir;
   BinaryWriter w;
   w.F64(2.2);
-  WriteFileAtomically(dir.Path("new.vxa"), w.Bytes());
+  WriteWholeFile(dir.Path("new.vxa"), w.Bytes());
   Project p(1, 0);
   p.Open(dir.Path("new.vxa"));
   ASSERT_EQ(p.host.Messages.size(), 1u);
@@ -158,7 +159,7 @@ TEST(SolidFile, ANewerSolidFileLeavesTheChosenSolidEmpty) {
 TEST(SolidFile, AnUnreadableSolidFileChangesNothing) {
   FileTestDir dir;
   const std::string good = EncodeSolidFile(fixtures::RichSolid(0), 2.1);
-  WriteFileAtomically(dir.Path("cut.vxa"), good.substr(0, good.size() - 1));
+  WriteWholeFile(dir.Path("cut.vxa"), good.substr(0, good.size() - 1));
   for (const std::string& path : {dir.Path("cut.vxa"), dir.Path("missing.vxa")}) {
     Project p(2, 1, {1});
     const std::string before = Dump(p.state.Alakzatok[0]) + Dump(p.state.Alakzatok[1]);
