@@ -6,14 +6,16 @@
 
 #include "files/AtomicFile.h"
 #include "files/FileAccess.h"
-#include "files/ViewRefresh.h"
-#include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/FileVersion.h"
 #include "files/ProjectFile.h"
 #include "files/SolidFiles.h"
+#include "files/ViewRefresh.h"
+#include "model/FaceAnalysis.h"
+#include "model/Normals.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 
@@ -90,7 +92,7 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   host.SetText("l_Szerzo", state.ProjectSzerzo);
 }
 
-void ApplyProject(ProjectState& state, Host& host, GeometryRoutines& geometry, ProjectFileData&& data,
+void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data,
                   const std::string& fileName) {
   const double lastVersion = data.UtolsoVerzio();
   state.Alakzatok = std::move(data.Alakzatok);
@@ -98,7 +100,7 @@ void ApplyProject(ProjectState& state, Host& host, GeometryRoutines& geometry, P
   if (data.KoordTengelyMutat) state.KoordTengelyMutat = *data.KoordTengelyMutat != 0;
   for (int i = 0; i < state.AlakzatSzam; ++i)
     if (filever::NeedsFaceAnalysis(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
-      geometry.LapokElemzese(state, host, i, i);
+      LapokElemzese(state, host, i, i);
   ApplyScene(state, host, data.Szene, lastVersion);
 
   AdatokUjratoltese(state, host);
@@ -107,7 +109,7 @@ void ApplyProject(ProjectState& state, Host& host, GeometryRoutines& geometry, P
   for (int i = 0; i < state.AlakzatSzam; ++i)
     if (filever::NeedsNormals(lastVersion) ||
         !filever::HasTriangleNormals(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
-      geometry.NormalisokSzamitasa(state, i);
+      NormalisokSzamitasa(state, i);
   host.FenyVezerlokFeltoltese();
   AnimacioGombokFrissitese(state, host);
   host.SetText("re_ProjectIsmerteto", state.ProjectLeiras);
@@ -177,7 +179,7 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   host.SetCaption(std::string(ProjectState::ProgramCim) + " - " + name);
 }
 
-void ProjectBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
+void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
   host.AnimacioStop();
   AnimacioGombokFrissitese(state, host);
   try {
@@ -185,7 +187,7 @@ void ProjectBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry
     const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
     const std::optional<double> version = FileVersionOf(bytes);
     if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
-    ApplyProject(state, host, geometry, DecodeProject(bytes, state.FajlVerzio), fileName);
+    ApplyProject(state, host, DecodeProject(bytes, state.FajlVerzio), fileName);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
@@ -197,15 +199,15 @@ void ProjectBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry
   }
 }
 
-void ParameterFajlMegnyitas(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
+void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& fileName) {
   const std::string extension = UpperCase(ExtractFileExt(fileName));
   if (extension == ".VXR") {
-    ProjectBetoltes(state, host, geometry, fileName);
+    ProjectBetoltes(state, host, fileName);
   } else if (extension == ".VXA") {
     state.Alakzatok.clear();
     state.AlakzatSzam = 0;
     state.AktAlakzat = -1;
-    AlakzatFajlBetoltes(state, host, geometry, fileName);
+    AlakzatFajlBetoltes(state, host, fileName);
     state.AlakzatKameraVissza = false;
   } else {
     FormatumHibaUzenet(host);

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "files/GeometryRoutines.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -17,8 +16,8 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
 // The file is parsed and checked whole before anything changes; a file that
 // cannot be read or is of a newer version is reported here and leaves a new
 // empty project.
-void ProjectBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName);
+void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName);
 
 // Opens the file named on the command line by its extension: a project, or
 // a solid file as the only solid of the project.
-void ParameterFajlMegnyitas(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName);
+void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& fileName);

@@ -2,13 +2,14 @@
 
 #include "files/CurrentSolid.h"
 #include "files/FileAccess.h"
-#include "files/ViewRefresh.h"
-#include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/ProjectFile.h"
 #include "files/SolidSection.h"
+#include "files/ViewRefresh.h"
+#include "model/FaceAnalysis.h"
+#include "model/Normals.h"
+#include "model/ProjectLifecycle.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
@@ -69,7 +70,7 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   lista.EndUpdate();
 }
 
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, GeometryRoutines& geometry, const KulsoProject& kulso,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,
                                int index, const std::string& sourceName) {
   const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
   if (VanAktAlakzat(state) && state.Akt().Csucsok.empty())
@@ -81,8 +82,8 @@ void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, GeometryRoutines
   CopyInto(target, source);
   UnbindUnknownConstants(target, state.KonstansBetuk.size());
   target.Eredet += "Inserted from External Project File\rSource: " + sourceName;
-  geometry.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
-  geometry.NormalisokSzamitasa(state, state.AktAlakzat);
+  LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  NormalisokSzamitasa(state, state.AktAlakzat);
   AdatokUjratoltese(state, host);
   host.Repaint();
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "files/GeometryRoutines.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -28,5 +27,5 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
 // current. Its origin note gains where it came from; faces are analysed and
 // normals computed whatever the source version. Coordinates bound to a
 // constant index the project does not have become plain numbers.
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, GeometryRoutines& geometry, const KulsoProject& kulso,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,
                                int index, const std::string& sourceName);

@@ -1,16 +1,18 @@
 #include "files/SolidFiles.h"
 
-#include "files/CurrentSolid.h"
 #include "files/AtomicFile.h"
+#include "files/CurrentSolid.h"
 #include "files/FileAccess.h"
-#include "files/ViewRefresh.h"
-#include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"
 #include "files/FileVersion.h"
 #include "files/ProjectFile.h"
 #include "files/SolidSection.h"
+#include "files/ViewRefresh.h"
+#include "model/FaceAnalysis.h"
+#include "model/Normals.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
@@ -27,7 +29,7 @@ void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName) {
   WriteWholeFile(fileName, EncodeSolidFile(CurrentSolid(state), state.FajlVerzio));
 }
 
-void AlakzatFajlBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName) {
+void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
   host.AnimacioStop();
   AnimacioGombokFrissitese(state, host);
   SolidFileData data;
@@ -49,8 +51,8 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, GeometryRoutines& geom
   ChooseTarget(state, host);
   UnbindUnknownConstants(data.Alakzat, state.KonstansBetuk.size());
   state.Akt() = std::move(data.Alakzat);
-  if (filever::NeedsFaceAnalysis(data.Verzio)) geometry.LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
-  if (!filever::HasTriangleNormals(data.Verzio)) geometry.NormalisokSzamitasa(state, state.AktAlakzat);
+  if (filever::NeedsFaceAnalysis(data.Verzio)) LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  if (!filever::HasTriangleNormals(data.Verzio)) NormalisokSzamitasa(state, state.AktAlakzat);
   AdatokUjratoltese(state, host);
   state.AlakzatKameraVissza = true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "files/GeometryRoutines.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -17,4 +16,4 @@ void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName);
 // whole first: a file that cannot be read is reported and changes nothing; a
 // newer version is reported after the target solid was chosen. Coordinates
 // bound to a constant index the project does not have become plain numbers.
-void AlakzatFajlBetoltes(ProjectState& state, Host& host, GeometryRoutines& geometry, const std::string& fileName);
+void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fileName);

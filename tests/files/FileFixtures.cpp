@@ -1,6 +1,7 @@
 #include "FileFixtures.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -136,6 +137,20 @@ tAlakzat RichSolid(int seed) {
   a.Eredet = "Imported from Vexor Text File\rSource: kocka.vxt";
   a.SimaArnyalas = 1;
   return a;
+}
+
+tAlakzat MarkedSolid(int seed) {
+  tAlakzat a = RichSolid(seed);
+  a.Lapok[1].Konvex = 0;
+  return a;
+}
+
+bool FacesAnalysed(const tAlakzat& marked) { return marked.Lapok.at(1).Konvex == 1; }
+
+bool NormalsRecomputed(const tAlakzat& marked) {
+  const tCsucs& apex = marked.Csucsok.at(6);
+  const double length = std::sqrt(double{apex.NX} * apex.NX + double{apex.NY} * apex.NY + double{apex.NZ} * apex.NZ);
+  return std::abs(length - 1) < 1e-5;
 }
 
 SceneBlock RichScene() {

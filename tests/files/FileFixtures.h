@@ -13,6 +13,14 @@ namespace fixtures {
 // layers, labels, animation steps, a concave face with triangles, a bound
 // coordinate (constant 0) and Hungarian text. `seed` varies the numbers.
 tAlakzat RichSolid(int seed);
+// RichSolid with stored face flags and normals the model would not derive:
+// its triangular side face is stored as not convex, and its apex vertex
+// keeps a normal of length other than 1. The two tell whether a reader ran
+// the face analysis and the normal computation on it.
+tAlakzat MarkedSolid(int seed);
+bool FacesAnalysed(const tAlakzat& marked);
+bool NormalsRecomputed(const tAlakzat& marked);
+
 // A scene block with two constants and every field non-default.
 SceneBlock RichScene();
 

@@ -3,7 +3,7 @@
 #include "FileFixtures.h"
 #include "FileTestDir.h"
 #include "OldFiles.h"
-#include "RecordingGeometry.h"
+#include "tests/support/FakeHost.h"
 #include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
@@ -18,7 +18,6 @@ namespace {
 struct Target {
   ProjectState state;
   FakeHost host;
-  RecordingGeometry geometry{host};
   KulsoProject kulso;
   FakeItemList lista;
 
@@ -28,7 +27,7 @@ struct Target {
     state.KonstansErtekek = {2.5f};
   }
   void List(const std::string& path) { ProjectAlakzatListaBetoltes(state, host, kulso, lista, path); }
-  void Insert(int index) { AlakzatBeszurasProjectbol(state, host, geometry, kulso, index, "forras.vxr"); }
+  void Insert(int index) { AlakzatBeszurasProjectbol(state, host, kulso, index, "forras.vxr"); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& item : lista.Items()) names.push_back(item.Text + (item.Checked ? " [x]" : " [ ]"));
@@ -97,16 +96,18 @@ TEST(ProjectInsert, InsertingTwiceGivesIndependentCopiesWithTheirOriginNote) {
   t.Insert(0);
   ASSERT_EQ(t.state.AlakzatSzam, 2);
   EXPECT_EQ(t.state.AktAlakzat, 1);
+  const std::string second = Dump(t.state.Alakzatok[1]);
   t.state.Alakzatok[0].Csucsok[0].X = 99;
   t.state.Alakzatok[0].Lapok[0].Haromszogek[0].Csucs1 = 3;
   t.state.Alakzatok[0].CsucsCimkek[0] = "changed";
-
-  tAlakzat expected = fixtures::RichSolid(0);
-  expected.Eredet += "Inserted from External Project File\rSource: forras.vxr";
-  EXPECT_EQ(Dump(t.state.Alakzatok[1]), Dump(expected));
+  EXPECT_EQ(Dump(t.state.Alakzatok[1]), second);
   EXPECT_EQ(Dump(t.kulso.KulsoAlakzatok[0]), Dump(fixtures::RichSolid(0)));
   EXPECT_EQ(t.state.Alakzatok[1].Eredet,
             "Imported from Vexor Text File\rSource: kocka.vxtInserted from External Project File\rSource: forras.vxr");
+  EXPECT_EQ(t.state.Alakzatok[1].Nev, fixtures::RichSolid(0).Nev);
+  EXPECT_EQ(t.state.Alakzatok[1].CsucsCimkek, fixtures::RichSolid(0).CsucsCimkek);
+  EXPECT_EQ(t.state.Alakzatok[1].AnimLepesek.size(), 2u);
+  EXPECT_EQ(t.state.Alakzatok[1].AnimAllapotok.size(), 2u);
 }
 
 TEST(ProjectInsert, ASolidWithoutANoteGetsOnlyTheInsertionNote) {
@@ -139,21 +140,25 @@ TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
 }
 
 TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
-  FileTestDir dir;
-  const oldfiles::Gates& has = oldfiles::GatesAt(1.1);
-  WriteWholeFile(dir.Path("old.vxr"), oldfiles::OldProject(1.1, has, {fixtures::RichSolid(4)}, {}));
-  Target t;
-  t.state.Alakzatok.push_back(fixtures::RichSolid(9));
-  t.state.AlakzatSzam = 1;
-  t.state.AktAlakzat = 0;
-  t.List(dir.Path("old.vxr"));
-  EXPECT_TRUE(t.host.Messages.empty());
-  t.Insert(0);
-  const auto& calls = t.host.Calls;
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "LapokElemzese 1 1"), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "NormalisokSzamitasa 1"), 1);
-  EXPECT_GT(t.host.TraceIndex("Repaint"), t.host.TraceIndex("NormalisokSzamitasa 1"));
-  EXPECT_EQ(t.host.FakeListNamed("clb_AlakzatLista").Count(), 2);
+  for (const double version : {1.1, 2.1}) {
+    SCOPED_TRACE(version);
+    FileTestDir dir;
+    const oldfiles::Gates& has = oldfiles::GatesAt(version);
+    WriteWholeFile(dir.Path("src.vxr"), oldfiles::OldProject(version, has, {fixtures::MarkedSolid(4)}, {}));
+    Target t;
+    t.state.Alakzatok.push_back(fixtures::RichSolid(9));
+    t.state.AlakzatSzam = 1;
+    t.state.AktAlakzat = 0;
+    t.List(dir.Path("src.vxr"));
+    EXPECT_TRUE(t.host.Messages.empty());
+    EXPECT_FALSE(fixtures::FacesAnalysed(t.kulso.KulsoAlakzatok[0]));  // listing upgrades nothing
+    t.Insert(0);
+    ASSERT_EQ(t.state.AktAlakzat, 1);
+    EXPECT_TRUE(fixtures::FacesAnalysed(t.state.Akt()));
+    EXPECT_TRUE(fixtures::NormalsRecomputed(t.state.Akt()));
+    EXPECT_NE(t.host.TraceIndex("Repaint"), -1);
+    EXPECT_EQ(t.host.FakeListNamed("clb_AlakzatLista").Count(), 2);
+  }
 }
 
 TEST(ProjectInsert, ConstantsTheProjectDoesNotHaveAreUnbound) {

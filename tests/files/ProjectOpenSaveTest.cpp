@@ -3,7 +3,7 @@
 #include "FileFixtures.h"
 #include "FileTestDir.h"
 #include "OldFiles.h"
-#include "RecordingGeometry.h"
+#include "tests/support/FakeHost.h"
 #include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
@@ -53,12 +53,10 @@ struct SavedProject {
 struct Opened {
   ProjectState state;
   FakeHost host;
-  RecordingGeometry geometry{host};
 
   Opened() { host.UseDefaultSettings(); }
   explicit Opened(const std::string& path) : Opened() { Open(path); }
-  void Open(const std::string& path) { ProjectBetoltes(state, host, geometry, path); }
-  int TraceIndex(const std::string& entry) const { return host.TraceIndex(entry); }
+  void Open(const std::string& path) { ProjectBetoltes(state, host, path); }
 };
 
 // The stored part of a light: the alpha component is never stored.
@@ -262,16 +260,16 @@ TEST(ProjectOpen, AProjectWithoutSolidsHasNoCurrentSolid) {
 TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
   struct Case {
     double version;
-    std::vector<std::string> upgrades;
+    bool analysed, normals;
   };
   const Case cases[] = {
-      {1.1, {"LapokElemzese 0 0", "LapokElemzese 1 1", "NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},
-      {2.0, {"NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},
-      {2.035, {"NormalisokSzamitasa 0", "NormalisokSzamitasa 1"}},  // triangle normals not stored yet
-      {2.045, {}},
-      {2.095, {}},
+      {1.1, true, true},
+      {2.0, false, true},
+      {2.035, false, true},  // triangle normals not stored yet
+      {2.045, false, false},
+      {2.095, false, false},
   };
-  const std::vector<tAlakzat> solids = {fixtures::RichSolid(0), fixtures::RichSolid(1)};
+  const std::vector<tAlakzat> solids = {fixtures::MarkedSolid(0), fixtures::MarkedSolid(1)};
   SceneBlock scene = fixtures::RichScene();
   scene.AktAlakzat = 1;
   for (const Case& c : cases) {
@@ -290,16 +288,14 @@ TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
               "that the earlier versions were not be able to read.");
     EXPECT_EQ(o.host.Messages[0].Caption, "Changing the File-Version");
     EXPECT_EQ(o.host.Messages[0].Type, MsgDlgType::Information);
-    std::vector<std::string> upgrades;
-    for (const std::string& call : o.host.Calls)
-      if (call.starts_with("LapokElemzese") || call.starts_with("NormalisokSzamitasa")) upgrades.push_back(call);
-    EXPECT_EQ(upgrades, c.upgrades);
-    // Faces are analysed before the views are refilled, normals after.
-    if (c.version < 2.0) {
-      EXPECT_LT(o.TraceIndex("LapokElemzese 1 1"), o.TraceIndex("sg_Csucsok.Clear"));
-    }
-    if (!c.upgrades.empty()) {
-      EXPECT_GT(o.TraceIndex(c.upgrades.back()), o.TraceIndex("clb_AlakzatLista.Clear"));
+    ASSERT_EQ(o.state.AlakzatSzam, 2);
+    for (const tAlakzat& solid : o.state.Alakzatok) {
+      EXPECT_EQ(fixtures::FacesAnalysed(solid), c.analysed);
+      EXPECT_EQ(fixtures::NormalsRecomputed(solid), c.normals);
+      if (c.analysed) {
+        EXPECT_TRUE(solid.Lapok[0].Elojel == '+' || solid.Lapok[0].Elojel == '-');
+        EXPECT_EQ(solid.Lapok[0].Haromszogek.size(), 4u);
+      }
     }
     EXPECT_EQ(o.state.AnimLepesIntervallum, has.interval ? 40 : 10);
     EXPECT_EQ(o.state.LapRajzolasMod, has.faceMode ? 2 : 0);
@@ -326,8 +322,8 @@ TEST(ProjectOpen, AProjectWithoutAnAuthorGetsTheDefaultAuthor) {
 TEST(ProjectOpen, NormalsFollowEachSectionAndTheLastVersion) {
   // Sections 2.0 then 2.1: the scene block is 2.1, so only the old section is upgraded.
   FileTestDir dir;
-  const std::string older = oldfiles::OldProject(2.0, oldfiles::GatesAt(2.0), {fixtures::RichSolid(0)}, {});
-  const std::string newer = EncodeProject(std::vector<tAlakzat>{fixtures::RichSolid(1)}, 1, SceneBlock{}, 2.1);
+  const std::string older = oldfiles::OldProject(2.0, oldfiles::GatesAt(2.0), {fixtures::MarkedSolid(0)}, {});
+  const std::string newer = EncodeProject(std::vector<tAlakzat>{fixtures::MarkedSolid(1)}, 1, SceneBlock{}, 2.1);
   BinaryWriter count;
   count.I32(2);
   // File version and count, the 2.0 section with its version, then the 2.1
@@ -337,9 +333,13 @@ TEST(ProjectOpen, NormalsFollowEachSectionAndTheLastVersion) {
   WriteWholeFile(dir.Path("m.vxr"), bytes);
   Opened o(dir.Path("m.vxr"));
   ASSERT_EQ(o.state.AlakzatSzam, 2);
-  EXPECT_EQ(o.host.CountCalls("LapokElemzese 0 0"), 0);
-  EXPECT_EQ(o.host.CountCalls("NormalisokSzamitasa 0"), 1);
-  EXPECT_EQ(o.host.CountCalls("NormalisokSzamitasa 1"), 0);
+  EXPECT_FALSE(fixtures::FacesAnalysed(o.state.Alakzatok[0]));
+  EXPECT_TRUE(fixtures::NormalsRecomputed(o.state.Alakzatok[0]));
+  EXPECT_FALSE(fixtures::FacesAnalysed(o.state.Alakzatok[1]));
+  EXPECT_FALSE(fixtures::NormalsRecomputed(o.state.Alakzatok[1]));
+  tAlakzat stored = fixtures::MarkedSolid(1);
+  stored.Csucsok[6].KonstansZ = KonstansNincs;  // the file has no constants
+  EXPECT_EQ(Dump(o.state.Alakzatok[1]), Dump(stored));
   EXPECT_TRUE(o.host.Messages.empty());
 }
 
@@ -405,7 +405,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
 
   for (const char* name : {"a.vxr", "b.VXR", "c.Vxr"}) {
     Opened o;
-    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path(name));
+    ParameterFajlMegnyitas(o.state, o.host, dir.Path(name));
     EXPECT_EQ(o.state.AlakzatSzam, 3) << name;
     EXPECT_EQ(o.state.ProjectFajlNev, dir.Path(name));
   }
@@ -413,7 +413,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
     Opened o;
     o.state = saved.state;
     o.state.AlakzatKameraVissza = true;
-    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path("d.Vxa"));
+    ParameterFajlMegnyitas(o.state, o.host, dir.Path("d.Vxa"));
     ASSERT_EQ(o.state.AlakzatSzam, 1);
     EXPECT_EQ(o.state.AktAlakzat, 0);
     EXPECT_EQ(o.state.Akt().Nev, fixtures::RichSolid(5).Nev);
@@ -421,7 +421,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
   }
   for (const char* name : {"e.txt", "vxr"}) {
     Opened o;
-    ParameterFajlMegnyitas(o.state, o.host, o.geometry, dir.Path(name));
+    ParameterFajlMegnyitas(o.state, o.host, dir.Path(name));
     ASSERT_EQ(o.host.Messages.size(), 1u) << name;
     EXPECT_EQ(o.host.Messages[0].Text, kOpenError);
     EXPECT_EQ(o.host.Messages[0].Caption, "Error while Opening File");

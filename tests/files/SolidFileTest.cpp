@@ -3,7 +3,7 @@
 #include "FileFixtures.h"
 #include "FileTestDir.h"
 #include "OldFiles.h"
-#include "RecordingGeometry.h"
+#include "tests/support/FakeHost.h"
 #include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
@@ -20,7 +20,6 @@ namespace {
 struct Project {
   ProjectState state;
   FakeHost host;
-  RecordingGeometry geometry{host};
 
   Project(int solids, int current, std::vector<int> empty = {}) {
     host.UseDefaultSettings();
@@ -31,7 +30,7 @@ struct Project {
     state.KonstansBetuk = {'a'};
     state.KonstansErtekek = {2.5f};
   }
-  void Open(const std::string& path) { AlakzatFajlBetoltes(state, host, geometry, path); }
+  void Open(const std::string& path) { AlakzatFajlBetoltes(state, host, path); }
 };
 
 // What opening a solid file gives: the stored fields, constants past the
@@ -65,7 +64,6 @@ TEST(SolidFile, ASavedSolidOpensWithEveryStoredField) {
   EXPECT_TRUE(q.host.Messages.empty());
   EXPECT_FALSE(q.state.Modositott);
   EXPECT_TRUE(q.state.AlakzatKameraVissza);
-  EXPECT_EQ(q.host.CountCalls("LapokElemzese 0 0") + q.host.CountCalls("NormalisokSzamitasa 0"), 0);
 }
 
 TEST(SolidFile, OpensIntoAnEmptyCurrentSolidOrANewOne) {
@@ -100,27 +98,23 @@ TEST(SolidFile, OpensIntoAnEmptyCurrentSolidOrANewOne) {
 TEST(SolidFile, OlderSolidFilesAreUpgradedWithoutANotice) {
   struct Case {
     double version;
-    std::vector<std::string> upgrades;
+    bool analysed, normals;
   };
-  const Case cases[] = {
-      {1.1, {"LapokElemzese 1 1", "NormalisokSzamitasa 1"}},
-      {2.0, {"NormalisokSzamitasa 1"}},
-      {2.035, {"NormalisokSzamitasa 1"}},
-      {2.045, {}},
-  };
+  const Case cases[] = {{1.1, true, true}, {2.0, false, true}, {2.035, false, true}, {2.045, false, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
     FileTestDir dir;
-    WriteWholeFile(dir.Path("old.vxa"),
-                        oldfiles::OldSolidFile(c.version, oldfiles::GatesAt(c.version), fixtures::RichSolid(3)));
+    const oldfiles::Gates& has = oldfiles::GatesAt(c.version);
+    WriteWholeFile(dir.Path("old.vxa"), oldfiles::OldSolidFile(c.version, has, fixtures::MarkedSolid(3)));
     Project p(1, 0);
     p.Open(dir.Path("old.vxa"));
-    std::vector<std::string> upgrades;
-    for (const std::string& call : p.host.Calls)
-      if (call.starts_with("LapokElemzese") || call.starts_with("NormalisokSzamitasa")) upgrades.push_back(call);
-    EXPECT_EQ(upgrades, c.upgrades) << c.version;
-    EXPECT_TRUE(p.host.Messages.empty()) << c.version;
-    EXPECT_EQ(Dump(p.state.Akt()),
-              Dump(Opened(oldfiles::ExpectedSolid(fixtures::RichSolid(3), oldfiles::GatesAt(c.version)))));
+    EXPECT_TRUE(p.host.Messages.empty());
+    ASSERT_EQ(p.state.AlakzatSzam, 2);
+    EXPECT_EQ(fixtures::FacesAnalysed(p.state.Akt()), c.analysed);
+    EXPECT_EQ(fixtures::NormalsRecomputed(p.state.Akt()), c.normals);
+    if (!c.analysed && !c.normals) {
+      EXPECT_EQ(Dump(p.state.Akt()), Dump(Opened(oldfiles::ExpectedSolid(fixtures::MarkedSolid(3), has))));
+    }
   }
 }
 
