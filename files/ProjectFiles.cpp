@@ -156,7 +156,8 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   s.CsakAktivLathato = host.Checked("cb_CsakAktivLathato") ? 1 : 0;
   s.AktAlakzat = state.AktAlakzat;
   s.HatterSzin = host.Color("cb_HatterSzin");
-  s.KameraPoz = host.CameraPosition();
+  // The camera in use: the orbit camera, or the free one in the other modes.
+  s.KameraPoz = host.CameraPositionOf(state.KameraMod == 0 ? "GLC_Koruljar" : "GLC_Szabad");
   s.LapRajzolasMod = state.LapRajzolasMod;
   s.Perspektiv = host.GetCameraStyle() == CameraStyle::Perspective ? 1 : 0;
   s.KonstansBetuk = state.KonstansBetuk;

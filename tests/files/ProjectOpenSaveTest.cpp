@@ -45,7 +45,8 @@ struct SavedProject {
     host.SetChecked("cb_Csillog", true);
     host.SetChecked("cb_CsakAktivLathato", true);
     host.SetColor("cb_HatterSzin", 0x00203040);
-    host.Camera = {1.5f, -2, 8};
+    host.NamedCameras["GLC_Koruljar"] = {1.5f, -2, 8};
+    host.NamedCameras["GLC_Szabad"] = {-7, 6, 5};
     host.Style = CameraStyle::Orthogonal;
   }
 };
@@ -101,6 +102,18 @@ TEST(ProjectSave, WritesTheProjectAndNamesItInTheCaption) {
   EXPECT_EQ(s.AnimLepesIntervallum, 25);
   EXPECT_EQ(s.ProjectLeiras, "Kockák és gúlák");
   EXPECT_EQ(s.ProjectSzerzo, "Szerző");
+}
+
+TEST(ProjectSave, StoresThePositionOfTheCameraInUse) {
+  FileTestDir dir;
+  for (const int mode : {0, 1, 2}) {
+    SavedProject p;
+    p.state.KameraMod = mode;
+    ProjectMentes(p.state, p.host, dir.Path("k.vxr"));
+    const std::array<float, 3> expected = mode == 0 ? std::array<float, 3>{1.5f, -2, 8} : std::array<float, 3>{-7, 6, 5};
+    EXPECT_EQ(DecodeProject(ReadWholeFile(dir.Path("k.vxr")), 2.1).Szene.KameraPoz, expected) << mode;
+    EXPECT_EQ(p.state.ProjectKameraPoz, expected) << mode;
+  }
 }
 
 TEST(ProjectSave, AFailedSaveChangesNothingAndReachesTheCaller) {
