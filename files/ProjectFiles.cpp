@@ -92,8 +92,7 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   host.SetText("l_Szerzo", state.ProjectSzerzo);
 }
 
-void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data,
-                  const std::string& fileName) {
+void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const std::string& fileName) {
   const double lastVersion = data.UtolsoVerzio();
   state.Alakzatok = std::move(data.Alakzatok);
   state.AlakzatSzam = static_cast<std::int32_t>(state.Alakzatok.size());
