@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// Automatic labels in element order, in bijective base 26: vertices and faces
+// A .. Z, AA, AB, ...; edges a .. z, aa, ab, ... Earlier labels of the kind
+// are replaced: the label list is set to one label per element.
+
+// The label of the element at 0-based position i.
+std::string CimkeSzoveg(int i, bool nagybetu);
+
+void CsucsokCimkezese(ProjectState& state, int alakzat);
+void ElekCimkezese(ProjectState& state, int alakzat);
+void LapokCimkezese(ProjectState& state, int alakzat);
+
+// The choices of the labelling dialog.
+struct AutoCimkezesValasztas {
+  bool Csucsok = true;   // cb_CsucsCimkezes
+  bool Elek = true;      // cb_ElCimkezes
+  bool Lapok = true;     // cb_LapCimkezes
+  bool Osszes = false;   // cb_OsszesCimkezes: every solid, else the current one
+};
+
+// Labels the chosen kinds, refills the three element tables and marks the
+// project modified, since the labels are stored with it.
+void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& v);

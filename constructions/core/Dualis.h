@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "constructions/core/Vektor3.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// The dual of a solid by spherical polarity: every face plane becomes a
+// vertex (its pole), every edge an edge between the poles of its two faces,
+// every vertex a face through the poles of the faces around it. The dual is
+// the solid at index `DualisEredetiSzam`, inside the solid count while it is
+// shown. `DualisCsucsSzamitas` and then `DualisTopologia` build it, always
+// with the same parameters.
+
+// What the dual dialog reads from its controls at the start of each run.
+struct DualisParameterek {
+  Vektor3 Kozeppont;  // se_GombX, se_GombY, se_GombZ
+  float Sugar = 2.0f;  // se_GombSugar
+  TColor CsucsSzin = 0, ElSzin = 0, LapSzin = 0;
+  float CsucsMeret = 0, ElVastagsag = 0;
+  bool CsucsokMutat = true, ElekMutat = true, LapokMutat = true;  // cb_ShowDualCsucs, ...El, ...Lap
+};
+
+// The construction's state, kept by the dual dialog between runs.
+struct DualisAllapot {
+  int DualisEredetiSzam = 0;  // the solid count when the dialog opened
+  int DualisForras = 0;       // 0-based index of the source solid
+  tAlakzat DualisMunka;       // collects the poles in face order
+  std::vector<std::int32_t> KozepSikLapok;  // source faces whose plane holds the centre, ascending
+};
+
+// Computes the poles and (re)creates the dual with its vertices only. Shows
+// the dialog's warning image `l_Hiba` when some face plane holds the centre.
+void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
+
+// Adds the dual's edges and faces with their flags, signs and triangles, and
+// its normals.
+void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
+
+// The dual's description when it is fixed: the previous description followed
+// by the sphere's data, lines ended by a carriage return, numbers with two
+// decimals and the locale's separator.
+std::string DualisLeiras(const std::string& elozoLeiras, double x, double y, double z, double sugar);

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "constructions/core/Vektor3.h"
+#include "model/Records.h"
+
+// Spherical polarity: the pole of a face plane with respect to the sphere of
+// centre C and radius R, and the test for planes through the centre, which
+// have no pole.
+
+// The unnormalised normal (P1 - P0) x (P2 - P0) of the vertices numbered by
+// the first three entries of the list (a face's vertex list or the work
+// polygon of the ear clipping); the zero vector for a shorter list.
+Vektor3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok);
+
+// True when the plane of the face's first three vertices holds the centre,
+// within max(m, 1) / 50 where m is the smallest non-zero component of the two
+// difference vectors. Collinear first vertices (zero normal) and faces of
+// fewer than three vertices count as holding it.
+bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vektor3 kozeppont);
+
+// A pole coordinate rounded to six decimals as Trunc(v / 1e-6 + 0.5) * 1e-6:
+// the half is added before truncation toward zero, so -4 becomes -3.999999
+// and -0.0000014 becomes 0. Rounded in floating point: no integer overflow
+// for the huge poles of planes close to the centre.
+float PolusKerekites(float v);
+
+// The rounded pole of the plane through p0 with normal n. Empty when the
+// pole is not a finite point (a plane so close to the centre that single
+// precision cannot place it).
+std::optional<Vektor3> DualisPolus(Vektor3 n, Vektor3 p0, Vektor3 kozeppont, float sugar);

@@ -1,0 +1,17 @@
+#pragma once
+#include "model/Records.h"
+
+// A vertex made by a construction: each coordinate a plain number with the
+// sign '+', on the base layer, without a label.
+inline tCsucs SzerkesztettCsucs(float x, float y, float z, TColor szin) {
+  tCsucs c;
+  c.X = x;
+  c.Y = y;
+  c.Z = z;
+  c.Szin = szin;
+  c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
+  c.ElojelX = c.ElojelY = c.ElojelZ = '+';
+  c.Folia = 0;
+  c.Cimke = 0;
+  return c;
+}
