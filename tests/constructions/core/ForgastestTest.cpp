@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "constructions/core/Forgastest.h"
+#include "platform/core/SilentAbort.h"
+#include "tests/constructions/core/SolidInvariants.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+ForgastestBeallitasok Look() {
+  ForgastestBeallitasok b;
+  b.CsucsSzin = 0x000011;
+  b.ElSzin = 0x002200;
+  b.LapSzin = 0x330000;
+  b.CsucsMeret = 4.5f;
+  b.ElVastagsag = 1.5f;
+  return b;
+}
+
+tAlakzat Build(int n, int m, double r, ForgastestBeallitasok b = Look()) {
+  tAlakzat a;
+  ForgastestEpitese(a, n, m, r, b);
+  for (tLap& f : a.Lapok) f.Elojel = '+';  // signs are the caller's
+  CheckSolidInvariants(a);
+  return a;
+}
+
+struct CountCase {
+  int n, m;
+  std::size_t vertices, edges, faces;
+};
+
+class RevolutionCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(RevolutionCounts, ClosedOutwardSurfaceOnTheSphere) {
+  const CountCase c = GetParam();
+  const double r = 3;
+  const tAlakzat a = Build(c.n, c.m, r);
+  EXPECT_EQ(a.Csucsok.size(), c.vertices);
+  EXPECT_EQ(a.Elek.size(), c.edges);
+  EXPECT_EQ(a.Lapok.size(), c.faces);
+  CheckClosedSurface(a);
+  EXPECT_GT(SignedVolume(a), 0);
+  EXPECT_LT(SignedVolume(a), 4.0 / 3 * std::numbers::pi * r * r * r);
+  for (const tCsucs& v : a.Csucsok) {
+    EXPECT_NEAR(std::sqrt(double(v.X) * v.X + double(v.Y) * v.Y + double(v.Z) * v.Z), r, 1e-5 * r);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RevolutionCounts,
+                         ::testing::Values(CountCase{3, 3, 4, 6, 4}, CountCase{3, 5, 6, 10, 6}, CountCase{4, 3, 5, 9, 6},
+                                           CountCase{4, 4, 6, 12, 8}, CountCase{5, 3, 7, 12, 7},
+                                           CountCase{6, 3, 8, 15, 9}, CountCase{7, 4, 13, 24, 13},
+                                           CountCase{50, 50, 1202, 2450, 1250},
+                                           CountCase{150, 150, 11102, 22350, 11250}));
+
+TEST(Forgastest, FourByFourIsTheOctahedron) {
+  const tAlakzat a = Build(4, 4, 1);
+  const float expected[][3] = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};
+  ASSERT_EQ(a.Csucsok.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(a.Csucsok[i].X, expected[i][0], 1e-6) << i;
+    EXPECT_NEAR(a.Csucsok[i].Y, expected[i][1], 1e-6) << i;
+    EXPECT_NEAR(a.Csucsok[i].Z, expected[i][2], 1e-6) << i;
+  }
+  EXPECT_NEAR(SignedVolume(a), 4.0 / 3, 1e-6);
+  for (const tLap& f : a.Lapok) EXPECT_EQ(f.Csucsok.size(), 3u);
+}
+
+TEST(Forgastest, OddPolygonGetsABottomPolygon) {
+  const tAlakzat a = Build(3, 5, 1);
+  ASSERT_EQ(a.Lapok.size(), 6u);
+  EXPECT_EQ(a.Lapok.back().Csucsok, (std::vector<std::int32_t>{2, 6, 5, 4, 3}));
+}
+
+std::vector<std::array<std::int32_t, 2>> Edges(const tAlakzat& a) {
+  std::vector<std::array<std::int32_t, 2>> e;
+  for (const tEl& el : a.Elek) e.push_back({el.Csucs1, el.Csucs2});
+  return e;
+}
+
+std::vector<std::vector<std::int32_t>> Faces(const tAlakzat& a) {
+  std::vector<std::vector<std::int32_t>> f;
+  for (const tLap& l : a.Lapok) f.push_back(l.Csucsok);
+  return f;
+}
+
+TEST(Forgastest, TwoSegmentsGiveAFlatSolid) {
+  const tAlakzat square = Build(4, 2, 1);
+  EXPECT_EQ(square.Csucsok.size(), 4u);
+  EXPECT_EQ(Edges(square), (std::vector<std::array<std::int32_t, 2>>{{1, 2}, {2, 3}, {1, 4}, {3, 4}}));
+  EXPECT_EQ(Faces(square), (std::vector<std::vector<std::int32_t>>{{2, 4, 1}, {2, 3, 4}}));
+  for (const tCsucs& v : square.Csucsok) EXPECT_NEAR(v.Z, 0, 1e-6);
+
+  const tAlakzat triangle = Build(3, 2, 1);
+  EXPECT_EQ(Edges(triangle), (std::vector<std::array<std::int32_t, 2>>{{1, 2}, {2, 3}, {1, 3}}));
+  EXPECT_EQ(Faces(triangle), (std::vector<std::vector<std::int32_t>>{{2, 3, 1}}));
+}
+
+TEST(Forgastest, EdgesAndFacesCanBeLeftOut) {
+  ForgastestBeallitasok b = Look();
+  b.LapFelvesz = false;
+  const tAlakzat edgesOnly = Build(6, 5, 2, b);
+  EXPECT_EQ(edgesOnly.Elek.size(), Build(6, 5, 2).Elek.size());
+  EXPECT_TRUE(edgesOnly.Lapok.empty());
+  b.LapFelvesz = true;
+  b.ElFelvesz = false;
+  const tAlakzat facesOnly = Build(6, 5, 2, b);
+  EXPECT_TRUE(facesOnly.Elek.empty());
+  EXPECT_EQ(Faces(facesOnly), Faces(Build(6, 5, 2)));
+}
+
+TEST(Forgastest, ElementsAndSettingsFollowTheDialog) {
+  const tAlakzat a = Build(5, 4, 2);
+  EXPECT_EQ(a.CsucsMeretAlak, 4.5f);
+  EXPECT_EQ(a.ElVastagsagAlak, 1.5f);
+  EXPECT_EQ(a.CsucsCimkeMutat, 0);
+  EXPECT_EQ(a.AlapCsucsSzin, 0x000011u);
+  EXPECT_EQ(a.AlapFolia, 0);
+  EXPECT_EQ(a.SimaArnyalas, 0);
+  for (const tCsucs& v : a.Csucsok) {
+    EXPECT_EQ(v.Szin, 0x000011u);
+    EXPECT_EQ(v.KonstansY, KonstansNincs);
+    EXPECT_EQ(v.ElojelX, '+');
+    EXPECT_EQ(v.Folia, 0);
+  }
+  for (const tEl& e : a.Elek) EXPECT_EQ(e.Szin, 0x002200u);
+  for (const tLap& f : a.Lapok) {
+    EXPECT_EQ(f.Szin, 0x330000u);
+    EXPECT_EQ(f.Konvex, 1);
+    EXPECT_EQ(f.Onmetszo, 0);
+    EXPECT_TRUE(f.Haromszogek.empty());
+  }
+}
+
+TEST(Forgastest, CountsOutOfTheDialogsRangeAreRejected) {
+  tAlakzat a;
+  EXPECT_THROW(ForgastestEpitese(a, 2, 5, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(ForgastestEpitese(a, 5, 1, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(ForgastestEpitese(a, 151, 5, 1, Look()), std::invalid_argument);
+}
+
+class ForgastestGeneralasTest : public ::testing::Test {
+ protected:
+  ProjectState state;
+  FakeHost host;
+
+  void AddSolid(const std::string& name, bool withVertex) {
+    tAlakzat a;
+    a.Nev = name;
+    if (withVertex) a.Csucsok.emplace_back();
+    state.Alakzatok.push_back(a);
+    state.AlakzatSzam = static_cast<int>(state.Alakzatok.size());
+    state.AktAlakzat = state.AlakzatSzam - 1;
+  }
+};
+
+TEST_F(ForgastestGeneralasTest, EmptyProjectGetsANewSolid) {
+  ForgastestGeneralas(state, host, 4, 4, 1, Look());
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  EXPECT_EQ(state.AktAlakzat, 0);
+  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Akt().Csucsok.size(), 6u);
+  EXPECT_TRUE(state.Modositott);
+  EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 1);
+  EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 1);
+  EXPECT_EQ(host.CountCalls("Repaint"), 1);
+  EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
+  CheckSolidInvariants(state.Akt());
+}
+
+TEST_F(ForgastestGeneralasTest, CurrentSolidWithoutVerticesIsReused) {
+  AddSolid("First", true);
+  AddSolid("Empty", false);
+  ForgastestGeneralas(state, host, 4, 4, 1, Look());
+  EXPECT_EQ(state.AlakzatSzam, 2);
+  EXPECT_EQ(state.AktAlakzat, 1);
+  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Akt().Csucsok.size(), 6u);
+  EXPECT_EQ(state.Alakzatok[0].Nev, "First");
+}
+
+TEST_F(ForgastestGeneralasTest, CurrentSolidWithVerticesGetsANewSolidAfterIt) {
+  AddSolid("First", true);
+  AddSolid("Second", true);
+  state.AktAlakzat = 0;
+  ForgastestGeneralas(state, host, 4, 4, 1, Look());
+  EXPECT_EQ(state.AlakzatSzam, 3);
+  EXPECT_EQ(state.AktAlakzat, 2);
+  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 1u);
+}
+
+TEST_F(ForgastestGeneralasTest, RadiusNotGreaterThanZeroIsRefused) {
+  for (double r : {0.0, -1.0}) {
+    EXPECT_THROW(ForgastestGeneralas(state, host, 4, 4, r, Look()), SilentAbort);
+  }
+  EXPECT_EQ(state.AlakzatSzam, 0);
+  EXPECT_FALSE(state.Modositott);
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[0].Text, "The Radius must be Greater than 0!");
+  EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameters");
+  EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+}
+
+}  // namespace
