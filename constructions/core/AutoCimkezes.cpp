@@ -1,6 +1,7 @@
 #include "constructions/core/AutoCimkezes.h"
 
-#include "constructions/core/PendingModelCalls.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& 
   } else if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
     cimkezes(state.AktAlakzat);
   }
-  pending::CsucsAdatokBetoltese(state, host);
-  pending::ElAdatokBetoltese(state, host);
-  pending::LapAdatokBetoltese(state, host);
-  if (valtozott) pending::Modositas(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  if (valtozott) Modositas(state, host);
   host.Repaint();
   host.SetBusyCursor(false);
 }

@@ -7,6 +7,8 @@
 #include "constructions/core/PendingModelCalls.h"
 #include "constructions/core/SzelsoPozicio.h"
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
@@ -145,7 +147,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   const bool uresAktualis = state.AlakzatSzam > 0 && state.AktAlakzat >= 0 &&
                             state.AktAlakzat < state.AlakzatSzam && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;
-  else pending::UjAlakzatFelvetel(state, host, kNev);
+  else UjAlakzatFelvetel(state, host, kNev);
 
   tAlakzat& a = state.Akt();
   ForgastestEpitese(a, n, m, sugar, b);
@@ -159,16 +161,16 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   }
   pending::NormalisokSzamitasa(state, state.AktAlakzat);
 
-  pending::CsucsAdatokBetoltese(state, host);
-  pending::ElAdatokBetoltese(state, host);
-  pending::LapAdatokBetoltese(state, host);
-  pending::FoliaAdatokBetoltese(state, host);
-  pending::AlakzatListaBetoltese(state, host);
-  pending::KonstansAdatokBetoltese(state, host);
-  pending::LeirasBetoltese(state, host);
-  pending::AlakzatBeallitasokBetoltese(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  AlakzatListaBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
   host.MenukEngedelyezese();
-  pending::Modositas(state, host);
+  Modositas(state, host);
   host.SzerkesztoMezokTorlese();
   host.SetBusyCursor(false);
   host.Repaint();

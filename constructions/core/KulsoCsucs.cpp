@@ -1,7 +1,8 @@
 #include "constructions/core/KulsoCsucs.h"
 
-#include "constructions/core/PendingModelCalls.h"
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
@@ -39,8 +40,8 @@ void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, con
     Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const auto p = KulsoCsucsKoordinatak(PontKoordinatai(state, host, a), PontKoordinatai(state, host, b), arany);
   state.Akt().Csucsok.push_back(SzerkesztettCsucs(p[0], p[1], p[2], szin));
-  pending::CsucsAdatokBetoltese(state, host);
-  pending::Modositas(state, host);
+  CsucsAdatokBetoltese(state, host);
+  Modositas(state, host);
   host.SzerkesztoMezokTorlese();
   host.Repaint();
 }

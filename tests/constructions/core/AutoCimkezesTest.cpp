@@ -64,6 +64,10 @@ TEST_F(AutoCimkezesTest, CurrentSolidGetsLettersInElementOrder) {
   EXPECT_TRUE(state.Alakzatok[1].CsucsCimkek.empty());
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
+  // The tables show the labels in place of the numbers.
+  EXPECT_EQ(host.FakeTableNamed("sg_Csucsok").CellText(0, 29), "AD");
+  EXPECT_EQ(host.FakeTableNamed("sg_Elek").CellText(0, 27), "ab");
+  EXPECT_EQ(host.FakeTableNamed("sg_Lapok").CellText(0, 0), "A");
   CheckSolidInvariants(a);
 }
 

@@ -165,10 +165,13 @@ TEST_F(ForgastestGeneralasTest, EmptyProjectGetsANewSolid) {
   EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
   EXPECT_EQ(state.Akt().Csucsok.size(), 6u);
   EXPECT_TRUE(state.Modositott);
-  EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 1);
-  EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 1);
-  EXPECT_EQ(host.CountCalls("Repaint"), 1);
-  EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
+  // The tables show the new solid, each with its empty new row.
+  EXPECT_EQ(host.FakeTableNamed("sg_Csucsok").RowCount(), 7);
+  EXPECT_EQ(host.FakeTableNamed("sg_Elek").RowCount(), 13);
+  EXPECT_EQ(host.FakeTableNamed("sg_Lapok").RowCount(), 9);
+  const std::vector<std::string> tail(host.Calls.end() - 5, host.Calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"MenukEngedelyezese", "SetCaption", "SzerkesztoMezokTorlese",
+                                            "DefaultCursor", "Repaint"}));
   CheckSolidInvariants(state.Akt());
 }
 

@@ -37,6 +37,7 @@ TEST_F(KulsoCsucsTest, RatioTable) {
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 5);
   EXPECT_EQ(host.CountCalls("Repaint"), 5);
+  EXPECT_EQ(host.FakeTableNamed("sg_Csucsok").RowCount(), 9);
   CheckSolidInvariants(state.Akt());
 }
 
