@@ -51,6 +51,7 @@ double Radian(double fok) { return fok * std::numbers::pi / 180; }
 
 void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
   if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
+  if (!std::isfinite(static_cast<float>(sugar))) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
   a.CsucsCimkeMutat = 0;

@@ -18,7 +18,8 @@ struct ForgastestBeallitasok {
 
 // Appends the vertices, the edges and the faces (as chosen) to the solid,
 // which has no vertices, and sets its display settings. Face signs and
-// normals are left to the caller. N must lie in 3 .. 150, M in 2 .. 150.
+// normals are left to the caller. N must lie in 3 .. 150, M in 2 .. 150,
+// and R must be finite in single precision.
 void ForgastestEpitese(tAlakzat& alakzat, int n, int m, double sugar, const ForgastestBeallitasok& b);
 
 // Builds the solid of revolution into the current solid when it has no

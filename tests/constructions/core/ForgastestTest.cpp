@@ -136,11 +136,13 @@ TEST(Forgastest, ElementsAndSettingsFollowTheDialog) {
   }
 }
 
-TEST(Forgastest, CountsOutOfTheDialogsRangeAreRejected) {
+TEST(Forgastest, CountsAndRadiusOutOfRangeAreRejected) {
   tAlakzat a;
   EXPECT_THROW(ForgastestEpitese(a, 2, 5, 1, Look()), std::invalid_argument);
   EXPECT_THROW(ForgastestEpitese(a, 5, 1, 1, Look()), std::invalid_argument);
   EXPECT_THROW(ForgastestEpitese(a, 151, 5, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(ForgastestEpitese(a, 5, 5, 1e39, Look()), std::invalid_argument);
+  EXPECT_TRUE(a.Csucsok.empty());
 }
 
 class ForgastestGeneralasTest : public ::testing::Test {
