@@ -32,7 +32,10 @@ struct DualisAllapot {
 };
 
 // Computes the poles and (re)creates the dual with its vertices only. Shows
-// the dialog's warning image `l_Hiba` when some face plane holds the centre.
+// the dialog's warning image when some face plane holds the centre. The
+// dialog's controls are reached through the host by their names prefixed
+// with the form's: "f_Dualis.l_Hiba" (warning image) and "f_Dualis.sb_Dualis"
+// (status bar).
 void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
 
 // Adds the dual's edges and faces with their flags, signs and triangles, and
