@@ -85,7 +85,7 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
     const long double x = a.Csucsok[static_cast<std::size_t>(j)].X;
     const long double y = a.Csucsok[static_cast<std::size_t>(j)].Y;
     const long double z = a.Csucsok[static_cast<std::size_t>(j)].Z;
-    const auto copy = [&](int s) { return (j - 1) * m1 + h + s + 1; };
+    const auto masolat = [&](int s) { return (j - 1) * m1 + h + s + 1; };
     const bool gyuruEl = zartKor || (paratlan == 1 && j == p);
     for (int s = 1; s <= m1; ++s) {
       const double beta = Radian(s * 360.0 / m);
@@ -93,11 +93,11 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
       const long double sn = std::sin(static_cast<long double>(beta));
       e.Csucs(c * x + sn * z, y, c * z - sn * x);
       if (!gyuruEl) continue;
-      if (s == 1) e.El(j + 1, copy(1));
-      if (s > 1 && s < m1) e.El(copy(s - 1), copy(s));
+      if (s == 1) e.El(j + 1, masolat(1));
+      if (s > 1 && s < m1) e.El(masolat(s - 1), masolat(s));
       if (s == m1 && m1 > 1) {
-        e.El(copy(m1), j + 1);
-        e.El(copy(m1 - 1), copy(m1));
+        e.El(masolat(m1), j + 1);
+        e.El(masolat(m1 - 1), masolat(m1));
       }
     }
   }
