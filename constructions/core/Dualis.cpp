@@ -6,8 +6,8 @@
 #include "constructions/core/DualisGeometria.h"
 #include "constructions/core/DualisKorbejaras.h"
 #include "constructions/core/DualisLap.h"
-#include "constructions/core/PendingModelCalls.h"
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/Normals.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -149,7 +149,7 @@ void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, con
   const auto sorszam = DualisSorszamok(forras.Lapok.size(), dualis.KozepSikLapok);
   DualisElek(forras, d, lapjai, sorszam, p.ElSzin);
   DualisLapok(forras, d, lapjai, sorszam, p.LapSzin);
-  pending::NormalisokSzamitasa(state, dualis.DualisEredetiSzam);
+  NormalisokSzamitasa(state, dualis.DualisEredetiSzam);
   host.SetText(kStatusz, "Ready");
   host.SetBusyCursor(false);
 }

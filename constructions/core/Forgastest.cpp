@@ -4,9 +4,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "constructions/core/PendingModelCalls.h"
 #include "constructions/core/SzelsoPozicio.h"
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/Normals.h"
+#include "model/Predicates.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
@@ -156,11 +157,11 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
     const auto& csucsok = a.Lapok[f].Csucsok;
     const long long hossz = static_cast<long long>(csucsok.size());
     const long long e = SzelsoPozicio(a, csucsok);
-    const int irany = pending::SikIranyitas(state, host, (hossz + e - 1) % hossz, e, (e + 1) % hossz, 1,
+    const int irany = SikIranyitas(state, host, (hossz + e - 1) % hossz, e, (e + 1) % hossz, 1,
                                             static_cast<int>(f), state.AktAlakzat);
     a.Lapok[f].Elojel = irany >= 1 ? '+' : '-';
   }
-  pending::NormalisokSzamitasa(state, state.AktAlakzat);
+  NormalisokSzamitasa(state, state.AktAlakzat);
 
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);

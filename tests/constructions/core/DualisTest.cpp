@@ -92,7 +92,9 @@ TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
     EXPECT_EQ(f.Onmetszo, 0);
     EXPECT_TRUE(f.Haromszogek.empty());
     EXPECT_EQ(f.Szin, p.LapSzin);
+    EXPECT_NEAR(std::hypot(f.NX, f.NY, f.NZ), 1, 1e-6);
   }
+  for (const tCsucs& v : d.Csucsok) EXPECT_NEAR(std::hypot(v.NX, v.NY, v.NZ), 1, 1e-6);
   // The walk around a vertex does not keep one turning for all faces.
   CheckClosedSurface(d, false);
   EXPECT_TRUE(dualis.KozepSikLapok.empty());

@@ -177,6 +177,44 @@ TEST_F(ForgastestGeneralasTest, EmptyProjectGetsANewSolid) {
   CheckSolidInvariants(state.Akt());
 }
 
+// The sign of a face is read on the axis of its normal's largest component:
+// '+' when the face turns positively about that axis. Checked against the
+// face's area vector, skipping faces where two axes nearly tie.
+TEST_F(ForgastestGeneralasTest, SignsAndNormalsFollowTheOutwardFaces) {
+  for (auto [n, m] : {std::pair{3, 5}, std::pair{4, 4}, std::pair{7, 6}, std::pair{50, 50}}) {
+    SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(m));
+    state = ProjectState();
+    ForgastestGeneralas(state, host, n, m, 2, Look());
+    const tAlakzat& a = state.Akt();
+    CheckSolidInvariants(a);
+    for (const tLap& f : a.Lapok) {
+      double area[3] = {0, 0, 0}, centre[3] = {0, 0, 0};
+      for (std::size_t i = 0; i < f.Csucsok.size(); ++i) {
+        const tCsucs& p = a.Csucsok[static_cast<std::size_t>(f.Csucsok[i] - 1)];
+        const tCsucs& q = a.Csucsok[static_cast<std::size_t>(f.Csucsok[(i + 1) % f.Csucsok.size()] - 1)];
+        area[0] += double(p.Y) * q.Z - double(p.Z) * q.Y;
+        area[1] += double(p.Z) * q.X - double(p.X) * q.Z;
+        area[2] += double(p.X) * q.Y - double(p.Y) * q.X;
+        centre[0] += p.X;
+        centre[1] += p.Y;
+        centre[2] += p.Z;
+      }
+      // Outward unit normal.
+      EXPECT_NEAR(std::hypot(f.NX, f.NY, f.NZ), 1, 1e-6);
+      EXPECT_GT(f.NX * centre[0] + f.NY * centre[1] + f.NZ * centre[2], 0);
+      std::size_t axis = 0;
+      for (std::size_t k = 1; k < 3; ++k)
+        if (std::fabs(area[k]) > std::fabs(area[axis])) axis = k;
+      bool tie = false;
+      for (std::size_t k = 0; k < 3; ++k)
+        tie = tie || (k != axis && std::fabs(std::fabs(area[k]) - std::fabs(area[axis])) < 1e-5 * std::fabs(area[axis]));
+      if (!tie) {
+        EXPECT_EQ(f.Elojel, area[axis] >= 0 ? '+' : '-');
+      }
+    }
+  }
+}
+
 TEST_F(ForgastestGeneralasTest, CurrentSolidWithoutVerticesIsReused) {
   AddSolid("First", true);
   AddSolid("Empty", false);
