@@ -110,4 +110,7 @@ struct ProjectState {
   // The current solid; only valid while AktAlakzat names one.
   tAlakzat& Akt() { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
   const tAlakzat& Akt() const { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
+
+  // Member-wise: a refused edit must leave the whole project as it was.
+  bool operator==(const ProjectState&) const = default;
 };

@@ -25,6 +25,8 @@ struct tCsucs {
   std::uint8_t Folia = 0;
   std::int32_t Cimke = 0;
   float NX = 0, NY = 0, NZ = 0;
+
+  bool operator==(const tCsucs&) const = default;
 };
 
 struct tEl {
@@ -32,11 +34,15 @@ struct tEl {
   TColor Szin = 0;
   std::int32_t Cimke = 0;
   std::uint8_t Folia = 0;
+
+  bool operator==(const tEl&) const = default;
 };
 
 struct tHaromszog {
   std::int32_t Csucs1 = 0, Csucs2 = 0, Csucs3 = 0;
   float NX = 0, NY = 0, NZ = 0;
+
+  bool operator==(const tHaromszog&) const = default;
 };
 
 struct tLap {
@@ -51,11 +57,15 @@ struct tLap {
   std::uint8_t Folia = 0;
   float NX = 0, NY = 0, NZ = 0;
   std::int32_t Cimke = 0;
+
+  bool operator==(const tLap&) const = default;
 };
 
 struct tFolia {
   std::uint8_t Lathato = 0;
   std::string Nev;
+
+  bool operator==(const tFolia&) const = default;
 };
 
 // Animation step kinds (`Tipus`) and motions (`Mozgas`).
@@ -71,6 +81,8 @@ struct tAnimLepes {
   std::int32_t SzunetElotte = 0;
   std::int32_t SzunetUtana = 0;
   std::uint8_t Irany = 0;
+
+  bool operator==(const tAnimLepes&) const = default;
 };
 
 // Run state of one animation step; kept in memory only.
@@ -87,6 +99,8 @@ struct tAnimAllapot {
   // The six offsets as one array indexed by the step's `Tipus`.
   float& Ertek(std::uint8_t tipus) { return tipus < 3 ? Eltolas[tipus] : Forgatas[tipus - 3]; }
   float Ertek(std::uint8_t tipus) const { return tipus < 3 ? Eltolas[tipus] : Forgatas[tipus - 3]; }
+
+  bool operator==(const tAnimAllapot&) const = default;
 };
 
 // Transformation kinds (`Tipus`).
@@ -99,6 +113,8 @@ struct tTranszformacio {
   float Mertek = 0;
   std::int32_t Elem = 0;
   std::array<float, 3> Pont1{}, Pont2{}, Pont3{};
+
+  bool operator==(const tTranszformacio&) const = default;
 };
 
 struct tFeny {
@@ -106,6 +122,8 @@ struct tFeny {
   float X = 0, Y = 0, Z = 0;
   float Intenzitas = 0;
   std::array<float, 4> Szin{};
+
+  bool operator==(const tFeny&) const = default;
 };
 
 struct tAlakzat {
@@ -139,4 +157,6 @@ struct tAlakzat {
   std::vector<std::string> CsucsCimkek;
   std::vector<std::string> ElCimkek;
   std::vector<std::string> LapCimkek;
+
+  bool operator==(const tAlakzat&) const = default;
 };
