@@ -4,7 +4,9 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ConstantBinding.h"
 #include "model/EdgeEditing.h"
+#include "model/FaceDeletion.h"
 #include "model/LayerEditing.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
@@ -104,6 +106,35 @@ bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   return true;
 }
 
+bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+  if (state.AlakzatSzam < 1) return false;
+  tAlakzat& solid = CurrentSolid(state);
+  const std::vector<int> rows = GuardedRows(state, host, LapTabla, solid.Lapok.size(), scope);
+  if (rows.empty()) return false;
+  const bool one = scope == DeleteScope::CurrentRow;
+  if (!ConfirmYesNo(host, kAreYouSure, one ? "Delete Face" : "Delete Selected Faces")) return false;
+  ITable& table = host.Table(LapTabla.Control);
+  const int current = table.CurrentRow();
+  state.MaradoElemSzam = static_cast<std::int32_t>(solid.Lapok.size());
+  if (one) {
+    LapTorlese(state, rows.front());
+    solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
+    Modositas(state, host);
+    table.DeleteRow(rows.front());
+    host.Repaint();
+    RestoreCurrentRow(table, current);
+    return true;
+  }
+  BusyCursor busy(host);
+  for (std::size_t k = 0; k < rows.size(); ++k) LapTorlese(state, rows[k] - static_cast<int>(k));
+  solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
+  Modositas(state, host);
+  LapAdatokBetoltese(state, host);
+  host.Repaint();
+  RestoreCurrentRow(table, current);
+  return true;
+}
+
 bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   const std::vector<int> rows = GuardedRows(state, host, FoliaTabla, CurrentSolid(state).Foliak.size(), scope);
@@ -129,5 +160,30 @@ bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   FoliaAdatokBetoltese(state, host);
   host.Repaint();
   RestoreCurrentRow(table, current);
+  return true;
+}
+
+bool KonstansTorlesParancs(ProjectState& state, Host& host) {
+  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1) return false;
+  ITable& table = host.Table(KonstansTabla.Control);
+  const int row = table.CurrentRow();
+  if (row < 0 || row >= static_cast<int>(state.KonstansErtekek.size())) return false;
+  if (!ConfirmYesNo(host, std::string("The Coordinate Values which Use the Constant will be Fixed!\r\r") + kAreYouSure,
+                    "Delete Constant"))
+    return false;
+  host.AnimacioStop();
+  AnimacioGombokFrissitese(state, host);
+  KonstansTorlese(state, row);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  Modositas(state, host);
+  host.MenukEngedelyezese();
+  host.SzerkesztoMezokTorlese();
+  host.SzerkesztesZarolas();
+  RestoreCurrentRow(table, row);
+  table.SetRowSelected(table.CurrentRow(), true);
   return true;
 }

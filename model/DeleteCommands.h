@@ -4,7 +4,7 @@
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
-// The delete commands of the vertex, edge and layer tables. The window's
+// The delete commands of the data tables. The window's
 // menu and key handlers forward to these.
 
 // True while an element, constant or animation step is being added or
@@ -25,4 +25,10 @@ std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope
 // was deleted.
 bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
 bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
+bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
 bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
+
+// Del on a row of the constants table: after confirmation, fixes the
+// coordinates bound to the constant at their values, deletes it and
+// refreshes every table. The same guards as above.
+bool KonstansTorlesParancs(ProjectState& state, Host& host);
