@@ -18,6 +18,9 @@ class DeleteCommandsTest : public EditingTest {
     ElAdatokBetoltese(state, host);
     LapAdatokBetoltese(state, host);
     FoliaAdatokBetoltese(state, host);
+    state.KonstansBetuk = {'A'};
+    state.KonstansErtekek = {1};
+    KonstansAdatokBetoltese(state, host);
     host.DefaultAnswer = mrOk;
   }
   void Select(const TableLayout& layout, std::initializer_list<int> rows) {
@@ -43,6 +46,11 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
        "Delete Selected Vertices"},
       {ElTorlesParancs, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Edge"},
       {ElTorlesParancs, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Edges"},
+      {LapTorlesParancs, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Face"},
+      {LapTorlesParancs, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Faces"},
+      {[](ProjectState& s, Host& h, DeleteScope) { return KonstansTorlesParancs(s, h); }, DeleteScope::CurrentRow,
+       "The Coordinate Values which Use the Constant will be Fixed!\r\rAre You Sure You Want to Delete?",
+       "Delete Constant"},
       {FoliaTorlesParancs, DeleteScope::CurrentRow,
        "If You Delete the Layer, the Vertices, Edges and Faces will be Moved to the 0th Layer!\r\r"
        "Are You Sure You Want to Delete?",
@@ -52,7 +60,8 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
        "Are You Sure You Want to Delete?",
        "Delete Selected Layers"},
   };
-  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &FoliaTabla}) Select(*layout, {0});
+  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla, &KonstansTabla})
+    Select(*layout, {0});
   host.DefaultAnswer = mrCancel;  // "&No"
   const ProjectState before = state;
   for (const Case& c : cases) {
@@ -65,10 +74,7 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
     EXPECT_EQ(host.Messages[0].Buttons, static_cast<MsgDlgButtons>(mbOK | mbCancel));
     EXPECT_EQ(host.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
   }
-  EXPECT_EQ(Solid().Csucsok.size(), before.Alakzatok[0].Csucsok.size());
-  EXPECT_EQ(Solid().Elek.size(), before.Alakzatok[0].Elek.size());
-  EXPECT_EQ(Solid().Foliak.size(), before.Alakzatok[0].Foliak.size());
-  EXPECT_FALSE(state.Modositott);
+  EXPECT_TRUE(state == before);
 }
 
 TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
@@ -145,18 +151,23 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
       &ProjectState::ElSzerkesztes, &ProjectState::LapFelvetel,      &ProjectState::LapSzerkesztes,
       &ProjectState::FoliaFelvetel, &ProjectState::FoliaSzerkesztes, &ProjectState::KonstansFelvetel,
       &ProjectState::KonstansSzerkesztes, &ProjectState::AnimFelvetel, &ProjectState::AnimModositas};
-  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &FoliaTabla}) Select(*layout, {0});
+  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla, &KonstansTabla})
+    Select(*layout, {0});
   for (auto flag : flags) {
     state.*flag = true;
     EXPECT_TRUE(SzerkesztesFuggoben(state));
     EXPECT_FALSE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
     EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::SelectedRows));
+    EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::SelectedRows));
     EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::CurrentRow));
+    EXPECT_FALSE(KonstansTorlesParancs(state, host));
     state.*flag = false;
   }
   EXPECT_FALSE(SzerkesztesFuggoben(state));
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
+  EXPECT_EQ(Solid().Lapok.size(), 6u);
+  EXPECT_EQ(state.KonstansBetuk.size(), 1u);
 }
 
 TEST_F(DeleteCommandsTest, TheNewEntryRowOrAnEmptyProjectDeletesNothing) {
@@ -165,6 +176,10 @@ TEST_F(DeleteCommandsTest, TheNewEntryRowOrAnEmptyProjectDeletesNothing) {
   Table(ElTabla).SetCurrentRow(12);
   Table(ElTabla).SetRowSelected(0, true);
   EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::SelectedRows));
+  Table(LapTabla).SetCurrentRow(6);
+  EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  Table(KonstansTabla).SetCurrentRow(1);
+  EXPECT_FALSE(KonstansTorlesParancs(state, host));
   Table(FoliaTabla).SetCurrentRow(0);
   EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::SelectedRows));  // nothing selected
   state.Alakzatok.clear();
@@ -173,6 +188,8 @@ TEST_F(DeleteCommandsTest, TheNewEntryRowOrAnEmptyProjectDeletesNothing) {
   EXPECT_FALSE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
   EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::CurrentRow));
   EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(KonstansTorlesParancs(state, host));
   EXPECT_TRUE(host.Messages.empty());
 }
 
