@@ -90,16 +90,18 @@ void SetNormals(ProjectState& state, int f) {
   for (std::int32_t v : list) SetVertexNormal(state, s, v);
 }
 
-// The boundary names vertices of the solid (the face row shows them).
-void RequireVertices(const ProjectState& state) {
+// A boundary of at least three vertices of the solid (the face row names
+// them); Enter does nothing on fewer.
+bool BoundaryReady(const ProjectState& state) {
   const tAlakzat& solid = CurrentSolid(state);
   for (std::int32_t v : state.UjLapCsucsok) VertexAt(solid, v);
+  return state.UjLapCsucsok.size() >= 3;
 }
 
 }  // namespace
 
 void UjLapFelvetele(ProjectState& state, Host& host) {
-  RequireVertices(state);
+  if (!BoundaryReady(state)) return;
   const EditorValues editors = ReadEditors(state, host);
   const std::optional<CheckFailures> found = Accepted(state, host, Mode::Add);
   if (!found) return;
@@ -125,7 +127,7 @@ void LapModositasa(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   if (state.SzerkLap < 1 || state.SzerkLap > static_cast<int>(solid.Lapok.size()))
     throw std::out_of_range("Face number out of bounds (" + std::to_string(state.SzerkLap) + ")");
-  RequireVertices(state);
+  if (!BoundaryReady(state)) return;
   const EditorValues editors = ReadEditors(state, host);
   const std::optional<CheckFailures> found = Accepted(state, host, Mode::Modify);
   if (!found) return;

@@ -9,6 +9,6 @@
 // combined message and ends in the silent abort. Either way nothing of the
 // project changes. An accepted boundary is written with its convexity, sign,
 // triangles and normals (not scaled to unit length), its table row is
-// rewritten and the editor closes.
+// rewritten and the editor closes. Fewer than three vertices do nothing.
 void UjLapFelvetele(ProjectState& state, Host& host);
 void LapModositasa(ProjectState& state, Host& host);

@@ -76,6 +76,18 @@ TEST_F(FaceEditingTest, AnExistingFaceIsReportedOnItsOwn) {
   }
 }
 
+TEST_F(FaceEditingTest, FewerThanThreeVerticesDoNothing) {
+  OpenAdd({1, 2});
+  ProjectState before = state;
+  UjLapFelvetele(state, host);
+  EXPECT_TRUE(state == before);
+  OpenModify(1, {3, 4});
+  before = state;
+  LapModositasa(state, host);
+  EXPECT_TRUE(state == before);
+  EXPECT_TRUE(host.Messages.empty());
+}
+
 TEST_F(FaceEditingTest, AFaceMayBeModifiedToItsOwnBoundaryEitherWay) {
   for (const std::vector<std::int32_t>& list : {std::vector<std::int32_t>{1, 2, 3, 4}, {2, 1, 4, 3}}) {
     OpenModify(1, list);
