@@ -1,5 +1,6 @@
 #include "model/CheckedAccess.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -11,6 +12,10 @@ auto& Current(State& state) {
   return state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
 }
 }  // namespace
+
+int SolidCount(const ProjectState& state) {
+  return std::min(state.AlakzatSzam, static_cast<std::int32_t>(state.Alakzatok.size()));
+}
 
 tAlakzat& CurrentSolid(ProjectState& state) { return Current(state); }
 const tAlakzat& CurrentSolid(const ProjectState& state) { return Current(state); }

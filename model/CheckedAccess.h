@@ -9,6 +9,9 @@
 // array: numbers inside records can come from damaged files, and the table
 // fillers report such failures instead of crashing.
 
+// The number of solids of the project, never more than the array holds.
+int SolidCount(const ProjectState& state);
+
 tAlakzat& CurrentSolid(ProjectState& state);
 const tAlakzat& CurrentSolid(const ProjectState& state);
 

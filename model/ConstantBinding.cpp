@@ -1,9 +1,9 @@
 #include "model/ConstantBinding.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "model/CheckedAccess.h"
 #include "model/Tolerances.h"
 
 namespace {
@@ -26,11 +26,6 @@ bool KeepsBinding(const ProjectState& state, const Coordinate& c) {
   const std::size_t count = state.KonstansErtekek.size();
   return c.Konstans != KonstansNincs && c.Konstans < count &&
          Kozel(c.Value, Signed(state.KonstansErtekek[c.Konstans], c.Elojel), KonstansMegtartasTures);
-}
-
-// The solids of the project (never more than the array holds).
-int SolidCount(const ProjectState& state) {
-  return std::min(state.AlakzatSzam, static_cast<std::int32_t>(state.Alakzatok.size()));
 }
 
 }  // namespace

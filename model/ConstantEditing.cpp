@@ -1,10 +1,11 @@
 #include "model/ConstantEditing.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/CheckMessage.h"
+#include "model/CheckedAccess.h"
+#include "model/EditHighlights.h"
 #include "model/FaceChecks.h"
 #include "model/Messages.h"
 #include "model/Predicates.h"
@@ -19,10 +20,6 @@ namespace {
 
 const char* const kFeKonstansErtek = "fe_KonstansErtek";
 
-int SolidCount(const ProjectState& state) {
-  return std::min(state.AlakzatSzam, static_cast<std::int32_t>(state.Alakzatok.size()));
-}
-
 // The editor's value as the constant would store it. Compared in single
 // precision, so that a value typed again is found although the typed
 // number and the stored one differ in their last bits.
@@ -34,18 +31,6 @@ bool ValueExists(const ProjectState& state, float value, int skip) {
   for (std::size_t c = 0; c < state.KonstansErtekek.size(); ++c)
     if (static_cast<int>(c) != skip && state.KonstansErtekek[c] == value) found = true;
   return found;
-}
-
-bool BoundTo(const tCsucs& v, int constant) {
-  return v.KonstansX == constant || v.KonstansY == constant || v.KonstansZ == constant;
-}
-
-bool HasBoundVertex(const tAlakzat& solid, const tLap& face, int constant) {
-  for (std::int32_t v : face.Csucsok)
-    if (v >= 1 && v <= static_cast<std::int32_t>(solid.Csucsok.size()) &&
-        BoundTo(solid.Csucsok[static_cast<std::size_t>(v - 1)], constant))
-      return true;
-  return false;
 }
 
 // What the checks found, with one list of plane-breaking and one of
@@ -145,14 +130,14 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
   for (int s = 0; s < solids; ++s) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
-      if (HasBoundVertex(solid, solid.Lapok[f], k)) Reanalyse(state, host, s, static_cast<int>(f));
+      if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, host, s, static_cast<int>(f));
   }
   for (int s = 0; s < solids; ++s) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
       if (solid.Lapok[f].Kiemelt) SetEditedFaceNormals(state, s, static_cast<int>(f));
     for (std::size_t v = 0; v < solid.Csucsok.size(); ++v)
-      if (BoundTo(solid.Csucsok[v], k)) SetVertexNormal(state, s, static_cast<std::int32_t>(v) + 1);
+      if (BoundToConstant(solid.Csucsok[v], k)) SetVertexNormal(state, s, static_cast<std::int32_t>(v) + 1);
   }
   for (int s = 0; s < solids; ++s)
     for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;

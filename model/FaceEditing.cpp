@@ -33,7 +33,7 @@ EditorValues ReadEditors(const ProjectState& state, const Host& host) {
 // Runs the checks on `UjLapCsucsok`. Returns what they found when the
 // boundary may be written; nullopt after the identical-face box; the silent
 // abort after the combined message.
-std::optional<CheckFailures> Accepted(ProjectState& state, Host& host, Mode mode) {
+std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, Mode mode) {
   const int s = state.AktAlakzat;
   const int skip = mode == Mode::Modify ? state.SzerkLap - 1 : NincsKihagyott;
   const bool identical = IsIdenticalFace(state, s, skip);

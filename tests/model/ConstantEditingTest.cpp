@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/EditHighlights.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/model/EditingFixture.h"
@@ -58,12 +59,7 @@ class ConstantEditingTest : public EditingTest {
     KonstansAdatokBetoltese(state, host);
     state.KonstansSzerkesztes = true;
     state.SzerkKonstans = k;
-    for (tAlakzat& solid : state.Alakzatok)
-      for (tLap& face : solid.Lapok)
-        for (std::int32_t v : face.Csucsok) {
-          const tCsucs& c = solid.Csucsok[static_cast<std::size_t>(v - 1)];
-          if (c.KonstansX == k || c.KonstansY == k || c.KonstansZ == k) face.Kiemelt = 1;
-        }
+    HighlightFacesOfConstant(state, k);
     Table(KonstansTabla).SetCurrentRow(k);
     host.ControlNamed("fe_KonstansErtek").Text = value;
     host.Calls.clear();
@@ -172,7 +168,11 @@ TEST_F(ConstantEditingTest, CancellingAnAddOrAChange) {
 
 TEST_F(ConstantEditingTest, AChangeMovesTheBoundCoordinatesOfEverySolid) {
   TwoSolids();
+  state.Alakzatok[1].Csucsok.push_back(Vertex(0, 1, 1));
+  state.Alakzatok[1].Lapok.push_back(Face({2, 3, 4}));  // no vertex bound to K
   Open(0, "3");
+  EXPECT_EQ(state.Alakzatok[1].Lapok[0].Kiemelt, 1);
+  EXPECT_EQ(state.Alakzatok[1].Lapok[1].Kiemelt, 0);
   KonstansModositasa(state, host);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(state.KonstansErtekek, (std::vector<float>{3, 5}));

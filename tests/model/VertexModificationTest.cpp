@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/EditHighlights.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/model/EditingFixture.h"
@@ -42,9 +43,7 @@ class VertexModificationTest : public EditingTest {
     CsucsAdatokBetoltese(state, host);
     LapAdatokBetoltese(state, host);
     state.SzerkCsucs = number;
-    for (tLap& face : Solid().Lapok)
-      for (std::int32_t v : face.Csucsok)
-        if (v == number) face.Kiemelt = 1;
+    HighlightFacesOfVertex(state, number);
     state.UjCsucs = Solid().Csucsok[static_cast<std::size_t>(number - 1)];
     state.UjCsucs.X = x, state.UjCsucs.Y = y, state.UjCsucs.Z = z;
     state.CsucsSzerkesztes = true;
