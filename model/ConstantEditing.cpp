@@ -43,7 +43,9 @@ struct Findings {
 
 Findings Check(ProjectState& state, const Host& host, float value) {
   const int solids = SolidCount(state);
-  const auto facesOf = [&](int s) -> const std::vector<tLap>& { return state.Alakzatok[static_cast<std::size_t>(s)].Lapok; };
+  const auto facesOf = [&](int s) -> const std::vector<tLap>& {
+    return state.Alakzatok[static_cast<std::size_t>(s)].Lapok;
+  };
   Findings found;
   CheckFailures& failed = found.Failures;
 
@@ -51,9 +53,11 @@ Findings Check(ProjectState& state, const Host& host, float value) {
 
   for (int s = 0; s < solids; ++s) {
     std::vector<int>& list = found.PlaneBreaking.emplace_back();
-    for (std::size_t f = 0; f < facesOf(s).size(); ++f)
-      if (facesOf(s)[f].Kiemelt && facesOf(s)[f].Csucsok.size() > 3 && BreaksPlane(state, host, s, static_cast<int>(f), 0))
+    for (std::size_t f = 0; f < facesOf(s).size(); ++f) {
+      const tLap& face = facesOf(s)[f];
+      if (face.Kiemelt && face.Csucsok.size() > 3 && BreaksPlane(state, host, s, static_cast<int>(f), 0))
         list.push_back(static_cast<int>(f));
+    }
     if (!list.empty()) failed.PlaneBreak = true;
   }
 

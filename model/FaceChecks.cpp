@@ -90,7 +90,8 @@ bool HasCollinearVertices(const ProjectState& state, const Host& host, int solid
 }
 
 bool BreaksPlane(const ProjectState& state, const Host& host, int solid, int face, int firstPosition) {
-  const auto& list = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face)).Csucsok;
+  const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  const auto& list = a.Lapok.at(static_cast<std::size_t>(face)).Csucsok;
   const int n = static_cast<int>(list.size());
   if (n <= 3) return false;
   bool breaks = false;

@@ -49,8 +49,8 @@ TEST_F(ConstantBindingTest, KeepingAndSearchingBindings) {
        {{1, '+'}, {1, '-'}, {1, '+'}}},
       {"a binding to a missing constant is dropped", Bound(1, 1, 1, {{0, '+'}, {0, '+'}, {5, '+'}}), false,
        {kPlain, kPlain, kPlain}},
-      {"a value moved past 1e-6 is dropped, and found within 1e-5", Bound(1.000002f, 1, 1, {{0, '+'}, {0, '+'}, {0, '+'}}),
-       true, {{1, '-'}, {1, '-'}, {1, '-'}}},
+      {"a value moved past 1e-6 is dropped, and found within 1e-5",
+       Bound(1.000002f, 1, 1, {{0, '+'}, {0, '+'}, {0, '+'}}), true, {{1, '-'}, {1, '-'}, {1, '-'}}},
   };
   for (const Case& c : cases) {
     Solid().Csucsok = {c.vertex};

@@ -13,8 +13,8 @@ using namespace editing_test;
 
 const std::string B = "\xE2\x80\xA2";  // the bullet
 const std::string kDuplicate = B + " There has already been a constant with the given value in the project!\r";
-const std::string kPlaneBreak =
-    B + " The vertices given with the new constant value\r" + "   do not link up with the level of the original face!\r";
+const std::string kPlaneBreak = B + " The vertices given with the new constant value\r" +
+                                "   do not link up with the level of the original face!\r";
 const std::string kCoplanar = B + " The face given with constant value to be modified\r" +
                               "   intersects the existing face in the new plain of the face!\r";
 const std::string kSelf = B + " The faces given with constant value to be modified will intersect themselves!\r";

@@ -89,7 +89,8 @@ TEST_F(FaceChecksTest, SelfIntersection) {
       {"triangle", {1, 2, 3}, false},
       {"a vertex on a non-adjacent edge", {5, 6, 7, 8, 9}, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;
 }
 
 TEST_F(FaceChecksTest, CollinearVerticesOnlyWhenExactlyOnALine) {

@@ -58,7 +58,8 @@ TEST_F(FaceDeletionTest, CancellingAModificationShowsTheStoredListAsNumbers) {
   EXPECT_EQ(state.SzerkLap, -1);
   EXPECT_FALSE(state.LapSzerkesztes);
   EXPECT_EQ(Solid().Lapok, faces);
-  EXPECT_EQ(host.Calls, (std::vector<std::string>{"SzerkesztoMezokTorlese", "SzerkesztesZarolas", "SetFocus sg_Lapok"}));
+  EXPECT_EQ(host.Calls,
+            (std::vector<std::string>{"SzerkesztoMezokTorlese", "SzerkesztesZarolas", "SetFocus sg_Lapok"}));
 }
 
 TEST_F(FaceDeletionTest, DeletingMovesTheLaterFacesDownAndRecomputesTheNormals) {

@@ -131,7 +131,8 @@ TEST_F(FaceEditingTest, AddingWritesTheFaceWithItsDerivedData) {
   EXPECT_FALSE(state.LapFelvetel);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Calls,
-            (std::vector<std::string>{"SetCaption", "SzerkesztoMezokTorlese", "SzerkesztesZarolas", "SetFocus sg_Lapok"}));
+            (std::vector<std::string>{"SetCaption", "SzerkesztoMezokTorlese", "SzerkesztesZarolas",
+                                      "SetFocus sg_Lapok"}));
 }
 
 TEST_F(FaceEditingTest, AConcaveFaceIsCutIntoTrianglesThatTurnLikeIt) {
@@ -234,7 +235,8 @@ TEST_F(FaceEditingTest, ModifyingKeepsTheLabelAndTheNormalsOfVerticesThatLeft) {
   EXPECT_EQ(state.SzerkLap, -1);
   EXPECT_FALSE(state.LapSzerkesztes);
   EXPECT_EQ(host.Calls,
-            (std::vector<std::string>{"SzerkesztoMezokTorlese", "SetCaption", "SzerkesztesZarolas", "SetFocus sg_Lapok"}));
+            (std::vector<std::string>{"SzerkesztoMezokTorlese", "SetCaption", "SzerkesztesZarolas",
+                                      "SetFocus sg_Lapok"}));
 }
 
 }  // namespace
