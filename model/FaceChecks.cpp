@@ -9,6 +9,13 @@ namespace {
 // and 2 all count as the non-negative side.
 bool Straddles(int a, int b) { return (a == -1) != (b == -1); }
 
+// Edges that meet at a common vertex touch there; they do not cross. The
+// orientation values alone would count such a pair as crossing whenever the
+// two faces turn the same way.
+bool ShareEndVertex(std::int32_t a1, std::int32_t a2, std::int32_t b1, std::int32_t b2) {
+  return a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2;
+}
+
 bool SameCycle(const std::vector<std::int32_t>& face, const std::vector<std::int32_t>& subject) {
   const std::size_t n = subject.size();
   for (std::size_t k = 0; k < n; ++k) {
@@ -51,6 +58,10 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
     const long long m = static_cast<long long>(g.size());
     for (long long b = 0; b < m; ++b) {
       for (long long a = 0; a < n; ++a) {
+        const auto& l = state.UjLapCsucsok;
+        if (ShareEndVertex(l[static_cast<std::size_t>(a)], l[static_cast<std::size_t>((a + 1) % n)],
+                           g[static_cast<std::size_t>(b)], g[static_cast<std::size_t>((b + 1) % m)]))
+          continue;
         const int o1 = PontIranyitas(state, host, a, a + 1, b, face, -1, solid);
         const int o2 = PontIranyitas(state, host, a, a + 1, b + 1, face, -1, solid);
         const int o3 = PontIranyitas(state, host, b, b + 1, a, -1, face, solid);

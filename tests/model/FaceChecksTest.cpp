@@ -57,10 +57,12 @@ TEST_F(FaceChecksTest, CoplanarOverlapNeedsCrossingEdgesInTheSamePlane) {
     bool overlaps;
   } cases[] = {
       {"shares an edge", {2, 5, 6, 3}, NincsKihagyott, false},
+      {"shares an edge, triangle turning alike", {2, 5, 3}, NincsKihagyott, false},
+      {"shares an edge, triangle turning opposite", {3, 5, 2}, NincsKihagyott, false},
       {"shares a vertex", {3, 8, 7, 6}, NincsKihagyott, false},
-      // Only one edge pair at the common vertex is tested for each side; when
-      // both faces turn the same way, the pair (3-6, 2-3) straddles twice.
-      {"shares a vertex, turning alike", {3, 6, 7, 8}, NincsKihagyott, true},
+      // Edges meeting at the common vertex touch without crossing, whichever
+      // way the two faces turn.
+      {"shares a vertex, turning alike", {3, 6, 7, 8}, NincsKihagyott, false},
       {"overlaps a corner", {9, 10, 11, 12}, NincsKihagyott, true},
       {"an edge through the interior", {17, 18, 19}, NincsKihagyott, true},
       {"the crossed face left out", {9, 10, 11, 12}, 0, false},
