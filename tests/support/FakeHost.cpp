@@ -5,16 +5,13 @@
 
 #include "platform/core/NumberText.h"
 
-// The main window's tables with their columns: label, X, Y, Z, colour, layer;
-// label, start, end, colour, layer; label, vertices, sign, colour, layer;
-// #, visible, name; #, letter, value.
+// The main window's tables with the columns the window builds them with.
 FakeHost::FakeHost() {
-  using Kind = FakeTable::ColumnKind;
-  DefineTable("sg_Csucsok", 6);
-  DefineTable("sg_Elek", 5);
-  DefineTable("sg_Lapok", 5);
-  DefineTable("sg_Foliak", {Kind::RunningNumber, Kind::CheckBox, Kind::Text});
-  DefineTable("sg_Konstansok", {Kind::RunningNumber, Kind::Text, Kind::Text});
+  for (const TableLayout* layout : AdatTablak) {
+    std::vector<FakeTable::ColumnKind> kinds;
+    for (const ColumnLayout& column : layout->Columns) kinds.push_back(column.Kind);
+    DefineTable(std::string(layout->Control), std::move(kinds));
+  }
 }
 
 void FakeHost::DefineTable(const std::string& name, int columns, std::vector<std::string> defaults) {

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "model/Host.h"
+#include "model/TableLayouts.h"
 
 // An in-memory data table with the grid's semantics, for tests: the contract
 // the real grid meets.
 class FakeTable : public ITable {
  public:
   // How a column's cells convert text (the grid's cell kinds the tables use).
-  enum class ColumnKind { Text, CheckBox, RunningNumber };
+  using ColumnKind = ::ColumnKind;
 
   struct Cell {
     std::string Text;     // text cells
