@@ -7,6 +7,7 @@
 #include "files/ExportNumbers.h"
 #include "files/XmlText.h"
 #include "platform/core/NumberText.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -144,7 +145,7 @@ void WriteJvx(ExportText& out, const ProjectState& state, const ExportContext& c
   WriteCommentBlock(out, comment_boxes::Jvx, XmlSafeContext(context), XmlText(state.ProjectSzerzo));
   out.Line("      </detail>").Line("    </description>");
   out.Line("    <geometries>");
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) SolidWriter(out, solid, context).Write(triangulate);
   }

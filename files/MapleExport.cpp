@@ -4,6 +4,7 @@
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
 #include "files/LayerVisibility.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -80,7 +81,7 @@ void WriteMaple(ExportText& out, const ProjectState& state, const ExportContext&
                     state.ProjectSzerzo);
   out.EndLine();
   out.Line("PLOT3D(");
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) SolidWriter(out, solid).Write(triangulate);
   }

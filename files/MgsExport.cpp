@@ -5,6 +5,7 @@
 #include "files/ExportNumbers.h"
 #include "files/LayerVisibility.h"
 #include "platform/core/NumberText.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -86,7 +87,7 @@ void WriteMgs(ExportText& out, const ProjectState& state, const ExportContext& c
   WriteCommentBlock(out, comment_boxes::Mathematica, context, state.ProjectSzerzo);
   out.EndLine();
   out.Line("Graphics3D[").Line("  { EdgeForm[],");
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) SolidWriter(out, solid).Write(triangulate);
   }

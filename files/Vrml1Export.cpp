@@ -9,6 +9,7 @@
 #include "files/ExportNumbers.h"
 #include "files/LayerVisibility.h"
 #include "platform/core/NumberText.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -230,7 +231,7 @@ void WriteVrml1(ExportText& out, const ProjectState& state, const ExportContext&
   WriteHead(out, state, context);
   // An animation that was played and is now paused or stopped shows its pose.
   const bool pose = state.AnimElokeszitve && !context.AnimTimerRunning;
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) SolidWriter(out, solid, context, triangulate).Write(i + 1, pose);
   }

@@ -68,7 +68,9 @@ void BM_Vrml1DistinctColours(benchmark::State& b) { RunWriter(b, WriteVrml1); }
 void BM_JvxDistinctColours(benchmark::State& b) { RunWriter(b, WriteJvx); }
 void BM_MgsDistinctColours(benchmark::State& b) { RunWriter(b, WriteMgs); }
 void BM_MapleDistinctColours(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, const ExportContext& c, bool t) { WriteMaple(o, s, c, "", t); });
+  RunWriter(b, [](ExportText& o, const ProjectState& s, const ExportContext& c, bool t) {
+    WriteMaple(o, s, c, "", t);
+  });
 }
 
 BENCHMARK(BM_Vrml1DistinctColours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -54,7 +54,8 @@ TEST(JvxExport, TetrahedronWholeFile) {
   s.AlapLapSzin = 0x000000FF;
   s.Csucsok[0].Szin = clRed;
   s.Csucsok[3].NZ = 1;
-  const std::array<std::array<float, 3>, 4> normals{{{0, 0, -1}, {0, -1, 0}, {0.57735f, 0.57735f, 0.57735f}, {-1, 0, 0}}};
+  const std::array<std::array<float, 3>, 4> normals{
+      {{0, 0, -1}, {0, -1, 0}, {0.57735f, 0.57735f, 0.57735f}, {-1, 0, 0}}};
   for (std::size_t i = 0; i < 4; ++i) {
     s.Lapok[i].NX = normals[i][0];
     s.Lapok[i].NY = normals[i][1];

@@ -130,9 +130,9 @@ TEST(MapleExport, NoShownSolidGivesTheFrameAlone) {
 TEST(MapleExport, ShowFlagsAndLayersChooseTheElements) {
   tAlakzat s = Dart();
   s.ElekMutat = s.LapokMutat = 0;
-  EXPECT_EQ(Body(Export(StateWith({s}), ""), 10), Crlf(" # Start of Ny\xEDl\n  # End of Ny\xEDl\n  SCALING(CONSTRAINED),\n"
-                                                       "  STYLE(PATCHNOGRID),\n  PROJECTION(0.7),\n"
-                                                       "  LIGHTMODEL(LIGHT_4)\n );\n"));
+  EXPECT_EQ(Body(Export(StateWith({s}), ""), 10),
+            Crlf(" # Start of Ny\xEDl\n  # End of Ny\xEDl\n  SCALING(CONSTRAINED),\n  STYLE(PATCHNOGRID),\n"
+                 "  PROJECTION(0.7),\n  LIGHTMODEL(LIGHT_4)\n );\n"));
 
   // Everything on a hidden layer: the headings stay, and the widths still
   // count every vertex (-2 makes them nine characters).

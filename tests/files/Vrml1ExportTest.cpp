@@ -255,8 +255,8 @@ TEST(Vrml1Export, MaterialIndexRunsFivePerLine) {
     tAlakzat s = Faces(row.faces, 2);
     s.Foliak = {tFolia{0, "rejtett"}};
     if (row.hiddenLast) s.Lapok.back().Folia = 1;
-    EXPECT_TRUE(Has(Export(StateWith({s})), std::string("    materialIndex [\n") + row.list + "                  ]\n  }\n"))
-        << row.faces;
+    const std::string list = std::string("    materialIndex [\n") + row.list + "                  ]\n  }\n";
+    EXPECT_TRUE(Has(Export(StateWith({s})), list)) << row.faces;
   }
 }
 
@@ -267,7 +267,8 @@ TEST(Vrml1Export, EdgeMaterialIndexOnlyWhenColoursAreFewerThanEdges) {
   s.Elek[1].Szin = clWhite;
   EXPECT_FALSE(Has(Export(StateWith({s})), "materialIndex"));
   AddEdge(s, 3, 1);
-  EXPECT_TRUE(Has(Export(StateWith({s})), "    materialIndex [\n                     0,  1,  0,\n                  ]\n"));
+  EXPECT_TRUE(
+      Has(Export(StateWith({s})), "    materialIndex [\n                     0,  1,  0,\n                  ]\n"));
 }
 
 TEST(Vrml1Export, LongFacesBreakAfterEveryFifthVertex) {

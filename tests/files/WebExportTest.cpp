@@ -301,10 +301,13 @@ TEST_F(WebExportTest, JavaViewWritesEachModelFormatAndAWellFormedDisplayFile) {
                                         "name=\"displayFile\" value=\"" + base + ".jvd\">"),
               std::string::npos);
     EXPECT_EQ(xml_check::WellFormed(Read(name + ".jvd")), "") << ext;
-    if (std::string(ext) == ".jvx") EXPECT_EQ(xml_check::WellFormed(model), "");
+    if (std::string(ext) == ".jvx") {
+      EXPECT_EQ(xml_check::WellFormed(model), "");
+    }
   }
   EXPECT_TRUE(host_.OpenedFiles.empty());
-  EXPECT_NE(Read(dir_ + "f0.jvd").find("<bndbox>\r\n          <color type=\"rgb\">0 128 64</color>"), std::string::npos);
+  EXPECT_NE(Read(dir_ + "f0.jvd").find("<bndbox>\r\n          <color type=\"rgb\">0 128 64</color>"),
+            std::string::npos);
 }
 
 TEST_F(WebExportTest, AFormatOutsideTheListWritesNoModel) {

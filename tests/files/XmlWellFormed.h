@@ -100,10 +100,10 @@ class Checker {
     std::uint32_t cp = 0;
     bool ok = !digits.empty() && digits.size() <= 8;
     for (char d : digits) {
-      if (!(hex ? std::isxdigit(static_cast<unsigned char>(d)) : std::isdigit(static_cast<unsigned char>(d)))) ok = false;
-      if (ok) cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(d))
-                                                                         ? d - '0'
-                                                                         : std::tolower(d) - 'a' + 10);
+      const auto u = static_cast<unsigned char>(d);
+      if (!(hex ? std::isxdigit(u) : std::isdigit(u))) ok = false;
+      const int digit = std::isdigit(u) ? d - '0' : std::tolower(u) - 'a' + 10;
+      if (ok) cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
     }
     if (!ok || !AllowedChar(cp)) {
       Error(p_, "bad reference &" + ref + ";");
