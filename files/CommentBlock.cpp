@@ -27,6 +27,8 @@ const CommentBox Off{"# ", "# " STARS34, "# " STARS34, "# * Vexor 3D - GeomView 
                      "# Project author: ", ""};
 const CommentBox Vrml1{"# ", "# " STARS34 "*", "# " STARS34 "*", "# *      Vexor 3D - VRML export     *",
                        "# *    Date: ", "   *", "# Project author: ", ""};
+const CommentBox JavaViewDisplay{"        ", "        " STARS34, "        " STARS34,
+                                 "        *  Vexor 3D - JavaView display   *", "        *  Date: ", "    *", "", ""};
 #undef STARS34
 
 }  // namespace comment_boxes
@@ -45,12 +47,16 @@ void WriteMakerLine(ExportText& out, const CommentBox& box, const std::string& t
 
 }  // namespace
 
-void WriteCommentBlock(ExportText& out, const CommentBox& box, const ExportContext& context,
-                       std::string_view author) {
+void WriteCommentBox(ExportText& out, const CommentBox& box, const ExportContext& context) {
   out.Line(box.TopBorder);
   out.Line(box.Title);
   for (const std::string& line : context.MakerLines) WriteMakerLine(out, box, line);
   out.Put(box.DatePrefix).Put(context.DateText).Put(box.DateSuffix).EndLine();
   out.Line(box.BottomBorder);
+}
+
+void WriteCommentBlock(ExportText& out, const CommentBox& box, const ExportContext& context,
+                       std::string_view author) {
+  WriteCommentBox(out, box, context);
   out.Put(box.AuthorPrefix).Put(author).Put(box.AuthorSuffix).EndLine();
 }

@@ -27,9 +27,13 @@ extern const CommentBox Stl;
 extern const CommentBox Obj;
 extern const CommentBox Off;
 extern const CommentBox Vrml1;
+extern const CommentBox JavaViewDisplay;  // has no author line
 }  // namespace comment_boxes
 
-// Writes the box (border, title, the three maker lines centred in the box,
-// the date line, border) and the author line.
+// Writes the box: border, title, the three maker lines centred in the box,
+// the date line, border.
+void WriteCommentBox(ExportText& out, const CommentBox& box, const ExportContext& context);
+
+// Writes the box and the author line.
 void WriteCommentBlock(ExportText& out, const CommentBox& box, const ExportContext& context,
                        std::string_view author);

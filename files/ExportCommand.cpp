@@ -4,19 +4,60 @@
 
 #include "files/ByuExport.h"
 #include "files/ExportFileName.h"
+#include "files/JvxExport.h"
+#include "files/MapleExport.h"
+#include "files/MgsExport.h"
 #include "files/ObjExport.h"
 #include "files/OffExport.h"
 #include "files/StlExport.h"
 #include "files/VexorTextExport.h"
+#include "files/Vrml1Export.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 
 namespace export_commands {
 
+const ExportCommandInfo Vrml1{
+    ConcaveScope::VisibleSolids, "Export Settings", "VRML Export", "wrl", "VRML 1.0 File (*.wrl)|*.wrl", 62,
+    &ProjectState::VrmlExportDir,
+    [](ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
+      ExportContext context = c;
+      ReadViewState(h, context);
+      Vrml1Export(s, h, context, f, false, t);
+    }};
+
 const ExportCommandInfo VexorText{
     ConcaveScope::VisibleSolids, "Export Setings", "Vexor Text Export", "vxt", "Vexor Text File (*.vxt)|*.vxt", 63,
     &ProjectState::SzovegExportDir,
     [](ProjectState& s, Host&, const ExportContext& c, const std::string& f, bool t) { VexorTextExport(s, c, f, t); }};
+const ExportCommandInfo Jvx{
+    ConcaveScope::CurrentSolid, "Export Settings", "JavaView modell Export", "jvx",
+    "JavaView modell File (*.jvx)|*.jvx", 64, &ProjectState::JavaViewExportDir,
+    [](ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
+      ExportContext context = c;
+      ReadGuideStyle(h, context);
+      JvxExport(s, context, f, t);
+    }};
+const ExportCommandInfo Mgs{
+    ConcaveScope::VisibleSolids, "Export Settings", "Mathematica Graphics Export", "mgs",
+    "Mathematica Graphics File (*.mgs)|*.mgs", 66, &ProjectState::MgsExportDir,
+    [](ProjectState& s, Host&, const ExportContext& c, const std::string& f, bool t) { MgsExport(s, c, f, t); }};
+const ExportCommandInfo MapleText{
+    ConcaveScope::VisibleSolids, "Export Settings", "Maple Text Export", "txt", "Maple Text File (*.txt)|*.txt", 65,
+    &ProjectState::MapleExportDir,
+    [](ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
+      ExportContext context = c;
+      ReadViewState(h, context);
+      MapleExport(s, context, f, "> ", t);
+    }};
+const ExportCommandInfo MapleInput{
+    ConcaveScope::VisibleSolids, "Export Settings", "Maple Input Export", "mpl", "Maple Input File (*.mpl)|*.mpl", 66,
+    &ProjectState::MapleExportDir,
+    [](ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
+      ExportContext context = c;
+      ReadViewState(h, context);
+      MapleExport(s, context, f, "", t);
+    }};
 const ExportCommandInfo Stl{
     ConcaveScope::VisibleSolids, "Export Settings", "Stereo Lithography Text Export", "stl",
     "Stereo Lithography Text File (*.stl)|*.stl", 67, &ProjectState::EgyebExportDir,
@@ -44,17 +85,15 @@ bool HasConcave(const tAlakzat& solid) {
   return false;
 }
 
-// Yes: triangulate; No: write concave faces whole; Cancel ends the command.
-bool AskTriangulate(Host& host, const char* caption) {
+}  // namespace
+
+bool AskTriangulate(Host& host, const std::string& caption, const std::vector<std::string>& buttonCaptions) {
   const int answer = host.UzenetAblak("Are You Want to Triangulate the Concave Faces?", caption,
-                                      MsgDlgType::Confirmation, mbYes | mbNo | mbCancel,
-                                      {"&Yes", "&No", "&Cancel"});
+                                      MsgDlgType::Confirmation, mbYes | mbNo | mbCancel, buttonCaptions);
   if (answer == mrYes) return true;
   if (answer == mrNo) return false;
   throw SilentAbort();
 }
-
-}  // namespace
 
 bool HasConcaveFace(const ProjectState& state, ConcaveScope scope) {
   const auto count = static_cast<std::size_t>(std::max(state.AlakzatSzam, 0));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "files/ExportContext.h"
 #include "model/Host.h"
@@ -26,7 +27,12 @@ struct ExportCommandInfo {
 };
 
 namespace export_commands {
+extern const ExportCommandInfo Vrml1;
 extern const ExportCommandInfo VexorText;
+extern const ExportCommandInfo Jvx;
+extern const ExportCommandInfo Mgs;
+extern const ExportCommandInfo MapleText;
+extern const ExportCommandInfo MapleInput;
 extern const ExportCommandInfo Stl;
 extern const ExportCommandInfo Off;
 extern const ExportCommandInfo Byu;
@@ -38,6 +44,12 @@ inline constexpr const char* kSaveExportDialog = "SaveExportDialog";
 
 // True when a solid of the scope has a face whose `Konvex` is 0.
 bool HasConcaveFace(const ProjectState& state, ConcaveScope scope);
+
+// Asks whether to triangulate the concave faces, with the buttons captioned
+// Yes, No and Cancel in that order: true for Yes, false for No; Cancel
+// ends the command with SilentAbort.
+bool AskTriangulate(Host& host, const std::string& caption,
+                    const std::vector<std::string>& buttonCaptions = {"&Yes", "&No", "&Cancel"});
 
 // Runs an export command: asks whether to triangulate when the scope has a
 // concave face (Cancel ends the command with SilentAbort), prepares and shows

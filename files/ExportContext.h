@@ -2,6 +2,9 @@
 #include <array>
 #include <string>
 
+#include "model/Host.h"
+#include "platform/core/Colors.h"
+
 // What the text writers take from outside the project state, filled by the
 // caller so that a writer's output depends on its arguments alone.
 struct ExportContext {
@@ -16,4 +19,26 @@ struct ExportContext {
   // The file name the shared export save dialog holds once the writer has
   // finished; the writer stores its last folder from it.
   std::string DialogFileName;
+
+  // The settings' guide colours and widths (JVX, the JavaView display file).
+  TColor GuideVertexColor = 0;
+  TColor GuideEdgeColor = 0;
+  TColor GuideFaceColor = 0;
+  double GuideEdgeWidth = 0;
+  double GuideFaceWidth = 0;
+
+  // The main viewer at the moment of export.
+  TColor Background = 0;
+  std::array<float, 3> CameraPosition{};
+  CameraStyle Projection = CameraStyle::Perspective;
+  int ViewerWidth = 0;
+  int ViewerHeight = 0;
+  // The main window's shininess box and whether the animation timer runs.
+  bool Shininess = false;
+  bool AnimTimerRunning = false;
 };
+
+// Fills the guide colours and widths from the settings dialog.
+void ReadGuideStyle(const Host& host, ExportContext& context);
+// Fills the main viewer's values, the shininess box and the timer state.
+void ReadViewState(const Host& host, ExportContext& context);

@@ -7,6 +7,17 @@
 
 std::string NumberText(double value) { return FormatFixed(value, 6, '.'); }
 
+std::string ColorFractionsText(TColor color, const char* separator) {
+  auto fraction = [](int byte) { return NumberText(byte / 255.0); };
+  return fraction(ColorRedByte(color)) + separator + fraction(ColorGreenByte(color)) + separator +
+         fraction(ColorBlueByte(color));
+}
+
+std::string ColorBytesText(TColor color) {
+  return std::to_string(ColorRedByte(color)) + " " + std::to_string(ColorGreenByte(color)) + " " +
+         std::to_string(ColorBlueByte(color));
+}
+
 VertexTexts::VertexTexts(const tAlakzat& solid) {
   texts_.reserve(solid.Csucsok.size());
   for (const tCsucs& v : solid.Csucsok) {

@@ -11,6 +11,12 @@
 // point in every locale, no sign on a value that rounds to zero.
 std::string NumberText(double value);
 
+// A colour's red, green and blue bytes each divided by 255 as number text,
+// separated by `separator`.
+std::string ColorFractionsText(TColor color, const char* separator);
+// A colour's red, green and blue bytes as decimal numbers separated by blanks.
+std::string ColorBytesText(TColor color);
+
 // The number texts of a solid's vertex coordinates, formatted once, and the
 // greatest of their lengths: the coordinate width of the solid (0 without
 // vertices). Writers right-align every coordinate to this width.

@@ -33,6 +33,7 @@ int DecimalDigits(std::int64_t count) {
 }
 
 ExportText& ExportText::Put(std::string_view utf8) {
+  BeginLine();
   if (IsAscii(utf8))
     buffer_.append(utf8);
   else
@@ -41,6 +42,7 @@ ExportText& ExportText::Put(std::string_view utf8) {
 }
 
 ExportText& ExportText::Put(std::int64_t number) {
+  BeginLine();
   char digits[24];
   const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
   buffer_.append(digits, result.ptr);
@@ -57,16 +59,21 @@ ExportText& ExportText::PutRight(std::int64_t number, std::size_t width) {
   char digits[24];
   const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
   const auto length = static_cast<std::size_t>(result.ptr - digits);
+  BeginLine();
   if (length < width) Blanks(width - length);
   buffer_.append(digits, result.ptr);
   return *this;
 }
 
 ExportText& ExportText::EndLine() {
+  BeginLine();
   buffer_ += "\r\n";
+  atLineStart_ = true;
   MaybeFlush();
   return *this;
 }
+
+void ExportText::SetLinePrefix(std::string utf8) { prefix_ = cp1250::FromUtf8(utf8); }
 
 void ExportText::MaybeFlush() {
   if (sink_ && buffer_.size() >= kFlushSize) Flush();

@@ -24,6 +24,8 @@ class ExportText {
   ExportText& PutRight(std::int64_t number, std::size_t width);
   // Ends the current line.
   ExportText& EndLine();
+  // Text put in front of every line begun from now on, an empty line too.
+  void SetLinePrefix(std::string utf8);
   // Writes a whole line.
   ExportText& Line(std::string_view utf8) { return Put(utf8).EndLine(); }
 
@@ -33,11 +35,20 @@ class ExportText {
   const std::string& Bytes() const { return buffer_; }
 
  private:
-  void Blanks(std::size_t count) { buffer_.append(count, ' '); }
+  void Blanks(std::size_t count) {
+    BeginLine();
+    buffer_.append(count, ' ');
+  }
+  void BeginLine() {
+    if (atLineStart_ && !prefix_.empty()) buffer_ += prefix_;
+    atLineStart_ = false;
+  }
   void MaybeFlush();
 
   std::string buffer_;
   Sink sink_;
+  std::string prefix_;  // in the code page
+  bool atLineStart_ = true;
 };
 
 // The text of a whole number.

@@ -3,16 +3,10 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/LayerVisibility.h"
 #include "platform/core/Paths.h"
 
 namespace {
-
-// A face on layer n >= 1 is written only while that layer is visible; a
-// layer number past the solid's list counts as the base layer.
-bool OnShownLayer(const tAlakzat& solid, const tLap& face) {
-  if (face.Folia == 0 || face.Folia > solid.Foliak.size()) return true;
-  return solid.Foliak[face.Folia - 1u].Lathato == 1;
-}
 
 class StlWriter {
  public:
@@ -24,7 +18,7 @@ class StlWriter {
     if (solid.LapokMutat) {
       const VertexTexts texts(solid);
       for (const tLap& face : solid.Lapok) {
-        if (!OnShownLayer(solid, face)) continue;
+        if (!OnShownLayer(solid, face.Folia)) continue;
         if (face.Konvex != 0 || !triangulate) {
           Facet(face.NX, face.NY, face.NZ);
           for (std::int32_t v : face.Csucsok) Vertex(texts.Of(v));

@@ -106,6 +106,8 @@ struct ProjectState {
   std::string VrmlImportDir, VrmlExportDir;
   std::string SzovegImportDir, SzovegExportDir;
   std::string KepExportDir, EgyebExportDir, JavaViewExportDir, MapleExportDir, MgsExportDir, WebExportDir;
+  // The web page's format list holds the JavaView formats; kept for the run.
+  bool JavaViewLista = false;
 
   // The current solid; only valid while AktAlakzat names one.
   tAlakzat& Akt() { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }

@@ -67,6 +67,18 @@ TEST(CommentBlock, EveryBoxHasItsBordersTitleAndDateLine) {
   EXPECT_STREQ(comment_boxes::Jvx.AuthorPrefix, "        Project author: ");
 }
 
+TEST(CommentBlock, TheDisplayFileBoxHasNoAuthorLine) {
+  ExportText out;
+  WriteCommentBox(out, comment_boxes::JavaViewDisplay, Context());
+  EXPECT_EQ(out.Bytes(), Crlf("        **********************************\n"
+                              "        *  Vexor 3D - JavaView display   *\n"
+                              "        *             Maker              *\n"
+                              "        *        E-mail: m@x.org         *\n"
+                              "        *           Web: x.org           *\n"
+                              "        *  Date: 2024.05.06. 13:14:15    *\n"
+                              "        **********************************\n"));
+}
+
 TEST(CommentBlock, DefaultMakerLinesFitTheNarrowestBox) {
   const ExportContext context;
   for (const std::string& line : context.MakerLines) EXPECT_LE(line.size(), 32u) << line;

@@ -124,7 +124,12 @@ TEST_F(ExportCommandTest, EachCommandSearchesItsOwnScopeAndAsksWithItsCaption) {
     bool current, visible, hidden;  // asks when the concave face is in ...
   };
   const std::vector<Row> rows{
+      {&export_commands::Vrml1, "Export Settings", true, true, false},
       {&export_commands::VexorText, "Export Setings", true, true, false},
+      {&export_commands::Jvx, "Export Settings", true, false, false},
+      {&export_commands::Mgs, "Export Settings", true, true, false},
+      {&export_commands::MapleText, "Export Settings", true, true, false},
+      {&export_commands::MapleInput, "Export Settings", true, true, false},
       {&export_commands::Stl, "Export Settings", true, true, false},
       {&export_commands::Off, "Export beállítása", true, false, false},
       {&export_commands::Obj, "Export beállítása", true, false, false},
@@ -156,7 +161,13 @@ TEST_F(ExportCommandTest, DialogSettingsOfEveryCommand) {
     int help;
   };
   for (const Row& row : std::vector<Row>{
+           {&export_commands::Vrml1, "VRML Export", "wrl", "VRML 1.0 File (*.wrl)|*.wrl", 62},
            {&export_commands::VexorText, "Vexor Text Export", "vxt", "Vexor Text File (*.vxt)|*.vxt", 63},
+           {&export_commands::Jvx, "JavaView modell Export", "jvx", "JavaView modell File (*.jvx)|*.jvx", 64},
+           {&export_commands::Mgs, "Mathematica Graphics Export", "mgs", "Mathematica Graphics File (*.mgs)|*.mgs",
+            66},
+           {&export_commands::MapleText, "Maple Text Export", "txt", "Maple Text File (*.txt)|*.txt", 65},
+           {&export_commands::MapleInput, "Maple Input Export", "mpl", "Maple Input File (*.mpl)|*.mpl", 66},
            {&export_commands::Stl, "Stereo Lithography Text Export", "stl",
             "Stereo Lithography Text File (*.stl)|*.stl", 67},
            {&export_commands::Off, "GeomView Off Export", "off", "GeomView File (*.off)|*.off", 70},
@@ -190,6 +201,40 @@ TEST_F(ExportCommandTest, EachCommandStoresItsOwnFolderAndCallsItsWriter) {
   EXPECT_NE(Read(dir_ + "out.stl").find("\r\nsolid Kocka\r\n"), std::string::npos);
   EXPECT_NE(Read(dir_ + "out.obj").find("\r\n# List of Vertices\r\n"), std::string::npos);
   EXPECT_EQ(Read(dir_ + "out.byu").substr(0, 6), "     1");
+}
+
+TEST_F(ExportCommandTest, TheNewFormatsStoreTheirFoldersAndReadTheWindow) {
+  host_.ControlNamed("f_Beallitas.se_SegedElVastagsag").Text = "1,5";
+  host_.ControlNamed("f_Beallitas.se_SegedLapVastagsag").Text = "2";
+  host_.ControlNamed("f_Beallitas.cb_SegedCsucsSzin").Color = clLime;
+  host_.ControlNamed("cb_Csillog").Checked = true;
+  host_.Background = clWhite;
+  host_.Style = CameraStyle::Orthogonal;
+  host_.Answers = {mrYes};  // open the VRML file
+  const std::vector<std::pair<const ExportCommandInfo*, std::string ProjectState::*>> rows{
+      {&export_commands::Vrml1, &ProjectState::VrmlExportDir},
+      {&export_commands::Jvx, &ProjectState::JavaViewExportDir},
+      {&export_commands::Mgs, &ProjectState::MgsExportDir},
+      {&export_commands::MapleText, &ProjectState::MapleExportDir},
+      {&export_commands::MapleInput, &ProjectState::MapleExportDir}};
+  for (const auto& [command, folder] : rows) {
+    state_.*folder = "";
+    const std::string name = dir_ + "out." + command->DefaultExt;
+    host_.FileDialogAnswers.push_back(name);
+    ExportCommand(state_, host_, *command);
+    EXPECT_EQ(state_.*folder, dir_) << name;
+  }
+  EXPECT_EQ(host_.OpenedFiles, std::vector<std::string>{dir_ + "out.wrl"});
+  const std::string vrml = Read(dir_ + "out.wrl");
+  EXPECT_NE(vrml.find("  string \"1.000000 1.000000 1.000000\"\r\n"), std::string::npos);
+  EXPECT_NE(vrml.find("          specularColor 0.5 0.5 0.5\r\n"), std::string::npos);
+  const std::string jvx = Read(dir_ + "out.jvx");
+  EXPECT_NE(jvx.find("<colorTag type=\"rgb\">0 255 0</colorTag>"), std::string::npos);
+  EXPECT_NE(jvx.find("<thickness>1.50</thickness>"), std::string::npos);
+  EXPECT_NE(Read(dir_ + "out.txt").find("> # *  Vexor 3D - Maple Text export   *\r\n"), std::string::npos);
+  EXPECT_NE(Read(dir_ + "out.txt").find("\r\n>   PROJECTION(1),\r\n"), std::string::npos);
+  EXPECT_NE(Read(dir_ + "out.mpl").find("\r\n  PROJECTION(1),\r\n"), std::string::npos);
+  EXPECT_NE(Read(dir_ + "out.mgs").find("\r\nGraphics3D[\r\n"), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, AFailedWriteReachesTheCallerAndStoresNoFolder) {

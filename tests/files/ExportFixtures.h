@@ -85,6 +85,34 @@ inline tAlakzat Cube() {
   return s;
 }
 
+// A tetrahedron with outward faces, all red, and its six black edges.
+inline tAlakzat Tetrahedron() {
+  tAlakzat s = MakeSolid("Tetraéder", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+  for (auto [a, b] : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}) AddEdge(s, a, b);
+  for (const std::vector<std::int32_t>& f : std::vector<std::vector<std::int32_t>>{{1, 3, 2}, {1, 2, 4}, {2, 3, 4},
+                                                                                   {3, 1, 4}})
+    AddFace(s, f).Szin = clRed;
+  return s;
+}
+
+// An open pyramid over a dart: face 1 is the concave base with two stored
+// triangles; the four faces have four colours; edges in two colours.
+inline tAlakzat Dart() {
+  tAlakzat s = MakeSolid("Nyíl", {{-2, 0, 0}, {0, 1, 0}, {2, 0, 0}, {0, 3, 0}, {0, 1, 2}});
+  tLap& base = AddFace(s, {1, 2, 3, 4}, false);
+  base.Szin = clRed;
+  AddTriangle(base, 1, 2, 4);
+  AddTriangle(base, 2, 3, 4);
+  AddFace(s, {1, 2, 5}).Szin = clLime;
+  AddFace(s, {2, 3, 5}).Szin = clBlue;
+  AddFace(s, {3, 4, 5}).Szin = clGray;
+  AddEdge(s, 1, 2);
+  AddEdge(s, 2, 3);
+  AddEdge(s, 3, 5);
+  s.Elek[1].Szin = clWhite;
+  return s;
+}
+
 inline ProjectState StateWith(std::vector<tAlakzat> solids, int current = 0) {
   ProjectState st;
   st.Alakzatok = std::move(solids);

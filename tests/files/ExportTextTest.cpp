@@ -60,3 +60,11 @@ TEST(ExportNumbers, CoordinateWidthIsTheLongestText) {
   EXPECT_THROW(texts.Of(0), std::out_of_range);
   EXPECT_THROW(texts.Of(3), std::out_of_range);
 }
+
+TEST(ExportText, LinePrefixStartsEveryLineAnEmptyOneToo) {
+  ExportText out;
+  out.Line("a");
+  out.SetLinePrefix("> ");
+  out.Line("b").EndLine().PutRight(7, 3).Put("c").EndLine().PutRight("ő", 2).EndLine();
+  EXPECT_EQ(out.Bytes(), "a\r\n> b\r\n> \r\n>   7c\r\n>  \xF5\r\n");
+}
