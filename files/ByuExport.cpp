@@ -1,6 +1,6 @@
 #include "files/ByuExport.h"
 
-#include "files/CurrentSolid.h"
+#include "model/CheckedAccess.h"
 #include "files/ExportFile.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Paths.h"

@@ -1,7 +1,7 @@
 #include "files/ObjExport.h"
 
 #include "files/CommentBlock.h"
-#include "files/CurrentSolid.h"
+#include "model/CheckedAccess.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
 #include "platform/core/Paths.h"

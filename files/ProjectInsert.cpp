@@ -1,6 +1,6 @@
 #include "files/ProjectInsert.h"
 
-#include "files/CurrentSolid.h"
+#include "model/CheckedAccess.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"

@@ -1,7 +1,7 @@
 #include "files/SolidFiles.h"
 
 #include "files/AtomicFile.h"
-#include "files/CurrentSolid.h"
+#include "model/CheckedAccess.h"
 #include "files/FileAccess.h"
 #include "files/FileErrors.h"
 #include "files/FileMessages.h"

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+bool VanAktAlakzat(const ProjectState& state) {
+  return state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam &&
+         state.AktAlakzat < static_cast<std::int32_t>(state.Alakzatok.size());
+}
+
 namespace {
 template <class State>
 auto& Current(State& state) {
-  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam ||
-      state.AktAlakzat >= static_cast<std::int32_t>(state.Alakzatok.size()))
+  if (!VanAktAlakzat(state))
     throw std::out_of_range("No current solid (" + std::to_string(state.AktAlakzat) + ")");
   return state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
 }

@@ -12,6 +12,10 @@
 // The number of solids of the project, never more than the array holds.
 int SolidCount(const ProjectState& state);
 
+// True while `AktAlakzat` names a solid of the project.
+bool VanAktAlakzat(const ProjectState& state);
+
+// The current solid; a state without one is refused rather than read.
 tAlakzat& CurrentSolid(ProjectState& state);
 const tAlakzat& CurrentSolid(const ProjectState& state);
 
