@@ -1,0 +1,60 @@
+#include "constructions/core/TransformExecution.h"
+
+#include "constructions/core/DuplicateRemoval.h"
+#include "constructions/core/TransformSteps.h"
+#include "constructions/core/WorkingCopy.h"
+#include "model/TableFilling.h"
+
+namespace {
+
+void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& munka, const TranszformacioVegrehajtas& b) {
+  switch (b.Rogzites) {
+    case RogzitesUjAlakzat: UjAlakzatkentRogzites(state, solid, munka); break;
+    case RogzitesKotes: ForrasbaKotes(state, host, solid, munka, b.Vesszozes); break;
+    case RogzitesFeluliras: ForrasFelulirasa(state, solid, munka); break;
+  }
+}
+
+void RefreshConstantBindings(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
+  if (state.KonstansErtekek.empty()) return;
+  const bool kereses = host.UzenetAblak(KonstansFrissitesKerdes, KonstansFrissitesFelirat, MsgDlgType::Confirmation,
+                                        mbYes | mbNo, {"&Igen", "&Nem"}) == mrYes;
+  if (!b.KonstansKereses) return;
+  for (int i = 0; i < state.AlakzatSzam; ++i) b.KonstansKereses(state, kereses, i);
+}
+
+void RefillViews(ProjectState& state, Host& host) {
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
+  AlakzatListaBetoltese(state, host);
+  host.Repaint();
+}
+
+}  // namespace
+
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
+  const int count = state.AlakzatSzam;
+  for (int i = 0; i < count; ++i) {
+    tAlakzat munka = MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i)));
+    host.ProcessMessages();
+    for (const tTranszformacio& lepes : munka.Transzformaciok) TranszformacioLepes(state, i, munka, lepes);
+    host.ProcessMessages();
+    if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
+    AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
+  }
+  RefreshConstantBindings(state, host, b);
+  RefillViews(state, host);
+}
+
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, KonstansKotesFrissites konstansKereses) {
+  TranszformacioVegrehajtas b;
+  b.Rogzites = host.ItemIndex(TranszfmRogzitesCombo);
+  b.Vesszozes = host.Checked(VesszozesCheckBox);
+  b.KonstansKereses = konstansKereses;
+  TranszformaciokVegrehajtasa(state, host, b);
+}
