@@ -50,13 +50,13 @@ struct PointKeyHash {
 };
 
 // The label a copy element carries into the source solid: a new primed
-// entry of the list, or none.
-std::int32_t PrimedLabel(std::vector<std::string>& labels, std::int32_t copyLabel, bool vesszozes) {
+// entry of the source's list, or none.
+std::int32_t PrimedLabel(std::vector<std::string>& labels, const std::vector<std::string>& copyLabels,
+                         std::int32_t copyLabel, bool vesszozes) {
   if (!vesszozes) return 0;
-  const std::string* text = CimkeSzoveg(labels, copyLabel);
+  const std::string* text = CimkeSzoveg(copyLabels, copyLabel);
   if (!text) return 0;
-  std::string primed = VesszosCimke(*text);
-  labels.push_back(std::move(primed));
+  labels.push_back(VesszosCimke(*text));
   return static_cast<std::int32_t>(labels.size());
 }
 
@@ -101,7 +101,7 @@ Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool ve
       const std::int32_t m = found->second;
       renumber.Shared(k + 1, m);
       std::string* sourceText = CimkeSzoveg(a.CsucsCimkek, a.Csucsok[static_cast<std::size_t>(m - 1)].Cimke);
-      const std::string* copyText = CimkeSzoveg(a.CsucsCimkek, copy.Cimke);
+      const std::string* copyText = CimkeSzoveg(munka.CsucsCimkek, copy.Cimke);
       if (vesszozes && sourceText && copyText) CimkeHozzafuzes(*sourceText, VesszosCimke(*copyText));
       continue;
     }
@@ -110,7 +110,7 @@ Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool ve
     v.Szin = copy.Szin;
     v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
     v.ElojelX = v.ElojelY = v.ElojelZ = '+';
-    v.Cimke = PrimedLabel(a.CsucsCimkek, copy.Cimke, vesszozes);
+    v.Cimke = PrimedLabel(a.CsucsCimkek, munka.CsucsCimkek, copy.Cimke, vesszozes);
     a.Csucsok.push_back(v);
     renumber.Appended(k + 1);
   }
@@ -125,7 +125,7 @@ void BindEdges(tAlakzat& a, Host& host, const tAlakzat& munka, const Renumbering
     e.Csucs1 = renumber(copy.Csucs1);
     e.Csucs2 = renumber(copy.Csucs2);
     e.Szin = copy.Szin;
-    e.Cimke = PrimedLabel(a.ElCimkek, copy.Cimke, vesszozes);
+    e.Cimke = PrimedLabel(a.ElCimkek, munka.ElCimkek, copy.Cimke, vesszozes);
     a.Elek.push_back(e);
   }
 }
@@ -143,7 +143,7 @@ void BindFaces(tAlakzat& a, const tAlakzat& munka, const Renumbering& renumber, 
     // The image of a face keeps its colour.
     l.Szin = copy.Szin;
     l.Konvex = copy.Konvex, l.Onmetszo = copy.Onmetszo, l.Kiemelt = copy.Kiemelt;
-    l.Cimke = PrimedLabel(a.LapCimkek, copy.Cimke, vesszozes);
+    l.Cimke = PrimedLabel(a.LapCimkek, munka.LapCimkek, copy.Cimke, vesszozes);
     a.Lapok.push_back(std::move(l));
   }
 }

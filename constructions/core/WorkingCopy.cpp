@@ -34,6 +34,9 @@ tAlakzat MunkaPeldany(const tAlakzat& forras) {
     c.Cimke = l.Cimke;
     munka.Lapok.push_back(std::move(c));
   }
+  munka.CsucsCimkek = forras.CsucsCimkek;
+  munka.ElCimkek = forras.ElCimkek;
+  munka.LapCimkek = forras.LapCimkek;
   munka.Transzformaciok = forras.Transzformaciok;
   return munka;
 }

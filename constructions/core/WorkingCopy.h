@@ -5,6 +5,7 @@
 // vertices (coordinates, colour, constant bindings, label), edges (ends,
 // colour, label) and faces (vertex list, colour, convex, self-intersecting
 // and highlight flags, triangle corners, label), each on layer 0, without
-// normals, face signs or the non-planar flag; and the transformation list.
-// Label numbers still address the source solid's label lists.
+// normals, face signs or the non-planar flag; the label lists as they are
+// now, so that binding reads each copy label as it was before anything is
+// joined to it; and the transformation list.
 tAlakzat MunkaPeldany(const tAlakzat& forras);
