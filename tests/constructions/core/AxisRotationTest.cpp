@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace transform_fixtures;
+
 struct D3 {
   double x, y, z;
 };

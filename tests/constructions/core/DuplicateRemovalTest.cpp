@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace transform_fixtures;
+
 std::vector<std::vector<std::int32_t>> Lists(const tAlakzat& a) {
   std::vector<std::vector<std::int32_t>> out;
   for (const tLap& l : a.Lapok) out.push_back(l.Csucsok);

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace transform_fixtures;
+
 tTranszformacio ReflectXY() {
   tTranszformacio t;
   t.Tipus = TrTukrozes, t.Parameter = 1;
@@ -56,6 +58,7 @@ class TranszformaciokVegrehajtasaTest : public testing::Test {
     b.Rogzites = mode;
     b.Vesszozes = vesszozes;
     TranszformaciokVegrehajtasa(st, host, b);
+    for (int i = 0; i < st.AlakzatSzam; ++i) CheckSolidInvariants(st.Alakzatok[static_cast<std::size_t>(i)]);
   }
 
   ProjectState st;

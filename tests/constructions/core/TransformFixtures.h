@@ -5,8 +5,11 @@
 
 #include "model/ProjectState.h"
 #include "model/Vec3.h"
+#include "tests/constructions/core/SolidInvariants.h"
 
 // Solids for the transformation tests.
+
+namespace transform_fixtures {
 
 inline tCsucs Vertex(float x, float y, float z, std::int32_t cimke = 0) {
   tCsucs v;
@@ -31,6 +34,7 @@ inline tLap Face(std::vector<std::int32_t> csucsok, std::int32_t cimke = 0) {
   l.Csucsok = std::move(csucsok);
   l.Szin = 0x00778899;
   l.Konvex = 1;
+  l.Elojel = '+';
   l.Cimke = cimke;
   return l;
 }
@@ -69,24 +73,6 @@ inline ProjectState ProjectOf(std::vector<tAlakzat> solids) {
 
 inline Vec3 PointOf(const tCsucs& v) { return {v.X, v.Y, v.Z}; }
 
-// The volume enclosed by the faces, by the divergence theorem over fans:
-// positive when every face runs counter-clockwise seen from outside.
-inline double SignedVolume(const tAlakzat& a) {
-  double v = 0;
-  for (const tLap& l : a.Lapok) {
-    const tCsucs& p0 = a.Csucsok[static_cast<std::size_t>(l.Csucsok[0] - 1)];
-    for (std::size_t i = 1; i + 1 < l.Csucsok.size(); ++i) {
-      const tCsucs& p1 = a.Csucsok[static_cast<std::size_t>(l.Csucsok[i] - 1)];
-      const tCsucs& p2 = a.Csucsok[static_cast<std::size_t>(l.Csucsok[i + 1] - 1)];
-      v += (static_cast<double>(p0.X) * (static_cast<double>(p1.Y) * p2.Z - static_cast<double>(p1.Z) * p2.Y) -
-            static_cast<double>(p0.Y) * (static_cast<double>(p1.X) * p2.Z - static_cast<double>(p1.Z) * p2.X) +
-            static_cast<double>(p0.Z) * (static_cast<double>(p1.X) * p2.Y - static_cast<double>(p1.Y) * p2.X)) /
-           6.0;
-    }
-  }
-  return v;
-}
-
 inline bool AllFinite(const tAlakzat& a) {
   for (const tCsucs& v : a.Csucsok)
     if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z) || !std::isfinite(v.NX) ||
@@ -96,3 +82,5 @@ inline bool AllFinite(const tAlakzat& a) {
     if (!std::isfinite(l.NX) || !std::isfinite(l.NY) || !std::isfinite(l.NZ)) return false;
   return true;
 }
+
+}  // namespace transform_fixtures

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace transform_fixtures;
+
 // Vertices 1 (0,0,0), 2 (3,0,0), 3 (0,4,0), 4 (0,0,1), 5 (0.004,0,0),
 // 6 (1,1,1) and 7 just beside 6 (its edits show the same six decimals);
 // edges 1-2 (3 long), 2-3 (5), 1-5 (0.004), 1-6 (1.73...).

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace transform_fixtures;
+
 tTranszformacio Step(int tipus, int parameter, float mertek = 0, int elem = 0, std::array<float, 3> p1 = {},
                      std::array<float, 3> p2 = {}, std::array<float, 3> p3 = {}) {
   tTranszformacio t;
