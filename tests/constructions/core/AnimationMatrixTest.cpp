@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "constructions/core/AnimationMatrix.h"
+#include "model/AnimationStepper.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+std::array<double, 3> Apply(const AnimMatrix& m, std::array<double, 3> p) {
+  std::array<double, 3> r{};
+  for (int row = 0; row < 3; ++row)
+    r[static_cast<std::size_t>(row)] = m[static_cast<std::size_t>(row)] * p[0] + m[static_cast<std::size_t>(4 + row)] * p[1] +
+                                       m[static_cast<std::size_t>(8 + row)] * p[2] + m[static_cast<std::size_t>(12 + row)];
+  return r;
+}
+
+void ExpectPoint(const std::array<double, 3>& p, double x, double y, double z) {
+  EXPECT_NEAR(p[0], x, 1e-12);
+  EXPECT_NEAR(p[1], y, 1e-12);
+  EXPECT_NEAR(p[2], z, 1e-12);
+}
+
+ProjectState WithRunStates(std::vector<tAnimAllapot> runs) {
+  ProjectState st;
+  st.Alakzatok.resize(1);
+  st.AlakzatSzam = 1;
+  st.Alakzatok[0].AnimAllapotok = std::move(runs);
+  st.Alakzatok[0].AnimLepesek.resize(st.Alakzatok[0].AnimAllapotok.size());
+  st.AnimElokeszitve = true;
+  return st;
+}
+
+tAnimAllapot Turn(int axis, float deg) {
+  tAnimAllapot a;
+  a.Forgatas[static_cast<std::size_t>(axis)] = deg;
+  return a;
+}
+
+tAnimAllapot Move(float x, float y, float z) {
+  tAnimAllapot a;
+  a.Eltolas = {x, y, z};
+  return a;
+}
+
+TEST(AnimacioModellMatrixTest, ALaterStepActsOnTheSolidFirst) {
+  // Turn Z 90 then move X 2: the point moves first, then turns.
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(2, 90), Move(2, 0, 0)}), 0), {0, 0, 0}), 0, 2, 0);
+  // Move X 2 then turn Z 90: the point turns first, then moves.
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Move(2, 0, 0), Turn(2, 90)}), 0), {1, 0, 0}), 2, 1, 0);
+}
+
+TEST(AnimacioModellMatrixTest, TurnsAreRightHandedAboutEachAxis) {
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(0, 90)}), 0), {0, 1, 0}), 0, 0, 1);
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(1, 90)}), 0), {0, 0, 1}), 1, 0, 0);
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(2, 90)}), 0), {1, 0, 0}), 0, 1, 0);
+  // One run state's three turns: X first, then Y, then Z, each onto the right.
+  tAnimAllapot all;
+  all.Forgatas = {90, 90, 0};
+  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({all}), 0), {0, 0, 1}), 1, 0, 0);
+}
+
+TEST(AnimacioModellMatrixTest, IdentityWithoutAPreparedRun) {
+  ProjectState st = WithRunStates({Turn(2, 90), Move(1, 2, 3)});
+  st.AnimElokeszitve = false;
+  const AnimMatrix m = AnimacioModellMatrix(st, 0);
+  EXPECT_EQ(m, (AnimMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+}
+
+TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
+  ProjectState st;
+  st.Alakzatok.resize(1);
+  st.AlakzatSzam = 1;
+  tAnimLepes step;
+  step.Tipus = AnimForgatasZ, step.Kezdet = 45, step.Veg = 45, step.Novekmeny = 0;
+  st.Alakzatok[0].AnimLepesek = {step};
+  FakeHost host;
+
+  AnimacioElokeszitese(st);
+  for (int tick = 0; tick < 3; ++tick) {
+    const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
+    EXPECT_NEAR(p[0], std::sqrt(0.5), 1e-7);
+    EXPECT_NEAR(p[1], std::sqrt(0.5), 1e-7);
+    AnimacioLeptetes(st, host, AnimElore);
+  }
+  AnimacioAlaphelyzet(st, host);
+  ExpectPoint(Apply(AnimacioModellMatrix(st, 0), {1, 0, 0}), 1, 0, 0);
+}
+
+}  // namespace
