@@ -22,8 +22,9 @@ Forgatas ArcCos(float c) {
 
 Forgatas Inverse(Forgatas f) { return {f.C, -f.S}; }
 
-// The cosine between (p, q) and the axis of its second component, measured
-// as the spec of the turn needs it: |q| / |(p, q)|; 1 when the vector is zero.
+// The cosine of the angle between the vector (p, q) and the axis of its
+// second component, whichever way that axis points: |q| / |(p, q)|; 1 for
+// the zero vector. Computed in double, so tiny components do not vanish.
 float AxisCosine(double p, double q) {
   const double length = std::sqrt(p * p + q * q);
   if (length == 0) return 1;

@@ -57,8 +57,8 @@ tTranszformacio Step(int tipus, int parameter, double mertek, int elem, const Tr
   t.Parameter = parameter;
   t.Mertek = static_cast<float>(mertek);
   t.Elem = elem;
-  std::array<Point*, 3> out{&t.Pont1, &t.Pont2, &t.Pont3};
-  for (int i = 0; i < points; ++i) *out[static_cast<std::size_t>(i)] = RowPoint(oldal.Pontok[static_cast<std::size_t>(i)], forras);
+  const std::array<Point*, 3> out{&t.Pont1, &t.Pont2, &t.Pont3};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(points); ++i) *out[i] = RowPoint(oldal.Pontok[i], forras);
   return t;
 }
 

@@ -11,9 +11,8 @@ namespace {
 
 std::array<double, 3> Apply(const AnimMatrix& m, std::array<double, 3> p) {
   std::array<double, 3> r{};
-  for (int row = 0; row < 3; ++row)
-    r[static_cast<std::size_t>(row)] = m[static_cast<std::size_t>(row)] * p[0] + m[static_cast<std::size_t>(4 + row)] * p[1] +
-                                       m[static_cast<std::size_t>(8 + row)] * p[2] + m[static_cast<std::size_t>(12 + row)];
+  for (std::size_t row = 0; row < 3; ++row)
+    r[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
   return r;
 }
 

@@ -32,7 +32,8 @@ TEST(AzonosElekEsLapokTorleseTest, TheLaterRepeatGoes) {
 
   const tAlakzat& r = st.Alakzatok[0];
   EXPECT_EQ(Ends(r), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {4, 4}, {1, 3}}));
-  EXPECT_EQ(Lists(r), (std::vector<std::vector<std::int32_t>>{{1, 2, 3}, {1, 2, 3, 4}, {1, 3, 2, 4}, {1, 2, 4}, {1, 1, 2}, {2, 1, 2}}));
+  EXPECT_EQ(Lists(r), (std::vector<std::vector<std::int32_t>>{
+                          {1, 2, 3}, {1, 2, 3, 4}, {1, 3, 2, 4}, {1, 2, 4}, {1, 1, 2}, {2, 1, 2}}));
 }
 
 TEST(AzonosElekEsLapokTorleseTest, TheKeptElementCollectsTheLabelsOfItsRepeats) {

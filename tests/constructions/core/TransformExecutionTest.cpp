@@ -170,7 +170,8 @@ TEST_F(TranszformaciokVegrehajtasaTest, BindingSharesTheMirrorPlaneAndPrimesTheL
     EXPECT_EQ(v.Cimke, static_cast<std::int32_t>(i + 1));
   }
   EXPECT_EQ(a.Csucsok[0].Folia, 1);  // the source's own elements keep their fields
-  EXPECT_EQ(a.CsucsCimkek, Strings({"A = A'", "B = B'", "C = C'", "D = D'", "E", "F", "G", "H", "E'", "F'", "G'", "H'"}));
+  EXPECT_EQ(a.CsucsCimkek,
+            Strings({"A = A'", "B = B'", "C = C'", "D = D'", "E", "F", "G", "H", "E'", "F'", "G'", "H'"}));
 
   // The images of the bottom edges are the bottom edges: removed as repeats.
   std::vector<std::pair<int, int>> ends;
