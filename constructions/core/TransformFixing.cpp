@@ -85,6 +85,8 @@ class Renumbering {
   std::int32_t shared_ = 0;
 };
 
+// Scanning the source vertices for every copy vertex is quadratic; a map
+// from each exact point to the last source vertex there finds the same one.
 Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool vesszozes) {
   const auto c0 = static_cast<std::int32_t>(a.Csucsok.size());
   std::unordered_map<PointKey, std::int32_t, PointKeyHash> lastAt;  // the last source vertex at a point
