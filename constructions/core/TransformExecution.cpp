@@ -3,6 +3,7 @@
 #include "constructions/core/DuplicateRemoval.h"
 #include "constructions/core/TransformSteps.h"
 #include "constructions/core/WorkingCopy.h"
+#include "model/ConstantBinding.h"
 #include "model/TableFilling.h"
 
 namespace {
@@ -15,12 +16,11 @@ void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& munka, cons
   }
 }
 
-void RefreshConstantBindings(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
+void RefreshConstantBindings(ProjectState& state, Host& host) {
   if (state.KonstansErtekek.empty()) return;
   const bool kereses = host.UzenetAblak(KonstansFrissitesKerdes, KonstansFrissitesFelirat, MsgDlgType::Confirmation,
                                         mbYes | mbNo, {"&Igen", "&Nem"}) == mrYes;
-  if (!b.KonstansKereses) return;
-  for (int i = 0; i < state.AlakzatSzam; ++i) b.KonstansKereses(state, kereses, i);
+  for (int i = 0; i < state.AlakzatSzam; ++i) KonstansErtekKereses(state, kereses, i);
 }
 
 void RefillViews(ProjectState& state, Host& host) {
@@ -47,14 +47,13 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
     if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
     AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
   }
-  RefreshConstantBindings(state, host, b);
+  RefreshConstantBindings(state, host);
   RefillViews(state, host);
 }
 
-void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, KonstansKotesFrissites konstansKereses) {
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host) {
   TranszformacioVegrehajtas b;
   b.Rogzites = host.ItemIndex(TranszfmRogzitesCombo);
   b.Vesszozes = host.Checked(VesszozesCheckBox);
-  b.KonstansKereses = konstansKereses;
   TranszformaciokVegrehajtasa(state, host, b);
 }

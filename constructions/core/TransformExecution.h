@@ -1,5 +1,4 @@
 #pragma once
-#include "constructions/core/ConstantBindingSeam.h"
 #include "constructions/core/TransformFixing.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
@@ -17,7 +16,6 @@ inline constexpr const char* KonstansFrissitesFelirat = "Referesh Constant Refer
 struct TranszformacioVegrehajtas {
   int Rogzites = RogzitesUjAlakzat;  // TranszfmRogzitesMod
   bool Vesszozes = true;             // primed and joined labels
-  KonstansKotesFrissites KonstansKereses = nullptr;
 };
 
 // Runs the transformation list of every solid there is at the start, in
@@ -33,4 +31,4 @@ struct TranszformacioVegrehajtas {
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& beallitas);
 
 // The same with the fixing mode and the label switch read from the dialog.
-void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, KonstansKotesFrissites konstansKereses);
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host);

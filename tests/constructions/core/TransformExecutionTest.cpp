@@ -343,7 +343,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, ReadsTheFixingModeAndLabelSwitchFromTheD
   host.SetItemIndex(TranszfmRogzitesCombo, RogzitesKotes);
   host.SetChecked(VesszozesCheckBox, false);
 
-  TranszformaciokVegrehajtasa(st, host, nullptr);
+  TranszformaciokVegrehajtasa(st, host);
 
   EXPECT_EQ(st.AlakzatSzam, 2);
   EXPECT_EQ(st.Alakzatok[0].Csucsok.size(), 12u);
@@ -352,22 +352,32 @@ TEST_F(TranszformaciokVegrehajtasaTest, ReadsTheFixingModeAndLabelSwitchFromTheD
 
 // --- The constants question ------------------------------------------------------
 
-std::vector<std::pair<bool, int>> bindingCalls;
+class KonstansKerdesTest : public TranszformaciokVegrehajtasaTest, public testing::WithParamInterface<int> {
+ protected:
+  // Constants A = 1 and B = 2; the cube's vertex 7 (1, 1, 1) bound to A in all three coordinates.
+  void SetUp() override {
+    TranszformaciokVegrehajtasaTest::SetUp();
+    st.KonstansBetuk = {'A', 'B'};
+    st.KonstansErtekek = {1.0f, 2.0f};
+    st.KonstansBetuHalmaz.set('A');
+    st.KonstansBetuHalmaz.set('B');
+    tCsucs& v = st.Alakzatok[0].Csucsok[6];
+    v.KonstansX = v.KonstansY = v.KonstansZ = 0;
+    st.Alakzatok[0].Transzformaciok = {TranslateX(1)};
+  }
 
-void RecordBinding(ProjectState&, bool kereses, int solid) { bindingCalls.emplace_back(kereses, solid); }
+  static std::string Binding(const tCsucs& v) {
+    auto one = [](std::uint8_t k, char sign) {
+      return k == KonstansNincs ? std::string("d") : std::string(1, sign) + static_cast<char>('A' + k);
+    };
+    return one(v.KonstansX, v.ElojelX) + one(v.KonstansY, v.ElojelY) + one(v.KonstansZ, v.ElojelZ);
+  }
+};
 
-class KonstansKerdesTest : public TranszformaciokVegrehajtasaTest, public testing::WithParamInterface<int> {};
-
-TEST_P(KonstansKerdesTest, AskedOnceAndEverySolidRefreshedByTheAnswer) {
-  st.KonstansBetuk = {'A'};
-  st.KonstansErtekek = {1.0f};
-  st.Alakzatok[0].Transzformaciok = {ReflectXY()};
+TEST_P(KonstansKerdesTest, AskedOnceAndTheAnswerDecidesTheNewBindings) {
   host.Answers = {GetParam()};
-  bindingCalls.clear();
-  TranszformacioVegrehajtas b;
-  b.KonstansKereses = RecordBinding;
 
-  TranszformaciokVegrehajtasa(st, host, b);
+  Run(RogzitesFeluliras);
 
   ASSERT_EQ(host.Messages.size(), 1u);
   const FakeHost::Message& m = host.Messages[0];
@@ -378,21 +388,43 @@ TEST_P(KonstansKerdesTest, AskedOnceAndEverySolidRefreshedByTheAnswer) {
   EXPECT_EQ(m.Type, MsgDlgType::Confirmation);
   EXPECT_EQ(m.Buttons, static_cast<MsgDlgButtons>(mbYes | mbNo));
   EXPECT_EQ(m.Captions, Strings({"&Igen", "&Nem"}));
-  const bool yes = GetParam() == mrYes;
-  // The new solid is refreshed too.
-  EXPECT_EQ(bindingCalls, (std::vector<std::pair<bool, int>>{{yes, 0}, {yes, 1}, {yes, 2}}));
+
+  const tAlakzat& a = st.Alakzatok[0];
+  EXPECT_EQ(PointOf(a.Csucsok[6]), (Vec3{2, 1, 1}));
+  if (GetParam() == mrYes) {
+    // Released, then every coordinate equal to a constant bound to it.
+    EXPECT_EQ(Binding(a.Csucsok[6]), "+B+A+A");
+    EXPECT_EQ(Binding(a.Csucsok[0]), "+Add");  // (1, 0, 0)
+    EXPECT_EQ(Binding(a.Csucsok[1]), "+Bdd");  // (2, 0, 0)
+  } else {
+    // X no longer holds A: all three coordinates become plain numbers.
+    EXPECT_EQ(Binding(a.Csucsok[6]), "ddd");
+    EXPECT_EQ(Binding(a.Csucsok[0]), "ddd");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, KonstansKerdesTest, testing::Values(mrYes, mrNo));
 
+TEST_F(KonstansKerdesTest, TheNewSolidIsRefreshedToo) {
+  host.Answers = {mrNo};
+  Run(RogzitesUjAlakzat);
+  EXPECT_EQ(Binding(st.Alakzatok[0].Csucsok[6]), "+A+A+A");  // the source still holds its values
+  EXPECT_EQ(Binding(st.Alakzatok[2].Csucsok[6]), "ddd");
+}
+
+TEST_F(KonstansKerdesTest, AMirrorImageBindsToTheNegatedConstant) {
+  tTranszformacio mirror;
+  mirror.Tipus = TrTukrozes, mirror.Parameter = 2;
+  st.Alakzatok[0].Transzformaciok = {mirror};
+  host.Answers = {mrYes};
+  Run(RogzitesFeluliras);
+  EXPECT_EQ(Binding(st.Alakzatok[0].Csucsok[6]), "-A+A+A");  // (-1, 1, 1)
+}
+
 TEST_F(TranszformaciokVegrehajtasaTest, NoConstantsNoQuestion) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
-  bindingCalls.clear();
-  TranszformacioVegrehajtas b;
-  b.KonstansKereses = RecordBinding;
-  TranszformaciokVegrehajtasa(st, host, b);
+  Run(RogzitesUjAlakzat);
   EXPECT_TRUE(host.Messages.empty());
-  EXPECT_TRUE(bindingCalls.empty());
 }
 
 }  // namespace
