@@ -66,8 +66,14 @@ class TVirtualReader : public TObject {
   virtual void ReadListEnd() = 0;
   virtual bool AtListEnd() = 0;
 
+  // How many objects are being read inside one another at the read
+  // position. Objects that read nested objects keep it, so that a forged
+  // stream cannot nest them deeply enough to exhaust the stack.
+  int& NestingDepth() { return nestingDepth_; }
+
  private:
   TStream& stream_;
+  int nestingDepth_ = 0;
 };
 
 using TVirtualWriterClass = TMetaClass<TVirtualWriter, TStream&>;

@@ -148,11 +148,19 @@ void TPersistentObjectList::ReadContents(TVirtualReader& reader) {
 
 void TPersistentObjectList::ReadContents(TVirtualReader& reader, const TObjectReadHandler& onObjectRead) {
   TPersistentObject::ReadContents(reader);
+  const auto broken = [] { throw EReadError("Broken ObjectList archive"); };
+  // Lists inside lists are read by recursion: bound it.
+  int& depth = reader.NestingDepth();
+  if (depth >= MaxReadNesting) broken();
+  ++depth;
+  const struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{depth};
   const std::int32_t version = reader.ReadInteger();
   if (version != 0) RaiseVersionError(version);
   reader.ReadListBegin();
   FreeAndClear();
-  const auto broken = [] { throw EReadError("Broken ObjectList archive"); };
   std::vector<const TPersistentObjectClass*> classes;
   while (!reader.AtListEnd()) {
     const TPersistentObjectClass* cls = nullptr;

@@ -14,6 +14,8 @@ class TPersistentObjectList : public TPersistentObject {
 
   // Called for each object ReadContents makes, before it reads itself.
   using TObjectReadHandler = std::function<void(TObject* object)>;
+  // The deepest nesting of lists inside lists that ReadContents accepts.
+  static constexpr int MaxReadNesting = 1000;
 
   TPersistentObjectList() = default;
   ~TPersistentObjectList() override;
@@ -56,6 +58,10 @@ class TPersistentObjectList : public TPersistentObject {
   // false and 0. Any other object raises EWriteError: a memory address
   // means nothing in a stream.
   void WriteContents(TVirtualWriter& writer) const override;
+  // Frees the items, then reads what WriteContents writes, calling
+  // ObjectRead (or the handler) for each object made. More than
+  // MaxReadNesting lists inside one another, this one counted, make a broken
+  // archive.
   void ReadContents(TVirtualReader& reader) override;
   void ReadContents(TVirtualReader& reader, const TObjectReadHandler& onObjectRead);
 

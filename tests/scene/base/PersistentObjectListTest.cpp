@@ -151,6 +151,47 @@ TEST_F(ObjectListTest, BrokenArchivesAreRefused) {
   ExpectReadError(Bytes({2, 0, 1, 6, 5}) + "TNope" + Bytes({0}), "Class TNope not found");
 }
 
+// `depth` object lists, each the only item of the one around it.
+std::string NestedLists(int depth) {
+  const std::string name = "TPersistentObjectList";
+  std::string data = Bytes({2, 0, 1});
+  for (int level = 1; level < depth; ++level) data += Bytes({6, static_cast<int>(name.size())}) + name + Bytes({2, 0, 1});
+  return data + std::string(static_cast<std::size_t>(depth), '\0');
+}
+
+TEST_F(ObjectListTest, NestingIsBoundedSoAForgedStreamCannotExhaustTheStack) {
+  TPersistentObjectList list;
+  list.LoadFromString(NestedLists(TPersistentObjectList::MaxReadNesting));
+  int depth = 1;
+  for (auto* inner = &list; inner->Count() == 1; inner = static_cast<TPersistentObjectList*>(inner->Get(0))) ++depth;
+  EXPECT_EQ(depth, TPersistentObjectList::MaxReadNesting);
+
+  ExpectReadError(NestedLists(TPersistentObjectList::MaxReadNesting + 1), "Broken ObjectList archive");
+  // The count is per read: a refused read leaves the next one free.
+  TStringStream stream(NestedLists(2) + NestedLists(TPersistentObjectList::MaxReadNesting));
+  TBinaryReader reader(stream);
+  list.ReadContents(reader);
+  list.ReadContents(reader);
+  EXPECT_EQ(reader.NestingDepth(), 0);
+}
+
+// Records the objects it makes while reading.
+class TRecordingList : public TPersistentObjectList {
+ public:
+  void ObjectRead(TObject* object) override { made.push_back(object->ClassName()); }
+  std::vector<std::string> made;
+};
+
+TEST_F(ObjectListTest, EachObjectMadeIsReportedToObjectReadByDefault) {
+  TPersistentObjectList list;
+  list.Add(new TTestPoint(1, "a"));
+  list.Add(nullptr);
+  list.Add(new TTestWeight);
+  TRecordingList copy;
+  copy.LoadFromString(list.SaveToString());
+  EXPECT_EQ(copy.made, (std::vector<std::string>{"TTestPoint", "TTestWeight"}));
+}
+
 TEST_F(ObjectListTest, IntegerListsAreNotRegisteredSoCannotBeReadBack) {
   TPersistentObjectList list;
   list.Add(new TIntegerList);
