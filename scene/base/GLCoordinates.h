@@ -53,7 +53,9 @@ class TGLCoordinates : public TGLUpdateAbleObject {
 
   // From other coordinates: the four components, without notification.
   void Assign(const TPersistent* source) override;
-  // To a coordinates component owner: its CoordinatesModified instead.
+  // To a coordinates component owner: its CoordinatesModified instead, once
+  // no update is pending (so nested updates report once, at the outermost
+  // EndUpdate).
   void PropagateChange(TObject* sender) override;
 
   // The stored "Coordinates" property: 16 bytes, X, Y, Z, W as

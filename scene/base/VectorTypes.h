@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 // The scene engine's vector and matrix types. Components are single-precision
 // floats stored contiguously, so a vector or matrix can be handed to OpenGL
@@ -50,5 +51,9 @@ inline constexpr float c360 = 360;
 
 // The smallest determinant or scale treated as non-zero.
 inline constexpr float NearZero = 1e-40f;
+
+// The code path of the routines: 1 for a vector instruction set, 0 for plain
+// arithmetic. Only the plain path is built; the results are what bind.
+inline constexpr std::uint8_t UseSIMD = 0;
 
 }  // namespace VectorGeometry

@@ -4,21 +4,11 @@
 
 #include <filesystem>
 
+#include "SceneBaseTestSupport.h"
+
 namespace {
 
-class FileIOTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vexor_fileio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-
-  std::filesystem::path dir_;
-};
+using FileIOTest = TempFolderTest;
 
 TEST_F(FileIOTest, MissingFileForReadingNamesTheFileInQuotes) {
   EXPECT_FALSE(FileStreamExists(Path("missing.dat")));

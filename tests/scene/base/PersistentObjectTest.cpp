@@ -68,19 +68,7 @@ TEST(PersistentObject, VersionErrorNamesTheClassAndTheVersion) {
   }
 }
 
-class PersistentFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vexor_scene_base_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-
-  std::filesystem::path dir_;
-};
+using PersistentFileTest = TempFolderTest;
 
 TEST_F(PersistentFileTest, SaveToFileTruncatesAndLoadFromFileReadsBack) {
   {

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "scene/base/BinaryFiler.h"
 #include "scene/base/PersistentClassRegistry.h"
@@ -26,6 +29,22 @@ inline std::string Hex(const std::string& bytes) {
   }
   return out;
 }
+
+// A fresh folder per test, removed afterwards.
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance();
+    dir_ = std::filesystem::temp_directory_path() / ("vexor_scene_base_" + std::to_string(info->random_seed()) + "_" +
+                                                     info->current_test_info()->test_suite_name() + "_" +
+                                                     info->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
 
 // What a binary writer produces for the calls made on it.
 inline std::string Written(const std::function<void(TBinaryWriter&)>& write) {
