@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+struct ProjectState;
+
+// The two modes of the import dialog.
+enum class ImportMod { Vrml1, VexorText };
+
+// What a mode decides: the dialog's texts, the options shown, the help
+// context, the last-folder variable and the origin note of the new solids.
+struct ImportModAdatok {
+  std::string_view Caption;      // the form's caption
+  std::string_view l_Fajl;       // the file label
+  std::string_view Filter;       // fe_File's filter
+  std::string_view DialogTitle;  // the browse dialog's title
+  bool HatterSzinLathato;        // cb_HatterSzin shown
+  bool SzinekLathatok;           // the three colour buttons and their labels shown
+  int HelpContext;
+  std::string ProjectState::*UtolsoMappa;  // the mode's last-folder variable
+  std::string_view EredetElotag;           // first line of the origin note
+};
+
+const ImportModAdatok& ImportModTabla(ImportMod mode);
+
+// The mode is recognised by fe_File's filter: the VRML filter exactly means
+// VRML 1.0, anything else Vexor Text.
+ImportMod ImportModSzurobol(std::string_view filter);

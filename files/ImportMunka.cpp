@@ -1,0 +1,75 @@
+#include "files/ImportMunka.h"
+
+#include <algorithm>
+
+#include "files/ImportDialogControls.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+tAlakzat* ImportMunka::Cel() {
+  if (Eredmeny.Kitoltott.empty()) return nullptr;
+  const auto index = static_cast<std::size_t>(Eredmeny.Kitoltott.back());
+  return index < Allapot.Alakzatok.size() ? &Allapot.Alakzatok[index] : nullptr;
+}
+
+void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
+  ProjectState& s = Allapot;
+  const bool currentExists = s.AlakzatSzam > 0 && s.AktAlakzat >= 0 && s.AktAlakzat < s.AlakzatSzam;
+  const auto& filled = Eredmeny.Kitoltott;
+  const bool reuse = currentExists && s.Akt().Csucsok.empty() &&
+                     std::find(filled.begin(), filled.end(), s.AktAlakzat) == filled.end();
+  if (reuse) {
+    s.Akt().Nev = nev;
+  } else {
+    Rutinok.UjAlakzatFelvetel(s, host, nev);
+  }
+  Eredmeny.Kitoltott.push_back(s.AktAlakzat);
+
+  tAlakzat& a = s.Akt();
+  a.CsucsMeretAlak = static_cast<float>(Beallitasok.se_CsucsMeret);
+  a.ElVastagsagAlak = static_cast<float>(Beallitasok.se_ElVastagsag);
+  a.CsucsCimkeMutat = 0;
+  a.AlapCsucsSzin = s.CsucsSzin;
+  a.AlapElSzin = s.ElSzin;
+  a.AlapLapSzin = s.LapSzin;
+  a.CsucsokMutat = csucsokMutat ? 1 : 0;
+  a.ElekMutat = 1;
+  a.LapokMutat = 1;
+  a.SimaArnyalas = 0;
+}
+
+void AlakzatIndexeinekEllenorzese(tAlakzat& solid) {
+  const auto count = static_cast<std::int64_t>(solid.Csucsok.size());
+  const auto valid = [count](std::int32_t number) { return number >= 1 && number <= count; };
+  std::erase_if(solid.Elek, [&](const tEl& e) { return !valid(e.Csucs1) || !valid(e.Csucs2); });
+  std::erase_if(solid.Lapok, [&](const tLap& f) {
+    return f.Csucsok.size() < 3 || !std::all_of(f.Csucsok.begin(), f.Csucsok.end(), valid);
+  });
+}
+
+void ImportMunka::IndexekEllenorzese() {
+  for (const std::int32_t index : Eredmeny.Kitoltott) {
+    if (index >= 0 && index < static_cast<std::int32_t>(Allapot.Alakzatok.size()))
+      AlakzatIndexeinekEllenorzese(Allapot.Alakzatok[static_cast<std::size_t>(index)]);
+  }
+}
+
+void ImportMunka::ZaroLepesek() {
+  host.SetVisible(f_Import::g_Szazalek, false);
+  Rutinok.CsucsAdatokBetoltese(Allapot, host);
+  Rutinok.ElAdatokBetoltese(Allapot, host);
+  Rutinok.LapAdatokBetoltese(Allapot, host);
+  Rutinok.AlakzatListaBetoltese(Allapot, host);
+  Rutinok.KonstansAdatokBetoltese(Allapot, host);
+  Rutinok.LeirasBetoltese(Allapot, host);
+  Rutinok.AlakzatBeallitasokBetoltese(Allapot, host);
+  host.MenukEngedelyezese();
+  host.SzerkesztoMezokTorlese();
+  Rutinok.Modositas(Allapot, host);
+  const bool axes = Beallitasok.cb_KoordRendszer;
+  host.SetChecked("tb_Koord", axes);
+  Allapot.KoordTengelyMutat = axes;
+  host.SetChecked("mi_Koord", axes);
+  host.FenyKameraPozicio();
+  host.Repaint();
+}

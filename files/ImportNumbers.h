@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Colors.h"
+
+// Number tests and conversions shared by the Vexor Text and VRML readers.
+// Files write '.' whatever the locale; every number text is first given the
+// locale's separator, so both readers read the same files everywhere.
+
+// True when the text is a number of the locale-aware conversion (',' and the
+// locale's separator; no hex, inf or nan). False for an empty text.
+bool ValosSzamE(std::string_view text);
+
+// A number word of a file: ValosSzamE after every '.' is given the locale's
+// separator.
+bool ImportSzamE(std::string_view text);
+
+// True when the text, after one trailing comma is dropped, is a signed 32-bit
+// whole number. False for an empty text.
+bool EgeszSzamE(std::string_view text);
+
+// A number of a file: '.' or the locale's separator; raises ConvertError
+// "'<text>' is not a valid floating point value" on anything else.
+double ImportValos(std::string_view text);
+
+// The same, multiplied by the scale and held as a Single; a product that does
+// not fit a Single raises ConvertError too, so no infinity reaches a solid.
+float ImportKoordinata(std::string_view text, double scale);
+
+// A signed 32-bit whole number (one trailing comma dropped); raises
+// ConvertError "'<text>' is not a valid integer value" on anything else.
+std::int32_t ImportEgesz(std::string_view text);
+
+// One colour component 0..1 as a byte: value × 255 rounded to the nearest
+// integer (halves to even), kept to its low 8 bits.
+std::uint8_t SzinKomponens(double value);
+
+// The colour of a red, green, blue triple of components 0..1.
+TColor SzinHarmas(double red, double green, double blue);

@@ -1,0 +1,32 @@
+#pragma once
+#include <chrono>
+#include <functional>
+
+class Host;
+
+// Progress of a running import: the dialog's gauge and the window events that
+// keep the program responsive. The gauge is written only when its percentage
+// changes, and pending events are let through at most once per interval, so a
+// large file is not slowed down by the window.
+class ImportHaladas {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  static constexpr std::chrono::milliseconds Intervallum{30};
+
+  explicit ImportHaladas(Host& host, Clock clock = &std::chrono::steady_clock::now);
+
+  // Shows the percentage (0..100) and lets pending events through when the
+  // interval has passed since the last time (or since the start).
+  void Jelez(int percent);
+  // i × 100 / n rounded to the nearest integer (halves to even); n = 0 counts
+  // as done.
+  void JelezArany(std::size_t i, std::size_t n);
+  // i × 100 div n.
+  void JelezEgeszOsztas(std::size_t i, std::size_t n);
+
+ private:
+  Host& host_;
+  Clock clock_;
+  std::chrono::steady_clock::time_point last_;
+  int shown_ = -1;
+};

@@ -1,0 +1,66 @@
+#include "files/ImportRun.h"
+
+#include <exception>
+#include <utility>
+
+#include "files/ImportDialogControls.h"
+#include "files/ImportMunka.h"
+#include "files/VexorTextImport.h"
+#include "files/VrmlImport.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Face analysis, normals and origin note of the solids the reader filled,
+// then the element tables; the cursor and the running flag are restored.
+void Completion(ProjectState& state, Host& host, const ImportModelRutinok& rutinok, ImportMod mode,
+                const ImportBeallitasok& options, const ImportEredmeny& result) {
+  for (const std::int32_t index : result.Kitoltott) rutinok.LapokElemzese(state, index, index, options.cb_Siktores);
+  const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
+                           ExtractFileName(options.fe_File);
+  for (const std::int32_t index : result.Kitoltott) {
+    rutinok.NormalisokSzamitasa(state, index);
+    state.Alakzatok[static_cast<std::size_t>(index)].Eredet = note;
+  }
+  rutinok.CsucsAdatokBetoltese(state, host);
+  rutinok.ElAdatokBetoltese(state, host);
+  rutinok.LapAdatokBetoltese(state, host);
+  rutinok.LeirasBetoltese(state, host);
+}
+
+void Finish(ProjectState& state, Host& host) {
+  host.SetBusyCursor(false);
+  state.ImportFolyamatban = false;
+  host.SetText(f_Import::sb_Info, "Ready");
+}
+
+}  // namespace
+
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportModelRutinok& rutinok, ImportMod mode,
+                                  const ImportBeallitasok& options, ImportHaladas::Clock clock) {
+  ImportEredmeny result;
+  if (!FileExists(options.fe_File)) return result;
+  state.ImportFolyamatban = true;
+  host.SetBusyCursor(true);
+  ImportHaladas progress(host, std::move(clock));
+  ImportMunka munka{state, host, rutinok, options, progress, result};
+  // A reader's error is shown only after its solids are completed; the
+  // first error wins.
+  std::exception_ptr error;
+  try {
+    if (mode == ImportMod::Vrml1) VRMLImport(munka);
+    else SzovegesImport(munka);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  try {
+    Completion(state, host, rutinok, mode, options, result);
+  } catch (...) {
+    if (!error) error = std::current_exception();
+  }
+  Finish(state, host);
+  if (error) std::rethrow_exception(error);
+  return result;
+}

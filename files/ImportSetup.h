@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Colors.h"
+
+// What an import reads of its dialog, one field per control, filled by the
+// dialog before the import runs.
+struct ImportBeallitasok {
+  std::string fe_File;                // the file to import
+  std::vector<std::string> re_Forras;  // the preview's lines: the VRML reader parses these
+  double se_Nyujtas = 1.0;            // every coordinate is multiplied by it
+  double se_CsucsMeret = 0;           // point size of the new solids
+  double se_ElVastagsag = 0;          // edge width of the new solids
+  TColor cb_CsucsSzin = 0;            // Vexor Text: colour of the vertices
+  TColor cb_ElSzin = 0;               // Vexor Text: colour of the edges
+  TColor cb_LapSzin = 0;              // Vexor Text: colour of the faces
+  bool cb_KoordRendszer = false;      // show the axes afterwards
+  bool cb_Siktores = true;            // run the plane test on faces of more than three vertices
+  bool cb_HatterSzin = true;          // VRML: take the file's background colour
+};
+
+// What a running import has done so far; valid also when it ends by an error.
+struct ImportEredmeny {
+  // Solids started, counted as the readers name them.
+  std::int32_t ImportAlakzatSzam = 0;
+  // Indexes of the solids the import filled (appended or an empty current
+  // solid reused), in order: exactly these are completed afterwards.
+  std::vector<std::int32_t> Kitoltott;
+};

@@ -1,0 +1,518 @@
+#include "files/VrmlImport.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/ImportDialogControls.h"
+#include "files/ImportMunka.h"
+#include "files/ImportNumbers.h"
+#include "files/VrmlCleanup.h"
+#include "files/VrmlWords.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+namespace {
+
+constexpr TColor NincsSzin = 0xFFFFFFFFu;  // no single colour on this level
+
+// One level of the file: the file itself and every open Separator.
+struct tVrmlSzint {
+  bool Koordinata3 = false;
+  bool PontLista = false;
+  bool VonalHalmaz = false;
+  bool ElIndexek = false;
+  bool ElAnyagIndexek = false;
+  bool LapIndexek = false;
+  bool LapHalmaz = false;
+  bool LapAnyagIndexek = false;
+  std::int32_t HalmazLapSzam = 0;
+  bool Anyag = false;
+  bool SzinLista = false;
+  TColor AnyagLapSzin = NincsSzin;
+  TColor AnyagElSzin = NincsSzin;
+  std::vector<TColor> Szinek;
+  std::int32_t AnyagIndexSzamlalo = 0;
+};
+
+// An open node and the word that holds its opening bracket.
+struct tNode {
+  std::string_view Nev;
+  std::size_t Sor;
+  std::size_t Szo;
+};
+
+bool StartsWith(std::string_view word, char c) { return !word.empty() && word.front() == c; }
+
+std::string_view WithoutTrailingComma(std::string_view word) {
+  if (!word.empty() && word.back() == ',') word.remove_suffix(1);
+  return word;
+}
+
+bool IsMinusOne(std::string_view item) { return item == "-1" || item == "-1,"; }
+
+// A 0-based VRML index as a 1-based vertex number; an index past the range of
+// vertex numbers gives 0, which the index check drops.
+std::int32_t VertexNumber(std::int32_t index) { return index < INT32_MAX ? index + 1 : 0; }
+
+class VrmlOlvaso {
+ public:
+  explicit VrmlOlvaso(ImportMunka& munka) : m_(munka) {}
+
+  void Sor(std::size_t sor, std::string_view text) {
+    if (text.empty()) return;
+    sor_ = sor;
+    VrmlSzavak(text, w_);
+    HatterInfo();
+    SeparatorNyitas();
+    Koordinata3();
+    Pontok();
+    AnyagNyitas();
+    SzinLista();
+    EgySzin();
+    LapHalmaz();
+    LapIndexek();
+    LapAnyagIndexek();
+    VonalHalmaz();
+    ElIndexek();
+    ElAnyagIndexek();
+    NyitoZarojelek();
+    ZaroZarojelek();
+  }
+
+ private:
+  tVrmlSzint& Szint() { return szintek_.back(); }
+  std::size_t N() const { return w_.size(); }
+
+  bool NyitottHely(std::size_t szo) const {
+    for (const tNode& node : nodes_)
+      if (node.Sor == sor_ && node.Szo == szo) return true;
+    return false;
+  }
+  void Nyit(std::string_view nev, std::size_t szo) { nodes_.push_back({nev, sor_, szo}); }
+
+  // "<key> <open>", "<key><open>" as this word or as the next one: the
+  // bracket word of a match at i, or nothing. A bracket word that already
+  // holds an open node is not opened twice.
+  bool Kulcs(std::size_t i, std::string_view key, char open, bool openMayLead, std::size_t& bracket) const {
+    const std::string_view next = w_[i + 1];
+    const std::string joined = std::string(key) + open;
+    const bool nextOpens = openMayLead ? StartsWith(next, open) : next == std::string_view(&open, 1);
+    if (!((w_[i] == key && nextOpens) || w_[i] == joined || next == joined)) return false;
+    bracket = (nextOpens || next == joined) ? i + 1 : i;
+    return !NyitottHely(bracket);
+  }
+
+  bool Szam(std::string_view word) const { return ImportSzamE(word); }
+  bool Harmas(std::size_t i) const {
+    return Szam(w_[i]) && Szam(w_[i + 1]) && Szam(WithoutTrailingComma(w_[i + 2]));
+  }
+  TColor SzinHarmasa(std::size_t i) const {
+    return SzinHarmas(ImportValos(w_[i]), ImportValos(w_[i + 1]), ImportValos(WithoutTrailingComma(w_[i + 2])));
+  }
+
+  // Step 1 and 2: DEF BackgroundColor Info { "r g b" }.
+  void HatterInfo() {
+    const std::size_t n = N();
+    if (n >= 3 && w_[0] == "DEF" && w_[1] == "BackgroundColor") {
+      std::size_t bracket = 0;
+      if (n >= 4 && w_[2] == "Info" && w_[3] == "{") bracket = 3;
+      else if (w_[2] == "Info{") bracket = 2;
+      if (bracket != 0 && !NyitottHely(bracket)) {
+        Nyit("BackgroundColor", bracket);
+        hatterInfo_ = true;
+      }
+    }
+    if (!hatterInfo_) return;
+    for (std::string& word : w_) std::erase(word, '"');
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      if (!Szam(w_[i]) || !Szam(w_[i + 1]) || !Szam(w_[i + 2])) continue;
+      const TColor color = SzinHarmas(ImportValos(w_[i]), ImportValos(w_[i + 1]), ImportValos(w_[i + 2]));
+      if (m_.Beallitasok.cb_HatterSzin) {
+        m_.host.SetBackgroundColor(color);
+        m_.host.SetColor("cb_HatterSzin", color);
+      }
+    }
+  }
+
+  // Step 3: Separator { and DEF name Separator {.
+  void SeparatorNyitas() {
+    const std::size_t n = N();
+    if (n < 2) return;
+    std::size_t bracket = 0;
+    bool match = (w_[0] == "Separator" && StartsWith(w_[1], '{')) || w_[0] == "Separator{" || w_[1] == "Separator{";
+    if (match) {
+      bracket = (w_[1] == "{" || w_[1] == "Separator{") ? 1 : 0;
+    } else if (n >= 4 && w_[0] == "DEF") {
+      match = (w_[2] == "Separator" && StartsWith(w_[3], '{')) || w_[2] == "Separator{" || w_[3] == "Separator{";
+      bracket = (StartsWith(w_[3], '{') || w_[3] == "Separator{") ? 3 : 2;
+    }
+    if (!match || NyitottHely(bracket)) return;
+    szintek_.emplace_back();
+    Nyit("Separator", bracket);
+  }
+
+  // Step 4: every Coordinate3 node starts a solid.
+  void Koordinata3() {
+    for (std::size_t i = 0; i + 1 < N(); ++i) {
+      std::size_t bracket = 0;
+      if (!Kulcs(i, "Coordinate3", '{', false, bracket)) continue;
+      const std::string nev = "Alakzat " + std::to_string(++m_.Eredmeny.ImportAlakzatSzam) + ".";
+      m_.AlakzatKezdes(nev, false);
+      Szint().Koordinata3 = true;
+      Nyit("Coordinate3", bracket);
+    }
+  }
+
+  // Steps 5 and 6: the point list and its points, one per line.
+  void Pontok() {
+    if (Szint().Koordinata3) {
+      for (std::size_t i = 0; i + 1 < N(); ++i) {
+        std::size_t bracket = 0;
+        if (!Kulcs(i, "point", '[', false, bracket)) continue;
+        Szint().PontLista = true;
+        Nyit("point", bracket);
+      }
+      if (N() > 0 && w_.back() == "point") pontFuggo_ = true;
+    }
+    if (!Szint().PontLista) return;
+    const double scale = m_.Beallitasok.se_Nyujtas;
+    for (std::size_t i = 0; i + 2 < N(); ++i) {
+      if (!Harmas(i)) continue;
+      tAlakzat* cel = m_.Cel();
+      if (!cel) continue;
+      tCsucs c;
+      c.X = ImportKoordinata(w_[i], scale);
+      c.Y = ImportKoordinata(w_[i + 1], scale);
+      c.Z = ImportKoordinata(WithoutTrailingComma(w_[i + 2]), scale);
+      c.Szin = cel->AlapCsucsSzin;
+      c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
+      c.ElojelX = c.ElojelY = c.ElojelZ = '+';
+      cel->Csucsok.push_back(c);
+    }
+  }
+
+  // Step 7: Material { and DEF name Material {.
+  void AnyagNyitas() {
+    const std::size_t n = N();
+    if (n < 2) return;
+    std::size_t bracket = 0;
+    bool match = (w_[0] == "Material" && w_[1] == "{") || w_[0] == "Material{" || w_[1] == "Material{";
+    if (match) {
+      bracket = (w_[1] == "{" || w_[1] == "Material{") ? 1 : 0;
+    } else if (n >= 4 && w_[0] == "DEF") {
+      match = (w_[2] == "Material" && w_[3] == "{") || w_[2] == "Material{" || w_[3] == "Material{";
+      bracket = (w_[3] == "{" || w_[3] == "Material{") ? 3 : 2;
+    }
+    if (!match || NyitottHely(bracket)) return;
+    Szint().Anyag = true;
+    Nyit("Material", bracket);
+  }
+
+  // Steps 8 and 9: a diffuseColor list and its colours.
+  void SzinLista() {
+    if (Szint().Anyag) {
+      for (std::size_t i = 0; i + 1 < N(); ++i) {
+        std::size_t bracket = 0;
+        if (!Kulcs(i, "diffuseColor", '[', true, bracket)) continue;
+        Szint().SzinLista = true;
+        Szint().Szinek.clear();
+        Nyit("diffuseColorTomb", bracket);
+      }
+    }
+    if (!Szint().SzinLista) return;
+    for (std::size_t i = 0; i + 2 < N(); ++i)
+      if (Harmas(i)) Szint().Szinek.push_back(SzinHarmasa(i));
+  }
+
+  // Step 10: a single diffuseColor (faces) or emissiveColor (edges); its
+  // words are converted without a test, so a word that is not a number raises.
+  void EgySzin() {
+    if (!Szint().Anyag || Szint().SzinLista) return;
+    for (std::size_t i = 0; i + 3 < N(); ++i) {
+      if (w_[i] == "diffuseColor") Szint().AnyagLapSzin = SzinHarmasa(i + 1);
+      else if (w_[i] == "emissiveColor") Szint().AnyagElSzin = SzinHarmasa(i + 1);
+    }
+  }
+
+  // Step 11.
+  void LapHalmaz() {
+    for (std::size_t i = 0; i + 1 < N(); ++i) {
+      std::size_t bracket = 0;
+      if (!Kulcs(i, "IndexedFaceSet", '{', false, bracket)) continue;
+      Szint().LapHalmaz = true;
+      Szint().HalmazLapSzam = 0;
+      Nyit("IndexedFaceSet", bracket);
+    }
+  }
+
+  // The colour of a new face or edge: the innermost colour list against the
+  // innermost single colour of the levels.
+  TColor SzinSzabaly(bool el) const {
+    int list = -1, single = -1;
+    for (int k = static_cast<int>(szintek_.size()) - 1; k >= 0; --k) {
+      const tVrmlSzint& s = szintek_[static_cast<std::size_t>(k)];
+      if (list < 0 && !s.Szinek.empty()) list = k;
+      if (single < 0 && (el ? s.AnyagElSzin : s.AnyagLapSzin) != NincsSzin) single = k;
+    }
+    const auto only = [&]() -> TColor {
+      const auto& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
+      return colors.size() == 1 ? colors.front() : 0;
+    };
+    const auto singleColor = [&] {
+      const tVrmlSzint& s = szintek_[static_cast<std::size_t>(single)];
+      return el ? s.AnyagElSzin : s.AnyagLapSzin;
+    };
+    if (list >= 0 && list > single) return only();
+    if (single > list) return singleColor();
+    if (list >= 0 && list == single) {
+      const auto& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
+      return colors.size() == 1 ? colors.front() : singleColor();
+    }
+    return 0;
+  }
+
+  // The innermost non-empty colour list, or nullptr.
+  const std::vector<TColor>* BelsoSzinLista() const {
+    for (auto it = szintek_.rbegin(); it != szintek_.rend(); ++it)
+      if (!it->Szinek.empty()) return &it->Szinek;
+    return nullptr;
+  }
+
+  // "coordIndex [" or "materialIndex [" inside a face or line set.
+  bool ListaNyitas(std::string_view key, std::string_view nev) {
+    bool opened = false;
+    for (std::size_t i = 0; i + 1 < N(); ++i) {
+      std::size_t bracket = 0;
+      if (!Kulcs(i, key, '[', false, bracket)) continue;
+      Nyit(nev, bracket);
+      opened = true;
+    }
+    return opened;
+  }
+
+  // Steps 12 and 13: the face set's vertex indices; -1 ends a face, which may
+  // run over several lines.
+  void LapIndexek() {
+    if (Szint().LapHalmaz && ListaNyitas("coordIndex", "coordIndexLap")) Szint().LapIndexek = true;
+    if (!Szint().LapIndexek) return;
+    tAlakzat* cel = m_.Cel();
+    if (!cel) return;
+    VrmlTetelek(w_, items_);
+    for (const std::string& item : items_) {
+      if (!EgeszSzamE(item)) continue;
+      if (ujLap_) {
+        tLap face;
+        face.Konvex = 1;
+        face.Szin = SzinSzabaly(false);
+        cel->Lapok.push_back(std::move(face));
+        Szint().HalmazLapSzam += 1;
+        ujLap_ = false;
+      }
+      if (IsMinusOne(item)) ujLap_ = true;
+      else cel->Lapok.back().Csucsok.push_back(VertexNumber(ImportEgesz(item)));
+    }
+  }
+
+  // Steps 14/15 and 19: a materialIndex list colours the solid's faces or
+  // edges, counted from 0, from the innermost colour list.
+  template <typename Elements>
+  void AnyagIndexek(Elements& elements) {
+    VrmlTetelek(w_, items_);
+    const std::vector<TColor>* colors = BelsoSzinLista();
+    for (const std::string& item : items_) {
+      if (!EgeszSzamE(item)) continue;
+      const std::int32_t v = ImportEgesz(item);
+      const auto element = static_cast<std::size_t>(Szint().AnyagIndexSzamlalo);
+      if (colors && v >= 0 && static_cast<std::size_t>(v) < colors->size() && element < elements.size())
+        elements[element].Szin = (*colors)[static_cast<std::size_t>(v)];
+      Szint().AnyagIndexSzamlalo += 1;
+    }
+  }
+
+  void LapAnyagIndexek() {
+    if (Szint().LapHalmaz && ListaNyitas("materialIndex", "materialLapIndex")) {
+      Szint().LapAnyagIndexek = true;
+      Szint().AnyagIndexSzamlalo = 0;
+    }
+    if (!Szint().LapAnyagIndexek) return;
+    if (tAlakzat* cel = m_.Cel()) AnyagIndexek(cel->Lapok);
+  }
+
+  // Step 16.
+  void VonalHalmaz() {
+    for (std::size_t i = 0; i + 1 < N(); ++i) {
+      std::size_t bracket = 0;
+      if (!Kulcs(i, "IndexedLineSet", '{', false, bracket)) continue;
+      Szint().VonalHalmaz = true;
+      Nyit("IndexedLineSet", bracket);
+    }
+  }
+
+  // Steps 17 and 18: each polyline of a line gives its first segment only.
+  void ElIndexek() {
+    if (Szint().VonalHalmaz && ListaNyitas("coordIndex", "coordIndexEl")) Szint().ElIndexek = true;
+    if (!Szint().ElIndexek) return;
+    tAlakzat* cel = m_.Cel();
+    if (!cel) return;
+    VrmlTetelek(w_, items_);
+    bool pending = true;
+    bool started = false;
+    int ends = 0;
+    tEl edge;
+    const auto finish = [&] {
+      if (started && ends >= 2) cel->Elek.push_back(edge);
+    };
+    for (const std::string& item : items_) {
+      if (!EgeszSzamE(item)) continue;
+      if (pending) {
+        finish();
+        edge = tEl{};
+        edge.Szin = SzinSzabaly(true);
+        started = true;
+        ends = 0;
+        pending = false;
+      }
+      if (IsMinusOne(item)) {
+        pending = true;
+      } else {
+        const std::int32_t number = VertexNumber(ImportEgesz(item));
+        if (ends == 0) edge.Csucs1 = number;
+        else if (ends == 1) edge.Csucs2 = number;
+        ++ends;
+      }
+    }
+    finish();
+  }
+
+  void ElAnyagIndexek() {
+    if (Szint().VonalHalmaz && ListaNyitas("materialIndex", "materialElIndex")) {
+      Szint().ElAnyagIndexek = true;
+      Szint().AnyagIndexSzamlalo = 0;
+    }
+    if (!Szint().ElAnyagIndexek) return;
+    if (tAlakzat* cel = m_.Cel()) AnyagIndexek(cel->Elek);
+  }
+
+  // Step 20: a bracket that no recognised node owns opens an unknown node, so
+  // that its closing bracket ends nothing else; a lone "[" after a line that
+  // ended in "point" opens the point list.
+  void NyitoZarojelek() {
+    for (std::size_t i = 0; i < N(); ++i) {
+      if (w_[i].find_first_of("[{") == std::string::npos || NyitottHely(i)) continue;
+      if (w_[i] == "[" && pontFuggo_) {
+        Szint().PontLista = true;
+        pontFuggo_ = false;
+        Nyit("point", i);
+      } else {
+        Nyit("ismeretlen", i);
+      }
+    }
+  }
+
+  // Step 21: every closing bracket ends the innermost open node.
+  void ZaroZarojelek() {
+    for (const std::string& word : w_)
+      for (const char c : word)
+        if ((c == ']' || c == '}') && !nodes_.empty()) Zaras();
+  }
+
+  void Zaras() {
+    const std::string_view nev = nodes_.back().Nev;
+    nodes_.pop_back();
+    tVrmlSzint& s = Szint();
+    if (nev == "BackgroundColor") {
+      hatterInfo_ = false;
+    } else if (nev == "Separator") {
+      if (szintek_.size() > 1) szintek_.pop_back();
+    } else if (nev == "Coordinate3") {
+      s.Koordinata3 = false;
+    } else if (nev == "point") {
+      s.PontLista = false;
+    } else if (nev == "Material") {
+      s.Anyag = false;
+    } else if (nev == "diffuseColorTomb") {
+      s.SzinLista = false;
+    } else if (nev == "IndexedFaceSet") {
+      s.LapHalmaz = false;
+      ujLap_ = true;
+    } else if (nev == "coordIndexLap") {
+      s.LapIndexek = false;
+      ujLap_ = true;
+      LaponkentiSzinek();
+    } else if (nev == "materialLapIndex") {
+      s.LapAnyagIndexek = false;
+    } else if (nev == "IndexedLineSet") {
+      s.VonalHalmaz = false;
+    } else if (nev == "coordIndexEl") {
+      s.ElIndexek = false;
+    } else if (nev == "materialElIndex") {
+      s.ElAnyagIndexek = false;
+    }
+  }
+
+  // A colour list as long as the face set gives its faces their colours in order.
+  void LaponkentiSzinek() {
+    const std::vector<TColor>* colors = BelsoSzinLista();
+    tAlakzat* cel = m_.Cel();
+    const std::int32_t count = Szint().HalmazLapSzam;
+    if (!colors || !cel || count <= 0 || colors->size() != static_cast<std::size_t>(count) ||
+        cel->Lapok.size() < colors->size())
+      return;
+    const std::size_t first = cel->Lapok.size() - colors->size();
+    for (std::size_t k = 0; k < colors->size(); ++k) cel->Lapok[first + k].Szin = (*colors)[k];
+  }
+
+  ImportMunka& m_;
+  std::vector<tVrmlSzint> szintek_{1};
+  std::vector<tNode> nodes_;
+  std::vector<std::string> w_;
+  std::vector<std::string> items_;
+  std::size_t sor_ = 0;
+  bool ujLap_ = true;
+  bool pontFuggo_ = false;
+  bool hatterInfo_ = false;
+};
+
+bool VrmlFejlec(const std::vector<std::string>& lines) {
+  return !lines.empty() && std::string_view(lines.front()).substr(0, 16) == "#VRML V1.0 ascii";
+}
+
+}  // namespace
+
+void VRMLImport(ImportMunka& munka) {
+  Host& host = munka.host;
+  ProjectState& state = munka.Allapot;
+  const std::vector<std::string>& lines = munka.Beallitasok.re_Forras;
+  host.SetEnabled(f_Import::b_Feldolgoz, false);
+  munka.Eredmeny.ImportAlakzatSzam = -1;
+  bool parsed = false;
+  try {
+    if (VrmlFejlec(lines)) {
+      munka.Eredmeny.ImportAlakzatSzam = 0;
+      VrmlOlvaso reader(munka);
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        munka.Haladas.JelezEgeszOsztas(i, lines.size());
+        reader.Sor(i, lines[i]);
+      }
+      parsed = true;
+      ZartSokszogekRovidites(state);
+      host.UzenetAblak("The File was Processed Successfully!", "Successful Import", MsgDlgType::Information, mbOK,
+                       {"OK"});
+    } else {
+      host.UzenetAblak("The Loaded File is not a Valid VRML File!", "Error", MsgDlgType::Error, mbOK, {"OK"});
+    }
+  } catch (...) {
+    // The solids filled so far stay; they are made consistent and shown
+    // before the error reaches the user.
+    if (!parsed && munka.Eredmeny.ImportAlakzatSzam >= 0) ZartSokszogekRovidites(state);
+    KisLapokEltavolitasa(state);
+    munka.IndexekEllenorzese();
+    munka.ZaroLepesek();
+    throw;
+  }
+  KisLapokEltavolitasa(state);
+  munka.IndexekEllenorzese();
+  munka.ZaroLepesek();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/ImportModelRoutines.h"
+#include "files/ImportMunka.h"
+#include "files/ImportProgress.h"
+#include "files/ImportSetup.h"
+#include "model/ProjectState.h"
+#include "tests/support/FakeHost.h"
+
+// A project, a recording window and model routines that record what the
+// import asks of them, for the reader tests.
+class ImportFixture : public ::testing::Test {
+ protected:
+  ImportFixture();
+  void TearDown() override;
+
+  // Runs the Vexor Text reader on the text (written to a temporary file).
+  void SzovegImport(const std::string& text);
+  // Runs the VRML reader on the lines of the text.
+  void VrmlImport(const std::string& text);
+  // Writes a temporary file and returns its path.
+  std::string TempFile(const std::string& name, const std::string& bytes);
+  // Appends a solid as a new project would have it.
+  void AddSolid(const std::string& name, int vertices);
+
+  int CountRoutine(const std::string& name) const;
+  // Every edge and face of every solid names existing vertices; every face
+  // has at least three.
+  void ExpectConsistent() const;
+
+  ProjectState state;
+  FakeHost host;
+  ImportBeallitasok options;
+  ImportModelRutinok rutinok;
+  ImportEredmeny result;
+  std::vector<std::string> routineCalls;
+  std::chrono::steady_clock::time_point now{};
+  std::vector<std::string> tempFiles;
+};
