@@ -9,7 +9,11 @@
 
 namespace {
 
-// Files write '.'; the conversion takes the locale's separator.
+// Files write '.'; the conversion takes the locale's separator. A comma is
+// never a decimal separator of a file, whatever the locale: it separates
+// numbers ("0, 1, 2,").
+bool HasComma(std::string_view text) { return text.find(',') != std::string_view::npos; }
+
 std::string WithLocaleSeparator(std::string_view text) {
   std::string result(text);
   std::replace(result.begin(), result.end(), '.', DecimalSeparator());
@@ -37,14 +41,17 @@ bool TryParseInt32(std::string_view text, std::int32_t& value) {
 
 bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(text).has_value(); }
 
-bool ImportSzamE(std::string_view text) { return ValosSzamE(WithLocaleSeparator(text)); }
+bool ImportSzamE(std::string_view text) { return !HasComma(text) && ValosSzamE(WithLocaleSeparator(text)); }
 
 bool EgeszSzamE(std::string_view text) {
   std::int32_t value = 0;
   return TryParseInt32(WithoutTrailingComma(text), value);
 }
 
-double ImportValos(std::string_view text) { return ParseNumber(WithLocaleSeparator(text)); }
+double ImportValos(std::string_view text) {
+  if (HasComma(text)) throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  return ParseNumber(WithLocaleSeparator(text));
+}
 
 float ImportKoordinata(std::string_view text, double scale) {
   const double value = ImportValos(text) * scale;

@@ -14,14 +14,15 @@
 bool ValosSzamE(std::string_view text);
 
 // A number word of a file: ValosSzamE after every '.' is given the locale's
-// separator.
+// separator. A word with a comma is no number in any locale, so "0," is not
+// read as "0." and files read the same everywhere.
 bool ImportSzamE(std::string_view text);
 
 // True when the text, after one trailing comma is dropped, is a signed 32-bit
 // whole number. False for an empty text.
 bool EgeszSzamE(std::string_view text);
 
-// A number of a file: '.' or the locale's separator; raises ConvertError
+// A number of a file ('.' as its separator, as ImportSzamE); raises ConvertError
 // "'<text>' is not a valid floating point value" on anything else.
 double ImportValos(std::string_view text);
 

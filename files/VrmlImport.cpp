@@ -109,7 +109,9 @@ class VrmlOlvaso {
     return Szam(w_[i]) && Szam(w_[i + 1]) && Szam(WithoutTrailingComma(w_[i + 2]));
   }
   TColor SzinHarmasa(std::size_t i) const {
-    return SzinHarmas(ImportValos(w_[i]), ImportValos(w_[i + 1]), ImportValos(WithoutTrailingComma(w_[i + 2])));
+    const double red = ImportValos(w_[i]);
+    const double green = ImportValos(w_[i + 1]);
+    return SzinHarmas(red, green, ImportValos(WithoutTrailingComma(w_[i + 2])));
   }
 
   // Step 1 and 2: DEF BackgroundColor Info { "r g b" }.
@@ -128,7 +130,7 @@ class VrmlOlvaso {
     for (std::string& word : w_) std::erase(word, '"');
     for (std::size_t i = 0; i + 2 < n; ++i) {
       if (!Szam(w_[i]) || !Szam(w_[i + 1]) || !Szam(w_[i + 2])) continue;
-      const TColor color = SzinHarmas(ImportValos(w_[i]), ImportValos(w_[i + 1]), ImportValos(w_[i + 2]));
+      const TColor color = SzinHarmasa(i);
       if (m_.Beallitasok.cb_HatterSzin) {
         m_.host.SetBackgroundColor(color);
         m_.host.SetColor("cb_HatterSzin", color);

@@ -21,7 +21,7 @@ TEST_F(ImportNumbers, NumberTests) {
   const NumberCase cases[] = {
       {"", false, false},           {"0", true, true},          {"-12", true, true},
       {"+7", true, true},           {"+-7", false, false},      {"1.5", true, false},
-      {"-0.25e2", true, false},     {"3,", true, true},         {"-1,", true, true},
+      {"-0.25e2", true, false},     {"3,", false, true},        {"-1,", false, true},
       {"1,,", false, false},        {",", false, false},        {"2147483647", true, true},
       {"2147483648", true, false},  {"-2147483648", true, true}, {"-2147483649", true, false},
       {"nan", false, false},        {"inf", false, false},      {"0x10", false, false},
@@ -58,7 +58,7 @@ TEST_F(ImportNumbers, ConversionsRaiseWithTheirTexts) {
 TEST_F(ImportNumbers, DotNumbersReadUnderACommaLocale) {
   SetDecimalSeparator(',');
   EXPECT_TRUE(ImportSzamE("0.5"));
-  EXPECT_TRUE(ImportSzamE("0,5"));
+  EXPECT_FALSE(ImportSzamE("0,5"));
   EXPECT_DOUBLE_EQ(ImportValos("-1.25"), -1.25);
   EXPECT_FLOAT_EQ(ImportKoordinata("0.5", 2.0), 1.0f);
 }
