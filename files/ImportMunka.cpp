@@ -4,7 +4,9 @@
 
 #include "files/ImportDialogControls.h"
 #include "model/Host.h"
+#include "model/ProjectLifecycle.h"
 #include "model/ProjectState.h"
+#include "model/TableFilling.h"
 
 tAlakzat* ImportMunka::Cel() {
   if (Eredmeny.Kitoltott.empty()) return nullptr;
@@ -21,7 +23,7 @@ void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   if (reuse) {
     s.Akt().Nev = nev;
   } else {
-    Rutinok.UjAlakzatFelvetel(s, host, nev);
+    UjAlakzatFelvetel(s, host, nev);
   }
   Eredmeny.Kitoltott.push_back(s.AktAlakzat);
 
@@ -56,16 +58,16 @@ void ImportMunka::IndexekEllenorzese() {
 
 void ImportMunka::ZaroLepesek() {
   host.SetVisible(f_Import::g_Szazalek, false);
-  Rutinok.CsucsAdatokBetoltese(Allapot, host);
-  Rutinok.ElAdatokBetoltese(Allapot, host);
-  Rutinok.LapAdatokBetoltese(Allapot, host);
-  Rutinok.AlakzatListaBetoltese(Allapot, host);
-  Rutinok.KonstansAdatokBetoltese(Allapot, host);
-  Rutinok.LeirasBetoltese(Allapot, host);
-  Rutinok.AlakzatBeallitasokBetoltese(Allapot, host);
+  CsucsAdatokBetoltese(Allapot, host);
+  ElAdatokBetoltese(Allapot, host);
+  LapAdatokBetoltese(Allapot, host);
+  AlakzatListaBetoltese(Allapot, host);
+  KonstansAdatokBetoltese(Allapot, host);
+  LeirasBetoltese(Allapot, host);
+  AlakzatBeallitasokBetoltese(Allapot, host);
   host.MenukEngedelyezese();
   host.SzerkesztoMezokTorlese();
-  Rutinok.Modositas(Allapot, host);
+  Modositas(Allapot, host);
   const bool axes = Beallitasok.cb_KoordRendszer;
   host.SetChecked("tb_Koord", axes);
   Allapot.KoordTengelyMutat = axes;

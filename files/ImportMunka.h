@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "files/ImportModelRoutines.h"
 #include "files/ImportProgress.h"
 #include "files/ImportSetup.h"
 
@@ -9,12 +8,11 @@ class Host;
 struct ProjectState;
 struct tAlakzat;
 
-// Everything one import works with: the project, the window, the model
-// routines, the dialog's options, the progress and what has been filled.
+// Everything one import works with: the project, the window, the dialog's
+// options, the progress and what has been filled.
 struct ImportMunka {
   ProjectState& Allapot;
   Host& host;
-  const ImportModelRutinok& Rutinok;
   const ImportBeallitasok& Beallitasok;
   ImportHaladas& Haladas;
   ImportEredmeny& Eredmeny;

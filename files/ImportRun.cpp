@@ -9,25 +9,26 @@
 #include "files/VrmlImport.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
+#include "model/TableFilling.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
 // Face analysis, normals and origin note of the solids the reader filled,
 // then the element tables; the cursor and the running flag are restored.
-void Completion(ProjectState& state, Host& host, const ImportModelRutinok& rutinok, ImportMod mode,
+void Completion(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
                 const ImportBeallitasok& options, const ImportEredmeny& result) {
-  for (const std::int32_t index : result.Kitoltott) rutinok.LapokElemzese(state, index, index, options.cb_Siktores);
+  for (const std::int32_t index : result.Kitoltott) geometria.LapokElemzese(state, host, index, index);
   const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
                            ExtractFileName(options.fe_File);
   for (const std::int32_t index : result.Kitoltott) {
-    rutinok.NormalisokSzamitasa(state, index);
+    geometria.NormalisokSzamitasa(state, index);
     state.Alakzatok[static_cast<std::size_t>(index)].Eredet = note;
   }
-  rutinok.CsucsAdatokBetoltese(state, host);
-  rutinok.ElAdatokBetoltese(state, host);
-  rutinok.LapAdatokBetoltese(state, host);
-  rutinok.LeirasBetoltese(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
 }
 
 void Finish(ProjectState& state, Host& host) {
@@ -38,14 +39,14 @@ void Finish(ProjectState& state, Host& host) {
 
 }  // namespace
 
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportModelRutinok& rutinok, ImportMod mode,
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
                                   const ImportBeallitasok& options, ImportHaladas::Clock clock) {
   ImportEredmeny result;
   if (!FileExists(options.fe_File)) return result;
   state.ImportFolyamatban = true;
   host.SetBusyCursor(true);
   ImportHaladas progress(host, std::move(clock));
-  ImportMunka munka{state, host, rutinok, options, progress, result};
+  ImportMunka munka{state, host, options, progress, result};
   // A reader's error is shown only after its solids are completed; the
   // first error wins.
   std::exception_ptr error;
@@ -56,7 +57,7 @@ ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportM
     error = std::current_exception();
   }
   try {
-    Completion(state, host, rutinok, mode, options, result);
+    Completion(state, host, geometria, mode, options, result);
   } catch (...) {
     if (!error) error = std::current_exception();
   }

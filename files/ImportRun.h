@@ -1,8 +1,8 @@
 #pragma once
 #include <chrono>
 
+#include "files/ImportGeometrySeam.h"
 #include "files/ImportModes.h"
-#include "files/ImportModelRoutines.h"
 #include "files/ImportProgress.h"
 #include "files/ImportSetup.h"
 
@@ -15,6 +15,6 @@ struct ProjectState;
 // tables and ends with "Ready". `ImportFolyamatban` is set while it runs. An
 // error raised by a reader reaches the caller after the completion, with the
 // cursor restored and `ImportFolyamatban` cleared.
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportModelRutinok& rutinok, ImportMod mode,
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
                                   const ImportBeallitasok& options,
                                   ImportHaladas::Clock clock = &std::chrono::steady_clock::now);

@@ -6,7 +6,8 @@
 #include "platform/core/Colors.h"
 
 // What an import reads of its dialog, one field per control, filled by the
-// dialog before the import runs.
+// dialog before the import runs. The plane check "f_Import.cb_Siktores" is
+// read by the face analysis through the Host.
 struct ImportBeallitasok {
   std::string fe_File;                // the file to import
   std::vector<std::string> re_Forras;  // the preview's lines: the VRML reader parses these
@@ -17,7 +18,6 @@ struct ImportBeallitasok {
   TColor cb_ElSzin = 0;               // Vexor Text: colour of the edges
   TColor cb_LapSzin = 0;              // Vexor Text: colour of the faces
   bool cb_KoordRendszer = false;      // show the axes afterwards
-  bool cb_Siktores = true;            // run the plane test on faces of more than three vertices
   bool cb_HatterSzin = true;          // VRML: take the file's background colour
 };
 

@@ -8,6 +8,7 @@
 #include "files/ImportText.h"
 #include "files/VexorTextImport.h"
 #include "files/VrmlImport.h"
+#include "model/ProjectLifecycle.h"
 #include "platform/core/NumberText.h"
 
 ImportFixture::ImportFixture() {
@@ -17,37 +18,6 @@ ImportFixture::ImportFixture() {
   options.cb_CsucsSzin = 0x00112233;
   options.cb_ElSzin = 0x00445566;
   options.cb_LapSzin = 0x00778899;
-  // A new solid as the project lifecycle makes it.
-  rutinok.UjAlakzatFelvetel = [this](ProjectState& s, Host&, const std::string& name) {
-    routineCalls.push_back("UjAlakzatFelvetel " + name);
-    s.AlakzatSzam += 1;
-    s.AktAlakzat = s.AlakzatSzam - 1;
-    s.Alakzatok.resize(static_cast<std::size_t>(s.AlakzatSzam));
-    tAlakzat& a = s.Alakzatok.back();
-    a.Nev = name;
-    a.Lathato = 1;
-  };
-  rutinok.Modositas = [this](ProjectState& s, Host&) {
-    routineCalls.push_back("Modositas");
-    s.Modositott = true;
-  };
-  const auto record = [this](const char* name) {
-    return [this, name](ProjectState&, Host&) { routineCalls.push_back(name); };
-  };
-  rutinok.CsucsAdatokBetoltese = record("CsucsAdatokBetoltese");
-  rutinok.ElAdatokBetoltese = record("ElAdatokBetoltese");
-  rutinok.LapAdatokBetoltese = record("LapAdatokBetoltese");
-  rutinok.AlakzatListaBetoltese = record("AlakzatListaBetoltese");
-  rutinok.KonstansAdatokBetoltese = record("KonstansAdatokBetoltese");
-  rutinok.LeirasBetoltese = record("LeirasBetoltese");
-  rutinok.AlakzatBeallitasokBetoltese = record("AlakzatBeallitasokBetoltese");
-  rutinok.LapokElemzese = [this](ProjectState&, int first, int last, bool siktores) {
-    routineCalls.push_back("LapokElemzese " + std::to_string(first) + "-" + std::to_string(last) +
-                           (siktores ? " plane" : ""));
-  };
-  rutinok.NormalisokSzamitasa = [this](ProjectState&, int solid) {
-    routineCalls.push_back("NormalisokSzamitasa " + std::to_string(solid));
-  };
 }
 
 void ImportFixture::TearDown() {
@@ -67,29 +37,32 @@ std::string ImportFixture::TempFile(const std::string& name, const std::string& 
 void ImportFixture::SzovegImport(const std::string& text) {
   options.fe_File = TempFile("import.vxt", text);
   ImportHaladas progress(host, [this] { return now; });
-  ImportMunka munka{state, host, rutinok, options, progress, result};
+  ImportMunka munka{state, host, options, progress, result};
   SzovegesImport(munka);
 }
 
 void ImportFixture::VrmlImport(const std::string& text) {
   options.re_Forras = SorokraBontas(text);
   ImportHaladas progress(host, [this] { return now; });
-  ImportMunka munka{state, host, rutinok, options, progress, result};
+  ImportMunka munka{state, host, options, progress, result};
   VRMLImport(munka);
 }
 
 void ImportFixture::AddSolid(const std::string& name, int vertices) {
-  rutinok.UjAlakzatFelvetel(state, host, name);
+  UjAlakzatFelvetel(state, host, name);
   for (int i = 0; i < vertices; ++i) {
     tCsucs c;
     c.X = static_cast<float>(i);
     state.Akt().Csucsok.push_back(c);
   }
-  routineCalls.clear();
+  host.Calls.clear();
 }
 
-int ImportFixture::CountRoutine(const std::string& name) const {
-  return static_cast<int>(std::count(routineCalls.begin(), routineCalls.end(), name));
+void ImportFixture::ExpectModified() const {
+  EXPECT_TRUE(state.Modositott);
+  const std::string mark = " - (Modified)";
+  const std::string& caption = host.CaptionText;
+  EXPECT_EQ(caption.find(mark), caption.size() - mark.size()) << caption;
 }
 
 void ImportFixture::ExpectConsistent() const {

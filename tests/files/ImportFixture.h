@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "files/ImportModelRoutines.h"
 #include "files/ImportMunka.h"
 #include "files/ImportProgress.h"
 #include "files/ImportSetup.h"
 #include "model/ProjectState.h"
 #include "tests/support/FakeHost.h"
 
-// A project, a recording window and model routines that record what the
-// import asks of them, for the reader tests.
+// A project and a recording window for the reader tests.
 class ImportFixture : public ::testing::Test {
  protected:
   ImportFixture();
@@ -28,7 +26,8 @@ class ImportFixture : public ::testing::Test {
   // Appends a solid as a new project would have it.
   void AddSolid(const std::string& name, int vertices);
 
-  int CountRoutine(const std::string& name) const;
+  // The project was marked modified (once: the caption carries one mark).
+  void ExpectModified() const;
   // Every edge and face of every solid names existing vertices; every face
   // has at least three.
   void ExpectConsistent() const;
@@ -36,9 +35,7 @@ class ImportFixture : public ::testing::Test {
   ProjectState state;
   FakeHost host;
   ImportBeallitasok options;
-  ImportModelRutinok rutinok;
   ImportEredmeny result;
-  std::vector<std::string> routineCalls;
   std::chrono::steady_clock::time_point now{};
   std::vector<std::string> tempFiles;
 };

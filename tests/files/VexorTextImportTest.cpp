@@ -87,7 +87,7 @@ TEST_F(VexorTextImport, HeaderIsCaseSensitiveAndFailureStillRunsTheClosingSteps)
   options.cb_KoordRendszer = true;
   for (const char* text : {"Vexor text Solid [ ]", "Vexor", "", "Text Vexor"}) {
     host.Messages.clear();
-    routineCalls.clear();
+    state = ProjectState{};
     SzovegImport(text);
     ASSERT_EQ(host.Messages.size(), 1u) << text;
     const auto& m = host.Messages[0];
@@ -97,7 +97,7 @@ TEST_F(VexorTextImport, HeaderIsCaseSensitiveAndFailureStillRunsTheClosingSteps)
     EXPECT_EQ(m.Buttons, static_cast<MsgDlgButtons>(mbOK));
     EXPECT_EQ(m.Captions, (std::vector<std::string>{"OK"}));
     EXPECT_EQ(state.AlakzatSzam, 0);
-    EXPECT_EQ(CountRoutine("Modositas"), 1);
+    ExpectModified();
     EXPECT_TRUE(host.Checked("tb_Koord"));
     EXPECT_TRUE(host.Checked("mi_Koord"));
     EXPECT_TRUE(state.KoordTengelyMutat);
@@ -106,18 +106,20 @@ TEST_F(VexorTextImport, HeaderIsCaseSensitiveAndFailureStillRunsTheClosingSteps)
 
 TEST_F(VexorTextImport, ClosingStepsInOrder) {
   SzovegImport(kOneLine);
-  EXPECT_EQ(routineCalls, (std::vector<std::string>{
-                              "UjAlakzatFelvetel Solid #1", "CsucsAdatokBetoltese", "ElAdatokBetoltese",
-                              "LapAdatokBetoltese", "AlakzatListaBetoltese", "KonstansAdatokBetoltese",
-                              "LeirasBetoltese", "AlakzatBeallitasokBetoltese", "Modositas"}));
+  // The tables show the solid: one row per element and the new-entry row.
+  EXPECT_EQ(host.Table("sg_Csucsok").RowCount(), 4);
+  EXPECT_EQ(host.Table("sg_Elek").RowCount(), 3);
+  EXPECT_EQ(host.Table("sg_Lapok").RowCount(), 2);
+  EXPECT_EQ(host.ItemList("clb_AlakzatLista").Count(), 1);
+  ExpectModified();
   EXPECT_FALSE(host.ControlNamed("f_Import.g_Szazalek").Visible);
   EXPECT_EQ(host.StatusText, "");
   EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Processing Data...");
   EXPECT_FALSE(host.Checked("tb_Koord"));
   EXPECT_FALSE(state.KoordTengelyMutat);
-  const std::vector<std::string> tail(host.Calls.end() - 4, host.Calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"MenukEngedelyezese", "SzerkesztoMezokTorlese", "FenyKameraPozicio",
-                                            "Repaint"}));
+  const std::vector<std::string> tail(host.Calls.end() - 5, host.Calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"MenukEngedelyezese", "SzerkesztoMezokTorlese", "SetCaption",
+                                            "FenyKameraPozicio", "Repaint"}));
 }
 
 TEST_F(VexorTextImport, AcceptedForms) {
@@ -172,7 +174,6 @@ TEST_F(VexorTextImport, AnEmptyCurrentSolidIsFilledAndTheNextAppended) {
   EXPECT_EQ(state.Alakzatok[2].Nev, "Solid #2");
   EXPECT_EQ(state.AktAlakzat, 2);
   EXPECT_EQ(result.Kitoltott, (std::vector<std::int32_t>{1, 2}));
-  EXPECT_EQ(CountRoutine("UjAlakzatFelvetel Solid #2"), 1);
 }
 
 TEST_F(VexorTextImport, AnEmptySolidOfTheFileStaysItsOwnSolid) {
@@ -228,7 +229,6 @@ TEST_F(VexorTextImport, ErrorsEndTheImportAfterTheFilledSolidsAreMadeConsistent)
   };
   for (const auto& c : cases) {
     state = ProjectState{};
-    routineCalls.clear();
     try {
       SzovegImport(c.text);
       ADD_FAILURE() << c.name;
@@ -237,8 +237,8 @@ TEST_F(VexorTextImport, ErrorsEndTheImportAfterTheFilledSolidsAreMadeConsistent)
     }
     EXPECT_EQ(state.AlakzatSzam, 2) << c.name;
     EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 1u) << c.name;
-    EXPECT_EQ(CountRoutine("Modositas"), 1) << c.name;
-    EXPECT_EQ(CountRoutine("CsucsAdatokBetoltese"), 1) << c.name;
+    ExpectModified();
+    EXPECT_GE(host.Table("sg_Csucsok").RowCount(), 1) << c.name;
     ExpectConsistent();
   }
 }

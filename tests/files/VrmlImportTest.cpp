@@ -125,15 +125,16 @@ TEST_F(VrmlImportTest, ExportedLayoutGivesItsSolids) {
   EXPECT_EQ(host.Background, 0x00996633u);
   EXPECT_EQ(host.Color("cb_HatterSzin"), 0x00996633u);
   EXPECT_EQ(result.Kitoltott, (Numbers{0, 1}));
-  EXPECT_EQ(CountRoutine("Modositas"), 1);
+  ExpectModified();
 }
 
 TEST_F(VrmlImportTest, BackgroundStaysWhenTheOptionIsOff) {
   options.cb_HatterSzin = false;
   host.Background = 0x00123456;
+  host.SetColor("cb_HatterSzin", 0x00123456);
   VrmlImport(kTwoSolids);
   EXPECT_EQ(host.Background, 0x00123456u);
-  EXPECT_EQ(host.Color("cb_HatterSzin"), 0u);
+  EXPECT_EQ(host.Color("cb_HatterSzin"), 0x00123456u);
 }
 
 TEST_F(VrmlImportTest, WrongHeader) {
@@ -342,7 +343,7 @@ TEST_F(VrmlImportTest, SingleColourThatIsNotANumberEndsTheImportConsistently) {
   ASSERT_EQ(a.Lapok.size(), 1u);
   EXPECT_EQ(a.Lapok[0].Csucsok, (Numbers{1, 2, 3}));
   ASSERT_EQ(a.Elek.size(), 1u);
-  EXPECT_EQ(CountRoutine("Modositas"), 1);
+  ExpectModified();
   ExpectConsistent();
 }
 
