@@ -1,24 +1,17 @@
 #include "files/ImportNumbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "model/ImportNumberText.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
-// Files write '.'; the conversion takes the locale's separator. A comma is
-// never a decimal separator of a file, whatever the locale: it separates
-// numbers ("0, 1, 2,").
+// A comma is never a decimal separator of a file, whatever the locale: it
+// separates numbers ("0, 1, 2,").
 bool HasComma(std::string_view text) { return text.find(',') != std::string_view::npos; }
-
-std::string WithLocaleSeparator(std::string_view text) {
-  std::string result(text);
-  std::replace(result.begin(), result.end(), '.', DecimalSeparator());
-  return result;
-}
 
 std::string_view WithoutTrailingComma(std::string_view text) {
   if (!text.empty() && text.back() == ',') text.remove_suffix(1);
@@ -41,7 +34,7 @@ bool TryParseInt32(std::string_view text, std::int32_t& value) {
 
 bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(text).has_value(); }
 
-bool ImportSzamE(std::string_view text) { return !HasComma(text) && ValosSzamE(WithLocaleSeparator(text)); }
+bool ImportSzamE(std::string_view text) { return !HasComma(text) && ValosSzamE(PontbolTizedesJel(std::string(text))); }
 
 bool EgeszSzamE(std::string_view text) {
   std::int32_t value = 0;
@@ -50,7 +43,7 @@ bool EgeszSzamE(std::string_view text) {
 
 double ImportValos(std::string_view text) {
   if (HasComma(text)) throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
-  return ParseNumber(WithLocaleSeparator(text));
+  return ParseNumber(PontbolTizedesJel(std::string(text)));
 }
 
 float ImportKoordinata(std::string_view text, double scale) {

@@ -7,7 +7,9 @@
 #include "files/ImportMunka.h"
 #include "files/VexorTextImport.h"
 #include "files/VrmlImport.h"
+#include "model/FaceAnalysis.h"
 #include "model/Host.h"
+#include "model/Normals.h"
 #include "model/ProjectState.h"
 #include "model/TableFilling.h"
 #include "platform/core/Paths.h"
@@ -16,13 +18,13 @@ namespace {
 
 // Face analysis, normals and origin note of the solids the reader filled,
 // then the element tables; the cursor and the running flag are restored.
-void Completion(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
-                const ImportBeallitasok& options, const ImportEredmeny& result) {
-  for (const std::int32_t index : result.Kitoltott) geometria.LapokElemzese(state, host, index, index);
+void Completion(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
+                const ImportEredmeny& result) {
+  for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index);
   const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
                            ExtractFileName(options.fe_File);
   for (const std::int32_t index : result.Kitoltott) {
-    geometria.NormalisokSzamitasa(state, index);
+    NormalisokSzamitasa(state, index);
     state.Alakzatok[static_cast<std::size_t>(index)].Eredet = note;
   }
   CsucsAdatokBetoltese(state, host);
@@ -39,7 +41,7 @@ void Finish(ProjectState& state, Host& host) {
 
 }  // namespace
 
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options, ImportHaladas::Clock clock) {
   ImportEredmeny result;
   if (!FileExists(options.fe_File)) return result;
@@ -57,7 +59,7 @@ ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportG
     error = std::current_exception();
   }
   try {
-    Completion(state, host, geometria, mode, options, result);
+    Completion(state, host, mode, options, result);
   } catch (...) {
     if (!error) error = std::current_exception();
   }

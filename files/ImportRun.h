@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 
-#include "files/ImportGeometrySeam.h"
 #include "files/ImportModes.h"
 #include "files/ImportProgress.h"
 #include "files/ImportSetup.h"
@@ -12,9 +11,10 @@ struct ProjectState;
 // The import dialog's Processing button: when the file named in the options
 // exists, runs the mode's reader and completes exactly the solids it filled
 // (face analysis, normals, origin note), refreshes the main window's element
-// tables and ends with "Ready". `ImportFolyamatban` is set while it runs. An
+// tables and ends with "Ready". The face analysis runs the plane test of faces
+// with more than three vertices only while "f_Import.cb_Siktores" is ticked. `ImportFolyamatban` is set while it runs. An
 // error raised by a reader reaches the caller after the completion, with the
 // cursor restored and `ImportFolyamatban` cleared.
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, const ImportGeometria& geometria, ImportMod mode,
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options,
                                   ImportHaladas::Clock clock = &std::chrono::steady_clock::now);

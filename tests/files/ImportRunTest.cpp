@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,31 +11,29 @@
 
 namespace {
 
-// The import run with a face analysis and normals that record which solids
-// they complete and whether the import was running meanwhile.
 class ImportRunTest : public ImportFixture {
  protected:
-  ImportRunTest() {
-    geometria.LapokElemzese = [this](ProjectState& s, const Host& h, int first, int last) {
-      completed.push_back("faces " + std::to_string(first) + "-" + std::to_string(last) +
-                          (s.ImportFolyamatban ? " running" : "") +
-                          (h.Checked("f_Import.cb_Siktores") ? " plane" : ""));
-    };
-    geometria.NormalisokSzamitasa = [this](ProjectState&, int solid) {
-      completed.push_back("normals " + std::to_string(solid));
-    };
-  }
-
   ImportEredmeny Run(ImportMod mode, const std::string& fileName) {
     options.fe_File = fileName;
-    return ImportFeldolgozasa(state, host, geometria, mode, options, [this] { return now; });
+    return ImportFeldolgozasa(state, host, mode, options, [this] { return now; });
   }
-
-  ImportGeometria geometria;
-  std::vector<std::string> completed;
+  // A solid made elsewhere whose one face has never been analysed.
+  void AddUnanalysedSolid(const std::string& name) {
+    AddSolid(name, 3);
+    tLap face;
+    face.Csucsok = {1, 2, 3};
+    state.Akt().Lapok.push_back(face);
+  }
+  static bool Analysed(const tLap& face) { return face.Elojel == '+' || face.Elojel == '-'; }
 };
 
-const char* const kTwoSolids = "Vexor Text Solid [ V:=[ [0,0,0] ] ] Solid [ V:=[ [1,1,1] ] ]";
+// A warped quadrilateral and a concave pentagon.
+const char* const kFaces =
+    "Vexor Text Solid [ V:=[ [0,0,0] [2,0,0] [2,2,1] [0,2,0] [4,0,0] [4,4,0] [3,1,0] [1,4,0] ] "
+    "F:=[ [1,2,3,4] [1,5,6,7,8] ] ]";
+const char* const kTwoSolids =
+    "Vexor Text Solid [ V:=[ [0,0,0] [1,0,0] [0,1,0] ] F:=[ [1,2,3] ] ] "
+    "Solid [ V:=[ [0,0,1] [1,0,1] [0,1,1] ] F:=[ [1,3,2] ] ]";
 
 TEST(ImportModes, Table) {
   const ImportModAdatok& vrml = ImportModTabla(ImportMod::Vrml1);
@@ -68,43 +67,62 @@ TEST_F(ImportRunTest, AFileThatDoesNotExistChangesNothing) {
   Run(ImportMod::Vrml1, "");
   EXPECT_EQ(state.AlakzatSzam, 0);
   EXPECT_TRUE(host.Calls.empty());
-  EXPECT_TRUE(completed.empty());
   EXPECT_FALSE(state.ImportFolyamatban);
 }
 
 TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
-  AddSolid("A", 2);
+  AddUnanalysedSolid("A");
   AddSolid("B", 0);
-  AddSolid("C", 3);
+  AddUnanalysedSolid("C");
   state.AktAlakzat = 1;  // the empty solid in the middle is current
-  host.SetChecked("f_Import.cb_Siktores", true);
   const ImportEredmeny r = Run(ImportMod::VexorText, TempFile("two.vxt", kTwoSolids));
   EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{1, 3}));
-  EXPECT_EQ(completed, (std::vector<std::string>{"faces 1-1 running plane", "faces 3-3 running plane", "normals 1",
-                                                 "normals 3"}));
   ASSERT_EQ(state.AlakzatSzam, 4);
   EXPECT_EQ(state.Alakzatok[1].Nev, "Solid #1");
   EXPECT_EQ(state.Alakzatok[3].Nev, "Solid #2");
-  const std::string note = "Imported from Vexor Text File\rSource: ImportRunTest_CompletesExactlyTheFilledSolids_two.vxt";
-  EXPECT_EQ(state.Alakzatok[1].Eredet, note);
-  EXPECT_EQ(state.Alakzatok[3].Eredet, note);
-  EXPECT_EQ(state.Alakzatok[0].Eredet, "");
-  EXPECT_EQ(state.Alakzatok[2].Eredet, "");
+  for (const int i : {1, 3}) {
+    const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(Analysed(a.Lapok.at(0))) << i;
+    EXPECT_FLOAT_EQ(std::abs(a.Lapok[0].NZ), 1.0f) << i;
+    EXPECT_FLOAT_EQ(std::abs(a.Csucsok.at(0).NZ), 1.0f) << i;
+    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: ImportRunTest_CompletesExactlyTheFilledSolids_two.vxt");
+  }
+  for (const int i : {0, 2}) {
+    const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(Analysed(a.Lapok.at(0))) << i;
+    EXPECT_EQ(a.Lapok[0].NZ, 0.0f) << i;
+    EXPECT_EQ(a.Eredet, "") << i;
+  }
   EXPECT_FALSE(state.ImportFolyamatban);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");
   EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
+  EXPECT_EQ(host.Table("sg_Lapok").RowCount(), 2);  // the current solid: its face and the new-entry row
+}
+
+TEST_F(ImportRunTest, PlaneCheckFollowsTheDialogAndConcaveFacesAreTriangulated) {
+  const std::string file = TempFile("faces.vxt", kFaces);
+  Run(ImportMod::VexorText, file);
+  host.SetChecked("f_Import.cb_Siktores", true);
+  Run(ImportMod::VexorText, file);
+  ASSERT_EQ(state.AlakzatSzam, 2);
+  EXPECT_EQ(state.Alakzatok[0].Lapok.at(0).NemSik, 0);
+  EXPECT_EQ(state.Alakzatok[1].Lapok.at(0).NemSik, 1);
+  const tLap& concave = state.Alakzatok[1].Lapok.at(1);
+  EXPECT_EQ(concave.Konvex, 0);
+  EXPECT_EQ(concave.Haromszogek.size(), 3u);
 }
 
 TEST_F(ImportRunTest, TwoImportsInARowCompleteOnlyTheirOwnSolids) {
   const std::string file = TempFile("a.vxt", kTwoSolids);
   Run(ImportMod::VexorText, file);
-  completed.clear();
   state.Alakzatok[0].Eredet = "kept";
+  state.Alakzatok[1].Lapok[0].Elojel = 0;
   const ImportEredmeny second = Run(ImportMod::VexorText, file);
   EXPECT_EQ(second.Kitoltott, (std::vector<std::int32_t>{2, 3}));
-  EXPECT_EQ(completed, (std::vector<std::string>{"faces 2-2 running", "faces 3-3 running", "normals 2", "normals 3"}));
   EXPECT_EQ(state.Alakzatok[0].Eredet, "kept");
+  EXPECT_FALSE(Analysed(state.Alakzatok[1].Lapok[0]));
+  EXPECT_TRUE(Analysed(state.Alakzatok[3].Lapok[0]));
   EXPECT_EQ(state.Alakzatok[3].Nev, "Solid #2");
 }
 
@@ -115,29 +133,30 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
   const ImportEredmeny r = Run(ImportMod::Vrml1, TempFile("scene.wrl", "not VRML at all"));
   EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
   ASSERT_EQ(state.AlakzatSzam, 1);
-  EXPECT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
+  ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
+  EXPECT_EQ(state.Alakzatok[0].Lapok[0].Elojel, '+');
   EXPECT_EQ(state.Alakzatok[0].Eredet,
             "Imported from VRML 1.0 File\rSource: ImportRunTest_VrmlReadsThePreviewAndNamesItsOrigin_scene.wrl");
-  EXPECT_EQ(completed, (std::vector<std::string>{"faces 0-0 running", "normals 0"}));
 }
 
 TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
-  AddSolid("A", 0);
+  AddUnanalysedSolid("A");
   Run(ImportMod::Vrml1, TempFile("x.wrl", ""));
   options.re_Forras = {"#VRML V2.0 utf8"};
   Run(ImportMod::Vrml1, TempFile("y.wrl", ""));
   Run(ImportMod::VexorText, TempFile("z.vxt", "Vexor text"));
-  EXPECT_TRUE(completed.empty());
   EXPECT_EQ(host.Messages.size(), 3u);
+  EXPECT_FALSE(Analysed(state.Alakzatok[0].Lapok[0]));
   EXPECT_EQ(state.Alakzatok[0].Eredet, "");
   EXPECT_FALSE(state.ImportFolyamatban);
 }
 
 TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
-  const std::string file = TempFile("bad.vxt", "Vexor Text Solid [ V:=[ [0,0,0] ] ] Solid [ V:=[ [0,zz,0] ] ]");
+  const std::string file = TempFile("bad.vxt", std::string(kTwoSolids) + " Solid [ V:=[ [0,zz,0] ] ]");
   EXPECT_THROW(Run(ImportMod::VexorText, file), ConvertError);
-  EXPECT_EQ(completed, (std::vector<std::string>{"faces 0-0 running", "faces 1-1 running", "normals 0", "normals 1"}));
-  EXPECT_EQ(state.Alakzatok[1].Eredet.substr(0, 29), "Imported from Vexor Text File");
+  ASSERT_EQ(state.AlakzatSzam, 3);
+  EXPECT_TRUE(Analysed(state.Alakzatok[1].Lapok.at(0)));
+  EXPECT_EQ(state.Alakzatok[2].Eredet.substr(0, 29), "Imported from Vexor Text File");
   EXPECT_FALSE(state.ImportFolyamatban);
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");
   EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
@@ -148,17 +167,16 @@ TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
   std::string text = "Vexor Text Solid [ V:=[";
   for (int i = 0; i < 3000; ++i) text += " [1,2,3]";
   text += " ] ]";
-  const std::string file = TempFile("long.vxt", text);
+  options.fe_File = TempFile("long.vxt", text);
   int clockReads = 0;
-  options.fe_File = file;
-  ImportFeldolgozasa(state, host, geometria, ImportMod::VexorText, options, [&] {
+  ImportFeldolgozasa(state, host, ImportMod::VexorText, options, [&] {
     ++clockReads;
     return now += std::chrono::milliseconds(1);
   });
   const int events = host.CountCalls("ProcessMessages");
   EXPECT_GT(events, 0);
   EXPECT_LE(events, clockReads / 30);
-  EXPECT_EQ(host.ControlNamed("f_Import.g_Szazalek").Visible, false);
+  EXPECT_FALSE(host.ControlNamed("f_Import.g_Szazalek").Visible);
 }
 
 }  // namespace
