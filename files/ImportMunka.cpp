@@ -19,7 +19,7 @@ void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   const bool currentExists = s.AlakzatSzam > 0 && s.AktAlakzat >= 0 && s.AktAlakzat < s.AlakzatSzam;
   const auto& filled = Eredmeny.Kitoltott;
   const bool reuse = currentExists && s.Akt().Csucsok.empty() &&
-                     std::find(filled.begin(), filled.end(), s.AktAlakzat) == filled.end();
+                     std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
     s.Akt().Nev = nev;
   } else {

@@ -9,32 +9,12 @@
 #include "files/ImportMunka.h"
 #include "files/ImportNumbers.h"
 #include "files/VrmlCleanup.h"
+#include "files/VrmlLevels.h"
 #include "files/VrmlWords.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
 namespace {
-
-constexpr TColor NincsSzin = 0xFFFFFFFFu;  // no single colour on this level
-
-// One level of the file: the file itself and every open Separator.
-struct tVrmlSzint {
-  bool Koordinata3 = false;
-  bool PontLista = false;
-  bool VonalHalmaz = false;
-  bool ElIndexek = false;
-  bool ElAnyagIndexek = false;
-  bool LapIndexek = false;
-  bool LapHalmaz = false;
-  bool LapAnyagIndexek = false;
-  std::int32_t HalmazLapSzam = 0;
-  bool Anyag = false;
-  bool SzinLista = false;
-  TColor AnyagLapSzin = NincsSzin;
-  TColor AnyagElSzin = NincsSzin;
-  std::vector<TColor> Szinek;
-  std::int32_t AnyagIndexSzamlalo = 0;
-};
 
 // An open node and the word that holds its opening bracket.
 struct tNode {
@@ -82,12 +62,15 @@ class VrmlOlvaso {
   }
 
  private:
-  tVrmlSzint& Szint() { return szintek_.back(); }
+  tVrmlSzint& Szint() { return szintek_.Akt(); }
   std::size_t N() const { return w_.size(); }
 
+  // Whether an open node has its bracket at this word of the current line.
+  // Nodes of the current line are the top of the stack: closing brackets are
+  // handled after every opening one of a line.
   bool NyitottHely(std::size_t szo) const {
-    for (const tNode& node : nodes_)
-      if (node.Sor == sor_ && node.Szo == szo) return true;
+    for (auto it = nodes_.rbegin(); it != nodes_.rend() && it->Sor == sor_; ++it)
+      if (it->Szo == szo) return true;
     return false;
   }
   void Nyit(std::string_view nev, std::size_t szo) { nodes_.push_back({nev, sor_, szo}); }
@@ -151,7 +134,7 @@ class VrmlOlvaso {
       bracket = (StartsWith(w_[3], '{') || w_[3] == "Separator{") ? 3 : 2;
     }
     if (!match || NyitottHely(bracket)) return;
-    szintek_.emplace_back();
+    szintek_.Uj();
     Nyit("Separator", bracket);
   }
 
@@ -219,13 +202,13 @@ class VrmlOlvaso {
         std::size_t bracket = 0;
         if (!Kulcs(i, "diffuseColor", '[', true, bracket)) continue;
         Szint().SzinLista = true;
-        Szint().Szinek.clear();
+        szintek_.SzinListaUrites();
         Nyit("diffuseColorTomb", bracket);
       }
     }
     if (!Szint().SzinLista) return;
     for (std::size_t i = 0; i + 2 < N(); ++i)
-      if (Harmas(i)) Szint().Szinek.push_back(SzinHarmasa(i));
+      if (Harmas(i)) szintek_.SzinHozzaadas(SzinHarmasa(i));
   }
 
   // Step 10: a single diffuseColor (faces) or emissiveColor (edges); its
@@ -233,8 +216,8 @@ class VrmlOlvaso {
   void EgySzin() {
     if (!Szint().Anyag || Szint().SzinLista) return;
     for (std::size_t i = 0; i + 3 < N(); ++i) {
-      if (w_[i] == "diffuseColor") Szint().AnyagLapSzin = SzinHarmasa(i + 1);
-      else if (w_[i] == "emissiveColor") Szint().AnyagElSzin = SzinHarmasa(i + 1);
+      if (w_[i] == "diffuseColor") szintek_.LapSzinBeallitas(SzinHarmasa(i + 1));
+      else if (w_[i] == "emissiveColor") szintek_.ElSzinBeallitas(SzinHarmasa(i + 1));
     }
   }
 
@@ -247,39 +230,6 @@ class VrmlOlvaso {
       Szint().HalmazLapSzam = 0;
       Nyit("IndexedFaceSet", bracket);
     }
-  }
-
-  // The colour of a new face or edge: the innermost colour list against the
-  // innermost single colour of the levels.
-  TColor SzinSzabaly(bool el) const {
-    int list = -1, single = -1;
-    for (int k = static_cast<int>(szintek_.size()) - 1; k >= 0; --k) {
-      const tVrmlSzint& s = szintek_[static_cast<std::size_t>(k)];
-      if (list < 0 && !s.Szinek.empty()) list = k;
-      if (single < 0 && (el ? s.AnyagElSzin : s.AnyagLapSzin) != NincsSzin) single = k;
-    }
-    const auto only = [&]() -> TColor {
-      const auto& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
-      return colors.size() == 1 ? colors.front() : 0;
-    };
-    const auto singleColor = [&] {
-      const tVrmlSzint& s = szintek_[static_cast<std::size_t>(single)];
-      return el ? s.AnyagElSzin : s.AnyagLapSzin;
-    };
-    if (list >= 0 && list > single) return only();
-    if (single > list) return singleColor();
-    if (list >= 0 && list == single) {
-      const auto& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
-      return colors.size() == 1 ? colors.front() : singleColor();
-    }
-    return 0;
-  }
-
-  // The innermost non-empty colour list, or nullptr.
-  const std::vector<TColor>* BelsoSzinLista() const {
-    for (auto it = szintek_.rbegin(); it != szintek_.rend(); ++it)
-      if (!it->Szinek.empty()) return &it->Szinek;
-    return nullptr;
   }
 
   // "coordIndex [" or "materialIndex [" inside a face or line set.
@@ -307,7 +257,7 @@ class VrmlOlvaso {
       if (ujLap_) {
         tLap face;
         face.Konvex = 1;
-        face.Szin = SzinSzabaly(false);
+        face.Szin = szintek_.SzinSzabaly(false);
         cel->Lapok.push_back(std::move(face));
         Szint().HalmazLapSzam += 1;
         ujLap_ = false;
@@ -322,7 +272,7 @@ class VrmlOlvaso {
   template <typename Elements>
   void AnyagIndexek(Elements& elements) {
     VrmlTetelek(w_, items_);
-    const std::vector<TColor>* colors = BelsoSzinLista();
+    const std::vector<TColor>* colors = szintek_.BelsoSzinLista();
     for (const std::string& item : items_) {
       if (!EgeszSzamE(item)) continue;
       const std::int32_t v = ImportEgesz(item);
@@ -371,7 +321,7 @@ class VrmlOlvaso {
       if (pending) {
         finish();
         edge = tEl{};
-        edge.Szin = SzinSzabaly(true);
+        edge.Szin = szintek_.SzinSzabaly(true);
         started = true;
         ends = 0;
         pending = false;
@@ -427,7 +377,7 @@ class VrmlOlvaso {
     if (nev == "BackgroundColor") {
       hatterInfo_ = false;
     } else if (nev == "Separator") {
-      if (szintek_.size() > 1) szintek_.pop_back();
+      szintek_.Vissza();
     } else if (nev == "Coordinate3") {
       s.Koordinata3 = false;
     } else if (nev == "point") {
@@ -456,7 +406,7 @@ class VrmlOlvaso {
 
   // A colour list as long as the face set gives its faces their colours in order.
   void LaponkentiSzinek() {
-    const std::vector<TColor>* colors = BelsoSzinLista();
+    const std::vector<TColor>* colors = szintek_.BelsoSzinLista();
     tAlakzat* cel = m_.Cel();
     const std::int32_t count = Szint().HalmazLapSzam;
     if (!colors || !cel || count <= 0 || colors->size() != static_cast<std::size_t>(count) ||
@@ -467,7 +417,7 @@ class VrmlOlvaso {
   }
 
   ImportMunka& m_;
-  std::vector<tVrmlSzint> szintek_{1};
+  VrmlSzintek szintek_;
   std::vector<tNode> nodes_;
   std::vector<std::string> w_;
   std::vector<std::string> items_;

@@ -272,6 +272,22 @@ TEST_F(VrmlImportTest, ColourRules) {
   }
 }
 
+TEST_F(VrmlImportTest, DeepNestingKeepsTheInnermostColours) {
+  std::string text = "#VRML V1.0 ascii\nMaterial {\n diffuseColor 1 0 0\n}\n";
+  for (int i = 0; i < 20000; ++i) text += "Separator {\n";
+  text += "Material {\n diffuseColor [ 0 1 0 ]\n}\n";
+  text += kFour;
+  for (int i = 0; i < 200; ++i) text += "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n";
+  for (int i = 0; i < 20000; ++i) text += "}\n";
+  text += "IndexedFaceSet { coordIndex [ 0, 1, 3, -1 ] }\n";
+  VrmlImport(text);
+  const tAlakzat& a = state.Alakzatok.at(0);
+  ASSERT_EQ(a.Lapok.size(), 201u);
+  EXPECT_EQ(a.Lapok[0].Szin, kGreen);
+  EXPECT_EQ(a.Lapok[199].Szin, kGreen);
+  EXPECT_EQ(a.Lapok[200].Szin, kRed);  // every Separator closed: the file level's colour again
+}
+
 TEST_F(VrmlImportTest, PerFaceListsAndMaterialIndexes) {
   VrmlImport(std::string("#VRML V1.0 ascii\nSeparator {\n") + kFour +
              "Material {\n diffuseColor [\n 1 0 0,\n 0 1 0,\n ]\n}\n"

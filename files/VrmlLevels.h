@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Colors.h"
+
+// One level of a VRML file: the file itself and every open Separator.
+struct tVrmlSzint {
+  bool Koordinata3 = false;      // inside a Coordinate3 node
+  bool PontLista = false;        // inside its point list
+  bool VonalHalmaz = false;      // inside an IndexedLineSet
+  bool ElIndexek = false;        // inside the line set's coordIndex list
+  bool ElAnyagIndexek = false;   // inside the line set's materialIndex list
+  bool LapIndexek = false;       // inside the face set's coordIndex list
+  bool LapHalmaz = false;        // inside an IndexedFaceSet
+  bool LapAnyagIndexek = false;  // inside the face set's materialIndex list
+  std::int32_t HalmazLapSzam = 0;  // faces made since the face set began
+  bool Anyag = false;            // inside a Material node
+  bool SzinLista = false;        // inside a diffuseColor list
+  // The colours below change only through VrmlSzintek, which keeps track of
+  // the innermost level that has each.
+  TColor AnyagLapSzin = NincsSzin;  // the material's single diffuseColor
+  TColor AnyagElSzin = NincsSzin;   // the material's single emissiveColor
+  std::vector<TColor> Szinek;       // the material's diffuseColor list
+  std::int32_t AnyagIndexSzamlalo = 0;  // position in the current materialIndex list
+
+  static constexpr TColor NincsSzin = 0xFFFFFFFFu;
+};
+
+// The level stack. The innermost level with a colour list and with each
+// single colour is known at once, so colouring a face does not walk the
+// stack however deep a file nests.
+class VrmlSzintek {
+ public:
+  VrmlSzintek() : szintek_(1) {}
+
+  tVrmlSzint& Akt() { return szintek_.back(); }
+  // A Separator opens a new level; its end removes it (never the file level).
+  void Uj() { szintek_.emplace_back(); }
+  void Vissza();
+
+  // The current level's colours.
+  void SzinListaUrites();
+  void SzinHozzaadas(TColor color);
+  void LapSzinBeallitas(TColor color);
+  void ElSzinBeallitas(TColor color);
+
+  // The innermost non-empty colour list, or nullptr.
+  const std::vector<TColor>* BelsoSzinLista() const;
+  // The colour of a new face (`el` false) or edge: the innermost colour list
+  // L against the innermost single colour S. L more inner with one colour:
+  // that colour; S more inner, or no L: S's colour; the same level: the
+  // list's only colour, else S's; otherwise 0.
+  TColor SzinSzabaly(bool el) const;
+
+ private:
+  std::vector<tVrmlSzint> szintek_;
+  // Ascending indexes of the levels that have a colour list, a single face
+  // colour, a single edge colour.
+  std::vector<std::size_t> listak_, lapSzinek_, elSzinek_;
+};
