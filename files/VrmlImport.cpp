@@ -97,7 +97,7 @@ class VrmlOlvaso {
     return SzinHarmas(red, green, ImportValos(WithoutTrailingComma(w_[i + 2])));
   }
 
-  // Step 1 and 2: DEF BackgroundColor Info { "r g b" }.
+  // DEF BackgroundColor Info { "r g b" }: its colour triples set the background.
   void HatterInfo() {
     const std::size_t n = N();
     if (n >= 3 && w_[0] == "DEF" && w_[1] == "BackgroundColor") {
@@ -121,7 +121,7 @@ class VrmlOlvaso {
     }
   }
 
-  // Step 3: Separator { and DEF name Separator {.
+  // Separator { and DEF name Separator { open a level.
   void SeparatorNyitas() {
     const std::size_t n = N();
     if (n < 2) return;
@@ -138,7 +138,7 @@ class VrmlOlvaso {
     Nyit("Separator", bracket);
   }
 
-  // Step 4: every Coordinate3 node starts a solid.
+  // Every Coordinate3 node starts a solid.
   void Koordinata3() {
     for (std::size_t i = 0; i + 1 < N(); ++i) {
       std::size_t bracket = 0;
@@ -150,7 +150,7 @@ class VrmlOlvaso {
     }
   }
 
-  // Steps 5 and 6: the point list and its points, one per line.
+  // The point list and its points, one per line.
   void Pontok() {
     if (Szint().Koordinata3) {
       for (std::size_t i = 0; i + 1 < N(); ++i) {
@@ -178,7 +178,7 @@ class VrmlOlvaso {
     }
   }
 
-  // Step 7: Material { and DEF name Material {.
+  // Material { and DEF name Material {.
   void AnyagNyitas() {
     const std::size_t n = N();
     if (n < 2) return;
@@ -195,7 +195,7 @@ class VrmlOlvaso {
     Nyit("Material", bracket);
   }
 
-  // Steps 8 and 9: a diffuseColor list and its colours.
+  // A diffuseColor list and its colours.
   void SzinLista() {
     if (Szint().Anyag) {
       for (std::size_t i = 0; i + 1 < N(); ++i) {
@@ -211,8 +211,8 @@ class VrmlOlvaso {
       if (Harmas(i)) szintek_.SzinHozzaadas(SzinHarmasa(i));
   }
 
-  // Step 10: a single diffuseColor (faces) or emissiveColor (edges); its
-  // words are converted without a test, so a word that is not a number raises.
+  // A single diffuseColor (faces) or emissiveColor (edges); its words are
+  // converted without a test, so a word that is not a number raises.
   void EgySzin() {
     if (!Szint().Anyag || Szint().SzinLista) return;
     for (std::size_t i = 0; i + 3 < N(); ++i) {
@@ -221,7 +221,7 @@ class VrmlOlvaso {
     }
   }
 
-  // Step 11.
+  // IndexedFaceSet {.
   void LapHalmaz() {
     for (std::size_t i = 0; i + 1 < N(); ++i) {
       std::size_t bracket = 0;
@@ -244,8 +244,8 @@ class VrmlOlvaso {
     return opened;
   }
 
-  // Steps 12 and 13: the face set's vertex indices; -1 ends a face, which may
-  // run over several lines.
+  // The face set's vertex indices; -1 ends a face, which may run over
+  // several lines.
   void LapIndexek() {
     if (Szint().LapHalmaz && ListaNyitas("coordIndex", "coordIndexLap")) Szint().LapIndexek = true;
     if (!Szint().LapIndexek) return;
@@ -267,8 +267,8 @@ class VrmlOlvaso {
     }
   }
 
-  // Steps 14/15 and 19: a materialIndex list colours the solid's faces or
-  // edges, counted from 0, from the innermost colour list.
+  // A materialIndex list colours the solid's faces or edges, counted from 0,
+  // from the innermost colour list.
   template <typename Elements>
   void AnyagIndexek(Elements& elements) {
     VrmlTetelek(w_, items_);
@@ -292,7 +292,7 @@ class VrmlOlvaso {
     if (tAlakzat* cel = m_.Cel()) AnyagIndexek(cel->Lapok);
   }
 
-  // Step 16.
+  // IndexedLineSet {.
   void VonalHalmaz() {
     for (std::size_t i = 0; i + 1 < N(); ++i) {
       std::size_t bracket = 0;
@@ -302,7 +302,8 @@ class VrmlOlvaso {
     }
   }
 
-  // Steps 17 and 18: each polyline of a line gives its first segment only.
+  // The line set's vertex indices: each polyline of a line gives its first
+  // segment only.
   void ElIndexek() {
     if (Szint().VonalHalmaz && ListaNyitas("coordIndex", "coordIndexEl")) Szint().ElIndexek = true;
     if (!Szint().ElIndexek) return;
@@ -347,9 +348,9 @@ class VrmlOlvaso {
     if (tAlakzat* cel = m_.Cel()) AnyagIndexek(cel->Elek);
   }
 
-  // Step 20: a bracket that no recognised node owns opens an unknown node, so
-  // that its closing bracket ends nothing else; a lone "[" after a line that
-  // ended in "point" opens the point list.
+  // A bracket that no recognised node owns opens an unknown node, so that its
+  // closing bracket ends nothing else; a lone "[" after a line that ended in
+  // "point" opens the point list.
   void NyitoZarojelek() {
     for (std::size_t i = 0; i < N(); ++i) {
       if (w_[i].find_first_of("[{") == std::string::npos || NyitottHely(i)) continue;
@@ -363,7 +364,7 @@ class VrmlOlvaso {
     }
   }
 
-  // Step 21: every closing bracket ends the innermost open node.
+  // Every closing bracket ends the innermost open node.
   void ZaroZarojelek() {
     for (const std::string& word : w_)
       for (const char c : word)
@@ -373,11 +374,13 @@ class VrmlOlvaso {
   void Zaras() {
     const std::string_view nev = nodes_.back().Nev;
     nodes_.pop_back();
+    if (nev == "Separator") {
+      szintek_.Vissza();
+      return;
+    }
     tVrmlSzint& s = Szint();
     if (nev == "BackgroundColor") {
       hatterInfo_ = false;
-    } else if (nev == "Separator") {
-      szintek_.Vissza();
     } else if (nev == "Coordinate3") {
       s.Koordinata3 = false;
     } else if (nev == "point") {
