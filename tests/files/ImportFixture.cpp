@@ -1,6 +1,5 @@
 #include "tests/files/ImportFixture.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
