@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "constructions/core/SzelsoPozicio.h"
 #include "constructions/core/SzerkesztettCsucs.h"
@@ -15,6 +16,19 @@
 namespace {
 
 constexpr const char* kNev = "Rotational Solid";
+// The normals multiply coordinates: the square of the diameter must stay
+// within single precision.
+constexpr double kLegnagyobbSugar = 1e18;
+
+// The dialog's spin edits hold the counts within their ranges.
+void DarabszamEllenorzes(int n, int m) {
+  if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
+}
+
+[[noreturn]] void SugarElutasitas(Host& host, const std::string& szoveg) {
+  host.UzenetAblak(szoveg, "Error in the Parameters", MsgDlgType::Warning, mbOK, {"OK"});
+  throw SilentAbort();
+}
 
 class Epito {
  public:
@@ -51,8 +65,8 @@ double Radian(double fok) { return fok * std::numbers::pi / 180; }
 }  // namespace
 
 void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
-  if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
-  if (!std::isfinite(static_cast<float>(sugar))) throw std::invalid_argument("Radius out of range");
+  DarabszamEllenorzes(n, m);
+  if (!(std::fabs(sugar) <= kLegnagyobbSugar)) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
   a.CsucsCimkeMutat = 0;
@@ -82,6 +96,9 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
 
   // Copies of the profile about the Y axis, each ring closed. With fewer than
   // three segments only the lowest side of an odd polygon gets its edge.
+  // Every copied profile vertex is copied, even one that a tiny radius puts
+  // on the axis: skipping it would leave the formulas pointing at vertices
+  // that were never made.
   for (int j = 1; j <= p; ++j) {
     const long double x = a.Csucsok[static_cast<std::size_t>(j)].X;
     const long double y = a.Csucsok[static_cast<std::size_t>(j)].Y;
@@ -140,11 +157,9 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
 
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
                          const ForgastestBeallitasok& b) {
-  if (!(sugar > 0)) {
-    host.UzenetAblak("The Radius must be Greater than 0!", "Error in the Parameters", MsgDlgType::Warning, mbOK,
-                     {"OK"});
-    throw SilentAbort();
-  }
+  DarabszamEllenorzes(n, m);
+  if (!(sugar > 0)) SugarElutasitas(host, "The Radius must be Greater than 0!");
+  if (sugar > kLegnagyobbSugar) SugarElutasitas(host, "The Radius is too Large!");
   host.SetBusyCursor(true);
   const bool uresAktualis = state.AlakzatSzam > 0 && state.AktAlakzat >= 0 &&
                             state.AktAlakzat < state.AlakzatSzam && state.Akt().Csucsok.empty();
