@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "constructions/core/SzelsoPozicio.h"
+#include "constructions/core/FaceSigns.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/Normals.h"
-#include "model/Predicates.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
@@ -166,16 +165,8 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   if (uresAktualis) state.Akt().Nev = kNev;
   else UjAlakzatFelvetel(state, host, kNev);
 
-  tAlakzat& a = state.Akt();
-  ForgastestEpitese(a, n, m, sugar, b);
-  for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
-    const auto& csucsok = a.Lapok[f].Csucsok;
-    const long long hossz = static_cast<long long>(csucsok.size());
-    const long long e = SzelsoPozicio(a, csucsok);
-    const int irany = SikIranyitas(state, host, (hossz + e - 1) % hossz, e, (e + 1) % hossz, 1,
-                                            static_cast<int>(f), state.AktAlakzat);
-    a.Lapok[f].Elojel = irany >= 1 ? '+' : '-';
-  }
+  ForgastestEpitese(state.Akt(), n, m, sugar, b);
+  LapElojelekSzamitasa(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
   CsucsAdatokBetoltese(state, host);
