@@ -96,9 +96,23 @@ void DualisLapok(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vec
   }
 }
 
+// Marks a run as under way for its whole length, also when it ends in an error.
+class FutasJelzo {
+ public:
+  explicit FutasJelzo(DualisAllapot& dualis) : dualis_(dualis) { dualis_.Fut = true; }
+  ~FutasJelzo() { dualis_.Fut = false; }
+  FutasJelzo(const FutasJelzo&) = delete;
+  FutasJelzo& operator=(const FutasJelzo&) = delete;
+
+ private:
+  DualisAllapot& dualis_;
+};
+
 }  // namespace
 
 void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
+  if (dualis.Fut) return;
+  const FutasJelzo futas(dualis);
   host.SetBusyCursor(true);
   host.SetText(kStatusz, "Calculating Dual Solid Dat...");
   dualis.DualisMunka.Csucsok.clear();
@@ -143,6 +157,7 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
 }
 
 void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
+  if (dualis.Fut) return;
   const tAlakzat& forras = Forras(state, dualis);
   tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
   const auto lapjai = CsucsokLapjai(forras);

@@ -29,17 +29,21 @@ struct DualisAllapot {
   int DualisForras = 0;       // 0-based index of the source solid
   tAlakzat DualisMunka;       // collects the poles in face order
   std::vector<std::int32_t> KozepSikLapok;  // source faces whose plane holds the centre, ascending
+  // A run is under way. The pole loop lets pending window events through, so
+  // a change of the dialog's edits could start a second run in the middle of
+  // the first; such a nested run is ignored, as if the edits were disabled.
+  bool Fut = false;
 };
 
 // Computes the poles and (re)creates the dual with its vertices only. Shows
 // the dialog's warning image when some face plane holds the centre. The
 // dialog's controls are reached through the host by their names prefixed
 // with the form's: "f_Dualis.l_Hiba" (warning image) and "f_Dualis.sb_Dualis"
-// (status bar).
+// (status bar). Does nothing while a run is under way.
 void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
 
 // Adds the dual's edges and faces with their flags, signs and triangles, and
-// its normals.
+// its normals. Does nothing while a run is under way.
 void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
 
 // The dual's description when it is fixed: the previous description followed

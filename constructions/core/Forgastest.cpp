@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
-#include "constructions/core/SzelsoPozicio.h"
+#include "constructions/core/FaceSigns.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/Normals.h"
-#include "model/Predicates.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
@@ -15,6 +15,19 @@
 namespace {
 
 constexpr const char* kNev = "Rotational Solid";
+// The normals multiply coordinates: the square of the diameter must stay
+// within single precision.
+constexpr double kLegnagyobbSugar = 1e18;
+
+// The dialog's spin edits hold the counts within their ranges.
+void DarabszamEllenorzes(int n, int m) {
+  if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
+}
+
+[[noreturn]] void SugarElutasitas(Host& host, const std::string& szoveg) {
+  host.UzenetAblak(szoveg, "Error in the Parameters", MsgDlgType::Warning, mbOK, {"OK"});
+  throw SilentAbort();
+}
 
 class Epito {
  public:
@@ -51,8 +64,8 @@ double Radian(double fok) { return fok * std::numbers::pi / 180; }
 }  // namespace
 
 void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
-  if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
-  if (!std::isfinite(static_cast<float>(sugar))) throw std::invalid_argument("Radius out of range");
+  DarabszamEllenorzes(n, m);
+  if (!(std::fabs(sugar) <= kLegnagyobbSugar)) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
   a.CsucsCimkeMutat = 0;
@@ -82,6 +95,9 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
 
   // Copies of the profile about the Y axis, each ring closed. With fewer than
   // three segments only the lowest side of an odd polygon gets its edge.
+  // Every copied profile vertex is copied, even one that a tiny radius puts
+  // on the axis: skipping it would leave the formulas pointing at vertices
+  // that were never made.
   for (int j = 1; j <= p; ++j) {
     const long double x = a.Csucsok[static_cast<std::size_t>(j)].X;
     const long double y = a.Csucsok[static_cast<std::size_t>(j)].Y;
@@ -140,27 +156,17 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
 
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
                          const ForgastestBeallitasok& b) {
-  if (!(sugar > 0)) {
-    host.UzenetAblak("The Radius must be Greater than 0!", "Error in the Parameters", MsgDlgType::Warning, mbOK,
-                     {"OK"});
-    throw SilentAbort();
-  }
+  DarabszamEllenorzes(n, m);
+  if (!(sugar > 0)) SugarElutasitas(host, "The Radius must be Greater than 0!");
+  if (sugar > kLegnagyobbSugar) SugarElutasitas(host, "The Radius is too Large!");
   host.SetBusyCursor(true);
   const bool uresAktualis = state.AlakzatSzam > 0 && state.AktAlakzat >= 0 &&
                             state.AktAlakzat < state.AlakzatSzam && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;
   else UjAlakzatFelvetel(state, host, kNev);
 
-  tAlakzat& a = state.Akt();
-  ForgastestEpitese(a, n, m, sugar, b);
-  for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
-    const auto& csucsok = a.Lapok[f].Csucsok;
-    const long long hossz = static_cast<long long>(csucsok.size());
-    const long long e = SzelsoPozicio(a, csucsok);
-    const int irany = SikIranyitas(state, host, (hossz + e - 1) % hossz, e, (e + 1) % hossz, 1,
-                                            static_cast<int>(f), state.AktAlakzat);
-    a.Lapok[f].Elojel = irany >= 1 ? '+' : '-';
-  }
+  ForgastestEpitese(state.Akt(), n, m, sugar, b);
+  LapElojelekSzamitasa(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
   CsucsAdatokBetoltese(state, host);

@@ -19,12 +19,13 @@ struct ForgastestBeallitasok {
 // Appends the vertices, the edges and the faces (as chosen) to the solid,
 // which has no vertices, and sets its display settings. Face signs and
 // normals are left to the caller. N must lie in 3 .. 150, M in 2 .. 150,
-// and R must be finite in single precision.
+// and |R| must not exceed 1e18.
 void ForgastestEpitese(tAlakzat& alakzat, int n, int m, double sugar, const ForgastestBeallitasok& b);
 
 // Builds the solid of revolution into the current solid when it has no
 // vertices (renamed "Rotational Solid"), else into a new solid of that name,
 // then refreshes the main window and marks the project modified. A radius
-// that is not greater than 0 would put every vertex on the axis: it is
-// refused with a message and nothing is built.
+// that is not greater than 0 would put every vertex on the axis, and one
+// above 1e18 would overflow the normals: either is refused with a message and
+// nothing is built. Counts outside the ranges change nothing either.
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar, const ForgastestBeallitasok& b);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "constructions/core/Dualis.h"
 #include "constructions/core/DualisGeometria.h"
@@ -57,6 +58,9 @@ struct RadiusCase {
   float negative;  // on a negative axis, one unit of the sixth decimal short
 };
 
+const RadiusCase kRadii[] = {{0.5f, 0.25f, -0.249999f}, {1, 1, -0.999999f}, {1.7320508f, 3, -2.999999f},
+                             {2, 4, -3.999999f}, {3, 9, -8.999999f}};
+
 class CubeToOctahedron : public DualisTest, public ::testing::WithParamInterface<RadiusCase> {};
 
 TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
@@ -101,10 +105,47 @@ TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
   EXPECT_FALSE(host.ControlNamed("f_Dualis.l_Hiba").Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Radii, CubeToOctahedron,
-                         ::testing::Values(RadiusCase{0.5f, 0.25f, -0.249999f}, RadiusCase{1, 1, -0.999999f},
-                                           RadiusCase{1.7320508f, 3, -2.999999f}, RadiusCase{2, 4, -3.999999f},
-                                           RadiusCase{3, 9, -8.999999f}));
+INSTANTIATE_TEST_SUITE_P(Radii, CubeToOctahedron, ::testing::ValuesIn(kRadii));
+
+// The octahedron of vertices (+-1, 0, 0), (0, +-1, 0), (0, 0, +-1).
+tAlakzat Octahedron() {
+  tAlakzat a = SolidOf({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+                       {{1, 3, 5}, {3, 2, 5}, {2, 4, 5}, {4, 1, 5}, {3, 1, 6}, {2, 3, 6}, {4, 2, 6}, {1, 4, 6}},
+                       {{1, 3}, {3, 2}, {2, 4}, {4, 1}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {1, 6}, {2, 6}, {3, 6}, {4, 6}});
+  a.Nev = "Octahedron";
+  return a;
+}
+
+class OctahedronToCube : public DualisTest, public ::testing::WithParamInterface<RadiusCase> {};
+
+// The face x + y + z = 1 lies 1 / sqrt(3) from the centre: its pole is R^2 (1, 1, 1).
+TEST_P(OctahedronToCube, PolesCountsAndFlags) {
+  const RadiusCase c = GetParam();
+  Project({Octahedron()});
+  const tAlakzat& d = Build({0, 0, 0}, c.radius);
+
+  // The octants of the faces, in face order.
+  const int octants[8][3] = {{1, 1, 1},   {-1, 1, 1},   {-1, -1, 1}, {1, -1, 1},
+                             {1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}};
+  ASSERT_EQ(d.Csucsok.size(), 8u);
+  const auto coordinate = [&](int sign) { return sign > 0 ? c.positive : c.negative; };
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    ExpectVertex(d.Csucsok[i], coordinate(octants[i][0]), coordinate(octants[i][1]), coordinate(octants[i][2]));
+  }
+  EXPECT_EQ(d.Elek.size(), 12u);
+  ASSERT_EQ(d.Lapok.size(), 6u);
+  for (const tLap& f : d.Lapok) {
+    EXPECT_EQ(f.Csucsok.size(), 4u);
+    EXPECT_EQ(f.Konvex, 1);
+    EXPECT_EQ(f.Onmetszo, 0);
+    EXPECT_TRUE(f.Haromszogek.empty());
+  }
+  CheckClosedSurface(d, false);
+  EXPECT_EQ(d.Nev, "Dual of Octahedron");
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, OctahedronToCube, ::testing::ValuesIn(kRadii));
 
 TEST_F(DualisTest, DualSolidTakesTheDialogsLookAndName) {
   Project({Cube()});
@@ -126,6 +167,9 @@ TEST_F(DualisTest, DualSolidTakesTheDialogsLookAndName) {
   EXPECT_EQ(state.AktAlakzat, 0);
   EXPECT_EQ(host.StatusText, "");
   EXPECT_EQ(host.ControlNamed("f_Dualis.sb_Dualis").Text, "Ready");
+  const int calculating = host.TraceIndex("SetText f_Dualis.sb_Dualis=Calculating Dual Solid Dat...");
+  EXPECT_EQ(host.TraceIndex("BusyCursor"), calculating - 1);
+  EXPECT_LT(calculating, host.TraceIndex("SetText f_Dualis.sb_Dualis=Ready"));
   EXPECT_EQ(host.CountCalls("ProcessMessages"), 1);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
@@ -148,11 +192,70 @@ TEST_F(DualisTest, FacePlaneThroughTheCentreGivesNoPoleEdgesOrFacesAroundIt) {
   const tAlakzat& d = Build({1, 0, 0}, 2);
   EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{3}));
   EXPECT_TRUE(host.ControlNamed("f_Dualis.l_Hiba").Visible);
+  EXPECT_TRUE(host.Messages.empty());
   ASSERT_EQ(d.Csucsok.size(), 5u);
   // Face x = -1 lies 2 from the centre: its pole is at distance R^2 / 2 = 2.
   ExpectVertex(d.Csucsok[4], -0.999999f, 0, 0);
   EXPECT_EQ(d.Elek.size(), 8u);
   EXPECT_EQ(d.Lapok.size(), 4u);
+}
+
+// The plane holds the centre within max(m, 1) / 50, m the smallest non-zero
+// component of the face's first two sides, whatever the size of the normal.
+// For the cube face z = -h this reads 4h^2 |h + Cz| <= max(2h, 1) / 50, so a
+// small cube about the centre loses every face.
+TEST_F(DualisTest, CentreInPlaneToleranceOfTheFirstThreeVertices) {
+  const struct {
+    float halfSide, centreZ;
+    std::vector<std::int32_t> listed;
+  } cases[] = {{0.17f, 0, {0, 1, 2, 3, 4, 5}}, {0.18f, 0, {}}, {10, -9.9991f, {0}}, {10, -9.9989f, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.halfSide) + " " + std::to_string(c.centreZ));
+    state = ProjectState();
+    Project({Cube(c.halfSide)});
+    const tAlakzat& d = Build({0, 0, c.centreZ}, 2);
+    EXPECT_EQ(dualis.KozepSikLapok, c.listed);
+    EXPECT_EQ(d.Csucsok.size(), 6 - c.listed.size());
+    EXPECT_EQ(host.ControlNamed("f_Dualis.l_Hiba").Visible, !c.listed.empty());
+  }
+}
+
+TEST_F(DualisTest, EdgeOnOneFaceAndVertexOnTwoFacesGiveNothing) {
+  tAlakzat box = Cube();
+  box.Lapok.erase(box.Lapok.begin() + 1);  // the top z = 1 stays open
+  Project({box});
+  const tAlakzat& d = Build({0, 0, 0}, 2);
+  EXPECT_TRUE(dualis.KozepSikLapok.empty());
+  EXPECT_EQ(d.Csucsok.size(), 5u);
+  // The four sides of the opening have one face each.
+  EXPECT_EQ(d.Elek.size(), 8u);
+  // Only the four bottom vertices lie on three faces.
+  EXPECT_EQ(d.Lapok.size(), 4u);
+}
+
+// Two fans of three faces that meet only at vertex 1, their faces interleaved
+// in face order. With only the first two faces of each fan, the chains are
+// too short.
+TEST_F(DualisTest, VertexOnSeparateFansGivesOneFacePerLongEnoughChain) {
+  const std::vector<std::array<float, 3>> points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                                                    {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+  const std::vector<std::vector<std::int32_t>> fans = {{1, 2, 3}, {1, 5, 6}, {1, 3, 4},
+                                                       {1, 6, 7}, {1, 4, 2}, {1, 7, 5}};
+  const struct {
+    std::size_t faces;
+    std::vector<std::vector<std::int32_t>> dualFaces;
+  } cases[] = {{6, {{1, 3, 5}, {2, 4, 6}}}, {4, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faces);
+    state = ProjectState();
+    Project({SolidOf(points, {fans.begin(), fans.begin() + static_cast<long>(c.faces)})});
+    const tAlakzat& d = Build({0.1f, 0.2f, 0.3f}, 1);
+    EXPECT_TRUE(dualis.KozepSikLapok.empty());
+    EXPECT_EQ(d.Csucsok.size(), c.faces);
+    std::vector<std::vector<std::int32_t>> dualFaces;
+    for (const tLap& f : d.Lapok) dualFaces.push_back(f.Csucsok);
+    EXPECT_EQ(dualFaces, c.dualFaces);
+  }
 }
 
 TEST_F(DualisTest, DualVertexNumbersSkipListedFaces) {
@@ -201,6 +304,55 @@ TEST_F(DualisTest, DualOfTheDualGivesTheSolidBack) {
   }
 }
 
+TEST_F(DualisTest, PendingEventsEveryThousandFaces) {
+  tAlakzat many = Cube();
+  const auto faces = many.Lapok;
+  while (many.Lapok.size() < 2001) many.Lapok.push_back(faces[many.Lapok.size() % faces.size()]);
+  Project({many});
+  p.Sugar = 2;
+  DualisCsucsSzamitas(state, host, dualis, p);
+  // Faces 0, 1000 and 2000.
+  EXPECT_EQ(host.CountCalls("ProcessMessages"), 3);
+  EXPECT_EQ(state.Alakzatok[1].Csucsok.size(), 2001u);
+}
+
+// A host whose pending events start a second run with another radius, as a
+// tracked edit of the dialog would.
+class ReenteringHost : public FakeHost {
+ public:
+  std::function<void()> OnEvents;
+  void ProcessMessages() override {
+    FakeHost::ProcessMessages();
+    if (OnEvents) OnEvents();
+  }
+};
+
+TEST_F(DualisTest, RunStartedByPendingEventsIsIgnored) {
+  Project({Cube()});
+  ReenteringHost reentering;
+  DualisParameterek other = p;
+  other.Sugar = 3;
+  int nested = 0;
+  reentering.OnEvents = [&] {
+    if (nested++ > 0) return;
+    DualisCsucsSzamitas(state, reentering, dualis, other);
+    DualisTopologia(state, reentering, dualis, other);
+  };
+  p.Sugar = 2;
+  DualisCsucsSzamitas(state, reentering, dualis, p);
+  reentering.OnEvents = nullptr;
+  DualisTopologia(state, reentering, dualis, p);
+  EXPECT_EQ(nested, 1);
+  EXPECT_FALSE(dualis.Fut);
+  const tAlakzat& d = state.Alakzatok.at(1);
+  CheckSolidInvariants(d);
+  ASSERT_EQ(d.Csucsok.size(), 6u);
+  EXPECT_EQ(d.Csucsok[3].X, 4);
+  EXPECT_EQ(d.Elek.size(), 12u);
+  EXPECT_EQ(d.Lapok.size(), 8u);
+  EXPECT_EQ(reentering.CountCalls("BusyCursor"), 1);
+}
+
 TEST_F(DualisTest, SourceOutsideTheProjectIsAnError) {
   Project({Cube()});
   dualis.DualisForras = 1;
@@ -236,6 +388,22 @@ TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
   EXPECT_FALSE(SzomszedLapokE(a, 0, 1, 1));
   const auto lancok = LapLancok(a, 1, lapjai[0]);
   EXPECT_EQ(lancok, (std::vector<std::vector<std::int32_t>>{{0, 2, 4}, {1, 3, 5}}));
+}
+
+// The neighbours of v are taken at its last occurrence in a face, and at
+// position 0 when the face does not hold it.
+TEST(DualisKorbejaras, NeighboursAtTheLastOccurrence) {
+  const std::vector<std::array<float, 3>> points(6);
+  const struct {
+    std::vector<std::int32_t> f, g;
+    bool adjacent;
+  } cases[] = {{{1, 2, 3, 1, 4, 5}, {1, 4, 6}, true},  // last occurrence: 3 and 4
+               {{1, 4, 3, 1, 2, 5}, {1, 4, 6}, false},  // first occurrence would give 5 and 4
+               {{2, 3, 4}, {1, 3, 5}, true}};          // 1 absent: neighbours of 2 are 4 and 3
+  for (const auto& c : cases) {
+    const tAlakzat a = SolidOf(points, {c.f, c.g});
+    EXPECT_EQ(SzomszedLapokE(a, 0, 1, 1), c.adjacent) << ::testing::PrintToString(c.f);
+  }
 }
 
 TEST(DualisKorbejaras, FaceListingAVertexTwiceCountsOnce) {

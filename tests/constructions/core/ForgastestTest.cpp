@@ -100,6 +100,33 @@ TEST(Forgastest, TwoSegmentsGiveAFlatSolid) {
   EXPECT_EQ(Faces(triangle), (std::vector<std::vector<std::int32_t>>{{2, 3, 1}}));
 }
 
+// Every edge and face in the order and direction of the index formulas:
+// profile edges, rings (closing edge before the last ring side), top cap,
+// bottom, bands.
+TEST(Forgastest, ElementListsFollowTheIndexFormulas) {
+  const struct {
+    int n, m;
+    std::vector<std::array<std::int32_t, 2>> edges;
+    std::vector<std::vector<std::int32_t>> faces;
+  } cases[] = {
+      {4, 3,
+       {{1, 2}, {2, 3}, {2, 4}, {5, 2}, {4, 5}, {1, 4}, {1, 5}, {3, 4}, {3, 5}},
+       {{2, 4, 1}, {4, 5, 1}, {5, 2, 1}, {2, 3, 4}, {4, 3, 5}, {5, 3, 2}}},
+      {5, 4,
+       {{1, 2}, {2, 3}, {2, 4}, {4, 5}, {6, 2}, {5, 6}, {3, 7}, {7, 8}, {9, 3}, {8, 9}, {1, 4}, {1, 5}, {1, 6},
+        {4, 7}, {5, 8}, {6, 9}},
+       {{2, 4, 1}, {4, 5, 1}, {5, 6, 1}, {6, 2, 1}, {3, 9, 8, 7}, {2, 3, 7, 4}, {4, 7, 8, 5}, {5, 8, 9, 6},
+        {6, 9, 3, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + "x" + std::to_string(c.m));
+    const tAlakzat a = Build(c.n, c.m, 1);
+    EXPECT_EQ(Edges(a), c.edges);
+    EXPECT_EQ(Faces(a), c.faces);
+    CheckClosedSurface(a);
+  }
+}
+
 TEST(Forgastest, EdgesAndFacesCanBeLeftOut) {
   ForgastestBeallitasok b = Look();
   b.LapFelvesz = false;
@@ -142,7 +169,13 @@ TEST(Forgastest, CountsAndRadiusOutOfRangeAreRejected) {
   EXPECT_THROW(ForgastestEpitese(a, 5, 1, 1, Look()), std::invalid_argument);
   EXPECT_THROW(ForgastestEpitese(a, 151, 5, 1, Look()), std::invalid_argument);
   EXPECT_THROW(ForgastestEpitese(a, 5, 5, 1e39, Look()), std::invalid_argument);
+  EXPECT_THROW(ForgastestEpitese(a, 5, 5, 1.1e18, Look()), std::invalid_argument);
   EXPECT_TRUE(a.Csucsok.empty());
+  // The largest radius still gives finite normals.
+  ProjectState state;
+  FakeHost host;
+  ForgastestGeneralas(state, host, 4, 150, 1e18, Look());
+  CheckSolidInvariants(state.Akt());
 }
 
 class ForgastestGeneralasTest : public ::testing::Test {
@@ -247,6 +280,22 @@ TEST_F(ForgastestGeneralasTest, RadiusNotGreaterThanZeroIsRefused) {
   EXPECT_EQ(host.Messages[0].Text, "The Radius must be Greater than 0!");
   EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameters");
   EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+}
+
+// Refused before anything is built: the empty current solid keeps its name
+// and no solid is added.
+TEST_F(ForgastestGeneralasTest, RefusedParametersChangeNothing) {
+  AddSolid("Empty", false);
+  EXPECT_THROW(ForgastestGeneralas(state, host, 4, 4, 1e19, Look()), SilentAbort);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "The Radius is too Large!");
+  EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameters");
+  EXPECT_THROW(ForgastestGeneralas(state, host, 151, 4, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(ForgastestGeneralas(state, host, 4, 1, 1, Look()), std::invalid_argument);
+  EXPECT_EQ(state.AlakzatSzam, 1);
+  EXPECT_EQ(state.Akt().Nev, "Empty");
+  EXPECT_FALSE(state.Modositott);
+  EXPECT_EQ(host.CountCalls("BusyCursor"), 0);
 }
 
 }  // namespace
