@@ -46,14 +46,13 @@ bool IsIdenticalFace(const ProjectState& state, int solid, int skipFace) {
 bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid, int skipFace) {
   const long long n = static_cast<long long>(state.UjLapCsucsok.size());
   const auto& faces = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok;
+  const SubjectPlane plane(state, host, solid);
   bool overlaps = false;
   for (std::size_t gi = 0; gi < faces.size(); ++gi) {
     const auto& g = faces[gi].Csucsok;
     const int face = static_cast<int>(gi);
     if (g.size() < 3) continue;  // spans no plane
-    if (!CsucsLapSikjaban(state, host, solid, g[0], -1) || !CsucsLapSikjaban(state, host, solid, g[1], -1) ||
-        !CsucsLapSikjaban(state, host, solid, g[2], -1))
-      continue;
+    if (!plane.Contains(g[0]) || !plane.Contains(g[1]) || !plane.Contains(g[2])) continue;
     if (face == skipFace) continue;
     const long long m = static_cast<long long>(g.size());
     for (long long b = 0; b < m; ++b) {

@@ -70,15 +70,29 @@ Vec3 NormalVektor(const ProjectState& state, const Host& host, int solid, int fa
 }
 
 bool CsucsLapSikjaban(const ProjectState& state, const Host& host, int solid, std::int32_t vertex, int face) {
+  if (face == -1) return SubjectPlane(state, host, solid).Contains(vertex);
   const EditedVertexReader reader(state, host);
-  const auto& list = face == -1 ? state.UjLapCsucsok : Face(state, solid, face).Csucsok;
+  const auto& list = Face(state, solid, face).Csucsok;
   // Fewer than three vertices span no plane; like collinear ones, they accept every vertex.
   if (list.size() < 3) return true;
   const Vec3 p0 = reader.Read(solid, list[0]);
   const Vec3 n = TriangleNormal(p0, reader.Read(solid, list[1]), reader.Read(solid, list[2]));
-  const float d = Dot(n, p0);
-  const Vec3 v = face == -1 ? StoredVertex(Solid(state, solid), vertex) : reader.Read(solid, AtPosition(list, vertex));
-  return Kozel(Dot(n, v), d, PlaneTolerance(n));
+  return Kozel(Dot(n, reader.Read(solid, AtPosition(list, vertex))), Dot(n, p0), PlaneTolerance(n));
+}
+
+SubjectPlane::SubjectPlane(const ProjectState& state, const Host& host, int solid) : solid_(Solid(state, solid)) {
+  const auto& list = state.UjLapCsucsok;
+  if (list.size() < 3) return;
+  const EditedVertexReader reader(state, host);
+  const Vec3 p0 = reader.Read(solid, list[0]);
+  n_ = TriangleNormal(p0, reader.Read(solid, list[1]), reader.Read(solid, list[2]));
+  d_ = Dot(n_, p0);
+  tolerance_ = PlaneTolerance(n_);
+  spans_ = true;
+}
+
+bool SubjectPlane::Contains(std::int32_t number) const {
+  return !spans_ || Kozel(Dot(n_, StoredVertex(solid_, number)), d_, tolerance_);
 }
 
 int PontIranyitas(const ProjectState& state, const Host& host, long long i0, long long i1, long long i2, int faceC,

@@ -41,6 +41,24 @@ Vec3 NormalVektor(const ProjectState& state, const Host& host, int solid, int fa
 // otherwise a position in the face read as edited.
 bool CsucsLapSikjaban(const ProjectState& state, const Host& host, int solid, std::int32_t vertex, int face);
 
+// The plane of the first three entries of `UjLapCsucsok` (read as edited),
+// worked out once for testing many stored vertices against it exactly as
+// `CsucsLapSikjaban` with face -1 does. Fewer than three entries span no
+// plane and accept every vertex.
+class SubjectPlane {
+ public:
+  SubjectPlane(const ProjectState& state, const Host& host, int solid);
+  // Vertex `number` (1-based) as stored lies in the plane.
+  bool Contains(std::int32_t number) const;
+
+ private:
+  const tAlakzat& solid_;
+  bool spans_ = false;
+  Vec3 n_;
+  float d_ = 0;
+  double tolerance_ = 0;
+};
+
 // Orientation of a pair from one list and a point from another: with faceAB
 // >= 0, positions i0, i1 of that face (as stored) and entry i2 of
 // `UjLapCsucsok` (as edited); with faceAB = -1, entries i0, i1 of

@@ -245,6 +245,24 @@ TEST_F(ConstantEditingTest, ASelfIntersectionIsStoredWithTheOptionClear) {
   EXPECT_EQ(Solid().Lapok[0].Haromszogek.size(), 1u);  // kept
 }
 
+TEST_F(ConstantEditingTest, ATriangleNeverBreaksItsPlaneButCollinearVerticesAlwaysRefuse) {
+  // The triangle's third vertex sits at (1, K, K).
+  Solid().Csucsok = {Vertex(0, 0, 0), Vertex(2, 0, 0), Vertex(1, 0, 0)};
+  Bind(0, 3, Y, 0);
+  Bind(0, 3, Z, 0);
+  Solid().Lapok = {Face({1, 2, 3})};
+  Open(0, "3");
+  KonstansModositasa(state, host);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(Solid().Lapok[0].NemSik, 0);
+  EXPECT_EQ(Solid().Csucsok[2].Z, 3);
+
+  // K = 0 puts it onto the line of the other two: refused with every option clear.
+  state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = false;
+  Open(0, "0");
+  ExpectRefused("Error!\r\r" + kCollinear);
+}
+
 // Every paragraph the constant editor can show, changing K from 1 to 5 (the
 // value of L). All faces lie in z = 0 but the quadrilateral R.
 TEST_F(ConstantEditingTest, GoldenMessages) {

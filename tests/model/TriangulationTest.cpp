@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/FaceAnalysis.h"
+#include "model/Predicates.h"
 #include "model/Triangulation.h"
 #include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
@@ -153,5 +154,108 @@ INSTANTIATE_TEST_SUITE_P(Ties, ExtremePositionTest,
                                          ExtremeCase{"EqualYLargerX", {{0, 1, 0}, {1, 0, 0}, {3, 0, 0}, {2, 0, 0}}, 2},
                                          ExtremeCase{"FullTieFirst", {{0, 1, 0}, {3, 0, 5}, {3, 0, 0}}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The clipping loop exactly as defined, without the bound: it runs until the
+// list is a triangle, or until far more attempts without an ear than the
+// list has states to repeat (then no ear will ever come). Also tells whether
+// an ear was found after the list had been reversed.
+struct ReferenceResult {
+  std::vector<Corners> triangles;
+  bool earAfterReversal = false;
+};
+
+ReferenceResult ReferenceClipping(ProjectState st, int start) {
+  const tLap& lap = st.Alakzatok[0].Lapok[0];
+  const auto& boundary = lap.Csucsok;
+  const long long n0 = static_cast<long long>(boundary.size());
+  const int t = FaceOrientation(st, 0, 0, start, start - 1, start + 1);
+  auto& s = st.SokszogCsucsok;
+  s.clear();
+  for (long long i = 0; i < n0; ++i) s.push_back(AtPosition(boundary, t < 0 ? start + i : start - i));
+  ReferenceResult out;
+  const auto emit = [&](long long k) {
+    const Corners c{AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2)};
+    out.triangles.push_back(lap.Elojel == '+' ? c : Corners{c[2], c[1], c[0]});
+  };
+  long long attempts = 0, k = 0;
+  bool reversed = false;
+  while (s.size() >= 4) {
+    const long long length = static_cast<long long>(s.size());
+    if (attempts > 50 * length) return out;
+    ++attempts;
+    if (PolygonOrientation(st, 0, k, k + 1, k + 2) > 0 && !FulTeszt(st, k, k + 1, k + 2, 0, 0)) {
+      emit(k);
+      out.earAfterReversal = out.earAfterReversal || reversed;
+      s.erase(s.begin() + (k + 1) % length);
+      attempts = 0;
+    }
+    if (++k >= static_cast<long long>(s.size())) k = 0;
+    if (attempts > static_cast<long long>(s.size())) {
+      std::reverse(s.begin(), s.end());
+      reversed = true;
+    }
+  }
+  emit(k);
+  return out;
+}
+
+tAlakzat Polygon(const std::vector<P>& points) {
+  tAlakzat a;
+  tLap face;
+  for (const P& p : points) {
+    tCsucs v;
+    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
+    a.Csucsok.push_back(v);
+    face.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
+  }
+  a.Lapok.push_back(face);
+  return a;
+}
+
+// A star-shaped polygon in z = 0 with radii from a fixed pseudo-random sequence.
+std::vector<P> Star(int n, std::uint32_t seed) {
+  std::vector<P> points;
+  for (int i = 0; i < n; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double r = 1 + static_cast<double>(seed >> 24) / 64.0;
+    const double angle = 2 * 3.14159265358979 * i / n;
+    points.push_back({static_cast<float>(r * std::cos(angle)), static_cast<float>(r * std::sin(angle)), 0});
+  }
+  return points;
+}
+
+TEST(EarClippingTest, BoundedLoopClipsAsTheUnboundedOneWithItsReversals) {
+  std::vector<std::vector<P>> polygons{
+      {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}},
+      // Self-touching: the boundary passes twice through (1, 1).
+      {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}},
+      {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}};
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) polygons.push_back(Star(6 + static_cast<int>(seed), seed));
+  // A comb has few ears: from some starts the reversed list meets its first
+  // ear only after several more turns.
+  polygons.push_back({{0, 0, 0}, {5, 0, 0}, {5, 3, 0}, {4, 3, 0}, {3.5f, 1, 0}, {3, 3, 0}, {2, 3, 0}, {1.5f, 1, 0},
+                      {1, 3, 0}, {0, 3, 0}});
+
+  bool reversalSeen = false;
+  for (std::size_t p = 0; p < polygons.size(); ++p) {
+    for (char sign : {'+', '-'}) {
+      // Every start, also at reflex corners, which turn the list the wrong way round.
+      for (int start = 0; start < static_cast<int>(polygons[p].size()); ++start) {
+        ProjectState st = fixtures::With(Polygon(polygons[p]));
+        st.Alakzatok[0].Lapok[0].Elojel = sign;
+        const ReferenceResult expected = ReferenceClipping(st, start);
+        reversalSeen = reversalSeen || expected.earAfterReversal;
+        FulLevagas(st, 0, 0, start);
+        EXPECT_EQ(TrianglesOf(st.Alakzatok[0].Lapok[0]), expected.triangles)
+            << "polygon " << p << " sign " << sign << " start " << start;
+      }
+    }
+  }
+  EXPECT_TRUE(reversalSeen);  // the cases do reach ears found after a reversal
+}
 
 }  // namespace
