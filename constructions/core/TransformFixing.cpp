@@ -165,30 +165,14 @@ void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munk
   uj.SimaArnyalas = src.SimaArnyalas;
   uj.Leiras = src.Leiras;
 
-  for (const tCsucs& copy : munka.Csucsok) {
-    tCsucs v = copy;
-    v.Folia = 0, v.Cimke = 0;
-    v.NX = v.NY = v.NZ = 0;
-    uj.Csucsok.push_back(v);
-  }
-  for (const tEl& copy : munka.Elek) {
-    tEl e;
-    e.Csucs1 = copy.Csucs1, e.Csucs2 = copy.Csucs2;
-    e.Szin = copy.Szin;
-    uj.Elek.push_back(e);
-  }
-  for (const tLap& copy : munka.Lapok) {
-    tLap l;
-    l.Csucsok = copy.Csucsok;
-    l.Szin = copy.Szin;
-    l.Konvex = copy.Konvex, l.Onmetszo = copy.Onmetszo, l.Kiemelt = copy.Kiemelt;
-    for (const tHaromszog& t : copy.Haromszogek) {
-      tHaromszog h;
-      h.Csucs1 = t.Csucs1, h.Csucs2 = t.Csucs2, h.Csucs3 = t.Csucs3;
-      l.Haromszogek.push_back(h);
-    }
-    uj.Lapok.push_back(std::move(l));
-  }
+  // The working copy's elements already carry just what the new solid
+  // takes (layer 0, no normals); only their labels stay behind.
+  uj.Csucsok = munka.Csucsok;
+  uj.Elek = munka.Elek;
+  uj.Lapok = munka.Lapok;
+  for (tCsucs& v : uj.Csucsok) v.Cimke = 0;
+  for (tEl& e : uj.Elek) e.Cimke = 0;
+  for (tLap& l : uj.Lapok) l.Cimke = 0;
 
   // The array never holds an element past the count.
   state.Alakzatok.resize(static_cast<std::size_t>(state.AlakzatSzam));

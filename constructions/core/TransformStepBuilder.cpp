@@ -8,8 +8,9 @@ namespace {
 
 using Point = std::array<float, 3>;
 
-// A value as the two-decimal edits read it back after it was written.
-double AsValueEdit(double v) { return ParseNumber(FormatFixed(v, 2)); }
+// A value as the two-decimal edits read it back after it was written (their
+// text carries the locale's separator).
+double AsValueEdit(double v) { return ParseNumber(FormatFixedLocal(v, 2)); }
 
 Point EditPoint(const TranszfmPontSor& row) {
   return {static_cast<float>(row.Koordinatak[0]), static_cast<float>(row.Koordinatak[1]),

@@ -88,4 +88,31 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
   ExpectPoint(Apply(AnimacioModellMatrix(st, 0), {1, 0, 0}), 1, 0, 0);
 }
 
+// Where Play puts a solid before the first tick: at the start value when
+// start and end have the same strict sign, else at 0.
+TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) {
+  struct Case {
+    std::uint8_t tipus;
+    float kezdet, veg;
+    std::array<double, 3> at;  // where (1, 0, 0) is drawn
+  } cases[] = {
+      {AnimForgatasZ, 0, 90, {1, 0, 0}},          {AnimForgatasZ, 30, 90, {std::sqrt(0.75), 0.5, 0}},
+      {AnimForgatasZ, -90, 90, {1, 0, 0}},        {AnimForgatasZ, -30, -90, {std::sqrt(0.75), -0.5, 0}},
+      {AnimForgatasZ, 90, 0, {1, 0, 0}},          {AnimEltolasY, 2, 5, {1, 2, 0}},
+      {AnimEltolasZ, -1, -3, {1, 0, -1}},         {AnimEltolasX, -1, 1, {1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ProjectState st;
+    st.Alakzatok.resize(1);
+    st.AlakzatSzam = 1;
+    tAnimLepes step;
+    step.Tipus = c.tipus, step.Kezdet = c.kezdet, step.Veg = c.veg, step.Novekmeny = 1;
+    st.Alakzatok[0].AnimLepesek = {step};
+    AnimacioElokeszitese(st);
+    SCOPED_TRACE(testing::Message() << int(c.tipus) << ": " << c.kezdet << ".." << c.veg);
+    const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.at[i], 1e-7);
+  }
+}
+
 }  // namespace

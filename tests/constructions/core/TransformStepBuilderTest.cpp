@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/TransformStepBuilder.h"
+#include "platform/core/NumberText.h"
 #include "tests/constructions/core/TransformFixtures.h"
 #include "tests/support/FakeHost.h"
 
@@ -187,3 +188,21 @@ TEST(TranszfmPontCsucsaTest, TheHighestVertexAtExactlyThePoint) {
 }
 
 }  // namespace
+
+// The extent edit shows a length with the locale's separator and reads it back.
+class CommaLocaleTest : public testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(','); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(CommaLocaleTest, LengthsAreReadBackAsTheExtentEditShowsThem) {
+  const TranszfmEpites edge = TranszfmLepesEpitese(Page(OldalEltolas, 3, 0, 4), Source());
+  ASSERT_TRUE(edge.Lepes.has_value());
+  EXPECT_EQ(edge.Lepes->Mertek, 1.73f);
+  EXPECT_EQ(edge.Kiterjedes, 1.73);
+  const TranszfmEpites points =
+      TranszfmLepesEpitese(Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
+  ASSERT_TRUE(points.Lepes.has_value());
+  EXPECT_EQ(points.Lepes->Mertek, 1.41f);
+}
