@@ -253,3 +253,18 @@ TEST(JvxExport, WritesTheFileAndStoresItsFolderFromTheDialog) {
   EXPECT_EQ(st.JavaViewExportDir, "/dialog/folder/");
   fs::remove_all(dir);
 }
+
+TEST(JvxExport, FaceIndicesFollowTheDigitsOfTheVertexCount) {
+  struct Case {
+    int vertices;
+    const char* face;
+  };
+  for (const Case& c : std::vector<Case>{{9, "<f> 6  7  8 </f>"},
+                                         {10, "<f>  6   7   9 </f>"},
+                                         {99, "<f>  6   7  98 </f>"},
+                                         {100, "<f>   6    7   99 </f>"}}) {
+    tAlakzat s = Row("R", c.vertices);
+    AddFace(s, {7, 8, c.vertices});
+    EXPECT_TRUE(Has(Export(StateWith({s})), std::string("            ") + c.face + "\n")) << c.vertices;
+  }
+}
