@@ -3,7 +3,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
-#include "files/LayerVisibility.h"
+#include "files/ExportPolygons.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -17,22 +17,11 @@ class StlWriter {
     out_.Put("solid ").Put(solid.Nev).EndLine();
     if (solid.LapokMutat) {
       const VertexTexts texts(solid);
-      for (const tLap& face : solid.Lapok) {
-        if (!OnShownLayer(solid, face.Folia)) continue;
-        if (face.Konvex != 0 || !triangulate) {
-          Facet(face.NX, face.NY, face.NZ);
-          for (std::int32_t v : face.Csucsok) Vertex(texts.Of(v));
-          EndFacet();
-        } else {
-          for (const tHaromszog& tri : face.Haromszogek) {
-            Facet(tri.NX, tri.NY, tri.NZ);
-            Vertex(texts.Of(tri.Csucs1));
-            Vertex(texts.Of(tri.Csucs2));
-            Vertex(texts.Of(tri.Csucs3));
-            EndFacet();
-          }
-        }
-      }
+      ForEachExportPolygon(solid, triangulate, true, [&](const ExportPolygon& p) {
+        Facet(p.NX, p.NY, p.NZ);
+        for (std::int32_t v : p.Vertices) Vertex(texts.Of(v));
+        EndFacet();
+      });
     }
     out_.Put("endsolid ").Put(solid.Nev).EndLine();
   }
