@@ -367,3 +367,17 @@ TEST_F(WebExportTest, TheDialogStartsInTheLastFolderAndCancelWritesNothing) {
   EXPECT_TRUE(fs::exists(dir_ + "uj.html"));
   EXPECT_EQ(state_.WebExportDir, dir_);  // declining to open still stores the folder
 }
+
+TEST(WebPage, NamesAndDateAreEscapedSoAQuoteCannotEndAnAttribute) {
+  ExportContext context = ViewContext();
+  context.DateText = "2024. máj. 6.";
+  ExportText out;
+  WriteWebPage(out, Options(WebViewer::JavaView), context, "Ma \"x\" & \xC5\xA1<.jvx", "Ma \"x\".jvd");
+  const std::string page = out.Bytes();
+  EXPECT_NE(page.find("\r\n    <h1>Ma &quot;x&quot; &amp; &#353;&lt;.jvx<h1>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("\r\n        <param name=\"model\" value=\"Ma &quot;x&quot; &amp; &#353;&lt;.jvx\">\r\n"
+                      "        <param name=\"displayFile\" value=\"Ma &quot;x&quot;.jvd\">\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<meta name=\"date\" content=\"2024. m&#225;j. 6.\">"), std::string::npos);
+  EXPECT_NE(page.find("    <h4>[2024. m&#225;j. 6.]<h4>"), std::string::npos);
+}
