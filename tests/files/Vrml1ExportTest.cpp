@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/Vrml1Export.h"
 #include "tests/files/ExportFixtures.h"
@@ -327,8 +325,8 @@ TEST(Vrml1Export, APausedAnimationWritesItsPose) {
 }
 
 TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
-  const std::string dir = (fs::temp_directory_path() / ("vexor_vrml_" + std::to_string(getpid()))).string() + "/";
-  fs::create_directories(dir);
+  const FileTestDir files;
+  const std::string dir = Folder(files);
   ProjectState st = StateWith({Tetrahedron()});
   ExportContext context = Context();
   context.DialogFileName = dir + "dialog.wrl";
@@ -343,10 +341,7 @@ TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
   EXPECT_EQ(host.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_EQ(host.OpenedFiles, std::vector<std::string>{dir + "dialog.wrl"});
   EXPECT_EQ(st.VrmlExportDir, dir);
-  std::ifstream in(dir + "a.wrl", std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str(), Export(st));
+  EXPECT_EQ(ReadFile(dir + "a.wrl"), Export(st));
 
   Vrml1Export(st, host, context, dir + "b.wrl", false, false);  // No
   st.VrmlExportDir.clear();
@@ -355,7 +350,6 @@ TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
   EXPECT_EQ(host.OpenedFiles.size(), 1u);
   EXPECT_EQ(st.VrmlExportDir, dir);
   EXPECT_TRUE(fs::exists(dir + "c.wrl"));
-  fs::remove_all(dir);
 }
 
 TEST(Vrml1Export, OneColourWithTriangulationNeedsNoBindingNorIndex) {
