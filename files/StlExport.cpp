@@ -4,6 +4,7 @@
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
 #include "files/ExportPolygons.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -47,8 +48,7 @@ class StlWriter {
 
 // STL aligns every solid to the coordinate width of the current solid.
 std::size_t CurrentSolidWidth(const ProjectState& state) {
-  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam) return 0;
-  return VertexTexts(state.Akt()).Width();
+  return VanAktAlakzat(state) ? VertexTexts(CurrentSolid(state)).Width() : 0;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void WriteStl(ExportText& out, const ProjectState& state, const ExportContext& c
   WriteCommentBlock(out, comment_boxes::Stl, context, state.ProjectSzerzo);
   out.EndLine();
   StlWriter writer(out, CurrentSolidWidth(state));
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) writer.Solid(solid, triangulate);
   }

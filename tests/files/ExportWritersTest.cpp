@@ -4,6 +4,7 @@
 #include <map>
 
 #include "files/ByuExport.h"
+#include "files/ExportCommand.h"
 #include "files/JavaViewDisplay.h"
 #include "files/JvxExport.h"
 #include "files/MapleExport.h"
@@ -75,7 +76,7 @@ std::string Text(const std::function<void(ExportText&)>& write) {
 
 }  // namespace
 
-TEST(ExportLocale, EveryFileIsTheSameWhateverTheDecimalSeparator) {
+TEST(ExportWriters, EveryFileIsTheSameWhateverTheDecimalSeparator) {
   const ProjectState st = Project();
   const ExportContext context = ViewContext();
   std::map<std::string, std::string> written;
@@ -98,4 +99,16 @@ TEST(ExportLocale, EveryFileIsTheSameWhateverTheDecimalSeparator) {
   EXPECT_NE(written["byu"].find("-1.25000E-01"), std::string::npos);
   EXPECT_NE(written["jvd"].find("<position>1.5000 -2.2500 3.1250</position>"), std::string::npos);
   EXPECT_NE(written["jvd"].find("<position>0.0 0.0 6.2500</position>"), std::string::npos);
+}
+
+TEST(ExportWriters, ASolidCountPastTheArrayReadsNoFurther) {
+  const ProjectState st = Project();
+  ProjectState overcounted = st;
+  overcounted.AlakzatSzam += 2;
+  const ExportContext context = ViewContext();
+  const auto expected = Writers(st, context);
+  const auto writers = Writers(overcounted, context);
+  for (std::size_t i = 0; i < writers.size(); ++i)
+    EXPECT_EQ(Text(writers[i].second), Text(expected[i].second)) << writers[i].first;
+  EXPECT_TRUE(HasConcaveFace(overcounted, ConcaveScope::AllSolids));
 }
