@@ -1,7 +1,5 @@
 #include "files/ExportCommand.h"
 
-#include <algorithm>
-
 #include "files/ByuExport.h"
 #include "files/ExportFileName.h"
 #include "files/JvxExport.h"
@@ -12,6 +10,7 @@
 #include "files/StlExport.h"
 #include "files/VexorTextExport.h"
 #include "files/Vrml1Export.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 
@@ -96,11 +95,8 @@ bool AskTriangulate(Host& host, const std::string& caption, const std::vector<st
 }
 
 bool HasConcaveFace(const ProjectState& state, ConcaveScope scope) {
-  const auto count = static_cast<std::size_t>(std::max(state.AlakzatSzam, 0));
-  if (scope == ConcaveScope::CurrentSolid)
-    return state.AktAlakzat >= 0 && static_cast<std::size_t>(state.AktAlakzat) < count &&
-           HasConcave(state.Akt());
-  for (std::size_t i = 0; i < count && i < state.Alakzatok.size(); ++i) {
+  if (scope == ConcaveScope::CurrentSolid) return VanAktAlakzat(state) && HasConcave(CurrentSolid(state));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(SolidCount(state)); ++i) {
     const tAlakzat& solid = state.Alakzatok[i];
     if ((scope == ConcaveScope::AllSolids || solid.Lathato) && HasConcave(solid)) return true;
   }

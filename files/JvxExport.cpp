@@ -5,6 +5,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "files/XmlText.h"
 #include "platform/core/NumberText.h"
 #include "model/CheckedAccess.h"
@@ -23,18 +24,13 @@ struct FaceEntry {
   float NX, NY, NZ;
 };
 
-// A concave face that is triangulated gives its stored triangles; one that
-// crosses itself has none and so gives no entry in any list.
+// Layers are not consulted. A concave face that crosses itself has no
+// triangles and so gives no entry in any list.
 std::vector<FaceEntry> FaceEntries(const tAlakzat& solid, bool triangulate) {
   std::vector<FaceEntry> entries;
-  for (const tLap& face : solid.Lapok) {
-    if (face.Konvex != 0 || !triangulate) {
-      entries.push_back({face.Csucsok, face.Szin, face.NX, face.NY, face.NZ});
-      continue;
-    }
-    for (const tHaromszog& tri : face.Haromszogek)
-      entries.push_back({{tri.Csucs1, tri.Csucs2, tri.Csucs3}, face.Szin, tri.NX, tri.NY, tri.NZ});
-  }
+  ForEachExportPolygon(solid, triangulate, false, [&entries](const ExportPolygon& p) {
+    entries.push_back({{p.Vertices.begin(), p.Vertices.end()}, p.Color, p.NX, p.NY, p.NZ});
+  });
   return entries;
 }
 

@@ -3,6 +3,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "files/LayerVisibility.h"
 #include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
@@ -45,7 +46,7 @@ class SolidWriter {
     }
   }
 
-  void Polygon(const std::vector<std::int32_t>& vertices, TColor color) {
+  void Polygon(std::span<const std::int32_t> vertices, TColor color) {
     out_.Put("  POLYGONS([[");
     for (std::size_t k = 0; k < vertices.size(); ++k) {
       if (k > 0) out_.Put(" ],").EndLine().Put("            [");
@@ -57,14 +58,7 @@ class SolidWriter {
 
   void WriteFaces(bool triangulate) {
     out_.Line("  # Faces");
-    for (const tLap& face : solid_.Lapok) {
-      if (!OnShownLayer(solid_, face.Folia)) continue;
-      if (face.Konvex != 0 || !triangulate) {
-        Polygon(face.Csucsok, face.Szin);
-        continue;
-      }
-      for (const tHaromszog& tri : face.Haromszogek) Polygon({tri.Csucs1, tri.Csucs2, tri.Csucs3}, face.Szin);
-    }
+    ForEachExportPolygon(solid_, triangulate, true, [this](const ExportPolygon& p) { Polygon(p.Vertices, p.Color); });
   }
 
   ExportText& out_;

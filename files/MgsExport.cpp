@@ -3,6 +3,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "files/LayerVisibility.h"
 #include "platform/core/NumberText.h"
 #include "model/CheckedAccess.h"
@@ -55,7 +56,7 @@ class SolidWriter {
     }
   }
 
-  void Polygon(const std::vector<std::int32_t>& vertices, TColor color) {
+  void Polygon(std::span<const std::int32_t> vertices, TColor color) {
     Color(color);
     out_.Put("    Polygon[{{");
     for (std::size_t k = 0; k < vertices.size(); ++k) {
@@ -66,14 +67,7 @@ class SolidWriter {
   }
 
   void WritePolygons(bool triangulate) {
-    for (const tLap& face : solid_.Lapok) {
-      if (!OnShownLayer(solid_, face.Folia)) continue;
-      if (face.Konvex != 0 || !triangulate) {
-        Polygon(face.Csucsok, face.Szin);
-        continue;
-      }
-      for (const tHaromszog& tri : face.Haromszogek) Polygon({tri.Csucs1, tri.Csucs2, tri.Csucs3}, face.Szin);
-    }
+    ForEachExportPolygon(solid_, triangulate, true, [this](const ExportPolygon& p) { Polygon(p.Vertices, p.Color); });
   }
 
   ExportText& out_;

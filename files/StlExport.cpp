@@ -3,7 +3,8 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
-#include "files/LayerVisibility.h"
+#include "files/ExportPolygons.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -17,22 +18,11 @@ class StlWriter {
     out_.Put("solid ").Put(solid.Nev).EndLine();
     if (solid.LapokMutat) {
       const VertexTexts texts(solid);
-      for (const tLap& face : solid.Lapok) {
-        if (!OnShownLayer(solid, face.Folia)) continue;
-        if (face.Konvex != 0 || !triangulate) {
-          Facet(face.NX, face.NY, face.NZ);
-          for (std::int32_t v : face.Csucsok) Vertex(texts.Of(v));
-          EndFacet();
-        } else {
-          for (const tHaromszog& tri : face.Haromszogek) {
-            Facet(tri.NX, tri.NY, tri.NZ);
-            Vertex(texts.Of(tri.Csucs1));
-            Vertex(texts.Of(tri.Csucs2));
-            Vertex(texts.Of(tri.Csucs3));
-            EndFacet();
-          }
-        }
-      }
+      ForEachExportPolygon(solid, triangulate, true, [&](const ExportPolygon& p) {
+        Facet(p.NX, p.NY, p.NZ);
+        for (std::int32_t v : p.Vertices) Vertex(texts.Of(v));
+        EndFacet();
+      });
     }
     out_.Put("endsolid ").Put(solid.Nev).EndLine();
   }
@@ -58,8 +48,7 @@ class StlWriter {
 
 // STL aligns every solid to the coordinate width of the current solid.
 std::size_t CurrentSolidWidth(const ProjectState& state) {
-  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam) return 0;
-  return VertexTexts(state.Akt()).Width();
+  return VanAktAlakzat(state) ? VertexTexts(CurrentSolid(state)).Width() : 0;
 }
 
 }  // namespace
@@ -68,7 +57,7 @@ void WriteStl(ExportText& out, const ProjectState& state, const ExportContext& c
   WriteCommentBlock(out, comment_boxes::Stl, context, state.ProjectSzerzo);
   out.EndLine();
   StlWriter writer(out, CurrentSolidWidth(state));
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (solid.Lathato) writer.Solid(solid, triangulate);
   }

@@ -3,6 +3,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -88,11 +89,12 @@ void WriteVexorText(ExportText& out, const ProjectState& state, const ExportCont
   out.Line("Vexor Text");
   WriteCommentBlock(out, comment_boxes::VexorText, context, state.ProjectSzerzo);
   out.EndLine();
-  for (std::int32_t i = 0; i < state.AlakzatSzam; ++i) {
+  const int count = SolidCount(state);
+  for (int i = 0; i < count; ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
     if (!solid.Lathato) continue;
     WriteSolid(out, solid, triangulate);
-    if (i + 1 < state.AlakzatSzam) out.EndLine();
+    if (i + 1 < count) out.EndLine();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "files/WebPage.h"
 
 #include "files/WebFormats.h"
+#include "files/XmlText.h"
 
 namespace {
 
@@ -58,8 +59,14 @@ std::string SzinHtmlKod(TColor color) {
   return code;
 }
 
-void WriteWebPage(ExportText& out, const WebExportOptions& options, const ExportContext& context,
-                  const std::string& modelFileName, const std::string& displayFileName) {
+void WriteWebPage(ExportText& out, const WebExportOptions& options, const ExportContext& rawContext,
+                  const std::string& rawModelFileName, const std::string& rawDisplayFileName) {
+  // A quote in a file name would end its attribute, and the page declares a
+  // code page that differs from the bytes written for some letters: every
+  // text that is not our own goes in as references.
+  const ExportContext context = XmlSafeContext(rawContext);
+  const std::string modelFileName = XmlText(rawModelFileName);
+  const std::string displayFileName = XmlText(rawDisplayFileName);
   out.Line("<html>").Line("<head>");
   out.Line("  <meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">");
   out.Line("  <meta name=\"generator\" content=\"Vexor 3D v2.0\">");

@@ -22,6 +22,6 @@ std::string SzinHtmlKod(TColor color);
 
 // The page that embeds the model in the chosen viewer. The model and
 // display file names are written without folders: the three files stay
-// together.
+// together. Names, date and maker text are written as XML text (XmlText).
 void WriteWebPage(ExportText& out, const WebExportOptions& options, const ExportContext& context,
                   const std::string& modelFileName, const std::string& displayFileName);

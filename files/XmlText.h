@@ -4,8 +4,8 @@
 
 #include "files/ExportContext.h"
 
-// Text for the XML files (JVX, the JavaView display file): the characters
-// XML reserves become entities, every character outside ASCII a character
+// Text for the XML files (JVX, the JavaView display file) and the web page:
+// the characters XML reserves become entities, every character outside ASCII a character
 // reference, so the text reads the same whatever encoding a reader assumes.
 // Characters the code page cannot hold become '?', as in every text export,
 // and so do the control characters XML forbids.

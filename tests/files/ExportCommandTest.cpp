@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/ExportCommand.h"
 #include "platform/core/Paths.h"
@@ -18,19 +16,9 @@ namespace {
 class ExportCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = (fs::temp_directory_path() / ("vexor_cmd_" + std::to_string(getpid()))).string() + "/";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     state_ = StateWith({Cube()});
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   // Makes face 2 of solid `i` concave with two triangles.
   void MakeConcave(std::size_t i) {
     tLap& f = state_.Alakzatok[i].Lapok[1];
@@ -40,7 +28,8 @@ class ExportCommandTest : public ::testing::Test {
   }
   FileDialogState& Dialog() { return host_.FileDialog(kSaveExportDialog); }
 
-  std::string dir_;
+  FileTestDir files_;
+  const std::string dir_ = Folder(files_);
   ProjectState state_;
   FakeHost host_;
 };
@@ -56,7 +45,7 @@ TEST_F(ExportCommandTest, WithoutConcaveFacesNothingIsAskedAndTheFileIsWritten) 
   EXPECT_EQ(Dialog().Filter, "GeomView File (*.off)|*.off");
   EXPECT_EQ(Dialog().HelpContext, 70);
   EXPECT_EQ(Dialog().InitialDir, ApplicationDir());
-  const std::string text = Read(dir_ + "out.off");
+  const std::string text = ReadFile(dir_ + "out.off");
   EXPECT_NE(text.find("\r\n# *   Date: " + host_.Now + "   *\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n8  6  12\r\n"), std::string::npos);
   EXPECT_EQ(state_.EgyebExportDir, dir_);
@@ -75,8 +64,8 @@ TEST_F(ExportCommandTest, TheQuestionDecidesTriangulation) {
   EXPECT_EQ(m.Type, MsgDlgType::Confirmation);
   EXPECT_EQ(m.Buttons, static_cast<MsgDlgButtons>(mbYes | mbNo | mbCancel));
   EXPECT_EQ(m.Captions, (std::vector<std::string>{"&Yes", "&No", "&Cancel"}));
-  EXPECT_NE(Read(dir_ + "yes.off").find("\r\n8  7  12\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "no.off").find("\r\n8  6  12\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "yes.off").find("\r\n8  7  12\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "no.off").find("\r\n8  6  12\r\n"), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, CancelInTheQuestionEndsSilentlyBeforeTheDialog) {
@@ -195,12 +184,12 @@ TEST_F(ExportCommandTest, EachCommandStoresItsOwnFolderAndCallsItsWriter) {
     host_.FileDialogAnswers.push_back(name);
     ExportCommand(state_, host_, *command);
     EXPECT_EQ(state_.*folder, dir_) << name;
-    EXPECT_FALSE(Read(name).empty()) << name;
+    EXPECT_FALSE(ReadFile(name).empty()) << name;
   }
-  EXPECT_NE(Read(dir_ + "out.vxt").find("Vexor Text\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.stl").find("\r\nsolid Kocka\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.obj").find("\r\n# List of Vertices\r\n"), std::string::npos);
-  EXPECT_EQ(Read(dir_ + "out.byu").substr(0, 6), "     1");
+  EXPECT_NE(ReadFile(dir_ + "out.vxt").find("Vexor Text\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.stl").find("\r\nsolid Kocka\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.obj").find("\r\n# List of Vertices\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ + "out.byu").substr(0, 6), "     1");
 }
 
 TEST_F(ExportCommandTest, TheNewFormatsStoreTheirFoldersAndReadTheWindow) {
@@ -225,16 +214,16 @@ TEST_F(ExportCommandTest, TheNewFormatsStoreTheirFoldersAndReadTheWindow) {
     EXPECT_EQ(state_.*folder, dir_) << name;
   }
   EXPECT_EQ(host_.OpenedFiles, std::vector<std::string>{dir_ + "out.wrl"});
-  const std::string vrml = Read(dir_ + "out.wrl");
+  const std::string vrml = ReadFile(dir_ + "out.wrl");
   EXPECT_NE(vrml.find("  string \"1.000000 1.000000 1.000000\"\r\n"), std::string::npos);
   EXPECT_NE(vrml.find("          specularColor 0.5 0.5 0.5\r\n"), std::string::npos);
-  const std::string jvx = Read(dir_ + "out.jvx");
+  const std::string jvx = ReadFile(dir_ + "out.jvx");
   EXPECT_NE(jvx.find("<colorTag type=\"rgb\">0 255 0</colorTag>"), std::string::npos);
   EXPECT_NE(jvx.find("<thickness>1.50</thickness>"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.txt").find("> # *  Vexor 3D - Maple Text export   *\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.txt").find("\r\n>   PROJECTION(1),\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.mpl").find("\r\n  PROJECTION(1),\r\n"), std::string::npos);
-  EXPECT_NE(Read(dir_ + "out.mgs").find("\r\nGraphics3D[\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.txt").find("> # *  Vexor 3D - Maple Text export   *\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.txt").find("\r\n>   PROJECTION(1),\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.mpl").find("\r\n  PROJECTION(1),\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "out.mgs").find("\r\nGraphics3D[\r\n"), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, AFailedWriteReachesTheCallerAndStoresNoFolder) {

@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "files/AtomicFile.h"
@@ -21,25 +19,13 @@ namespace {
 
 class ExportFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vexor_export_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Path(const std::string& name) const { return files_.Path(name); }
   std::size_t Entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(files_.Dir()), fs::directory_iterator()));
   }
 
-  fs::path dir_;
+  FileTestDir files_;
 };
 
 }  // namespace
@@ -50,15 +36,15 @@ TEST_F(ExportFileTest, AtomicFileReplacesTheTargetOnlyOnCommit) {
   {
     AtomicFile file(target);
     file.Write("new");
-    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(ReadFile(target), "old");
     EXPECT_EQ(Entries(), 2u);
   }  // never committed
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFile(target), "old");
   EXPECT_EQ(Entries(), 1u);
   AtomicFile file(target);
   file.Write("new");
   file.Commit();
-  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ReadFile(target), "new");
   EXPECT_EQ(Entries(), 1u);
 }
 
@@ -69,7 +55,7 @@ TEST_F(ExportFileTest, AtomicFileKeepsPermissionsAndWritesThroughLinks) {
   fs::create_symlink(target, Path("link.txt"));
   WriteWholeFile(Path("link.txt"), "2");
   EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
-  EXPECT_EQ(Read(target), "2");
+  EXPECT_EQ(ReadFile(target), "2");
   struct stat st {};
   stat(target.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -102,7 +88,7 @@ TEST_F(ExportFileTest, EachWriterWritesItsFileAndStoresItsFolderFromTheDialog) {
     ExportContext context = Context();
     context.DialogFileName = "/dialog/folder/name.x";
     row.writer(st, context, Path("out.x"), false);
-    EXPECT_EQ(Read(Path("out.x")).substr(0, std::strlen(row.start)), row.start);
+    EXPECT_EQ(ReadFile(Path("out.x")).substr(0, std::strlen(row.start)), row.start);
     EXPECT_EQ(st.*row.folder, "/dialog/folder/");
   }
 }
@@ -115,7 +101,7 @@ TEST_F(ExportFileTest, FailedExportKeepsTheOldFileAndStoresNoFolder) {
   ExportContext context = Context();
   context.DialogFileName = Path("out.stl");
   EXPECT_THROW(StlExport(st, context, Path("out.stl"), false), std::out_of_range);
-  EXPECT_EQ(Read(Path("out.stl")), "old");
+  EXPECT_EQ(ReadFile(Path("out.stl")), "old");
   EXPECT_EQ(st.EgyebExportDir, "/kept/");
   EXPECT_EQ(Entries(), 1u);
 

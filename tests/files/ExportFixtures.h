@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "files/ExportContext.h"
 #include "files/ExportText.h"
 #include "model/ProjectState.h"
+#include "tests/files/FileTestDir.h"
 
 // Small solids and helpers shared by the export tests. Faces get their
 // `Konvex` flag, triangles and normals by hand, as the face analysis would.
@@ -127,6 +130,17 @@ inline ExportContext Context() {
   c.DateText = "2024.05.06. 13:14:15";
   c.MakerLines = {"Maker", "E-mail: m@x.org", "Web: x.org"};
   return c;
+}
+
+// A test folder as the exports store folders: with its trailing '/'.
+inline std::string Folder(const FileTestDir& dir) { return dir.Dir().string() + "/"; }
+
+// The whole content of a file ("" when it cannot be read).
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 // Everything after the head (comment block, author line and the empty line

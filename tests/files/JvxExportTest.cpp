@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "files/JvxExport.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/files/XmlWellFormed.h"
 
 using namespace export_fixtures;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -243,13 +240,27 @@ TEST(JvxExport, EveryFileIsWellFormedWhateverTheNames) {
 }
 
 TEST(JvxExport, WritesTheFileAndStoresItsFolderFromTheDialog) {
-  const std::string dir = (fs::temp_directory_path() / ("vexor_jvx_" + std::to_string(getpid()))).string() + "/";
-  fs::create_directories(dir);
+  const FileTestDir files;
+  const std::string dir = Folder(files);
   ProjectState st = StateWith({Tetrahedron()});
   ExportContext context = GuideContext();
   context.DialogFileName = "/dialog/folder/x.jvx";
   JvxExport(st, context, dir + "t.jvx", false);
-  EXPECT_EQ(fs::file_size(dir + "t.jvx"), Export(st).size());
+  EXPECT_EQ(ReadFile(dir + "t.jvx"), Export(st));
   EXPECT_EQ(st.JavaViewExportDir, "/dialog/folder/");
-  fs::remove_all(dir);
+}
+
+TEST(JvxExport, FaceIndicesFollowTheDigitsOfTheVertexCount) {
+  struct Case {
+    int vertices;
+    const char* face;
+  };
+  for (const Case& c : std::vector<Case>{{9, "<f> 6  7  8 </f>"},
+                                         {10, "<f>  6   7   9 </f>"},
+                                         {99, "<f>  6   7  98 </f>"},
+                                         {100, "<f>   6    7   99 </f>"}}) {
+    tAlakzat s = Row("R", c.vertices);
+    AddFace(s, {7, 8, c.vertices});
+    EXPECT_TRUE(Has(Export(StateWith({s})), std::string("            ") + c.face + "\n")) << c.vertices;
+  }
 }

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "files/MapleExport.h"
 #include "tests/files/ExportFixtures.h"
 
 using namespace export_fixtures;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -178,13 +175,12 @@ TEST(MapleExport, WidthBelongsToEachSolid) {
 }
 
 TEST(MapleExport, WritesTheFileAndStoresItsFolderFromTheDialog) {
-  const std::string dir = (fs::temp_directory_path() / ("vexor_mpl_" + std::to_string(getpid()))).string() + "/";
-  fs::create_directories(dir);
+  const FileTestDir files;
+  const std::string dir = Folder(files);
   ProjectState st = StateWith({Dart()});
   ExportContext context = Context();
   context.DialogFileName = dir + "x.txt";
   MapleExport(st, context, dir + "t.txt", "> ", false);
-  EXPECT_EQ(fs::file_size(dir + "t.txt"), Export(st, "> ").size());
+  EXPECT_EQ(ReadFile(dir + "t.txt"), Export(st, "> "));
   EXPECT_EQ(st.MapleExportDir, dir);
-  fs::remove_all(dir);
 }

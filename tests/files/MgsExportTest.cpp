@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "files/MgsExport.h"
 #include "tests/files/ExportFixtures.h"
 
 using namespace export_fixtures;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -133,13 +130,12 @@ TEST(MgsExport, ConcaveFacesOneColourAndPolygonPerTriangle) {
 }
 
 TEST(MgsExport, WritesTheFileAndStoresItsFolderFromTheDialog) {
-  const std::string dir = (fs::temp_directory_path() / ("vexor_mgs_" + std::to_string(getpid()))).string() + "/";
-  fs::create_directories(dir);
+  const FileTestDir files;
+  const std::string dir = Folder(files);
   ProjectState st = StateWith({Lap()});
   ExportContext context = Context();
   context.DialogFileName = dir + "x.mgs";
   MgsExport(st, context, dir + "t.mgs", false);
-  EXPECT_EQ(fs::file_size(dir + "t.mgs"), Export(st).size());
+  EXPECT_EQ(ReadFile(dir + "t.mgs"), Export(st));
   EXPECT_EQ(st.MgsExportDir, dir);
-  fs::remove_all(dir);
 }

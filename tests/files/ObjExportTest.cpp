@@ -121,3 +121,27 @@ TEST(ObjExport, RefusesAStateWithoutCurrentSolid) {
   ExportText out;
   EXPECT_THROW(WriteObj(out, StateWith({}, -1), Context(), false), std::out_of_range);
 }
+
+TEST(ObjExport, FieldsWidenAtTenAndAtOneHundredVertices) {
+  struct Case {
+    int vertices;
+    const char* face;
+    const char* triangle;
+    const char* edge;
+  };
+  for (const Case& c : std::vector<Case>{
+           {9, "f   7//7   8//8   9//9   # 1.", "f  7//7  8//8  9//9   # 2/1.", "l  7  9   # 1."},
+           {10, "f     7//7     8//8   10//10   # 1.", "f     7//7     8//8   10//10   # 2/1.", "l   7  10   # 1."},
+           {99, "f     7//7     8//8   99//99   # 1.", "f     7//7     8//8   99//99   # 2/1.", "l   7  99   # 1."},
+           {100, "f        7//7        8//8    100//100   # 1.", "f        7//7        8//8    100//100   # 2/1.",
+            "l    7  100   # 1."}}) {
+    tAlakzat s = Row("R", c.vertices);
+    AddFace(s, {7, 8, c.vertices});
+    AddTriangle(AddFace(s, {7, 8, c.vertices, 1}, false), 7, 8, c.vertices);
+    AddEdge(s, 7, c.vertices);
+    const std::string text = Export(StateWith({s}), true);
+    EXPECT_TRUE(HasLine(text, c.face)) << c.vertices;
+    EXPECT_TRUE(HasLine(text, c.triangle)) << c.vertices;
+    EXPECT_TRUE(HasLine(text, c.edge)) << c.vertices;
+  }
+}

@@ -90,3 +90,13 @@ TEST(OffExport, SolidWithoutFacesHasNoFaceSection) {
   EXPECT_EQ(Body(Export(StateWith({MakeSolid("E", {})})), kHeadLines),
             Crlf("# *** Start of E ***\n\n0  0  0\n\n# Vertices\n\n# *** End of E ***\n"));
 }
+
+TEST(OffExport, IndexFieldWidensAtOneHundredFaces) {
+  tAlakzat s = Row("R", 120);
+  for (int i = 0; i < 99; ++i) AddFace(s, {1, 2, 120});
+  EXPECT_TRUE(HasLine(Export(StateWith({s})), "  3    0    1   119         0    0    0   # 99."));
+  AddFace(s, {1, 2, 120});
+  const std::string hundred = Export(StateWith({s}));
+  EXPECT_TRUE(HasLine(hundred, "   3     0     1   119         0    0    0   # 1."));
+  EXPECT_TRUE(HasLine(hundred, "   3     0     1   119         0    0    0   # 100."));
+}

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/PictureExport.h"
 #include "files/PictureImage.h"
 #include "platform/core/Paths.h"
+#include "tests/files/ExportFixtures.h"
 #include "tests/support/FakeHost.h"
 
+using export_fixtures::Folder;
+using export_fixtures::ReadFile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,19 +17,9 @@ namespace {
 class PictureExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = (fs::temp_directory_path() / ("vexor_pic_" + std::to_string(getpid()))).string() + "/";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     host_.Frame = FrameImage{2, 1, {0xFFFF0000, 0xFF0000FF}};
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   FileDialogState& Dialog() { return host_.FileDialog(kPictureDialog); }
   // Chooses `name` with the filter `index` in the next dialog.
   void Choose(const std::string& name, int index) {
@@ -36,7 +27,8 @@ class PictureExportTest : public ::testing::Test {
     host_.FileDialogAnswers.push_back(name);
   }
 
-  std::string dir_;
+  FileTestDir files_;
+  const std::string dir_ = Folder(files_);
   ProjectState state_;
   FakeHost host_;
 };
@@ -84,7 +76,7 @@ TEST_F(PictureExportTest, CancelDoesNothing) {
 TEST_F(PictureExportTest, SavesInTheChosenFormatWithItsExtensionAndStoresTheFolder) {
   Choose(dir_ + "view.png", 2);
   KepExport(state_, host_);
-  const std::string bmp = Read(dir_ + "view.bmp");
+  const std::string bmp = ReadFile(dir_ + "view.bmp");
   ASSERT_EQ(bmp.size(), 54u + 8);
   EXPECT_EQ(bmp.substr(54), std::string("\0\0\xFF\xFF\xFF\0\0\xFF", 8));
   EXPECT_FALSE(fs::exists(dir_ + "view.png"));
@@ -95,7 +87,7 @@ TEST_F(PictureExportTest, SavesInTheChosenFormatWithItsExtensionAndStoresTheFold
   for (const auto& [index, magic] : others) {
     Choose(dir_ + "view.png", index);
     KepExport(state_, host_);
-    EXPECT_EQ(Read(PictureFileName(dir_ + "view.png", index)).substr(0, magic.size()), magic) << index;
+    EXPECT_EQ(ReadFile(PictureFileName(dir_ + "view.png", index)).substr(0, magic.size()), magic) << index;
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/Vrml1Export.h"
 #include "tests/files/ExportFixtures.h"
@@ -327,8 +325,8 @@ TEST(Vrml1Export, APausedAnimationWritesItsPose) {
 }
 
 TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
-  const std::string dir = (fs::temp_directory_path() / ("vexor_vrml_" + std::to_string(getpid()))).string() + "/";
-  fs::create_directories(dir);
+  const FileTestDir files;
+  const std::string dir = Folder(files);
   ProjectState st = StateWith({Tetrahedron()});
   ExportContext context = Context();
   context.DialogFileName = dir + "dialog.wrl";
@@ -343,10 +341,7 @@ TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
   EXPECT_EQ(host.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_EQ(host.OpenedFiles, std::vector<std::string>{dir + "dialog.wrl"});
   EXPECT_EQ(st.VrmlExportDir, dir);
-  std::ifstream in(dir + "a.wrl", std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str(), Export(st));
+  EXPECT_EQ(ReadFile(dir + "a.wrl"), Export(st));
 
   Vrml1Export(st, host, context, dir + "b.wrl", false, false);  // No
   st.VrmlExportDir.clear();
@@ -355,5 +350,90 @@ TEST(Vrml1Export, TheFileOffersToOpenItselfUnlessSilent) {
   EXPECT_EQ(host.OpenedFiles.size(), 1u);
   EXPECT_EQ(st.VrmlExportDir, dir);
   EXPECT_TRUE(fs::exists(dir + "c.wrl"));
-  fs::remove_all(dir);
+}
+
+TEST(Vrml1Export, OneColourWithTriangulationNeedsNoBindingNorIndex) {
+  tAlakzat s = Dart();
+  for (tLap& f : s.Lapok) f.Szin = clRed;
+  for (tEl& e : s.Elek) e.Szin = clBlack;
+  EXPECT_EQ(Body(Export(StateWith({s}), true), kHeadLines),
+            Crlf("DEF Solid1 Separator {  # Ny\xEDl\n"
+                 "  ShapeHints { creaseAngle 0 }\n"
+                 "  Coordinate3 {\n"
+                 "      point [\n"
+                 "             -2.000000   0.000000   0.000000,  # 1.\n"
+                 "              0.000000   1.000000   0.000000,  # 2.\n"
+                 "              2.000000   0.000000   0.000000,  # 3.\n"
+                 "              0.000000   3.000000   0.000000,  # 4.\n"
+                 "              0.000000   1.000000   2.000000,  # 5.\n"
+                 "            ]\n"
+                 "  }\n"
+                 "  DEF FaceColor Material {\n"
+                 "          diffuseColor  1.000000 0.000000 0.000000\n"
+                 "  }\n"
+                 "  IndexedFaceSet {\n"
+                 "    coordIndex [\n"
+                 "                #1. : 1, 2, 3, 4\n"
+                 "                0,  1,  3, -1,  # 1/1\n"
+                 "                1,  2,  3, -1,  # 1/2\n"
+                 "                0,  1,  4,  -1, # 2.\n"
+                 "                1,  2,  4,  -1, # 3.\n"
+                 "                2,  3,  4,  -1  # 4.\n"
+                 "               ]\n"
+                 "  }\n"
+                 "  DEF EdgeColor Material {\n"
+                 "          emissiveColor 0.000000 0.000000 0.000000\n"
+                 "  }\n"
+                 "  IndexedLineSet {\n"
+                 "    coordIndex [\n"
+                 "                  0,  1,  -1,  # 1.\n"
+                 "                  1,  2,  -1,  # 2.\n"
+                 "                  2,  4,  -1,  # 3.\n"
+                 "               ]\n"
+                 "  }\n"
+                 "} # End of Ny\xEDl\n"));
+}
+
+TEST(Vrml1Export, EmptySolidGivesItsSeparatorAndAnEmptyPointList) {
+  // Neither list holds exactly one colour, so the binding line is written.
+  EXPECT_EQ(Body(Export(StateWith({MakeSolid("E", {})})), kHeadLines),
+            Crlf("DEF Solid1 Separator {  # E\n"
+                 "  ShapeHints { creaseAngle 0 }\n"
+                 "  MaterialBinding {value PER_FACE_INDEXED}\n"
+                 "  Coordinate3 {\n"
+                 "      point [\n"
+                 "            ]\n"
+                 "  }\n"
+                 "} # End of E\n"));
+}
+
+TEST(Vrml1Export, IndexFieldsFollowTheDigitsOfTheVertexCount) {
+  struct Case {
+    int vertices;
+    const char* polygon;   // after its 14 blanks
+    const char* triangle;  // after its 14 blanks
+    const char* edge;      // after its 16 blanks
+  };
+  for (const Case& row : std::vector<Case>{
+           {9, "  6,  7,  8,  -1, # 1.", "  6,  7,  8, -1,  # 2/1", "  6,  8,  -1,  # 1."},
+           {10, "   6,   7,   9,  -1, # 1.", "   6,   7,   9, -1,  # 2/1", "   6,   9,  -1,  # 1."},
+           {99, "   6,   7,  98,  -1, # 1.", "   6,   7,  98, -1,  # 2/1", "   6,  98,  -1,  # 1."},
+           {100, "    6,    7,   99,  -1, # 1.", "    6,    7,   99, -1,  # 2/1", "    6,   99,  -1,  # 1."}}) {
+    tAlakzat s = Row("R", row.vertices);
+    AddFace(s, {7, 8, row.vertices});
+    AddTriangle(AddFace(s, {7, 8, row.vertices, 1}, false), 7, 8, row.vertices);
+    AddEdge(s, 7, row.vertices);
+    const std::string text = Export(StateWith({s}), true);
+    EXPECT_TRUE(Has(text, "\n" + std::string(14, ' ') + row.polygon + "\n")) << row.vertices;
+    EXPECT_TRUE(Has(text, "\n" + std::string(14, ' ') + row.triangle + "\n")) << row.vertices;
+    EXPECT_TRUE(Has(text, "\n" + std::string(16, ' ') + row.edge + "\n")) << row.vertices;
+  }
+}
+
+TEST(Vrml1Export, MaterialIndexFieldWidensAtTenColours) {
+  // Each entry is right-aligned in five characters after the 19-blank indent.
+  const std::string indent(19, ' ');
+  const std::string list = "    materialIndex [\n" + indent + "   0,   1,   2,   3,   4,\n" + indent +
+                           "   5,   6,   7,   8,   9,\n" + indent + "   0,\n" + std::string(18, ' ') + "]\n";
+  EXPECT_TRUE(Has(Export(StateWith({Faces(11, 10)})), list));
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "files/JavaViewDisplay.h"
 #include "files/WebExport.h"
@@ -68,13 +66,6 @@ std::string WholePage(const std::string& heading, const std::string& model, cons
               "  </div>\n"
               "</body>\n"
               "</html>\n");
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace
@@ -247,18 +238,15 @@ TEST(WebFormats, TheFormatListFollowsTheViewerAndRemembersTheJavaViewChoice) {
 class WebExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = (fs::temp_directory_path() / ("vexor_web_" + std::to_string(getpid()))).string() + "/";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     state_ = StateWith({Tetrahedron()});
     host_.ControlNamed("f_Beallitas.se_SegedElVastagsag").Text = "2";
     host_.ControlNamed("f_Beallitas.se_SegedLapVastagsag").Text = "2";
     host_.ControlNamed("f_Beallitas.cb_SegedLapSzin").Color = 0x00408000;
   }
-  void TearDown() override { fs::remove_all(dir_); }
   FileDialogState& Dialog() { return host_.FileDialog(kSaveHtmlDialog); }
 
-  std::string dir_;
+  FileTestDir files_;
+  const std::string dir_ = Folder(files_);
   ProjectState state_;
   FakeHost host_;
 };
@@ -268,9 +256,9 @@ TEST_F(WebExportTest, VrmlPageBesideItsModelWithoutDisplayFile) {
   host_.FileDialogAnswers.push_back(dir_ + "oldal.html");
   host_.Answers = {mrYes};
   HtmlExport(state_, host_, Options(WebViewer::Vrml));
-  EXPECT_EQ(Read(dir_ + "oldal.wrl").substr(0, 18), "#VRML V1.0 ascii\r\n");
+  EXPECT_EQ(ReadFile(dir_ + "oldal.wrl").substr(0, 18), "#VRML V1.0 ascii\r\n");
   EXPECT_FALSE(fs::exists(dir_ + "oldal.jvd"));
-  const std::string page = Read(dir_ + "oldal.html");
+  const std::string page = ReadFile(dir_ + "oldal.html");
   EXPECT_NE(page.find("\r\n      <embed src=\"oldal.wrl\" type=\"x-world/x-vrml\" width=\"500\" height=\"400\">\r\n"),
             std::string::npos);
   ASSERT_EQ(host_.Messages.size(), 1u);  // the model writer asks nothing
@@ -294,19 +282,19 @@ TEST_F(WebExportTest, JavaViewWritesEachModelFormatAndAWellFormedDisplayFile) {
     host_.FileDialogAnswers.push_back(name + ".html");
     host_.Answers = {mrNo};
     HtmlExport(state_, host_, o);
-    const std::string model = Read(name + ext);
+    const std::string model = ReadFile(name + ext);
     EXPECT_EQ(model.rfind(start, 0), 0u) << ext;
     const std::string base = "f" + std::to_string(format);
-    EXPECT_NE(Read(name + ".html").find("<param name=\"model\" value=\"" + base + ext + "\">\r\n        <param "
+    EXPECT_NE(ReadFile(name + ".html").find("<param name=\"model\" value=\"" + base + ext + "\">\r\n        <param "
                                         "name=\"displayFile\" value=\"" + base + ".jvd\">"),
               std::string::npos);
-    EXPECT_EQ(xml_check::WellFormed(Read(name + ".jvd")), "") << ext;
+    EXPECT_EQ(xml_check::WellFormed(ReadFile(name + ".jvd")), "") << ext;
     if (std::string(ext) == ".jvx") {
       EXPECT_EQ(xml_check::WellFormed(model), "");
     }
   }
   EXPECT_TRUE(host_.OpenedFiles.empty());
-  EXPECT_NE(Read(dir_ + "f0.jvd").find("<bndbox>\r\n          <color type=\"rgb\">0 128 64</color>"),
+  EXPECT_NE(ReadFile(dir_ + "f0.jvd").find("<bndbox>\r\n          <color type=\"rgb\">0 128 64</color>"),
             std::string::npos);
 }
 
@@ -317,7 +305,7 @@ TEST_F(WebExportTest, AFormatOutsideTheListWritesNoModel) {
   HtmlExport(state_, host_, o);
   EXPECT_FALSE(fs::exists(dir_ + "lite.stl"));
   EXPECT_TRUE(fs::exists(dir_ + "lite.jvd"));
-  EXPECT_NE(Read(dir_ + "lite.html").find("<param name=\"model\" value=\"lite\">"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "lite.html").find("<param name=\"model\" value=\"lite\">"), std::string::npos);
 }
 
 TEST_F(WebExportTest, TheQuestionSearchesEverySolidWithHungarianButtons) {
@@ -339,7 +327,7 @@ TEST_F(WebExportTest, TheQuestionSearchesEverySolidWithHungarianButtons) {
   state_.Alakzatok[0].Lapok[3].Szin = clBlue;
   host_.Answers = {mrYes, mrNo};
   HtmlExport(state_, host_, Options(WebViewer::Vrml));
-  EXPECT_NE(Read(dir_ + "x.wrl").find("    materialIndex [\r\n                     0,  0,  0,  1,\r\n"),
+  EXPECT_NE(ReadFile(dir_ + "x.wrl").find("    materialIndex [\r\n                     0,  0,  0,  1,\r\n"),
             std::string::npos);
 }
 
@@ -366,4 +354,18 @@ TEST_F(WebExportTest, TheDialogStartsInTheLastFolderAndCancelWritesNothing) {
   EXPECT_TRUE(fs::exists(dir_ + "uj.mgs"));
   EXPECT_TRUE(fs::exists(dir_ + "uj.html"));
   EXPECT_EQ(state_.WebExportDir, dir_);  // declining to open still stores the folder
+}
+
+TEST(WebPage, NamesAndDateAreEscapedSoAQuoteCannotEndAnAttribute) {
+  ExportContext context = ViewContext();
+  context.DateText = "2024. máj. 6.";
+  ExportText out;
+  WriteWebPage(out, Options(WebViewer::JavaView), context, "Ma \"x\" & \xC5\xA1<.jvx", "Ma \"x\".jvd");
+  const std::string page = out.Bytes();
+  EXPECT_NE(page.find("\r\n    <h1>Ma &quot;x&quot; &amp; &#353;&lt;.jvx<h1>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("\r\n        <param name=\"model\" value=\"Ma &quot;x&quot; &amp; &#353;&lt;.jvx\">\r\n"
+                      "        <param name=\"displayFile\" value=\"Ma &quot;x&quot;.jvd\">\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<meta name=\"date\" content=\"2024. m&#225;j. 6.\">"), std::string::npos);
+  EXPECT_NE(page.find("    <h4>[2024. m&#225;j. 6.]<h4>"), std::string::npos);
 }
