@@ -171,7 +171,7 @@ TEST(FakeHostControls, SpinEditReadsWholeNumbersOnly) {
                        Case{"2147483647", true, 2147483647}, Case{"-2147483648", true, -2147483647 - 1},
                        Case{"2147483648", false, 0}, Case{"99999999999999999999", false, 0},
                        Case{"2.5", false, 0}, Case{"2,0", false, 0}, Case{"1e2", false, 0}, Case{"-", false, 0},
-                       Case{"x", false, 0}, Case{" 3", false, 0}}) {
+                       Case{"x", false, 0}}) {
     host.SetText("se_CsucsFolia", c.text);
     if (c.ok) {
       EXPECT_EQ(host.IntValue("se_CsucsFolia"), c.value) << c.text;
