@@ -119,6 +119,9 @@ class Host {
                           MsgDlgButtons buttons, const std::vector<std::string>& captions) = 0;
 
   // --- Main-window routines --------------------------------------------------
+  // Resets the element editors, and in the project state clears the guide
+  // flags SegedCsucsMutat, SegedElMutat, SegedLapMutat and empties
+  // UjLapCsucsok: the vertex and edge adds rely on it to end their guides.
   virtual void SzerkesztoMezokTorlese() = 0;
   virtual void SzerkesztesZarolas() = 0;
   virtual void MenukEngedelyezese() = 0;

@@ -98,6 +98,22 @@ TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
   EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 1);
 }
 
+TEST_F(DeleteCommandsTest, DeletingTheCurrentVertexRow) {
+  Table(CsucsTabla).SetRowSelected(4, true);  // only the current row counts
+  Table(CsucsTabla).SetCurrentRow(1);
+  EXPECT_TRUE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_EQ(Solid().Csucsok.size(), 7u);
+  EXPECT_EQ(Solid().Elek.size(), 9u);
+  EXPECT_EQ(Solid().Lapok.size(), 3u);
+  EXPECT_EQ(Table(CsucsTabla).RowCount(), 8);
+  EXPECT_EQ(Table(ElTabla).RowCount(), 10);
+  EXPECT_EQ(Table(LapTabla).RowCount(), 4);
+  EXPECT_EQ(Texts("clb_LapCsucsok").size(), 7u);
+  EXPECT_TRUE(state.Modositott);
+  EXPECT_EQ(host.Calls.back(), "Repaint");
+  EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 1);
+}
+
 TEST_F(DeleteCommandsTest, DeletingSelectedEdgesKeepsTheOthersInOrder) {
   Solid().Elek.resize(5);
   for (int i = 0; i < 5; ++i) Solid().Elek[static_cast<std::size_t>(i)].Csucs1 = i + 1;

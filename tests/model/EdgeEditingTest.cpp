@@ -54,6 +54,8 @@ TEST_F(EdgeEditingTest, AddWritesTheRowAndANewEntryRow) {
   ElAdatokBetoltese(state, host);
   host.SetColor("cb_ElSzin", 0x0000FF);
   host.SetText("se_ElFolia", "1");
+  host.Project = &state;
+  state.SegedElMutat = true;
   Add(2, 5);
   EXPECT_EQ(Dump(ElTabla),
             "Label | SP. | EP. | C | Layer\n"
@@ -66,6 +68,7 @@ TEST_F(EdgeEditingTest, AddWritesTheRowAndANewEntryRow) {
   EXPECT_EQ(e.Folia, 1);
   EXPECT_EQ(e.Cimke, 0);
   EXPECT_FALSE(state.ElFelvetel);
+  EXPECT_FALSE(state.SegedElMutat);  // through the editor reset
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Calls.back(), "SetFocus sg_Elek");
 }

@@ -62,12 +62,30 @@ TEST(ProjectState, InitialValues) {
       {"FenyPozFrissites", double(s.FenyPozFrissites), 1},
       {"TippekIndulaskor", double(s.TippekIndulaskor), 1},
       {"ForrasAlakzat", double(s.ForrasAlakzat), -1},
+      {"KameraMod", double(s.KameraMod), 0},
+      {"camera restore flags", double(s.ProjectKameraVissza + s.AlakzatKameraVissza), 0},
+      {"dialog and start-up flags", double(s.DualisNyitva + s.KulsoCsucsNyitva + s.TippekMegjelentek +
+                                           s.ParameterFajlVar + s.BetukeszletKesz),
+       0},
+      // The settings copies start at the settings' first-run values.
+      {"CsucsSzin", double(s.CsucsSzin), 0x0080FFFF},
+      {"ElSzin", double(s.ElSzin), 0x004080FF},
+      {"LapSzin", double(s.LapSzin), 0x000000FF},
+      {"SegedCsucsSzin", double(s.SegedCsucsSzin), 0x0000FF00},
+      {"SegedElSzin", double(s.SegedElSzin), 0x00808000},
+      {"SegedLapSzin", double(s.SegedLapSzin), 0x00408000},
+      {"CsucsMeret", s.CsucsMeret, 6.0},
+      {"ElVastagsag", s.ElVastagsag, 2.0},
+      {"SegedCsucsMeret", s.SegedCsucsMeret, 6.0},
+      {"SegedElVastagsag", s.SegedElVastagsag, 2.0},
+      {"SegedLapVastagsag", s.SegedLapVastagsag, 2.0},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_STREQ(ProjectState::ProgramCim, "Vexor 3D v2.1.2");
   EXPECT_TRUE(s.Alakzatok.empty());
   EXPECT_TRUE(s.KonstansBetuk.empty() && s.KonstansErtekek.empty() && s.KonstansBetuHalmaz.none());
   EXPECT_TRUE(s.ProjectFajlNev.empty() && s.ProjectLeiras.empty());
+  EXPECT_TRUE(s.UjLapCsucsok.empty() && s.SokszogCsucsok.empty() && s.LapIranyitas.empty());
 }
 
 TEST(IntegerList, AddReturnsIndexAndGetItemChecksBounds) {

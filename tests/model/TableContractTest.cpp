@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/NumberText.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
@@ -157,6 +158,41 @@ TEST(FakeHostTables, MainWindowTablesHaveTheirColumns) {
   }
   host.Table("sg_Foliak").Clear();
   EXPECT_EQ(host.Trace.back(), "sg_Foliak.Clear");
+}
+
+TEST(FakeHostControls, SpinEditReadsWholeNumbersOnly) {
+  FakeHost host;
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  for (const Case c : {Case{"", true, 0}, Case{"7", true, 7}, Case{"-3", true, -3}, Case{"+12", true, 12},
+                       Case{"2147483647", true, 2147483647}, Case{"-2147483648", true, -2147483647 - 1},
+                       Case{"2147483648", false, 0}, Case{"99999999999999999999", false, 0},
+                       Case{"2.5", false, 0}, Case{"2,0", false, 0}, Case{"1e2", false, 0}, Case{"-", false, 0},
+                       Case{"x", false, 0}}) {
+    host.SetText("se_CsucsFolia", c.text);
+    if (c.ok) {
+      EXPECT_EQ(host.IntValue("se_CsucsFolia"), c.value) << c.text;
+    } else {
+      EXPECT_THROW((void)host.IntValue("se_CsucsFolia"), ConvertError) << c.text;
+    }
+  }
+}
+
+TEST(FakeHostControls, EditorResetEndsTheGuidesOfTheBoundProject) {
+  ProjectState state;
+  state.SegedCsucsMutat = state.SegedElMutat = state.SegedLapMutat = true;
+  state.UjLapCsucsok = {1, 2, 3};
+  FakeHost host;
+  host.SzerkesztoMezokTorlese();
+  EXPECT_TRUE(state.SegedCsucsMutat);  // not bound: only recorded
+  host.Project = &state;
+  host.SzerkesztoMezokTorlese();
+  EXPECT_FALSE(state.SegedCsucsMutat || state.SegedElMutat || state.SegedLapMutat);
+  EXPECT_TRUE(state.UjLapCsucsok.empty());
+  EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 2);
 }
 
 }  // namespace

@@ -1,20 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "model/TableFilling.h"
-#include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
+#include "tests/model/EditingFixture.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
 tCsucs Vertex(float x, float y, float z, std::int32_t cimke = 0) {
-  tCsucs v;
-  v.X = x;
-  v.Y = y;
-  v.Z = z;
-  v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-  v.ElojelX = v.ElojelY = v.ElojelZ = '+';
+  tCsucs v = editing_test::Vertex(x, y, z);
   v.Cimke = cimke;
   return v;
 }

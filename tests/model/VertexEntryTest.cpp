@@ -89,6 +89,7 @@ TEST_F(VertexEntryTest, AddAppendsTheVertexAndUpdatesTheRows) {
   Solid().Csucsok = {Vertex(0, 0, 0), Vertex(1, 0, 0)};
   Solid().Foliak = {{1, "L1"}, {1, "L2"}};
   StartAdd();
+  host.Project = &state;
   host.SetColor("cb_CsucsSzin", 0x00FF00);
   host.SetText("se_CsucsFolia", "2");
   Type("-A", "2", "3,25");
@@ -115,6 +116,7 @@ TEST_F(VertexEntryTest, AddAppendsTheVertexAndUpdatesTheRows) {
   EXPECT_EQ(Texts("clb_ElCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(Texts("clb_LapCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(state.CsucsFelvetel);
+  EXPECT_FALSE(state.SegedCsucsMutat);  // through the editor reset
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CaptionText, std::string(ProjectState::ProgramCim) + " - (Modified)");
   const std::vector<std::string> tail(host.Calls.end() - 6, host.Calls.end());

@@ -1,6 +1,8 @@
 #include "tests/support/FakeHost.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <sstream>
 
 #include "platform/core/NumberText.h"
@@ -129,6 +131,13 @@ int FakeHost::UzenetAblak(const std::string& text, const std::string& caption, M
   return answer;
 }
 
+void FakeHost::SzerkesztoMezokTorlese() {
+  Call("SzerkesztoMezokTorlese");
+  if (!Project) return;
+  Project->SegedCsucsMutat = Project->SegedElMutat = Project->SegedLapMutat = false;
+  Project->UjLapCsucsok.clear();
+}
+
 void FakeHost::AnimacioStop() {
   Call("AnimacioStop");
   TimerEnabled = false;
@@ -213,12 +222,22 @@ std::array<float, 3> FakeHost::CameraPositionOf(std::string_view camera) const {
   return it == NamedCameras.end() ? std::array<float, 3>{} : it->second;
 }
 
+// A spin edit's text: empty, or an optional sign and decimal digits that fit
+// in 32 bits.
 int FakeHost::IntValue(std::string_view control) const {
   const std::string text = Text(control);
   if (text.empty()) return 0;
-  const double v = ParseNumber(text);
-  if (v != static_cast<double>(static_cast<int>(v))) throw ConvertError("'" + text + "' is not a valid integer value");
-  return static_cast<int>(v);
+  const std::size_t digits = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  long long value = 0;
+  bool whole = digits < text.size();
+  for (std::size_t i = digits; whole && i < text.size(); ++i) {
+    whole = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    value = value * 10 + (text[i] - '0');
+    whole = whole && value <= 2147483648LL;
+  }
+  if (text[0] == '-') value = -value;
+  if (!whole || value > INT32_MAX) throw ConvertError("'" + text + "' is not a valid integer value");
+  return static_cast<int>(value);
 }
 
 int FakeHost::ItemIndex(std::string_view control) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Host.h"
+#include "model/ProjectState.h"
 #include "tests/support/FakeItemList.h"
 #include "tests/support/FakeTable.h"
 
@@ -64,6 +65,9 @@ class FakeHost : public Host {
   int TimerInterval = 0;
   FrameImage Frame;
   std::vector<std::string> OpenedFiles;
+  // When set, the editor reset clears the project's guide flags and face
+  // list as the main window's does.
+  ProjectState* Project = nullptr;
 
   // Other tables are made on first use with kDefaultColumns text columns
   // unless defined.
@@ -84,7 +88,7 @@ class FakeHost : public Host {
   // --- Host ----------------------------------------------------------------------
   int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons,
                   const std::vector<std::string>& captions) override;
-  void SzerkesztoMezokTorlese() override { Call("SzerkesztoMezokTorlese"); }
+  void SzerkesztoMezokTorlese() override;
   void SzerkesztesZarolas() override { Call("SzerkesztesZarolas"); }
   void MenukEngedelyezese() override { Call("MenukEngedelyezese"); }
   void NavigaloGombokAllapota() override { Call("NavigaloGombokAllapota"); }
