@@ -1,6 +1,7 @@
 #include "files/BinaryWriter.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -12,7 +13,11 @@ void BinaryWriter::Raw32(std::uint32_t value) {
   bytes_.append(bytes, 4);
 }
 
-void BinaryWriter::F32(float value) { Raw32(std::bit_cast<std::uint32_t>(value)); }
+void BinaryWriter::F32(float value) {
+  // The readers refuse a file holding such a number, so it is never written.
+  if (!std::isfinite(value)) throw std::range_error("A number to be saved is infinite or not a number");
+  Raw32(std::bit_cast<std::uint32_t>(value));
+}
 
 void BinaryWriter::F64(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);

@@ -13,6 +13,7 @@ class BinaryWriter {
   void Char(char value) { bytes_.push_back(value); }
   void I32(std::int32_t value) { Raw32(static_cast<std::uint32_t>(value)); }
   void Color(TColor value) { Raw32(value); }
+  // Infinite and NaN values raise std::range_error.
   void F32(float value);
   void F64(double value);
   // Length, then for a non-empty text one 0x00 byte and the Windows-1250

@@ -90,6 +90,7 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   state.ProjectLeiras = s.ProjectLeiras;
   state.ProjectSzerzo = filever::HasAuthor(v) ? s.ProjectSzerzo : host.UserName();
   host.SetText("l_Szerzo", state.ProjectSzerzo);
+  host.SetHint("l_Szerzo", state.ProjectSzerzo);
 }
 
 void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const std::string& fileName) {
@@ -176,7 +177,7 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   state.ProjectFajlNev = fileName;
   host.SetApplicationTitle("Vexor 3D - " + name);
   state.Modositott = false;
-  host.SetCaption(std::string(ProjectState::ProgramCim) + " - " + name);
+  CimsorFrissitese(state, host);
 }
 
 void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
@@ -208,6 +209,12 @@ void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& 
     state.AlakzatSzam = 0;
     state.AktAlakzat = -1;
     AlakzatFajlBetoltes(state, host, fileName);
+    // A file that could not be read leaves no solid: the views must not
+    // go on showing the dropped ones.
+    if (state.AlakzatSzam == 0) {
+      AdatokUjratoltese(state, host);
+      host.MenukEngedelyezese();
+    }
     state.AlakzatKameraVissza = false;
   } else {
     FormatumHibaUzenet(host);

@@ -155,6 +155,8 @@ class Host {
   virtual void SetVisible(std::string_view control, bool visible) = 0;
   virtual std::string Text(std::string_view control) const = 0;
   virtual void SetText(std::string_view control, const std::string& text) = 0;
+  // The tip a control shows under the mouse.
+  virtual void SetHint(std::string_view control, const std::string& hint) = 0;
   // Check boxes, ticked menu items and pressed tool buttons.
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;

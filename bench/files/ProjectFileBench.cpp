@@ -5,6 +5,8 @@
 #include "files/AtomicFile.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFiles.h"
+#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -62,7 +64,41 @@ void BM_OpenProject(benchmark::State& state) {
   }
 }
 
+// The whole routines, with the window's tables refilled after the open.
+ProjectState LargeState() {
+  ProjectState state;
+  state.Alakzatok = LargeProject();
+  state.AlakzatSzam = 1;
+  state.AktAlakzat = 0;
+  return state;
+}
+
+void BM_ProjectMentes(benchmark::State& bench) {
+  ProjectState state = LargeState();
+  FakeHost host;
+  const std::string path = BenchPath();
+  for (auto _ : bench) ProjectMentes(state, host, path);
+}
+
+void BM_ProjectBetoltes(benchmark::State& bench) {
+  ProjectState saved = LargeState();
+  FakeHost saver;
+  const std::string path = BenchPath();
+  ProjectMentes(saved, saver, path);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    ProjectState state;
+    FakeHost host;
+    host.UseDefaultSettings();
+    bench.ResumeTiming();
+    ProjectBetoltes(state, host, path);
+    if (state.AlakzatSzam != 1) bench.SkipWithError("The project did not open");
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProjectMentes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProjectBetoltes)->Unit(benchmark::kMillisecond)->Iterations(3);

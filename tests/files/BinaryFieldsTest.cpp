@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -84,11 +85,13 @@ TEST(BinaryFields, FlagsReadNonZeroAsOne) {
   EXPECT_EQ(r.Flag(), 1);
 }
 
-TEST(BinaryFields, NonFiniteFloatsAreRefused) {
+TEST(BinaryFields, NonFiniteFloatsAreNeitherWrittenNorRead) {
   for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                           -std::numeric_limits<float>::infinity()}) {
     BinaryWriter w;
-    w.F32(bad);
+    EXPECT_THROW(w.F32(bad), std::range_error);
+    EXPECT_TRUE(w.Bytes().empty());
+    w.I32(std::bit_cast<std::int32_t>(bad));
     BinaryReader r(Bytes(w.Bytes()));
     EXPECT_THROW(r.F32(), FileFormatError);
   }

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 
 #include "FileFixtures.h"
+#include "FileTestDir.h"
+#include "OldFiles.h"
 #include "files/BinaryWriter.h"
 #include "files/FileErrors.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectFiles.h"
+#include "files/ProjectInsert.h"
+#include "files/SolidFiles.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/FakeItemList.h"
 
 using fixtures::Bytes;
 
@@ -56,7 +65,6 @@ TEST(FileValidation, StructuralNumbersOutOfRangeRefuseTheFile) {
     const char* name;
     std::function<void(Project&)> spoil;
   };
-  const float nan = std::numeric_limits<float>::quiet_NaN();
   const Case cases[] = {
       {"edge start 0", [](Project& p) { p.solids[0].Elek[0].Csucs1 = 0; }},
       {"edge end past the vertices", [](Project& p) { p.solids[1].Elek[2].Csucs2 = 8; }},
@@ -67,11 +75,6 @@ TEST(FileValidation, StructuralNumbersOutOfRangeRefuseTheFile) {
       {"triangle vertex past the vertices", [](Project& p) { p.solids[1].Lapok[0].Haromszogek[3].Csucs3 = 99; }},
       {"animation kind 6", [](Project& p) { p.solids[0].AnimLepesek[1].Tipus = 6; }},
       {"animation motion 2", [](Project& p) { p.solids[0].AnimLepesek[0].Mozgas = 2; }},
-      {"vertex coordinate NaN", [nan](Project& p) { p.solids[0].Csucsok[3].Y = nan; }},
-      {"triangle normal infinite",
-       [](Project& p) { p.solids[0].Lapok[0].Haromszogek[0].NZ = std::numeric_limits<float>::infinity(); }},
-      {"constant value NaN", [nan](Project& p) { p.scene.KonstansErtekek[1] = nan; }},
-      {"camera NaN", [nan](Project& p) { p.scene.KameraPoz[2] = nan; }},
   };
   for (const Case& c : cases) {
     Project p;
@@ -81,6 +84,39 @@ TEST(FileValidation, StructuralNumbersOutOfRangeRefuseTheFile) {
   Project valid;
   valid.solids[0].Elek[0].Csucs1 = 7;  // the last vertex
   EXPECT_NO_THROW(DecodeProject(Bytes(valid.Encode()), kVersion));
+}
+
+TEST(FileValidation, NonFiniteNumbersRefuseTheFile) {
+  // The writer stores no such number, so each case stores a marker and
+  // then puts the bad number's bytes in its place.
+  constexpr float kMarker = 1234.5f;
+  struct Case {
+    const char* name;
+    std::function<void(Project&)> mark;
+    float bad;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"vertex coordinate NaN", [](Project& p) { p.solids[0].Csucsok[3].Y = kMarker; }, nan},
+      {"triangle normal infinite", [](Project& p) { p.solids[0].Lapok[0].Haromszogek[0].NZ = kMarker; }, inf},
+      {"constant value NaN", [](Project& p) { p.scene.KonstansErtekek[1] = kMarker; }, nan},
+      {"camera minus infinity", [](Project& p) { p.scene.KameraPoz[2] = kMarker; }, -inf},
+  };
+  const auto bytesOf = [](float v) {
+    BinaryWriter w;
+    w.I32(std::bit_cast<std::int32_t>(v));
+    return w.Bytes();
+  };
+  for (const Case& c : cases) {
+    Project p;
+    c.mark(p);
+    std::string bytes = p.Encode();
+    const std::size_t at = bytes.find(bytesOf(kMarker));
+    ASSERT_NE(at, std::string::npos) << c.name;
+    bytes.replace(at, 4, bytesOf(c.bad));
+    EXPECT_THROW(DecodeProject(Bytes(bytes), kVersion), FileFormatError) << c.name;
+  }
 }
 
 TEST(FileValidation, SoftNumbersAreRepaired) {
@@ -216,4 +252,71 @@ TEST(FileRobustness, AHugeCountFailsAtOnce) {
   w.I32(std::numeric_limits<std::int32_t>::max());
   w.I32(0);
   EXPECT_EQ(Try([&] { DecodeSolidFile(Bytes(w.Bytes()), kVersion); }), Outcome::FormatError);
+}
+
+namespace {
+
+// Every solid of the project keeps its element numbers inside its arrays.
+bool Consistent(const ProjectState& s) {
+  if (s.AlakzatSzam != static_cast<int>(s.Alakzatok.size())) return false;
+  if (s.AktAlakzat < -1 || s.AktAlakzat >= s.AlakzatSzam || (s.AlakzatSzam > 0) != (s.AktAlakzat >= 0)) return false;
+  for (const tAlakzat& a : s.Alakzatok) {
+    const auto inside = [&](std::int32_t v) { return v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size(); };
+    for (const tEl& e : a.Elek)
+      if (!inside(e.Csucs1) || !inside(e.Csucs2)) return false;
+    for (const tLap& f : a.Lapok) {
+      for (const std::int32_t v : f.Csucsok)
+        if (!inside(v)) return false;
+      for (const tHaromszog& t : f.Haromszogek)
+        if (!inside(t.Csucs1) || !inside(t.Csucs2) || !inside(t.Csucs3)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// The readers' routines over damaged files of an old version (face analysis
+// and normals run on what was read) and of the current one (the insertion
+// analyses every solid): each ends in its message or in an open file.
+TEST(FileRobustness, DamagedFilesThroughTheOpeningRoutines) {
+  const std::vector<tAlakzat> solids = {fixtures::MarkedSolid(0), fixtures::MarkedSolid(1)};
+  const SceneBlock scene = fixtures::RichScene();
+  struct Source {
+    std::string project, solid;
+  };
+  const Source sources[] = {
+      {oldfiles::OldProject(1.1, oldfiles::GatesAt(1.1), solids, scene),
+       oldfiles::OldSolidFile(1.1, oldfiles::GatesAt(1.1), solids[0])},
+      {EncodeProject(solids, 1, scene, kVersion), EncodeSolidFile(solids[1], kVersion)},
+  };
+  FileTestDir dir;
+  const std::string projectPath = dir.Path("p.vxr"), solidPath = dir.Path("s.vxa");
+  std::mt19937 random(7);
+  // Written plainly: the test needs no safe replace of the file.
+  const auto writeDamaged = [&](const std::string& path, std::string bytes) {
+    const int flips = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  for (const Source& source : sources) {
+    for (int round = 0; round < 100; ++round) {
+      SCOPED_TRACE(round);
+      writeDamaged(projectPath, source.project);
+      writeDamaged(solidPath, source.solid);
+      ProjectState state;
+      FakeHost host;
+      host.UseDefaultSettings();
+      ASSERT_NO_THROW(ProjectBetoltes(state, host, projectPath));
+      ASSERT_TRUE(Consistent(state));
+      ASSERT_NO_THROW(AlakzatFajlBetoltes(state, host, solidPath));
+      ASSERT_TRUE(Consistent(state));
+      KulsoProject kulso;
+      FakeItemList lista;
+      ASSERT_NO_THROW(ProjectAlakzatListaBetoltes(state, host, kulso, lista, projectPath));
+      for (int i = 0; i < kulso.KulsoAlakzatSzam; ++i)
+        ASSERT_NO_THROW(AlakzatBeszurasProjectbol(state, host, kulso, i, "p.vxr"));
+      ASSERT_TRUE(Consistent(state));
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "FileFixtures.h"
@@ -105,6 +106,12 @@ TEST(FileVersionGates, NewerVersionsAreRefusedAndCarryTheVersionFound) {
   EXPECT_EQ(versionOf([&] { DecodeSolidFile(Bytes(newerSolid), 2.1); }), 2.2);
   // Only the version is read of a newer file.
   EXPECT_EQ(versionOf([&] { DecodeProject(Bytes(v22.Bytes()), 2.1); }), 2.2);
+  // The program's own version is the last one read; the next double above it is not.
+  std::string justAbove = EncodeSolidFile(solids[0], 2.1);
+  BinaryWriter above;
+  above.F64(std::nextafter(2.1, 3.0));
+  justAbove.replace(0, 8, above.Bytes());
+  EXPECT_EQ(versionOf([&] { DecodeSolidFile(Bytes(justAbove), 2.1); }), std::nextafter(2.1, 3.0));
 }
 
 TEST(FileVersionGates, NonFiniteVersionsAreFormatErrors) {

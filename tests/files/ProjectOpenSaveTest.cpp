@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FileFixtures.h"
 #include "FileTestDir.h"
 #include "OldFiles.h"
@@ -128,6 +130,19 @@ TEST(ProjectSave, AFailedSaveChangesNothingAndReachesTheCaller) {
   EXPECT_EQ(p.host.CountCalls("SetApplicationTitle"), 0);
 }
 
+TEST(ProjectSave, AnInfiniteNumberIsNotSavedIntoAFileNoReaderTakes) {
+  FileTestDir dir;
+  SavedProject p;
+  const std::string path = dir.Path("kocka.vxr");
+  ProjectMentes(p.state, p.host, path);
+  const std::vector<std::uint8_t> saved = ReadWholeFile(path);
+  p.state.Modositott = true;
+  p.state.Alakzatok[1].Csucsok[2].X = std::numeric_limits<float>::infinity();
+  EXPECT_THROW(ProjectMentes(p.state, p.host, path), std::range_error);
+  EXPECT_EQ(ReadWholeFile(path), saved);
+  EXPECT_TRUE(p.state.Modositott);
+}
+
 TEST(ProjectOpen, ASavedProjectOpensWithEveryStoredFieldAndView) {
   FileTestDir dir;
   SavedProject p;
@@ -182,6 +197,7 @@ TEST(ProjectOpen, ASavedProjectOpensWithEveryStoredFieldAndView) {
   EXPECT_TRUE(h.Checked("mi_SikTores"));
   EXPECT_FALSE(h.Checked("tb_Koord"));
   EXPECT_EQ(h.Text("l_Szerzo"), "Szerző");
+  EXPECT_EQ(h.ControlNamed("l_Szerzo").Hint, "Szerző");
   EXPECT_EQ(h.Text("re_ProjectIsmerteto"), "Kockák és gúlák");
   EXPECT_EQ(h.CaptionText, "Vexor 3D v2.1.2 - kocka.vxr");
   EXPECT_EQ(h.ApplicationTitle, "Vexor 3D - kocka.vxr");
@@ -194,12 +210,23 @@ TEST(ProjectOpen, StepsRunInTheirOrder) {
   ProjectMentes(p.state, p.host, dir.Path("p.vxr"));
   Opened o(dir.Path("p.vxr"));
   // One mark of each step, in the order they must come.
-  const char* const steps[] = {
+  const std::string steps[] = {
       "AnimacioStop",
       "SetEnabled tb_Play=0",  // Play and Stop updated
       "ClearTree tv_Info",
-      "SetChecked cb_KameraFeny1=1",  // the scene block
+      "SetChecked cb_KameraFeny1=1",  // the scene block: light 1 and its editors
+      "SetEnabled le_Feny1PozZ=0",
+      "SetChecked cb_KameraFeny2=0",  // light 2
+      "SetEnabled le_Feny2PozZ=1",
+      "SetChecked cb_Csillog=1",
+      "SetChecked cb_KameraFeny1=1",  // the headlights again
+      "SetChecked cb_CsakAktivLathato=1",
+      "SetColor cb_HatterSzin=" + std::to_string(0x00203040),
+      "SetChecked mi_PozLapRajzol=1",
+      "SetChecked mi_SikTores=1",
+      "SetText re_ProjectIsmerteto=",
       "SetText l_Szerzo=Szerző",
+      "SetHint l_Szerzo=Szerző",
       "sg_Csucsok.Clear",  // the views: vertices, edges, faces, layers, constants
       "sg_Elek.Clear",
       "sg_Lapok.Clear",
@@ -221,7 +248,7 @@ TEST(ProjectOpen, StepsRunInTheirOrder) {
   };
   const auto& trace = o.host.Trace;
   auto at = trace.begin();
-  for (const char* step : steps) {
+  for (const std::string& step : steps) {
     at = std::find(at, trace.end(), step);
     ASSERT_NE(at, trace.end()) << "missing or out of order: " << step;
   }
@@ -431,6 +458,23 @@ TEST(CommandLineFile, OpensByTheExtension) {
     EXPECT_EQ(o.state.AktAlakzat, 0);
     EXPECT_EQ(o.state.Akt().Nev, fixtures::RichSolid(5).Nev);
     EXPECT_FALSE(o.state.AlakzatKameraVissza);
+  }
+  {
+    // An unreadable solid file leaves a project without solids, and views showing none.
+    WriteWholeFile(dir.Path("f.vxa"), "cut");
+    Opened o;
+    o.state = saved.state;
+    o.host.FakeListNamed("clb_AlakzatLista").Add("1. old solid");
+    o.host.FakeTableNamed("sg_Csucsok").AddRows(3);
+    ParameterFajlMegnyitas(o.state, o.host, dir.Path("f.vxa"));
+    ASSERT_EQ(o.host.Messages.size(), 1u);
+    EXPECT_EQ(o.host.Messages[0].Text, kOpenError);
+    EXPECT_EQ(o.state.AlakzatSzam, 0);
+    EXPECT_EQ(o.state.AktAlakzat, -1);
+    ASSERT_EQ(o.host.FakeListNamed("clb_AlakzatLista").Count(), 1);
+    EXPECT_EQ(o.host.FakeListNamed("clb_AlakzatLista").Text(0), "There is no Solid in the Project");
+    EXPECT_EQ(o.host.FakeTableNamed("sg_Csucsok").RowCount(), 0);
+    EXPECT_GT(o.host.TraceIndex("MenukEngedelyezese"), o.host.TraceIndex("clb_AlakzatLista.Clear"));
   }
   for (const char* name : {"e.txt", "vxr"}) {
     Opened o;

@@ -96,6 +96,11 @@ void FakeHost::SetText(std::string_view control, const std::string& text) {
   ControlNamed(control).Text = text;
 }
 
+void FakeHost::SetHint(std::string_view control, const std::string& hint) {
+  Write("SetHint", control, hint);
+  ControlNamed(control).Hint = hint;
+}
+
 void FakeHost::SetChecked(std::string_view control, bool checked) {
   Write("SetChecked", control, checked ? "1" : "0");
   ControlNamed(control).Checked = checked;

@@ -29,6 +29,7 @@ class FakeHost : public Host {
     bool Enabled = true;
     bool Visible = true;
     std::string Text;
+    std::string Hint;
     bool Checked = false;
     TColor Color = 0;
     double Value = 0;
@@ -40,7 +41,7 @@ class FakeHost : public Host {
   // --- Scripts and records -----------------------------------------------------
   std::vector<std::string> Calls;      // routine names in call order
   // Everything the core did through the host, in order: the routine names
-  // of Calls, control writes as "SetText <control>=<text>" (SetEnabled,
+  // of Calls, control writes as "SetText <control>=<text>" (SetHint, SetEnabled,
   // SetVisible, SetChecked with 0 or 1; SetColor, SetItemIndex, SetValue,
   // SetMaxValue with the number; SetCaption), camera writes as
   // "SetCameraComponent <i>=<value>", and row operations of the tables and
@@ -115,6 +116,7 @@ class FakeHost : public Host {
   void SetVisible(std::string_view control, bool visible) override;
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, const std::string& text) override;
+  void SetHint(std::string_view control, const std::string& hint) override;
   bool Checked(std::string_view control) const override;
   void SetChecked(std::string_view control, bool checked) override;
   TColor Color(std::string_view control) const override;
