@@ -23,7 +23,7 @@ const char* const kFeKonstansErtek = "fe_KonstansErtek";
 // The editor's value as the constant would store it. Compared in single
 // precision, so that a value typed again is found although the typed
 // number and the stored one differ in their last bits.
-float EditorValue(const Host& host) { return static_cast<float>(host.Value(kFeKonstansErtek)); }
+float EditorValue(const Host& host) { return CheckedSingle(host.Value(kFeKonstansErtek)); }
 
 // A constant other than `skip` has the value.
 bool ValueExists(const ProjectState& state, float value, int skip) {

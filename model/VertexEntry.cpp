@@ -46,7 +46,7 @@ void ReadCoordinate(const ProjectState& state, std::string text, Coordinate out)
     return BindToConstant(state, text[1], '-', out);
   // A lone "-" is a negative number being typed: keep the coordinate.
   if (text == "-") return;
-  out.Value = static_cast<float>(ParseNumber(text));
+  out.Value = ParseSingle(text);
   out.Konstans = KonstansNincs;
   out.Elojel = '+';
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/NumberText.h"
+
 Vec3 StoredVertex(const tAlakzat& solid, std::int32_t number) {
   if (number < 1 || static_cast<std::size_t>(number) > solid.Csucsok.size())
     throw std::out_of_range("Vertex number out of range (" + std::to_string(number) + ")");
@@ -23,7 +25,7 @@ EditedVertexReader::EditedVertexReader(const ProjectState& state, const Host& ho
       constantEdit_ = state.KonstansSzerkesztes;
       break;
   }
-  if (constantEdit_) constantValue_ = static_cast<float>(host.Value("fe_KonstansErtek"));
+  if (constantEdit_) constantValue_ = CheckedSingle(host.Value("fe_KonstansErtek"));
 }
 
 float EditedVertexReader::Coordinate(float stored, std::uint8_t constant, char sign) const {

@@ -257,3 +257,11 @@ double ParseNumber(std::string_view text) {
   if (auto v = TryParseNumber(text)) return *v;
   throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
+
+float CheckedSingle(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) throw ConvertError("Floating point overflow");
+  return single;
+}
+
+float ParseSingle(std::string_view text) { return CheckedSingle(ParseNumber(text)); }

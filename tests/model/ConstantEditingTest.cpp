@@ -140,6 +140,15 @@ TEST_F(ConstantEditingTest, AddingAppendsTheConstant) {
                                                   "SetFocus sg_Konstansok"}));
 }
 
+TEST_F(ConstantEditingTest, AValueBeyondTheSingleRangeIsRefusedUnchanged) {
+  state.KonstansFelvetel = true;
+  host.ControlNamed("cb_Konstans").Text = "A";
+  host.ControlNamed("fe_KonstansErtek").Text = "1e39";
+  const ProjectState before = state;
+  EXPECT_THROW(UjKonstansFelvetele(state, host), ConvertError);
+  EXPECT_TRUE(state == before);
+}
+
 TEST_F(ConstantEditingTest, CancellingAnAddOrAChange) {
   TwoSolids();
   KonstansAdatokBetoltese(state, host);

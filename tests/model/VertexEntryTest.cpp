@@ -47,7 +47,7 @@ TEST_F(VertexEntryTest, ReadsNumbersAndConstantLetters) {
       {"1,5", ',', true, 1.5f, KonstansNincs, '+'}, {"1.5", '.', true, 1.5f, KonstansNincs, '+'},
       {"1.5", ',', false, 9, 7, '?'},              {"-5", '.', true, -5, KonstansNincs, '+'},
       {"-", '.', true, 9, 7, '?'},                 {"1e2", '.', true, 100, KonstansNincs, '+'},
-      {"AA", '.', false, 9, 7, '?'},
+      {"AA", '.', false, 9, 7, '?'},            {"1e39", '.', false, 9, 7, '?'},
   };
   for (const ReadCase& c : cases) {
     SetDecimalSeparator(c.separator);

@@ -137,3 +137,15 @@ TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParseSingle, RefusesValuesBeyondTheSingleRange) {
+  EXPECT_FLOAT_EQ(ParseSingle("1,5"), 1.5f);
+  EXPECT_FLOAT_EQ(ParseSingle("3.4e38"), 3.4e38f);
+  EXPECT_EQ(ParseSingle("1e-50"), 0.0f);  // underflow is harmless
+  for (const char* text : {"1e39", "-1e39", "3.5e38"}) EXPECT_THROW(ParseSingle(text), ConvertError) << text;
+  EXPECT_THROW(CheckedSingle(1e300), ConvertError);
+}
+
+}  // namespace
