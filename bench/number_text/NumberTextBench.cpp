@@ -34,4 +34,14 @@ void BM_FormatFixedExactSixDecimals(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixedExactSixDecimals);
 
+// Movie.BYU writes every coordinate in exponent form.
+void BM_FormatExponentSixDigits(benchmark::State& state) {
+  const auto values = Coordinates();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatExponent(values[i++ & 4095], 6, 2));
+  }
+}
+BENCHMARK(BM_FormatExponentSixDigits);
+
 }  // namespace

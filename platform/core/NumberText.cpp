@@ -168,40 +168,108 @@ std::string FormatFixedLocal(double value, int decimals) {
   return FormatFixed(value, decimals, DecimalSeparator());
 }
 
+namespace {
+
+// The first `precision` significant digits of a non-negative value, rounded
+// half away from zero, and the decimal exponent of the first one. Zero gives
+// zeros and exponent 0.
+struct SignificantDigits {
+  std::string digits;
+  int exponent = 0;
+  bool zero = true;
+};
+
+SignificantDigits SignificantExact(double magnitude, int precision) {
+  const ExactDecimal x = Expand(magnitude);
+  const std::string all = x.integer + x.fraction;
+  const auto first = all.find_first_not_of('0');
+  SignificantDigits r;
+  if (first == std::string::npos) {
+    r.digits.assign(precision, '0');
+    return r;
+  }
+  r.zero = false;
+  // Position of the first significant digit relative to the decimal point.
+  r.exponent = static_cast<int>(x.integer.size()) - static_cast<int>(first) - 1;
+  r.digits = all.substr(first);
+  const bool roundUp = r.digits.size() > static_cast<std::size_t>(precision) && r.digits[precision] >= '5';
+  r.digits.resize(precision, '0');
+  if (roundUp && IncrementDigits(r.digits)) {
+    r.digits.insert(r.digits.begin(), '1');
+    r.digits.pop_back();
+    ++r.exponent;
+  }
+  return r;
+}
+
+// The everyday range without big numbers: magnitude * 10^k as an exact
+// 128-bit quotient and remainder, for the k that leaves `precision` digits.
+constexpr int kFastMaxPrecision = 9;
+constexpr double kFastExponentLow = 1e-12;  // keeps m * 10^k below 2^128
+
+SignificantDigits SignificantFast(double magnitude, int precision) {
+  using u128 = unsigned __int128;
+  auto pow10 = [](int n) {
+    u128 p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+  };
+  int binaryExponent = 0;
+  const double mantissa = std::frexp(magnitude, &binaryExponent);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  const int shift = 53 - binaryExponent;  // magnitude = m / 2^shift, shift in [3, 103]
+  const u128 low = pow10(precision - 1), high = pow10(precision);
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (;;) {
+    const int k = precision - 1 - exponent;
+    const u128 numerator = k >= 0 ? static_cast<u128>(m) * pow10(k) : static_cast<u128>(m);
+    const u128 denominator = (k >= 0 ? static_cast<u128>(1) : pow10(-k)) << shift;
+    u128 q = numerator / denominator;
+    if (q < low) { --exponent; continue; }
+    if (q >= high) { ++exponent; continue; }
+    const u128 rest = numerator % denominator;
+    if (rest >= denominator - rest) ++q;
+    if (q == high) { q = low; ++exponent; }
+    SignificantDigits r;
+    r.zero = false;
+    r.exponent = exponent;
+    for (int i = 0; i < precision; ++i, q /= 10) r.digits.push_back(static_cast<char>('0' + static_cast<int>(q % 10)));
+    std::reverse(r.digits.begin(), r.digits.end());
+    return r;
+  }
+}
+
+std::string AssembleExponent(bool negative, const SignificantDigits& s, int exponentDigits, char separator) {
+  std::string out = negative && !s.zero ? "-" : "";
+  out += s.digits[0];
+  if (s.digits.size() > 1) {
+    out += separator;
+    out += s.digits.substr(1);
+  }
+  out += 'E';
+  out += s.exponent < 0 ? '-' : '+';
+  std::string expText = std::to_string(std::abs(s.exponent));
+  if (static_cast<int>(expText.size()) < exponentDigits) expText.insert(0, exponentDigits - expText.size(), '0');
+  return out + expText;
+}
+
+}  // namespace
+
 std::string FormatExponent(double value, int precision, int exponentDigits, char separator) {
   if (!std::isfinite(value)) return NonFinite(value);
   precision = std::max(precision, 1);
-  const bool negative = std::signbit(value);
-  const ExactDecimal x = Expand(std::fabs(value));
-  std::string all = x.integer + x.fraction;
-  const auto first = all.find_first_not_of('0');
-  std::string significant;
-  int exponent = 0;
-  if (first != std::string::npos) {
-    // Position of the first significant digit relative to the decimal point.
-    exponent = static_cast<int>(x.integer.size()) - static_cast<int>(first) - 1;
-    significant = all.substr(first);
-    const bool roundUp = significant.size() > static_cast<std::size_t>(precision) && significant[precision] >= '5';
-    significant.resize(precision, '0');
-    if (roundUp && IncrementDigits(significant)) {
-      significant.insert(significant.begin(), '1');
-      significant.pop_back();
-      ++exponent;
-    }
-  } else {
-    significant.assign(precision, '0');
-  }
-  std::string out = negative && first != std::string::npos ? "-" : "";
-  out += significant[0];
-  if (precision > 1) {
-    out += separator;
-    out += significant.substr(1);
-  }
-  out += 'E';
-  out += exponent < 0 ? '-' : '+';
-  std::string expText = std::to_string(std::abs(exponent));
-  if (static_cast<int>(expText.size()) < exponentDigits) expText.insert(0, exponentDigits - expText.size(), '0');
-  return out + expText;
+  const double magnitude = std::fabs(value);
+  const bool fast = precision <= kFastMaxPrecision && magnitude >= kFastExponentLow && magnitude < kFastLimit;
+  return AssembleExponent(std::signbit(value),
+                          fast ? SignificantFast(magnitude, precision) : SignificantExact(magnitude, precision),
+                          exponentDigits, separator);
+}
+
+std::string FormatExponentExact(double value, int precision, int exponentDigits, char separator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::max(precision, 1);
+  return AssembleExponent(std::signbit(value), SignificantExact(std::fabs(value), precision), exponentDigits,
+                          separator);
 }
 
 std::string PadLeft(std::string text, std::size_t width) {

@@ -25,6 +25,8 @@ std::string FormatFixedLocal(double value, int decimals);
 // Exponent text with `precision` significant digits and at least
 // `exponentDigits` exponent digits, e.g. 1.50000E+00, -2.00000E-01.
 std::string FormatExponent(double value, int precision, int exponentDigits, char separator = '.');
+// FormatExponent through exact decimal expansion only; both agree digit for digit.
+std::string FormatExponentExact(double value, int precision, int exponentDigits, char separator = '.');
 
 // Right-aligns text in a field of `width` characters; a longer text stays whole.
 std::string PadLeft(std::string text, std::size_t width);

@@ -136,6 +136,20 @@ TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
   EXPECT_EQ(FormatFixed(5e-324, 9), "0.000000000");
 }
 
+TEST(FormatExponent, FastPathAgreesWithExactExpansion) {
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-55, 55);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::ldexp(mantissa(random), exponent(random));
+    const int precision = 1 + i % 9;
+    ASSERT_EQ(FormatExponent(v, precision, 2), FormatExponentExact(v, precision, 2)) << v << " " << precision;
+  }
+  for (double v : {1.0, 10.0, 9.999995, 9.9999949999, 0.5, 1e-12, 9.99999999e-13, 1e15 - 1, 0.000123455, 123455.0, 99999950.0})
+    for (int precision = 1; precision <= 9; ++precision)
+      ASSERT_EQ(FormatExponent(v, precision, 2), FormatExponentExact(v, precision, 2)) << v << " " << precision;
+}
+
 }  // namespace
 
 namespace {
