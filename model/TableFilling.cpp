@@ -282,3 +282,14 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   host.SetEnabled("mi_AnimacioStop", false);
   host.SetEnabled("tb_Stop", false);
 }
+
+void AdatNezetekBetoltese(ProjectState& state, Host& host) {
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
+  AlakzatListaBetoltese(state, host);
+}

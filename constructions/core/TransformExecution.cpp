@@ -24,14 +24,7 @@ void RefreshConstantBindings(ProjectState& state, Host& host) {
 }
 
 void RefillViews(ProjectState& state, Host& host) {
-  CsucsAdatokBetoltese(state, host);
-  ElAdatokBetoltese(state, host);
-  LapAdatokBetoltese(state, host);
-  FoliaAdatokBetoltese(state, host);
-  KonstansAdatokBetoltese(state, host);
-  LeirasBetoltese(state, host);
-  AlakzatBeallitasokBetoltese(state, host);
-  AlakzatListaBetoltese(state, host);
+  AdatNezetekBetoltese(state, host);
   host.Repaint();
 }
 
