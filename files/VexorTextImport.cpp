@@ -202,7 +202,8 @@ void SzovegesImport(ImportMunka& munka) {
   try {
     const ImportTokenLista tokens(ImportForrasElokeszites(munka.Beallitasok.fe_File, host, munka.Haladas));
     host.SetText(f_Import::sb_Info, "Processing Data...");
-    host.SetValue(f_Import::g_Szazalek, 0);
+    // Through the progress, which then knows the gauge shows 0 again.
+    munka.Haladas.Jelez(0);
     host.SetVisible(f_Import::g_Szazalek, true);
     if (SzovegFejlecEllenorzes(tokens)) {
       SzovegOlvaso(munka, tokens).Olvasas();

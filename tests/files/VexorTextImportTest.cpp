@@ -122,6 +122,18 @@ TEST_F(VexorTextImport, ClosingStepsInOrder) {
                                             "FenyKameraPozicio", "Repaint"}));
 }
 
+TEST_F(VexorTextImport, StatusTextsAndGaugeThroughTheRun) {
+  SzovegImport("Vexor Text Solid");  // three tokens: progress at 0 and 2 in both passes
+  std::vector<std::string> gauge;
+  for (const std::string& entry : host.Trace)
+    if (entry.find("f_Import.") != std::string::npos) gauge.push_back(entry);
+  EXPECT_EQ(gauge, (std::vector<std::string>{
+                       "SetText f_Import.sb_Info=Prepare Data...", "SetValue f_Import.g_Szazalek=0",
+                       "SetValue f_Import.g_Szazalek=67", "SetText f_Import.sb_Info=Processing Data...",
+                       "SetValue f_Import.g_Szazalek=0", "SetVisible f_Import.g_Szazalek=1",
+                       "SetValue f_Import.g_Szazalek=67", "SetVisible f_Import.g_Szazalek=0"}));
+}
+
 TEST_F(VexorTextImport, AcceptedForms) {
   const struct {
     const char* name;
