@@ -44,7 +44,8 @@ void Finish(ProjectState& state, Host& host) {
 ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options, ImportHaladas::Clock clock) {
   ImportEredmeny result;
-  if (!FileExists(options.fe_File)) return result;
+  // A click that the events let through while an import runs starts none.
+  if (state.ImportFolyamatban || !FileExists(options.fe_File)) return result;
   state.ImportFolyamatban = true;
   host.SetBusyCursor(true);
   ImportHaladas progress(host, std::move(clock));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,39 @@ TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");
   EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
   ExpectModified();
+}
+
+// A window whose pending events click Processing again.
+class ClickingHost : public FakeHost {
+ public:
+  std::function<void()> OnEvents;
+  void ProcessMessages() override {
+    FakeHost::ProcessMessages();
+    if (OnEvents) OnEvents();
+  }
+};
+
+TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
+  std::string text = "Vexor Text Solid [ V:=[";
+  for (int i = 0; i < 100; ++i) text += " [1,2,3]";
+  text += " ] ]";
+  options.fe_File = TempFile("long.vxt", text);
+  ClickingHost clicking;
+  const auto clock = [this] { return now += std::chrono::milliseconds(40); };
+  int clicks = 0;
+  clicking.OnEvents = [&] {
+    ++clicks;
+    const ImportEredmeny nested = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+    EXPECT_TRUE(nested.Kitoltott.empty());
+    EXPECT_TRUE(state.ImportFolyamatban);
+  };
+  const ImportEredmeny r = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 100u);
+  EXPECT_EQ(clicking.CountCalls("BusyCursor"), 1);
+  EXPECT_FALSE(state.ImportFolyamatban);
 }
 
 TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
