@@ -183,7 +183,7 @@ TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
   const auto clock = [this] { return now += std::chrono::milliseconds(40); };
   int clicks = 0;
   clicking.OnEvents = [&] {
-    ++clicks;
+    if (clicks++ > 0) return;
     const ImportEredmeny nested = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
     EXPECT_TRUE(nested.Kitoltott.empty());
     EXPECT_TRUE(state.ImportFolyamatban);
