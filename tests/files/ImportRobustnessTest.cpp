@@ -1,17 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "files/ImportRun.h"
+#include "files/ImportText.h"
+#include "files/VexorTextExport.h"
+#include "files/Vrml1Export.h"
+#include "platform/core/Cp1250.h"
 #include "platform/core/NumberText.h"
-#include "tests/files/ImportFixture.h"
+#include "tests/files/ImportRoundTripFixture.h"
 
 namespace {
 
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// The text cut into words and the runs of blanks between them.
+std::vector<std::string> Pieces(const std::string& text) {
+  std::vector<std::string> pieces;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t j = i;
+    while (j < text.size() && IsBlank(text[j]) == IsBlank(text[i])) ++j;
+    pieces.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return pieces;
+}
+
+// Words either reader looks for, and numbers at the edges of their ranges.
+const char* const kWords[] = {
+    "Solid", "V:=", "E:=", "F:=", "V:=[", "[", "]", "{", "}", "[[", "]]", "2][3", "DEF", "Separator", "Separator{",
+    "Coordinate3", "Coordinate3{", "point", "point[", "Material", "Material{", "diffuseColor", "diffuseColor[",
+    "emissiveColor", "IndexedFaceSet", "IndexedLineSet", "coordIndex", "coordIndex[", "materialIndex",
+    "BackgroundColor", "Info", "Info{", "-1", "-1,", "0", "0,", "1", "2,", "999", "2147483647", "-2147483648",
+    "1e38", "-1e-40", "nan", "#", "\"", ","};
+
 // Every input ends in success, the header message or the reader's own error,
 // never in a crash, and leaves a project whose edges and faces name existing
-// vertices.
+// vertices. The whole import runs, so the face analysis and the normals see
+// what the readers left.
 class ImportRobustness : public ImportFixture {
  protected:
   enum class Outcome { Success, Message, ConvertFailure, IndexFailure };
@@ -19,10 +51,13 @@ class ImportRobustness : public ImportFixture {
   Outcome Import(bool vrml, const std::string& text) {
     state = ProjectState{};
     host.Messages.clear();
+    if (file_.empty()) file_ = TempFile("robust", "");
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << (vrml ? "" : text);
+    options.fe_File = file_;
+    options.re_Forras = SorokraBontas(vrml ? text : "");
     Outcome outcome = Outcome::Success;
     try {
-      if (vrml) VrmlImport(text);
-      else SzovegImport(text);
+      ImportFeldolgozasa(state, host, vrml ? ImportMod::Vrml1 : ImportMod::VexorText, options, [this] { return now; });
     } catch (const ConvertError&) {
       outcome = Outcome::ConvertFailure;
     } catch (const std::out_of_range& e) {
@@ -32,8 +67,67 @@ class ImportRobustness : public ImportFixture {
     if (outcome == Outcome::Success && !host.Messages.empty() && host.Messages[0].Caption == "Error")
       outcome = Outcome::Message;
     ExpectConsistent();
+    ExpectFiniteNormals();
     return outcome;
   }
+
+  void ExpectFiniteNormals() const {
+    const auto finite = [](const auto& n) { return std::isfinite(n.NX) && std::isfinite(n.NY) && std::isfinite(n.NZ); };
+    for (const tAlakzat& a : state.Alakzatok) {
+      for (const tCsucs& v : a.Csucsok) EXPECT_TRUE(finite(v)) << a.Nev;
+      for (const tLap& f : a.Lapok) {
+        EXPECT_TRUE(finite(f)) << a.Nev;
+        for (const tHaromszog& t : f.Haromszogek) EXPECT_TRUE(finite(t)) << a.Nev;
+      }
+    }
+  }
+
+  // Whole words and lines dropped, repeated, swapped or replaced by words the
+  // readers look for, so their states meet keywords, brackets and numbers in
+  // unexpected places. Returns the rounds that imported a face or an edge:
+  // the changes reach past the header into the solids.
+  int FuzzStructure(bool vrml, const std::string& valid, int rounds) {
+    std::mt19937 random(20261210);
+    int deep = 0;
+    for (int round = 0; round < rounds; ++round) {
+      std::vector<std::string> lines = SorokraBontas(valid);
+      if (random() % 4 == 0) {  // a line repeated after the first
+        const std::string line = lines[random() % lines.size()];
+        lines.insert(lines.begin() + 1 + static_cast<long>(random() % lines.size()), line);
+      }
+      std::string joined;
+      for (const std::string& line : lines) joined += line + "\n";
+      std::vector<std::string> pieces = Pieces(joined);
+      // The VRML header line stays: a broken one ends every import at once.
+      const std::size_t kept = vrml ? lines.front().size() : 0;
+      std::vector<std::size_t> words;
+      for (std::size_t i = 0, offset = 0; i < pieces.size(); offset += pieces[i++].size())
+        if (!IsBlank(pieces[i][0]) && offset >= kept) words.push_back(i);
+      const int changes = 1 + static_cast<int>(random() % 4);
+      for (int k = 0; k < changes; ++k) {
+        std::string& word = pieces[words[random() % words.size()]];
+        switch (random() % 4) {
+          case 0: word.clear(); break;
+          case 1: word += " " + word; break;
+          case 2: std::swap(word, pieces[words[random() % words.size()]]); break;
+          default: word = kWords[random() % std::size(kWords)]; break;
+        }
+      }
+      std::string text;
+      for (const std::string& piece : pieces) text += piece;
+      SCOPED_TRACE("round " + std::to_string(round) + ":\n" + text);
+      Import(vrml, text);
+      if (HasFailure()) return deep;
+      for (const tAlakzat& a : state.Alakzatok)
+        if (!a.Lapok.empty() || !a.Elek.empty()) {
+          ++deep;
+          break;
+        }
+    }
+    return deep;
+  }
+
+  std::string file_;
 
   // Truncation at every offset and a fixed series of byte changes.
   void Fuzz(bool vrml, const std::string& valid) {
@@ -108,6 +202,28 @@ TEST_F(ImportRobustness, ValidFilesImportCleanly) {
 TEST_F(ImportRobustness, VexorTextTruncatedAndChanged) { Fuzz(false, kVexorText); }
 
 TEST_F(ImportRobustness, VrmlTruncatedAndChanged) { Fuzz(true, kVrml); }
+
+// Numbers replaced by keywords end many Vexor Text rounds in the conversion
+// error; still a third of the rounds get into the solids.
+constexpr int kRounds = 400;
+
+TEST_F(ImportRobustness, VexorTextWordsAndLinesMoved) {
+  EXPECT_GT(FuzzStructure(false, kVexorText, kRounds), kRounds / 3);
+}
+
+TEST_F(ImportRobustness, VrmlWordsAndLinesMoved) { EXPECT_GT(FuzzStructure(true, kVrml, kRounds), kRounds / 3); }
+
+TEST_F(ImportRobustness, ExportedVexorTextWordsAndLinesMoved) {
+  ExportText out;
+  WriteVexorText(out, round_trip::Source(), export_fixtures::Context(), false);
+  EXPECT_GT(FuzzStructure(false, out.Bytes(), kRounds), kRounds / 3);
+}
+
+TEST_F(ImportRobustness, ExportedVrmlWordsAndLinesMoved) {
+  ExportText out;
+  WriteVrml1(out, round_trip::Source(), export_fixtures::Context(), false);
+  EXPECT_GT(FuzzStructure(true, cp1250::ToUtf8(out.Bytes()), kRounds), kRounds / 3);
+}
 
 TEST_F(ImportRobustness, HostileInputs) {
   const struct {
