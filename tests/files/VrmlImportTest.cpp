@@ -226,6 +226,55 @@ TEST_F(VrmlImportTest, Snippets) {
   }
 }
 
+// Keywords joined to their brackets or standing apart: the node owns its
+// bracket word, so its closing bracket ends it and no other node.
+TEST_F(VrmlImportTest, KeywordForms) {
+  const std::string tri = "Coordinate3 {\n point [\n 0 0 0,\n 1 0 0,\n 0 1 0\n ]\n}\n";
+  const std::string face = "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n";
+  const struct {
+    const char* name;
+    std::string body;
+    int solids;
+    std::vector<std::pair<Numbers, TColor>> faces;
+  } cases[] = {
+      {"joined to their brackets",
+       "Separator {\nCoordinate3{ point[\n0 0 0,\n1 0 0,\n0 1 0\n] }\nMaterial{ diffuseColor 1 0 0 }\n"
+       "IndexedFaceSet{ coordIndex[ 0, 1, 2, -1 ] }\n}\nIndexedFaceSet { coordIndex [ 0, 2, 1, -1 ] }\n",
+       1, {{{1, 2, 3}, kRed}, {{1, 3, 2}, 0}}},
+      {"the word after holds the bracket", "x Coordinate3{\n point [ 0 0 0, 1 0 0, 0 1 0 ]\n}\n" + face, 1,
+       {{{1, 2, 3}, 0}}},
+      {"colour list opened by diffuseColor[",
+       tri + "Material { diffuseColor[ 0 1 0, 0 0 1 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 2, 1, -1 ] }\n",
+       1, {{{1, 2, 3}, kGreen}, {{1, 3, 2}, kBlue}}},
+      {"Coordinate3{ alone on its line starts no solid", "Coordinate3{\n point [ 0 0 0, 1 0 0, 0 1 0 ]\n}\n" + face,
+       0, {}},
+      {"DEF name Material {", tri + "DEF M Material {\n diffuseColor 1 0 0\n}\n" + face, 1, {{{1, 2, 3}, kRed}}},
+      {"DEF name Material{ has too few words", tri + "DEF M Material{\n diffuseColor 1 0 0\n}\n" + face, 1,
+       {{{1, 2, 3}, 0}}},
+      {"DEF name Separator { opens a level",
+       "Material { diffuseColor 1 0 0 }\nDEF S Separator {\nMaterial { diffuseColor 0 0 1 }\n}\n" + tri + face, 1,
+       {{{1, 2, 3}, kRed}}},
+      {"DEF name Separator{ has too few words",
+       "Material { diffuseColor 1 0 0 }\nDEF S Separator{\nMaterial { diffuseColor 0 0 1 }\n}\n" + tri + face, 1,
+       {{{1, 2, 3}, kBlue}}},
+  };
+  for (const auto& c : cases) {
+    state = ProjectState{};
+    VrmlImport("#VRML V1.0 ascii\n" + c.body);
+    ASSERT_EQ(state.AlakzatSzam, c.solids) << c.name;
+    std::vector<std::pair<Numbers, TColor>> faces;
+    for (const tAlakzat& a : state.Alakzatok)
+      for (const tLap& f : a.Lapok) faces.emplace_back(f.Csucsok, f.Szin);
+    EXPECT_EQ(faces, c.faces) << c.name;
+  }
+}
+
+TEST_F(VrmlImportTest, BackgroundInfoJoinedToItsBracket) {
+  VrmlImport("#VRML V1.0 ascii\nDEF BackgroundColor Info{ string \"1 0 0\" }\nDEF Other Info { string \"0 1 0\" }\n");
+  EXPECT_EQ(host.Background, kRed);  // the node ended on its own line
+  EXPECT_EQ(host.Color("cb_HatterSzin"), kRed);
+}
+
 TEST_F(VrmlImportTest, SeparatorNeedsTwoWordsOnItsLine) {
   // "Separator{" alone opens an unknown node: the Material inside stays on
   // the file level and still colours the face after the Separator closes.
