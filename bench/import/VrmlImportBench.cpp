@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "files/ImportMunka.h"
 #include "files/ImportProgress.h"
+#include "files/ImportRun.h"
 #include "files/ImportSetup.h"
 #include "files/ImportText.h"
 #include "files/VrmlImport.h"
@@ -63,6 +67,27 @@ void BM_VrmlImport(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 2 * count);
 }
 
+// The whole Processing button: the reader, then the face analysis, normals
+// and origin note of the solid, and the tables.
+void BM_VrmlImportRun(benchmark::State& bench) {
+  const int count = static_cast<int>(bench.range(0));
+  const std::string scene = GridScene(count, count);
+  ImportBeallitasok options;
+  options.fe_File = (std::filesystem::temp_directory_path() / "vexor_import_bench.wrl").string();
+  std::ofstream(options.fe_File, std::ios::binary) << scene;
+  options.re_Forras = SorokraBontas(scene);
+  for (auto _ : bench) {
+    ProjectState state;
+    FakeHost host;
+    const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+    benchmark::DoNotOptimize(state.Alakzatok.data());
+    if (result.Kitoltott.size() != 1) bench.SkipWithError("no solid");
+  }
+  std::remove(options.fe_File.c_str());
+  bench.SetItemsProcessed(bench.iterations() * 2 * count);
+}
+
 BENCHMARK(BM_VrmlImport)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VrmlImportRun)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
