@@ -164,6 +164,20 @@ TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
   ExpectModified();
 }
 
+TEST_F(ImportRunTest, AVrmlErrorReachesTheCallerAfterTheCompletion) {
+  options.re_Forras = {"#VRML V1.0 ascii", "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }",
+                       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 5, -1 ] }", "Material { diffuseColor a b c }"};
+  EXPECT_THROW(Run(ImportMod::Vrml1, TempFile("bad.wrl", "")), ConvertError);
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);  // the face naming vertex 6 is dropped
+  EXPECT_TRUE(Analysed(state.Alakzatok[0].Lapok[0]));
+  EXPECT_EQ(state.Alakzatok[0].Eredet.substr(0, 27), "Imported from VRML 1.0 File");
+  EXPECT_TRUE(host.Messages.empty());  // no success box
+  EXPECT_FALSE(state.ImportFolyamatban);
+  EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
+  ExpectModified();
+}
+
 // A window whose pending events click Processing again.
 class ClickingHost : public FakeHost {
  public:
