@@ -21,15 +21,15 @@ namespace {
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The text cut into words and the runs of blanks between them.
-std::vector<std::string> Pieces(const std::string& text) {
-  std::vector<std::string> pieces;
+std::vector<std::string> Runs(const std::string& text) {
+  std::vector<std::string> runs;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t j = i;
     while (j < text.size() && IsBlank(text[j]) == IsBlank(text[i])) ++j;
-    pieces.push_back(text.substr(i, j - i));
+    runs.push_back(text.substr(i, j - i));
     i = j;
   }
-  return pieces;
+  return runs;
 }
 
 // Words either reader looks for, and numbers at the edges of their ranges.
@@ -97,24 +97,24 @@ class ImportRobustness : public ImportFixture {
       }
       std::string joined;
       for (const std::string& line : lines) joined += line + "\n";
-      std::vector<std::string> pieces = Pieces(joined);
+      std::vector<std::string> runs = Runs(joined);
       // The VRML header line stays: a broken one ends every import at once.
       const std::size_t kept = vrml ? lines.front().size() : 0;
       std::vector<std::size_t> words;
-      for (std::size_t i = 0, offset = 0; i < pieces.size(); offset += pieces[i++].size())
-        if (!IsBlank(pieces[i][0]) && offset >= kept) words.push_back(i);
+      for (std::size_t i = 0, offset = 0; i < runs.size(); offset += runs[i++].size())
+        if (!IsBlank(runs[i][0]) && offset >= kept) words.push_back(i);
       const int changes = 1 + static_cast<int>(random() % 4);
       for (int k = 0; k < changes; ++k) {
-        std::string& word = pieces[words[random() % words.size()]];
+        std::string& word = runs[words[random() % words.size()]];
         switch (random() % 4) {
           case 0: word.clear(); break;
           case 1: word += " " + word; break;
-          case 2: std::swap(word, pieces[words[random() % words.size()]]); break;
+          case 2: std::swap(word, runs[words[random() % words.size()]]); break;
           default: word = kWords[random() % std::size(kWords)]; break;
         }
       }
       std::string text;
-      for (const std::string& piece : pieces) text += piece;
+      for (const std::string& run : runs) text += run;
       SCOPED_TRACE("round " + std::to_string(round) + ":\n" + text);
       Import(vrml, text);
       if (HasFailure()) return deep;
