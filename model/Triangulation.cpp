@@ -53,11 +53,14 @@ bool FulTeszt(const ProjectState& state, long long i0, long long i1, long long i
 
 int ExtremePosition(const ProjectState& state, int solid, int face) {
   const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  const auto& list = a.Lapok.at(static_cast<std::size_t>(face)).Csucsok;
+  return ExtremePosition(a, a.Lapok.at(static_cast<std::size_t>(face)).Csucsok);
+}
+
+int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vertices) {
   int best = 0;
-  Vec3 bestPoint = StoredVertex(a, list.at(0));
-  for (std::size_t p = 1; p < list.size(); ++p) {
-    const Vec3 v = StoredVertex(a, list[p]);
+  Vec3 bestPoint = StoredVertex(solid, vertices.at(0));
+  for (std::size_t p = 1; p < vertices.size(); ++p) {
+    const Vec3 v = StoredVertex(solid, vertices[p]);
     if (v.Y < bestPoint.Y || (v.Y == bestPoint.Y && v.X > bestPoint.X)) {
       best = static_cast<int>(p);
       bestPoint = v;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "model/ProjectState.h"
 
 // Ear clipping of concave faces over the work list `SokszogCsucsok`.
@@ -10,9 +13,11 @@
 // collinear value counts as positive. The face index is not used.
 bool FulTeszt(const ProjectState& state, long long i0, long long i1, long long i2, int face, int solid);
 
-// The face position with the smallest Y; among equal Y the larger X; on a
-// full tie the first such position (coordinates as stored).
+// The position in a vertex-number list with the smallest Y; among equal Y
+// the larger X; on a full tie the first such position (coordinates as
+// stored). The first overload reads a face's own list.
 int ExtremePosition(const ProjectState& state, int solid, int face);
+int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vertices);
 
 // Cuts a face into `Haromszogek`, starting from the extreme position `start`.
 // The list is turned to positive orientation by the corner (start, start-1,

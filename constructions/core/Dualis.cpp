@@ -8,6 +8,7 @@
 #include "constructions/core/DualisLap.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/Normals.h"
+#include "model/VertexReading.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -122,14 +123,13 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
   const tAlakzat& forras = Forras(state, dualis);
   for (std::size_t i = 0; i < forras.Lapok.size(); ++i) {
     const int lap = static_cast<int>(i);
-    std::optional<Vektor3> polus;
+    std::optional<Vec3> polus;
     if (!KozeppontLapSikjabanE(forras, lap, p.Kozeppont)) {
       const auto& csucsok = forras.Lapok[i].Csucsok;
-      polus = DualisPolus(HaromPontSik(forras, csucsok), Pont(forras.Csucsok[static_cast<std::size_t>(csucsok[0] - 1)]),
-                          p.Kozeppont, p.Sugar);
+      polus = DualisPolus(HaromPontSik(forras, csucsok), StoredVertex(forras, csucsok[0]), p.Kozeppont, p.Sugar);
     }
     if (polus) {
-      dualis.DualisMunka.Csucsok.push_back(SzerkesztettCsucs(polus->x, polus->y, polus->z, p.CsucsSzin));
+      dualis.DualisMunka.Csucsok.push_back(SzerkesztettCsucs(polus->X, polus->Y, polus->Z, p.CsucsSzin));
     } else {
       dualis.KozepSikLapok.push_back(lap);
       host.SetVisible(kHibaKep, true);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "constructions/core/Vektor3.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
+#include "model/Vec3.h"
 
 // The dual of a solid by spherical polarity: every face plane becomes a
 // vertex (its pole), every edge an edge between the poles of its two faces,
@@ -16,7 +16,7 @@
 
 // What the dual dialog reads from its controls at the start of each run.
 struct DualisParameterek {
-  Vektor3 Kozeppont;  // se_GombX, se_GombY, se_GombZ
+  Vec3 Kozeppont;  // se_GombX, se_GombY, se_GombZ
   float Sugar = 2.0f;  // se_GombSugar
   TColor CsucsSzin = 0, ElSzin = 0, LapSzin = 0;
   float CsucsMeret = 0, ElVastagsag = 0;

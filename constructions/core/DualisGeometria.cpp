@@ -3,24 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
-Vektor3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
+#include "model/VertexReading.h"
+
+Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
   if (csucsSzamok.size() < 3) return {};
-  const auto pont = [&](std::size_t i) { return Pont(alakzat.Csucsok[static_cast<std::size_t>(csucsSzamok[i] - 1)]); };
-  const Vektor3 p0 = pont(0);
-  return Vektorialis(Kulonbseg(pont(1), p0), Kulonbseg(pont(2), p0));
+  return TriangleNormal(StoredVertex(alakzat, csucsSzamok[0]), StoredVertex(alakzat, csucsSzamok[1]),
+                        StoredVertex(alakzat, csucsSzamok[2]));
 }
 
-bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vektor3 kozeppont) {
+bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont) {
   const auto& csucsok = alakzat.Lapok[static_cast<std::size_t>(lap)].Csucsok;
   if (csucsok.size() < 3) return true;
-  const auto pont = [&](std::size_t i) { return Pont(alakzat.Csucsok[static_cast<std::size_t>(csucsok[i] - 1)]); };
-  const Vektor3 p0 = pont(0);
-  const Vektor3 a = Kulonbseg(pont(1), p0);
-  const Vektor3 b = Kulonbseg(pont(2), p0);
+  const Vec3 p0 = StoredVertex(alakzat, csucsok[0]);
+  const Vec3 a = Sub(StoredVertex(alakzat, csucsok[1]), p0);
+  const Vec3 b = Sub(StoredVertex(alakzat, csucsok[2]), p0);
   const float m = LegkisebbNemNullaKomponens(a, b);
-  const Vektor3 n = Vektorialis(a, b);
+  const Vec3 n = Cross(a, b);
   const float tures = static_cast<float>(std::max(m, 1.0f) / 50.0);
-  return std::fabs(double(Skalaris(n, p0)) - Skalaris(n, kozeppont)) <= tures;
+  return std::fabs(double(Dot(n, p0)) - Dot(n, kozeppont)) <= tures;
+}
+
+float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
+  float m = 0;
+  for (float v : {a.X, a.Y, a.Z, b.X, b.Y, b.Z}) {
+    const float abs = std::fabs(v);
+    if (abs != 0 && (m == 0 || abs < m)) m = abs;
+  }
+  return m;
 }
 
 float PolusKerekites(float v) {
@@ -29,20 +38,19 @@ float PolusKerekites(float v) {
   return static_cast<float>(std::trunc(v / egyseg + 0.5L) * egyseg + 0.0L);
 }
 
-std::optional<Vektor3> DualisPolus(Vektor3 n, Vektor3 p0, Vektor3 c, float sugar) {
-  const float d = Skalaris(n, p0);
-  const double nc = double(n.x) * c.x + double(n.y) * c.y + double(n.z) * c.z;
-  const double nn = double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z;
+std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
+  const float d = Dot(n, p0);
+  const double nc = double(n.X) * c.X + double(n.Y) * c.Y + double(n.Z) * c.Z;
+  const double nn = double(n.X) * n.X + double(n.Y) * n.Y + double(n.Z) * n.Z;
   const auto t = static_cast<float>((d - nc) / nn);
-  const Vektor3 f{static_cast<float>(c.x + double(t) * n.x), static_cast<float>(c.y + double(t) * n.y),
-                  static_cast<float>(c.z + double(t) * n.z)};
-  const double fx = double(f.x) - c.x, fy = double(f.y) - c.y, fz = double(f.z) - c.z;
+  const Vec3 f{static_cast<float>(c.X + double(t) * n.X), static_cast<float>(c.Y + double(t) * n.Y),
+               static_cast<float>(c.Z + double(t) * n.Z)};
+  const double fx = double(f.X) - c.X, fy = double(f.Y) - c.Y, fz = double(f.Z) - c.Z;
   const auto tav = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
   const auto k = static_cast<float>(double(sugar) * sugar / tav);
   const double arany = double(k) / tav;
-  const Vektor3 p{PolusKerekites(static_cast<float>(c.x + fx * arany)),
-                  PolusKerekites(static_cast<float>(c.y + fy * arany)),
-                  PolusKerekites(static_cast<float>(c.z + fz * arany))};
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+  const Vec3 p{PolusKerekites(static_cast<float>(c.X + fx * arany)), PolusKerekites(static_cast<float>(c.Y + fy * arany)),
+               PolusKerekites(static_cast<float>(c.Z + fz * arany))};
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return std::nullopt;
   return p;
 }

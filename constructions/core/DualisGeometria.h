@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "constructions/core/Vektor3.h"
 #include "model/Records.h"
+#include "model/Vec3.h"
 
 // Spherical polarity: the pole of a face plane with respect to the sphere of
 // centre C and radius R, and the test for planes through the centre, which
@@ -13,13 +13,17 @@
 // The unnormalised normal (P1 - P0) x (P2 - P0) of the vertices numbered by
 // the first three entries of the list (a face's vertex list or the work
 // polygon of the ear clipping); the zero vector for a shorter list.
-Vektor3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok);
+Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok);
 
 // True when the plane of the face's first three vertices holds the centre,
 // within max(m, 1) / 50 where m is the smallest non-zero component of the two
 // difference vectors. Collinear first vertices (zero normal) and faces of
 // fewer than three vertices count as holding it.
-bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vektor3 kozeppont);
+bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont);
+
+// The smallest absolute value among the non-zero components of two vectors;
+// 0 when every component is zero.
+float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b);
 
 // A pole coordinate rounded to six decimals as Trunc(v / 1e-6 + 0.5) * 1e-6:
 // the half is added before truncation toward zero, so -4 becomes -3.999999
@@ -30,4 +34,4 @@ float PolusKerekites(float v);
 // The rounded pole of the plane through p0 with normal n. Empty when the
 // pole is not a finite point (a plane so close to the centre that single
 // precision cannot place it).
-std::optional<Vektor3> DualisPolus(Vektor3 n, Vektor3 p0, Vektor3 kozeppont, float sugar);
+std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 kozeppont, float sugar);

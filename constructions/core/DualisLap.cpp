@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "constructions/core/DualisIranyitas.h"
-#include "constructions/core/SzelsoPozicio.h"
+#include "model/Triangulation.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void DualisLapFelvetele(tAlakzat& dualis, const std::vector<std::int32_t>& csucs
   lap.Konvex = 1;
   const auto& l = lap.Csucsok;
   const int k = static_cast<int>(l.size());
-  const int e = SzelsoPozicio(dualis, l);
+  const int e = ExtremePosition(dualis, l);
   const int ref = DualisIranyitas(dualis, l, e - 1, e, e + 1);
   lap.Elojel = ref >= 1 ? '+' : '-';
 
@@ -69,7 +69,7 @@ void DualisLapFelvetele(tAlakzat& dualis, const std::vector<std::int32_t>& csucs
 void DualisFulLevagas(tAlakzat& dualis, tLap& lap) {
   const auto& l = lap.Csucsok;
   const int k = static_cast<int>(l.size());
-  const int e = SzelsoPozicio(dualis, l);
+  const int e = ExtremePosition(dualis, l);
   std::vector<std::int32_t> w;
   w.reserve(l.size());
   const int lepes = DualisIranyitas(dualis, l, e, e - 1, e + 1) < 0 ? 1 : -1;

@@ -35,7 +35,7 @@ class DualisTest : public ::testing::Test {
   }
 
   // Runs both passes and returns the dual.
-  const tAlakzat& Build(Vektor3 centre, float radius) {
+  const tAlakzat& Build(Vec3 centre, float radius) {
     p.Kozeppont = centre;
     p.Sugar = radius;
     DualisCsucsSzamitas(state, host, dualis, p);
@@ -282,8 +282,8 @@ TEST_F(DualisTest, CollinearFirstVerticesAndShortFacesCountAsHoldingTheCentre) {
 }
 
 TEST_F(DualisTest, DualOfTheDualGivesTheSolidBack) {
-  for (Vektor3 centre : {Vektor3{0, 0, 0}, Vektor3{0.25f, -0.125f, 0.5f}}) {
-    SCOPED_TRACE(centre.x);
+  for (Vec3 centre : {Vec3{0, 0, 0}, Vec3{0.25f, -0.125f, 0.5f}}) {
+    SCOPED_TRACE(centre.X);
     state = ProjectState();
     Project({Cube()});
     Build(centre, 2);
@@ -375,7 +375,7 @@ TEST(DualisPolus, PoleBeyondSinglePrecisionIsRefused) {
   // The largest sphere of the dialog and a plane 1e-3 from the centre.
   const auto far = DualisPolus({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f);
   ASSERT_TRUE(far.has_value());
-  EXPECT_NEAR(far->x, 1e21, 1e15);
+  EXPECT_NEAR(far->X, 1e21, 1e15);
 }
 
 TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
