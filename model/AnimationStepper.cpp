@@ -49,6 +49,28 @@ class StepTick {
   bool Forward() const { return d_ == l_.Irany; }
   void TurnAround() { l_.Irany = Flip(l_.Irany); }
 
+  // Jumps to an end and sets that end's pause counter to its whole pause.
+  void JumpToStart() {
+    x_ = l_.Kezdet;
+    a_.SzunetSzamlaloElotte = l_.SzunetElotte;
+  }
+  void JumpToEnd() {
+    x_ = l_.Veg;
+    a_.SzunetSzamlaloUtana = l_.SzunetUtana;
+  }
+
+  // A pause at an end has run out: a one-way step turns round when it was
+  // marked to. Returns whether the step is continuous and so goes on from
+  // the other end.
+  bool PauseOver() {
+    if (Continuous()) return true;
+    if (a_.Visszafordulas) {
+      TurnAround();
+      a_.Visszafordulas = 0;
+    }
+    return false;
+  }
+
   bool WaitAtStart() {
     if (!At(l_.Kezdet, x_)) return false;
     auto& p1 = a_.SzunetSzamlaloElotte;
@@ -58,15 +80,7 @@ class StepTick {
       ++p1;
     else
       return false;
-    if (p1 == l_.SzunetElotte) {
-      if (!Continuous() && a_.Visszafordulas) {
-        TurnAround();
-        a_.Visszafordulas = 0;
-      } else if (Continuous()) {
-        x_ = l_.Veg;
-        a_.SzunetSzamlaloUtana = l_.SzunetUtana;
-      }
-    }
+    if (p1 == l_.SzunetElotte && PauseOver()) JumpToEnd();
     return true;
   }
 
@@ -79,15 +93,7 @@ class StepTick {
       --p2;
     else
       return false;
-    if (p2 == l_.SzunetUtana) {
-      if (!Continuous() && a_.Visszafordulas) {
-        TurnAround();
-        a_.Visszafordulas = 0;
-      } else if (Continuous()) {
-        x_ = l_.Kezdet;
-        a_.SzunetSzamlaloElotte = l_.SzunetElotte;
-      }
-    }
+    if (p2 == l_.SzunetUtana && PauseOver()) JumpToStart();
     return true;
   }
 
@@ -106,16 +112,10 @@ class StepTick {
     if (Continuous()) {
       if (At(l_.Veg, x_)) {
         a_.SzunetSzamlaloUtana = 0;
-        if (l_.SzunetUtana == 0) {
-          x_ = l_.Kezdet;
-          a_.SzunetSzamlaloElotte = l_.SzunetElotte;
-        }
+        if (l_.SzunetUtana == 0) JumpToStart();
       } else if (At(l_.Kezdet, x_)) {
         a_.SzunetSzamlaloElotte = 0;
-        if (l_.SzunetElotte == 0) {
-          x_ = l_.Veg;
-          a_.SzunetSzamlaloUtana = l_.SzunetUtana;
-        }
+        if (l_.SzunetElotte == 0) JumpToEnd();
       }
       return;
     }
