@@ -4,6 +4,7 @@
 
 #include "model/ConstantEditing.h"
 #include "model/TableLayouts.h"
+#include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
@@ -12,37 +13,21 @@ namespace {
 // vertices all have Z bound to constant K (value 1), with the sign '-' on
 // every third one, so that the surface folds up and down.
 ProjectState FoldedSheet() {
-  ProjectState state;
-  state.Alakzatok.emplace_back();
-  state.AlakzatSzam = 1;
-  state.AktAlakzat = 0;
+  ProjectState state = fixtures::With(tAlakzat{});
   state.KonstansBetuk = {'K'};
   state.KonstansErtekek = {1};
   tAlakzat& solid = state.Akt();
   const int n = 50;
   for (int i = 0; i <= n; ++i) {
     for (int j = 0; j <= n; ++j) {
-      tCsucs v;
-      v.X = static_cast<float>(i);
-      v.Y = static_cast<float>(j);
-      v.ElojelX = v.ElojelY = '+';
-      v.KonstansX = v.KonstansY = KonstansNincs;
+      tCsucs v = fixtures::PlainVertex(static_cast<float>(i), static_cast<float>(j), 0);
       v.KonstansZ = 0;
       v.ElojelZ = (i * 7 + j * 13) % 3 == 0 ? '-' : '+';
       v.Z = v.ElojelZ == '+' ? 1.0f : -1.0f;
       solid.Csucsok.push_back(v);
     }
   }
-  const auto number = [n](int i, int j) { return i * (n + 1) + j + 1; };
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      tLap lower, upper;
-      lower.Csucsok = {number(i, j), number(i + 1, j), number(i + 1, j + 1)};
-      upper.Csucsok = {number(i, j), number(i + 1, j + 1), number(i, j + 1)};
-      solid.Lapok.push_back(lower);
-      solid.Lapok.push_back(upper);
-    }
-  }
+  fixtures::AddGridTriangles(solid, n);
   return state;
 }
 

@@ -6,27 +6,14 @@
 #include "model/TableFilling.h"
 #include "model/TableLayouts.h"
 #include "model/VertexMerge.h"
+#include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
 
-tCsucs PlainVertex(float x, float y, float z) {
-  tCsucs v;
-  v.X = x;
-  v.Y = y;
-  v.Z = z;
-  v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-  v.ElojelX = v.ElojelY = v.ElojelZ = '+';
-  return v;
-}
+using fixtures::PlainVertex;
 
-ProjectState OneSolid() {
-  ProjectState state;
-  state.Alakzatok.emplace_back();
-  state.AlakzatSzam = 1;
-  state.AktAlakzat = 0;
-  return state;
-}
+ProjectState OneSolid() { return fixtures::With(tAlakzat{}); }
 
 // The vertex table and both vertex check-lists of a solid of n vertices.
 void FillVertexTable(benchmark::State& bench) {

@@ -5,6 +5,7 @@
 #include "model/DeleteCommands.h"
 #include "model/TableFilling.h"
 #include "model/TableLayouts.h"
+#include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
@@ -12,32 +13,14 @@ namespace {
 // A grid of 100 x 100 cells cut into 20000 triangles; every tenth face
 // selected in the face table and deleted with the delete-selected command.
 void DeleteSelectedFaces(benchmark::State& bench) {
-  ProjectState original;
-  original.Alakzatok.emplace_back();
-  original.AlakzatSzam = 1;
-  original.AktAlakzat = 0;
+  ProjectState original = fixtures::With(tAlakzat{});
   tAlakzat& solid = original.Akt();
   const int n = 100;
-  for (int i = 0; i <= n; ++i) {
-    for (int j = 0; j <= n; ++j) {
-      tCsucs v;
-      v.X = static_cast<float>(i), v.Y = static_cast<float>(j);
-      v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-      v.ElojelX = v.ElojelY = v.ElojelZ = '+';
-      solid.Csucsok.push_back(v);
-    }
-  }
-  const auto number = [n](int i, int j) { return i * (n + 1) + j + 1; };
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      tLap lower, upper;
-      lower.Csucsok = {number(i, j), number(i + 1, j), number(i + 1, j + 1)};
-      upper.Csucsok = {number(i, j), number(i + 1, j + 1), number(i, j + 1)};
-      lower.NZ = upper.NZ = 1;
-      solid.Lapok.push_back(lower);
-      solid.Lapok.push_back(upper);
-    }
-  }
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j)
+      solid.Csucsok.push_back(fixtures::PlainVertex(static_cast<float>(i), static_cast<float>(j), 0));
+  fixtures::AddGridTriangles(solid, n);
+  for (tLap& face : solid.Lapok) face.NZ = 1;
   FakeHost host;
   for (const TableLayout* layout : AdatTablak) host.DefineTable(std::string(layout->Control), layout->ColumnCount());
   const int faces = static_cast<int>(solid.Lapok.size());

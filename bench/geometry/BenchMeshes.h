@@ -4,17 +4,10 @@
 #include <vector>
 
 #include "model/ProjectState.h"
+#include "tests/model/GeometryFixtures.h"
 
 // Generated solids for the geometry benchmarks.
 namespace bench {
-
-inline ProjectState WithSolid(tAlakzat a) {
-  ProjectState st;
-  st.Alakzatok.push_back(std::move(a));
-  st.AlakzatSzam = 1;
-  st.AktAlakzat = 0;
-  return st;
-}
 
 inline tCsucs Vertex(double x, double y, double z) {
   tCsucs c;
@@ -30,16 +23,7 @@ inline tAlakzat BumpySurface(int faces) {
   tAlakzat a;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) a.Csucsok.push_back(Vertex(x, y, 0.2 * std::sin(x * 0.37) * std::cos(y * 0.23)));
-  auto at = [n](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
-  for (int y = 0; y + 2 < n; y += 2)
-    for (int x = 0; x + 2 < n; x += 2) {
-      tLap l;
-      l.Csucsok = {at(x, y), at(x + 2, y), at(x + 2, y + 1), at(x + 1, y + 1), at(x + 1, y + 2), at(x, y + 2)};
-      a.Lapok.push_back(l);
-      tLap q;
-      q.Csucsok = {at(x + 1, y + 1), at(x + 2, y + 1), at(x + 2, y + 2), at(x + 1, y + 2)};
-      a.Lapok.push_back(q);
-    }
+  fixtures::AddLBlockFaces(a, n);
   return a;
 }
 

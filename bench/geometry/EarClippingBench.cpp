@@ -5,7 +5,7 @@
 
 // Ear clipping of one star-shaped concave face.
 static void BM_EarClipping(benchmark::State& state) {
-  ProjectState st = bench::WithSolid(bench::Star(static_cast<int>(state.range(0))));
+  ProjectState st = fixtures::With(bench::Star(static_cast<int>(state.range(0))));
   const int start = ExtremePosition(st, 0, 0);
   for (auto _ : state) {
     FulLevagas(st, 0, 0, start);

@@ -6,7 +6,7 @@
 
 // Normals of a surface whose concave faces carry their triangles.
 static void BM_NormalisokSzamitasa(benchmark::State& state) {
-  ProjectState st = bench::WithSolid(bench::BumpySurface(static_cast<int>(state.range(0))));
+  ProjectState st = fixtures::With(bench::BumpySurface(static_cast<int>(state.range(0))));
   auto& faces = st.Akt().Lapok;
   for (std::size_t f = 0; f < faces.size(); f += 2) {
     faces[f].Elojel = '+';

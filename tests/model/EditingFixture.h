@@ -8,18 +8,14 @@
 #include "model/ProjectState.h"
 #include "model/TableLayouts.h"
 #include "platform/core/NumberText.h"
+#include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
 // Builders and a fixture shared by the editing tests.
 namespace editing_test {
 
 inline tCsucs Vertex(float x, float y, float z, std::uint8_t folia = 0) {
-  tCsucs v;
-  v.X = x;
-  v.Y = y;
-  v.Z = z;
-  v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-  v.ElojelX = v.ElojelY = v.ElojelZ = '+';
+  tCsucs v = fixtures::PlainVertex(x, y, z);
   v.Folia = folia;
   return v;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -11,16 +12,19 @@ struct P {
   float X, Y, Z;
 };
 
+// A vertex bound to no constant, every sign '+'.
+inline tCsucs PlainVertex(float x, float y, float z) {
+  tCsucs c;
+  c.X = x, c.Y = y, c.Z = z;
+  c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
+  c.ElojelX = c.ElojelY = c.ElojelZ = '+';
+  return c;
+}
+
 inline tAlakzat Solid(std::initializer_list<P> vertices, std::initializer_list<std::vector<std::int32_t>> faces = {}) {
   tAlakzat a;
   a.Nev = "Test";
-  for (const P& p : vertices) {
-    tCsucs c;
-    c.X = p.X, c.Y = p.Y, c.Z = p.Z;
-    c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
-    c.ElojelX = c.ElojelY = c.ElojelZ = '+';
-    a.Csucsok.push_back(c);
-  }
+  for (const P& p : vertices) a.Csucsok.push_back(PlainVertex(p.X, p.Y, p.Z));
   for (const auto& list : faces) {
     tLap f;
     f.Csucsok = list;
@@ -36,6 +40,37 @@ inline ProjectState With(tAlakzat a) {
   st.AlakzatSzam = 1;
   st.AktAlakzat = 0;
   return st;
+}
+
+// The faces over a row-major grid of n x n vertices numbered from 1: each
+// 2x2 block holds an L-shaped hexagon (concave) and the square that
+// completes it.
+inline void AddLBlockFaces(tAlakzat& a, int n) {
+  auto at = [n](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
+  for (int y = 0; y + 2 < n; y += 2)
+    for (int x = 0; x + 2 < n; x += 2) {
+      tLap l;
+      l.Csucsok = {at(x, y), at(x + 2, y), at(x + 2, y + 1), at(x + 1, y + 1), at(x + 1, y + 2), at(x, y + 2)};
+      a.Lapok.push_back(l);
+      tLap q;
+      q.Csucsok = {at(x + 1, y + 1), at(x + 2, y + 1), at(x + 2, y + 2), at(x + 1, y + 2)};
+      a.Lapok.push_back(q);
+    }
+}
+
+// The faces over a row-major grid of (n + 1) x (n + 1) vertices numbered
+// from 1: each of the n x n cells cut into two triangles.
+inline void AddGridTriangles(tAlakzat& a, int n) {
+  const auto number = [n](int i, int j) { return i * (n + 1) + j + 1; };
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      tLap lower, upper;
+      lower.Csucsok = {number(i, j), number(i + 1, j), number(i + 1, j + 1)};
+      upper.Csucsok = {number(i, j), number(i + 1, j + 1), number(i, j + 1)};
+      a.Lapok.push_back(lower);
+      a.Lapok.push_back(upper);
+    }
+  }
 }
 
 // The L-shaped hexagon in the plane z = 0, counter-clockwise seen from +Z.

@@ -91,16 +91,8 @@ TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
       c.Z = static_cast<float>(std::sin(x * 1.7 + y * 0.9)) * 0.2f;
       a.Csucsok.push_back(c);
     }
+  fixtures::AddLBlockFaces(a, n);
   auto at = [n](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
-  for (int y = 0; y + 2 < n; y += 2)
-    for (int x = 0; x + 2 < n; x += 2) {
-      tLap l;
-      l.Csucsok = {at(x, y), at(x + 2, y), at(x + 2, y + 1), at(x + 1, y + 1), at(x + 1, y + 2), at(x, y + 2)};
-      a.Lapok.push_back(l);
-      tLap q;
-      q.Csucsok = {at(x + 1, y + 1), at(x + 2, y + 1), at(x + 2, y + 2), at(x + 1, y + 2)};
-      a.Lapok.push_back(q);
-    }
   tLap twice;
   twice.Csucsok = {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(0, 1)};
   twice.Haromszogek = {Tri(at(0, 0), at(1, 0), at(1, 1)), Tri(at(0, 0), at(1, 1), at(0, 0)),

@@ -6,17 +6,15 @@
 #include "model/ProjectState.h"
 #include "model/Vec3.h"
 #include "tests/constructions/core/SolidInvariants.h"
+#include "tests/model/GeometryFixtures.h"
 
 // Solids for the transformation tests.
 
 namespace transform_fixtures {
 
 inline tCsucs Vertex(float x, float y, float z, std::int32_t cimke = 0) {
-  tCsucs v;
-  v.X = x, v.Y = y, v.Z = z;
+  tCsucs v = fixtures::PlainVertex(x, y, z);
   v.Szin = 0x00112233;
-  v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-  v.ElojelX = v.ElojelY = v.ElojelZ = '+';
   v.Cimke = cimke;
   return v;
 }
