@@ -4,7 +4,6 @@
 
 #include "model/EditHighlights.h"
 #include "model/TableFilling.h"
-#include "platform/core/SilentAbort.h"
 #include "tests/model/EditingFixture.h"
 
 namespace {
@@ -65,15 +64,10 @@ class ConstantEditingTest : public EditingTest {
     host.Calls.clear();
   }
 
+  // The change is refused with this text, leaving everything as it was; the
+  // box is then forgotten.
   void ExpectRefused(const std::string& text) {
-    const ProjectState before = state;
-    EXPECT_THROW(KonstansModositasa(state, host), SilentAbort);
-    EXPECT_TRUE(state == before);
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, text);
-    EXPECT_EQ(host.Messages[0].Caption, "Error");
-    EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Warning);
-    EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+    ExpectEditRefused(KonstansModositasa, text);
     host.Messages.clear();
   }
 

@@ -8,6 +8,7 @@
 #include "model/ProjectState.h"
 #include "model/TableLayouts.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/SilentAbort.h"
 #include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
@@ -90,6 +91,19 @@ class EditingTest : public ::testing::Test {
       out += "\n";
     }
     return out;
+  }
+
+  // `edit` is refused with one warning box of this text, leaving the project
+  // as it was.
+  void ExpectEditRefused(void (*edit)(ProjectState&, Host&), const std::string& text) {
+    const ProjectState before = state;
+    EXPECT_THROW(edit(state, host), SilentAbort);
+    EXPECT_TRUE(state == before);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, text);
+    EXPECT_EQ(host.Messages[0].Caption, "Error");
+    EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Warning);
+    EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
   }
 
   std::vector<std::string> Texts(const std::string& list) {

@@ -4,7 +4,6 @@
 
 #include "model/EditHighlights.h"
 #include "model/TableFilling.h"
-#include "platform/core/SilentAbort.h"
 #include "tests/model/EditingFixture.h"
 
 namespace {
@@ -52,16 +51,7 @@ class VertexModificationTest : public EditingTest {
   }
 
   // The modification is refused with this text, leaving everything as it was.
-  void ExpectRefused(const std::string& text) {
-    const ProjectState before = state;
-    EXPECT_THROW(CsucsModositasa(state, host), SilentAbort);
-    EXPECT_TRUE(state == before);
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, text);
-    EXPECT_EQ(host.Messages[0].Caption, "Error");
-    EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Warning);
-    EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
-  }
+  void ExpectRefused(const std::string& text) { ExpectEditRefused(CsucsModositasa, text); }
 };
 
 TEST_F(VertexModificationTest, EnterWithoutAChangeCommitsAndClosesTheEditor) {
