@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,22 +177,12 @@ TEST_F(ImportRunTest, AVrmlErrorReachesTheCallerAfterTheCompletion) {
   ExpectModified();
 }
 
-// A window whose pending events click Processing again.
-class ClickingHost : public FakeHost {
- public:
-  std::function<void()> OnEvents;
-  void ProcessMessages() override {
-    FakeHost::ProcessMessages();
-    if (OnEvents) OnEvents();
-  }
-};
-
 TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
   std::string text = "Vexor Text Solid [ V:=[";
   for (int i = 0; i < 100; ++i) text += " [1,2,3]";
   text += " ] ]";
   options.fe_File = TempFile("long.vxt", text);
-  ClickingHost clicking;
+  PendingEventsHost clicking;  // its pending events click Processing again
   const auto clock = [this] { return now += std::chrono::milliseconds(40); };
   int clicks = 0;
   clicking.OnEvents = [&] {

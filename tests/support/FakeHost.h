@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -164,4 +165,15 @@ class FakeHost : public Host {
   std::map<std::string, std::unique_ptr<FakeTable>, std::less<>> tables_;
   std::map<std::string, std::unique_ptr<FakeItemList>, std::less<>> lists_;
   std::map<std::string, FileDialogState, std::less<>> dialogs_;
+};
+
+// A host whose pending events run `OnEvents`, as a click or an edit of the
+// window would while a long command lets events through.
+class PendingEventsHost : public FakeHost {
+ public:
+  std::function<void()> OnEvents;
+  void ProcessMessages() override {
+    FakeHost::ProcessMessages();
+    if (OnEvents) OnEvents();
+  }
 };

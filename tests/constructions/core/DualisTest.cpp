@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "constructions/core/Dualis.h"
 #include "constructions/core/DualisGeometria.h"
@@ -316,20 +315,11 @@ TEST_F(DualisTest, PendingEventsEveryThousandFaces) {
   EXPECT_EQ(state.Alakzatok[1].Csucsok.size(), 2001u);
 }
 
-// A host whose pending events start a second run with another radius, as a
-// tracked edit of the dialog would.
-class ReenteringHost : public FakeHost {
- public:
-  std::function<void()> OnEvents;
-  void ProcessMessages() override {
-    FakeHost::ProcessMessages();
-    if (OnEvents) OnEvents();
-  }
-};
-
 TEST_F(DualisTest, RunStartedByPendingEventsIsIgnored) {
   Project({Cube()});
-  ReenteringHost reentering;
+  // Pending events start a second run with another radius, as a tracked
+  // edit of the dialog would.
+  PendingEventsHost reentering;
   DualisParameterek other = p;
   other.Sugar = 3;
   int nested = 0;
