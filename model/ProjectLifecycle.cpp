@@ -10,13 +10,7 @@ std::string Setting(const char* control) { return std::string("f_Beallitas.") + 
 
 void RefreshAfterNewSolid(ProjectState& state, Host& host) {
   AlakzatListaBetoltese(state, host);
-  CsucsAdatokBetoltese(state, host);
-  ElAdatokBetoltese(state, host);
-  LapAdatokBetoltese(state, host);
-  FoliaAdatokBetoltese(state, host);
-  KonstansAdatokBetoltese(state, host);
-  LeirasBetoltese(state, host);
-  AlakzatBeallitasokBetoltese(state, host);
+  AktAlakzatNezeteinekBetoltese(state, host);
   host.ClearTree("tv_Info");
   host.MenukEngedelyezese();
 }

@@ -283,7 +283,7 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   host.SetEnabled("tb_Stop", false);
 }
 
-void AdatNezetekBetoltese(ProjectState& state, Host& host) {
+void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);
@@ -291,5 +291,9 @@ void AdatNezetekBetoltese(ProjectState& state, Host& host) {
   KonstansAdatokBetoltese(state, host);
   LeirasBetoltese(state, host);
   AlakzatBeallitasokBetoltese(state, host);
+}
+
+void AdatNezetekBetoltese(ProjectState& state, Host& host) {
+  AktAlakzatNezeteinekBetoltese(state, host);
   AlakzatListaBetoltese(state, host);
 }

@@ -26,9 +26,11 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host);
 // The current solid's settings into the solid controls, menus, tool buttons
 // and light controls. Failures reach the caller.
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host);
+// The views of the current solid: the five tables, the description, then the
+// solid's settings.
+void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host);
 // Every view of the current project, in the order the file readers and the
-// constructions share: the five tables, the description, the solid's
-// settings, then the solid list.
+// constructions share: the current solid's views, then the solid list.
 void AdatNezetekBetoltese(ProjectState& state, Host& host);
 // Play and Stop are enabled while any solid has an animation step.
 void AnimacioGombokFrissitese(ProjectState& state, Host& host);
