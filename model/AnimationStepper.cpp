@@ -18,6 +18,16 @@ std::vector<tAnimAllapot>& States(tAlakzat& solid) {
   return solid.AnimAllapotok;
 }
 
+// Calls visit(step, run state) for every step of every solid, in order.
+template <class Visit>
+void ForEachStep(ProjectState& state, Visit visit) {
+  for (std::size_t s = 0; s < SolidCount(state); ++s) {
+    tAlakzat& solid = state.Alakzatok[s];
+    auto& states = States(solid);
+    for (std::size_t i = 0; i < solid.AnimLepesek.size(); ++i) visit(solid.AnimLepesek[i], states[i]);
+  }
+}
+
 bool At(float end, float x) { return Kozel(end, x, AnimVegTures); }
 
 std::uint8_t Flip(std::uint8_t v) { return static_cast<std::uint8_t>(1 - v); }
@@ -148,41 +158,29 @@ class StepTick {
 void AnimacioElokeszitese(ProjectState& state) {
   if (state.AnimElokeszitve) return;
   state.AnimElokeszitve = true;
-  for (std::size_t s = 0; s < SolidCount(state); ++s) {
-    tAlakzat& solid = state.Alakzatok[s];
-    auto& states = States(solid);
-    for (std::size_t i = 0; i < solid.AnimLepesek.size(); ++i) {
-      tAnimLepes& step = solid.AnimLepesek[i];
-      tAnimAllapot& run = states[i];
-      if (step.Kezdet == step.Veg) step.Novekmeny = 0;
-      run.Eltolas = {};
-      run.Forgatas = {};
-      step.Irany = 1;
-      run.UtolsoLeptetes = 1;
-      const bool sameSign = (step.Kezdet > 0 && step.Veg > 0) || (step.Kezdet < 0 && step.Veg < 0);
-      if (sameSign && step.Tipus <= LastKind) run.Ertek(step.Tipus) = step.Kezdet;
-      run.SzunetSzamlaloElotte = step.SzunetElotte;
-      run.Visszafordulas = 0;
-    }
-  }
+  ForEachStep(state, [](tAnimLepes& step, tAnimAllapot& run) {
+    if (step.Kezdet == step.Veg) step.Novekmeny = 0;
+    run.Eltolas = {};
+    run.Forgatas = {};
+    step.Irany = 1;
+    run.UtolsoLeptetes = 1;
+    const bool sameSign = (step.Kezdet > 0 && step.Veg > 0) || (step.Kezdet < 0 && step.Veg < 0);
+    if (sameSign && step.Tipus <= LastKind) run.Ertek(step.Tipus) = step.Kezdet;
+    run.SzunetSzamlaloElotte = step.SzunetElotte;
+    run.Visszafordulas = 0;
+  });
 }
 
 void AnimacioLeptetes(ProjectState& state, Host& host, std::uint8_t d) {
-  for (std::size_t s = 0; s < SolidCount(state); ++s) {
-    tAlakzat& solid = state.Alakzatok[s];
-    auto& states = States(solid);
-    for (std::size_t i = 0; i < solid.AnimLepesek.size(); ++i) {
-      tAnimLepes& step = solid.AnimLepesek[i];
-      tAnimAllapot& run = states[i];
-      if (d != run.UtolsoLeptetes) {
-        run.Visszafordulas = run.Visszafordulas ? 0 : 1;
-        run.IranyValtozott = 1;
-      }
-      run.UtolsoLeptetes = d;
-      if (step.Tipus <= LastKind) StepTick(step, run, d).Run();
-      run.IranyValtozott = 0;
+  ForEachStep(state, [d](tAnimLepes& step, tAnimAllapot& run) {
+    if (d != run.UtolsoLeptetes) {
+      run.Visszafordulas = run.Visszafordulas ? 0 : 1;
+      run.IranyValtozott = 1;
     }
-  }
+    run.UtolsoLeptetes = d;
+    if (step.Tipus <= LastKind) StepTick(step, run, d).Run();
+    run.IranyValtozott = 0;
+  });
   if (host.FullScreenActive()) {
     host.FullScreenCameraBeginUpdate();
     host.FullScreenCameraEndUpdate();
