@@ -15,32 +15,28 @@ std::vector<double> Coordinates() {
   return values;
 }
 
-// Every table cell and every exported coordinate goes through this.
-void BM_FormatFixedSixDecimals(benchmark::State& state) {
+// Formats a cycle of typical coordinates with one of the formatters.
+template <class Format>
+void FormatCoordinates(benchmark::State& state, Format format) {
   const auto values = Coordinates();
   std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatFixed(values[i++ & 4095], 6));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(format(values[i++ & 4095]));
+}
+
+// Every table cell and every exported coordinate goes through this.
+void BM_FormatFixedSixDecimals(benchmark::State& state) {
+  FormatCoordinates(state, [](double v) { return FormatFixed(v, 6); });
 }
 BENCHMARK(BM_FormatFixedSixDecimals);
 
 void BM_FormatFixedExactSixDecimals(benchmark::State& state) {
-  const auto values = Coordinates();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatFixedExact(values[i++ & 4095], 6));
-  }
+  FormatCoordinates(state, [](double v) { return FormatFixedExact(v, 6); });
 }
 BENCHMARK(BM_FormatFixedExactSixDecimals);
 
 // Movie.BYU writes every coordinate in exponent form.
 void BM_FormatExponentSixDigits(benchmark::State& state) {
-  const auto values = Coordinates();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatExponent(values[i++ & 4095], 6, 2));
-  }
+  FormatCoordinates(state, [](double v) { return FormatExponent(v, 6, 2); });
 }
 BENCHMARK(BM_FormatExponentSixDigits);
 

@@ -84,6 +84,14 @@ void InitDecimalSeparatorFromLocale() {
 
 namespace {
 
+using u128 = unsigned __int128;
+
+u128 Pow10(int n) {
+  u128 p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
 // The rounded digits of a non-negative value with `decimals` decimals.
 struct FixedDigits {
   std::string integer;
@@ -105,16 +113,13 @@ constexpr int kFastMaxDecimals = 9;
 constexpr double kFastLimit = 1e15;
 
 FixedDigits RoundFast(double magnitude, int decimals) {
-  static constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {
-      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-  using u128 = unsigned __int128;
   u128 q = 0;
   if (magnitude > 0) {
     int exponent = 0;
     const double mantissa = std::frexp(magnitude, &exponent);
     const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
     const int shift = 53 - exponent;  // positive below the limit
-    const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
+    const u128 scaled = static_cast<u128>(m) * Pow10(decimals);
     if (shift < 128) {
       q = scaled >> shift;
       const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
@@ -208,22 +213,16 @@ constexpr int kFastMaxPrecision = 9;
 constexpr double kFastExponentLow = 1e-12;  // keeps m * 10^k below 2^128
 
 SignificantDigits SignificantFast(double magnitude, int precision) {
-  using u128 = unsigned __int128;
-  auto pow10 = [](int n) {
-    u128 p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-  };
   int binaryExponent = 0;
   const double mantissa = std::frexp(magnitude, &binaryExponent);
   const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
   const int shift = 53 - binaryExponent;  // magnitude = m / 2^shift, shift in [3, 103]
-  const u128 low = pow10(precision - 1), high = pow10(precision);
+  const u128 low = Pow10(precision - 1), high = Pow10(precision);
   int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
   for (;;) {
     const int k = precision - 1 - exponent;
-    const u128 numerator = k >= 0 ? static_cast<u128>(m) * pow10(k) : static_cast<u128>(m);
-    const u128 denominator = (k >= 0 ? static_cast<u128>(1) : pow10(-k)) << shift;
+    const u128 numerator = k >= 0 ? static_cast<u128>(m) * Pow10(k) : static_cast<u128>(m);
+    const u128 denominator = (k >= 0 ? static_cast<u128>(1) : Pow10(-k)) << shift;
     u128 q = numerator / denominator;
     if (q < low) { --exponent; continue; }
     if (q >= high) { ++exponent; continue; }

@@ -113,10 +113,6 @@ TEST(ParseNumber, PointWorksOnlyAsTheLocaleSeparator) {
   EXPECT_DOUBLE_EQ(*TryParseNumber("1.5"), 1.5);
 }
 
-}  // namespace
-
-namespace {
-
 // The everyday fast path and the exact expansion must agree digit for digit,
 // ties included.
 TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
@@ -149,10 +145,6 @@ TEST(FormatExponent, FastPathAgreesWithExactExpansion) {
     for (int precision = 1; precision <= 9; ++precision)
       ASSERT_EQ(FormatExponent(v, precision, 2), FormatExponentExact(v, precision, 2)) << v << " " << precision;
 }
-
-}  // namespace
-
-namespace {
 
 TEST(ParseSingle, RefusesValuesBeyondTheSingleRange) {
   EXPECT_FLOAT_EQ(ParseSingle("1,5"), 1.5f);
