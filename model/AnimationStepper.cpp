@@ -1,16 +1,11 @@
 #include "model/AnimationStepper.h"
 
-#include <algorithm>
-
+#include "model/CheckedAccess.h"
 #include "model/Tolerances.h"
 
 namespace {
 
 constexpr std::uint8_t LastKind = AnimForgatasZ;
-
-std::size_t SolidCount(const ProjectState& state) {
-  return std::min(state.Alakzatok.size(), static_cast<std::size_t>(std::max(state.AlakzatSzam, 0)));
-}
 
 // Every step has its run state beside it.
 std::vector<tAnimAllapot>& States(tAlakzat& solid) {
@@ -21,8 +16,8 @@ std::vector<tAnimAllapot>& States(tAlakzat& solid) {
 // Calls visit(step, run state) for every step of every solid, in order.
 template <class Visit>
 void ForEachStep(ProjectState& state, Visit visit) {
-  for (std::size_t s = 0; s < SolidCount(state); ++s) {
-    tAlakzat& solid = state.Alakzatok[s];
+  for (int s = 0; s < SolidCount(state); ++s) {
+    tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     auto& states = States(solid);
     for (std::size_t i = 0; i < solid.AnimLepesek.size(); ++i) visit(solid.AnimLepesek[i], states[i]);
   }
@@ -191,8 +186,8 @@ void AnimacioLeptetes(ProjectState& state, Host& host, std::uint8_t d) {
 
 void AnimacioAlaphelyzet(ProjectState& state, Host& host) {
   state.AnimElokeszitve = false;
-  for (std::size_t s = 0; s < SolidCount(state); ++s)
-    for (tAnimAllapot& run : state.Alakzatok[s].AnimAllapotok) {
+  for (int s = 0; s < SolidCount(state); ++s)
+    for (tAnimAllapot& run : state.Alakzatok[static_cast<std::size_t>(s)].AnimAllapotok) {
       run.Eltolas = {};
       run.Forgatas = {};
       run.VegeElerve = 0;

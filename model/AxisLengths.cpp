@@ -1,6 +1,6 @@
 #include "model/AxisLengths.h"
 
-#include <algorithm>
+#include "model/CheckedAccess.h"
 
 namespace {
 
@@ -19,9 +19,8 @@ void TakeVertex(ProjectState& state, const tCsucs& c) {
 void TengelyMeretek(ProjectState& state) {
   state.TengelyMaxX = state.TengelyMaxY = state.TengelyMaxZ = 0;
   if (state.CsucsFelvetel || state.CsucsSzerkesztes) TakeVertex(state, state.UjCsucs);
-  const std::size_t solids = std::min(state.Alakzatok.size(), static_cast<std::size_t>(std::max(state.AlakzatSzam, 0)));
-  for (std::size_t s = 0; s < solids; ++s)
-    for (const tCsucs& c : state.Alakzatok[s].Csucsok) TakeVertex(state, c);
+  for (int s = 0; s < SolidCount(state); ++s)
+    for (const tCsucs& c : state.Alakzatok[static_cast<std::size_t>(s)].Csucsok) TakeVertex(state, c);
   for (float* m : {&state.TengelyMaxX, &state.TengelyMaxY, &state.TengelyMaxZ})
     if (*m == 0) *m = 1.0f;
 }

@@ -275,7 +275,7 @@ void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host) {
 
 void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   bool anySteps = false;
-  for (int i = 0; i < state.AlakzatSzam && i < Count(state.Alakzatok.size()); ++i)
+  for (int i = 0; i < SolidCount(state); ++i)
     anySteps = anySteps || !state.Alakzatok[static_cast<std::size_t>(i)].AnimLepesek.empty();
   host.SetEnabled("mi_AnimacioStart", anySteps);
   host.SetEnabled("tb_Play", anySteps);
