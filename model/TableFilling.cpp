@@ -1,6 +1,7 @@
 #include "model/TableFilling.h"
 
 #include <string>
+#include <vector>
 
 #include "model/CellTexts.h"
 #include "model/CheckedAccess.h"
@@ -25,6 +26,25 @@ int Count(std::size_t n) { return static_cast<int>(n); }
 
 bool HasSolid(const ProjectState& state) { return state.AlakzatSzam >= 1; }
 
+// The rows of an element table: the label column bold with the element's
+// name, the element's own cells, then the new-entry row.
+template <class Element, class WriteCells>
+void FillElementRows(ITable& table, const TableLayout& layout, const std::vector<Element>& elements,
+                     const std::vector<std::string>& labels, WriteCells writeCells) {
+  const int count = Count(elements.size());
+  {
+    UpdateBracket bracket(table);
+    table.AddRows(count);
+    for (int i = 0; i < count; ++i) {
+      const Element& element = elements[static_cast<std::size_t>(i)];
+      table.SetCellBold(CimkeOszlop, i);
+      table.SetCellText(CimkeOszlop, i, OwnName(labels, element.Cimke, i + 1));
+      writeCells(i, element);
+    }
+  }
+  AppendNewEntryRow(table, layout, count + 1);
+}
+
 void FillVertexList(IItemList& list, const tAlakzat& solid) {
   UpdateBracket bracket(list);
   list.Clear();
@@ -39,17 +59,8 @@ void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    {
-      UpdateBracket bracket(table);
-      table.AddRows(Count(solid.Csucsok.size()));
-      for (int i = 0; i < Count(solid.Csucsok.size()); ++i) {
-        const tCsucs& vertex = solid.Csucsok[static_cast<std::size_t>(i)];
-        table.SetCellBold(CimkeOszlop, i);
-        table.SetCellText(CimkeOszlop, i, OwnName(solid.CsucsCimkek, vertex.Cimke, i + 1));
-        WriteVertexCells(table, i, state, vertex);
-      }
-    }
-    AppendNewEntryRow(table, CsucsTabla, Count(solid.Csucsok.size()) + 1);
+    FillElementRows(table, CsucsTabla, solid.Csucsok, solid.CsucsCimkek,
+                    [&](int row, const tCsucs& vertex) { WriteVertexCells(table, row, state, vertex); });
     FillVertexList(host.ItemList("clb_ElCsucsok"), solid);
     FillVertexList(host.ItemList("clb_LapCsucsok"), solid);
   });
@@ -61,17 +72,8 @@ void ElAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    {
-      UpdateBracket bracket(table);
-      table.AddRows(Count(solid.Elek.size()));
-      for (int i = 0; i < Count(solid.Elek.size()); ++i) {
-        const tEl& edge = solid.Elek[static_cast<std::size_t>(i)];
-        table.SetCellBold(CimkeOszlop, i);
-        table.SetCellText(CimkeOszlop, i, OwnName(solid.ElCimkek, edge.Cimke, i + 1));
-        WriteEdgeCells(table, i, solid, edge);
-      }
-    }
-    AppendNewEntryRow(table, ElTabla, Count(solid.Elek.size()) + 1);
+    FillElementRows(table, ElTabla, solid.Elek, solid.ElCimkek,
+                    [&](int row, const tEl& edge) { WriteEdgeCells(table, row, solid, edge); });
   });
 }
 
@@ -81,17 +83,8 @@ void LapAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    {
-      UpdateBracket bracket(table);
-      table.AddRows(Count(solid.Lapok.size()));
-      for (int i = 0; i < Count(solid.Lapok.size()); ++i) {
-        const tLap& face = solid.Lapok[static_cast<std::size_t>(i)];
-        table.SetCellBold(CimkeOszlop, i);
-        table.SetCellText(CimkeOszlop, i, OwnName(solid.LapCimkek, face.Cimke, i + 1));
-        WriteFaceCells(table, i, solid, face);
-      }
-    }
-    AppendNewEntryRow(table, LapTabla, Count(solid.Lapok.size()) + 1);
+    FillElementRows(table, LapTabla, solid.Lapok, solid.LapCimkek,
+                    [&](int row, const tLap& face) { WriteFaceCells(table, row, solid, face); });
   });
 }
 
