@@ -40,6 +40,13 @@ std::vector<int> GuardedRows(const ProjectState& state, Host& host, const TableL
   return RowsToDelete(table, static_cast<int>(elementCount), scope);
 }
 
+// Deletes the given ascending rows with `remove`; each deletion moves the
+// later rows down one place.
+template <class Remove>
+void DeleteAscending(const std::vector<int>& rows, Remove remove) {
+  for (std::size_t k = 0; k < rows.size(); ++k) remove(rows[k] - static_cast<int>(k));
+}
+
 // Makes the row current again, or the last row when the table got shorter.
 void RestoreCurrentRow(ITable& table, int row) { table.SetCurrentRow(std::min(row, table.RowCount() - 1)); }
 
@@ -75,8 +82,7 @@ bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   const int current = table.CurrentRow();
   {
     BusyCursor busy(host);
-    // Each deletion moves the later vertices down one place.
-    for (std::size_t k = 0; k < rows.size(); ++k) CsucsTorlese(state, host, rows[k] - static_cast<int>(k));
+    DeleteAscending(rows, [&](int row) { CsucsTorlese(state, host, row); });
   }
   Modositas(state, host);
   CsucsAdatokBetoltese(state, host);
@@ -97,7 +103,7 @@ bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   ITable& table = host.Table(ElTabla.Control);
   const int current = table.CurrentRow();
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Elek.size());
-  for (std::size_t k = 0; k < rows.size(); ++k) ElTorlese(state, rows[k] - static_cast<int>(k));
+  DeleteAscending(rows, [&](int row) { ElTorlese(state, row); });
   solid.Elek.resize(static_cast<std::size_t>(state.MaradoElemSzam));
   Modositas(state, host);
   ElAdatokBetoltese(state, host);
@@ -126,7 +132,7 @@ bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
     return true;
   }
   BusyCursor busy(host);
-  for (std::size_t k = 0; k < rows.size(); ++k) LapTorlese(state, rows[k] - static_cast<int>(k));
+  DeleteAscending(rows, [&](int row) { LapTorlese(state, row); });
   solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
   Modositas(state, host);
   LapAdatokBetoltese(state, host);
@@ -152,8 +158,7 @@ bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   } else {
     // The table is refilled below; removing its current row once per layer
     // would run past its end.
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      FoliaTorlese(state, host, rows[k] - static_cast<int>(k), LayerRow::Keep);
+    DeleteAscending(rows, [&](int row) { FoliaTorlese(state, host, row, LayerRow::Keep); });
   }
   Modositas(state, host);
   // Also narrows the layer spin edits to the remaining layers.
