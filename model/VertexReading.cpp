@@ -1,14 +1,10 @@
 #include "model/VertexReading.h"
 
-#include <stdexcept>
-#include <string>
-
+#include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 
 Vec3 StoredVertex(const tAlakzat& solid, std::int32_t number) {
-  if (number < 1 || static_cast<std::size_t>(number) > solid.Csucsok.size())
-    throw std::out_of_range("Vertex number out of range (" + std::to_string(number) + ")");
-  const tCsucs& c = solid.Csucsok[static_cast<std::size_t>(number - 1)];
+  const tCsucs& c = VertexAt(solid, number);
   return {c.X, c.Y, c.Z};
 }
 
@@ -36,10 +32,9 @@ float EditedVertexReader::Coordinate(float stored, std::uint8_t constant, char s
 Vec3 EditedVertexReader::Read(int solid, std::int32_t number) const {
   const tAlakzat& a = state_.Alakzatok.at(static_cast<std::size_t>(solid));
   if (constantEdit_) {
-    const Vec3 p = StoredVertex(a, number);
-    const tCsucs& c = a.Csucsok[static_cast<std::size_t>(number - 1)];
-    return {Coordinate(p.X, c.KonstansX, c.ElojelX), Coordinate(p.Y, c.KonstansY, c.ElojelY),
-            Coordinate(p.Z, c.KonstansZ, c.ElojelZ)};
+    const tCsucs& c = VertexAt(a, number);
+    return {Coordinate(c.X, c.KonstansX, c.ElojelX), Coordinate(c.Y, c.KonstansY, c.ElojelY),
+            Coordinate(c.Z, c.KonstansZ, c.ElojelZ)};
   }
   if (vertexEdit_ && solid == state_.AktAlakzat && number == state_.SzerkCsucs)
     return {state_.UjCsucs.X, state_.UjCsucs.Y, state_.UjCsucs.Z};
