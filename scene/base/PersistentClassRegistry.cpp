@@ -1,43 +1,21 @@
 #include "scene/base/PersistentClassRegistry.h"
 
-#include <map>
-#include <mutex>
 #include <string>
 
+#include "scene/base/ClassNameRegistry.h"
 #include "scene/base/PersistentObjectList.h"
 #include "scene/base/ScalarItemLists.h"
 #include "scene/base/VectorItemLists.h"
 
 namespace {
 
-class Registry {
- public:
+// Starts with the engine's own streamable classes.
+struct Registry : ClassNameRegistry<TPersistentObjectClass> {
   Registry() {
     for (const TPersistentObjectClass* cls : {&TPersistentObjectList::Class(), &TAffineVectorList::Class(),
                                               &TVectorList::Class(), &TTexPointList::Class(), &TSingleList::Class()})
       Register(*cls);
   }
-
-  void Register(const TPersistentObjectClass& cls) {
-    const std::lock_guard lock(mutex_);
-    classes_[std::string(cls.ClassName())] = &cls;
-  }
-
-  void Unregister(const TPersistentObjectClass& cls) {
-    const std::lock_guard lock(mutex_);
-    const auto it = classes_.find(std::string(cls.ClassName()));
-    if (it != classes_.end() && it->second == &cls) classes_.erase(it);
-  }
-
-  const TPersistentObjectClass* Find(std::string_view name) const {
-    const std::lock_guard lock(mutex_);
-    const auto it = classes_.find(name);
-    return it == classes_.end() ? nullptr : it->second;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::map<std::string, const TPersistentObjectClass*, std::less<>> classes_;
 };
 
 Registry& TheRegistry() {
