@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "scene/base/ClassReferences.h"
 #include "scene/base/PersistentClassRegistry.h"
 
 const TPersistentObjectClass& TPersistentObjectList::Class() {
@@ -128,15 +129,7 @@ void TPersistentObjectList::WriteContents(TVirtualWriter& writer) const {
     }
     const auto* object = dynamic_cast<const TPersistentObject*>(item);
     if (!object) throw EWriteError(ClassName() + ": " + item->ClassName() + " is not a persistent object");
-    const TClass* cls = &object->ClassType();
-    std::size_t index = 0;
-    while (index < classes.size() && classes[index] != cls) ++index;
-    if (index == classes.size()) {
-      writer.WriteString(std::string(cls->ClassName()));
-      classes.push_back(cls);
-    } else {
-      writer.WriteInteger(static_cast<std::int32_t>(index));
-    }
+    WriteClassReference(writer, classes, object->ClassType());
     object->WriteContents(writer);
   }
   writer.WriteListEnd();

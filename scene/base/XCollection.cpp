@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "scene/base/ClassReferences.h"
+
 TXCollectionItem* TXCollectionItemClass::Create(TXCollection* owner) const {
   std::unique_ptr<TXCollectionItem> item = NewInstance();
   if (owner) {
@@ -121,16 +123,9 @@ std::string TXCollection::GetNamePath() const {
 
 void TXCollection::WriteContents(TVirtualWriter& writer) const {
   writer.WriteInteger(Count());
-  std::vector<const TXCollectionItemClass*> classes;
+  std::vector<const TClass*> classes;
   for (const TXCollectionItem* item : items_) {
-    const TXCollectionItemClass* cls = &item->ClassType();
-    const auto known = std::find(classes.begin(), classes.end(), cls);
-    if (known == classes.end()) {
-      writer.WriteString(std::string(cls->ClassName()));
-      classes.push_back(cls);
-    } else {
-      writer.WriteInteger(static_cast<std::int32_t>(known - classes.begin()));
-    }
+    WriteClassReference(writer, classes, item->ClassType());
     item->WriteContents(writer);
   }
 }
