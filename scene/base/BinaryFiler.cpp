@@ -133,20 +133,14 @@ void TBinaryReader::RequireBytes(std::int64_t bytes) {
 }
 
 std::string TBinaryReader::ReadString() {
-  const std::uint8_t tag = ReadTag();
-  switch (tag) {
-    case FilerTag::String:
-    case FilerTag::LongString: {
-      std::int32_t length;
-      if (tag == FilerTag::String) {
-        std::uint8_t shortLength;
-        Read(&shortLength, 1);
-        length = shortLength;
-      } else {
-        length = ReadLength();
-      }
+  switch (ReadTag()) {
+    case FilerTag::String: {
+      std::uint8_t length;
+      Read(&length, 1);
       return cp1250::ToUtf8(ReadBytes(length));
     }
+    case FilerTag::LongString:
+      return cp1250::ToUtf8(ReadBytes(ReadLength()));
     case FilerTag::WideString: {
       const std::int32_t length = ReadLength();
       RequireBytes(std::int64_t(length) * 2);
