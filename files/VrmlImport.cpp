@@ -25,11 +25,6 @@ struct tNode {
 
 bool StartsWith(std::string_view word, char c) { return !word.empty() && word.front() == c; }
 
-std::string_view WithoutTrailingComma(std::string_view word) {
-  if (!word.empty() && word.back() == ',') word.remove_suffix(1);
-  return word;
-}
-
 bool IsMinusOne(std::string_view item) { return item == "-1" || item == "-1,"; }
 
 // A 0-based VRML index as a 1-based vertex number; an index past the range of
