@@ -2,6 +2,7 @@
 
 #include "model/CheckedAccess.h"
 #include "files/ExportFile.h"
+#include "files/ExportPolygons.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Paths.h"
 
@@ -10,8 +11,6 @@ namespace {
 constexpr std::size_t kField = 6;
 constexpr std::size_t kCoordinateField = 12;
 constexpr int kEntriesPerLine = 16;
-
-bool AsPolygon(const tLap& face, bool triangulate) { return face.Konvex != 0 || !triangulate; }
 
 // The index list, 16 entries a line, polygons running on across lines.
 class IndexList {

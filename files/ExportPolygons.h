@@ -3,8 +3,22 @@
 #include <cstdint>
 #include <span>
 
+#include "files/ExportText.h"
 #include "files/LayerVisibility.h"
 #include "model/Records.h"
+
+// Whether a face is written whole: a convex one always, every face when not
+// triangulating; otherwise its stored triangles stand for it.
+inline bool AsPolygon(const tLap& face, bool triangulate) { return face.Konvex != 0 || !triangulate; }
+
+// The vertex numbers of a face written as triangles, shifted by `shift` and
+// joined by ", ", for the comment line that precedes its triangles.
+inline void PutFaceVertexList(ExportText& out, const tLap& face, std::int64_t shift) {
+  for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
+    if (k > 0) out.Put(", ");
+    out.Put(face.Csucsok[k] + shift);
+  }
+}
 
 // One polygon as the exports that write no comment lines give it: a whole
 // face, or one stored triangle of a concave face when triangulating, which
@@ -22,7 +36,7 @@ template <typename Write>
 void ForEachExportPolygon(const tAlakzat& solid, bool triangulate, bool shownLayersOnly, Write write) {
   for (const tLap& face : solid.Lapok) {
     if (shownLayersOnly && !OnShownLayer(solid, face.Folia)) continue;
-    if (face.Konvex != 0 || !triangulate) {
+    if (AsPolygon(face, triangulate)) {
       write(ExportPolygon{face.Csucsok, face.Szin, face.NX, face.NY, face.NZ});
       continue;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/ImportDialogControls.h"
+#include "model/CheckedAccess.h"
 #include "model/Host.h"
 #include "model/ProjectLifecycle.h"
 #include "model/ProjectState.h"
@@ -16,9 +17,8 @@ tAlakzat* ImportMunka::Cel() {
 
 void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   ProjectState& s = Allapot;
-  const bool currentExists = s.AlakzatSzam > 0 && s.AktAlakzat >= 0 && s.AktAlakzat < s.AlakzatSzam;
   const auto& filled = Eredmeny.Kitoltott;
-  const bool reuse = currentExists && s.Akt().Csucsok.empty() &&
+  const bool reuse = VanAktAlakzat(s) && s.Akt().Csucsok.empty() &&
                      std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
     s.Akt().Nev = nev;

@@ -13,11 +13,6 @@ namespace {
 // separates numbers ("0, 1, 2,").
 bool HasComma(std::string_view text) { return text.find(',') != std::string_view::npos; }
 
-std::string_view WithoutTrailingComma(std::string_view text) {
-  if (!text.empty() && text.back() == ',') text.remove_suffix(1);
-  return text;
-}
-
 bool TryParseInt32(std::string_view text, std::int32_t& value) {
   if (text.empty()) return false;
   const char* first = text.data();
@@ -31,6 +26,11 @@ bool TryParseInt32(std::string_view text, std::int32_t& value) {
 }
 
 }  // namespace
+
+std::string_view WithoutTrailingComma(std::string_view text) {
+  if (!text.empty() && text.back() == ',') text.remove_suffix(1);
+  return text;
+}
 
 bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(text).has_value(); }
 

@@ -9,6 +9,9 @@
 // Files write '.' whatever the locale; every number text is first given the
 // locale's separator, so both readers read the same files everywhere.
 
+// The word without its one trailing comma, if it has one ("1," in "1, 2, 3").
+std::string_view WithoutTrailingComma(std::string_view text);
+
 // True when the text is a number of the locale-aware conversion (',' and the
 // locale's separator; no hex, inf or nan). False for an empty text.
 bool ValosSzamE(std::string_view text);

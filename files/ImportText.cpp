@@ -1,9 +1,5 @@
 #include "files/ImportText.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 std::vector<std::string> SorokraBontas(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t i = 0;
@@ -25,12 +21,4 @@ std::string_view Levag(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string FajlTartalom(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot open file \"" + fileName + "\"");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error("Cannot read file \"" + fileName + "\"");
-  return bytes;
 }

@@ -11,7 +11,3 @@ std::vector<std::string> SorokraBontas(std::string_view text);
 
 // The text without the characters of codes 0..32 at both ends.
 std::string_view Levag(std::string_view text);
-
-// The bytes of a whole file; raises std::runtime_error "Cannot open file ..."
-// when it cannot be read.
-std::string FajlTartalom(const std::string& fileName);

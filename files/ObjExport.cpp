@@ -4,6 +4,7 @@
 #include "model/CheckedAccess.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -35,7 +36,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
   for (std::size_t i = 1; i <= solid.Lapok.size(); ++i) {
     const tLap& face = solid.Lapok[i - 1];
     const auto number = static_cast<std::int64_t>(i);
-    if (face.Konvex != 0 || !triangulate) {
+    if (AsPolygon(face, triangulate)) {
       out.Put("f  ");
       for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
         if (k > 0) out.Put("  ");
@@ -45,10 +46,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
       continue;
     }
     out.Put("# ").Put(number).Put(". : ");
-    for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
-      if (k > 0) out.Put(", ");
-      out.Put(face.Csucsok[k]);
-    }
+    PutFaceVertexList(out, face, 0);
     out.EndLine();
     for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
       const tHaromszog& tri = face.Haromszogek[t - 1];

@@ -4,11 +4,10 @@
 #include "model/CheckedAccess.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "platform/core/Paths.h"
 
 namespace {
-
-bool AsPolygon(const tLap& face, bool triangulate) { return face.Konvex != 0 || !triangulate; }
 
 std::int64_t FaceLineCount(const tAlakzat& solid, bool triangulate) {
   std::int64_t count = 0;
@@ -39,10 +38,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, bool triangulate) {
       continue;
     }
     out.Put("# ").Put(number).Put(". : ");
-    for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
-      if (k > 0) out.Put(", ");
-      out.Put(face.Csucsok[k] - std::int64_t{1});
-    }
+    PutFaceVertexList(out, face, -1);
     out.EndLine();
     for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
       const tHaromszog& tri = face.Haromszogek[t - 1];

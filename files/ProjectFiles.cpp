@@ -12,6 +12,7 @@
 #include "files/ProjectFile.h"
 #include "files/SolidFiles.h"
 #include "files/ViewRefresh.h"
+#include "model/CheckedAccess.h"
 #include "model/FaceAnalysis.h"
 #include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
@@ -30,9 +31,7 @@ constexpr const char* kLapRajzolasMenuk[3][2] = {{"mi_MenuMindenLapRajzol", "mi_
                                                  {"mi_MenuNegLapRajzol", "mi_NegLapRajzol"}};
 
 std::span<const tAlakzat> SavedSolids(const ProjectState& state) {
-  const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(state.AlakzatSzam, 0)), 0,
-                                             state.Alakzatok.size());
-  return std::span<const tAlakzat>(state.Alakzatok).first(count);
+  return std::span<const tAlakzat>(state.Alakzatok).first(static_cast<std::size_t>(std::max(SolidCount(state), 0)));
 }
 
 void StoreLight(tFeny& light, const tFeny& read) {
@@ -171,7 +170,7 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   state.ProjectKameraPoz = s.KameraPoz;
 
   WriteWholeFile(fileName,
-                      EncodeProject(SavedSolids(state), state.KoordTengelyMutat ? 1 : 0, s, state.FajlVerzio));
+                 EncodeProject(SavedSolids(state), state.KoordTengelyMutat ? 1 : 0, s, state.FajlVerzio));
 
   const std::string name = ExtractFileName(fileName);
   state.ProjectFajlNev = fileName;

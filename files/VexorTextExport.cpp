@@ -3,6 +3,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
 
@@ -46,10 +47,7 @@ void WritePolygon(ExportText& out, const tLap& face, std::size_t f, bool lastFac
 
 void WriteTriangles(ExportText& out, const tLap& face, std::size_t f, bool lastFace, std::size_t w) {
   out.Put("      #").Put(static_cast<std::int64_t>(f)).Put(". : ");
-  for (std::size_t i = 0; i < face.Csucsok.size(); ++i) {
-    if (i > 0) out.Put(", ");
-    out.Put(face.Csucsok[i]);
-  }
+  PutFaceVertexList(out, face, 0);
   out.EndLine();
   for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
     const tHaromszog& tri = face.Haromszogek[t - 1];
@@ -65,7 +63,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t w, bool tria
   for (std::size_t f = 1; f <= solid.Lapok.size(); ++f) {
     const tLap& face = solid.Lapok[f - 1];
     const bool last = f == solid.Lapok.size();
-    if (face.Konvex != 0 || !triangulate)
+    if (AsPolygon(face, triangulate))
       WritePolygon(out, face, f, last, w);
     else
       WriteTriangles(out, face, f, last, w);

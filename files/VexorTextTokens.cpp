@@ -1,5 +1,6 @@
 #include "files/VexorTextTokens.h"
 
+#include "files/FileAccess.h"
 #include "files/ImportDialogControls.h"
 #include "files/ImportProgress.h"
 #include "files/ImportText.h"
@@ -90,7 +91,7 @@ std::vector<std::string> SzovegTokenek(std::string_view text, ImportHaladas* pro
 
 std::vector<std::string> ImportForrasElokeszites(const std::string& fileName, Host& host,
                                                  ImportHaladas& progress) {
-  const std::string text = FajlTartalom(fileName);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
   host.SetText(f_Import::sb_Info, "Prepare Data...");
-  return SzovegTokenek(text, &progress);
+  return SzovegTokenek(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &progress);
 }

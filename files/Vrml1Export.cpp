@@ -7,6 +7,7 @@
 #include "files/CommentBlock.h"
 #include "files/ExportFile.h"
 #include "files/ExportNumbers.h"
+#include "files/ExportPolygons.h"
 #include "files/LayerVisibility.h"
 #include "platform/core/NumberText.h"
 #include "model/CheckedAccess.h"
@@ -147,14 +148,14 @@ class SolidWriter {
       ++written;
       const std::size_t color = faceColors_.PositionOf(face.Szin);
       const bool last = n == solid_.Lapok.size();
-      if (face.Konvex != 0 || !triangulate_) {
+      if (AsPolygon(face, triangulate_)) {
         WritePolygon(face, static_cast<std::int64_t>(n), last);
         entries.push_back(color);
       } else {
         WriteTriangles(face, static_cast<std::int64_t>(n));
         entries.insert(entries.end(), face.Haromszogek.size(), color);
       }
-      lastFaceHasEntries = last && (face.Konvex != 0 || !triangulate_ || !face.Haromszogek.empty());
+      lastFaceHasEntries = last && (AsPolygon(face, triangulate_) || !face.Haromszogek.empty());
     }
     out_.Line("               ]");
     if (faceColors_.Size() >= 2 && (faceColors_.Size() != written || triangulate_))
@@ -175,10 +176,7 @@ class SolidWriter {
 
   void WriteTriangles(const tLap& face, std::int64_t n) {
     out_.Put(Blanks(16)).Put("#").Put(n).Put(". : ");
-    for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
-      if (k > 0) out_.Put(", ");
-      out_.Put(face.Csucsok[k]);
-    }
+    PutFaceVertexList(out_, face, 0);
     out_.EndLine();
     for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
       const tHaromszog& tri = face.Haromszogek[t - 1];

@@ -25,11 +25,6 @@ struct tNode {
 
 bool StartsWith(std::string_view word, char c) { return !word.empty() && word.front() == c; }
 
-std::string_view WithoutTrailingComma(std::string_view word) {
-  if (!word.empty() && word.back() == ',') word.remove_suffix(1);
-  return word;
-}
-
 bool IsMinusOne(std::string_view item) { return item == "-1" || item == "-1,"; }
 
 // A 0-based VRML index as a 1-based vertex number; an index past the range of
@@ -121,19 +116,31 @@ class VrmlOlvaso {
     }
   }
 
+  // "<key> {" or "<key>{" opening a line, or behind "DEF name": the bracket
+  // word of a match, or nothing. With `openMayLead` any word starting with
+  // '{' may follow the key; it is the bracket word behind DEF, while at the
+  // line's start only a lone "{" is.
+  bool SorKulcs(std::string_view key, bool openMayLead, std::size_t& bracket) const {
+    const std::size_t n = N();
+    if (n < 2) return false;
+    const std::string joined = std::string(key) + '{';
+    const auto opens = [openMayLead](std::string_view word) {
+      return openMayLead ? StartsWith(word, '{') : word == "{";
+    };
+    if ((w_[0] == key && opens(w_[1])) || w_[0] == joined || w_[1] == joined) {
+      bracket = (w_[1] == "{" || w_[1] == joined) ? 1 : 0;
+    } else if (n >= 4 && w_[0] == "DEF" && ((w_[2] == key && opens(w_[3])) || w_[2] == joined || w_[3] == joined)) {
+      bracket = (opens(w_[3]) || w_[3] == joined) ? 3 : 2;
+    } else {
+      return false;
+    }
+    return !NyitottHely(bracket);
+  }
+
   // Separator { and DEF name Separator { open a level.
   void SeparatorNyitas() {
-    const std::size_t n = N();
-    if (n < 2) return;
     std::size_t bracket = 0;
-    bool match = (w_[0] == "Separator" && StartsWith(w_[1], '{')) || w_[0] == "Separator{" || w_[1] == "Separator{";
-    if (match) {
-      bracket = (w_[1] == "{" || w_[1] == "Separator{") ? 1 : 0;
-    } else if (n >= 4 && w_[0] == "DEF") {
-      match = (w_[2] == "Separator" && StartsWith(w_[3], '{')) || w_[2] == "Separator{" || w_[3] == "Separator{";
-      bracket = (StartsWith(w_[3], '{') || w_[3] == "Separator{") ? 3 : 2;
-    }
-    if (!match || NyitottHely(bracket)) return;
+    if (!SorKulcs("Separator", true, bracket)) return;
     szintek_.Uj();
     Nyit("Separator", bracket);
   }
@@ -180,17 +187,8 @@ class VrmlOlvaso {
 
   // Material { and DEF name Material {.
   void AnyagNyitas() {
-    const std::size_t n = N();
-    if (n < 2) return;
     std::size_t bracket = 0;
-    bool match = (w_[0] == "Material" && w_[1] == "{") || w_[0] == "Material{" || w_[1] == "Material{";
-    if (match) {
-      bracket = (w_[1] == "{" || w_[1] == "Material{") ? 1 : 0;
-    } else if (n >= 4 && w_[0] == "DEF") {
-      match = (w_[2] == "Material" && w_[3] == "{") || w_[2] == "Material{" || w_[3] == "Material{";
-      bracket = (w_[3] == "{" || w_[3] == "Material{") ? 3 : 2;
-    }
-    if (!match || NyitottHely(bracket)) return;
+    if (!SorKulcs("Material", false, bracket)) return;
     Szint().Anyag = true;
     Nyit("Material", bracket);
   }

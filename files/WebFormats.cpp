@@ -4,39 +4,30 @@
 
 namespace {
 
-// The model writers of the web page; each reads what it needs from the host
-// as its export command does. VRML alone differs: it asks nothing at the end.
+// The model writers of the web page: each export command's own writer,
+// which reads what it needs from the host.
+template <const ExportCommandInfo& Command>
+void WriteAs(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
+  Command.Write(s, h, c, f, t);
+}
+
+// VRML alone differs from its command: it asks nothing at the end.
 void WriteVrml(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
   ExportContext context = c;
   ReadViewState(h, context);
   Vrml1Export(s, h, context, f, true, t);
 }
-void WriteJvx(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::Jvx.Write(s, h, c, f, t);
-}
-void WriteMaple(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::MapleInput.Write(s, h, c, f, t);
-}
-void WriteMgs(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::Mgs.Write(s, h, c, f, t);
-}
-void WriteObj(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::Obj.Write(s, h, c, f, t);
-}
-void WriteByu(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::Byu.Write(s, h, c, f, t);
-}
-void WriteStl(ProjectState& s, Host& h, const ExportContext& c, const std::string& f, bool t) {
-  export_commands::Stl.Write(s, h, c, f, t);
-}
 
+namespace cmd = export_commands;
 const std::vector<WebModelFormat> kVrml{{"VRML 1.0 (*.wrl)", ".wrl", WriteVrml}};
-const std::vector<WebModelFormat> kJavaView{
-    {"JavaView model (*.jvx)", ".jvx", WriteJvx},      {"Maple Input (*.mpl)", ".mpl", WriteMaple},
-    {"Mathematica Graphics (*.mgs)", ".mgs", WriteMgs}, {"Wavefront/Alias object (*.obj)", ".obj", WriteObj},
-    {"Movie.Byu (*.byu)", ".byu", WriteByu},            {"Stereo Lithography (*.stl)", ".stl", WriteStl}};
+const std::vector<WebModelFormat> kJavaView{{"JavaView model (*.jvx)", ".jvx", WriteAs<cmd::Jvx>},
+                                            {"Maple Input (*.mpl)", ".mpl", WriteAs<cmd::MapleInput>},
+                                            {"Mathematica Graphics (*.mgs)", ".mgs", WriteAs<cmd::Mgs>},
+                                            {"Wavefront/Alias object (*.obj)", ".obj", WriteAs<cmd::Obj>},
+                                            {"Movie.Byu (*.byu)", ".byu", WriteAs<cmd::Byu>},
+                                            {"Stereo Lithography (*.stl)", ".stl", WriteAs<cmd::Stl>}};
 const std::vector<WebModelFormat> kJvLite(kJavaView.begin(), kJavaView.end() - 1);
-const std::vector<WebModelFormat> kLiveGraphics3D{{"Mathematica graphics (*.mgs)", ".mgs", WriteMgs}};
+const std::vector<WebModelFormat> kLiveGraphics3D{{"Mathematica graphics (*.mgs)", ".mgs", WriteAs<cmd::Mgs>}};
 const std::vector<WebModelFormat> kNone;
 
 }  // namespace
