@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "constructions/core/DualisGeometria.h"
+#include "model/Predicates.h"
 #include "model/VertexReading.h"
 
 namespace {
 
-std::size_t Ciklikus(int i, std::size_t hossz) {
-  const auto h = static_cast<long long>(hossz);
-  return static_cast<std::size_t>(((i % h) + h) % h);
-}
-
 Vec3 ListaPont(const tAlakzat& alakzat, const std::vector<std::int32_t>& lista, int i) {
-  return StoredVertex(alakzat, lista[Ciklikus(i, lista.size())]);
+  return StoredVertex(alakzat, AtPosition(lista, i));
 }
 
 // The component of c on the axis where |n| is largest (ties: x, then y, then z).

@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "constructions/core/DualisIranyitas.h"
+#include "model/Predicates.h"
 #include "model/Triangulation.h"
 
 namespace {
 
-int Ciklikus(int i, int hossz) { return ((i % hossz) + hossz) % hossz; }
-
 // Appends the triangle at positions i, i + 1, i + 2 of the work polygon, in
 // boundary order for a '+' face and reversed for a '-' face.
 void HaromszogFelvetele(tLap& lap, const std::vector<std::int32_t>& w, int i) {
-  const int hossz = static_cast<int>(w.size());
-  std::int32_t a = w[static_cast<std::size_t>(Ciklikus(i, hossz))];
-  const std::int32_t b = w[static_cast<std::size_t>(Ciklikus(i + 1, hossz))];
-  std::int32_t c = w[static_cast<std::size_t>(Ciklikus(i + 2, hossz))];
+  std::int32_t a = AtPosition(w, i);
+  const std::int32_t b = AtPosition(w, i + 1);
+  std::int32_t c = AtPosition(w, i + 2);
   if (lap.Elojel != '+') std::swap(a, c);
   tHaromszog h;
   h.Csucs1 = a;
@@ -73,7 +71,7 @@ void DualisFulLevagas(tAlakzat& dualis, tLap& lap) {
   std::vector<std::int32_t> w;
   w.reserve(l.size());
   const int lepes = DualisIranyitas(dualis, l, e, e - 1, e + 1) < 0 ? 1 : -1;
-  for (int j = 0; j < k; ++j) w.push_back(l[static_cast<std::size_t>(Ciklikus(e + lepes * j, k))]);
+  for (int j = 0; j < k; ++j) w.push_back(AtPosition(l, e + lepes * j));
 
   int i = 0;
   int hibak = 0;
