@@ -9,6 +9,7 @@
 #include "constructions/core/FaceSigns.h"
 #include "constructions/core/LabelLists.h"
 #include "constructions/core/LabelPriming.h"
+#include "constructions/core/SzerkesztettCsucs.h"
 #include "model/Normals.h"
 #include "model/VertexMerge.h"
 
@@ -107,11 +108,7 @@ Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool ve
       if (vesszozes && sourceText && copyText) CimkeHozzafuzes(*sourceText, VesszosCimke(*copyText));
       continue;
     }
-    tCsucs v;
-    v.X = copy.X, v.Y = copy.Y, v.Z = copy.Z;
-    v.Szin = copy.Szin;
-    v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
-    v.ElojelX = v.ElojelY = v.ElojelZ = '+';
+    tCsucs v = SzerkesztettCsucs(copy.X, copy.Y, copy.Z, copy.Szin);
     v.Cimke = PrimedLabel(a.CsucsCimkek, munka.CsucsCimkek, copy.Cimke, vesszozes);
     a.Csucsok.push_back(v);
     renumber.Appended(k + 1);
