@@ -1,5 +1,6 @@
 #include "constructions/core/AutoCimkezes.h"
 
+#include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 
@@ -57,7 +58,7 @@ void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& 
   };
   if (v.Osszes) {
     for (int i = 0; i < state.AlakzatSzam; ++i) cimkezes(i);
-  } else if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
+  } else if (VanAktAlakzat(state)) {
     cimkezes(state.AktAlakzat);
   }
   CsucsAdatokBetoltese(state, host);

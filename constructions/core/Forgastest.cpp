@@ -7,6 +7,7 @@
 
 #include "constructions/core/FaceSigns.h"
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/CheckedAccess.h"
 #include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
@@ -160,8 +161,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   if (!(sugar > 0)) SugarElutasitas(host, "The Radius must be Greater than 0!");
   if (sugar > kLegnagyobbSugar) SugarElutasitas(host, "The Radius is too Large!");
   host.SetBusyCursor(true);
-  const bool uresAktualis = state.AlakzatSzam > 0 && state.AktAlakzat >= 0 &&
-                            state.AktAlakzat < state.AlakzatSzam && state.Akt().Csucsok.empty();
+  const bool uresAktualis = VanAktAlakzat(state) && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;
   else UjAlakzatFelvetel(state, host, kNev);
 

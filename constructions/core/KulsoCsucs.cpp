@@ -1,6 +1,7 @@
 #include "constructions/core/KulsoCsucs.h"
 
 #include "constructions/core/SzerkesztettCsucs.h"
+#include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
@@ -36,7 +37,7 @@ std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const 
 void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
                         TColor szin) {
   if (arany == 0 || arany == 1) Elutasitas(host, "Az arány nem lehet 0 és 1!", "Invalid Value");
-  if (state.AktAlakzat < 0 || state.AktAlakzat >= state.AlakzatSzam)
+  if (!VanAktAlakzat(state))
     Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const auto p = KulsoCsucsKoordinatak(PontKoordinatai(state, host, a), PontKoordinatai(state, host, b), arany);
   state.Akt().Csucsok.push_back(SzerkesztettCsucs(p[0], p[1], p[2], szin));
