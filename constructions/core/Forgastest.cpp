@@ -3,19 +3,19 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <string>
 
 #include "constructions/core/FaceSigns.h"
+#include "constructions/core/Refusal.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/CheckedAccess.h"
 #include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
-#include "platform/core/SilentAbort.h"
 
 namespace {
 
 constexpr const char* kNev = "Rotational Solid";
+constexpr const char* kParameterHiba = "Error in the Parameters";
 // The normals multiply coordinates: the square of the diameter must stay
 // within single precision.
 constexpr double kLegnagyobbSugar = 1e18;
@@ -23,11 +23,6 @@ constexpr double kLegnagyobbSugar = 1e18;
 // The dialog's spin edits hold the counts within their ranges.
 void DarabszamEllenorzes(int n, int m) {
   if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
-}
-
-[[noreturn]] void SugarElutasitas(Host& host, const std::string& szoveg) {
-  host.UzenetAblak(szoveg, "Error in the Parameters", MsgDlgType::Warning, mbOK, {"OK"});
-  throw SilentAbort();
 }
 
 class Epito {
@@ -158,8 +153,8 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
                          const ForgastestBeallitasok& b) {
   DarabszamEllenorzes(n, m);
-  if (!(sugar > 0)) SugarElutasitas(host, "The Radius must be Greater than 0!");
-  if (sugar > kLegnagyobbSugar) SugarElutasitas(host, "The Radius is too Large!");
+  if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
+  if (sugar > kLegnagyobbSugar) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
   host.SetBusyCursor(true);
   const bool uresAktualis = VanAktAlakzat(state) && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;

@@ -1,17 +1,12 @@
 #include "constructions/core/KulsoCsucs.h"
 
+#include "constructions/core/Refusal.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/TableFilling.h"
-#include "platform/core/SilentAbort.h"
 
 namespace {
-
-[[noreturn]] void Elutasitas(Host& host, const std::string& szoveg, const std::string& cim) {
-  host.UzenetAblak(szoveg, cim, MsgDlgType::Warning, mbOK, {"OK"});
-  throw SilentAbort();
-}
 
 std::array<float, 3> PontKoordinatai(const ProjectState& state, Host& host, const KulsoPont& p) {
   if (p.CsucsSzam == 0) return p.Koord;
