@@ -164,14 +164,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   LapElojelekSzamitasa(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
-  CsucsAdatokBetoltese(state, host);
-  ElAdatokBetoltese(state, host);
-  LapAdatokBetoltese(state, host);
-  FoliaAdatokBetoltese(state, host);
-  AlakzatListaBetoltese(state, host);
-  KonstansAdatokBetoltese(state, host);
-  LeirasBetoltese(state, host);
-  AlakzatBeallitasokBetoltese(state, host);
+  AdatNezetekBetoltese(state, host);
   host.MenukEngedelyezese();
   Modositas(state, host);
   host.SzerkesztoMezokTorlese();
