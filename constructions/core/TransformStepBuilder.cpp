@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -17,14 +18,10 @@ Point EditPoint(const TranszfmPontSor& row) {
           static_cast<float>(row.Koordinatak[2])};
 }
 
-const tCsucs& VertexNumbered(const tAlakzat& forras, int number) {
-  return forras.Csucsok.at(static_cast<std::size_t>(number - 1));
-}
-
 // The point a row stands for: the vertex's exact coordinates, or the typed ones.
 Point RowPoint(const TranszfmPontSor& row, const tAlakzat& forras) {
   if (row.Csucs <= 0) return EditPoint(row);
-  const tCsucs& v = VertexNumbered(forras, row.Csucs);
+  const tCsucs& v = VertexAt(forras, row.Csucs);
   return {v.X, v.Y, v.Z};
 }
 
@@ -43,8 +40,8 @@ double Distance(const std::array<double, 3>& a, const std::array<double, 3>& b) 
 
 double EdgeLength(const tAlakzat& forras, int edge) {
   const tEl& e = forras.Elek.at(static_cast<std::size_t>(edge - 1));
-  const tCsucs& a = VertexNumbered(forras, e.Csucs1);
-  const tCsucs& b = VertexNumbered(forras, e.Csucs2);
+  const tCsucs& a = VertexAt(forras, e.Csucs1);
+  const tCsucs& b = VertexAt(forras, e.Csucs2);
   return Distance(Point{a.X, a.Y, a.Z}, Point{b.X, b.Y, b.Z});
 }
 
