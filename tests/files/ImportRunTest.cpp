@@ -85,7 +85,7 @@ TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
     EXPECT_TRUE(Analysed(a.Lapok.at(0))) << i;
     EXPECT_FLOAT_EQ(std::abs(a.Lapok[0].NZ), 1.0f) << i;
     EXPECT_FLOAT_EQ(std::abs(a.Csucsok.at(0).NZ), 1.0f) << i;
-    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: ImportRunTest_CompletesExactlyTheFilledSolids_two.vxt");
+    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: two.vxt");
   }
   for (const int i : {0, 2}) {
     const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
@@ -135,8 +135,7 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
   ASSERT_EQ(state.AlakzatSzam, 1);
   ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
   EXPECT_EQ(state.Alakzatok[0].Lapok[0].Elojel, '+');
-  EXPECT_EQ(state.Alakzatok[0].Eredet,
-            "Imported from VRML 1.0 File\rSource: ImportRunTest_VrmlReadsThePreviewAndNamesItsOrigin_scene.wrl");
+  EXPECT_EQ(state.Alakzatok[0].Eredet, "Imported from VRML 1.0 File\rSource: scene.wrl");
 }
 
 TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
