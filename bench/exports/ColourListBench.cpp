@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
+#include "bench/exports/RunWriter.h"
 #include "files/JvxExport.h"
 #include "files/MapleExport.h"
 #include "files/MgsExport.h"
@@ -48,27 +47,11 @@ const ProjectState& DistinctColourProject() {
   return state;
 }
 
-template <typename Write>
-void RunWriter(benchmark::State& bench, Write write) {
-  const ProjectState& st = DistinctColourProject();
-  ExportContext context;
-  context.DateText = "2025.01.01. 12:00:00";
-  const bool triangulate = bench.range(0) != 0;
-  std::int64_t bytes = 0;
-  for (auto _ : bench) {
-    ExportText out([&bytes](std::string_view b) { bytes += static_cast<std::int64_t>(b.size()); });
-    write(out, st, context, triangulate);
-    out.Flush();
-  }
-  bench.SetBytesProcessed(bytes);
-  bench.counters["faces"] = static_cast<double>(st.Alakzatok[0].Lapok.size());
-}
-
-void BM_Vrml1DistinctColours(benchmark::State& b) { RunWriter(b, WriteVrml1); }
-void BM_JvxDistinctColours(benchmark::State& b) { RunWriter(b, WriteJvx); }
-void BM_MgsDistinctColours(benchmark::State& b) { RunWriter(b, WriteMgs); }
+void BM_Vrml1DistinctColours(benchmark::State& b) { RunWriter(b, DistinctColourProject(), WriteVrml1); }
+void BM_JvxDistinctColours(benchmark::State& b) { RunWriter(b, DistinctColourProject(), WriteJvx); }
+void BM_MgsDistinctColours(benchmark::State& b) { RunWriter(b, DistinctColourProject(), WriteMgs); }
 void BM_MapleDistinctColours(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, const ExportContext& c, bool t) {
+  RunWriter(b, DistinctColourProject(), [](ExportText& o, const ProjectState& s, const ExportContext& c, bool t) {
     WriteMaple(o, s, c, "", t);
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/exports/RunWriter.h"
 #include "files/ByuExport.h"
 #include "files/ObjExport.h"
 #include "files/OffExport.h"
@@ -59,41 +60,13 @@ const ProjectState& MillionFaceProject() {
   return state;
 }
 
-ExportContext Context() {
-  ExportContext c;
-  c.DateText = "2025.01.01. 12:00:00";
-  return c;
-}
-
-// Runs a writer into a text that discards its bytes after counting them.
-template <typename Write>
-void RunWriter(benchmark::State& bench, Write write) {
-  const ProjectState& st = MillionFaceProject();
-  const bool triangulate = bench.range(0) != 0;
-  std::int64_t bytes = 0;
-  for (auto _ : bench) {
-    ExportText out([&bytes](std::string_view b) { bytes += static_cast<std::int64_t>(b.size()); });
-    write(out, st, triangulate);
-    out.Flush();
-  }
-  bench.SetBytesProcessed(bytes);
-  bench.counters["faces"] = static_cast<double>(st.Alakzatok[0].Lapok.size());
-}
-
-void BM_VexorText(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, bool t) { WriteVexorText(o, s, Context(), t); });
-}
-void BM_Stl(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, bool t) { WriteStl(o, s, Context(), t); });
-}
-void BM_Obj(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, bool t) { WriteObj(o, s, Context(), t); });
-}
-void BM_Off(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, bool t) { WriteOff(o, s, Context(), t); });
-}
+void BM_VexorText(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteVexorText); }
+void BM_Stl(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteStl); }
+void BM_Obj(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteObj); }
+void BM_Off(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteOff); }
 void BM_Byu(benchmark::State& b) {
-  RunWriter(b, [](ExportText& o, const ProjectState& s, bool t) { WriteByu(o, s, t); });
+  RunWriter(b, MillionFaceProject(),
+            [](ExportText& o, const ProjectState& s, const ExportContext&, bool t) { WriteByu(o, s, t); });
 }
 
 BENCHMARK(BM_VexorText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,14 @@ inline std::string Crlf(const std::string& text) {
   return out;
 }
 
+// The text holds the lines ("\n" line ends) somewhere.
+inline bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
+
+// The text holds the line whole, between two line breaks.
+inline bool HasLine(const std::string& text, const std::string& line) {
+  return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
 inline tAlakzat MakeSolid(std::string name, const std::vector<std::array<float, 3>>& vertices) {
   tAlakzat s;
   s.Nev = std::move(name);

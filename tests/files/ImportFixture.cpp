@@ -1,7 +1,5 @@
 #include "tests/files/ImportFixture.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "files/ImportText.h"
@@ -19,17 +17,9 @@ ImportFixture::ImportFixture() {
   options.cb_LapSzin = 0x00778899;
 }
 
-void ImportFixture::TearDown() {
-  for (const std::string& path : tempFiles) std::remove(path.c_str());
-}
-
 std::string ImportFixture::TempFile(const std::string& name, const std::string& bytes) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name))
-                               .string();
+  const std::string path = files.Path(name);
   std::ofstream(path, std::ios::binary) << bytes;
-  tempFiles.push_back(path);
   return path;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,19 +8,19 @@
 #include "files/ImportProgress.h"
 #include "files/ImportSetup.h"
 #include "model/ProjectState.h"
+#include "tests/files/FileTestDir.h"
 #include "tests/support/FakeHost.h"
 
 // A project and a recording window for the reader tests.
 class ImportFixture : public ::testing::Test {
  protected:
   ImportFixture();
-  void TearDown() override;
 
   // Runs the Vexor Text reader on the text (written to a temporary file).
   void SzovegImport(const std::string& text);
   // Runs the VRML reader on the lines of the text.
   void VrmlImport(const std::string& text);
-  // Writes a temporary file and returns its path.
+  // Writes a file into the test's own folder and returns its path.
   std::string TempFile(const std::string& name, const std::string& bytes);
   // Appends a solid as a new project would have it.
   void AddSolid(const std::string& name, int vertices);
@@ -37,5 +36,5 @@ class ImportFixture : public ::testing::Test {
   ImportBeallitasok options;
   ImportEredmeny result;
   std::chrono::steady_clock::time_point now{};
-  std::vector<std::string> tempFiles;
+  FileTestDir files;
 };

@@ -36,26 +36,44 @@ const char* const kTwoSolids =
     "Solid [ V:=[ [0,0,1] [1,0,1] [0,1,1] ] F:=[ [1,3,2] ] ]";
 
 TEST(ImportModes, Table) {
-  const ImportModAdatok& vrml = ImportModTabla(ImportMod::Vrml1);
-  EXPECT_EQ(vrml.Caption, "Import from VRML 1.0 File");
-  EXPECT_EQ(vrml.l_Fajl, "VRML 1.0 File:");
-  EXPECT_EQ(vrml.Filter, "VRML 1.0 File (*.wrl)|*.wrl");
-  EXPECT_EQ(vrml.DialogTitle, "Open VRML 1.0 File");
-  EXPECT_TRUE(vrml.HatterSzinLathato);
-  EXPECT_FALSE(vrml.SzinekLathatok);
-  EXPECT_EQ(vrml.HelpContext, 60);
-  EXPECT_EQ(vrml.UtolsoMappa, &ProjectState::VrmlImportDir);
-  EXPECT_EQ(vrml.EredetElotag, "Imported from VRML 1.0 File");
-  const ImportModAdatok& text = ImportModTabla(ImportMod::VexorText);
-  EXPECT_EQ(text.Caption, "Import from Vexor Text File");
-  EXPECT_EQ(text.l_Fajl, "Vexor Text File:");
-  EXPECT_EQ(text.Filter, "Vexor Text File (*.vxt)|*.vxt");
-  EXPECT_EQ(text.DialogTitle, "Open Vexor Text File");
-  EXPECT_FALSE(text.HatterSzinLathato);
-  EXPECT_TRUE(text.SzinekLathatok);
-  EXPECT_EQ(text.HelpContext, 61);
-  EXPECT_EQ(text.UtolsoMappa, &ProjectState::SzovegImportDir);
-  EXPECT_EQ(text.EredetElotag, "Imported from Vexor Text File");
+  const struct {
+    ImportMod mode;
+    ImportModAdatok want;
+  } cases[] = {
+      {ImportMod::Vrml1,
+       {.Caption = "Import from VRML 1.0 File",
+        .l_Fajl = "VRML 1.0 File:",
+        .Filter = "VRML 1.0 File (*.wrl)|*.wrl",
+        .DialogTitle = "Open VRML 1.0 File",
+        .HatterSzinLathato = true,
+        .SzinekLathatok = false,
+        .HelpContext = 60,
+        .UtolsoMappa = &ProjectState::VrmlImportDir,
+        .EredetElotag = "Imported from VRML 1.0 File"}},
+      {ImportMod::VexorText,
+       {.Caption = "Import from Vexor Text File",
+        .l_Fajl = "Vexor Text File:",
+        .Filter = "Vexor Text File (*.vxt)|*.vxt",
+        .DialogTitle = "Open Vexor Text File",
+        .HatterSzinLathato = false,
+        .SzinekLathatok = true,
+        .HelpContext = 61,
+        .UtolsoMappa = &ProjectState::SzovegImportDir,
+        .EredetElotag = "Imported from Vexor Text File"}},
+  };
+  for (const auto& [mode, want] : cases) {
+    const ImportModAdatok& got = ImportModTabla(mode);
+    SCOPED_TRACE(want.Caption);
+    EXPECT_EQ(got.Caption, want.Caption);
+    EXPECT_EQ(got.l_Fajl, want.l_Fajl);
+    EXPECT_EQ(got.Filter, want.Filter);
+    EXPECT_EQ(got.DialogTitle, want.DialogTitle);
+    EXPECT_EQ(got.HatterSzinLathato, want.HatterSzinLathato);
+    EXPECT_EQ(got.SzinekLathatok, want.SzinekLathatok);
+    EXPECT_EQ(got.HelpContext, want.HelpContext);
+    EXPECT_EQ(got.UtolsoMappa, want.UtolsoMappa);
+    EXPECT_EQ(got.EredetElotag, want.EredetElotag);
+  }
 
   EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)|*.wrl"), ImportMod::Vrml1);
   EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)"), ImportMod::VexorText);
@@ -85,7 +103,7 @@ TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
     EXPECT_TRUE(Analysed(a.Lapok.at(0))) << i;
     EXPECT_FLOAT_EQ(std::abs(a.Lapok[0].NZ), 1.0f) << i;
     EXPECT_FLOAT_EQ(std::abs(a.Csucsok.at(0).NZ), 1.0f) << i;
-    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: ImportRunTest_CompletesExactlyTheFilledSolids_two.vxt");
+    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: two.vxt");
   }
   for (const int i : {0, 2}) {
     const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
@@ -135,8 +153,7 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
   ASSERT_EQ(state.AlakzatSzam, 1);
   ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
   EXPECT_EQ(state.Alakzatok[0].Lapok[0].Elojel, '+');
-  EXPECT_EQ(state.Alakzatok[0].Eredet,
-            "Imported from VRML 1.0 File\rSource: ImportRunTest_VrmlReadsThePreviewAndNamesItsOrigin_scene.wrl");
+  EXPECT_EQ(state.Alakzatok[0].Eredet, "Imported from VRML 1.0 File\rSource: scene.wrl");
 }
 
 TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {

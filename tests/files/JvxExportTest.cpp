@@ -24,8 +24,6 @@ std::string Export(const ProjectState& st, bool triangulate = false) {
   return out.Bytes();
 }
 
-bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
-
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;

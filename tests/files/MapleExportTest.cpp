@@ -16,8 +16,6 @@ std::string Export(const ProjectState& st, const std::string& prefix, bool trian
   return out.Bytes();
 }
 
-bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
-
 // Round and square brackets outside the comment lines close in order.
 bool Balanced(const std::string& text) {
   std::string open;

@@ -13,8 +13,6 @@ std::string Export(const ProjectState& st, bool triangulate = false) {
   return out.Bytes();
 }
 
-bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
-
 // The expression's brackets and braces close in order; the header is one comment.
 bool Balanced(const std::string& text) {
   const std::size_t start = text.find("*)");

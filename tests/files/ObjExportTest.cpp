@@ -15,10 +15,6 @@ std::string Export(const ProjectState& st, bool triangulate = false) {
   return out.Bytes();
 }
 
-bool HasLine(const std::string& text, const std::string& line) {
-  return text.find("\r\n" + line + "\r\n") != std::string::npos;
-}
-
 }  // namespace
 
 TEST(ObjExport, WholeFileOfATriangleWithAnEdge) {

@@ -16,10 +16,6 @@ std::string Export(const ProjectState& st, bool triangulate = false) {
   return out.Bytes();
 }
 
-bool HasLine(const std::string& text, const std::string& line) {
-  return text.find("\r\n" + line + "\r\n") != std::string::npos;
-}
-
 }  // namespace
 
 TEST(OffExport, CubeWithoutTriangulation) {
@@ -71,13 +67,20 @@ TEST(OffExport, TriangulatedConcaveFaceCountsItsTriangles) {
   EXPECT_TRUE(HasLine(Export(StateWith({s}), false), "4  2  0"));
 }
 
-TEST(OffExport, IndexFieldComesFromTheFaceCount) {
-  tAlakzat s = Row("R", 120);
-  for (int i = 0; i < 9; ++i) AddFace(s, {1, 2, 120});
-  EXPECT_TRUE(HasLine(Export(StateWith({s})), " 3   0   1   119         0    0    0   # 9."));
-  AddFace(s, {1, 2, 120});
-  const std::string ten = Export(StateWith({s}));
-  EXPECT_TRUE(HasLine(ten, "  3    0    1   119         0    0    0   # 10."));
+TEST(OffExport, IndexFieldComesFromTheFaceCountAndWidensAtTenAndAtOneHundred) {
+  struct Case {
+    int faces;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{{9, " 3   0   1   119         0    0    0   # 9."},
+                                         {10, "  3    0    1   119         0    0    0   # 10."},
+                                         {99, "  3    0    1   119         0    0    0   # 99."},
+                                         {100, "   3     0     1   119         0    0    0   # 1."},
+                                         {100, "   3     0     1   119         0    0    0   # 100."}}) {
+    tAlakzat s = Row("R", 120);
+    for (int i = 0; i < c.faces; ++i) AddFace(s, {1, 2, 120});
+    EXPECT_TRUE(HasLine(Export(StateWith({s})), c.line)) << c.faces;
+  }
 }
 
 TEST(OffExport, SolidWithoutFacesHasNoFaceSection) {
@@ -89,14 +92,4 @@ TEST(OffExport, SolidWithoutFacesHasNoFaceSection) {
                                                             "# *** End of R ***\n"));
   EXPECT_EQ(Body(Export(StateWith({MakeSolid("E", {})})), kHeadLines),
             Crlf("# *** Start of E ***\n\n0  0  0\n\n# Vertices\n\n# *** End of E ***\n"));
-}
-
-TEST(OffExport, IndexFieldWidensAtOneHundredFaces) {
-  tAlakzat s = Row("R", 120);
-  for (int i = 0; i < 99; ++i) AddFace(s, {1, 2, 120});
-  EXPECT_TRUE(HasLine(Export(StateWith({s})), "  3    0    1   119         0    0    0   # 99."));
-  AddFace(s, {1, 2, 120});
-  const std::string hundred = Export(StateWith({s}));
-  EXPECT_TRUE(HasLine(hundred, "   3     0     1   119         0    0    0   # 1."));
-  EXPECT_TRUE(HasLine(hundred, "   3     0     1   119         0    0    0   # 100."));
 }

@@ -22,8 +22,6 @@ std::string Export(const ProjectState& st, bool triangulate = false, ExportConte
   return out.Bytes();
 }
 
-bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
-
 // A solid of three vertices with `count` faces over them; face k gets
 // colour k % colours.
 tAlakzat Faces(int count, int colours) {
