@@ -46,17 +46,28 @@ const std::vector<tAlakzat>& LargeProject() {
   return solids;
 }
 
-std::string BenchPath() { return (std::filesystem::temp_directory_path() / "vexor_bench_project.vxr").string(); }
+// The benchmark's project file, removed again when the benchmark ends.
+class BenchFile {
+ public:
+  BenchFile() : path_((std::filesystem::temp_directory_path() / "vexor_bench_project.vxr").string()) {}
+  ~BenchFile() { std::filesystem::remove(path_); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 void BM_SaveProject(benchmark::State& state) {
   const auto& solids = LargeProject();
-  const std::string path = BenchPath();
+  const BenchFile file;
+  const std::string& path = file.Path();
   for (auto _ : state) WriteWholeFile(path, EncodeProject(solids, 1, SceneBlock{}, kVersion));
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
 void BM_OpenProject(benchmark::State& state) {
-  const std::string path = BenchPath();
+  const BenchFile file;
+  const std::string& path = file.Path();
   WriteWholeFile(path, EncodeProject(LargeProject(), 1, SceneBlock{}, kVersion));
   for (auto _ : state) {
     const auto bytes = ReadWholeFile(path);
@@ -76,14 +87,16 @@ ProjectState LargeState() {
 void BM_ProjectMentes(benchmark::State& bench) {
   ProjectState state = LargeState();
   FakeHost host;
-  const std::string path = BenchPath();
+  const BenchFile file;
+  const std::string& path = file.Path();
   for (auto _ : bench) ProjectMentes(state, host, path);
 }
 
 void BM_ProjectBetoltes(benchmark::State& bench) {
   ProjectState saved = LargeState();
   FakeHost saver;
-  const std::string path = BenchPath();
+  const BenchFile file;
+  const std::string& path = file.Path();
   ProjectMentes(saved, saver, path);
   for (auto _ : bench) {
     bench.PauseTiming();

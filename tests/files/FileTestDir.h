@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder per test for the files it writes.
+#include <unistd.h>
+
+// A fresh folder per test for the files it writes. The process id keeps
+// test runs of other checkouts on the same machine out of each other's way.
 class FileTestDir {
  public:
   FileTestDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           (std::string("vexor_") + info->test_suite_name() + "_" + info->name());
+           (std::string("vexor_") + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
