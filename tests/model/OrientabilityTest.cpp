@@ -101,7 +101,6 @@ class CheckCommandTest : public testing::Test {
     st.Akt().Nev = "Kocka";
     LapokElemzese(st, host, 0, 0);
     NormalisokSzamitasa(st, 0);
-    host.DefineTable("sg_Lapok", 5);
     host.Table("sg_Lapok").AddRows(static_cast<int>(st.Akt().Lapok.size()) + 1);
   }
   std::string Cell(int column, int row) { return host.Table("sg_Lapok").CellText(column, row); }
