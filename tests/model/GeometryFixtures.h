@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -71,6 +73,33 @@ inline void AddGridTriangles(tAlakzat& a, int n) {
       a.Lapok.push_back(upper);
     }
   }
+}
+
+// A w x h grid of unit squares in z = 0, counter-clockwise seen from +Z but
+// for the faces whose `flip` is true.
+inline tAlakzat Grid(int w, int h, const std::vector<bool>& flip) {
+  tAlakzat a;
+  for (int y = 0; y <= h; ++y)
+    for (int x = 0; x <= w; ++x) a.Csucsok.push_back(PlainVertex(static_cast<float>(x), static_cast<float>(y), 0));
+  auto v = [w](int x, int y) { return static_cast<std::int32_t>(y * (w + 1) + x + 1); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      tLap f;
+      f.Csucsok = {v(x, y), v(x + 1, y), v(x + 1, y + 1), v(x, y + 1)};
+      if (flip[static_cast<std::size_t>(y * w + x)]) std::reverse(f.Csucsok.begin(), f.Csucsok.end());
+      a.Lapok.push_back(f);
+    }
+  return a;
+}
+
+// n flips from a fixed pseudo-random sequence.
+inline std::vector<bool> RandomFlips(std::size_t n, std::uint32_t seed) {
+  std::vector<bool> flips(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    flips[i] = (seed >> 16) & 1u;
+  }
+  return flips;
 }
 
 // The L-shaped hexagon in the plane z = 0, counter-clockwise seen from +Z.
