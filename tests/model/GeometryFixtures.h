@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "model/ProjectState.h"
@@ -32,6 +33,18 @@ inline tAlakzat Solid(std::initializer_list<P> vertices, std::initializer_list<s
     f.Csucsok = list;
     a.Lapok.push_back(f);
   }
+  return a;
+}
+
+// A solid with one face running through `points` in order.
+inline tAlakzat Polygon(const std::vector<P>& points) {
+  tAlakzat a;
+  tLap face;
+  for (const P& p : points) {
+    a.Csucsok.push_back(PlainVertex(p.X, p.Y, p.Z));
+    face.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
+  }
+  a.Lapok.push_back(std::move(face));
   return a;
 }
 
