@@ -209,6 +209,7 @@ TEST_F(FaceEditingTest, GoldenMessages) {
   state.KontrollAzonosSik = state.KontrollOnatmetszes = false;
   host.Messages.clear();
   EXPECT_THROW(LapModositasa(state, host), SilentAbort);
+  ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "ERROR!\r\r" + B + " Any three vertices of the face to be modified\r" +
                                        "   which follow one another are on one straight line!\r");
 }
