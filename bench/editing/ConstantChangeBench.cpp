@@ -38,7 +38,6 @@ void ChangeConstant(benchmark::State& bench) {
   const bool checks = bench.range(0) != 0;
   state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = checks;
   FakeHost host;
-  for (const TableLayout* layout : AdatTablak) host.DefineTable(std::string(layout->Control), layout->ColumnCount());
   host.FakeTableNamed(std::string(LapTabla.Control)).AddRows(static_cast<int>(state.Akt().Lapok.size()) + 1);
   const char* values[] = {"2", "1"};
   int next = 0;

@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
-#include <string>
 
 #include "model/TableFilling.h"
-#include "model/TableLayouts.h"
 #include "model/VertexMerge.h"
 #include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
@@ -24,7 +22,6 @@ void FillVertexTable(benchmark::State& bench) {
   for (int i = 0; i < n; ++i)
     state.Akt().Csucsok.push_back(PlainVertex(coordinate(random), coordinate(random), coordinate(random)));
   FakeHost host;
-  host.DefineTable(std::string(CsucsTabla.Control), CsucsTabla.ColumnCount());
   for (auto _ : bench) CsucsAdatokBetoltese(state, host);
   bench.SetItemsProcessed(bench.iterations() * n);
 }

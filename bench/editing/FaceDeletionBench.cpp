@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "model/DeleteCommands.h"
 #include "model/TableFilling.h"
 #include "model/TableLayouts.h"
@@ -22,7 +20,6 @@ void DeleteSelectedFaces(benchmark::State& bench) {
   fixtures::AddGridTriangles(solid, n);
   for (tLap& face : solid.Lapok) face.NZ = 1;
   FakeHost host;
-  for (const TableLayout* layout : AdatTablak) host.DefineTable(std::string(layout->Control), layout->ColumnCount());
   const int faces = static_cast<int>(solid.Lapok.size());
   for (auto _ : bench) {
     bench.PauseTiming();

@@ -9,12 +9,6 @@
 // Generated solids for the geometry benchmarks.
 namespace bench {
 
-inline tCsucs Vertex(double x, double y, double z) {
-  tCsucs c;
-  c.X = static_cast<float>(x), c.Y = static_cast<float>(y), c.Z = static_cast<float>(z);
-  return c;
-}
-
 // A bumpy surface of about `faces` faces: each 2x2 block of a vertex grid
 // holds an L-shaped hexagon (concave) and the square that completes it.
 inline tAlakzat BumpySurface(int faces) {
@@ -22,7 +16,10 @@ inline tAlakzat BumpySurface(int faces) {
   const int n = 2 * blocks + 1;
   tAlakzat a;
   for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) a.Csucsok.push_back(Vertex(x, y, 0.2 * std::sin(x * 0.37) * std::cos(y * 0.23)));
+    for (int x = 0; x < n; ++x) {
+      const double z = 0.2 * std::sin(x * 0.37) * std::cos(y * 0.23);
+      a.Csucsok.push_back(fixtures::PlainVertex(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+    }
   fixtures::AddLBlockFaces(a, n);
   return a;
 }
@@ -32,20 +29,7 @@ inline tAlakzat BumpySurface(int faces) {
 inline tAlakzat FlippedGrid(int faces) {
   const int w = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(faces))));
   const int h = (faces + w - 1) / w;
-  tAlakzat a;
-  for (int y = 0; y <= h; ++y)
-    for (int x = 0; x <= w; ++x) a.Csucsok.push_back(Vertex(x, y, 0));
-  auto v = [w](int x, int y) { return static_cast<std::int32_t>(y * (w + 1) + x + 1); };
-  std::uint32_t seed = 12345;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      tLap f;
-      f.Csucsok = {v(x, y), v(x + 1, y), v(x + 1, y + 1), v(x, y + 1)};
-      seed = seed * 1664525u + 1013904223u;
-      if ((seed >> 16) & 1u) f.Csucsok = {v(x, y + 1), v(x + 1, y + 1), v(x + 1, y), v(x, y)};
-      a.Lapok.push_back(f);
-    }
-  return a;
+  return fixtures::Grid(w, h, fixtures::RandomFlips(static_cast<std::size_t>(w * h), 12345));
 }
 
 // A star-shaped face of `corners` vertices with alternating radii: concave at
@@ -58,7 +42,8 @@ inline tAlakzat Star(int corners) {
   const double pi = std::acos(-1.0), scale = corners * (corners / 100.0);
   for (int i = 0; i < corners; ++i) {
     const double angle = 2 * pi * i / corners, r = (i % 2 ? 0.8 : 1.0) * scale;
-    a.Csucsok.push_back(Vertex(r * std::cos(angle), r * std::sin(angle), 0));
+    a.Csucsok.push_back(
+        fixtures::PlainVertex(static_cast<float>(r * std::cos(angle)), static_cast<float>(r * std::sin(angle)), 0));
     f.Csucsok.push_back(i + 1);
   }
   f.Elojel = '+';

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/SilentAbort.h"
+#include "tests/model/CheckParagraphs.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
 
-const std::string B = "\xE2\x80\xA2";  // the bullet
+using namespace check_paragraphs;
 
 ProjectState Options(bool sikTores, bool azonosSik, bool onatmetszes) {
   ProjectState state;
@@ -26,44 +27,21 @@ TEST(CheckMessage, EveryEditorsParagraphsInTheirOrder) {
     CheckFailures failures;
     std::string text;
   } cases[] = {
-      {ShapeEditor::LapFelvetel, all,
-       "ERROR!\r\r" + B + " The face to be kept intersects the existing face in its plain!\r" + B +
-           " The face to be kept intersects itself!\r" + B + " Any three vertices of the face to be kept\r" +
-           "   which follow one another are on one straight line!\r"},
+      {ShapeEditor::LapFelvetel, all, "ERROR!\r\r" + face_add::kCoplanar + face_add::kSelf + face_add::kCollinear},
       {ShapeEditor::LapModositas, all,
-       "ERROR!\r\r" + B + " The face to be modified intersects the existing face in its plain!\r" + B +
-           " The face to be modified intersects itself!\r" + B + " Any three vertices of the face to be modified\r" +
-           "   which follow one another are on one straight line!\r"},
+       "ERROR!\r\r" + face_modify::kCoplanar + face_modify::kSelf + face_modify::kCollinear},
       {ShapeEditor::CsucsModositas, all,
-       "Error!\r\r" + B + "The Specified Vertex is in the Solid, yet!\r" + B +
-           " The new coordinates of the vertex to be modified\r" +
-           "   do not fit with the plain of the faces that contain\r" + "   the previous coordinates!\r" + B +
-           " The face that fits with the vertex to be modified\r" +
-           "   intersects the existing face in the new plain of the face!\r" + B +
-           " Any three vertices of the face which follow one another\r" +
-           "   and fit with the vertex to be modified are on one straight line!\r"},
+       "Error!\r\r" + vertex_modify::kDuplicate + vertex_modify::kPlaneBreak + vertex_modify::kCoplanar +
+           vertex_modify::kCollinear},
       {ShapeEditor::CsucsModositas, noPlane,
-       "Error!\r\r" + B + "The Specified Vertex is in the Solid, yet!\r" + B +
-           " The face that fits with the vertex to be modified\r" +
-           "   intersects the existing face in the new plain of the face!\r" + B +
-           " The face(s) will intersect themselves\r" + "   with the new coordinates of the vertex to be modified!\r" +
-           B + " Any three vertices of the face which follow one another\r" +
-           "   and fit with the vertex to be modified are on one straight line!\r"},
+       "Error!\r\r" + vertex_modify::kDuplicate + vertex_modify::kCoplanar + vertex_modify::kSelf +
+           vertex_modify::kCollinear},
       {ShapeEditor::KonstansModositas, all,
-       "Error!\r\r" + B + " There has already been a constant with the given value in the project!\r" + B +
-           " The vertices given with the new constant value\r" +
-           "   do not link up with the level of the original face!\r" + B +
-           " The face given with constant value to be modified\r" +
-           "   intersects the existing face in the new plain of the face!\r" + B +
-           " Any  three vertices of the face which follow one another\r" +
-           "   and fit with the vertex using the new constant value are on one straight line!\r"},
+       "Error!\r\r" + constant_modify::kDuplicate + constant_modify::kPlaneBreak + constant_modify::kCoplanar +
+           constant_modify::kCollinear},
       {ShapeEditor::KonstansModositas, noPlane,
-       "Error!\r\r" + B + " There has already been a constant with the given value in the project!\r" + B +
-           " The face given with constant value to be modified\r" +
-           "   intersects the existing face in the new plain of the face!\r" + B +
-           " The faces given with constant value to be modified will intersect themselves!\r" + B +
-           " Any  three vertices of the face which follow one another\r" +
-           "   and fit with the vertex using the new constant value are on one straight line!\r"},
+       "Error!\r\r" + constant_modify::kDuplicate + constant_modify::kCoplanar + constant_modify::kSelf +
+           constant_modify::kCollinear},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckMessageText(c.editor, on, c.failures), c.text);
 }
@@ -79,7 +57,7 @@ TEST(CheckMessage, OptionsSuppressTheirParagraphs) {
   EXPECT_TRUE(RefusesEdit(selfOnly, planeAndSelf));
   // The face editors know no plane break.
   EXPECT_EQ(CheckMessageText(ShapeEditor::LapModositas, selfOnly, planeAndSelf),
-            "ERROR!\r\r" + B + " The face to be modified intersects itself!\r");
+            "ERROR!\r\r" + face_modify::kSelf);
 
   const ProjectState off = Options(false, false, false);
   EXPECT_FALSE(RefusesEdit(off, planeAndSelf));

@@ -4,21 +4,14 @@
 
 #include "model/EditHighlights.h"
 #include "model/TableFilling.h"
+#include "tests/model/CheckParagraphs.h"
 #include "tests/model/EditingFixture.h"
 
 namespace {
 
 using namespace editing_test;
 
-const std::string B = "\xE2\x80\xA2";  // the bullet
-const std::string kDuplicate = B + " There has already been a constant with the given value in the project!\r";
-const std::string kPlaneBreak = B + " The vertices given with the new constant value\r" +
-                                "   do not link up with the level of the original face!\r";
-const std::string kCoplanar = B + " The face given with constant value to be modified\r" +
-                              "   intersects the existing face in the new plain of the face!\r";
-const std::string kSelf = B + " The faces given with constant value to be modified will intersect themselves!\r";
-const std::string kCollinear = B + " Any  three vertices of the face which follow one another\r" +
-                               "   and fit with the vertex using the new constant value are on one straight line!\r";
+using namespace check_paragraphs::constant_modify;
 
 enum Axis { X, Y, Z };
 

@@ -60,8 +60,7 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
        "Are You Sure You Want to Delete?",
        "Delete Selected Layers"},
   };
-  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla, &KonstansTabla})
-    Select(*layout, {0});
+  for (const TableLayout* layout : AdatTablak) Select(*layout, {0});
   host.DefaultAnswer = mrCancel;  // "&No"
   const ProjectState before = state;
   for (const Case& c : cases) {
@@ -147,7 +146,7 @@ TEST_F(DeleteCommandsTest, DeletingSelectedLayersNeverRunsPastTheTable) {
   EXPECT_EQ(layers, (std::vector<int>{0, 1, 0, 0, 0, 0, 1, 0}));
   EXPECT_EQ(Dump(FoliaTabla), "# | Visible | Name\n*# | [x] | a\n*# | [ ] | ?\n");
   EXPECT_EQ(host.ControlNamed("se_CsucsFolia").MaxValue, 1);
-  EXPECT_TRUE(host.Messages.size() == 1u);  // the question only
+  EXPECT_EQ(host.Messages.size(), 1u);  // the question only
   EXPECT_TRUE(state.Modositott);
 }
 
@@ -167,8 +166,7 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
       &ProjectState::ElSzerkesztes, &ProjectState::LapFelvetel,      &ProjectState::LapSzerkesztes,
       &ProjectState::FoliaFelvetel, &ProjectState::FoliaSzerkesztes, &ProjectState::KonstansFelvetel,
       &ProjectState::KonstansSzerkesztes, &ProjectState::AnimFelvetel, &ProjectState::AnimModositas};
-  for (const TableLayout* layout : {&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla, &KonstansTabla})
-    Select(*layout, {0});
+  for (const TableLayout* layout : AdatTablak) Select(*layout, {0});
   for (auto flag : flags) {
     state.*flag = true;
     EXPECT_TRUE(SzerkesztesFuggoben(state));

@@ -28,18 +28,11 @@ class LapokElemzeseTest : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(LapokElemzeseTest, Flags) {
   const FaceCase& c = GetParam();
-  tAlakzat a;
-  tLap face;
-  for (const P& p : c.vertices) {
-    tCsucs v;
-    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
-    a.Csucsok.push_back(v);
-    face.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
-  }
+  tAlakzat a = fixtures::Polygon(c.vertices);
+  tLap& face = a.Lapok[0];
   face.NemSik = c.nemSik;
   face.Onmetszo = c.onmetszo;
   if (c.staleTriangles) face.Haromszogek.resize(7);
-  a.Lapok.push_back(face);
   ProjectState st = fixtures::With(a);
   st.ImportFolyamatban = c.importing;
   FakeHost host;

@@ -4,13 +4,14 @@
 
 #include "model/TableFilling.h"
 #include "platform/core/SilentAbort.h"
+#include "tests/model/CheckParagraphs.h"
 #include "tests/model/EditingFixture.h"
 
 namespace {
 
 using namespace editing_test;
 
-const std::string B = "\xE2\x80\xA2";  // the bullet
+using namespace check_paragraphs;
 
 // In the plane z = 0: the square 1-2-3-4 is face 1; vertices 5..10 are free:
 // the L-shaped hexagon, a bow-tie and more are built from them.
@@ -162,7 +163,7 @@ TEST_F(FaceEditingTest, ASelfIntersectingFaceIsRefusedOrStoredWithItsFlag) {
   EXPECT_THROW(UjLapFelvetele(state, host), SilentAbort);
   EXPECT_TRUE(state == before);
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0].Text, "ERROR!\r\r" + B + " The face to be kept intersects itself!\r");
+  EXPECT_EQ(host.Messages[0].Text, "ERROR!\r\r" + face_add::kSelf);
   EXPECT_EQ(host.Messages[0].Caption, "ERROR");
 
   state.KontrollOnatmetszes = false;
@@ -178,15 +179,9 @@ TEST_F(FaceEditingTest, ASelfIntersectingFaceIsRefusedOrStoredWithItsFlag) {
 TEST_F(FaceEditingTest, GoldenMessages) {
   const std::vector<std::int32_t> pentagon = {AddVertex(1, -1), AddVertex(3, -1), AddVertex(1, 1), AddVertex(3, 1),
                                               AddVertex(5, 1)};
-  const std::string paragraphs[][3] = {
-      {"ERROR!\r\r" + B + " The face to be kept intersects the existing face in its plain!\r" + B +
-           " The face to be kept intersects itself!\r" + B + " Any three vertices of the face to be kept\r" +
-           "   which follow one another are on one straight line!\r",
-       "ERROR"},
-      {"ERROR!\r\r" + B + " The face to be modified intersects the existing face in its plain!\r" + B +
-           " The face to be modified intersects itself!\r" + B + " Any three vertices of the face to be modified\r" +
-           "   which follow one another are on one straight line!\r",
-       "Error"}};
+  const std::string paragraphs[][2] = {
+      {"ERROR!\r\r" + face_add::kCoplanar + face_add::kSelf + face_add::kCollinear, "ERROR"},
+      {"ERROR!\r\r" + face_modify::kCoplanar + face_modify::kSelf + face_modify::kCollinear, "Error"}};
   Solid().Lapok.push_back(Face({5, 6, 9}));
 
   OpenAdd(pentagon);
@@ -209,8 +204,8 @@ TEST_F(FaceEditingTest, GoldenMessages) {
   state.KontrollAzonosSik = state.KontrollOnatmetszes = false;
   host.Messages.clear();
   EXPECT_THROW(LapModositasa(state, host), SilentAbort);
-  EXPECT_EQ(host.Messages[0].Text, "ERROR!\r\r" + B + " Any three vertices of the face to be modified\r" +
-                                       "   which follow one another are on one straight line!\r");
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "ERROR!\r\r" + face_modify::kCollinear);
 }
 
 TEST_F(FaceEditingTest, ModifyingKeepsTheLabelAndTheNormalsOfVerticesThatLeft) {

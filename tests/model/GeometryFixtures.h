@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "model/ProjectState.h"
@@ -30,6 +33,18 @@ inline tAlakzat Solid(std::initializer_list<P> vertices, std::initializer_list<s
     f.Csucsok = list;
     a.Lapok.push_back(f);
   }
+  return a;
+}
+
+// A solid with one face running through `points` in order.
+inline tAlakzat Polygon(const std::vector<P>& points) {
+  tAlakzat a;
+  tLap face;
+  for (const P& p : points) {
+    a.Csucsok.push_back(PlainVertex(p.X, p.Y, p.Z));
+    face.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
+  }
+  a.Lapok.push_back(std::move(face));
   return a;
 }
 
@@ -71,6 +86,33 @@ inline void AddGridTriangles(tAlakzat& a, int n) {
       a.Lapok.push_back(upper);
     }
   }
+}
+
+// A w x h grid of unit squares in z = 0, counter-clockwise seen from +Z but
+// for the faces whose `flip` is true.
+inline tAlakzat Grid(int w, int h, const std::vector<bool>& flip) {
+  tAlakzat a;
+  for (int y = 0; y <= h; ++y)
+    for (int x = 0; x <= w; ++x) a.Csucsok.push_back(PlainVertex(static_cast<float>(x), static_cast<float>(y), 0));
+  auto v = [w](int x, int y) { return static_cast<std::int32_t>(y * (w + 1) + x + 1); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      tLap f;
+      f.Csucsok = {v(x, y), v(x + 1, y), v(x + 1, y + 1), v(x, y + 1)};
+      if (flip[static_cast<std::size_t>(y * w + x)]) std::reverse(f.Csucsok.begin(), f.Csucsok.end());
+      a.Lapok.push_back(f);
+    }
+  return a;
+}
+
+// n flips from a fixed pseudo-random sequence.
+inline std::vector<bool> RandomFlips(std::size_t n, std::uint32_t seed) {
+  std::vector<bool> flips(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    flips[i] = (seed >> 16) & 1u;
+  }
+  return flips;
 }
 
 // The L-shaped hexagon in the plane z = 0, counter-clockwise seen from +Z.

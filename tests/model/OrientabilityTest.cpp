@@ -41,35 +41,6 @@ tAlakzat Band(int n, bool twisted) {
   return a;
 }
 
-// A w x h grid of unit squares; faces for which `flip` is true run clockwise.
-tAlakzat Grid(int w, int h, const std::vector<bool>& flip) {
-  tAlakzat a;
-  for (int y = 0; y <= h; ++y)
-    for (int x = 0; x <= w; ++x) {
-      tCsucs c;
-      c.X = static_cast<float>(x), c.Y = static_cast<float>(y);
-      a.Csucsok.push_back(c);
-    }
-  auto v = [w](int x, int y) { return static_cast<std::int32_t>(y * (w + 1) + x + 1); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      tLap f;
-      f.Csucsok = {v(x, y), v(x + 1, y), v(x + 1, y + 1), v(x, y + 1)};
-      if (flip[static_cast<std::size_t>(y * w + x)]) std::reverse(f.Csucsok.begin(), f.Csucsok.end());
-      a.Lapok.push_back(f);
-    }
-  return a;
-}
-
-std::vector<bool> RandomFlips(std::size_t n, std::uint32_t seed) {
-  std::vector<bool> flips(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    flips[i] = (seed >> 16) & 1u;
-  }
-  return flips;
-}
-
 // The face-by-face recursion, as the marks are defined.
 std::uint8_t RecursiveReference(ProjectState& st, int f) {
   const int n = static_cast<int>(st.Akt().Lapok.size());
@@ -101,7 +72,6 @@ class CheckCommandTest : public testing::Test {
     st.Akt().Nev = "Kocka";
     LapokElemzese(st, host, 0, 0);
     NormalisokSzamitasa(st, 0);
-    host.DefineTable("sg_Lapok", 5);
     host.Table("sg_Lapok").AddRows(static_cast<int>(st.Akt().Lapok.size()) + 1);
   }
   std::string Cell(int column, int row) { return host.Table("sg_Lapok").CellText(column, row); }
@@ -253,7 +223,7 @@ TEST(ElLetezikTest, EitherDirection) {
 TEST(LapIranyitasTerjesztesTest, BandsAndGridsAsTheRecursionMarksThem) {
   std::vector<tAlakzat> solids{Band(9, true), Band(9, false), TwoTetrahedra(), Reversed(fixtures::Cube(), 2)};
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    tAlakzat grid = Grid(6, 5, RandomFlips(30, seed));
+    tAlakzat grid = fixtures::Grid(6, 5, fixtures::RandomFlips(30, seed));
     solids.push_back(grid);
     grid.Lapok.push_back(grid.Lapok[seed * 4]);  // a copy conflicts with its original
     solids.push_back(grid);
@@ -270,8 +240,8 @@ TEST(LapIranyitasTerjesztesTest, BandsAndGridsAsTheRecursionMarksThem) {
 
 TEST(LapIranyitasTerjesztesTest, LargeGridNeedsNoDeepRecursion) {
   const int w = 150, h = 150;
-  const std::vector<bool> flips = RandomFlips(static_cast<std::size_t>(w * h), 7);
-  ProjectState st = fixtures::With(Grid(w, h, flips));
+  const std::vector<bool> flips = fixtures::RandomFlips(static_cast<std::size_t>(w * h), 7);
+  ProjectState st = fixtures::With(fixtures::Grid(w, h, flips));
   StartMarks(st);
   EXPECT_EQ(LapIranyitasTerjesztes(st, 0), 1);
   for (std::size_t k = 0; k < flips.size(); ++k)

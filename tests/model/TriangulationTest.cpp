@@ -57,17 +57,7 @@ class TriangleCountTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(TriangleCountTest, ConcaveFaceGivesTwoLessThanItsVertices) {
   const CountCase& c = GetParam();
-  tAlakzat solid;
-  std::vector<std::int32_t> list;
-  for (const P& p : c.vertices) {
-    tCsucs v;
-    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
-    solid.Csucsok.push_back(v);
-    list.push_back(static_cast<std::int32_t>(solid.Csucsok.size()));
-  }
-  solid.Lapok.push_back(tLap{});
-  solid.Lapok[0].Csucsok = list;
-  const auto triangles = Analysed(solid);
+  const auto triangles = Analysed(fixtures::Polygon(c.vertices));
   EXPECT_EQ(triangles.size(), c.triangles);
   // Every triangle turns like the face.
   for (const Corners& t : triangles) {
@@ -137,16 +127,7 @@ struct ExtremeCase {
 class ExtremePositionTest : public testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(ExtremePositionTest, SmallestYThenLargestXThenFirst) {
-  tAlakzat solid;
-  tLap face;
-  for (const P& p : GetParam().vertices) {
-    tCsucs v;
-    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
-    solid.Csucsok.push_back(v);
-    face.Csucsok.push_back(static_cast<std::int32_t>(solid.Csucsok.size()));
-  }
-  solid.Lapok.push_back(face);
-  EXPECT_EQ(ExtremePosition(fixtures::With(solid), 0, 0), GetParam().position);
+  EXPECT_EQ(ExtremePosition(fixtures::With(fixtures::Polygon(GetParam().vertices)), 0, 0), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ties, ExtremePositionTest,
@@ -155,9 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Ties, ExtremePositionTest,
                                          ExtremeCase{"FullTieFirst", {{0, 1, 0}, {3, 0, 5}, {3, 0, 0}}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
 
 // The clipping loop exactly as defined, without the bound: it runs until the
 // list is a triangle, or until far more attempts without an ear than the
@@ -203,19 +181,6 @@ ReferenceResult ReferenceClipping(ProjectState st, int start) {
   return out;
 }
 
-tAlakzat Polygon(const std::vector<P>& points) {
-  tAlakzat a;
-  tLap face;
-  for (const P& p : points) {
-    tCsucs v;
-    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
-    a.Csucsok.push_back(v);
-    face.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
-  }
-  a.Lapok.push_back(face);
-  return a;
-}
-
 // A star-shaped polygon in z = 0 with radii from a fixed pseudo-random sequence.
 std::vector<P> Star(int n, std::uint32_t seed) {
   std::vector<P> points;
@@ -245,7 +210,7 @@ TEST(EarClippingTest, BoundedLoopClipsAsTheUnboundedOneWithItsReversals) {
     for (char sign : {'+', '-'}) {
       // Every start, also at reflex corners, which turn the list the wrong way round.
       for (int start = 0; start < static_cast<int>(polygons[p].size()); ++start) {
-        ProjectState st = fixtures::With(Polygon(polygons[p]));
+        ProjectState st = fixtures::With(fixtures::Polygon(polygons[p]));
         st.Alakzatok[0].Lapok[0].Elojel = sign;
         const ReferenceResult expected = ReferenceClipping(st, start);
         reversalSeen = reversalSeen || expected.earAfterReversal;

@@ -4,23 +4,14 @@
 
 #include "model/EditHighlights.h"
 #include "model/TableFilling.h"
+#include "tests/model/CheckParagraphs.h"
 #include "tests/model/EditingFixture.h"
 
 namespace {
 
 using namespace editing_test;
 
-const std::string B = "\xE2\x80\xA2";  // the bullet
-const std::string kDuplicate = B + "The Specified Vertex is in the Solid, yet!\r";
-const std::string kPlaneBreak = B + " The new coordinates of the vertex to be modified\r" +
-                                "   do not fit with the plain of the faces that contain\r" +
-                                "   the previous coordinates!\r";
-const std::string kCoplanar = B + " The face that fits with the vertex to be modified\r" +
-                              "   intersects the existing face in the new plain of the face!\r";
-const std::string kSelf =
-    B + " The face(s) will intersect themselves\r" + "   with the new coordinates of the vertex to be modified!\r";
-const std::string kCollinear = B + " Any three vertices of the face which follow one another\r" +
-                               "   and fit with the vertex to be modified are on one straight line!\r";
+using namespace check_paragraphs::vertex_modify;
 
 // In the plane z = 0: the square A = 1-2-3-4 and the triangle B = 2-5-3 on
 // its right, sharing the edge 2-3. Vertex 6 stands alone at (3, 1, 0).
