@@ -38,11 +38,31 @@ function(vexor_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
+# vexor_folder_sources(<out>)
+# Every .cpp of the current folder and its sub-folders, except those under a
+# sub-folder with a CMakeLists.txt of its own (files/dialogs is a library of
+# its own), so a new file or sub-folder needs no edit here.
+function(vexor_folder_sources out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    foreach(source ${sources})
+      string(FIND "${source}" "${own_dir}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # vexor_library(<name> [DEPS <targets...>])
-# A folder's library from every .cpp in it; header-only while it has none.
+# A folder's library from every .cpp in it and its sub-folders; header-only
+# while it has none.
 function(vexor_library name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vexor_folder_sources(sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${L_DEPS})
@@ -53,10 +73,10 @@ function(vexor_library name)
 endfunction()
 
 # vexor_folder_tests(<name> LIBS <targets...> [GUI])
-# One test program from every .cpp in the folder.
+# One test program from every .cpp in the folder and its sub-folders.
 function(vexor_folder_tests name)
   cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vexor_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
