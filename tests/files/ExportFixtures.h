@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/ExportContext.h"
-#include "files/ExportText.h"
+#include "files/export/ExportContext.h"
+#include "files/export/ExportText.h"
 #include "model/ProjectState.h"
 #include "tests/files/FileTestDir.h"
 

@@ -1,8 +1,0 @@
-#include "files/ViewRefresh.h"
-
-#include "model/TableFilling.h"
-
-void AdatokUjratoltese(ProjectState& state, Host& host) {
-  AdatNezetekBetoltese(state, host);
-  host.SzerkesztoMezokTorlese();
-}

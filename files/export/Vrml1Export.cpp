@@ -1,0 +1,246 @@
+#include "files/export/Vrml1Export.h"
+
+#include <numbers>
+#include <vector>
+
+#include "files/export/ColorList.h"
+#include "files/export/CommentBlock.h"
+#include "files/export/ExportFile.h"
+#include "files/export/ExportNumbers.h"
+#include "files/export/ExportPolygons.h"
+#include "files/export/LayerVisibility.h"
+#include "model/CheckedAccess.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Index lists break their lines after this many entries.
+constexpr std::size_t kEntriesPerLine = 5;
+
+std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+
+std::string Fractions(TColor color) { return ColorFractionsText(color, " "); }
+
+// A 0-based index followed by ",", as index lists write it.
+std::string IndexEntry(std::int64_t index) { return IntText(index) + ","; }
+
+void WriteHead(ExportText& out, const ProjectState& state, const ExportContext& context) {
+  out.Line("#VRML V1.0 ascii").Line("#");
+  WriteCommentBlock(out, comment_boxes::Vrml1, context, state.ProjectSzerzo);
+  out.EndLine();
+  out.Line("DEF SceneInfo Info {").Line("  string \"Vexor 3D - VRML export\"");
+  for (const std::string& line : context.MakerLines) out.Put("  string \"").Put(line).Put("\"").EndLine();
+  out.Put("  string \"Date: ").Put(context.DateText).Put("\"").EndLine().Line("}");
+  out.Line("DEF BackgroundColor Info {").Put("  string \"").Put(Fractions(context.Background)).Put("\"").EndLine();
+  out.Line("}");
+  out.Line("DEF Viewer Info {").Line("  string \"examiner\"").Line("}");
+  out.Line("ShapeHints {");
+  if (state.LapRajzolasMod == 0) {
+    out.Line("  shapeType  UNKNOWN_SHAPE_TYPE");
+  } else {
+    out.Line("  shapeType SOLID");
+    out.Line(state.LapRajzolasMod == 1 ? "  vertexOrdering COUNTERCLOCKWISE" : "  vertexOrdering CLOCKWISE");
+  }
+  out.Line("}");
+}
+
+// The pose an animation that was played and then paused or stopped left the
+// solid in: one transform per step, from the step's current value.
+void WritePose(ExportText& out, const tAlakzat& solid) {
+  for (std::size_t k = 0; k < solid.AnimLepesek.size(); ++k) {
+    const std::uint8_t kind = solid.AnimLepesek[k].Tipus;
+    if (kind > AnimForgatasZ) continue;
+    const float value = k < solid.AnimAllapotok.size() ? solid.AnimAllapotok[k].Ertek(kind) : 0.0f;
+    if (kind <= AnimEltolasZ) {
+      static const char* const kAxes[] = {" 0 0 }", " 0 }", " }"};
+      static const char* const kLeads[] = {"", "0 ", "0 0 "};
+      out.Put("  Translation { translation ").Put(kLeads[kind]).Put(FormatFixed(value, 4)).Put(kAxes[kind]).EndLine();
+    } else {
+      static const char* const kAxes[] = {"1 0 0 ", "0 1 0 ", "0 0 1 "};
+      const auto radians = static_cast<float>(static_cast<double>(value) * std::numbers::pi / 180.0);
+      out.Put("  Rotation { rotation ").Put(kAxes[kind - AnimForgatasX]).Put(FormatFixed(radians, 4)).Put(" }");
+      out.EndLine();
+    }
+  }
+}
+
+// A colour list as a diffuseColor array: one numbered line per colour.
+void WriteColorArray(ExportText& out, const ColorList& colors) {
+  out.Line("          diffuseColor [ #  Red     Green    Blue");
+  for (std::size_t i = 0; i < colors.Size(); ++i)
+    out.Put(Blanks(25)).Put(Fractions(colors[i])).Put(",  # ").Put(static_cast<std::int64_t>(i + 1)).Put(".").EndLine();
+  out.Put(Blanks(23)).Put("]").EndLine();
+}
+
+// A materialIndex list: five entries a line. The line after a full line is
+// begun unless the entry that filled it closes the solid's last element.
+void WriteMaterialIndex(ExportText& out, const std::vector<std::size_t>& entries, std::size_t colorCount,
+                        bool endsWithLastElement) {
+  const auto field = static_cast<std::size_t>(DecimalDigits(static_cast<std::int64_t>(colorCount))) + 3;
+  out.Line("    materialIndex [").Put(Blanks(19));
+  bool lineOpen = true;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    out.PutRight(IndexEntry(static_cast<std::int64_t>(entries[i])), field);
+    if ((i + 1) % kEntriesPerLine != 0) continue;
+    out.EndLine();
+    lineOpen = !(i + 1 == entries.size() && endsWithLastElement);
+    if (lineOpen) out.Put(Blanks(19));
+  }
+  if (lineOpen) out.EndLine();
+  out.Put(Blanks(18)).Put("]").EndLine();
+}
+
+class SolidWriter {
+ public:
+  SolidWriter(ExportText& out, const tAlakzat& solid, const ExportContext& context, bool triangulate)
+      : out_(out),
+        solid_(solid),
+        context_(context),
+        triangulate_(triangulate),
+        d_(static_cast<std::size_t>(DecimalDigits(static_cast<std::int64_t>(solid.Csucsok.size())))) {
+    for (const tLap& face : solid.Lapok)
+      if (OnShownLayer(solid, face.Folia)) faceColors_.Add(face.Szin);
+    for (const tEl& edge : solid.Elek)
+      if (OnShownLayer(solid, edge.Folia)) edgeColors_.Add(edge.Szin);
+  }
+
+  void Write(std::int64_t number, bool pose) {
+    out_.Put("DEF Solid").Put(number).Put(" Separator {  # ").Put(solid_.Nev).EndLine();
+    if (solid_.SimaArnyalas == 0) out_.Line("  ShapeHints { creaseAngle 0 }");
+    if (pose) WritePose(out_, solid_);
+    if (faceColors_.Size() != 1 || edgeColors_.Size() != 1) out_.Line("  MaterialBinding {value PER_FACE_INDEXED}");
+    WriteCoordinates();
+    if (!solid_.Lapok.empty() && solid_.LapokMutat) WriteFaces();
+    if (!solid_.Elek.empty() && solid_.ElekMutat) WriteEdges();
+    out_.Put("} # End of ").Put(solid_.Nev).EndLine();
+  }
+
+ private:
+  void WriteCoordinates() {
+    const VertexTexts texts(solid_);
+    const std::size_t w = texts.Width();
+    out_.Line("  Coordinate3 {").Line("      point [");
+    for (std::size_t k = 1; k <= texts.Count(); ++k) {
+      const auto& xyz = texts.Of(static_cast<std::int32_t>(k));
+      out_.Put(Blanks(13)).PutRight(xyz[0], w).Put("  ").PutRight(xyz[1], w).Put("  ").PutRight(xyz[2], w);
+      out_.Put(",  # ").Put(static_cast<std::int64_t>(k)).Put(".").EndLine();
+    }
+    out_.Line("            ]").Line("  }");
+  }
+
+  void WriteFaces() {
+    out_.Line("  DEF FaceColor Material {");
+    if (faceColors_.Size() == 1)
+      out_.Put("          diffuseColor  ").Put(Fractions(faceColors_[0])).EndLine();
+    else
+      WriteColorArray(out_, faceColors_);
+    if (context_.Shininess) out_.Line("          specularColor 0.5 0.5 0.5");
+    out_.Line("  }");
+
+    out_.Line("  IndexedFaceSet {").Line("    coordIndex [");
+    std::vector<std::size_t> entries;
+    std::size_t written = 0;
+    bool lastFaceHasEntries = false;
+    for (std::size_t n = 1; n <= solid_.Lapok.size(); ++n) {
+      const tLap& face = solid_.Lapok[n - 1];
+      if (!OnShownLayer(solid_, face.Folia)) continue;
+      ++written;
+      const std::size_t color = faceColors_.PositionOf(face.Szin);
+      const bool last = n == solid_.Lapok.size();
+      if (AsPolygon(face, triangulate_)) {
+        WritePolygon(face, static_cast<std::int64_t>(n), last);
+        entries.push_back(color);
+      } else {
+        WriteTriangles(face, static_cast<std::int64_t>(n));
+        entries.insert(entries.end(), face.Haromszogek.size(), color);
+      }
+      lastFaceHasEntries = last && (AsPolygon(face, triangulate_) || !face.Haromszogek.empty());
+    }
+    out_.Line("               ]");
+    if (faceColors_.Size() >= 2 && (faceColors_.Size() != written || triangulate_))
+      WriteMaterialIndex(out_, entries, faceColors_.Size(), lastFaceHasEntries);
+    out_.Line("  }");
+  }
+
+  void WritePolygon(const tLap& face, std::int64_t n, bool last) {
+    out_.Put(Blanks(14));
+    for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
+      out_.PutRight(face.Csucsok[k] - 1, d_ + 2);
+      if (k + 1 == face.Csucsok.size()) break;
+      out_.Put(",");
+      if ((k + 1) % kEntriesPerLine == 0) out_.EndLine().Put(Blanks(14));
+    }
+    out_.Put(last ? ",  -1  # " : ",  -1, # ").Put(n).Put(".").EndLine();
+  }
+
+  void WriteTriangles(const tLap& face, std::int64_t n) {
+    out_.Put(Blanks(16)).Put("#").Put(n).Put(". : ");
+    PutFaceVertexList(out_, face, 0);
+    out_.EndLine();
+    for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
+      const tHaromszog& tri = face.Haromszogek[t - 1];
+      out_.Put(Blanks(14));
+      for (std::int32_t corner : {tri.Csucs1, tri.Csucs2, tri.Csucs3}) out_.PutRight(IndexEntry(corner - 1), d_ + 3);
+      out_.Put(" -1,  # ").Put(n).Put("/").Put(static_cast<std::int64_t>(t)).EndLine();
+    }
+  }
+
+  void WriteEdges() {
+    out_.Line("  DEF EdgeColor Material {");
+    if (edgeColors_.Size() >= 2) {
+      WriteColorArray(out_, edgeColors_);
+    } else {
+      // Without an edge on a shown layer the first edge gives the colour.
+      const TColor color = edgeColors_.Size() == 1 ? edgeColors_[0] : solid_.Elek.front().Szin;
+      out_.Put("          emissiveColor ").Put(Fractions(color)).EndLine();
+    }
+    out_.Line("  }");
+
+    out_.Line("  IndexedLineSet {").Line("    coordIndex [");
+    std::vector<std::size_t> entries;
+    bool lastEdgeWritten = false;
+    for (std::size_t e = 1; e <= solid_.Elek.size(); ++e) {
+      const tEl& edge = solid_.Elek[e - 1];
+      if (!OnShownLayer(solid_, edge.Folia)) continue;
+      out_.Put(Blanks(16)).PutRight(IndexEntry(edge.Csucs1 - 1), d_ + 3).PutRight(IndexEntry(edge.Csucs2 - 1), d_ + 3);
+      out_.Put("  -1,  # ").Put(static_cast<std::int64_t>(e)).Put(".").EndLine();
+      entries.push_back(edgeColors_.PositionOf(edge.Szin));
+      lastEdgeWritten = e == solid_.Elek.size();
+    }
+    out_.Line("               ]");
+    if (edgeColors_.Size() >= 2 && edgeColors_.Size() != entries.size())
+      WriteMaterialIndex(out_, entries, edgeColors_.Size(), lastEdgeWritten);
+    out_.Line("  }");
+  }
+
+  ExportText& out_;
+  const tAlakzat& solid_;
+  const ExportContext& context_;
+  bool triangulate_;
+  std::size_t d_;  // digits of the vertex count
+  ColorList faceColors_;
+  ColorList edgeColors_;
+};
+
+}  // namespace
+
+void WriteVrml1(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate) {
+  WriteHead(out, state, context);
+  // An animation that was played and is now paused or stopped shows its pose.
+  const bool pose = state.AnimElokeszitve && !context.AnimTimerRunning;
+  for (int i = 0; i < SolidCount(state); ++i) {
+    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
+    if (solid.Lathato) SolidWriter(out, solid, context, triangulate).Write(i + 1, pose);
+  }
+}
+
+void Vrml1Export(ProjectState& state, Host& host, const ExportContext& context, const std::string& fileName,
+                 bool silent, bool triangulate) {
+  WriteExportFile(fileName, [&](ExportText& out) { WriteVrml1(out, state, context, triangulate); });
+  if (!silent &&
+      host.UzenetAblak(" Successful Export!\r\rAre You Want to Open the Exported File in the Browser?", "Open Export",
+                       MsgDlgType::Confirmation, mbYes | mbNo, {"&Yes", "&No"}) == mrYes)
+    host.ShellOpen(context.DialogFileName);
+  state.VrmlExportDir = ExtractFilePath(context.DialogFileName);
+}

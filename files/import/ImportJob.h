@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "files/import/ImportProgress.h"
+#include "files/import/ImportSetup.h"
+
+class Host;
+struct ProjectState;
+struct tAlakzat;
+
+// Everything one import works with: the project, the window, the dialog's
+// options, the progress and what has been filled.
+struct ImportMunka {
+  ProjectState& Allapot;
+  Host& host;
+  const ImportBeallitasok& Beallitasok;
+  ImportHaladas& Haladas;
+  ImportEredmeny& Eredmeny;
+
+  // The solid the import fills now, or nullptr before its first solid: data
+  // met there is dropped, so it never reaches a solid the import did not fill.
+  tAlakzat* Cel();
+
+  // Starts the next solid of the file under `nev`: an empty current solid
+  // that this import has not filled yet is reused (only its name changes),
+  // otherwise a new solid is appended. Then the dialog's sizes and the
+  // settings' colours are applied.
+  void AlakzatKezdes(const std::string& nev, bool csucsokMutat);
+
+  // Drops from every filled solid the edges and faces that name a vertex
+  // outside 1..vertex count, and the faces with fewer than three vertices, so
+  // no bad number reaches the face analysis, the normals or the view.
+  void IndexekEllenorzese();
+
+  // The readers' common end: the gauge hidden, the main window refilled, the
+  // project marked modified, the axes option applied, the lights moved to
+  // the camera and the view repainted.
+  void ZaroLepesek();
+};
+
+// Drops the edges and faces of one solid that fail the rule above.
+void AlakzatIndexeinekEllenorzese(tAlakzat& solid);

@@ -1,0 +1,29 @@
+#include "files/import/ImportProgress.h"
+
+#include <cmath>
+#include <utility>
+
+#include "files/import/ImportDialogControls.h"
+#include "model/Host.h"
+
+ImportHaladas::ImportHaladas(Host& host, Clock clock) : host_(host), clock_(std::move(clock)), last_(clock_()) {}
+
+void ImportHaladas::Jelez(int percent) {
+  if (percent != shown_) {
+    shown_ = percent;
+    host_.SetValue(f_Import::g_Szazalek, percent);
+  }
+  const auto now = clock_();
+  if (now - last_ >= Intervallum) {
+    last_ = now;
+    host_.ProcessMessages();
+  }
+}
+
+void ImportHaladas::JelezArany(std::size_t i, std::size_t n) {
+  Jelez(n == 0 ? 100 : static_cast<int>(std::nearbyint(static_cast<double>(i) * 100.0 / static_cast<double>(n))));
+}
+
+void ImportHaladas::JelezEgeszOsztas(std::size_t i, std::size_t n) {
+  Jelez(n == 0 ? 100 : static_cast<int>(i * 100 / n));
+}

@@ -1,0 +1,70 @@
+#include "files/import/ImportRun.h"
+
+#include <exception>
+#include <utility>
+
+#include "files/import/ImportDialogControls.h"
+#include "files/import/ImportJob.h"
+#include "files/import/VexorTextImport.h"
+#include "files/import/VrmlImport.h"
+#include "model/FaceAnalysis.h"
+#include "model/Host.h"
+#include "model/Normals.h"
+#include "model/ProjectState.h"
+#include "model/TableFilling.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Face analysis, normals and origin note of the solids the reader filled,
+// then the element tables; the cursor and the running flag are restored.
+void Completion(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
+                const ImportEredmeny& result) {
+  for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index);
+  const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
+                           ExtractFileName(options.fe_File);
+  for (const std::int32_t index : result.Kitoltott) {
+    NormalisokSzamitasa(state, index);
+    state.Alakzatok[static_cast<std::size_t>(index)].Eredet = note;
+  }
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+}
+
+void Finish(ProjectState& state, Host& host) {
+  host.SetBusyCursor(false);
+  state.ImportFolyamatban = false;
+  host.SetText(f_Import::sb_Info, "Ready");
+}
+
+}  // namespace
+
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
+                                  const ImportBeallitasok& options, ImportHaladas::Clock clock) {
+  ImportEredmeny result;
+  // A click that the events let through while an import runs starts none.
+  if (state.ImportFolyamatban || !FileExists(options.fe_File)) return result;
+  state.ImportFolyamatban = true;
+  host.SetBusyCursor(true);
+  ImportHaladas progress(host, std::move(clock));
+  ImportMunka munka{state, host, options, progress, result};
+  // A reader's error is shown only after its solids are completed; the
+  // first error wins.
+  std::exception_ptr error;
+  try {
+    if (mode == ImportMod::Vrml1) VRMLImport(munka);
+    else SzovegesImport(munka);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  try {
+    Completion(state, host, mode, options, result);
+  } catch (...) {
+    if (!error) error = std::current_exception();
+  }
+  Finish(state, host);
+  if (error) std::rethrow_exception(error);
+  return result;
+}

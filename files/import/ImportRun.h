@@ -1,0 +1,22 @@
+#pragma once
+#include <chrono>
+
+#include "files/import/ImportModes.h"
+#include "files/import/ImportProgress.h"
+#include "files/import/ImportSetup.h"
+
+class Host;
+struct ProjectState;
+
+// The import dialog's Processing button: when the file named in the options
+// exists, runs the mode's reader and completes exactly the solids it filled
+// (face analysis, normals, origin note), refreshes the main window's element
+// tables and ends with "Ready". The face analysis runs the plane test of faces
+// with more than three vertices only while "f_Import.cb_Siktores" is ticked.
+// `ImportFolyamatban` is set while it runs, and a run started meanwhile (by
+// the window events a long parse lets through) does nothing. An error raised
+// by a reader reaches the caller after the completion, with the cursor
+// restored and `ImportFolyamatban` cleared.
+ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
+                                  const ImportBeallitasok& options,
+                                  ImportHaladas::Clock clock = &std::chrono::steady_clock::now);

@@ -1,0 +1,27 @@
+#include "files/import/VrmlWords.h"
+
+void VrmlSzavak(std::string_view line, std::vector<std::string>& words) {
+  words.clear();
+  std::size_t i = 0;
+  const std::size_t n = line.size();
+  while (i < n) {
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i == n || line[i] == '#') return;
+    const std::size_t start = i;
+    while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
+    words.emplace_back(line.substr(start, i - start));
+  }
+}
+
+void VrmlTetelek(const std::vector<std::string>& words, std::vector<std::string>& items) {
+  items.clear();
+  for (const std::string& word : words) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (word[i] != ',') continue;
+      if (i > start) items.push_back(word.substr(start, i + 1 - start));
+      start = i + 1;
+    }
+    if (start < word.size()) items.push_back(word.substr(start));
+  }
+}

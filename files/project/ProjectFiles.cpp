@@ -1,0 +1,221 @@
+#include "files/project/ProjectFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "files/project/AtomicFile.h"
+#include "files/project/FileAccess.h"
+#include "files/project/FileErrors.h"
+#include "files/project/FileMessages.h"
+#include "files/project/FileVersion.h"
+#include "files/project/ProjectFile.h"
+#include "files/project/SolidFiles.h"
+#include "files/project/ViewRefresh.h"
+#include "model/CheckedAccess.h"
+#include "model/FaceAnalysis.h"
+#include "model/Normals.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SilentAbort.h"
+
+namespace {
+
+constexpr const char* kFenyPozicio[2][3] = {{"le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ"},
+                                            {"le_Feny2PozX", "le_Feny2PozY", "le_Feny2PozZ"}};
+constexpr const char* kKameraFeny[2] = {"cb_KameraFeny1", "cb_KameraFeny2"};
+// The menu pairs of the face drawing modes 0, 1 and 2.
+constexpr const char* kLapRajzolasMenuk[3][2] = {{"mi_MenuMindenLapRajzol", "mi_MindenLapRajzol"},
+                                                 {"mi_MenuPozLapRajzol", "mi_PozLapRajzol"},
+                                                 {"mi_MenuNegLapRajzol", "mi_NegLapRajzol"}};
+
+std::span<const tAlakzat> SavedSolids(const ProjectState& state) {
+  return std::span<const tAlakzat>(state.Alakzatok).first(static_cast<std::size_t>(std::max(SolidCount(state), 0)));
+}
+
+void StoreLight(tFeny& light, const tFeny& read) {
+  light.Be = read.Be;
+  light.X = read.X;
+  light.Y = read.Y;
+  light.Z = read.Z;
+  light.Intenzitas = read.Intenzitas;
+  for (int i = 0; i < 3; ++i) light.Szin[i] = read.Szin[i];
+}
+
+// The first headlight byte of a light also locks its position editors.
+void ApplyHeadlight(Host& host, int light, bool followsCamera) {
+  host.SetChecked(kKameraFeny[light], followsCamera);
+  for (const char* editor : kFenyPozicio[light]) host.SetEnabled(editor, !followsCamera);
+}
+
+void ApplyFaceDrawingMode(Host& host, std::uint8_t mode) {
+  if (mode > 2) return;
+  for (std::uint8_t m = 0; m < 3; ++m)
+    for (const char* item : kLapRajzolasMenuk[m]) host.SetChecked(item, m == mode);
+}
+
+void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) {
+  StoreLight(state.Feny1, s.Feny1);
+  ApplyHeadlight(host, 0, s.KameraFeny1 != 0);
+  StoreLight(state.Feny2, s.Feny2);
+  ApplyHeadlight(host, 1, s.KameraFeny2 != 0);
+  for (int i = 0; i < 3; ++i) state.KornyezetiFeny[i] = s.KornyezetiFeny[i];
+  host.SetChecked("cb_Csillog", s.Csillog != 0);
+  if (filever::HasViewState(v)) {
+    host.SetChecked(kKameraFeny[0], s.KameraFeny1Ismet != 0);
+    host.SetChecked(kKameraFeny[1], s.KameraFeny2Ismet != 0);
+    host.SetChecked("cb_CsakAktivLathato", s.CsakAktivLathato != 0);
+    host.SetColor("cb_HatterSzin", s.HatterSzin);
+  }
+  state.AktAlakzat = s.AktAlakzat;
+  state.ProjectKameraPoz = s.KameraPoz;
+  state.LapRajzolasMod = s.LapRajzolasMod;
+  ApplyFaceDrawingMode(host, s.LapRajzolasMod);
+  state.KonstansBetuk = s.KonstansBetuk;
+  state.KonstansErtekek = s.KonstansErtekek;
+  state.KonstansBetuHalmaz.reset();
+  for (const char c : state.KonstansBetuk) state.KonstansBetuHalmaz.set(static_cast<unsigned char>(c));
+  if (filever::HasCheckOptions(v)) {
+    state.KontrollAzonosSik = s.KontrollAzonosSik != 0;
+    state.KontrollOnatmetszes = s.KontrollOnatmetszes != 0;
+    state.KontrollSikTores = s.KontrollSikTores != 0;
+    host.SetChecked("mi_AzonosSikMetszoSokszoglapok", state.KontrollAzonosSik);
+    host.SetChecked("mi_OnatmetszoLapok", state.KontrollOnatmetszes);
+    host.SetChecked("mi_SikTores", state.KontrollSikTores);
+  }
+  state.AnimLepesIntervallum = s.AnimLepesIntervallum;
+  host.SetText("re_ProjectIsmerteto", "");
+  state.ProjectLeiras = s.ProjectLeiras;
+  state.ProjectSzerzo = filever::HasAuthor(v) ? s.ProjectSzerzo : host.UserName();
+  host.SetText("l_Szerzo", state.ProjectSzerzo);
+  host.SetHint("l_Szerzo", state.ProjectSzerzo);
+}
+
+void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const std::string& fileName) {
+  const double lastVersion = data.UtolsoVerzio();
+  state.Alakzatok = std::move(data.Alakzatok);
+  state.AlakzatSzam = static_cast<std::int32_t>(state.Alakzatok.size());
+  if (data.KoordTengelyMutat) state.KoordTengelyMutat = *data.KoordTengelyMutat != 0;
+  for (int i = 0; i < state.AlakzatSzam; ++i)
+    if (filever::NeedsFaceAnalysis(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
+      LapokElemzese(state, host, i, i);
+  ApplyScene(state, host, data.Szene, lastVersion);
+
+  AdatokUjratoltese(state, host);
+  // Normals a section did not store, and every solid's when the scene block
+  // is older than stored normals.
+  for (int i = 0; i < state.AlakzatSzam; ++i)
+    if (filever::NeedsNormals(lastVersion) ||
+        !filever::HasTriangleNormals(data.SzakaszVerziok[static_cast<std::size_t>(i)]))
+      NormalisokSzamitasa(state, i);
+  host.FenyVezerlokFeltoltese();
+  AnimacioGombokFrissitese(state, host);
+  host.SetText("re_ProjectIsmerteto", state.ProjectLeiras);
+
+  const std::string name = ExtractFileName(fileName);
+  state.ProjectFajlNev = fileName;
+  host.SetCaption(std::string(ProjectState::ProgramCim) + " - " + name);
+  state.Modositott = false;
+  host.SetApplicationTitle("Vexor 3D - " + name);
+  host.MenukEngedelyezese();
+  host.SetChecked("tb_Koord", state.KoordTengelyMutat);
+  state.ProjectKameraVissza = true;
+  // The window gives the focus to the active page only while the control panel is shown.
+  host.SetFocus("pc_AlakzatAdatai");
+  if (data.Szene.Perspektiv != 0)
+    host.Perspektiv();
+  else
+    host.Ortogonalis();
+}
+
+// A project that could not be opened leaves a new empty project, which has
+// nothing to save.
+void ResetAfterFailure(ProjectState& state, Host& host) {
+  UjProjectAlapallapot(state, host);
+  state.ProjectKameraVissza = true;
+  state.Modositott = false;
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName) {
+  SceneBlock s;
+  s.Feny1 = state.Feny1;
+  s.Feny2 = state.Feny2;
+  s.KameraFeny1 = s.KameraFeny1Ismet = host.Checked(kKameraFeny[0]) ? 1 : 0;
+  s.KameraFeny2 = s.KameraFeny2Ismet = host.Checked(kKameraFeny[1]) ? 1 : 0;
+  for (int i = 0; i < 3; ++i) s.KornyezetiFeny[i] = state.KornyezetiFeny[i];
+  s.Csillog = host.Checked("cb_Csillog") ? 1 : 0;
+  s.CsakAktivLathato = host.Checked("cb_CsakAktivLathato") ? 1 : 0;
+  s.AktAlakzat = state.AktAlakzat;
+  s.HatterSzin = host.Color("cb_HatterSzin");
+  // The camera in use: the orbit camera, or the free one in the other modes.
+  s.KameraPoz = host.CameraPositionOf(state.KameraMod == 0 ? "GLC_Koruljar" : "GLC_Szabad");
+  s.LapRajzolasMod = state.LapRajzolasMod;
+  s.Perspektiv = host.GetCameraStyle() == CameraStyle::Perspective ? 1 : 0;
+  s.KonstansBetuk = state.KonstansBetuk;
+  s.KonstansErtekek = state.KonstansErtekek;
+  s.KontrollAzonosSik = state.KontrollAzonosSik ? 1 : 0;
+  s.KontrollOnatmetszes = state.KontrollOnatmetszes ? 1 : 0;
+  s.KontrollSikTores = state.KontrollSikTores ? 1 : 0;
+  s.AnimLepesIntervallum = state.AnimLepesIntervallum;
+  s.ProjectLeiras = state.ProjectLeiras;
+  s.ProjectSzerzo = state.ProjectSzerzo;
+  state.ProjectKameraPoz = s.KameraPoz;
+
+  WriteWholeFile(fileName,
+                 EncodeProject(SavedSolids(state), state.KoordTengelyMutat ? 1 : 0, s, state.FajlVerzio));
+
+  const std::string name = ExtractFileName(fileName);
+  state.ProjectFajlNev = fileName;
+  host.SetApplicationTitle("Vexor 3D - " + name);
+  state.Modositott = false;
+  CimsorFrissitese(state, host);
+}
+
+void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
+  host.AnimacioStop();
+  AnimacioGombokFrissitese(state, host);
+  try {
+    host.ClearTree("tv_Info");
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
+    const std::optional<double> version = FileVersionOf(bytes);
+    if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
+    ApplyProject(state, host, DecodeProject(bytes, state.FajlVerzio), fileName);
+  } catch (const SilentAbort&) {
+    throw;
+  } catch (const NewerVersionError& e) {
+    VerzioHibaUzenet(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ResetAfterFailure(state, host);
+  } catch (const std::exception&) {
+    FormatumHibaUzenet(host);
+    ResetAfterFailure(state, host);
+  }
+}
+
+void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& fileName) {
+  const std::string extension = UpperCase(ExtractFileExt(fileName));
+  if (extension == ".VXR") {
+    ProjectBetoltes(state, host, fileName);
+  } else if (extension == ".VXA") {
+    state.Alakzatok.clear();
+    state.AlakzatSzam = 0;
+    state.AktAlakzat = -1;
+    AlakzatFajlBetoltes(state, host, fileName);
+    // A file that could not be read leaves no solid: the views must not
+    // go on showing the dropped ones.
+    if (state.AlakzatSzam == 0) {
+      AdatokUjratoltese(state, host);
+      host.MenukEngedelyezese();
+    }
+    state.AlakzatKameraVissza = false;
+  } else {
+    FormatumHibaUzenet(host);
+  }
+}

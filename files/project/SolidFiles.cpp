@@ -1,0 +1,58 @@
+#include "files/project/SolidFiles.h"
+
+#include "files/project/AtomicFile.h"
+#include "files/project/FileAccess.h"
+#include "files/project/FileErrors.h"
+#include "files/project/FileMessages.h"
+#include "files/project/FileVersion.h"
+#include "files/project/ProjectFile.h"
+#include "files/project/SolidSection.h"
+#include "files/project/ViewRefresh.h"
+#include "model/CheckedAccess.h"
+#include "model/FaceAnalysis.h"
+#include "model/Normals.h"
+#include "model/ProjectLifecycle.h"
+#include "model/TableFilling.h"
+#include "platform/core/SilentAbort.h"
+
+namespace {
+
+// The current solid when it has no vertex yet, else a new one.
+void ChooseTarget(ProjectState& state, Host& host) {
+  if (!VanAktAlakzat(state) || !state.Akt().Csucsok.empty())
+    UjAlakzatFelvetel(state, host, "");
+}
+
+}  // namespace
+
+void AlakzatFajlMentes(const ProjectState& state, const std::string& fileName) {
+  WriteWholeFile(fileName, EncodeSolidFile(CurrentSolid(state), state.FajlVerzio));
+}
+
+void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
+  host.AnimacioStop();
+  AnimacioGombokFrissitese(state, host);
+  SolidFileData data;
+  try {
+    data = DecodeSolidFile(ReadWholeFile(fileName), state.FajlVerzio);
+  } catch (const SilentAbort&) {
+    throw;
+  } catch (const NewerVersionError& e) {
+    ChooseTarget(state, host);
+    VerzioHibaUzenet(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
+    AdatokUjratoltese(state, host);
+    state.AlakzatKameraVissza = true;
+    return;
+  } catch (const std::exception&) {
+    FormatumHibaUzenet(host);
+    return;
+  }
+
+  ChooseTarget(state, host);
+  UnbindUnknownConstants(data.Alakzat, state.KonstansBetuk.size());
+  state.Akt() = std::move(data.Alakzat);
+  if (filever::NeedsFaceAnalysis(data.Verzio)) LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  if (!filever::HasTriangleNormals(data.Verzio)) NormalisokSzamitasa(state, state.AktAlakzat);
+  AdatokUjratoltese(state, host);
+  state.AlakzatKameraVissza = true;
+}

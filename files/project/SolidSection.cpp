@@ -1,0 +1,326 @@
+#include "files/project/SolidSection.h"
+
+#include <stdexcept>
+
+#include "files/project/FileErrors.h"
+#include "files/project/FileVersion.h"
+
+namespace {
+
+constexpr std::uint8_t kLastAnimTipus = AnimForgatasZ;
+constexpr std::uint8_t kLastAnimMozgas = AnimFolyamatos;
+
+void WriteVertex(BinaryWriter& out, const tCsucs& v) {
+  out.F32(v.X);
+  out.F32(v.Y);
+  out.F32(v.Z);
+  out.Color(v.Szin);
+  out.Char(v.ElojelX);
+  out.U8(v.KonstansX);
+  out.Char(v.ElojelY);
+  out.U8(v.KonstansY);
+  out.Char(v.ElojelZ);
+  out.U8(v.KonstansZ);
+  out.U8(v.Folia);
+  out.F32(v.NX);
+  out.F32(v.NY);
+  out.F32(v.NZ);
+  out.I32(v.Cimke);
+}
+
+void WriteEdge(BinaryWriter& out, const tEl& e) {
+  out.I32(e.Csucs1);
+  out.I32(e.Csucs2);
+  out.Color(e.Szin);
+  out.U8(e.Folia);
+  out.I32(e.Cimke);
+}
+
+void WriteFace(BinaryWriter& out, const tLap& f) {
+  out.Count(f.Csucsok.size());
+  out.Color(f.Szin);
+  for (const std::int32_t c : f.Csucsok) out.I32(c);
+  out.U8(f.Folia);
+  out.U8(f.Konvex);
+  out.U8(f.Onmetszo);
+  out.U8(f.NemSik);
+  out.Char(f.Elojel);
+  out.F32(f.NX);
+  out.F32(f.NY);
+  out.F32(f.NZ);
+  out.I32(f.Cimke);
+  out.Count(f.Haromszogek.size());
+  for (const tHaromszog& t : f.Haromszogek) {
+    out.I32(t.Csucs1);
+    out.I32(t.Csucs2);
+    out.I32(t.Csucs3);
+    out.F32(t.NX);
+    out.F32(t.NY);
+    out.F32(t.NZ);
+  }
+}
+
+void WriteAnimStep(BinaryWriter& out, const tAnimLepes& s) {
+  out.U8(s.Tipus);
+  out.U8(s.Mozgas);
+  out.F32(s.Kezdet);
+  out.F32(s.Veg);
+  out.F32(s.Novekmeny);
+  out.I32(s.SzunetElotte);
+  out.I32(s.SzunetUtana);
+}
+
+void WriteStrings(BinaryWriter& out, const std::vector<std::string>& list) {
+  out.Count(list.size());
+  for (const std::string& s : list) out.String(s);
+}
+
+// Reads the fields of a section of one version; checks element numbers as
+// they arrive.
+class SectionReader {
+ public:
+  SectionReader(BinaryReader& in, double version) : in_(in), v_(version) {}
+
+  tAlakzat Read(std::uint8_t* axes);
+
+ private:
+  void ReadVertices(tAlakzat& a);
+  void ReadEdges(tAlakzat& a);
+  void ReadFaces(tAlakzat& a);
+  void ReadAnimSteps(tAlakzat& a);
+  std::int32_t VertexNumber(std::size_t vertexCount);
+  std::vector<std::string> ReadStrings();
+
+  BinaryReader& in_;
+  double v_;
+};
+
+std::int32_t SectionReader::VertexNumber(std::size_t vertexCount) {
+  const std::int32_t n = in_.I32();
+  if (n < 1 || static_cast<std::size_t>(n) > vertexCount) throw FileFormatError("Vertex number out of range");
+  return n;
+}
+
+void SectionReader::ReadVertices(tAlakzat& a) {
+  const std::size_t size = 22 + (filever::HasLayers(v_) ? 1 : 0) + (filever::HasNormals(v_) ? 12 : 0) +
+                           (filever::HasLabels(v_) ? 4 : 0);
+  a.Csucsok.resize(in_.Count(size));
+  for (tCsucs& c : a.Csucsok) {
+    c.X = in_.F32();
+    c.Y = in_.F32();
+    c.Z = in_.F32();
+    c.Szin = in_.Color();
+    c.ElojelX = in_.Char();
+    c.KonstansX = in_.U8();
+    c.ElojelY = in_.Char();
+    c.KonstansY = in_.U8();
+    c.ElojelZ = in_.Char();
+    c.KonstansZ = in_.U8();
+    if (filever::HasLayers(v_)) c.Folia = in_.U8();
+    if (filever::HasNormals(v_)) {
+      c.NX = in_.F32();
+      c.NY = in_.F32();
+      c.NZ = in_.F32();
+    }
+    if (filever::HasLabels(v_)) c.Cimke = in_.I32();
+  }
+}
+
+void SectionReader::ReadEdges(tAlakzat& a) {
+  const std::size_t size = 12 + (filever::HasLayers(v_) ? 1 : 0) + (filever::HasLabels(v_) ? 4 : 0);
+  a.Elek.resize(in_.Count(size));
+  for (tEl& e : a.Elek) {
+    e.Csucs1 = VertexNumber(a.Csucsok.size());
+    e.Csucs2 = VertexNumber(a.Csucsok.size());
+    e.Szin = in_.Color();
+    if (filever::HasLayers(v_)) e.Folia = in_.U8();
+    if (filever::HasLabels(v_)) e.Cimke = in_.I32();
+  }
+}
+
+void SectionReader::ReadFaces(tAlakzat& a) {
+  const std::size_t nV = a.Csucsok.size();
+  const std::size_t size = 4 + 4 + 3 * 4 + 3 + 4 + (filever::HasLayers(v_) ? 2 : 0) +
+                           (filever::HasNormals(v_) ? 12 : 0) + (filever::HasLabels(v_) ? 4 : 0);
+  const std::size_t triangleSize = 12 + (filever::HasTriangleNormals(v_) ? 12 : 0);
+  a.Lapok.resize(in_.Count(size));
+  for (tLap& f : a.Lapok) {
+    const std::size_t k = in_.Count(4);
+    if (k < 3) throw FileFormatError("Face with fewer than three vertices");
+    f.Szin = in_.Color();
+    f.Csucsok.resize(k);
+    for (std::int32_t& c : f.Csucsok) c = VertexNumber(nV);
+    if (filever::HasLayers(v_)) f.Folia = in_.U8();
+    f.Konvex = in_.Flag();
+    f.Onmetszo = in_.Flag();
+    f.NemSik = in_.Flag();
+    if (filever::HasLayers(v_)) f.Elojel = in_.Char();
+    if (filever::HasNormals(v_)) {
+      f.NX = in_.F32();
+      f.NY = in_.F32();
+      f.NZ = in_.F32();
+    }
+    if (filever::HasLabels(v_)) f.Cimke = in_.I32();
+    f.Haromszogek.resize(in_.Count(triangleSize));
+    for (tHaromszog& t : f.Haromszogek) {
+      t.Csucs1 = VertexNumber(nV);
+      t.Csucs2 = VertexNumber(nV);
+      t.Csucs3 = VertexNumber(nV);
+      if (filever::HasTriangleNormals(v_)) {
+        t.NX = in_.F32();
+        t.NY = in_.F32();
+        t.NZ = in_.F32();
+      }
+    }
+  }
+}
+
+void SectionReader::ReadAnimSteps(tAlakzat& a) {
+  if (!filever::HasAnimSteps(v_)) return;
+  a.AnimLepesek.resize(in_.Count(22));
+  for (tAnimLepes& s : a.AnimLepesek) {
+    s.Tipus = in_.U8();
+    s.Mozgas = in_.U8();
+    if (s.Tipus > kLastAnimTipus || s.Mozgas > kLastAnimMozgas) throw FileFormatError("Unknown animation step");
+    s.Kezdet = in_.F32();
+    s.Veg = in_.F32();
+    s.Novekmeny = in_.F32();
+    s.SzunetElotte = in_.I32();
+    s.SzunetUtana = in_.I32();
+  }
+  a.AnimAllapotok.resize(a.AnimLepesek.size());
+}
+
+std::vector<std::string> SectionReader::ReadStrings() {
+  std::vector<std::string> list(in_.Count(4));
+  for (std::string& s : list) s = in_.String();
+  return list;
+}
+
+tAlakzat SectionReader::Read(std::uint8_t* axes) {
+  tAlakzat a;
+  ReadVertices(a);
+  ReadEdges(a);
+  ReadFaces(a);
+  ReadAnimSteps(a);
+  a.AlapCsucsSzin = in_.Color();
+  a.AlapElSzin = in_.Color();
+  a.AlapLapSzin = in_.Color();
+  if (filever::HasLayers(v_)) a.AlapFolia = in_.U8();
+  a.CsucsMeretAlak = in_.F32();
+  a.ElVastagsagAlak = in_.F32();
+  a.Lathato = in_.Flag();
+  a.CsucsokMutat = in_.Flag();
+  a.ElekMutat = in_.Flag();
+  a.LapokMutat = in_.Flag();
+  if (axes != nullptr) *axes = in_.Flag();
+  a.CsucsCimkeMutat = in_.Flag();
+  if (filever::HasLayers(v_)) {
+    a.ElCimkeMutat = in_.Flag();
+    a.LapCimkeMutat = in_.Flag();
+  }
+  a.Nev = in_.String();
+  a.SzinesCsucsok = in_.Flag();
+  a.SzinesElek = in_.Flag();
+  a.SzinesLapok = in_.Flag();
+  if (filever::HasLayers(v_)) {
+    a.Foliak.resize(in_.ByteCount(5));
+    for (tFolia& f : a.Foliak) {
+      f.Lathato = in_.Flag();
+      f.Nev = in_.String();
+    }
+  }
+  if (filever::HasLabels(v_)) {
+    a.CsucsCimkek = ReadStrings();
+    a.ElCimkek = ReadStrings();
+    a.LapCimkek = ReadStrings();
+  }
+  a.Leiras = in_.String();
+  if (filever::HasOrigin(v_)) a.Eredet = in_.String();
+  if (filever::HasNormals(v_)) a.SimaArnyalas = in_.Flag();
+  return a;
+}
+
+// Layer and label numbers past their lists are repaired to "none".
+template <typename Number>
+void RepairNumber(Number& number, std::size_t listSize) {
+  if (static_cast<long long>(number) < 0 || static_cast<std::size_t>(number) > listSize) number = 0;
+}
+
+void RepairSoftNumbers(tAlakzat& a) {
+  const std::size_t layers = a.Foliak.size();
+  RepairNumber(a.AlapFolia, layers);
+  for (tCsucs& c : a.Csucsok) {
+    RepairNumber(c.Folia, layers);
+    RepairNumber(c.Cimke, a.CsucsCimkek.size());
+  }
+  for (tEl& e : a.Elek) {
+    RepairNumber(e.Folia, layers);
+    RepairNumber(e.Cimke, a.ElCimkek.size());
+  }
+  for (tLap& f : a.Lapok) {
+    RepairNumber(f.Folia, layers);
+    RepairNumber(f.Cimke, a.LapCimkek.size());
+  }
+}
+
+void UnbindIfUnknown(std::uint8_t& index, std::size_t constantCount) {
+  if (index != KonstansNincs && index >= constantCount) index = KonstansNincs;
+}
+
+}  // namespace
+
+void WriteSolidSection(BinaryWriter& out, const tAlakzat& a, std::optional<std::uint8_t> axes) {
+  out.Count(a.Csucsok.size());
+  for (const tCsucs& c : a.Csucsok) WriteVertex(out, c);
+  out.Count(a.Elek.size());
+  for (const tEl& e : a.Elek) WriteEdge(out, e);
+  out.Count(a.Lapok.size());
+  for (const tLap& f : a.Lapok) WriteFace(out, f);
+  out.Count(a.AnimLepesek.size());
+  for (const tAnimLepes& s : a.AnimLepesek) WriteAnimStep(out, s);
+  out.Color(a.AlapCsucsSzin);
+  out.Color(a.AlapElSzin);
+  out.Color(a.AlapLapSzin);
+  out.U8(a.AlapFolia);
+  out.F32(a.CsucsMeretAlak);
+  out.F32(a.ElVastagsagAlak);
+  out.U8(a.Lathato);
+  out.U8(a.CsucsokMutat);
+  out.U8(a.ElekMutat);
+  out.U8(a.LapokMutat);
+  if (axes) out.U8(*axes);
+  out.U8(a.CsucsCimkeMutat);
+  out.U8(a.ElCimkeMutat);
+  out.U8(a.LapCimkeMutat);
+  out.String(a.Nev);
+  out.U8(a.SzinesCsucsok);
+  out.U8(a.SzinesElek);
+  out.U8(a.SzinesLapok);
+  if (a.Foliak.size() > static_cast<std::size_t>(MaxFoliaSzam)) throw std::length_error("Too many layers");
+  out.U8(static_cast<std::uint8_t>(a.Foliak.size()));
+  for (const tFolia& f : a.Foliak) {
+    out.U8(f.Lathato);
+    out.String(f.Nev);
+  }
+  WriteStrings(out, a.CsucsCimkek);
+  WriteStrings(out, a.ElCimkek);
+  WriteStrings(out, a.LapCimkek);
+  out.String(a.Leiras);
+  out.String(a.Eredet);
+  out.U8(a.SimaArnyalas);
+}
+
+tAlakzat ReadSolidSection(BinaryReader& in, double version, std::uint8_t* axes) {
+  tAlakzat a = SectionReader(in, version).Read(axes);
+  RepairSoftNumbers(a);
+  return a;
+}
+
+void UnbindUnknownConstants(tAlakzat& solid, std::size_t constantCount) {
+  for (tCsucs& c : solid.Csucsok) {
+    UnbindIfUnknown(c.KonstansX, constantCount);
+    UnbindIfUnknown(c.KonstansY, constantCount);
+    UnbindIfUnknown(c.KonstansZ, constantCount);
+  }
+}

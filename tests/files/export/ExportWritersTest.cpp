@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "files/export/ByuExport.h"
+#include "files/export/ExportCommand.h"
+#include "files/export/JvxExport.h"
+#include "files/export/MapleExport.h"
+#include "files/export/MgsExport.h"
+#include "files/export/ObjExport.h"
+#include "files/export/OffExport.h"
+#include "files/export/StlExport.h"
+#include "files/export/VexorTextExport.h"
+#include "files/export/Vrml1Export.h"
+#include "files/web/JavaViewDisplay.h"
+#include "files/web/WebPage.h"
+#include "platform/core/NumberText.h"
+#include "tests/files/ExportFixtures.h"
+
+using namespace export_fixtures;
+
+namespace {
+
+// A project whose numbers take every pattern the exports use: six decimals,
+// four (animation pose, thickness, camera) and two (widths), and exponents.
+ProjectState Project() {
+  tAlakzat s = Dart();
+  s.CsucsMeretAlak = 2.5f;
+  s.ElVastagsagAlak = 1.25f;
+  s.Csucsok[0].X = -0.125f;
+  s.AnimLepesek.resize(2);
+  s.AnimAllapotok.resize(2);
+  s.AnimLepesek[0].Tipus = AnimEltolasY;
+  s.AnimAllapotok[0].Eltolas[1] = 0.75f;
+  s.AnimLepesek[1].Tipus = AnimForgatasZ;
+  s.AnimAllapotok[1].Forgatas[2] = 45.0f;
+  ProjectState st = StateWith({s});
+  st.AnimElokeszitve = true;
+  return st;
+}
+
+ExportContext ViewContext() {
+  ExportContext c = Context();
+  c.GuideEdgeWidth = 1.5;
+  c.GuideFaceWidth = 0.25;
+  c.CameraPosition = {1.5f, -2.25f, 3.125f};
+  c.Background = RGB(10, 20, 30);
+  return c;
+}
+
+// Every writer, each as one text.
+std::vector<std::pair<const char*, std::function<void(ExportText&)>>> Writers(const ProjectState& st,
+                                                                                const ExportContext& c) {
+  return {
+      {"vxt", [&](ExportText& o) { WriteVexorText(o, st, c, true); }},
+      {"stl", [&](ExportText& o) { WriteStl(o, st, c, true); }},
+      {"obj", [&](ExportText& o) { WriteObj(o, st, c, true); }},
+      {"off", [&](ExportText& o) { WriteOff(o, st, c, true); }},
+      {"byu", [&](ExportText& o) { WriteByu(o, st, true); }},
+      {"wrl", [&](ExportText& o) { WriteVrml1(o, st, c, true); }},
+      {"jvx", [&](ExportText& o) { WriteJvx(o, st, c, true); }},
+      {"mpl", [&](ExportText& o) { WriteMaple(o, st, c, "", true); }},
+      {"txt", [&](ExportText& o) { WriteMaple(o, st, c, "> ", true); }},
+      {"mgs", [&](ExportText& o) { WriteMgs(o, st, c, true); }},
+      {"jvd", [&](ExportText& o) { WriteJavaViewDisplay(o, c); }},
+      {"html", [&](ExportText& o) { WriteWebPage(o, WebExportOptions{}, c, "m.wrl", "m.jvd"); }},
+  };
+}
+
+std::string Text(const std::function<void(ExportText&)>& write) {
+  ExportText out;
+  write(out);
+  return out.Bytes();
+}
+
+}  // namespace
+
+TEST(ExportWriters, EveryFileIsTheSameWhateverTheDecimalSeparator) {
+  const ProjectState st = Project();
+  const ExportContext context = ViewContext();
+  std::map<std::string, std::string> written;
+  for (const auto& [name, write] : Writers(st, context)) {
+    SetDecimalSeparator('.');
+    const std::string point = Text(write);
+    SetDecimalSeparator(',');
+    written[name] = Text(write);
+    SetDecimalSeparator('.');
+    EXPECT_EQ(written[name], point) << name;
+  }
+  // The numbers of every pattern are there to be compared.
+  const std::string& vrml = written["wrl"];
+  EXPECT_NE(vrml.find("  Translation { translation 0 0.7500 0 }\r\n  Rotation { rotation 0 0 1 0.7854 }\r\n"),
+            std::string::npos);
+  EXPECT_NE(vrml.find("-0.125000"), std::string::npos);
+  EXPECT_NE(written["jvx"].find("<thickness>2.50</thickness>"), std::string::npos);
+  EXPECT_NE(written["jvx"].find("<thickness>0.25</thickness>"), std::string::npos);
+  EXPECT_NE(written["mgs"].find("    Thickness[0.0050],"), std::string::npos);
+  EXPECT_NE(written["byu"].find("-1.25000E-01"), std::string::npos);
+  EXPECT_NE(written["jvd"].find("<position>1.5000 -2.2500 3.1250</position>"), std::string::npos);
+  EXPECT_NE(written["jvd"].find("<position>0.0 0.0 6.2500</position>"), std::string::npos);
+}
+
+TEST(ExportWriters, ASolidCountPastTheArrayReadsNoFurther) {
+  const ProjectState st = Project();
+  ProjectState overcounted = st;
+  overcounted.AlakzatSzam += 2;
+  const ExportContext context = ViewContext();
+  const auto expected = Writers(st, context);
+  const auto writers = Writers(overcounted, context);
+  for (std::size_t i = 0; i < writers.size(); ++i)
+    EXPECT_EQ(Text(writers[i].second), Text(expected[i].second)) << writers[i].first;
+  EXPECT_TRUE(HasConcaveFace(overcounted, ConcaveScope::AllSolids));
+}

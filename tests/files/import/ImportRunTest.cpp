@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "files/import/ImportRun.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/core/NumberText.h"
+#include "tests/files/import/ImportFixture.h"
+
+namespace {
+
+class ImportRunTest : public ImportFixture {
+ protected:
+  ImportEredmeny Run(ImportMod mode, const std::string& fileName) {
+    options.fe_File = fileName;
+    return ImportFeldolgozasa(state, host, mode, options, [this] { return now; });
+  }
+  // A solid made elsewhere whose one face has never been analysed.
+  void AddUnanalysedSolid(const std::string& name) {
+    AddSolid(name, 3);
+    tLap face;
+    face.Csucsok = {1, 2, 3};
+    state.Akt().Lapok.push_back(face);
+  }
+  static bool Analysed(const tLap& face) { return face.Elojel == '+' || face.Elojel == '-'; }
+};
+
+// A warped quadrilateral and a concave pentagon.
+const char* const kFaces =
+    "Vexor Text Solid [ V:=[ [0,0,0] [2,0,0] [2,2,1] [0,2,0] [4,0,0] [4,4,0] [3,1,0] [1,4,0] ] "
+    "F:=[ [1,2,3,4] [1,5,6,7,8] ] ]";
+const char* const kTwoSolids =
+    "Vexor Text Solid [ V:=[ [0,0,0] [1,0,0] [0,1,0] ] F:=[ [1,2,3] ] ] "
+    "Solid [ V:=[ [0,0,1] [1,0,1] [0,1,1] ] F:=[ [1,3,2] ] ]";
+
+TEST(ImportModes, Table) {
+  const struct {
+    ImportMod mode;
+    ImportModAdatok want;
+  } cases[] = {
+      {ImportMod::Vrml1,
+       {.Caption = "Import from VRML 1.0 File",
+        .l_Fajl = "VRML 1.0 File:",
+        .Filter = "VRML 1.0 File (*.wrl)|*.wrl",
+        .DialogTitle = "Open VRML 1.0 File",
+        .HatterSzinLathato = true,
+        .SzinekLathatok = false,
+        .HelpContext = 60,
+        .UtolsoMappa = &ProjectState::VrmlImportDir,
+        .EredetElotag = "Imported from VRML 1.0 File"}},
+      {ImportMod::VexorText,
+       {.Caption = "Import from Vexor Text File",
+        .l_Fajl = "Vexor Text File:",
+        .Filter = "Vexor Text File (*.vxt)|*.vxt",
+        .DialogTitle = "Open Vexor Text File",
+        .HatterSzinLathato = false,
+        .SzinekLathatok = true,
+        .HelpContext = 61,
+        .UtolsoMappa = &ProjectState::SzovegImportDir,
+        .EredetElotag = "Imported from Vexor Text File"}},
+  };
+  for (const auto& [mode, want] : cases) {
+    const ImportModAdatok& got = ImportModTabla(mode);
+    SCOPED_TRACE(want.Caption);
+    EXPECT_EQ(got.Caption, want.Caption);
+    EXPECT_EQ(got.l_Fajl, want.l_Fajl);
+    EXPECT_EQ(got.Filter, want.Filter);
+    EXPECT_EQ(got.DialogTitle, want.DialogTitle);
+    EXPECT_EQ(got.HatterSzinLathato, want.HatterSzinLathato);
+    EXPECT_EQ(got.SzinekLathatok, want.SzinekLathatok);
+    EXPECT_EQ(got.HelpContext, want.HelpContext);
+    EXPECT_EQ(got.UtolsoMappa, want.UtolsoMappa);
+    EXPECT_EQ(got.EredetElotag, want.EredetElotag);
+  }
+
+  EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)|*.wrl"), ImportMod::Vrml1);
+  EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)"), ImportMod::VexorText);
+  EXPECT_EQ(ImportModSzurobol(""), ImportMod::VexorText);
+}
+
+TEST_F(ImportRunTest, AFileThatDoesNotExistChangesNothing) {
+  Run(ImportMod::VexorText, "/nonexistent/folder/file.vxt");
+  Run(ImportMod::Vrml1, "");
+  EXPECT_EQ(state.AlakzatSzam, 0);
+  EXPECT_TRUE(host.Calls.empty());
+  EXPECT_FALSE(state.ImportFolyamatban);
+}
+
+TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
+  AddUnanalysedSolid("A");
+  AddSolid("B", 0);
+  AddUnanalysedSolid("C");
+  state.AktAlakzat = 1;  // the empty solid in the middle is current
+  const ImportEredmeny r = Run(ImportMod::VexorText, TempFile("two.vxt", kTwoSolids));
+  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{1, 3}));
+  ASSERT_EQ(state.AlakzatSzam, 4);
+  EXPECT_EQ(state.Alakzatok[1].Nev, "Solid #1");
+  EXPECT_EQ(state.Alakzatok[3].Nev, "Solid #2");
+  for (const int i : {1, 3}) {
+    const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(Analysed(a.Lapok.at(0))) << i;
+    EXPECT_FLOAT_EQ(std::abs(a.Lapok[0].NZ), 1.0f) << i;
+    EXPECT_FLOAT_EQ(std::abs(a.Csucsok.at(0).NZ), 1.0f) << i;
+    EXPECT_EQ(a.Eredet, "Imported from Vexor Text File\rSource: two.vxt");
+  }
+  for (const int i : {0, 2}) {
+    const tAlakzat& a = state.Alakzatok[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(Analysed(a.Lapok.at(0))) << i;
+    EXPECT_EQ(a.Lapok[0].NZ, 0.0f) << i;
+    EXPECT_EQ(a.Eredet, "") << i;
+  }
+  EXPECT_FALSE(state.ImportFolyamatban);
+  EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
+  EXPECT_EQ(host.Calls.back(), "DefaultCursor");
+  EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
+  EXPECT_EQ(host.Table("sg_Lapok").RowCount(), 2);  // the current solid: its face and the new-entry row
+}
+
+TEST_F(ImportRunTest, PlaneCheckFollowsTheDialogAndConcaveFacesAreTriangulated) {
+  const std::string file = TempFile("faces.vxt", kFaces);
+  Run(ImportMod::VexorText, file);
+  host.SetChecked("f_Import.cb_Siktores", true);
+  Run(ImportMod::VexorText, file);
+  ASSERT_EQ(state.AlakzatSzam, 2);
+  EXPECT_EQ(state.Alakzatok[0].Lapok.at(0).NemSik, 0);
+  EXPECT_EQ(state.Alakzatok[1].Lapok.at(0).NemSik, 1);
+  const tLap& concave = state.Alakzatok[1].Lapok.at(1);
+  EXPECT_EQ(concave.Konvex, 0);
+  EXPECT_EQ(concave.Haromszogek.size(), 3u);
+}
+
+TEST_F(ImportRunTest, TwoImportsInARowCompleteOnlyTheirOwnSolids) {
+  const std::string file = TempFile("a.vxt", kTwoSolids);
+  Run(ImportMod::VexorText, file);
+  state.Alakzatok[0].Eredet = "kept";
+  state.Alakzatok[1].Lapok[0].Elojel = 0;
+  const ImportEredmeny second = Run(ImportMod::VexorText, file);
+  EXPECT_EQ(second.Kitoltott, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(state.Alakzatok[0].Eredet, "kept");
+  EXPECT_FALSE(Analysed(state.Alakzatok[1].Lapok[0]));
+  EXPECT_TRUE(Analysed(state.Alakzatok[3].Lapok[0]));
+  EXPECT_EQ(state.Alakzatok[3].Nev, "Solid #2");
+}
+
+TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
+  // The preview may have been edited: its lines are imported, not the file's.
+  options.re_Forras = {"#VRML V1.0 ascii", "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }",
+                       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }"};
+  const ImportEredmeny r = Run(ImportMod::Vrml1, TempFile("scene.wrl", "not VRML at all"));
+  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
+  EXPECT_EQ(state.Alakzatok[0].Lapok[0].Elojel, '+');
+  EXPECT_EQ(state.Alakzatok[0].Eredet, "Imported from VRML 1.0 File\rSource: scene.wrl");
+}
+
+TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
+  AddUnanalysedSolid("A");
+  Run(ImportMod::Vrml1, TempFile("x.wrl", ""));
+  options.re_Forras = {"#VRML V2.0 utf8"};
+  Run(ImportMod::Vrml1, TempFile("y.wrl", ""));
+  Run(ImportMod::VexorText, TempFile("z.vxt", "Vexor text"));
+  EXPECT_EQ(host.Messages.size(), 3u);
+  EXPECT_FALSE(Analysed(state.Alakzatok[0].Lapok[0]));
+  EXPECT_EQ(state.Alakzatok[0].Eredet, "");
+  EXPECT_FALSE(state.ImportFolyamatban);
+}
+
+TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
+  const std::string file = TempFile("bad.vxt", std::string(kTwoSolids) + " Solid [ V:=[ [0,zz,0] ] ]");
+  EXPECT_THROW(Run(ImportMod::VexorText, file), ConvertError);
+  ASSERT_EQ(state.AlakzatSzam, 3);
+  EXPECT_TRUE(Analysed(state.Alakzatok[1].Lapok.at(0)));
+  EXPECT_EQ(state.Alakzatok[2].Eredet.substr(0, 29), "Imported from Vexor Text File");
+  EXPECT_FALSE(state.ImportFolyamatban);
+  EXPECT_EQ(host.Calls.back(), "DefaultCursor");
+  EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
+  ExpectModified();
+}
+
+TEST_F(ImportRunTest, AVrmlErrorReachesTheCallerAfterTheCompletion) {
+  options.re_Forras = {"#VRML V1.0 ascii", "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }",
+                       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 5, -1 ] }", "Material { diffuseColor a b c }"};
+  EXPECT_THROW(Run(ImportMod::Vrml1, TempFile("bad.wrl", "")), ConvertError);
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);  // the face naming vertex 6 is dropped
+  EXPECT_TRUE(Analysed(state.Alakzatok[0].Lapok[0]));
+  EXPECT_EQ(state.Alakzatok[0].Eredet.substr(0, 27), "Imported from VRML 1.0 File");
+  EXPECT_TRUE(host.Messages.empty());  // no success box
+  EXPECT_FALSE(state.ImportFolyamatban);
+  EXPECT_EQ(host.ControlNamed("f_Import.sb_Info").Text, "Ready");
+  ExpectModified();
+}
+
+TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
+  std::string text = "Vexor Text Solid [ V:=[";
+  for (int i = 0; i < 100; ++i) text += " [1,2,3]";
+  text += " ] ]";
+  options.fe_File = TempFile("long.vxt", text);
+  PendingEventsHost clicking;  // its pending events click Processing again
+  const auto clock = [this] { return now += std::chrono::milliseconds(40); };
+  int clicks = 0;
+  clicking.OnEvents = [&] {
+    if (clicks++ > 0) return;
+    const ImportEredmeny nested = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+    EXPECT_TRUE(nested.Kitoltott.empty());
+    EXPECT_TRUE(state.ImportFolyamatban);
+  };
+  const ImportEredmeny r = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 100u);
+  EXPECT_EQ(clicking.CountCalls("BusyCursor"), 1);
+  EXPECT_FALSE(state.ImportFolyamatban);
+}
+
+TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
+  std::string text = "Vexor Text Solid [ V:=[";
+  for (int i = 0; i < 3000; ++i) text += " [1,2,3]";
+  text += " ] ]";
+  options.fe_File = TempFile("long.vxt", text);
+  int clockReads = 0;
+  ImportFeldolgozasa(state, host, ImportMod::VexorText, options, [&] {
+    ++clockReads;
+    return now += std::chrono::milliseconds(1);
+  });
+  const int events = host.CountCalls("ProcessMessages");
+  EXPECT_GT(events, 0);
+  EXPECT_LE(events, clockReads / 30);
+  EXPECT_FALSE(host.ControlNamed("f_Import.g_Szazalek").Visible);
+}
+
+}  // namespace
