@@ -1,6 +1,6 @@
 #include "model/ProjectLifecycle.h"
 
-#include "model/TableFilling.h"
+#include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 
 namespace {

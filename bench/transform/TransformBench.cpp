@@ -7,7 +7,7 @@
 #include "constructions/core/TransformFixing.h"
 #include "constructions/core/TransformSteps.h"
 #include "constructions/core/WorkingCopy.h"
-#include "model/Normals.h"
+#include "model/geometry/Normals.h"
 #include "tests/support/FakeHost.h"
 
 namespace {

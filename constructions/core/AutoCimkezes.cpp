@@ -2,7 +2,7 @@
 
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
+#include "model/tables/TableFilling.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "model/Records.h"
-#include "model/Vec3.h"
+#include "model/geometry/Vec3.h"
 
 // Rotations of the transformation steps. An angle turns a point
 // right-handedly about its axis; cosine and sine are held as floats and each

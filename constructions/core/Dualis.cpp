@@ -7,8 +7,8 @@
 #include "constructions/core/DualisKorbejaras.h"
 #include "constructions/core/DualisLap.h"
 #include "constructions/core/SzerkesztettCsucs.h"
-#include "model/Normals.h"
-#include "model/VertexReading.h"
+#include "model/geometry/Normals.h"
+#include "model/geometry/VertexReading.h"
 #include "platform/core/NumberText.h"
 
 namespace {

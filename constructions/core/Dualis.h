@@ -5,7 +5,7 @@
 
 #include "model/Host.h"
 #include "model/ProjectState.h"
-#include "model/Vec3.h"
+#include "model/geometry/Vec3.h"
 
 // The dual of a solid by spherical polarity: every face plane becomes a
 // vertex (its pole), every edge an edge between the poles of its two faces,

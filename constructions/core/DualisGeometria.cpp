@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/VertexReading.h"
+#include "model/geometry/VertexReading.h"
 
 Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
   if (csucsSzamok.size() < 3) return {};

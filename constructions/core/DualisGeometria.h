@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Records.h"
-#include "model/Vec3.h"
+#include "model/geometry/Vec3.h"
 
 // Spherical polarity: the pole of a face plane with respect to the sphere of
 // centre C and radius R, and the test for planes through the centre, which

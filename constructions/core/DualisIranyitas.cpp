@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "constructions/core/DualisGeometria.h"
-#include "model/Predicates.h"
-#include "model/VertexReading.h"
+#include "model/geometry/Predicates.h"
+#include "model/geometry/VertexReading.h"
 
 namespace {
 

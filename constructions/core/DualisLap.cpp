@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "constructions/core/DualisIranyitas.h"
-#include "model/Predicates.h"
-#include "model/Triangulation.h"
+#include "model/geometry/Predicates.h"
+#include "model/geometry/Triangulation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "constructions/core/FaceSigns.h"
 
-#include "model/Predicates.h"
-#include "model/Triangulation.h"
+#include "model/geometry/Predicates.h"
+#include "model/geometry/Triangulation.h"
 
 void LapElojelekSzamitasa(ProjectState& state, int solid) {
   auto& faces = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok;

@@ -8,9 +8,9 @@
 #include "constructions/core/Refusal.h"
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/CheckedAccess.h"
-#include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
 
 namespace {
 

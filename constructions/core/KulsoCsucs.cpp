@@ -4,7 +4,7 @@
 #include "constructions/core/SzerkesztettCsucs.h"
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
+#include "model/tables/TableFilling.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "constructions/core/DuplicateRemoval.h"
 #include "constructions/core/TransformSteps.h"
 #include "constructions/core/WorkingCopy.h"
-#include "model/ConstantBinding.h"
-#include "model/TableFilling.h"
+#include "model/editing/ConstantBinding.h"
+#include "model/tables/TableFilling.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "constructions/core/LabelLists.h"
 #include "constructions/core/LabelPriming.h"
 #include "constructions/core/SzerkesztettCsucs.h"
-#include "model/Normals.h"
-#include "model/VertexMerge.h"
+#include "model/editing/VertexMerge.h"
+#include "model/geometry/Normals.h"
 
 namespace {
 

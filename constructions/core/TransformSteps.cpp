@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "constructions/core/AxisRotation.h"
-#include "model/Predicates.h"
+#include "model/geometry/Predicates.h"
 
 namespace {
 

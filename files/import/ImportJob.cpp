@@ -7,7 +7,7 @@
 #include "model/Host.h"
 #include "model/ProjectLifecycle.h"
 #include "model/ProjectState.h"
-#include "model/TableFilling.h"
+#include "model/tables/TableFilling.h"
 
 tAlakzat* ImportMunka::Cel() {
   if (Eredmeny.Kitoltott.empty()) return nullptr;

@@ -7,11 +7,11 @@
 #include "files/import/ImportJob.h"
 #include "files/import/VexorTextImport.h"
 #include "files/import/VrmlImport.h"
-#include "model/FaceAnalysis.h"
 #include "model/Host.h"
-#include "model/Normals.h"
 #include "model/ProjectState.h"
-#include "model/TableFilling.h"
+#include "model/geometry/FaceAnalysis.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 
 namespace {

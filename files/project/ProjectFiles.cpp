@@ -13,10 +13,10 @@
 #include "files/project/SolidFiles.h"
 #include "files/project/ViewRefresh.h"
 #include "model/CheckedAccess.h"
-#include "model/FaceAnalysis.h"
-#include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
+#include "model/geometry/FaceAnalysis.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 

@@ -9,10 +9,10 @@
 #include "files/project/SolidSection.h"
 #include "files/project/ViewRefresh.h"
 #include "model/CheckedAccess.h"
-#include "model/FaceAnalysis.h"
-#include "model/Normals.h"
 #include "model/ProjectLifecycle.h"
-#include "model/TableFilling.h"
+#include "model/geometry/FaceAnalysis.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {

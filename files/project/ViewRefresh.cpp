@@ -1,6 +1,6 @@
 #include "files/project/ViewRefresh.h"
 
-#include "model/TableFilling.h"
+#include "model/tables/TableFilling.h"
 
 void AdatokUjratoltese(ProjectState& state, Host& host) {
   AdatNezetekBetoltese(state, host);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/ProjectState.h"
-#include "model/TableLayouts.h"
+#include "model/tables/TableLayouts.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/model/GeometryFixtures.h"

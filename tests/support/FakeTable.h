@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/Host.h"
-#include "model/TableLayouts.h"
+#include "model/tables/TableLayouts.h"
 
 // An in-memory data table with the grid's semantics, for tests: the contract
 // the real grid meets.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "constructions/core/AnimationMatrix.h"
-#include "model/AnimationStepper.h"
+#include "model/animation/AnimationStepper.h"
 #include "tests/support/FakeHost.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/ProjectState.h"
-#include "model/Vec3.h"
+#include "model/geometry/Vec3.h"
 #include "tests/constructions/core/SolidInvariants.h"
 #include "tests/model/GeometryFixtures.h"
 

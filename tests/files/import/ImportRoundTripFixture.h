@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FaceAnalysis.h"
+#include "model/geometry/FaceAnalysis.h"
 #include "platform/core/NumberText.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/files/import/ImportFixture.h"

@@ -1,0 +1,102 @@
+#include "model/geometry/Normals.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "model/geometry/Predicates.h"
+
+namespace {
+
+Vec3 OfFace(const tLap& f) { return {f.NX, f.NY, f.NZ}; }
+Vec3 OfTriangle(const tHaromszog& t) { return {t.NX, t.NY, t.NZ}; }
+
+bool HasCorner(const tHaromszog& t, std::int32_t v) { return t.Csucs1 == v || t.Csucs2 == v || t.Csucs3 == v; }
+
+// The running sum S of gathered normals and W of their lengths.
+struct NormalSum {
+  double X = 0, Y = 0, Z = 0, W = 0;
+
+  void Add(const Vec3& n) {
+    X += n.X, Y += n.Y, Z += n.Z;
+    W += Length(n);
+  }
+
+  // S / W, then divided by its own length.
+  Vec3 Result() const {
+    const Vec3 s{static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
+    const float w = static_cast<float>(W);
+    if (w == 0) return {};
+    return Normalized({static_cast<float>(s.X / static_cast<double>(w)), static_cast<float>(s.Y / static_cast<double>(w)),
+                       static_cast<float>(s.Z / static_cast<double>(w))});
+  }
+};
+
+// Adds, for one position of a face holding vertex v, what that position
+// contributes to v's normal.
+void GatherPosition(const tLap& face, std::int32_t v, NormalSum& sum) {
+  if (face.Haromszogek.empty()) {
+    sum.Add(OfFace(face));
+    return;
+  }
+  for (const tHaromszog& t : face.Haromszogek)
+    if (HasCorner(t, v)) sum.Add(OfTriangle(t));
+}
+
+}  // namespace
+
+Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex) {
+  const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  const std::int32_t number = vertex + 1;
+  NormalSum sum;
+  for (const tLap& face : a.Lapok)
+    for (std::int32_t v : face.Csucsok)
+      if (v == number) GatherPosition(face, number, sum);
+  return sum.Result();
+}
+
+void NormalisokSzamitasa(ProjectState& state, int solid) {
+  tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
+    const Vec3 n = Normalized(FaceNormal(state, solid, static_cast<int>(f)));
+    a.Lapok[f].NX = n.X, a.Lapok[f].NY = n.Y, a.Lapok[f].NZ = n.Z;
+  }
+  for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
+    auto& triangles = a.Lapok[f].Haromszogek;
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+      const Vec3 n = Normalized(FaceTriangleNormal(state, solid, static_cast<int>(f), static_cast<int>(t)));
+      triangles[t].NX = n.X, triangles[t].NY = n.Y, triangles[t].NZ = n.Z;
+    }
+  }
+
+  // One pass over the faces in order feeds every vertex's sum in the order
+  // the vertex-by-vertex scan would.
+  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
+  std::vector<NormalSum> sums(a.Csucsok.size());
+  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
+  for (const tLap& face : a.Lapok) {
+    if (face.Haromszogek.empty()) {
+      for (std::int32_t v : face.Csucsok)
+        if (v >= 1 && v <= vertexCount) sums[static_cast<std::size_t>(v - 1)].Add(OfFace(face));
+      continue;
+    }
+    cornerOf.clear();
+    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
+      const tHaromszog& tri = face.Haromszogek[t];
+      cornerOf.emplace_back(tri.Csucs1, t);
+      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
+      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
+    }
+    std::sort(cornerOf.begin(), cornerOf.end());
+    for (std::int32_t v : face.Csucsok) {
+      if (v < 1 || v > vertexCount) continue;
+      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
+           it != cornerOf.end() && it->first == v; ++it)
+        sums[static_cast<std::size_t>(v - 1)].Add(OfTriangle(face.Haromszogek[it->second]));
+    }
+  }
+  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
+    const Vec3 n = sums[v].Result();
+    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
+  }
+}

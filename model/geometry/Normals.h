@@ -1,0 +1,19 @@
+#pragma once
+#include "model/ProjectState.h"
+#include "model/geometry/Vec3.h"
+
+// Unit normals of faces, triangles and vertices, for shading and exports.
+
+// The unit normal of vertex v (0-based): the direction of the sum of the
+// normals of every face position holding the vertex; a face with triangles
+// gives the normals of its triangles that have the vertex as a corner, any
+// other face its own normal. A vertex in no face, or whose normals cancel,
+// gets the zero vector.
+Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex);
+
+// Recomputes, in this order, every face normal (its first three vertices),
+// every triangle normal and every vertex normal of a solid, all of unit
+// length; collinear corners give the zero vector. Vertex normals come from
+// one pass over the faces with the same sums, in the same order, as
+// `CsucsNormalis` would form them vertex by vertex.
+void NormalisokSzamitasa(ProjectState& state, int solid);

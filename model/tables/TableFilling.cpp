@@ -1,0 +1,292 @@
+#include "model/tables/TableFilling.h"
+
+#include <string>
+#include <vector>
+
+#include "model/CheckedAccess.h"
+#include "model/Messages.h"
+#include "model/tables/CellTexts.h"
+#include "model/tables/TableLayouts.h"
+#include "model/tables/UpdateBracket.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+// Runs one filler and turns any failure into its error box.
+template <class Fill>
+void Guarded(Host& host, const char* message, const char* caption, Fill fill) {
+  try {
+    fill();
+  } catch (...) {
+    ShowOkMessage(host, message, caption, MsgDlgType::Error);
+  }
+}
+
+int Count(std::size_t n) { return static_cast<int>(n); }
+
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam >= 1; }
+
+// The rows of an element table: the label column bold with the element's
+// name, the element's own cells, then the new-entry row.
+template <class Element, class WriteCells>
+void FillElementRows(ITable& table, const TableLayout& layout, const std::vector<Element>& elements,
+                     const std::vector<std::string>& labels, WriteCells writeCells) {
+  const int count = Count(elements.size());
+  {
+    UpdateBracket bracket(table);
+    table.AddRows(count);
+    for (int i = 0; i < count; ++i) {
+      const Element& element = elements[static_cast<std::size_t>(i)];
+      table.SetCellBold(CimkeOszlop, i);
+      table.SetCellText(CimkeOszlop, i, OwnName(labels, element.Cimke, i + 1));
+      writeCells(i, element);
+    }
+  }
+  AppendNewEntryRow(table, layout, count + 1);
+}
+
+void FillVertexList(IItemList& list, const tAlakzat& solid) {
+  UpdateBracket bracket(list);
+  list.Clear();
+  for (int n = 1; n <= Count(solid.Csucsok.size()); ++n) list.Add(VertexName(solid, n));
+}
+
+}  // namespace
+
+void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Vertex Data!", "Error", [&] {
+    ITable& table = host.Table(CsucsTabla.Control);
+    table.Clear();
+    if (!HasSolid(state)) return;
+    const tAlakzat& solid = CurrentSolid(state);
+    FillElementRows(table, CsucsTabla, solid.Csucsok, solid.CsucsCimkek,
+                    [&](int row, const tCsucs& vertex) { WriteVertexCells(table, row, state, vertex); });
+    FillVertexList(host.ItemList("clb_ElCsucsok"), solid);
+    FillVertexList(host.ItemList("clb_LapCsucsok"), solid);
+  });
+}
+
+void ElAdatokBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Edge Data!", "ERROR", [&] {
+    ITable& table = host.Table(ElTabla.Control);
+    table.Clear();
+    if (!HasSolid(state)) return;
+    const tAlakzat& solid = CurrentSolid(state);
+    FillElementRows(table, ElTabla, solid.Elek, solid.ElCimkek,
+                    [&](int row, const tEl& edge) { WriteEdgeCells(table, row, solid, edge); });
+  });
+}
+
+void LapAdatokBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Face Data!", "Error", [&] {
+    ITable& table = host.Table(LapTabla.Control);
+    table.Clear();
+    if (!HasSolid(state)) return;
+    const tAlakzat& solid = CurrentSolid(state);
+    FillElementRows(table, LapTabla, solid.Lapok, solid.LapCimkek,
+                    [&](int row, const tLap& face) { WriteFaceCells(table, row, solid, face); });
+  });
+}
+
+void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Layer Data!", "Error", [&] {
+    ITable& table = host.Table(FoliaTabla.Control);
+    table.Clear();
+    if (!HasSolid(state)) return;
+    const tAlakzat& solid = CurrentSolid(state);
+    {
+      UpdateBracket bracket(table);
+      table.AddRows(Count(solid.Foliak.size()));
+      for (int i = 0; i < Count(solid.Foliak.size()); ++i) {
+        const tFolia& layer = solid.Foliak[static_cast<std::size_t>(i)];
+        table.SetCellBold(0, i);
+        table.SetCellChecked(FoliaLathatoOszlop, i, layer.Lathato != 0);
+        table.SetCellText(FoliaNevOszlop, i, layer.Nev);
+      }
+    }
+    AppendNewEntryRow(table, FoliaTabla, Count(solid.Foliak.size()) + 1);
+    // A spin edit keeps its value while the value is still a layer.
+    const int layers = Count(solid.Foliak.size());
+    for (const char* spin : {"se_AlakFolia", "se_CsucsFolia", "se_ElFolia", "se_LapFolia"}) {
+      const int value = host.IntValue(spin);
+      host.SetMaxValue(spin, layers);
+      host.SetValue(spin, value > layers ? 0 : value);
+    }
+  });
+}
+
+void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Constant Data!", "Error", [&] {
+    ITable& table = host.Table(KonstansTabla.Control);
+    table.Clear();
+    state.KonstansBetuHalmaz.reset();
+    if (!HasSolid(state)) return;
+    const int constants = Count(state.KonstansBetuk.size());
+    {
+      UpdateBracket bracket(table);
+      table.AddRows(constants);
+      for (int i = 0; i < constants; ++i) {
+        const char letter = state.KonstansBetuk[static_cast<std::size_t>(i)];
+        table.SetCellBold(0, i);
+        table.SetCellText(1, i, std::string(1, letter));
+        table.SetCellText(2, i, FormatFixedLocal(state.KonstansErtekek.at(static_cast<std::size_t>(i)), 6));
+        state.KonstansBetuHalmaz.set(static_cast<unsigned char>(letter));
+      }
+    }
+    AppendNewEntryRow(table, KonstansTabla, constants + 1);
+  });
+}
+
+void LeirasBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Solid Data!", "Error", [&] {
+    if (!HasSolid(state)) {
+      host.SetEnabled("re_Leiras", false);
+      return;
+    }
+    const tAlakzat& solid = CurrentSolid(state);
+    host.SetEnabled("re_Leiras", true);
+    host.SetText("re_Leiras", solid.Leiras);
+    host.SetText("re_LeirasRO", solid.Eredet);
+  });
+}
+
+void AlakzatListaBetoltese(ProjectState& state, Host& host) {
+  Guarded(host, "Error when Loading Solid List!", "Error", [&] {
+    IItemList& list = host.ItemList("clb_AlakzatLista");
+    list.Clear();
+    {
+      UpdateBracket bracket(list);
+      for (int i = 0; i < state.AlakzatSzam; ++i) {
+        const tAlakzat& solid = state.Alakzatok.at(static_cast<std::size_t>(i));
+        const int item = list.Add(std::to_string(i + 1) + ". " + solid.Nev);
+        list.SetChecked(item, solid.Lathato != 0);
+      }
+    }
+    list.SetItalic(false);
+    if (state.AktAlakzat >= 0) {
+      list.SetItemIndex(state.AktAlakzat);
+    } else {
+      list.SetItalic(true);
+      list.Add("There is no Solid in the Project");
+    }
+    AnimacioGombokFrissitese(state, host);
+
+    const bool any = HasSolid(state);
+    if (any) {
+      for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista", "re_Leiras",
+                                  "cb_CsakAktivLathato"})
+        host.SetEnabled(control, true);
+      // Only the current solid is drawn, so the visibility ticks are frozen.
+      const bool ticksEnabled = !host.Checked("cb_CsakAktivLathato");
+      for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, ticksEnabled);
+    } else {
+      for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista"})
+        host.SetEnabled(control, false);
+      host.SetChecked("cb_CsakAktivLathato", false);
+      host.SetEnabled("cb_CsakAktivLathato", false);
+      host.SetEnabled("re_Leiras", false);
+    }
+    for (const char* control : {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "se_AlakCsucsMeret",
+                                "se_AlakElVastagsag", "se_AlakFolia", "tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat",
+                                "tb_Szivarvany", "tb_Sorszamok", "tb_SmoothShade", "tb_MultiVezerlo", "tb_Feny1",
+                                "tb_Feny2"})
+      host.SetEnabled(control, any);
+    host.NavigaloGombokAllapota();
+  });
+}
+
+namespace {
+
+void EnableLightControls(Host& host, int light) {
+  const std::string n = std::to_string(light);
+  if (!host.Checked("cb_KameraFeny" + n))
+    for (const char* axis : {"X", "Y", "Z"}) host.SetEnabled("le_Feny" + n + "Poz" + axis, true);
+  for (const std::string& control : {"se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
+    host.SetEnabled(control, true);
+}
+
+void DisableLightControls(Host& host, int light) {
+  const std::string n = std::to_string(light);
+  for (const std::string& control : {"le_Feny" + n + "PozX", "le_Feny" + n + "PozY", "le_Feny" + n + "PozZ",
+                                     "se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
+    host.SetEnabled(control, false);
+}
+
+}  // namespace
+
+void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host) {
+  if (!HasSolid(state)) {
+    for (const char* control : {"tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat", "mi_SzCsucsMutat", "mi_SzElMutat",
+                                "mi_SzLapMutat", "mi_CsucsSzamMutat", "mi_ElSzamMutat", "mi_LapSzamMutat",
+                                "tb_Feny1", "tb_Feny2"})
+      host.SetChecked(control, false);
+    DisableLightControls(host, 1);
+    DisableLightControls(host, 2);
+    host.SetEnabled("cb_Csillog", false);
+    host.SetEnabled("cb_KornyFeny", false);
+    for (const char* control : {"cb_KameraFeny1", "cb_KameraFeny2", "cb_Csillog"}) host.SetChecked(control, false);
+    return;
+  }
+  const tAlakzat& solid = CurrentSolid(state);
+  host.SetColor("cb_AlakCsucsSzin", solid.AlapCsucsSzin);
+  host.SetColor("cb_AlakElSzin", solid.AlapElSzin);
+  host.SetColor("cb_AlakLapSzin", solid.AlapLapSzin);
+  host.SetColor("cb_CsucsSzin", solid.AlapCsucsSzin);
+  host.SetColor("cb_ElSzin", solid.AlapElSzin);
+  host.SetColor("cb_LapSzin", solid.AlapLapSzin);
+  host.SetValue("se_AlakCsucsMeret", solid.CsucsMeretAlak);
+  host.SetValue("se_AlakElVastagsag", solid.ElVastagsagAlak);
+  host.SetValue("se_AlakFolia", solid.AlapFolia);
+  host.SetChecked("tb_CsucsMutat", solid.CsucsokMutat != 0);
+  host.SetChecked("tb_ElMutat", solid.ElekMutat != 0);
+  host.SetChecked("tb_LapMutat", solid.LapokMutat != 0);
+  host.SetChecked("mi_SzCsucsMutat", solid.SzinesCsucsok != 0);
+  host.SetChecked("mi_SzElMutat", solid.SzinesElek != 0);
+  host.SetChecked("mi_SzLapMutat", solid.SzinesLapok != 0);
+  host.SetChecked("mi_CsucsSzamMutat", solid.CsucsCimkeMutat != 0);
+  host.SetChecked("mi_ElSzamMutat", solid.ElCimkeMutat != 0);
+  host.SetChecked("mi_LapSzamMutat", solid.LapCimkeMutat != 0);
+  host.SetChecked("tb_Feny1", state.Feny1.Be != 0);
+  host.SetChecked("tb_Feny2", state.Feny2.Be != 0);
+  host.SetBackgroundColor(host.Color("cb_HatterSzin"));
+  host.SetChecked("mi_CsucsokMegjelenitese", solid.CsucsokMutat != 0);
+  host.SetChecked("mi_ElekMegjelenitese", solid.ElekMutat != 0);
+  host.SetChecked("mi_LapokMegjelenitese", solid.LapokMutat != 0);
+  host.SetChecked("mi_SzinesCsucsok", solid.SzinesCsucsok != 0);
+  host.SetChecked("mi_SzinesElek", solid.SzinesElek != 0);
+  host.SetChecked("mi_SzinesLapok", solid.SzinesLapok != 0);
+  host.SetChecked("mi_CsucsSorszam", solid.CsucsCimkeMutat != 0);
+  host.SetChecked("mi_Feny1", state.Feny1.Be != 0);
+  host.SetChecked("mi_Feny2", state.Feny2.Be != 0);
+  host.SetChecked("mi_SmoothShade", solid.SimaArnyalas != 0);
+  host.SetChecked("tb_SmoothShade", solid.SimaArnyalas != 0);
+  EnableLightControls(host, 1);
+  EnableLightControls(host, 2);
+  host.SetEnabled("cb_Csillog", true);
+  host.SetEnabled("cb_KornyFeny", true);
+}
+
+void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
+  bool anySteps = false;
+  for (int i = 0; i < SolidCount(state); ++i)
+    anySteps = anySteps || !state.Alakzatok[static_cast<std::size_t>(i)].AnimLepesek.empty();
+  host.SetEnabled("mi_AnimacioStart", anySteps);
+  host.SetEnabled("tb_Play", anySteps);
+  host.SetEnabled("mi_AnimacioStop", false);
+  host.SetEnabled("tb_Stop", false);
+}
+
+void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
+}
+
+void AdatNezetekBetoltese(ProjectState& state, Host& host) {
+  AktAlakzatNezeteinekBetoltese(state, host);
+  AlakzatListaBetoltese(state, host);
+}

@@ -1,0 +1,124 @@
+#include "model/editing/FaceChecks.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/model/GeometryFixtures.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+using fixtures::Solid;
+using fixtures::With;
+
+struct FaceChecksTest : ::testing::Test {
+  // Runs a check on `subject` in the project's only solid.
+  template <class Check>
+  bool On(std::vector<std::int32_t> subject, Check check) {
+    state.UjLapCsucsok = std::move(subject);
+    return check();
+  }
+  ProjectState state;
+  FakeHost host;
+};
+
+TEST_F(FaceChecksTest, IdenticalFaceMatchesAnyStartInEitherDirection) {
+  state = With(Solid({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}}, {{3, 2, 1, 4}, {1, 2, 5}}));
+  struct Case {
+    std::vector<std::int32_t> subject;
+    int skip;
+    bool identical;
+  } cases[] = {
+      {{1, 2, 3, 4}, NincsKihagyott, true},   // the other direction, another start
+      {{4, 3, 2, 1}, NincsKihagyott, true},   // another start
+      {{2, 1, 4, 3}, NincsKihagyott, true},
+      {{1, 2, 4, 3}, NincsKihagyott, false},  // other edges
+      {{1, 2, 3, 4}, 0, false},               // the face itself left out
+      {{5, 1, 2}, 0, true},
+      {{1, 2, 3}, NincsKihagyott, false},     // fewer vertices
+      {{1, 2, 3, 4, 5}, NincsKihagyott, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(On(c.subject, [&] { return IsIdenticalFace(state, 0, c.skip); }), c.identical)
+        << ::testing::PrintToString(c.subject);
+}
+
+TEST_F(FaceChecksTest, CoplanarOverlapNeedsCrossingEdgesInTheSamePlane) {
+  // Stored: the square 1-2-3-4 in z = 0 and the same square lifted to z = 1.
+  state = With(Solid({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0},    // 1..4
+                      {4, 0, 0}, {4, 2, 0}, {4, 4, 0}, {2, 4, 0},    // 5..8
+                      {1, -1, 0}, {3, -1, 0}, {3, 1, 0}, {1, 1, 0},  // 9..12
+                      {0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1},    // 13..16
+                      {1, 3, 0}, {1, -3, 0}, {3, 0, 0}},             // 17..19
+                     {{1, 2, 3, 4}, {13, 14, 15, 16}}));
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> subject;
+    int skip;
+    bool overlaps;
+  } cases[] = {
+      {"shares an edge", {2, 5, 6, 3}, NincsKihagyott, false},
+      {"shares an edge, triangle turning alike", {2, 5, 3}, NincsKihagyott, false},
+      {"shares an edge, triangle turning opposite", {3, 5, 2}, NincsKihagyott, false},
+      {"shares a vertex", {3, 8, 7, 6}, NincsKihagyott, false},
+      // Edges meeting at the common vertex touch without crossing, whichever
+      // way the two faces turn.
+      {"shares a vertex, turning alike", {3, 6, 7, 8}, NincsKihagyott, false},
+      {"overlaps a corner", {9, 10, 11, 12}, NincsKihagyott, true},
+      {"an edge through the interior", {17, 18, 19}, NincsKihagyott, true},
+      {"the crossed face left out", {9, 10, 11, 12}, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(On(c.subject, [&] { return OverlapsCoplanarFace(state, host, 0, c.skip); }), c.overlaps) << c.name;
+}
+
+TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
+  // Two overlapping squares in the plane x = y: every orientation is 0 or 2.
+  state = With(Solid({{0, 0, 0}, {2, 2, 0}, {2, 2, 2}, {0, 0, 2}, {1, 1, -1}, {3, 3, -1}, {3, 3, 1}, {1, 1, 1}},
+                     {{1, 2, 3, 4}}));
+  EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, host, 0, NincsKihagyott); }));
+}
+
+TEST_F(FaceChecksTest, SelfIntersection) {
+  state = With(Solid({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0},        // 1..4
+                      {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}));  // 5..9
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> subject;
+    bool crosses;
+  } cases[] = {
+      {"bow-tie", {1, 2, 3, 4}, true},
+      {"convex order", {1, 3, 2, 4}, false},
+      {"triangle", {1, 2, 3}, false},
+      {"a vertex on a non-adjacent edge", {5, 6, 7, 8, 9}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;
+}
+
+TEST_F(FaceChecksTest, CollinearVerticesOnlyWhenExactlyOnALine) {
+  state = With(Solid({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {2, 0.001f, 0}}));
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> subject;
+    bool collinear;
+  } cases[] = {
+      {"first triple", {1, 2, 3, 4}, true},
+      {"wrapping round the end", {3, 4, 1, 2}, true},
+      {"a triangle", {1, 2, 3}, true},
+      {"nearly on the line", {1, 2, 5, 4}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(On(c.subject, [&] { return HasCollinearVertices(state, host, 0); }), c.collinear) << c.name;
+}
+
+TEST_F(FaceChecksTest, PlaneBreakOfStoredFaces) {
+  state = With(Solid({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 3, 1}, {0, 2, 0}, {1, 3, 0}},
+                     {{1, 2, 3, 4, 5}, {1, 2, 3, 6, 5}, {1, 2, 4}}));
+  EXPECT_TRUE(BreaksPlane(state, host, 0, 0, 3));
+  EXPECT_TRUE(BreaksPlane(state, host, 0, 0, 0));
+  EXPECT_FALSE(BreaksPlane(state, host, 0, 0, 4));  // the vertex off the plane is at position 3
+  EXPECT_FALSE(BreaksPlane(state, host, 0, 1, 0));
+  EXPECT_FALSE(BreaksPlane(state, host, 0, 2, 0));  // a triangle never breaks its plane
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "model/editing/LayerEditing.h"
+
+#include "model/tables/TableFilling.h"
+#include "tests/model/EditingFixture.h"
+
+namespace {
+
+using namespace editing_test;
+
+class LayerEditingTest : public EditingTest {
+ protected:
+  // Four layers; vertex, edge and face j (0..4) on layer j.
+  void MakeLayers() {
+    tAlakzat& s = Solid();
+    s.Foliak = {{1, "one"}, {0, "two"}, {1, "three"}, {0, "four"}};
+    for (std::uint8_t j = 0; j <= 4; ++j) {
+      s.Csucsok.push_back(Vertex(j, 0, 0, j));
+      s.Elek.push_back(Edge(1, 2, j));
+      s.Lapok.push_back(Face({1, 2, 3}, j));
+    }
+    CsucsAdatokBetoltese(state, host);
+    ElAdatokBetoltese(state, host);
+    LapAdatokBetoltese(state, host);
+    FoliaAdatokBetoltese(state, host);
+  }
+  std::vector<int> Layers() {
+    std::vector<int> out;
+    for (const tCsucs& v : Solid().Csucsok) out.push_back(v.Folia);
+    for (const tEl& e : Solid().Elek) out.push_back(e.Folia);
+    for (const tLap& f : Solid().Lapok) out.push_back(f.Folia);
+    return out;
+  }
+  std::vector<std::string> LayerCells() {
+    std::vector<std::string> out;
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(CsucsTabla).CellText(5, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(ElTabla).CellText(4, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(LapTabla).CellText(4, j));
+    return out;
+  }
+};
+
+TEST_F(LayerEditingTest, DeletingLayer2MovesItsElementsToTheBaseAndTheHigherOnesDown) {
+  MakeLayers();
+  Table(FoliaTabla).SetCurrentRow(1);
+  const int repaints = Table(CsucsTabla).Repaints();
+  FoliaTorlese(state, host, 1);
+  EXPECT_EQ(Layers(), (std::vector<int>{0, 1, 0, 2, 3, 0, 1, 0, 2, 3, 0, 1, 0, 2, 3}));
+  EXPECT_EQ(LayerCells(), (std::vector<std::string>{"0", "1", "0", "2", "3", "0", "1", "0", "2", "3", "0", "1",
+                                                    "0", "2", "3"}));
+  ASSERT_EQ(Solid().Foliak.size(), 3u);
+  EXPECT_EQ(Solid().Foliak[1].Nev, "three");
+  EXPECT_EQ(Solid().Foliak[1].Lathato, 1);
+  EXPECT_EQ(Solid().Foliak[2].Nev, "four");
+  EXPECT_EQ(Solid().Foliak[2].Lathato, 0);
+  EXPECT_EQ(Table(FoliaTabla).RowCount(), 4);
+  EXPECT_EQ(Table(FoliaTabla).CellText(2, 1), "three");
+  EXPECT_EQ(Table(CsucsTabla).Repaints(), repaints + 1);  // one bracket per table
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(LayerEditingTest, DeletingTheLastLayerRenumbersNothingElse) {
+  MakeLayers();
+  Table(FoliaTabla).SetCurrentRow(3);
+  FoliaTorlese(state, host, 3);
+  EXPECT_EQ(Layers(), (std::vector<int>{0, 1, 2, 3, 0, 0, 1, 2, 3, 0, 0, 1, 2, 3, 0}));
+}
+
+TEST_F(LayerEditingTest, OtherSolidsKeepTheirLayers) {
+  MakeLayers();
+  state.Alakzatok.push_back(Solid());
+  state.AlakzatSzam = 2;
+  FoliaTorlese(state, host, 0);
+  EXPECT_EQ(state.Alakzatok[1].Foliak.size(), 4u);
+  EXPECT_EQ(state.Alakzatok[1].Csucsok[4].Folia, 4);
+}
+
+TEST_F(LayerEditingTest, KeepingTheRowLeavesTheLayerTableAlone) {
+  MakeLayers();
+  Table(FoliaTabla).SetCurrentRow(4);
+  FoliaTorlese(state, host, 0, LayerRow::Keep);
+  FoliaTorlese(state, host, 0, LayerRow::Keep);
+  EXPECT_EQ(Table(FoliaTabla).RowCount(), 5);
+  EXPECT_EQ(Solid().Foliak.size(), 2u);
+}
+
+TEST_F(LayerEditingTest, AddAppendsAVisibleLayerWithAnyName) {
+  FoliaAdatokBetoltese(state, host);
+  state.FoliaFelvetel = true;
+  host.SetText("fe_FoliaNev", "");
+  UjFoliaFelvetele(state, host);
+  ASSERT_EQ(Solid().Foliak.size(), 1u);
+  EXPECT_EQ(Solid().Foliak[0].Lathato, 1);
+  EXPECT_EQ(Solid().Foliak[0].Nev, "");
+  EXPECT_EQ(Dump(FoliaTabla), "# | Visible | Name\n*# | [x] | \n*# | [ ] | ?\n");
+  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
+  EXPECT_EQ(host.ControlNamed("se_CsucsFolia").MaxValue, 1);
+  EXPECT_FALSE(state.FoliaFelvetel);
+  EXPECT_TRUE(state.Modositott);
+  EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 1);
+  EXPECT_EQ(host.CountCalls("SetFocus sg_Foliak"), 1);
+}
+
+TEST_F(LayerEditingTest, A256thLayerIsRefused) {
+  Solid().Foliak.resize(MaxFoliaSzam);
+  state.FoliaFelvetel = true;
+  UjFoliaFelvetele(state, host);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "You can Use a Maximum of 255 Layers per Solid!");
+  EXPECT_EQ(host.Messages[0].Caption, "Maximum Number of Layers");
+  EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+  EXPECT_EQ(Solid().Foliak.size(), 255u);
+  EXPECT_TRUE(state.FoliaFelvetel);
+  Solid().Foliak.resize(254);
+  EXPECT_TRUE(FoliaHelyVan(state, host));
+}
+
+TEST_F(LayerEditingTest, RenameKeepsVisibilityAndSelectsTheRowAgain) {
+  MakeLayers();
+  Table(FoliaTabla).SetCurrentRow(1);
+  state.FoliaSzerkesztes = true;
+  state.SzerkFolia = 2;
+  host.SetText("fe_FoliaNev", "renamed");
+  FoliaModositasa(state, host);
+  EXPECT_EQ(Solid().Foliak[1].Nev, "renamed");
+  EXPECT_EQ(Solid().Foliak[1].Lathato, 0);
+  EXPECT_EQ(Table(FoliaTabla).CellText(2, 1), "renamed");
+  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
+  EXPECT_TRUE(Table(FoliaTabla).RowSelected(1));
+  EXPECT_EQ(state.SzerkFolia, -1);
+  EXPECT_FALSE(state.FoliaSzerkesztes);
+}
+
+TEST_F(LayerEditingTest, CancellingRestoresTheRow) {
+  MakeLayers();
+  Table(FoliaTabla).SetCurrentRow(0);
+  Table(FoliaTabla).SetCellChecked(1, 0, false);
+  Table(FoliaTabla).SetCellText(2, 0, "typed");
+  state.FoliaSzerkesztes = true;
+  state.SzerkFolia = 1;
+  FoliaSzerkesztesMegszakitasa(state, host);
+  EXPECT_TRUE(Table(FoliaTabla).At(1, 0).Checked);
+  EXPECT_EQ(Table(FoliaTabla).CellText(2, 0), "one");
+  EXPECT_EQ(state.SzerkFolia, -1);
+  EXPECT_FALSE(state.FoliaSzerkesztes);
+
+  Table(FoliaTabla).SetCurrentRow(4);
+  Table(FoliaTabla).SetCellText(2, 4, "typed");
+  state.FoliaFelvetel = true;
+  FoliaSzerkesztesMegszakitasa(state, host);
+  EXPECT_EQ(Table(FoliaTabla).CellText(2, 4), "?");
+  EXPECT_FALSE(state.FoliaFelvetel);
+  EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/geometry/FaceAnalysis.h"
+#include "model/geometry/Normals.h"
+#include "tests/model/GeometryFixtures.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+struct D3 {
+  double X, Y, Z;
+};
+
+D3 UnitNormal(const tAlakzat& a, std::int32_t i, std::int32_t j, std::int32_t k) {
+  const tCsucs &p = a.Csucsok[static_cast<std::size_t>(i - 1)], &q = a.Csucsok[static_cast<std::size_t>(j - 1)],
+               &r = a.Csucsok[static_cast<std::size_t>(k - 1)];
+  const D3 u{q.X - p.X, q.Y - p.Y, q.Z - p.Z}, v{r.X - p.X, r.Y - p.Y, r.Z - p.Z};
+  const D3 n{u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X};
+  const double len = std::sqrt(n.X * n.X + n.Y * n.Y + n.Z * n.Z);
+  return {n.X / len, n.Y / len, n.Z / len};
+}
+
+tHaromszog Tri(std::int32_t a, std::int32_t b, std::int32_t c) {
+  tHaromszog t;
+  t.Csucs1 = a, t.Csucs2 = b, t.Csucs3 = c;
+  return t;
+}
+
+TEST(NormalisokSzamitasaTest, UnitFaceNormalsAndFiniteDegenerateCases) {
+  tAlakzat cube = fixtures::Cube();
+  cube.Csucsok.push_back(cube.Csucsok[0]);  // vertex 9 lies in no face
+  cube.Lapok.push_back(tLap{});
+  cube.Lapok.back().Csucsok = {1, 2, 1, 3};  // first three collinear
+  ProjectState st = fixtures::With(cube);
+  NormalisokSzamitasa(st, 0);
+  const auto& a = st.Alakzatok[0];
+  const float expected[6][3] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}};
+  for (int f = 0; f < 6; ++f) {
+    EXPECT_EQ(a.Lapok[f].NX, expected[f][0]);
+    EXPECT_EQ(a.Lapok[f].NY, expected[f][1]);
+    EXPECT_EQ(a.Lapok[f].NZ, expected[f][2]);
+  }
+  EXPECT_EQ(a.Lapok[6].NX, 0);
+  EXPECT_EQ(a.Lapok[6].NY, 0);
+  EXPECT_EQ(a.Lapok[6].NZ, 0);
+  EXPECT_EQ(a.Csucsok[8].NX, 0);
+  EXPECT_EQ(a.Csucsok[8].NY, 0);
+  EXPECT_EQ(a.Csucsok[8].NZ, 0);
+  // Corner 7 = (1,1,1) sits on three faces: the diagonal direction.
+  const float d = static_cast<float>(1 / std::sqrt(3.0));
+  EXPECT_NEAR(a.Csucsok[6].NX, d, 1e-6);
+  EXPECT_NEAR(a.Csucsok[6].NY, d, 1e-6);
+  EXPECT_NEAR(a.Csucsok[6].NZ, d, 1e-6);
+}
+
+TEST(NormalisokSzamitasaTest, VertexNormalFollowsTheSumOfTriangleAndFaceNormals) {
+  // Vertex 1 is a corner of three triangles of a bent face and of one face without triangles.
+  tAlakzat a = fixtures::Solid(
+      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0.3f}, {0, 1, 0.6f}, {-1, 0.5f, 0.2f}, {-1, -1, 0}}, {{1, 2, 3, 4, 5}, {1, 5, 6}});
+  a.Lapok[0].Haromszogek = {Tri(1, 2, 3), Tri(1, 3, 4), Tri(1, 4, 5)};
+  ProjectState st = fixtures::With(a);
+  NormalisokSzamitasa(st, 0);
+
+  D3 sum{0, 0, 0};
+  for (const D3& n : {UnitNormal(a, 1, 2, 3), UnitNormal(a, 1, 3, 4), UnitNormal(a, 1, 4, 5), UnitNormal(a, 1, 5, 6)})
+    sum = {sum.X + n.X, sum.Y + n.Y, sum.Z + n.Z};
+  const double len = std::sqrt(sum.X * sum.X + sum.Y * sum.Y + sum.Z * sum.Z);
+  const tCsucs& v = st.Alakzatok[0].Csucsok[0];
+  EXPECT_NEAR(v.NX, sum.X / len, 1e-6);
+  EXPECT_NEAR(v.NY, sum.Y / len, 1e-6);
+  EXPECT_NEAR(v.NZ, sum.Z / len, 1e-6);
+  // Triangle normals are of unit length too.
+  const tHaromszog& t = st.Alakzatok[0].Lapok[0].Haromszogek[1];
+  const D3 n = UnitNormal(a, 1, 3, 4);
+  EXPECT_NEAR(t.NX, n.X, 1e-6);
+  EXPECT_NEAR(t.NY, n.Y, 1e-6);
+  EXPECT_NEAR(t.NZ, n.Z, 1e-6);
+}
+
+TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
+  // A bumpy grid of L-shaped hexagons (concave, with triangles) and quads,
+  // plus a face that lists a vertex twice.
+  const int n = 7;
+  tAlakzat a;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      tCsucs c;
+      c.X = static_cast<float>(x) * 0.7f, c.Y = static_cast<float>(y) * 1.3f;
+      c.Z = static_cast<float>(std::sin(x * 1.7 + y * 0.9)) * 0.2f;
+      a.Csucsok.push_back(c);
+    }
+  fixtures::AddLBlockFaces(a, n);
+  auto at = [n](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
+  tLap twice;
+  twice.Csucsok = {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(0, 1)};
+  twice.Haromszogek = {Tri(at(0, 0), at(1, 0), at(1, 1)), Tri(at(0, 0), at(1, 1), at(0, 0)),
+                       Tri(at(1, 1), at(0, 0), at(0, 1))};
+  ProjectState st = fixtures::With(a);
+  FakeHost host;
+  LapokElemzese(st, host, 0, 0);
+  st.Alakzatok[0].Lapok.push_back(twice);
+  ASSERT_EQ(st.Alakzatok[0].Lapok[0].Haromszogek.size(), 4u);
+
+  NormalisokSzamitasa(st, 0);
+  for (int v = 0; v < n * n; ++v) {
+    const Vec3 expected = CsucsNormalis(st, 0, v);
+    const tCsucs& c = st.Alakzatok[0].Csucsok[static_cast<std::size_t>(v)];
+    EXPECT_EQ(c.NX, expected.X) << v;
+    EXPECT_EQ(c.NY, expected.Y) << v;
+    EXPECT_EQ(c.NZ, expected.Z) << v;
+  }
+}
+
+}  // namespace
