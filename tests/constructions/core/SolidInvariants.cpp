@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "constructions/core/SzerkesztettCsucs.h"
+#include "constructions/core/ConstructedVertex.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "constructions/core/TransformPageMessages.h"
-
-#include <string>
-
-#include "model/Messages.h"
-
-void TranszfmUzenetMegjelenitese(Host& host, const TranszfmUzenet& uzenet) {
-  ShowOkMessage(host, std::string(uzenet.Szoveg), std::string(uzenet.Felirat), MsgDlgType::Warning);
-}

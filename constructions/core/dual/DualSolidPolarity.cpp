@@ -1,0 +1,56 @@
+#include "constructions/core/dual/DualSolidPolarity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/VertexReading.h"
+
+Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
+  if (csucsSzamok.size() < 3) return {};
+  return TriangleNormal(StoredVertex(alakzat, csucsSzamok[0]), StoredVertex(alakzat, csucsSzamok[1]),
+                        StoredVertex(alakzat, csucsSzamok[2]));
+}
+
+bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont) {
+  const auto& csucsok = alakzat.Lapok[static_cast<std::size_t>(lap)].Csucsok;
+  if (csucsok.size() < 3) return true;
+  const Vec3 p0 = StoredVertex(alakzat, csucsok[0]);
+  const Vec3 a = Sub(StoredVertex(alakzat, csucsok[1]), p0);
+  const Vec3 b = Sub(StoredVertex(alakzat, csucsok[2]), p0);
+  const float m = LegkisebbNemNullaKomponens(a, b);
+  const Vec3 n = Cross(a, b);
+  const float tures = static_cast<float>(std::max(m, 1.0f) / 50.0);
+  return std::fabs(double(Dot(n, p0)) - Dot(n, kozeppont)) <= tures;
+}
+
+float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
+  float m = 0;
+  for (float v : {a.X, a.Y, a.Z, b.X, b.Y, b.Z}) {
+    const float abs = std::fabs(v);
+    if (abs != 0 && (m == 0 || abs < m)) m = abs;
+  }
+  return m;
+}
+
+float PolusKerekites(float v) {
+  const long double egyseg = 1e-6L;
+  // Adding +0 turns the -0 of a small negative value into 0.
+  return static_cast<float>(std::trunc(v / egyseg + 0.5L) * egyseg + 0.0L);
+}
+
+std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
+  const float d = Dot(n, p0);
+  const double nc = double(n.X) * c.X + double(n.Y) * c.Y + double(n.Z) * c.Z;
+  const double nn = double(n.X) * n.X + double(n.Y) * n.Y + double(n.Z) * n.Z;
+  const auto t = static_cast<float>((d - nc) / nn);
+  const Vec3 f{static_cast<float>(c.X + double(t) * n.X), static_cast<float>(c.Y + double(t) * n.Y),
+               static_cast<float>(c.Z + double(t) * n.Z)};
+  const double fx = double(f.X) - c.X, fy = double(f.Y) - c.Y, fz = double(f.Z) - c.Z;
+  const auto tav = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
+  const auto k = static_cast<float>(double(sugar) * sugar / tav);
+  const double arany = double(k) / tav;
+  const Vec3 p{PolusKerekites(static_cast<float>(c.X + fx * arany)), PolusKerekites(static_cast<float>(c.Y + fy * arany)),
+               PolusKerekites(static_cast<float>(c.Z + fz * arany))};
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return std::nullopt;
+  return p;
+}

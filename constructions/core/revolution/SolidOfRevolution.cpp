@@ -1,0 +1,173 @@
+#include "constructions/core/revolution/SolidOfRevolution.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "constructions/core/ConstructedVertex.h"
+#include "constructions/core/FaceSigns.h"
+#include "constructions/core/Refusal.h"
+#include "model/CheckedAccess.h"
+#include "model/ProjectLifecycle.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
+
+namespace {
+
+constexpr const char* kNev = "Rotational Solid";
+constexpr const char* kParameterHiba = "Error in the Parameters";
+// The normals multiply coordinates: the square of the diameter must stay
+// within single precision.
+constexpr double kLegnagyobbSugar = 1e18;
+
+// The dialog's spin edits hold the counts within their ranges.
+void DarabszamEllenorzes(int n, int m) {
+  if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
+}
+
+class Epito {
+ public:
+  Epito(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
+
+  void Csucs(long double x, long double y, long double z) {
+    a_.Csucsok.push_back(SzerkesztettCsucs(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+                                           a_.AlapCsucsSzin));
+  }
+  void El(int v1, int v2) {
+    if (!b_.ElFelvesz) return;
+    tEl el;
+    el.Csucs1 = v1;
+    el.Csucs2 = v2;
+    el.Szin = a_.AlapElSzin;
+    a_.Elek.push_back(el);
+  }
+  void Lap(std::vector<std::int32_t> csucsok) {
+    if (!b_.LapFelvesz) return;
+    tLap lap;
+    lap.Csucsok = std::move(csucsok);
+    lap.Szin = a_.AlapLapSzin;
+    lap.Konvex = 1;
+    a_.Lapok.push_back(std::move(lap));
+  }
+
+ private:
+  tAlakzat& a_;
+  const ForgastestBeallitasok& b_;
+};
+
+double Radian(double fok) { return fok * std::numbers::pi / 180; }
+
+}  // namespace
+
+void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
+  DarabszamEllenorzes(n, m);
+  if (!(std::fabs(sugar) <= kLegnagyobbSugar)) throw std::invalid_argument("Radius out of range");
+  a.CsucsMeretAlak = b.CsucsMeret;
+  a.ElVastagsagAlak = b.ElVastagsag;
+  a.CsucsCimkeMutat = 0;
+  a.AlapCsucsSzin = b.CsucsSzin;
+  a.AlapElSzin = b.ElSzin;
+  a.AlapLapSzin = b.LapSzin;
+  a.AlapFolia = 0;
+  a.SimaArnyalas = 0;
+
+  Epito e(a, b);
+  const int h = n / 2;
+  const int paratlan = n % 2;
+  const int p = h + paratlan - 1;
+  const int m1 = m - 1;
+  const bool zartKor = m >= 3;  // closing faces and full rings need at least three segments
+
+  // The profile: vertex 0 turned by k * a in the XY plane.
+  e.Csucs(0, static_cast<float>(sugar), 0);
+  const long double x0 = a.Csucsok[0].X, y0 = a.Csucsok[0].Y;
+  const double szog = Radian(360.0 / n);
+  for (int k = 1; k <= h; ++k) {
+    const long double c = std::cos(static_cast<long double>(k * szog));
+    const long double s = std::sin(static_cast<long double>(k * szog));
+    e.Csucs(c * x0 - s * y0, s * x0 + c * y0, 0);
+    e.El(k, k + 1);
+  }
+
+  // Copies of the profile about the Y axis, each ring closed. With fewer than
+  // three segments only the lowest side of an odd polygon gets its edge.
+  // Every copied profile vertex is copied, even one that a tiny radius puts
+  // on the axis: skipping it would leave the formulas pointing at vertices
+  // that were never made.
+  for (int j = 1; j <= p; ++j) {
+    const long double x = a.Csucsok[static_cast<std::size_t>(j)].X;
+    const long double y = a.Csucsok[static_cast<std::size_t>(j)].Y;
+    const long double z = a.Csucsok[static_cast<std::size_t>(j)].Z;
+    const auto masolat = [&](int s) { return (j - 1) * m1 + h + s + 1; };
+    const bool gyuruEl = zartKor || (paratlan == 1 && j == p);
+    for (int s = 1; s <= m1; ++s) {
+      const double beta = Radian(s * 360.0 / m);
+      const long double c = std::cos(static_cast<long double>(beta));
+      const long double sn = std::sin(static_cast<long double>(beta));
+      e.Csucs(c * x + sn * z, y, c * z - sn * x);
+      if (!gyuruEl) continue;
+      if (s == 1) e.El(j + 1, masolat(1));
+      if (s > 1 && s < m1) e.El(masolat(s - 1), masolat(s));
+      if (s == m1 && m1 > 1) {
+        e.El(masolat(m1), j + 1);
+        e.El(masolat(m1 - 1), masolat(m1));
+      }
+    }
+  }
+
+  // Top cap around vertex 1.
+  const auto t = [&](int s) { return h + 1 + s; };
+  for (int s = 1; s <= m1; ++s) {
+    e.El(1, t(s));
+    e.Lap({s == 1 ? 2 : t(s - 1), t(s), 1});
+  }
+  if (zartKor) e.Lap({h + m, 2, 1});
+
+  if (paratlan == 0) {
+    // Bottom cap around the pole H + 1 and the ring of profile vertex H - 1.
+    const auto u = [&](int s) { return (h - 2) * m1 + h + 1 + s; };
+    for (int s = 1; s <= m1; ++s) {
+      e.El(h + 1, u(s));
+      e.Lap({s == 1 ? h : u(s - 1), h + 1, u(s)});
+    }
+    if (zartKor) e.Lap({u(m1), h + 1, h});
+  } else if (zartKor) {
+    // Bottom M-gon: the ring of the last profile vertex.
+    std::vector<std::int32_t> alap{h + 1};
+    for (int s = m1; s >= 1; --s) alap.push_back((h - 1) * m1 + h + 1 + s);
+    e.Lap(std::move(alap));
+  }
+
+  // Bands between profile vertices t and t + 1.
+  for (int sav = 1; sav <= h - 2 + paratlan; ++sav) {
+    const auto pp = [&](int s) { return (sav - 1) * m1 + h + 1 + s; };
+    const auto q = [&](int s) { return sav * m1 + h + 1 + s; };
+    for (int s = 1; s <= m1; ++s) {
+      e.El(pp(s), q(s));
+      e.Lap({s == 1 ? sav + 1 : pp(s - 1), s == 1 ? sav + 2 : q(s - 1), q(s), pp(s)});
+    }
+    if (zartKor) e.Lap({pp(m1), q(m1), sav + 2, sav + 1});
+  }
+}
+
+void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
+                         const ForgastestBeallitasok& b) {
+  DarabszamEllenorzes(n, m);
+  if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
+  if (sugar > kLegnagyobbSugar) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
+  host.SetBusyCursor(true);
+  const bool uresAktualis = VanAktAlakzat(state) && state.Akt().Csucsok.empty();
+  if (uresAktualis) state.Akt().Nev = kNev;
+  else UjAlakzatFelvetel(state, host, kNev);
+
+  ForgastestEpitese(state.Akt(), n, m, sugar, b);
+  LapElojelekSzamitasa(state, state.AktAlakzat);
+  NormalisokSzamitasa(state, state.AktAlakzat);
+
+  AdatNezetekBetoltese(state, host);
+  host.MenukEngedelyezese();
+  Modositas(state, host);
+  host.SzerkesztoMezokTorlese();
+  host.SetBusyCursor(false);
+  host.Repaint();
+}

@@ -1,0 +1,100 @@
+#include "constructions/core/transformations/AxisRotation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kFokRadian = 0.017453292519943295;
+
+float Comb(float p, float q, float c, float s, int sign) {
+  return static_cast<float>(static_cast<double>(p) * c + sign * static_cast<double>(q) * s);
+}
+
+Vec3 VertexPoint(const tCsucs& v) { return {v.X, v.Y, v.Z}; }
+
+// The turn whose cosine is `c` and whose sine is not negative (the angle
+// arccos c, with c kept in [-1, 1] so that rounding never gives NaN).
+Forgatas ArcCos(float c) {
+  const float clamped = std::clamp(c, -1.0f, 1.0f);
+  return {clamped, static_cast<float>(std::sin(std::acos(static_cast<double>(clamped))))};
+}
+
+Forgatas Inverse(Forgatas f) { return {f.C, -f.S}; }
+
+// The cosine of the angle between the vector (p, q) and the axis of its
+// second component, whichever way that axis points: |q| / |(p, q)|; 1 for
+// the zero vector. Computed in double, so tiny components do not vanish.
+float AxisCosine(double p, double q) {
+  const double length = std::sqrt(p * p + q * q);
+  if (length == 0) return 1;
+  return static_cast<float>(std::fabs(q) / length);
+}
+
+}  // namespace
+
+Forgatas ForgatasRadianban(double radian) {
+  return {static_cast<float>(std::cos(radian)), static_cast<float>(std::sin(radian))};
+}
+
+Forgatas ForgatasFokban(double fok) { return ForgatasRadianban(fok * kFokRadian); }
+
+Vec3 Forgat(const Vec3& p, Tengely tengely, Forgatas f) {
+  switch (tengely) {
+    case Tengely::X: return {p.X, Comb(p.Y, p.Z, f.C, f.S, -1), Comb(p.Z, p.Y, f.C, f.S, +1)};
+    case Tengely::Y: return {Comb(p.X, p.Z, f.C, f.S, +1), p.Y, Comb(p.Z, p.X, f.C, f.S, -1)};
+    case Tengely::Z: return {Comb(p.X, p.Y, f.C, f.S, -1), Comb(p.Y, p.X, f.C, f.S, +1), p.Z};
+  }
+  return p;
+}
+
+void Forgat(std::vector<tCsucs>& csucsok, Tengely tengely, Forgatas f) {
+  for (tCsucs& v : csucsok) {
+    const Vec3 p = Forgat(VertexPoint(v), tengely, f);
+    v.X = p.X, v.Y = p.Y, v.Z = p.Z;
+  }
+}
+
+void Eltol(std::vector<tCsucs>& csucsok, const Vec3& d) {
+  for (tCsucs& v : csucsok) {
+    v.X = static_cast<float>(static_cast<double>(v.X) + d.X);
+    v.Y = static_cast<float>(static_cast<double>(v.Y) + d.Y);
+    v.Z = static_cast<float>(static_cast<double>(v.Z) + d.Z);
+  }
+}
+
+void EgyenesKoruliForgatas(std::vector<tCsucs>& csucsok, const Vec3& a, const Vec3& b, double fok) {
+  const Forgatas turn = ForgatasFokban(fok);
+  Eltol(csucsok, {-a.X, -a.Y, -a.Z});
+  Vec3 d = Sub(b, a);
+
+  // A line along a coordinate axis turns about that axis.
+  if (d.Y == 0 && d.Z == 0) {
+    Forgat(csucsok, Tengely::X, turn);
+  } else if (d.X == 0 && d.Z == 0) {
+    Forgat(csucsok, Tengely::Y, turn);
+  } else if (d.X == 0 && d.Y == 0) {
+    Forgat(csucsok, Tengely::Z, turn);
+  } else {
+    // Into the YZ plane by a turn about Y.
+    float cY = AxisCosine(d.X, d.Z);
+    if (static_cast<double>(d.X) * d.Z > 0) cY = -cY;
+    const Forgatas turnY = ArcCos(cY);
+    Forgat(csucsok, Tengely::Y, turnY);
+    d = Forgat(d, Tengely::Y, turnY);
+
+    if (d.X == 0 && d.Y == 0) {
+      Forgat(csucsok, Tengely::Z, turn);
+    } else {
+      // Onto the Z axis by a turn about X, then the turn itself.
+      float cX = AxisCosine(d.Y, d.Z);
+      if (static_cast<double>(d.Y) * d.Z < 0) cX = -cX;
+      const Forgatas turnX = ArcCos(cX);
+      Forgat(csucsok, Tengely::X, turnX);
+      Forgat(csucsok, Tengely::Z, turn);
+      Forgat(csucsok, Tengely::X, Inverse(turnX));
+    }
+    Forgat(csucsok, Tengely::Y, Inverse(turnY));
+  }
+  Eltol(csucsok, a);
+}

@@ -1,0 +1,52 @@
+#include "constructions/core/transformations/TransformExecution.h"
+
+#include "constructions/core/transformations/DuplicateRemoval.h"
+#include "constructions/core/transformations/TransformSteps.h"
+#include "constructions/core/transformations/WorkingCopy.h"
+#include "model/editing/ConstantBinding.h"
+#include "model/tables/TableFilling.h"
+
+namespace {
+
+void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& munka, const TranszformacioVegrehajtas& b) {
+  switch (b.Rogzites) {
+    case RogzitesUjAlakzat: UjAlakzatkentRogzites(state, solid, munka); break;
+    case RogzitesKotes: ForrasbaKotes(state, host, solid, munka, b.Vesszozes); break;
+    case RogzitesFeluliras: ForrasFelulirasa(state, solid, munka); break;
+  }
+}
+
+void RefreshConstantBindings(ProjectState& state, Host& host) {
+  if (state.KonstansErtekek.empty()) return;
+  const bool kereses = host.UzenetAblak(KonstansFrissitesKerdes, KonstansFrissitesFelirat, MsgDlgType::Confirmation,
+                                        mbYes | mbNo, {"&Igen", "&Nem"}) == mrYes;
+  for (int i = 0; i < state.AlakzatSzam; ++i) KonstansErtekKereses(state, kereses, i);
+}
+
+void RefillViews(ProjectState& state, Host& host) {
+  AdatNezetekBetoltese(state, host);
+  host.Repaint();
+}
+
+}  // namespace
+
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
+  const int count = state.AlakzatSzam;
+  for (int i = 0; i < count; ++i) {
+    tAlakzat munka = MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i)));
+    host.ProcessMessages();
+    for (const tTranszformacio& lepes : munka.Transzformaciok) TranszformacioLepes(state, i, munka, lepes);
+    host.ProcessMessages();
+    if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
+    AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
+  }
+  RefreshConstantBindings(state, host);
+  RefillViews(state, host);
+}
+
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host) {
+  TranszformacioVegrehajtas b;
+  b.Rogzites = host.ItemIndex(TranszfmRogzitesCombo);
+  b.Vesszozes = host.Checked(VesszozesCheckBox);
+  TranszformaciokVegrehajtasa(state, host, b);
+}

@@ -1,0 +1,80 @@
+#include "constructions/core/transformations/TransformRowTexts.h"
+
+#include <array>
+
+#include "platform/core/NumberText.h"
+
+namespace {
+
+constexpr const char* kDash = "-";
+constexpr const char* kCoordinates = "Coordinates";
+constexpr const char* kScale = "Nyújtás";
+constexpr std::array<const char*, 7> kDirections{"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"};
+
+std::string Numbered(std::int32_t n, const char* what) { return std::to_string(n) + what; }
+
+// The codes 1..5 of reflection, translation and rotation.
+struct PlaneOrAxisTexts {
+  const char* Kind;
+  std::array<const char*, 5> Parameter;
+  const char* Element;  // the source text after the element number for code 4
+  bool Extent;
+  const char* Unit;
+};
+
+constexpr PlaneOrAxisTexts kReflect{"Reflect",
+                                    {"to XY Plane", "to YZ Plane", "to XZ Plane", "to Specified Face",
+                                     "to Plane of 3 Vertices"},
+                                    ". Face",
+                                    false,
+                                    ""};
+constexpr PlaneOrAxisTexts kTranslate{"Translate",
+                                      {"along X Axes", "along Y Axes", "along Z Axes", "along Specified Edge",
+                                       "along Edge of 2 Vertices"},
+                                      ". Edge",
+                                      true,
+                                      ""};
+constexpr PlaneOrAxisTexts kRotate{"Rotate",
+                                   {"around X Axes", "around Y Axes", "around Z Axes", "around Specified Edge",
+                                    "around Edge of 2 Vertices"},
+                                   ". Edge",
+                                   true,
+                                   "°"};
+
+TranszformacioSor PlaneOrAxis(const PlaneOrAxisTexts& t, const tTranszformacio& lepes) {
+  TranszformacioSor row{t.Kind, "", "", ""};
+  const int code = lepes.Parameter;
+  if (code < 1 || code > 5) return row;
+  row.Parameter = t.Parameter[static_cast<std::size_t>(code - 1)];
+  row.Forras = code == 4 ? Numbered(lepes.Elem, t.Element) : code == 5 ? kCoordinates : kDash;
+  row.Mertek = t.Extent ? FormatFixedLocal(lepes.Mertek, 2) + t.Unit : kDash;
+  return row;
+}
+
+TranszformacioSor Scale(const tTranszformacio& lepes) {
+  TranszformacioSor row{kScale, "", "", ""};
+  const int centre = lepes.Parameter / 10, direction = lepes.Parameter % 10;
+  if ((centre != 1 && centre != 2) || direction < 1 || direction > 7) return row;
+  const std::string axes = std::string(" (") + kDirections[static_cast<std::size_t>(direction - 1)] + ")";
+  if (centre == 1) {
+    row.Parameter = "from Origin" + axes;
+    row.Forras = kDash;
+  } else {
+    row.Parameter = "from Specified Vertex" + axes;
+    row.Forras = lepes.Elem == 0 ? kCoordinates : Numbered(lepes.Elem, ". csúcs");
+  }
+  row.Mertek = FormatFixedLocal(lepes.Mertek, 2);
+  return row;
+}
+
+}  // namespace
+
+TranszformacioSor TranszformacioSorSzovegei(const tTranszformacio& lepes) {
+  switch (lepes.Tipus) {
+    case TrTukrozes: return PlaneOrAxis(kReflect, lepes);
+    case TrEltolas: return PlaneOrAxis(kTranslate, lepes);
+    case TrForgatas: return PlaneOrAxis(kRotate, lepes);
+    case TrNagyitas: return Scale(lepes);
+  }
+  return {};
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "constructions/core/animation/AnimationValidation.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+struct AnimCase {
+  double kezdet, veg, lepeskoz;
+  std::optional<AnimHiba> hiba;
+};
+
+class AnimLepesEllenorzesTest : public testing::TestWithParam<AnimCase> {};
+
+TEST_P(AnimLepesEllenorzesTest, AcceptedOrTheFirstFailedRule) {
+  const AnimCase& c = GetParam();
+  EXPECT_EQ(AnimLepesEllenorzes(c.kezdet, c.veg, c.lepeskoz), c.hiba);
+  // The steps store floats; their values pass the same way.
+  EXPECT_EQ(AnimLepesEllenorzes(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
+                                static_cast<float>(c.lepeskoz)),
+            c.hiba);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AnimLepesEllenorzesTest,
+    testing::Values(AnimCase{0, 90, 15, std::nullopt}, AnimCase{-90, 90, 10, std::nullopt},
+                    AnimCase{90, 0, 10, std::nullopt}, AnimCase{30, 30, 0, std::nullopt},
+                    AnimCase{-2.5, -2.5, 0, std::nullopt},
+                    // Two-decimal multiples that a division in binary floating point would refuse.
+                    AnimCase{0, 0.7, 0.1, std::nullopt}, AnimCase{0.3, 0.9, 0.3, std::nullopt},
+                    AnimCase{-0.7, 1.4, 0.07, std::nullopt}, AnimCase{0.05, 100000, 0.05, std::nullopt},
+                    AnimCase{10, 90, 15, AnimNemTobbszoros}, AnimCase{15, 95, 15, AnimNemTobbszoros},
+                    AnimCase{1, 2, 0.3, AnimNemTobbszoros}, AnimCase{30, 30, 7, AnimNemTobbszoros},
+                    AnimCase{0, 0, 0, AnimNullaIntervallum}, AnimCase{30, 30, 15, AnimEgyenloVegek},
+                    AnimCase{0, 0, 5, AnimEgyenloVegek}, AnimCase{0, 90, 0, AnimNullaLepeskoz},
+                    AnimCase{-5, 5, 0, AnimNullaLepeskoz}));
+
+TEST(AnimHibaTest, TextsAndEditorsAsWritten) {
+  EXPECT_EQ(AnimNemTobbszoros.Szoveg, "The Starting and End Value must be the Multiple of the Increment!");
+  EXPECT_EQ(AnimNemTobbszoros.Fokusz, "se_KezdoErtek");
+  EXPECT_EQ(AnimNullaIntervallum.Szoveg, "Undefined Intervals: The Starting and End Value is 0!");
+  EXPECT_EQ(AnimNullaIntervallum.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimEgyenloVegek.Szoveg, "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!");
+  EXPECT_EQ(AnimEgyenloVegek.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimNullaLepeskoz.Szoveg, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
+  EXPECT_EQ(AnimNullaLepeskoz.Fokusz, "se_LepesKoz");
+}
+
+TEST(AnimHibaTest, ShownWithOneOkButtonThenTheEditorIsFocused) {
+  FakeHost host;
+  AnimHibaMegjelenitese(host, AnimNullaLepeskoz);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
+  EXPECT_EQ(host.Messages[0].Caption, "Invalid Value");
+  EXPECT_EQ(host.Messages[0].Buttons, static_cast<MsgDlgButtons>(mbOK));
+  EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+  ASSERT_FALSE(host.Calls.empty());
+  EXPECT_EQ(host.Calls.back(), "SetFocus se_LepesKoz");
+}
+
+}  // namespace

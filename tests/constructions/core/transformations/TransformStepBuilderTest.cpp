@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "constructions/core/transformations/TransformStepBuilder.h"
+#include "platform/core/NumberText.h"
+#include "tests/constructions/core/transformations/TransformFixtures.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+using namespace transform_fixtures;
+
+// Vertices 1 (0,0,0), 2 (3,0,0), 3 (0,4,0), 4 (0,0,1), 5 (0.004,0,0),
+// 6 (1,1,1) and 7 just beside 6 (its edits show the same six decimals);
+// edges 1-2 (3 long), 2-3 (5), 1-5 (0.004), 1-6 (1.73...).
+tAlakzat Source() {
+  tAlakzat a;
+  a.Csucsok = {Vertex(0, 0, 0), Vertex(3, 0, 0), Vertex(0, 4, 0),       Vertex(0, 0, 1),
+               Vertex(0.004f, 0, 0), Vertex(1, 1, 1), Vertex(1.0000001f, 1, 1)};
+  a.Elek = {Edge(1, 2), Edge(2, 3), Edge(1, 5), Edge(1, 6)};
+  a.Lapok = {Face({1, 2, 3}), Face({1, 3, 4})};
+  return a;
+}
+
+// A row that shows vertex `n` in its edits, or a typed point.
+TranszfmPontSor VertexRow(int n) {
+  const tCsucs v = Source().Csucsok[static_cast<std::size_t>(n - 1)];
+  return {n, {std::round(v.X * 1e6) / 1e6, std::round(v.Y * 1e6) / 1e6, std::round(v.Z * 1e6) / 1e6}};
+}
+TranszfmPontSor Typed(double x, double y, double z) { return {0, {x, y, z}}; }
+
+TranszfmOldal Page(int oldal, int opcio, double ertek = 0, int elem = 1, std::array<TranszfmPontSor, 3> pontok = {},
+                   int irany = 0) {
+  TranszfmOldal o;
+  o.Oldal = oldal, o.Opcio = opcio, o.Ertek = ertek, o.ElemSzam = elem, o.Pontok = pontok, o.Irany = irany;
+  return o;
+}
+
+struct Built {
+  int tipus, parameter;
+  float mertek;
+  int elem;
+  std::array<float, 3> p1{}, p2{}, p3{};
+};
+
+struct BuildCase {
+  const char* name;
+  TranszfmOldal page;
+  std::optional<Built> step;
+  std::optional<TranszfmUzenet> message;
+  std::optional<double> extent = std::nullopt;
+};
+
+class TranszfmLepesEpiteseTest : public testing::TestWithParam<BuildCase> {};
+
+TEST_P(TranszfmLepesEpiteseTest, StepOrMessage) {
+  const BuildCase& c = GetParam();
+  const TranszfmEpites r = TranszfmLepesEpitese(c.page, Source());
+  EXPECT_EQ(r.Hiba.has_value(), c.message.has_value());
+  if (c.message && r.Hiba) {
+    EXPECT_EQ(r.Hiba->Szoveg, c.message->Szoveg);
+    EXPECT_EQ(r.Hiba->Felirat, c.message->Felirat);
+  }
+  EXPECT_EQ(r.Kiterjedes, c.extent);
+  ASSERT_EQ(r.Lepes.has_value(), c.step.has_value());
+  if (!c.step) return;
+  EXPECT_EQ(r.Lepes->Tipus, c.step->tipus);
+  EXPECT_EQ(r.Lepes->Parameter, c.step->parameter);
+  EXPECT_EQ(r.Lepes->Mertek, c.step->mertek);
+  EXPECT_EQ(r.Lepes->Elem, c.step->elem);
+  EXPECT_EQ(r.Lepes->Pont1, c.step->p1);
+  EXPECT_EQ(r.Lepes->Pont2, c.step->p2);
+  EXPECT_EQ(r.Lepes->Pont3, c.step->p3);
+}
+
+const std::array<TranszfmPontSor, 3> kTypedPlane{Typed(0, 0, 2), Typed(1, 0, 2), Typed(0, 1, 2)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TranszfmLepesEpiteseTest,
+    testing::Values(
+        // Reflect: no value; the face spin and the points are stored whatever the item.
+        BuildCase{"ReflectXY", Page(OldalTukrozes, 0), Built{1, 1, 0, 1}, std::nullopt},
+        BuildCase{"ReflectXZKeepsTheFaceSpin", Page(OldalTukrozes, 2, 0, 2), Built{1, 3, 0, 2}, std::nullopt},
+        BuildCase{"ReflectFace", Page(OldalTukrozes, 3, 0, 2), Built{1, 4, 0, 2}, std::nullopt},
+        BuildCase{"ReflectTypedPlane", Page(OldalTukrozes, 4, 0, 1, kTypedPlane),
+                  Built{1, 5, 0, 1, {0, 0, 2}, {1, 0, 2}, {0, 1, 2}}, std::nullopt},
+        BuildCase{"ReflectPlaneOfVertices", Page(OldalTukrozes, 4, 0, 1, {VertexRow(2), Typed(0, 4, 0), VertexRow(7)}),
+                  Built{1, 5, 0, 1, {3, 0, 0}, {0, 4, 0}, {1.0000001f, 1, 1}}, std::nullopt},
+        BuildCase{"ReflectSamePoints", Page(OldalTukrozes, 4, 0, 1, {Typed(1, 2, 3), Typed(0, 0, 0), Typed(1, 2, 3)}),
+                  std::nullopt, HaromCsucsEgyezik},
+        BuildCase{"ReflectVerticesThatLookTheSame",
+                  Page(OldalTukrozes, 4, 0, 1, {VertexRow(6), VertexRow(1), VertexRow(7)}), std::nullopt,
+                  HaromCsucsEgyezik},
+        BuildCase{"ReflectXYDoesNotCompareThePoints", Page(OldalTukrozes, 0, 0, 1, {}), Built{1, 1, 0, 1},
+                  std::nullopt},
+        // Translate: the extent; an edge's or two points' length rounded as the edit shows it.
+        BuildCase{"TranslateX", Page(OldalEltolas, 0, 1.5), Built{2, 1, 1.5f, 1}, std::nullopt},
+        BuildCase{"TranslateYNegative", Page(OldalEltolas, 1, -2), Built{2, 2, -2, 1}, std::nullopt},
+        BuildCase{"TranslateZero", Page(OldalEltolas, 2, 0), std::nullopt, EltolasNulla},
+        BuildCase{"TranslateAlongEdge", Page(OldalEltolas, 3, 0, 2), Built{2, 4, 5, 2}, std::nullopt, 5.0},
+        BuildCase{"TranslateAlongSlantedEdge", Page(OldalEltolas, 3, 9, 4), Built{2, 4, 1.73f, 4}, std::nullopt,
+                  1.73},
+        BuildCase{"TranslateAlongTinyEdge", Page(OldalEltolas, 3, 7, 3), std::nullopt, EltolasNulla, 0.0},
+        BuildCase{"TranslateByTwoPoints", Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(3, 4, 0)}),
+                  Built{2, 5, 5, 1, {0, 0, 0}, {3, 4, 0}}, std::nullopt, 5.0},
+        BuildCase{"TranslateByVertexAndPoint", Page(OldalEltolas, 4, 0, 1, {VertexRow(3), Typed(0, 4, 1)}),
+                  Built{2, 5, 1, 1, {0, 4, 0}, {0, 4, 1}}, std::nullopt, 1.0},
+        BuildCase{"TranslateBySamePoints", Page(OldalEltolas, 4, 0, 1, {Typed(1, 1, 1), Typed(1, 1, 1)}),
+                  std::nullopt, KetCsucsEgyezik},
+        // Rotate: the angle.
+        BuildCase{"RotateZ", Page(OldalForgatas, 2, 45), Built{3, 3, 45, 1}, std::nullopt},
+        BuildCase{"RotateXNegative", Page(OldalForgatas, 0, -30), Built{3, 1, -30, 1}, std::nullopt},
+        BuildCase{"RotateZero", Page(OldalForgatas, 1, 0), std::nullopt, ForgatasNulla},
+        BuildCase{"RotateAboutEdge", Page(OldalForgatas, 3, 30, 2), Built{3, 4, 30, 2}, std::nullopt},
+        BuildCase{"RotateAboutTwoPoints", Page(OldalForgatas, 4, 90, 1, {VertexRow(1), Typed(0, 1, 1)}),
+                  Built{3, 5, 90, 1, {0, 0, 0}, {0, 1, 1}}, std::nullopt},
+        BuildCase{"RotateAboutSamePointsBeforeTheAngle", Page(OldalForgatas, 4, 0, 1, {Typed(2, 2, 2), Typed(2, 2, 2)}),
+                  std::nullopt, KetCsucsEgyezik},
+        // Scale: the factor, the centre and the direction.
+        BuildCase{"ScaleFromOriginXZ", Page(OldalNyujtas, 0, 2, 1, {}, 3), Built{4, 14, 2, 0}, std::nullopt},
+        BuildCase{"ScaleFromVertexZ", Page(OldalNyujtas, 1, 0.5, 1, {VertexRow(2)}, 6),
+                  Built{4, 27, 0.5f, 2, {3, 0, 0}}, std::nullopt},
+        BuildCase{"ScaleFromTypedPointXYZ", Page(OldalNyujtas, 1, -1, 1, {Typed(1, 2, 3)}, 0),
+                  Built{4, 21, -1, 0, {1, 2, 3}}, std::nullopt},
+        BuildCase{"ScaleByZero", Page(OldalNyujtas, 0, 0), std::nullopt, NyujtasNulla}),
+    [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
+
+TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
+  struct Case {
+    int oldal, opcio;
+    std::size_t vertices, edges, faces;
+    std::optional<TranszfmUzenet> message;
+  } cases[] = {
+      {OldalTukrozes, 0, 0, 0, 0, std::nullopt},    {OldalTukrozes, 3, 3, 3, 0, NincsElegLap},
+      {OldalTukrozes, 3, 3, 3, 1, std::nullopt},    {OldalTukrozes, 4, 3, 3, 1, NincsElegCsucs},
+      {OldalTukrozes, 4, 4, 0, 0, std::nullopt},    {OldalEltolas, 3, 4, 0, 1, NincsElegEl},
+      {OldalEltolas, 3, 2, 1, 0, std::nullopt},     {OldalEltolas, 4, 2, 1, 1, NincsElegCsucs},
+      {OldalEltolas, 4, 3, 0, 0, std::nullopt},     {OldalForgatas, 3, 4, 0, 1, NincsElegEl},
+      {OldalForgatas, 3, 2, 1, 0, std::nullopt},    {OldalForgatas, 4, 2, 1, 1, NincsElegCsucs},
+      {OldalForgatas, 4, 3, 0, 0, std::nullopt},    {OldalNyujtas, 1, 0, 0, 0, NincsElegCsucs},
+      {OldalNyujtas, 1, 1, 0, 0, std::nullopt},     {OldalNyujtas, 0, 0, 0, 0, std::nullopt},
+      {OldalForgatas, 2, 0, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    tAlakzat a;
+    a.Csucsok.resize(c.vertices);
+    a.Elek.resize(c.edges);
+    a.Lapok.resize(c.faces);
+    EXPECT_EQ(TranszfmOpcioFeltetel(c.oldal, c.opcio, a), c.message)
+        << c.oldal << "/" << c.opcio << " with " << c.vertices << " vertices";
+  }
+}
+
+TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
+  const std::pair<TranszfmUzenet, std::pair<const char*, const char*>> cases[] = {
+      {NincsElegLap, {"There aren't Enough Faces to Add this Transformation!", "Not Enough Data"}},
+      {NincsElegEl, {"There aren't Enough Edges to Add this Transformation!", "Not Enough Data"}},
+      {NincsElegCsucs, {"There aren't Enough Vertices to Add this Transformation!", "Not Enough Data"}},
+      {HaromCsucsEgyezik, {"The Three Vertices must be Different!", "Error in the Parameterss"}},
+      {KetCsucsEgyezik, {"The Two Vertices must be Different!", "Error in the Parameterss"}},
+      {EltolasNulla, {"The Extent of the Translation must be Greater than 0!", "Error in the Parameters"}},
+      {ForgatasNulla, {"The Angle of the Rotation must be Greater than 0!", "Error in the Parameters"}},
+      {NyujtasNulla, {"The Scale Factor must be Greater than 0!", "Error in the Parameters"}},
+  };
+  for (const auto& [message, texts] : cases) {
+    EXPECT_EQ(message.Szoveg, texts.first);
+    EXPECT_EQ(message.Felirat, texts.second);
+  }
+}
+
+TEST(TranszfmUzenetTest, AWarningWithOneOkButton) {
+  FakeHost host;
+  TranszfmUzenetMegjelenitese(host, HaromCsucsEgyezik);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "The Three Vertices must be Different!");
+  EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameterss");
+  EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Warning);
+  EXPECT_EQ(host.Messages[0].Buttons, static_cast<MsgDlgButtons>(mbOK));
+  EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
+}
+
+TEST(TranszfmPontCsucsaTest, TheHighestVertexAtExactlyThePoint) {
+  tAlakzat a = Source();
+  a.Csucsok.push_back(Vertex(3, 0, 0));
+  EXPECT_EQ(TranszfmPontCsucsa(a, {3, 0, 0}), 8);
+  EXPECT_EQ(TranszfmPontCsucsa(a, {1, 1, 1}), 6);
+  EXPECT_EQ(TranszfmPontCsucsa(a, {1.0000001f, 1, 1}), 7);
+  EXPECT_EQ(TranszfmPontCsucsa(a, {0, 4, 0.5f}), 0);
+}
+
+}  // namespace
+
+// The extent edit shows a length with the locale's separator and reads it back.
+class CommaLocaleTest : public testing::Test {
+ protected:
+  void SetUp() override { SetDecimalSeparator(','); }
+  void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(CommaLocaleTest, LengthsAreReadBackAsTheExtentEditShowsThem) {
+  const TranszfmEpites edge = TranszfmLepesEpitese(Page(OldalEltolas, 3, 0, 4), Source());
+  ASSERT_TRUE(edge.Lepes.has_value());
+  EXPECT_EQ(edge.Lepes->Mertek, 1.73f);
+  EXPECT_EQ(edge.Kiterjedes, 1.73);
+  const TranszfmEpites points =
+      TranszfmLepesEpitese(Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
+  ASSERT_TRUE(points.Lepes.has_value());
+  EXPECT_EQ(points.Lepes->Mertek, 1.41f);
+}
