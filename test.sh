@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. GUI tests run under a
-# virtual X server with Mesa's software OpenGL.
+# Installs what is missing, checks the include directions of the layers,
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
+# test. GUI tests run under a virtual X server with Mesa's software OpenGL.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+./scripts/check-includes.sh
 
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXOR_SANITIZE=ON >/dev/null
