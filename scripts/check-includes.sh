@@ -22,8 +22,8 @@ BEGIN {
   # Layers, lowest first; a folder may include its own layer and the ones
   # below it.
   split("platform/core:0 platform:1 model:1 scene/base:1 gridview/core:1 " \
-        "files:2 constructions/core:2 scene:2 scene/platform:2 gridview:2 controls:2 fl:2 " \
-        "files/dialogs:3 constructions:3 main:4", layers, " ")
+        "files:2 constructions/core:2 scene:2 gridview:2 controls:2 fl:2 " \
+        "scene/platform:3 files/dialogs:3 constructions:3 main:4", layers, " ")
   for (i in layers) {
     split(layers[i], pair, ":")
     rank[pair[1]] = pair[2]
