@@ -94,9 +94,25 @@ void TIntegerCell::SetAsText(const std::string& value) {
   TCell::SetAsText(value);
 }
 
-// Float cells
+// Float and date-time cells
 
-std::int32_t TFloatCell::GetAsInteger() const { return RoundToInteger(value_); }
+std::int32_t TRealValueCell::GetAsInteger() const { return RoundToInteger(value_); }
+
+void TRealValueCell::SetAsDateTime(TDateTime value) {
+  value_ = value;
+  TCell::SetAsDateTime(value);
+}
+
+void TRealValueCell::SetAsFloat(double value) {
+  value_ = value;
+  TCell::SetAsFloat(value);
+}
+
+void TRealValueCell::SetAsInteger(std::int32_t value) {
+  value_ = value;
+  TCell::SetAsInteger(value);
+}
+
 std::string TFloatCell::GetAsText() const { return FormatGeneralLocal(value_); }
 
 void TFloatCell::SetAsBoolean(bool value) {
@@ -104,49 +120,16 @@ void TFloatCell::SetAsBoolean(bool value) {
   TCell::SetAsBoolean(value);
 }
 
-void TFloatCell::SetAsDateTime(TDateTime value) {
-  value_ = value;
-  TCell::SetAsDateTime(value);
-}
-
-void TFloatCell::SetAsFloat(double value) {
-  value_ = value;
-  TCell::SetAsFloat(value);
-}
-
-void TFloatCell::SetAsInteger(std::int32_t value) {
-  value_ = value;
-  TCell::SetAsInteger(value);
-}
-
 void TFloatCell::SetAsText(const std::string& value) {
   value_ = ParseNumber(value);
   TCell::SetAsText(value);
 }
 
-// Date-time cells
-
-std::int32_t TDateTimeCell::GetAsInteger() const { return RoundToInteger(value_); }
 std::string TDateTimeCell::GetAsText() const { return DateTimeToText(value_); }
 
 void TDateTimeCell::SetAsBoolean(bool value) {
   value_ = Today();
   TCell::SetAsBoolean(value);
-}
-
-void TDateTimeCell::SetAsDateTime(TDateTime value) {
-  value_ = value;
-  TCell::SetAsDateTime(value);
-}
-
-void TDateTimeCell::SetAsFloat(double value) {
-  value_ = value;
-  TCell::SetAsFloat(value);
-}
-
-void TDateTimeCell::SetAsInteger(std::int32_t value) {
-  value_ = value;
-  TCell::SetAsInteger(value);
 }
 
 void TDateTimeCell::SetAsText(const std::string& value) {

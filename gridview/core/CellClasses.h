@@ -60,42 +60,39 @@ class TIntegerCell : public TCell {
   std::int32_t value_ = 0;
 };
 
-class TFloatCell : public TCell {
+// The part float and date-time cells share: one double, read as it is by
+// the float and date-time reads, rounded by the integer read.
+class TRealValueCell : public TCell {
  public:
   using TCell::TCell;
   bool GetAsBoolean() const override { return false; }
   TDateTime GetAsDateTime() const override { return value_; }
   double GetAsFloat() const override { return value_; }
   std::int32_t GetAsInteger() const override;
-  std::string GetAsText() const override;
-  void SetAsBoolean(bool value) override;
   void SetAsDateTime(TDateTime value) override;
   void SetAsFloat(double value) override;
   void SetAsInteger(std::int32_t value) override;
-  void SetAsText(const std::string& value) override;
 
- private:
+ protected:
   double value_ = 0;
 };
 
-class TDateTimeCell : public TCell {
+class TFloatCell : public TRealValueCell {
  public:
-  using TCell::TCell;
-  bool GetAsBoolean() const override { return false; }
-  TDateTime GetAsDateTime() const override { return value_; }
-  double GetAsFloat() const override { return value_; }
-  std::int32_t GetAsInteger() const override;
+  using TRealValueCell::TRealValueCell;
+  std::string GetAsText() const override;
+  void SetAsBoolean(bool value) override;
+  void SetAsText(const std::string& value) override;
+};
+
+class TDateTimeCell : public TRealValueCell {
+ public:
+  using TRealValueCell::TRealValueCell;
   std::string GetAsText() const override;
   // Today at midnight, whatever the value.
   void SetAsBoolean(bool value) override;
-  void SetAsDateTime(TDateTime value) override;
-  void SetAsFloat(double value) override;
-  void SetAsInteger(std::int32_t value) override;
   // The empty text and a text that is no date and time store 0.
   void SetAsText(const std::string& value) override;
-
- private:
-  TDateTime value_ = 0;
 };
 
 // The running number of its row: Row + 1 of the last fetch. Writes store

@@ -1,8 +1,8 @@
 #include "gridview/core/Cells.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gridview/core/CellClasses.h"
 
