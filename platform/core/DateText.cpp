@@ -1,12 +1,12 @@
 #include "platform/core/DateText.h"
 
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <langinfo.h>
-#include <mutex>
 
 #include "platform/core/NumberText.h"
 
@@ -16,8 +16,7 @@ constexpr std::int64_t kMillisecondsPerDay = 86400000;
 // 1 January 1970 counted from the epoch of TDateTime.
 constexpr std::int64_t kUnixEpochDay = 25569;
 
-std::mutex g_formatMutex;
-ShortDateFormat g_format;
+std::atomic<ShortDateFormat> g_format;
 DateTimeClock g_clock;
 
 // Days since 1 January 1970 of a proleptic Gregorian date.
@@ -134,15 +133,9 @@ std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
   return static_cast<TDateTime>(DaysFromCivil(year, month, day) + kUnixEpochDay);
 }
 
-ShortDateFormat DateFormat() {
-  std::lock_guard lock(g_formatMutex);
-  return g_format;
-}
+ShortDateFormat DateFormat() { return g_format.load(); }
 
-void SetDateFormat(ShortDateFormat format) {
-  std::lock_guard lock(g_formatMutex);
-  g_format = format;
-}
+void SetDateFormat(ShortDateFormat format) { g_format.store(format); }
 
 void InitDateFormatFromLocale() {
   std::setlocale(LC_TIME, "");
