@@ -49,6 +49,16 @@ struct EInvalidFileSignature : EFilerError {
   using EFilerError::EFilerError;
 };
 
+// A failure of the operating system or window system under the engine.
+struct EOSError : EEngineError {
+  using EEngineError::EEngineError;
+};
+
+// Raises EOSError "OS Error : " followed by the system's description.
+[[noreturn]] inline void RaiseOSErrorText(const std::string& systemMessage) {
+  throw EOSError("OS Error : " + systemMessage);
+}
+
 // A broken rule of the engine's programming interface. Always checked: a
 // compiled-out check would let a count fall below zero or an index run off
 // its array.
