@@ -26,6 +26,8 @@ void RegisterQtContextClass() {
   (void)registered;
 }
 
+TGLQtContext::TGLQtContext() = default;
+
 TGLQtContext::~TGLQtContext() { DestroyOnDestruction(); }
 
 void TGLQtContext::UseContext(QOpenGLContext* context) {
@@ -41,7 +43,8 @@ void TGLQtContext::PlatformCreate(TGLOutputDevice* device) {
   QOpenGLWidget& widget = widgetDevice->Widget();
   QOpenGLContext* context = widget.context();
   if (!context || !context->isValid()) RaiseOSErrorText("The OpenGL widget has no context yet");
-  widgetDevice_ = widgetDevice;
+  device_ = widgetDevice;
+  widget_ = &widget;
   UseContext(context);
   deathWatch_ = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { WidgetContextDies(); });
   widget.makeCurrent();
@@ -88,8 +91,8 @@ void TGLQtContext::PlatformShareLists(TGLContext& other) {
 }
 
 void TGLQtContext::PlatformActivate() {
-  if (widgetDevice_) {
-    widgetDevice_->Widget().makeCurrent();
+  if (widget_) {
+    widget_->makeCurrent();
     if (QOpenGLContext::currentContext() != context_)
       throw ContextActivationFailed(0, "the widget's context could not be made current");
     return;
@@ -100,8 +103,8 @@ void TGLQtContext::PlatformActivate() {
 }
 
 void TGLQtContext::PlatformDeactivate() {
-  if (widgetDevice_)
-    widgetDevice_->Widget().doneCurrent();
+  if (widget_)
+    widget_->doneCurrent();
   else
     context_->doneCurrent();
   if (QOpenGLContext::currentContext() == context_) throw EEngineError("Context deactivation failed");
@@ -119,7 +122,8 @@ void TGLQtContext::PlatformDestroy() {
     offscreenSurface_.reset();
   }
   context_ = nullptr;
-  widgetDevice_ = nullptr;
+  device_ = nullptr;
+  widget_ = nullptr;
   UseCalls(nullptr);
   calls_.reset();
 }

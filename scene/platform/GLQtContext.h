@@ -42,18 +42,20 @@ class TGLQtContext final : public TGLContext {
   static const TMetaClass<TGLContext>& Class();
   const TClass& ClassType() const override { return Class(); }
 
+  TGLQtContext();
   ~TGLQtContext() override;
 
   bool HasPlatformContext() const override { return context_ != nullptr; }
   // Qt shows the widget's frame buffer object itself.
   void SwapBuffers() override {}
-  TGLOutputDevice* OutputDevice() const override { return widgetDevice_; }
+  TGLOutputDevice* OutputDevice() const override { return device_; }
   QOpenGLContext* NativeContext() const { return context_; }
 
-  // Fired after Qt destroyed the widget's context (the widget went, or
-  // moved to another window). This context has handed its handles over
-  // and has no platform context any more; display lists only it held are
-  // gone. The widget's next initializeGL is where to create it again.
+  // Fired when Qt destroys the widget's context while this context is
+  // still in use (the widget is destroyed first). This context has handed
+  // its handles over and has no platform context any more; display lists
+  // only it held are gone. A widget that makes a new context creates this
+  // one again from its initializeGL.
   TNotifyEvent OnPlatformContextDestroyed;
 
  protected:
@@ -69,7 +71,10 @@ class TGLQtContext final : public TGLContext {
   void WidgetContextDies();
 
   QOpenGLContext* context_ = nullptr;
-  TGLWidgetDevice* widgetDevice_ = nullptr;
+  TGLOutputDevice* device_ = nullptr;
+  // The widget is activated through until its own destruction, after the
+  // device that named it may be gone.
+  QOpenGLWidget* widget_ = nullptr;
   QMetaObject::Connection deathWatch_;
   std::unique_ptr<QOffscreenSurface> offscreenSurface_;
   std::unique_ptr<QOpenGLContext> offscreenContext_;
