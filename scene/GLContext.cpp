@@ -40,8 +40,8 @@ TGLCalls& GL() {
 bool GLContextBeingDestroyed() { return destroying; }
 
 void DropPendingGLErrors(TGLCalls& gl) {
-  for (int i = 0; i < kFurtherErrorsDropped && gl.GetError() != GL_NO_ERROR; ++i) {
-  }
+  for (int i = 0; i < kFurtherErrorsDropped; ++i)
+    if (gl.GetError() == GL_NO_ERROR) return;
 }
 
 void RaisePendingGLError(TGLCalls& gl) {
@@ -157,10 +157,18 @@ void TGLContext::Activate() {
     if (!HasPlatformContext()) throw EGLContext("Context not created");
     PlatformActivate();
     current = this;
+    AskForBetterMultisampling();
   } else {
     Assert(current == this, "An active context must be the current one");
   }
   ++activationCount_;
+}
+
+void TGLContext::AskForBetterMultisampling() {
+  if (antiAliasing_ != TGLAntiAliasing::aa2xHQ && antiAliasing_ != TGLAntiAliasing::aa4xHQ) return;
+  TGLCalls& gl = Calls();
+  if (gl.HasExtension("GL_ARB_multisample") && gl.HasExtension("GL_NV_multisample_filter_hint"))
+    gl.Hint(GL_MULTISAMPLE_FILTER_HINT_NV, GL_NICEST);
 }
 
 void TGLContext::Deactivate() {
@@ -197,6 +205,8 @@ void TGLContext::DestroyWithHandover() {
   GLContextManager().ContextDestroyed();
   LeaveSharedLists();
   {
+    // Only for the last step: names released above are really deleted,
+    // because in one share group they would outlive this context.
     const TDestroyingScope scope;
     while (IsActive()) Deactivate();
     PlatformDestroy();

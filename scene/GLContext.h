@@ -139,6 +139,9 @@ class TGLContext : public TObject {
   static void Resume(const TSuspended& suspended);
 
   void CheckNotActive() const;
+  // The high-quality anti-aliasing modes ask the driver for its best
+  // multisample filter where it has one.
+  void AskForBetterMultisampling();
   void Create(const std::function<void()>& platformCreate);
   void HandOverHandles();
   void LeaveSharedLists();

@@ -254,6 +254,41 @@ TEST_F(GLContextTest, TheErrorCheckRaisesTheFirstErrorAndDropsUpToSixMore) {
   one.Deactivate();
 }
 
+TEST_F(GLContextTest, TheHighQualityAntiAliasingAsksForTheBestFilterOnEachActivation) {
+  gl.Strings[GL_EXTENSIONS] = "GL_ARB_multisample GL_NV_multisample_filter_hint";
+  const TGLCall hint{"glHint", {GL_MULTISAMPLE_FILTER_HINT_NV, GL_NICEST}};
+  for (const TGLAntiAliasing aa : {TGLAntiAliasing::aaDefault, TGLAntiAliasing::aa4x, TGLAntiAliasing::aa2xHQ,
+                                   TGLAntiAliasing::aa4xHQ}) {
+    gl.ClearLog();
+    one.SetAntiAliasing(aa);
+    if (!one.HasPlatformContext()) one.CreateOnDevice(nullptr);
+    one.Activate();
+    one.Activate();
+    const bool hq = aa == TGLAntiAliasing::aa2xHQ || aa == TGLAntiAliasing::aa4xHQ;
+    EXPECT_EQ(gl.CallsNamed("glHint"), hq ? std::vector<TGLCall>{hint} : std::vector<TGLCall>{}) << static_cast<int>(aa);
+    one.Deactivate();
+    one.Deactivate();
+  }
+  gl.Strings[GL_EXTENSIONS] = "GL_ARB_multisample";  // read once per context
+  TGLFakeCalls plain;
+  TGLFakeContext other(plain, 4);
+  other.SetAntiAliasing(TGLAntiAliasing::aa4xHQ);
+  other.CreateOnDevice(nullptr);
+  other.Activate();
+  EXPECT_TRUE(plain.CallsNamed("glHint").empty());
+  other.Deactivate();
+}
+
+TEST(GLCalls, AnExtensionMatchesOnlyAWholeName) {
+  TGLFakeCalls gl;
+  gl.Strings[GL_EXTENSIONS] = "GL_ARB_multitexture_plus GL_EXT_fog GL_ARB_imaging";
+  EXPECT_FALSE(gl.HasExtension("GL_ARB_multitexture"));
+  EXPECT_TRUE(gl.HasExtension("GL_EXT_fog"));
+  EXPECT_TRUE(gl.HasExtension("GL_ARB_imaging"));
+  EXPECT_FALSE(gl.HasExtension("GL_ARB"));
+  EXPECT_EQ(gl.CallsNamed("glGetString").size(), 1u);
+}
+
 TEST(RendererAcceleration, MesasSoftwareRenderersAreSoftware) {
   const std::vector<std::pair<const char*, TGLContextAccel>> cases{
       {"llvmpipe (LLVM 15.0.6, 256 bits)", TGLContextAccel::chaSoftware},

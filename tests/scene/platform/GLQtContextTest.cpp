@@ -120,6 +120,20 @@ TEST(GLQtContext, AnOffscreenContextCapturesItsFrameUpright) {
   EXPECT_EQ(picture.pixelColor(299, 199), QColor(153, 102, 51));
 }
 
+TEST(GLQtContext, AnOffscreenFrameTheDriverRefusesLeavesNoContext) {
+  for (const QSize size : {QSize(0, 0), QSize(100000, 8)}) {
+    TGLQtContext context;
+    try {
+      context.CreateOffscreen(nullptr, size.width(), size.height());
+      ADD_FAILURE() << "made a frame of " << size.width() << " x " << size.height();
+    } catch (const EEngineError& e) {
+      EXPECT_STREQ(e.what(), "Unabled to create pbuffer.");
+    }
+    EXPECT_FALSE(context.HasPlatformContext());
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+  }
+}
+
 TEST(GLQtContext, EveryContextIsInTheOneShareGroup) {
   TGLQtContext context;
   TestViewer viewer(context);
