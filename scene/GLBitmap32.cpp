@@ -17,7 +17,8 @@ using ByteTable = std::array<std::uint8_t, 256>;
 const ByteTable& AlphaRootTable() {
   static const ByteTable table = [] {
     ByteTable t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::sqrt(i * (1.0 / 255)) * 255);
+    for (int i = 0; i < 256; ++i)
+      t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::sqrt(i * (1.0 / 255)) * 255);
     return t;
   }();
   return table;
@@ -68,9 +69,7 @@ void TGLBitmap32::AssignFromBitmap(const TBitmapRows& bitmap) {
   }
 }
 
-void TGLBitmap32::Resize() {
-  data_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-}
+void TGLBitmap32::Resize() { data_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)); }
 
 void TGLBitmap32::SetWidth(int width) {
   if (width % 4 != 0) width += 4 - width % 4;
@@ -100,7 +99,8 @@ void TGLBitmap32::AlphaFromIntensity() {
 
 void TGLBitmap32::AlphaFromColorKey(TColor color) {
   const TColor rgb = ColorValueToRGB(color);
-  AlphaFromColorKey(TGLPixel32{static_cast<std::uint8_t>(ColorRedByte(rgb)), static_cast<std::uint8_t>(ColorGreenByte(rgb)),
+  AlphaFromColorKey(TGLPixel32{static_cast<std::uint8_t>(ColorRedByte(rgb)),
+                               static_cast<std::uint8_t>(ColorGreenByte(rgb)),
                                static_cast<std::uint8_t>(ColorBlueByte(rgb)), 0});
 }
 

@@ -9,7 +9,12 @@
 
 // How a texture is minified; the first two use no mipmaps.
 enum class TGLMinFilter {
-  miNearest, miLinear, miNearestMipmapNearest, miLinearMipmapNearest, miNearestMipmapLinear, miLinearMipmapLinear,
+  miNearest,
+  miLinear,
+  miNearestMipmapNearest,
+  miLinearMipmapNearest,
+  miNearestMipmapLinear,
+  miLinearMipmapLinear,
 };
 
 // One pixel in OpenGL's byte order.
@@ -48,7 +53,9 @@ class TGLBitmap32 : public TPersistent {
   std::size_t DataSize() const { return data_.size() * sizeof(TGLPixel32); }
   TGLPixel32* Data() { return data_.data(); }
   const TGLPixel32* Data() const { return data_.data(); }
-  TGLPixel32* RowPointer(int y) { return data_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  TGLPixel32* RowPointer(int y) {
+    return data_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   const TGLPixel32* RowPointer(int y) const {
     return data_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
   }

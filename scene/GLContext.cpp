@@ -96,14 +96,38 @@ void TGLContext::CheckNotActive() const {
   if (activationCount_ > 0) throw EGLContext("Cannot alter an active context");
 }
 
-void TGLContext::SetWantedColorBits(int bits) { CheckNotActive(); wantedColorBits_ = bits; }
-void TGLContext::SetWantedAlphaBits(int bits) { CheckNotActive(); wantedAlphaBits_ = bits; }
-void TGLContext::SetWantedDepthBits(int bits) { CheckNotActive(); wantedDepthBits_ = bits; }
-void TGLContext::SetWantedStencilBits(int bits) { CheckNotActive(); wantedStencilBits_ = bits; }
-void TGLContext::SetWantedAccumBits(int bits) { CheckNotActive(); wantedAccumBits_ = bits; }
-void TGLContext::SetWantedAuxBuffers(int count) { CheckNotActive(); wantedAuxBuffers_ = count; }
-void TGLContext::SetAntiAliasing(TGLAntiAliasing antiAliasing) { CheckNotActive(); antiAliasing_ = antiAliasing; }
-void TGLContext::SetOptions(TGLContextOptions options) { CheckNotActive(); options_ = options; }
+void TGLContext::SetWantedColorBits(int bits) {
+  CheckNotActive();
+  wantedColorBits_ = bits;
+}
+void TGLContext::SetWantedAlphaBits(int bits) {
+  CheckNotActive();
+  wantedAlphaBits_ = bits;
+}
+void TGLContext::SetWantedDepthBits(int bits) {
+  CheckNotActive();
+  wantedDepthBits_ = bits;
+}
+void TGLContext::SetWantedStencilBits(int bits) {
+  CheckNotActive();
+  wantedStencilBits_ = bits;
+}
+void TGLContext::SetWantedAccumBits(int bits) {
+  CheckNotActive();
+  wantedAccumBits_ = bits;
+}
+void TGLContext::SetWantedAuxBuffers(int count) {
+  CheckNotActive();
+  wantedAuxBuffers_ = count;
+}
+void TGLContext::SetAntiAliasing(TGLAntiAliasing antiAliasing) {
+  CheckNotActive();
+  antiAliasing_ = antiAliasing;
+}
+void TGLContext::SetOptions(TGLContextOptions options) {
+  CheckNotActive();
+  options_ = options;
+}
 
 TGLCalls& TGLContext::Calls() const {
   Assert(calls_ != nullptr, "The context has no OpenGL entry points yet");
@@ -216,7 +240,8 @@ void TGLContext::DestroyWithHandover() {
 }
 
 void TGLContext::HandOverHandles() {
-  const auto sharer = std::find_if(sharedLists_.begin(), sharedLists_.end(), [this](TGLContext* c) { return c != this; });
+  const auto sharer =
+      std::find_if(sharedLists_.begin(), sharedLists_.end(), [this](TGLContext* c) { return c != this; });
   const std::vector<TGLContextHandle*> handles = handles_;
   if (sharer != sharedLists_.end()) {
     for (TGLContextHandle* handle : handles) {

@@ -15,8 +15,8 @@ TGLFramebuffer TGLFramebuffer::Create(TGLCalls& gl, const TFormat& format) {
   if (format.depth || format.stencil) {
     gl.GenRenderbuffers(1, &fb.depthStencilBuffer_);
     gl.BindRenderbuffer(GL_RENDERBUFFER, fb.depthStencilBuffer_);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, format.stencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24,
-                           format.width, format.height);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, format.stencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24, format.width,
+                           format.height);
     if (format.depth)
       gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fb.depthStencilBuffer_);
     if (format.stencil)

@@ -5,7 +5,7 @@
 #include "scene/base/EngineErrors.h"
 
 TGLResolvedCalls::TGLResolvedCalls(const TResolver& resolve) {
-#define VEXOR_GL_RESOLVE_CORE(ret, name, params, args)             \
+#define VEXOR_GL_RESOLVE_CORE(ret, name, params, args)                \
   name##_ = reinterpret_cast<decltype(name##_)>(resolve("gl" #name)); \
   if (name##_ == nullptr) hasOpenGL11_ = false;
 #define VEXOR_GL_RESOLVE_EXTENSION(ret, name, params, args) \
@@ -18,10 +18,10 @@ TGLResolvedCalls::TGLResolvedCalls(const TResolver& resolve) {
 
 // A missing entry point is a programming error (the caller skipped the
 // extension or version check), reported instead of jumping to address 0.
-#define VEXOR_GL_FORWARD(ret, name, params, args)                                   \
-  ret TGLResolvedCalls::name params {                                                \
+#define VEXOR_GL_FORWARD(ret, name, params, args)                                  \
+  ret TGLResolvedCalls::name params {                                              \
     Assert(name##_ != nullptr, "OpenGL entry point gl" #name " is not available"); \
-    return name##_ args;                                                             \
+    return name##_ args;                                                           \
   }
 VEXOR_GL11_ENTRIES(VEXOR_GL_FORWARD)
 VEXOR_GL_EXTENSION_ENTRIES(VEXOR_GL_FORWARD)

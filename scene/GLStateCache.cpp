@@ -5,10 +5,12 @@
 namespace {
 
 constexpr std::array<GLenum, kGLStateCount> kStateEnums = {
-    GL_ALPHA_TEST, GL_AUTO_NORMAL, GL_BLEND, GL_COLOR_MATERIAL, GL_CULL_FACE, GL_DEPTH_TEST,
-    GL_DITHER, GL_FOG, GL_LIGHTING, GL_LINE_SMOOTH, GL_LINE_STIPPLE, GL_LOGIC_OP,
-    GL_NORMALIZE, GL_POINT_SMOOTH, GL_POLYGON_SMOOTH, GL_POLYGON_STIPPLE, GL_SCISSOR_TEST, GL_STENCIL_TEST,
-    GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_CUBE_MAP, GL_TEXTURE_RECTANGLE_NV,
+    GL_ALPHA_TEST,       GL_AUTO_NORMAL,          GL_BLEND,          GL_COLOR_MATERIAL,
+    GL_CULL_FACE,        GL_DEPTH_TEST,           GL_DITHER,         GL_FOG,
+    GL_LIGHTING,         GL_LINE_SMOOTH,          GL_LINE_STIPPLE,   GL_LOGIC_OP,
+    GL_NORMALIZE,        GL_POINT_SMOOTH,         GL_POLYGON_SMOOTH, GL_POLYGON_STIPPLE,
+    GL_SCISSOR_TEST,     GL_STENCIL_TEST,         GL_TEXTURE_1D,     GL_TEXTURE_2D,
+    GL_TEXTURE_CUBE_MAP, GL_TEXTURE_RECTANGLE_NV,
 };
 
 constexpr TVector kDefaultAmbient = {0.2f, 0.2f, 0.2f, 1};
@@ -65,8 +67,8 @@ void TGLStateCache::SendColor(GLenum face, GLenum name, const TVector& value, st
   GL().Materialfv(face, name, value.data());
 }
 
-void TGLStateCache::CacheMaterial(GLenum face, const TVector& emission, const TVector& ambient,
-                                  const TVector& diffuse, const TVector& specular, int shininess) {
+void TGLStateCache::CacheMaterial(GLenum face, const TVector& emission, const TVector& ambient, const TVector& diffuse,
+                                  const TVector& specular, int shininess) {
   TFaceMaterial& cached = MaterialOf(face);
   if (cached.shininess != shininess) {
     cached.shininess = shininess;
@@ -79,7 +81,8 @@ void TGLStateCache::CacheMaterial(GLenum face, const TVector& emission, const TV
 }
 
 void TGLStateCache::DefaultMaterial() {
-  for (const GLenum face : {GL_FRONT, GL_BACK}) CacheMaterial(face, kBlack, kDefaultAmbient, kDefaultDiffuse, kBlack, 0);
+  for (const GLenum face : {GL_FRONT, GL_BACK})
+    CacheMaterial(face, kBlack, kDefaultAmbient, kDefaultDiffuse, kBlack, 0);
 }
 
 void TGLStateCache::ForgetMaterials() { front_ = back_ = TFaceMaterial{}; }

@@ -8,9 +8,27 @@
 
 // The capabilities the state cache switches, in index order.
 enum class TGLState {
-  stAlphaTest, stAutoNormal, stBlend, stColorMaterial, stCullFace, stDepthTest, stDither, stFog,
-  stLighting, stLineSmooth, stLineStipple, stLogicOp, stNormalize, stPointSmooth, stPolygonSmooth,
-  stPolygonStipple, stScissorTest, stStencilTest, stTexture1D, stTexture2D, stTextureCubeMap,
+  stAlphaTest,
+  stAutoNormal,
+  stBlend,
+  stColorMaterial,
+  stCullFace,
+  stDepthTest,
+  stDither,
+  stFog,
+  stLighting,
+  stLineSmooth,
+  stLineStipple,
+  stLogicOp,
+  stNormalize,
+  stPointSmooth,
+  stPolygonSmooth,
+  stPolygonStipple,
+  stScissorTest,
+  stStencilTest,
+  stTexture1D,
+  stTexture2D,
+  stTextureCubeMap,
   stTextureRect,
 };
 inline constexpr int kGLStateCount = 22;

@@ -17,7 +17,8 @@ std::int32_t RoundUpToPowerOf2(std::int32_t value) {
 const std::array<std::uint8_t, 256>& Sqrt255Table() {
   static const std::array<std::uint8_t, 256> table = [] {
     std::array<std::uint8_t, 256> t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::lround(std::sqrt(i / 255.0) * 255));
+    for (int i = 0; i < 256; ++i)
+      t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::lround(std::sqrt(i / 255.0) * 255));
     return t;
   }();
   return table;

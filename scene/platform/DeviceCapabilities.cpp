@@ -1,9 +1,8 @@
 #include "scene/platform/DeviceCapabilities.h"
 
-#include <cmath>
-
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 int BitsPerPixelForDepth(int depth) {
   if (depth > 16) return 32;

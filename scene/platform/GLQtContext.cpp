@@ -54,35 +54,34 @@ void TGLQtContext::PlatformCreate(TGLOutputDevice* device) {
 void TGLQtContext::PlatformCreateOffscreen(TGLOutputDevice*, int width, int height) {
   const std::optional<QSurfaceFormat> format = ChooseSurfaceFormat(*this, ProbeSurfaceFormat);
   if (!format) throw EEngineError("Format not supported for pbuffer operation.");
-  auto surface = std::make_unique<QOffscreenSurface>();
-  surface->setFormat(*format);
-  surface->create();
-  if (!surface->isValid()) throw EEngineError("Unabled to create pbuffer's DC.");
-  auto context = std::make_unique<QOpenGLContext>();
-  context->setFormat(*format);
-  context->setShareContext(QOpenGLContext::globalShareContext());
-  if (!context->create() || !context->makeCurrent(surface.get())) throw EEngineError("Unabled to create pbuffer's RC.");
-  TGLResolvedCalls calls(
-      [&context](const char* name) { return reinterpret_cast<void*>(context->getProcAddress(name)); });
-  const auto giveUp = [&context] { context->doneCurrent(); };
-  if (!TGLFramebuffer::Supported(calls)) {
-    giveUp();
-    throw EEngineError("WGL_ARB_pbuffer support required.");
+  offscreenSurface_ = std::make_unique<QOffscreenSurface>();
+  offscreenSurface_->setFormat(*format);
+  offscreenSurface_->create();
+  if (!offscreenSurface_->isValid()) {
+    ForgetPlatformObjects();
+    throw EEngineError("Unabled to create pbuffer's DC.");
   }
+  offscreenContext_ = std::make_unique<QOpenGLContext>();
+  offscreenContext_->setFormat(*format);
+  offscreenContext_->setShareContext(QOpenGLContext::globalShareContext());
+  if (!offscreenContext_->create() || !offscreenContext_->makeCurrent(offscreenSurface_.get())) {
+    ForgetPlatformObjects();
+    throw EEngineError("Unabled to create pbuffer's RC.");
+  }
+  UseContext(offscreenContext_.get());
   try {
-    framebuffer_ = TGLFramebuffer::Create(calls, {width, height, WantedAlphaBits() > 0, WantedDepthBits() > 0,
-                                                   WantedStencilBits() > 0});
-    RaisePendingGLError(calls);
+    if (!TGLFramebuffer::Supported(*calls_)) throw EEngineError("WGL_ARB_pbuffer support required.");
+    framebuffer_ = TGLFramebuffer::Create(
+        *calls_, {width, height, WantedAlphaBits() > 0, WantedDepthBits() > 0, WantedStencilBits() > 0});
+    RaisePendingGLError(*calls_);
+    SetAcceleration(RendererAcceleration(calls_->GetString(GL_RENDERER)));
   } catch (...) {
-    framebuffer_.reset();
-    giveUp();
+    if (framebuffer_) framebuffer_->Delete(*calls_);
+    offscreenContext_->doneCurrent();
+    ForgetPlatformObjects();
     throw;
   }
-  SetAcceleration(RendererAcceleration(calls.GetString(GL_RENDERER)));
-  giveUp();
-  offscreenSurface_ = std::move(surface);
-  offscreenContext_ = std::move(context);
-  UseContext(offscreenContext_.get());
+  offscreenContext_->doneCurrent();
 }
 
 void TGLQtContext::PlatformShareLists(TGLContext& other) {
@@ -112,15 +111,17 @@ void TGLQtContext::PlatformDeactivate() {
 
 void TGLQtContext::PlatformDestroy() {
   QObject::disconnect(deathWatch_);
-  if (offscreenContext_) {
-    if (offscreenContext_->makeCurrent(offscreenSurface_.get())) {
-      framebuffer_->Delete(*calls_);
-      offscreenContext_->doneCurrent();
-    }
-    framebuffer_.reset();
-    offscreenContext_.reset();
-    offscreenSurface_.reset();
+  if (offscreenContext_ && offscreenContext_->makeCurrent(offscreenSurface_.get())) {
+    framebuffer_->Delete(*calls_);
+    offscreenContext_->doneCurrent();
   }
+  ForgetPlatformObjects();
+}
+
+void TGLQtContext::ForgetPlatformObjects() {
+  framebuffer_.reset();
+  offscreenContext_.reset();
+  offscreenSurface_.reset();
   context_ = nullptr;
   device_ = nullptr;
   widget_ = nullptr;

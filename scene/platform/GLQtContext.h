@@ -1,8 +1,7 @@
 #pragma once
+#include <QMetaObject>
 #include <memory>
 #include <optional>
-
-#include <QMetaObject>
 
 #include "scene/GLContext.h"
 #include "scene/GLFramebuffer.h"
@@ -68,6 +67,8 @@ class TGLQtContext final : public TGLContext {
 
  private:
   void UseContext(QOpenGLContext* context);
+  // Drops the platform objects without any OpenGL call.
+  void ForgetPlatformObjects();
   void WidgetContextDies();
 
   QOpenGLContext* context_ = nullptr;

@@ -1,11 +1,11 @@
 #include "scene/platform/JpegPicture.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <string>
-
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include "scene/base/EngineErrors.h"
 

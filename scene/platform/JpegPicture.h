@@ -1,7 +1,6 @@
 #pragma once
-#include <string_view>
-
 #include <QImage>
+#include <string_view>
 
 // Decodes JPEG bytes with libjpeg into a 24-bit RGB picture (grey pictures
 // come out grey in colour). EEngineError "JPEG error: <libjpeg's message>"

@@ -19,7 +19,8 @@ class TQtGraphic final : public TGraphicClass {
   QImage LoadFromFile(const std::string& fileName) const override {
     const std::string bytes = LoadFileBytes(fileName);
     QImage picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), format_.constData()))
+    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                              format_.constData()))
       throw EEngineError("Invalid " + format_.toUpper().toStdString() + " picture: \"" + fileName + "\"");
     return picture;
   }

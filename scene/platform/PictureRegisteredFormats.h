@@ -1,9 +1,8 @@
 #pragma once
+#include <QImage>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QImage>
 
 // A reader of picture files of one format.
 class TGraphicClass {

@@ -61,7 +61,7 @@ QSurfaceFormat SurfaceFormatFor(const TGLContext& wanted) {
   format.setStencilBufferSize(wanted.WantedStencilBits());
   format.setSamples(SamplesFor(wanted.AntiAliasing()));
   format.setSwapBehavior((wanted.Options() & ctxDoubleBuffer) ? QSurfaceFormat::DoubleBuffer
-                                                               : QSurfaceFormat::SingleBuffer);
+                                                              : QSurfaceFormat::SingleBuffer);
   format.setStereo((wanted.Options() & ctxStereo) != 0);
   return format;
 }

@@ -1,8 +1,7 @@
 #pragma once
+#include <QSurfaceFormat>
 #include <functional>
 #include <optional>
-
-#include <QSurfaceFormat>
 
 #include "scene/GLContext.h"
 

@@ -47,7 +47,7 @@ TEST(GLBitmap32, AssigningCopiesOrEmpties) {
 // A 4 × 2 bitmap, top row first: blue, green, red(, alpha) per pixel.
 TEST(GLBitmap32, ABitmapsTopRowLandsInTheLastRowUnlessTheOrderIsKept) {
   std::vector<std::uint8_t> bits24(4 * 3 * 2);
-  bits24[0] = 1, bits24[1] = 2, bits24[2] = 3;      // top-left: b 1, g 2, r 3
+  bits24[0] = 1, bits24[1] = 2, bits24[2] = 3;     // top-left: b 1, g 2, r 3
   bits24[12] = 4, bits24[13] = 5, bits24[14] = 6;  // bottom-left
   const TBitmapRows rows24{4, 2, 24, 12, bits24.data()};
   TGLBitmap32 bitmap;
@@ -172,7 +172,8 @@ TEST_F(GLBitmap32OnTheFakeTest, ACaptureRoundsTheWidthDownAndReadsFromTheLowerLe
   EXPECT_EQ(bitmap.Height(), 200);
   ASSERT_EQ(readPixels().size(), 1u);
   const std::vector<double> args = readPixels()[0].Args;
-  EXPECT_EQ(std::vector<double>(args.begin(), args.begin() + 6), (std::vector<double>{0, 0, 300, 200, GL_RGBA, GL_UNSIGNED_BYTE}));
+  EXPECT_EQ(std::vector<double>(args.begin(), args.begin() + 6),
+            (std::vector<double>{0, 0, 300, 200, GL_RGBA, GL_UNSIGNED_BYTE}));
   EXPECT_EQ(args[6], static_cast<double>(reinterpret_cast<std::uintptr_t>(bitmap.Data())));
 
   bitmap.CaptureFrameBuffer(0, 0, 3, 200);
@@ -215,7 +216,8 @@ TEST_F(GLBitmap32OnTheFakeTest, MipmapsComeFromTheDriverWhenItCanMakeThem) {
   context.Deactivate();
   modern.Activate();
   bitmap.UploadTexture(GL_TEXTURE_2D, TGLMinFilter::miNearestMipmapNearest, width, height, GL_RGBA8);
-  EXPECT_EQ(sgis.CallsNamed("glTexParameteri"), (std::vector<TGLCall>{{"glTexParameteri", {GL_TEXTURE_2D, GL_GENERATE_MIPMAP_SGIS, 1}}}));
+  EXPECT_EQ(sgis.CallsNamed("glTexParameteri"),
+            (std::vector<TGLCall>{{"glTexParameteri", {GL_TEXTURE_2D, GL_GENERATE_MIPMAP_SGIS, 1}}}));
   EXPECT_EQ(sgis.CallsNamed("glTexImage2D").size(), 1u);
   EXPECT_TRUE(sgis.CallsNamed("gluScaleImage").empty());
   modern.Deactivate();
@@ -235,7 +237,8 @@ TEST_F(GLBitmap32OnTheFakeTest, FloatTexturesGoToRectangleTexturesOnly) {
   gl.ClearLog();
   bitmap.UploadTexture(GL_TEXTURE_RECTANGLE_NV, TGLMinFilter::miNearest, width, height, GL_RGBA32F_ARB);
   EXPECT_EQ(gl.CallsNamed("glTexImage2D"),
-            (std::vector<TGLCall>{{"glTexImage2D", {GL_TEXTURE_RECTANGLE_NV, 0, GL_RGBA32F_ARB, 8, 4, 0, GL_RGBA, GL_FLOAT, 0}}}));
+            (std::vector<TGLCall>{
+                {"glTexImage2D", {GL_TEXTURE_RECTANGLE_NV, 0, GL_RGBA32F_ARB, 8, 4, 0, GL_RGBA, GL_FLOAT, 0}}}));
 }
 
 TEST_F(GLBitmap32OnTheFakeTest, AnEmptyImageUploadsNothing) {

@@ -20,7 +20,8 @@ class GLContextTest : public ::testing::Test {
   std::vector<std::string> PlatformSteps() const {
     std::vector<std::string> steps;
     for (const TGLCall& call : gl.Log())
-      if (call.Name.rfind("Platform", 0) == 0) steps.push_back(call.Name + " " + std::to_string(static_cast<int>(call.Args[0])));
+      if (call.Name.rfind("Platform", 0) == 0)
+        steps.push_back(call.Name + " " + std::to_string(static_cast<int>(call.Args[0])));
     return steps;
   }
   static std::string MessageOf(const std::function<void()>& action) {
@@ -57,7 +58,8 @@ TEST_F(GLContextTest, NestedActivationsReachThePlatformOnceAndAnExtraDeactivatio
   one.Deactivate();
   EXPECT_FALSE(one.IsActive());
   EXPECT_EQ(CurrentGLContext(), nullptr);
-  EXPECT_EQ(PlatformSteps(), (std::vector<std::string>{"PlatformCreate 1", "PlatformActivate 1", "PlatformDeactivate 1"}));
+  EXPECT_EQ(PlatformSteps(),
+            (std::vector<std::string>{"PlatformCreate 1", "PlatformActivate 1", "PlatformDeactivate 1"}));
   EXPECT_EQ(MessageOf([&] { one.Deactivate(); }), "Unbalanced context activations");
 }
 
@@ -72,10 +74,14 @@ TEST_F(GLContextTest, MisuseIsRefusedWithTheContextTexts) {
 
 TEST_F(GLContextTest, TheWantedFrameBufferCannotChangeWhileActive) {
   const std::vector<std::function<void()>> setters{
-      [&] { one.SetWantedColorBits(16); },  [&] { one.SetWantedAlphaBits(8); },
-      [&] { one.SetWantedDepthBits(24); },  [&] { one.SetWantedStencilBits(8); },
-      [&] { one.SetWantedAccumBits(8); },   [&] { one.SetWantedAuxBuffers(1); },
-      [&] { one.SetAntiAliasing(TGLAntiAliasing::aa4x); }, [&] { one.SetOptions(ctxStereo); },
+      [&] { one.SetWantedColorBits(16); },
+      [&] { one.SetWantedAlphaBits(8); },
+      [&] { one.SetWantedDepthBits(24); },
+      [&] { one.SetWantedStencilBits(8); },
+      [&] { one.SetWantedAccumBits(8); },
+      [&] { one.SetWantedAuxBuffers(1); },
+      [&] { one.SetAntiAliasing(TGLAntiAliasing::aa4x); },
+      [&] { one.SetOptions(ctxStereo); },
   };
   one.CreateOnDevice(nullptr);
   one.Activate();
@@ -124,8 +130,8 @@ TEST_F(GLContextTest, DestroyingHandsTheHandlesToASharerAndRestoresTheCurrentCon
   EXPECT_TRUE(one.SharedLists().empty());
   // The current context steps aside and comes back with both activations;
   // the dying one is not deactivated through the platform.
-  EXPECT_EQ(PlatformSteps(), (std::vector<std::string>{"PlatformDeactivate 3", "PlatformActivate 1", "PlatformDestroy 1",
-                                                       "PlatformActivate 3"}));
+  EXPECT_EQ(PlatformSteps(), (std::vector<std::string>{"PlatformDeactivate 3", "PlatformActivate 1",
+                                                       "PlatformDestroy 1", "PlatformActivate 3"}));
   EXPECT_EQ(CurrentGLContext(), &three);
   EXPECT_EQ(three.ActivationCount(), 2);
   three.Deactivate();
@@ -141,7 +147,8 @@ TEST_F(GLContextTest, WithoutASharerHandlesAreReleasedLastFirst) {
   one.Deactivate();
   gl.ClearLog();
   one.DestroyWithHandover();
-  EXPECT_EQ(gl.CallsNamed("glDeleteLists"), (std::vector<TGLCall>{{"glDeleteLists", {2, 1}}, {"glDeleteLists", {1, 1}}}));
+  EXPECT_EQ(gl.CallsNamed("glDeleteLists"),
+            (std::vector<TGLCall>{{"glDeleteLists", {2, 1}}, {"glDeleteLists", {1, 1}}}));
   EXPECT_EQ(first.Handle(), 0u);
   EXPECT_EQ(second.RenderingContext(), nullptr);
 }
@@ -164,8 +171,8 @@ TEST_F(GLContextTest, ReleasingANameSwitchesToItsContextOnlyWhenTheCurrentOneDoe
   three.Activate();
   gl.ClearLog();
   foreign.ReleaseName();
-  EXPECT_EQ(PlatformSteps(), (std::vector<std::string>{"PlatformDeactivate 3", "PlatformActivate 1", "PlatformDeactivate 1",
-                                                       "PlatformActivate 3"}));
+  EXPECT_EQ(PlatformSteps(), (std::vector<std::string>{"PlatformDeactivate 3", "PlatformActivate 1",
+                                                       "PlatformDeactivate 1", "PlatformActivate 3"}));
   EXPECT_EQ(gl.CallsNamed("glDeleteLists"), (std::vector<TGLCall>{{"glDeleteLists", {2, 1}}}));
   EXPECT_EQ(CurrentGLContext(), &three);
   EXPECT_TRUE(one.Handles().empty());
@@ -235,7 +242,7 @@ TEST_F(GLContextTest, TheManagerListsEveryContextOnce) {
 TEST_F(GLContextTest, TheErrorCheckRaisesTheFirstErrorAndDropsUpToSixMore) {
   one.CreateOnDevice(nullptr);
   one.Activate();
-  gl.PendingErrors = {GL_INVALID_ENUM, GL_INVALID_VALUE, GL_INVALID_VALUE, GL_INVALID_VALUE,
+  gl.PendingErrors = {GL_INVALID_ENUM,  GL_INVALID_VALUE, GL_INVALID_VALUE, GL_INVALID_VALUE,
                       GL_INVALID_VALUE, GL_INVALID_VALUE, GL_INVALID_VALUE, GL_OUT_OF_MEMORY};
   EXPECT_EQ(MessageOf([] { RaisePendingGLError(); }), "invalid enumerant");
   EXPECT_EQ(gl.CallsNamed("glGetError").size(), 7u);
@@ -257,15 +264,16 @@ TEST_F(GLContextTest, TheErrorCheckRaisesTheFirstErrorAndDropsUpToSixMore) {
 TEST_F(GLContextTest, TheHighQualityAntiAliasingAsksForTheBestFilterOnEachActivation) {
   gl.Strings[GL_EXTENSIONS] = "GL_ARB_multisample GL_NV_multisample_filter_hint";
   const TGLCall hint{"glHint", {GL_MULTISAMPLE_FILTER_HINT_NV, GL_NICEST}};
-  for (const TGLAntiAliasing aa : {TGLAntiAliasing::aaDefault, TGLAntiAliasing::aa4x, TGLAntiAliasing::aa2xHQ,
-                                   TGLAntiAliasing::aa4xHQ}) {
+  for (const TGLAntiAliasing aa :
+       {TGLAntiAliasing::aaDefault, TGLAntiAliasing::aa4x, TGLAntiAliasing::aa2xHQ, TGLAntiAliasing::aa4xHQ}) {
     gl.ClearLog();
     one.SetAntiAliasing(aa);
     if (!one.HasPlatformContext()) one.CreateOnDevice(nullptr);
     one.Activate();
     one.Activate();
     const bool hq = aa == TGLAntiAliasing::aa2xHQ || aa == TGLAntiAliasing::aa4xHQ;
-    EXPECT_EQ(gl.CallsNamed("glHint"), hq ? std::vector<TGLCall>{hint} : std::vector<TGLCall>{}) << static_cast<int>(aa);
+    EXPECT_EQ(gl.CallsNamed("glHint"), hq ? std::vector<TGLCall>{hint} : std::vector<TGLCall>{})
+        << static_cast<int>(aa);
     one.Deactivate();
     one.Deactivate();
   }

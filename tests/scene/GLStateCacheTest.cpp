@@ -26,9 +26,9 @@ TEST_F(GLStateCacheTest, ACapabilityIsSentOnlyWhenItChanges) {
   cache.DisableCached(TGLState::stLighting);
   cache.DisableCached(TGLState::stLighting);
   cache.EnableCached(TGLState::stTextureRect);
-  EXPECT_EQ(gl.Log(), (std::vector<TGLCall>{{"glEnable", {GL_LIGHTING}},
-                                            {"glDisable", {GL_LIGHTING}},
-                                            {"glEnable", {GL_TEXTURE_RECTANGLE_NV}}}));
+  EXPECT_EQ(gl.Log(),
+            (std::vector<TGLCall>{
+                {"glEnable", {GL_LIGHTING}}, {"glDisable", {GL_LIGHTING}}, {"glEnable", {GL_TEXTURE_RECTANGLE_NV}}}));
 }
 
 TEST_F(GLStateCacheTest, TheApplicationsOwnCallsAreNotSeen) {
@@ -41,7 +41,7 @@ TEST_F(GLStateCacheTest, TheApplicationsOwnCallsAreNotSeen) {
 
 TEST_F(GLStateCacheTest, PolygonModesAreSentPerFaceOrOnceForBoth) {
   cache.CachePolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  cache.CachePolygonMode(GL_FRONT, GL_FILL);          // known
+  cache.CachePolygonMode(GL_FRONT, GL_FILL);           // known
   cache.CachePolygonMode(GL_FRONT_AND_BACK, GL_FILL);  // both known
   cache.CachePolygonMode(GL_BACK, GL_LINE);
   cache.CachePolygonMode(GL_FRONT_AND_BACK, GL_LINE);  // front differs: one call
@@ -57,7 +57,9 @@ TEST_F(GLStateCacheTest, AMaterialSendsOnlyTheValuesThatChanged) {
   cache.DefaultMaterial();
   ASSERT_EQ(gl.Log().size(), 10u);  // shininess and four colours, both faces
   EXPECT_EQ(gl.Log()[0], (TGLCall{"glMateriali", {GL_FRONT, GL_SHININESS, 0}}));
-  const auto colour = [&](std::size_t i) { return gl.Log()[i].Name + " " + std::to_string(static_cast<int>(gl.Log()[i].Args[1])); };
+  const auto colour = [&](std::size_t i) {
+    return gl.Log()[i].Name + " " + std::to_string(static_cast<int>(gl.Log()[i].Args[1]));
+  };
   EXPECT_EQ(colour(1), "glMaterialfv " + std::to_string(GL_EMISSION));
   EXPECT_EQ(colour(2), "glMaterialfv " + std::to_string(GL_AMBIENT));
   EXPECT_EQ(colour(3), "glMaterialfv " + std::to_string(GL_DIFFUSE));

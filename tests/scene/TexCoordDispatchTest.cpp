@@ -46,23 +46,33 @@ TEST_F(TexCoordDispatchTest, EachModeFeedsItsUnitsAndReturnsToUnitZero) {
       {"dual",
        [](TGLTexCoordDispatch& d) { d.UseDualMode(); },
        {{"glTexCoord2f", {0.5, 2}}, {"glMultiTexCoord2fARB", {kUnit1, 0.5, 2}}},
-       {{"glEnable", {GL_TEXTURE_2D}}, {"glActiveTextureARB", {kUnit1}}, {"glEnable", {GL_TEXTURE_2D}},
+       {{"glEnable", {GL_TEXTURE_2D}},
+        {"glActiveTextureARB", {kUnit1}},
+        {"glEnable", {GL_TEXTURE_2D}},
         {"glActiveTextureARB", {kUnit0}}},
-       {{"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}}, {"glClientActiveTextureARB", {kUnit1}},
-        {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}}, {"glClientActiveTextureARB", {kUnit0}}}},
+       {{"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
+        {"glClientActiveTextureARB", {kUnit1}},
+        {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
+        {"glClientActiveTextureARB", {kUnit0}}}},
       {"second unit",
        [](TGLTexCoordDispatch& d) { d.UseSecondUnitMode(); },
        {{"glMultiTexCoord2fARB", {kUnit1, 0.5, 2}}},
        {{"glActiveTextureARB", {kUnit1}}, {"glEnable", {GL_TEXTURE_2D}}, {"glActiveTextureARB", {kUnit0}}},
-       {{"glClientActiveTextureARB", {kUnit1}}, {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
+       {{"glClientActiveTextureARB", {kUnit1}},
+        {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
         {"glClientActiveTextureARB", {kUnit0}}}},
       {"units 0 and 2",
        [](TGLTexCoordDispatch& d) { d.UseUnitListMode(std::uint8_t{0b101}); },
        {{"glMultiTexCoord2fARB", {kUnit0, 0.5, 2}}, {"glMultiTexCoord2fARB", {kUnit2, 0.5, 2}}},
-       {{"glActiveTextureARB", {kUnit0}}, {"glEnable", {GL_TEXTURE_2D}}, {"glActiveTextureARB", {kUnit2}},
-        {"glEnable", {GL_TEXTURE_2D}}, {"glActiveTextureARB", {kUnit0}}},
-       {{"glClientActiveTextureARB", {kUnit0}}, {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
-        {"glClientActiveTextureARB", {kUnit2}}, {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
+       {{"glActiveTextureARB", {kUnit0}},
+        {"glEnable", {GL_TEXTURE_2D}},
+        {"glActiveTextureARB", {kUnit2}},
+        {"glEnable", {GL_TEXTURE_2D}},
+        {"glActiveTextureARB", {kUnit0}}},
+       {{"glClientActiveTextureARB", {kUnit0}},
+        {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
+        {"glClientActiveTextureARB", {kUnit2}},
+        {"glEnableClientState", {GL_TEXTURE_COORD_ARRAY}},
         {"glClientActiveTextureARB", {kUnit0}}}},
       {"an empty unit list",
        [](TGLTexCoordDispatch& d) { d.UseUnitListMode(std::vector<GLenum>{}); },
@@ -105,23 +115,26 @@ TEST_F(TexCoordDispatchTest, EveryEntryOfTheSecondUnitModeAddressesUnitOne) {
       {[&] { dispatch.TexGenfv(GL_S, GL_OBJECT_PLANE, v); }, {"glTexGenfv", {GL_S, GL_OBJECT_PLANE, address(v)}}},
       {[&] { dispatch.TexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP); },
        {"glTexGeni", {GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP}}},
-      {[&] { dispatch.TexGeniv(GL_T, GL_TEXTURE_GEN_MODE, iv); }, {"glTexGeniv", {GL_T, GL_TEXTURE_GEN_MODE, address(iv)}}},
+      {[&] { dispatch.TexGeniv(GL_T, GL_TEXTURE_GEN_MODE, iv); },
+       {"glTexGeniv", {GL_T, GL_TEXTURE_GEN_MODE, address(iv)}}},
       {[&] { dispatch.Disable(GL_TEXTURE_GEN_S); }, {"glDisable", {GL_TEXTURE_GEN_S}}},
   };
   for (const auto& [call, expected] : unitCalls) {
     gl.ClearLog();
     call();
-    EXPECT_EQ(gl.Log(), (std::vector<TGLCall>{{"glActiveTextureARB", {kUnit1}}, expected, {"glActiveTextureARB", {kUnit0}}}));
+    EXPECT_EQ(gl.Log(),
+              (std::vector<TGLCall>{{"glActiveTextureARB", {kUnit1}}, expected, {"glActiveTextureARB", {kUnit0}}}));
   }
   const std::vector<std::pair<std::function<void()>, TGLCall>> clientCalls{
       {[&] { dispatch.TexCoordPointer(2, GL_FLOAT, 0, v); }, {"glTexCoordPointer", {2, GL_FLOAT, 0, address(v)}}},
-      {[&] { dispatch.DisableClientState(GL_TEXTURE_COORD_ARRAY); }, {"glDisableClientState", {GL_TEXTURE_COORD_ARRAY}}},
+      {[&] { dispatch.DisableClientState(GL_TEXTURE_COORD_ARRAY); },
+       {"glDisableClientState", {GL_TEXTURE_COORD_ARRAY}}},
   };
   for (const auto& [call, expected] : clientCalls) {
     gl.ClearLog();
     call();
-    EXPECT_EQ(gl.Log(),
-              (std::vector<TGLCall>{{"glClientActiveTextureARB", {kUnit1}}, expected, {"glClientActiveTextureARB", {kUnit0}}}));
+    EXPECT_EQ(gl.Log(), (std::vector<TGLCall>{
+                            {"glClientActiveTextureARB", {kUnit1}}, expected, {"glClientActiveTextureARB", {kUnit0}}}));
   }
 }
 

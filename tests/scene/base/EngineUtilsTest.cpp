@@ -1,10 +1,9 @@
-#include "scene/base/EngineUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "SceneBaseTestSupport.h"
+#include "scene/base/EngineUtils.h"
 #include "scene/base/FileStrings.h"
 #include "scene/base/PerformanceCounter.h"
 
@@ -12,8 +11,17 @@ namespace {
 
 TEST(EngineUtils, RoundUpToPowerOf2StaysWithinItsRange) {
   const std::vector<std::pair<std::int32_t, std::int32_t>> cases{
-      {1, 1},       {2, 2},       {3, 4}, {1025, 2048}, {-7, 1}, {0, 1}, {INT32_MIN, 1}, {(1 << 30) - 1, 1 << 30},
-      {1 << 30, 1 << 30}, {(1 << 30) + 1, 1 << 30}, {INT32_MAX, 1 << 30},
+      {1, 1},
+      {2, 2},
+      {3, 4},
+      {1025, 2048},
+      {-7, 1},
+      {0, 1},
+      {INT32_MIN, 1},
+      {(1 << 30) - 1, 1 << 30},
+      {1 << 30, 1 << 30},
+      {(1 << 30) + 1, 1 << 30},
+      {INT32_MAX, 1 << 30},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(RoundUpToPowerOf2(value), expected) << value;
 }

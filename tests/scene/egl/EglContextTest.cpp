@@ -101,7 +101,7 @@ TEST(EglContext, AnOffscreenContextDrawsIntoAFrameOfExactlyItsSize) {
   EXPECT_EQ(frame.Width(), 300);
   EXPECT_EQ(frame.Height(), 200);
   EXPECT_EQ(frame.RowPointer(0)[0], (TGLPixel32{153, 102, 51, 255}));  // no destination alpha
-  EXPECT_EQ(frame.RowPointer(199)[0], (TGLPixel32{255, 0, 0, 255}));    // row 0 is the bottom
+  EXPECT_EQ(frame.RowPointer(199)[0], (TGLPixel32{255, 0, 0, 255}));   // row 0 is the bottom
   EXPECT_EQ(lastColumn, (TGLPixel32{0, 255, 0, 255}));
 }
 

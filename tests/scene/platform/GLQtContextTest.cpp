@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/Colors.h"
 #include "scene/GLBitmap32.h"

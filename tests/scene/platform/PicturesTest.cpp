@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "files/PictureFormats.h"
 #include "scene/base/EngineErrors.h"

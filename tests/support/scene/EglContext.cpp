@@ -36,8 +36,8 @@ void TGLEglContext::PlatformCreateOffscreen(TGLOutputDevice* device, int width, 
   PlatformCreate(device);
   try {
     if (!TGLFramebuffer::Supported(*calls_)) throw EEngineError("WGL_ARB_pbuffer support required.");
-    framebuffer_ = TGLFramebuffer::Create(*calls_, {width, height, WantedAlphaBits() > 0, WantedDepthBits() > 0,
-                                                    WantedStencilBits() > 0});
+    framebuffer_ = TGLFramebuffer::Create(
+        *calls_, {width, height, WantedAlphaBits() > 0, WantedDepthBits() > 0, WantedStencilBits() > 0});
     RaisePendingGLError(*calls_);
   } catch (...) {
     PlatformDestroy();
@@ -50,7 +50,8 @@ void TGLEglContext::PlatformShareLists(TGLContext& other) {
 }
 
 void TGLEglContext::PlatformActivate() {
-  if (!EglMakeCurrent(context_)) throw ContextActivationFailed(EglLastError(), "EGL could not make the context current");
+  if (!EglMakeCurrent(context_))
+    throw ContextActivationFailed(EglLastError(), "EGL could not make the context current");
   if (framebuffer_) framebuffer_->Bind(*calls_);
 }
 
