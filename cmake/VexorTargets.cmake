@@ -9,11 +9,13 @@ set(VEXOR_FOLDERS
   constructions/core constructions
   main)
 
-# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL])
 # One CTest entry per test program; GUI tests carry the "gui" label and run
-# under the virtual X server that test.sh provides.
+# under the virtual X server that test.sh provides. HEADLESS_GL tests (label
+# "gl") draw with Mesa's software OpenGL without a window system; like the
+# GUI tests they skip leak checking, as the driver leaks at exit.
 function(vexor_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;HEADLESS_GL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
@@ -26,6 +28,9 @@ function(vexor_test name)
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  elseif(T_HEADLESS_GL)
+    set_tests_properties(${name} PROPERTIES LABELS gl
+      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
@@ -72,16 +77,18 @@ function(vexor_library name)
   endif()
 endfunction()
 
-# vexor_folder_tests(<name> LIBS <targets...> [GUI])
+# vexor_folder_tests(<name> LIBS <targets...> [GUI | HEADLESS_GL])
 # One test program from every .cpp in the folder and its sub-folders.
 function(vexor_folder_tests name)
-  cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "GUI;HEADLESS_GL" "" "LIBS" ${ARGN})
   vexor_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
   if(F_GUI)
     vexor_test(${name} GUI SOURCES ${sources} LIBS ${F_LIBS})
+  elseif(F_HEADLESS_GL)
+    vexor_test(${name} HEADLESS_GL SOURCES ${sources} LIBS ${F_LIBS})
   else()
     vexor_test(${name} SOURCES ${sources} LIBS ${F_LIBS})
   endif()

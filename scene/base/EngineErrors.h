@@ -50,3 +50,13 @@ struct EClassNotFound : EFilerError {
 struct EInvalidFileSignature : EFilerError {
   using EFilerError::EFilerError;
 };
+
+// A failure of the operating system or window system under the engine.
+struct EOSError : EEngineError {
+  using EEngineError::EEngineError;
+};
+
+// Raises EOSError "OS Error : " followed by the system's description.
+[[noreturn]] inline void RaiseOSErrorText(const std::string& systemMessage) {
+  throw EOSError("OS Error : " + systemMessage);
+}
