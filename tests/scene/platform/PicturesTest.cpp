@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "files/PictureFormats.h"
+#include "files/picture/PictureFormats.h"
 #include "scene/base/EngineErrors.h"
 #include "scene/platform/DeviceCapabilities.h"
 #include "scene/platform/GLBitmap32Pictures.h"
