@@ -88,6 +88,8 @@ class TVcDataConsumerViewList : public TVcDataConsumerAggregatedObject, public I
   std::vector<std::uint32_t> AncestorSiblingBits(int index) const override;
   int Count() const override { return static_cast<int>(entries_.size()); }
 
+  // The entry's identifier and state word; empty and 0 outside the entries.
+  std::string EntryID(int index) const { return IsEntry(index) ? entries_[index].id : std::string(); }
   std::uint32_t EntryState(int index) const { return IsEntry(index) ? entries_[index].state : 0; }
 
   void ProviderChanging(IVcDataProvider* provider, int reason, IVcUnknown* source) override;
