@@ -142,6 +142,8 @@ bool TVcDataConsumer::AnyExtensionFixed() {
 
 void TVcDataConsumer::SetCurrentProvider(IVcDataProvider* provider) {
   if (provider == provider_.get()) return;
+  // The old provider's tree stays alive until every extension has let go of it.
+  const Ref<IVcDataProvider> previous = provider_;
   Changing(ccrProvider);
   if (provider_) provider_->UnregisterNotify(*this);
   const bool contextPending = !pendingContext_.empty();

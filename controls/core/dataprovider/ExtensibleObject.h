@@ -111,7 +111,8 @@ class TAggregatedPersistentEx : public TAggregatedPersistent {
   TExtensibleInterfacedPersistent& controller_;
 };
 
-// A new object of class T, owned by the caller; its count is 0.
+// A new object of class T, owned by the caller, for objects whose owner
+// frees them rather than their count (items of an owning list); its count is 0.
 template <class T, class... Args>
 std::unique_ptr<T> MakeOwned(Args&&... args) {
   auto object = std::make_unique<T>(std::forward<Args>(args)...);

@@ -37,10 +37,22 @@ void TVcDataConsumerItemSelect::FixUp() {
 }
 
 void TVcDataConsumerItemSelect::ProviderChanging(IVcDataProvider*, int reason, IVcUnknown* source) {
-  if (reason != dcrItemDeleted || !item_ || !source) return;
+  if (!item_) return;
   const ProviderSelection selection = Consumer().SelectOnProvider();
-  auto* deleted = source->query<IVcDataItem>();
+  if (reason == dcrItemsChanged) {
+    reselectID_ = item_->GetID();
+    item_.reset();
+    return;
+  }
+  auto* deleted = reason == dcrItemDeleted && source ? source->query<IVcDataItem>() : nullptr;
   if (deleted && (deleted == item_.get() || deleted->IsAncestorOf(item_.get(), false))) item_.reset();
+}
+
+void TVcDataConsumerItemSelect::ProviderChanged(IVcDataProvider* provider, int reason, IVcUnknown*) {
+  if (reason != dcrItemsChanged || reselectID_.empty()) return;
+  const ProviderSelection selection = Consumer().SelectOnProvider();
+  if (auto* search = provider ? provider->query<IVcDataIDSearch>() : nullptr) item_ = search->Find(reselectID_, true);
+  reselectID_.clear();
 }
 
 void TVcDataConsumerItemSelect::WritePublished(PropertyList& out) const {

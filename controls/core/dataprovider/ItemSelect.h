@@ -28,8 +28,12 @@ class TVcDataConsumerItemSelect : public TVcDataConsumerAggregatedObject, public
 
   void FixUp() override;
   // Deleting the selected item or one of its ancestors drops the selection
-  // without announcing a view change.
+  // without announcing a view change. A list changed as a whole may have
+  // freed the item: it is looked up again by its identifier afterwards.
   void ProviderChanging(IVcDataProvider* provider, int reason, IVcUnknown* source) override;
+  void ProviderChanged(IVcDataProvider* provider, int reason, IVcUnknown* source) override;
+  // The selected item belongs to the provider that is being replaced.
+  void ProviderChangingNotice() override { item_.reset(); }
 
  protected:
   void WritePublished(PropertyList& out) const override;
@@ -37,5 +41,6 @@ class TVcDataConsumerItemSelect : public TVcDataConsumerAggregatedObject, public
 
  private:
   std::string pendingID_;
+  std::string reselectID_;  // the selected item's, while its list changes as a whole
   Ref<IVcDataItem> item_;
 };

@@ -43,7 +43,9 @@ class IVcDataProvider : public virtual IVcUnknown {
   virtual void Changed(int reason, IVcUnknown* subject) = 0;
 };
 
-// A consumer as its provider sees it.
+// A consumer as its provider sees it. A consumer may drop its reference to
+// the provider while it is told (a provider going away), so a provider keeps
+// itself alive while it tells its consumers.
 class IVcDataProviderNotify : public virtual IVcUnknown {
  public:
   virtual void ProviderChanging(IVcDataProvider* provider, int reason, IVcUnknown* source) = 0;

@@ -270,6 +270,29 @@ TEST_F(Consumer, DeletingTheSelectedItemOrAnAncestorDropsTheSelectionSilently) {
   }
 }
 
+TEST_F(Consumer, ASelectionSurvivesAWholeListChangeOnlyWhenItsItemDoes) {
+  consumer->SetCurrentProvider(provider.get());
+  Select().SetItemID("B");
+  provider->Items().CreateExtension<TVcCustomDataItemsImages>().SetImages(reinterpret_cast<TCustomImageList*>(0x1000));
+  EXPECT_EQ(Select().GetItem(), provider->Items().FindByPath("B"));
+  provider->Items().query<IVcDataItemsManagement>()->Clear();  // frees B
+  EXPECT_EQ(Select().GetItem(), nullptr);
+  EXPECT_EQ(Select().Item(), "");
+}
+
+TEST_F(Consumer, ASelectedItemIsLetGoBeforeItsProviderEnds) {
+  owner.loading = true;
+  Select().SetItemID("A2");
+  consumer->SetCurrentProvider(provider.get());
+  owner.loading = false;
+  ASSERT_EQ(Select().Item(), "A2");
+  ASSERT_TRUE(Select().IsFixed());  // so it stays when the provider changes
+  provider.reset();                 // the consumer holds the only reference now
+  Ref<RecordingProvider> second = MakeRef<RecordingProvider>();
+  consumer->SetCurrentProvider(second.get());
+  EXPECT_EQ(Select().GetItem(), nullptr);
+}
+
 TEST_F(Consumer, TheContextIsWrittenOnlyWhenItIsNotTheProvidersFirst) {
   const auto written = [&] {
     PropertyList properties;
