@@ -88,9 +88,6 @@ class TAggregatedPersistent : public TVcPersistent, public virtual IVcUnknown {
   // implements itself.
   virtual IVcUnknown* GetInterface(const InterfaceKey& key);
 
- protected:
-  IVcUnknown& ControllerInterface() const { return controller_; }
-
  private:
   IVcUnknown& controller_;
 };
