@@ -16,7 +16,8 @@ class TVcBaseDataItems : public TExtensibleInterfacedPersistent, public IVcDataI
   explicit TVcBaseDataItems(IVcDataProvider* provider) : provider_(provider) {}
   // The sub-item list of `parent`, in its provider: the parent gets a
   // TVcBaseDataItemSubItems extension that holds this list, and so answers
-  // IVcDataItems.
+  // IVcDataItems. The list links back to the parent without a count, which
+  // would keep both alive for ever.
   explicit TVcBaseDataItems(TVcBaseDataItem& parent);
 
   // Elements separated by '\' or '/', each an item identifier (any case)
