@@ -5,7 +5,7 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform
   gridview/core gridview
-  controls fl
+  controls/core controls fl
   constructions/core constructions
   main)
 
