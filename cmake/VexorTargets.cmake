@@ -9,15 +9,17 @@ set(VEXOR_FOLDERS
   constructions/core constructions
   main)
 
-# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | OFFSCREEN])
 # One CTest entry per test program; GUI tests carry the "gui" label and run
-# under the virtual X server that test.sh provides.
+# under the virtual X server that test.sh provides. OFFSCREEN tests only
+# paint and type: they run on Qt's offscreen platform, without a display.
 function(vexor_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  if(T_GUI)
-    # GUI test programs bring their own main() that creates the application.
+  if(T_GUI OR T_OFFSCREEN)
+    # Widget test programs bring a main() that creates the application,
+    # their own or vexor_gui_test_main.
     target_link_libraries(${name} PRIVATE Qt6::Test)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
@@ -26,6 +28,8 @@ function(vexor_test name)
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  elseif(T_OFFSCREEN)
+    set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
@@ -52,16 +56,18 @@ function(vexor_library name)
   endif()
 endfunction()
 
-# vexor_folder_tests(<name> LIBS <targets...> [GUI])
+# vexor_folder_tests(<name> LIBS <targets...> [GUI | OFFSCREEN])
 # One test program from every .cpp in the folder.
 function(vexor_folder_tests name)
-  cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "GUI;OFFSCREEN" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   if(F_GUI)
     vexor_test(${name} GUI SOURCES ${sources} LIBS ${F_LIBS})
+  elseif(F_OFFSCREEN)
+    vexor_test(${name} OFFSCREEN SOURCES ${sources} LIBS ${F_LIBS})
   else()
     vexor_test(${name} SOURCES ${sources} LIBS ${F_LIBS})
   endif()
