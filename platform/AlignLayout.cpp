@@ -118,7 +118,7 @@ class Arranger : public QObject {
     QList<QWidget*> result;
     for (QObject* object : parent_->children()) {
       auto* child = qobject_cast<QWidget*>(object);
-      if (child && !child->isWindow() && !child->isHidden() && Align(child) == align) result << child;
+      if (child && !child->isWindow() && child->isVisibleTo(parent_) && Align(child) == align) result << child;
     }
     const auto edge = [align](const QWidget* c) {
       switch (align) {

@@ -31,6 +31,7 @@ QPainter::CompositionMode CompositionFor(TPenMode mode) {
 }  // namespace
 
 Canvas::Canvas(QPainter& painter) : painter_(painter) {
+  if (!painter_.isActive()) return;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
 }

@@ -10,7 +10,7 @@
 
 inline constexpr unsigned DLGC_WANTARROWS = 0x1;
 inline constexpr unsigned DLGC_WANTTAB = 0x2;
-inline constexpr unsigned DLGC_WANTALLKEYS = 0x4;  // Enter and Escape too
+inline constexpr unsigned DLGC_WANTALLKEYS = 0x4;  // Enter, Escape and arrows too; Tab only with DLGC_WANTTAB
 inline constexpr unsigned DLGC_WANTCHARS = 0x80;
 inline constexpr unsigned DLGC_BUTTON = 0x2000;
 

@@ -29,6 +29,12 @@ void DrawCheckMark(Canvas& canvas, int x, int y, TColor c) {
   }
 }
 
+// A small disc as pixels: the square with its four corner pixels cut.
+void FillDot(Canvas& canvas, const TRect& r, TColor c) {
+  Fill(canvas, Rect(r.Left + 1, r.Top, r.Right - 1, r.Bottom), c);
+  Fill(canvas, Rect(r.Left, r.Top + 1, r.Right, r.Bottom - 1), c);
+}
+
 enum class ArrowDirection { Up, Down, Left, Right };
 
 // A filled triangle of `depth` rows pointing in the direction, centred in r.
@@ -129,11 +135,10 @@ void DrawRadioButton(Canvas& canvas, const TRect& rect, unsigned state) {
     ring(box, clBtnShadow, clBtnHighlight);
     ring(InflateRect(box, -1, -1), cl3DDkShadow, cl3DLight);
   }
-  if (state & DFCS_CHECKED) {
-    const int dot = std::max(2, side / 3);
-    disc(CenteredSquare(box, dot), (state & DFCS_INACTIVE) ? clGrayText : clWindowText);
-  }
   painter.restore();
+  if (state & DFCS_CHECKED) {
+    FillDot(canvas, CenteredSquare(box, std::max(2, side / 3)), (state & DFCS_INACTIVE) ? clGrayText : clWindowText);
+  }
 }
 
 void DrawScrollArrow(Canvas& canvas, TRect& rect, unsigned state, ArrowDirection direction) {
@@ -160,17 +165,10 @@ bool DrawMenuMark(Canvas& canvas, const TRect& rect, unsigned shape) {
       DrawCheckMark(canvas, rect.Left + (rect.Width() - kCheckMarkSize) / 2,
                     rect.Top + (rect.Height() - kCheckMarkSize) / 2, clBlack);
       return true;
-    case DFCS_MENUBULLET: {
+    case DFCS_MENUBULLET:
       Fill(canvas, rect, clWhite);
-      const TRect dot = CenteredSquare(rect, std::max(2, side / 3));
-      QPainter& painter = canvas.Painter();
-      painter.save();
-      painter.setPen(QPen(Qt::black, 0));
-      painter.setBrush(Qt::black);
-      painter.drawEllipse(QRect(dot.Left, dot.Top, dot.Width() - 1, dot.Height() - 1));
-      painter.restore();
+      FillDot(canvas, CenteredSquare(rect, std::max(2, side / 3)), clBlack);
       return true;
-    }
     case DFCS_MENUARROW:
       Fill(canvas, rect, clWhite);
       DrawArrow(canvas, rect, ArrowDirection::Right, std::max(1, side / 3), clBlack);

@@ -90,7 +90,7 @@ bool KeyRouter::RouteKey(QWidget* receiver, const QKeyEvent& event) {
   const unsigned codes = DialogCodesOf(receiver);
   const bool plain = !(shift & (ssCtrl | ssAlt));
   if (key == VK_TAB && plain) {
-    if (codes & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
+    if (codes & DLGC_WANTTAB) return false;
     const bool forward = !(shift & ssShift);
     if (QWidget* next = FindNextTabStop(window_, receiver, forward)) {
       next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -86,11 +86,36 @@ QStyle::State StyleState(const ThemedElement& element) {
   return state;
 }
 
+// The style does not show every state of every part (a header looks the
+// same hot, pressed or not; a check box the same hot or not), so the
+// palette carries them: lighter when hot, darker when pressed, the face
+// colour behind a disabled part.
+QPalette StatePalette(ThemedState state) {
+  QPalette palette = ClassicPalette();
+  const QColor button = palette.color(QPalette::Button);
+  switch (state) {
+    case ThemedState::Hot:
+      palette.setColor(QPalette::Button, button.lighter(108));
+      palette.setColor(QPalette::Base, palette.color(QPalette::Base).darker(104));
+      break;
+    case ThemedState::Pressed:
+      palette.setColor(QPalette::Button, button.darker(110));
+      break;
+    case ThemedState::Disabled:
+      palette.setCurrentColorGroup(QPalette::Disabled);
+      palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
+      break;
+    default:
+      break;
+  }
+  return palette;
+}
+
 template <class Option>
 Option MakeOption(const TRect& rect, const ThemedElement& element) {
   Option option;
   option.rect = QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-  option.palette = ClassicPalette();
+  option.palette = StatePalette(element.State);
   option.state = StyleState(element);
   option.direction = Qt::LeftToRight;
   return option;
@@ -116,15 +141,12 @@ void Draw(QStyle& style, QPainter& painter, const TRect& rect, const ThemedEleme
       style.drawPrimitive(QStyle::PE_Frame, &frame, &painter);
       return;
     }
-    case ThemedPart::HeaderItem: {
-      auto header = MakeOption<QStyleOptionHeader>(rect, element);
-      header.position = QStyleOptionHeader::Middle;
-      style.drawControl(QStyle::CE_HeaderSection, &header, &painter);
-      return;
-    }
+    case ThemedPart::HeaderItem:
     case ThemedPart::HeaderFiller: {
-      const auto filler = MakeOption<QStyleOption>(rect, element);
-      style.drawControl(QStyle::CE_HeaderEmptyArea, &filler, &painter);
+      // The filler is an empty section closing the header row.
+      auto header = MakeOption<QStyleOptionHeader>(rect, element);
+      header.position = element.Part == ThemedPart::HeaderItem ? QStyleOptionHeader::Middle : QStyleOptionHeader::End;
+      style.drawControl(QStyle::CE_HeaderSection, &header, &painter);
       return;
     }
     case ThemedPart::PushButton: {
