@@ -97,11 +97,12 @@ constexpr ColorName kColorNames[] = {
     {clDefault, "clDefault"},
 };
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (Lower(a[i]) != Lower(b[i])) return false;
   }
   return true;
 }
@@ -134,13 +135,13 @@ std::optional<TColor> StringToColor(std::string_view text) {
   if (!text.empty() && text.front() == '$') {
     TColor value = 0;
     const auto [end, error] = std::from_chars(first + 1, last, value, 16);
-    if (error != std::errc() || end != last || text.size() == 1) return std::nullopt;
+    if (error != std::errc() || end != last) return std::nullopt;
     return value;
   }
   // Decimal text is the signed 32-bit value, so system colours read back
   // from their negative form.
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || text.empty()) return std::nullopt;
+  if (error != std::errc() || end != last) return std::nullopt;
   return static_cast<TColor>(value);
 }
