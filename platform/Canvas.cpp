@@ -145,6 +145,10 @@ void Canvas::FillRect(const TRect& r) {
   painter_.fillRect(ToQRect(r), ToQColor(Brush.Color));
 }
 
+void Canvas::FillRect(const TRect& r, TColor c) {
+  if (!r.IsEmpty()) painter_.fillRect(ToQRect(r), ToQColor(c));
+}
+
 void Canvas::FrameRect(const TRect& r) {
   if (r.IsEmpty()) return;
   const QColor c = ToQColor(Brush.Color);

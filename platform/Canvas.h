@@ -70,6 +70,8 @@ class Canvas {
   // The brush over the rectangle, right and bottom edges excluded; a clear
   // brush fills nothing.
   void FillRect(const TRect& r);
+  // The rectangle in one colour, whatever the brush.
+  void FillRect(const TRect& r, TColor c);
   // A one-pixel frame in the brush colour along the rectangle's inside.
   void FrameRect(const TRect& r);
   void InvertRect(const TRect& r);

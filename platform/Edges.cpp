@@ -70,13 +70,7 @@ bool DrawEdge(Canvas& canvas, TRect& rect, unsigned edge, unsigned flags) {
     DrawRing(canvas, r, sides, InnerColors(edge, flags));
     r = Shrink(r, sides);
   }
-  if (flags & BF_MIDDLE) {
-    const TBrush brush = canvas.Brush;
-    canvas.Brush = TBrush{};
-    canvas.Brush.Color = clBtnFace;
-    canvas.FillRect(r);
-    canvas.Brush = brush;
-  }
+  if (flags & BF_MIDDLE) canvas.FillRect(r, clBtnFace);
   canvas.Pen = pen;
   if (flags & BF_ADJUST) rect = r;
   return true;

@@ -9,10 +9,11 @@ namespace {
 
 constexpr int kCheckMarkSize = 7;
 
-void Fill(Canvas& canvas, const TRect& r, TColor c) {
+// The checked look of toggled buttons and three-state boxes.
+void FillChecked(Canvas& canvas, const TRect& r) {
   const TBrush brush = canvas.Brush;
   canvas.Brush = TBrush{};
-  canvas.Brush.Color = c;
+  canvas.Brush.Bitmap = TwoColorPattern(clBtnFace, clBtnHighlight);
   canvas.FillRect(r);
   canvas.Brush = brush;
 }
@@ -25,14 +26,14 @@ TRect CenteredSquare(const TRect& r, int side) {
 void DrawCheckMark(Canvas& canvas, int x, int y, TColor c) {
   for (int column = 0; column < kCheckMarkSize; ++column) {
     const int top = column <= 2 ? 2 + column : 4 - (column - 2);
-    Fill(canvas, Bounds(x + column, y + top, 1, 3), c);
+    canvas.FillRect(Bounds(x + column, y + top, 1, 3), c);
   }
 }
 
 // A small disc as pixels: the square with its four corner pixels cut.
 void FillDot(Canvas& canvas, const TRect& r, TColor c) {
-  Fill(canvas, Rect(r.Left + 1, r.Top, r.Right - 1, r.Bottom), c);
-  Fill(canvas, Rect(r.Left, r.Top + 1, r.Right, r.Bottom - 1), c);
+  canvas.FillRect(Rect(r.Left + 1, r.Top, r.Right - 1, r.Bottom), c);
+  canvas.FillRect(Rect(r.Left, r.Top + 1, r.Right, r.Bottom - 1), c);
 }
 
 enum class ArrowDirection { Up, Down, Left, Right };
@@ -46,16 +47,16 @@ void DrawArrow(Canvas& canvas, const TRect& r, ArrowDirection direction, int dep
   for (int i = 0; i < depth; ++i) {
     switch (direction) {
       case ArrowDirection::Down:
-        Fill(canvas, Bounds(left + i, top + i, base - 2 * i, 1), c);
+        canvas.FillRect(Bounds(left + i, top + i, base - 2 * i, 1), c);
         break;
       case ArrowDirection::Up:
-        Fill(canvas, Bounds(left + i, top + depth - 1 - i, base - 2 * i, 1), c);
+        canvas.FillRect(Bounds(left + i, top + depth - 1 - i, base - 2 * i, 1), c);
         break;
       case ArrowDirection::Right:
-        Fill(canvas, Bounds(left + i, top + i, 1, base - 2 * i), c);
+        canvas.FillRect(Bounds(left + i, top + i, 1, base - 2 * i), c);
         break;
       case ArrowDirection::Left:
-        Fill(canvas, Bounds(left + depth - 1 - i, top + i, 1, base - 2 * i), c);
+        canvas.FillRect(Bounds(left + depth - 1 - i, top + i, 1, base - 2 * i), c);
         break;
     }
   }
@@ -74,20 +75,14 @@ void DrawPushButton(Canvas& canvas, TRect& rect, unsigned state) {
   const bool down = state & (DFCS_PUSHED | DFCS_CHECKED);
   DrawEdge(canvas, inside, down ? EDGE_SUNKEN : EDGE_RAISED, EdgeFlags(state));
   // A button held down as a toggle shows the checked pattern.
-  if ((state & DFCS_CHECKED) && !(state & (DFCS_PUSHED | DFCS_TRANSPARENT))) {
-    const TBrush brush = canvas.Brush;
-    canvas.Brush = TBrush{};
-    canvas.Brush.Bitmap = TwoColorPattern(clBtnFace, clBtnHighlight);
-    canvas.FillRect(inside);
-    canvas.Brush = brush;
-  }
+  if ((state & DFCS_CHECKED) && !(state & (DFCS_PUSHED | DFCS_TRANSPARENT))) FillChecked(canvas, inside);
   if (state & DFCS_ADJUSTRECT) rect = inside;
 }
 
 void DrawCheckBox(Canvas& canvas, const TRect& rect, unsigned state) {
   TRect box = CenteredSquare(rect, std::min(rect.Width(), rect.Height()));
   if (state & (DFCS_MONO | DFCS_FLAT)) {
-    Fill(canvas, box, (state & DFCS_MONO) ? clWindowFrame : clBtnShadow);
+    canvas.FillRect(box, (state & DFCS_MONO) ? clWindowFrame : clBtnShadow);
     box = InflateRect(box, -1, -1);
   } else {
     DrawEdge(canvas, box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
@@ -95,13 +90,9 @@ void DrawCheckBox(Canvas& canvas, const TRect& rect, unsigned state) {
   const bool threeState = (state & 0x1F) == DFCS_BUTTON3STATE;
   const bool checked = state & DFCS_CHECKED;
   if (threeState && checked) {
-    const TBrush brush = canvas.Brush;
-    canvas.Brush = TBrush{};
-    canvas.Brush.Bitmap = TwoColorPattern(clBtnFace, clBtnHighlight);
-    canvas.FillRect(box);
-    canvas.Brush = brush;
+    FillChecked(canvas, box);
   } else {
-    Fill(canvas, box, (state & (DFCS_PUSHED | DFCS_INACTIVE)) ? clBtnFace : clWindow);
+    canvas.FillRect(box, (state & (DFCS_PUSHED | DFCS_INACTIVE)) ? clBtnFace : clWindow);
   }
   if (!checked) return;
   const bool grey = threeState || (state & DFCS_INACTIVE);
@@ -161,16 +152,16 @@ bool DrawMenuMark(Canvas& canvas, const TRect& rect, unsigned shape) {
   const int side = std::min(rect.Width(), rect.Height());
   switch (shape) {
     case DFCS_MENUCHECK:
-      Fill(canvas, rect, clWhite);
+      canvas.FillRect(rect, clWhite);
       DrawCheckMark(canvas, rect.Left + (rect.Width() - kCheckMarkSize) / 2,
                     rect.Top + (rect.Height() - kCheckMarkSize) / 2, clBlack);
       return true;
     case DFCS_MENUBULLET:
-      Fill(canvas, rect, clWhite);
+      canvas.FillRect(rect, clWhite);
       FillDot(canvas, CenteredSquare(rect, std::max(2, side / 3)), clBlack);
       return true;
     case DFCS_MENUARROW:
-      Fill(canvas, rect, clWhite);
+      canvas.FillRect(rect, clWhite);
       DrawArrow(canvas, rect, ArrowDirection::Right, std::max(1, side / 3), clBlack);
       return true;
     default:
