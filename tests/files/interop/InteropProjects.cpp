@@ -5,12 +5,14 @@
 
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
+#include "tests/files/ExportFixtures.h"
 #include "tests/support/FakeHost.h"
 
 namespace interop {
 
 namespace {
 
+using export_fixtures::MakeSolid;
 using Point = std::array<float, 2>;
 
 std::int32_t AddVertex(tAlakzat& s, float x, float y, float z) {
@@ -31,13 +33,6 @@ void AddFace(tAlakzat& s, std::vector<std::int32_t> vertices, TColor color, std:
   f.Csucsok = std::move(vertices);
   f.Szin = color, f.Folia = layer;
   s.Lapok.push_back(std::move(f));
-}
-
-tAlakzat NewSolid(std::string name) {
-  tAlakzat s;
-  s.Nev = std::move(name);
-  s.Lathato = s.CsucsokMutat = s.ElekMutat = s.LapokMutat = 1;
-  return s;
 }
 
 // A prism over a counter-clockwise outline: caps and sides facing out, the
@@ -89,11 +84,7 @@ const std::vector<Point> kSlit{{2.2f, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {1.8f,
                                {1.8f, 1}, {1, 1},  {1, 3}, {3, 3}, {3, 1}, {2.2f, 1}};
 
 ProjectState Finish(std::vector<tAlakzat> solids, int current) {
-  ProjectState st;
-  st.Alakzatok = std::move(solids);
-  st.AlakzatSzam = static_cast<std::int32_t>(st.Alakzatok.size());
-  st.AktAlakzat = current;
-  st.ProjectSzerzo = "Kovács Ödön";
+  ProjectState st = export_fixtures::StateWith(std::move(solids), current);
   FakeHost host;
   LapokElemzese(st, host, 0, st.AlakzatSzam - 1);
   for (int i = 0; i < st.AlakzatSzam; ++i) NormalisokSzamitasa(st, i);
@@ -105,35 +96,35 @@ ProjectState Finish(std::vector<tAlakzat> solids, int current) {
 std::vector<Project> Projects() {
   std::vector<Project> projects;
 
-  tAlakzat cube = NewSolid("Kocka");
+  tAlakzat cube = MakeSolid("Kocka", {});
   AddPrism(cube, kSquare, 0, 1, 0, {clRed, clLime, clBlue, clYellow, clFuchsia}, clBlack);
-  cube.Lapok[1].Szin = clAqua;  // six colours, one a face
+  cube.Lapok[1].Szin = clAqua;  // the bottom: the sixth colour
   projects.push_back({"cube", Finish({cube}, 0)});
 
-  tAlakzat ell = NewSolid("L-hasáb");
+  tAlakzat ell = MakeSolid("L-hasáb", {});
   AddPrism(ell, kEll, -0.5f, 0.75f, 0, {clRed, clGreen, clNavy}, clBlack);
   ell.Elek[4].Szin = clWhite;
   projects.push_back({"ell", Finish({ell}, 0)});
 
-  tAlakzat slit = NewSolid("Résés lap");
+  tAlakzat slit = MakeSolid("Résés lap", {});
   AddPrism(slit, kSlit, 0, 0.5f, 7, {clSilver, clMaroon, clOlive, clTeal}, clGray);
   projects.push_back({"slit", Finish({slit}, 0)});
 
   // Layer 1 hides a tetrahedron inside the cube; layer 2 shows a second box.
-  tAlakzat layered = NewSolid("Rétegek");
+  tAlakzat layered = MakeSolid("Rétegek", {});
   layered.Foliak = {tFolia{0, "belső"}, tFolia{1, "külső"}};
   AddPrism(layered, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 0, 2, 0, {clRed, clBlue}, clBlack);
   AddTetrahedron(layered, 0.5f, 0.5f, 0.5f, 0.5f, clLime, clWhite, 1);
   AddPrism(layered, {{3, 0}, {4, 0}, {4, 1}, {3, 1}}, 0, 1, 0, {clYellow, clPurple}, clNavy, 2);
-  tAlakzat hidden = NewSolid("Rejtett");
+  tAlakzat hidden = MakeSolid("Rejtett", {});
   hidden.Lathato = 0;
   AddPrism(hidden, kEll, 3, 4, 0, {clRed, clGreen}, clBlack);
-  tAlakzat smooth = NewSolid("Sima");
+  tAlakzat smooth = MakeSolid("Sima", {});
   smooth.SimaArnyalas = 1;
   AddTetrahedron(smooth, -3, 0, 0, 1.5f, clTeal, clMaroon);
   projects.push_back({"layers", Finish({layered, hidden, smooth}, 0)});
 
-  tAlakzat wire = NewSolid("Drót");
+  tAlakzat wire = MakeSolid("Drót", {});
   AddTetrahedron(wire, 0, 0, 0, 1, clRed, clBlue);
   wire.Lapok.clear();
   wire.Elek[5].Szin = clGreen;
