@@ -15,9 +15,10 @@ using namespace interop;
 std::vector<std::string> SolidBlocks(const std::string& text) {
   std::vector<std::string> blocks;
   for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find("\n", text.find("endsolid ", start));
+    const std::size_t last = text.find("endsolid ", start);
+    const std::size_t end = last == std::string::npos ? text.size() - 1 : text.find('\n', last);
     blocks.push_back(text.substr(start, end + 1 - start));
-    start = end + 1;
+    start = end == std::string::npos ? text.size() : end + 1;
   }
   return blocks;
 }

@@ -106,15 +106,16 @@ int main(int argc, char** argv) {
     SoInput input;
     if (input.openFile(argv[1])) root = SoDB::readAll(&input);
   }
-  if (!root) return 1;
-  root->ref();
-  SoCallbackAction action;
-  action.addPreCallback(SoIndexedFaceSet::getClassTypeId(), SetBegins, const_cast<char*>("F"));
-  action.addPreCallback(SoIndexedLineSet::getClassTypeId(), SetBegins, const_cast<char*>("L"));
-  action.addTriangleCallback(SoIndexedFaceSet::getClassTypeId(), Triangle, nullptr);
-  action.addLineSegmentCallback(SoIndexedLineSet::getClassTypeId(), Segment, nullptr);
-  action.apply(root);
-  root->unref();
+  if (root) {
+    root->ref();
+    SoCallbackAction action;
+    action.addPreCallback(SoIndexedFaceSet::getClassTypeId(), SetBegins, const_cast<char*>("F"));
+    action.addPreCallback(SoIndexedLineSet::getClassTypeId(), SetBegins, const_cast<char*>("L"));
+    action.addTriangleCallback(SoIndexedFaceSet::getClassTypeId(), Triangle, nullptr);
+    action.addLineSegmentCallback(SoIndexedLineSet::getClassTypeId(), Segment, nullptr);
+    action.apply(root);
+    root->unref();
+  }
   SoDB::finish();
-  return reported ? 2 : 0;
+  return !root ? 1 : reported ? 2 : 0;
 }
