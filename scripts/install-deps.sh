@@ -13,6 +13,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1
   libxcb-randr0 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0 libxcb-xkb1
+  # independent readers of the exports, for the interoperability tests
+  assimp-utils admesh geomview libcoin-dev libxml2-utils
 )
 
 missing=()

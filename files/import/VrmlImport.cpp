@@ -190,6 +190,7 @@ class VrmlOlvaso {
     std::size_t bracket = 0;
     if (!SorKulcs("Material", false, bracket)) return;
     Szint().Anyag = true;
+    materialWithoutList_ = true;
     Nyit("Material", bracket);
   }
 
@@ -200,6 +201,7 @@ class VrmlOlvaso {
         std::size_t bracket = 0;
         if (!Kulcs(i, "diffuseColor", '[', true, bracket)) continue;
         Szint().SzinLista = true;
+        materialWithoutList_ = false;
         szintek_.SzinListaUrites();
         Nyit("diffuseColorTomb", bracket);
       }
@@ -266,9 +268,11 @@ class VrmlOlvaso {
   }
 
   // A materialIndex list colours the solid's faces or edges, counted from 0,
-  // from the innermost colour list.
+  // from the innermost colour list. Under a material of single colours its
+  // indexes name those colours, which the elements already have.
   template <typename Elements>
   void AnyagIndexek(Elements& elements) {
+    if (materialWithoutList_) return;
     VrmlTetelek(w_, items_);
     const std::vector<TColor>* colors = szintek_.BelsoSzinLista();
     for (const std::string& item : items_) {
@@ -374,6 +378,7 @@ class VrmlOlvaso {
     nodes_.pop_back();
     if (nev == "Separator") {
       szintek_.Vissza();
+      materialWithoutList_ = false;
       return;
     }
     tVrmlSzint& s = Szint();
@@ -426,6 +431,8 @@ class VrmlOlvaso {
   bool ujLap_ = true;
   bool pontFuggo_ = false;
   bool hatterInfo_ = false;
+  // The material read last has no diffuseColor list.
+  bool materialWithoutList_ = false;
 };
 
 bool VrmlFejlec(const std::vector<std::string>& lines) {
