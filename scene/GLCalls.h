@@ -67,15 +67,18 @@
   X(void, PopMatrix, (), ())                                                                             \
   X(void, MultMatrixf, (const GLfloat* m), (m))                                                          \
   X(void, GetFloatv, (GLenum pname, GLfloat* params), (pname, params))                                   \
-  X(void, Frustum, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar), \
+  X(void, Frustum,                                                                                       \
+    (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar),       \
     (left, right, bottom, top, zNear, zFar))                                                             \
-  X(void, Ortho, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar), \
+  X(void, Ortho,                                                                                         \
+    (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar),       \
     (left, right, bottom, top, zNear, zFar))                                                             \
   X(void, DepthFunc, (GLenum func), (func))                                                              \
   X(void, ShadeModel, (GLenum mode), (mode))                                                             \
   X(void, AlphaFunc, (GLenum func, GLclampf ref), (func, ref))                                           \
   X(void, BlendFunc, (GLenum sfactor, GLenum dfactor), (sfactor, dfactor))                               \
-  X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha), (red, green, blue, alpha)) \
+  X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha),                  \
+    (red, green, blue, alpha))                                                                           \
   X(void, LightModelfv, (GLenum pname, const GLfloat* params), (pname, params))                          \
   X(void, LightModeli, (GLenum pname, GLint param), (pname, param))                                      \
   X(void, Lightfv, (GLenum light, GLenum pname, const GLfloat* params), (light, pname, params))          \
@@ -136,7 +139,8 @@
     (GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY, GLdouble centerZ,  \
      GLdouble upX, GLdouble upY, GLdouble upZ),                                                          \
     (eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ))                                        \
-  X(void, Ortho2D, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top), (left, right, bottom, top))
+  X(void, Ortho2D, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top),                       \
+    (left, right, bottom, top))
 
 class TGLCalls {
  public:

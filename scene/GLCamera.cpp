@@ -23,9 +23,7 @@ const TClass& TGLCamera::Class() {
   return c;
 }
 
-TGLCamera::TGLCamera(TComponent* owner) : TGLBaseSceneObject(owner) {
-  Direction().SetVectorNoNotify({0, 0, -1, 0});
-}
+TGLCamera::TGLCamera(TComponent* owner) : TGLBaseSceneObject(owner) { Direction().SetVectorNoNotify({0, 0, -1, 0}); }
 
 TGLCamera::~TGLCamera() { SetTargetObject(nullptr); }
 

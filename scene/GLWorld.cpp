@@ -21,8 +21,8 @@ void ForEachLight(TGLBaseSceneObject& object, const Visit& visit) {
   for (int i = 0; i < object.Count(); ++i) ForEachLight(*object.Children(i), visit);
 }
 
-void FindNearestHit(const TGLBaseSceneObject& object, const TVector& rayStart, const TVector& rayVector,
-                    float& nearest, TGLBaseSceneObject*& hit, TVector* point, TVector* normal) {
+void FindNearestHit(const TGLBaseSceneObject& object, const TVector& rayStart, const TVector& rayVector, float& nearest,
+                    TGLBaseSceneObject*& hit, TVector* point, TVector* normal) {
   for (int i = 0; i < object.Count(); ++i) {
     TGLBaseSceneObject* child = object.Children(i);
     if (!child->Visible()) continue;
@@ -66,7 +66,9 @@ const TClass& TGLWorld::Class() {
 }
 
 TGLWorld::TGLWorld(TComponent* owner)
-    : TGLUpdateAbleComponent(owner), objectTree_(new TGLWorldRootObject(this)), cameraTree_(new TGLWorldRootObject(this)) {
+    : TGLUpdateAbleComponent(owner),
+      objectTree_(new TGLWorldRootObject(this)),
+      cameraTree_(new TGLWorldRootObject(this)) {
   objectTree_->SetName("ObjectRoot");
   cameraTree_->SetName("CameraRoot");
 }
@@ -141,8 +143,8 @@ void TGLWorld::SetVisibilityCulling(TGLVisibilityCulling culling) {
   PropagateChange(this);
 }
 
-TGLBaseSceneObject* TGLWorld::NearestRayHit(const TVector& rayStart, const TVector& rayVector,
-                                            TVector* intersectPoint, TVector* intersectNormal) const {
+TGLBaseSceneObject* TGLWorld::NearestRayHit(const TVector& rayStart, const TVector& rayVector, TVector* intersectPoint,
+                                            TVector* intersectNormal) const {
   float nearest = 1e20f;
   TGLBaseSceneObject* hit = nullptr;
   FindNearestHit(*objectTree_, rayStart, rayVector, nearest, hit, intersectPoint, intersectNormal);
@@ -164,8 +166,7 @@ void TGLWorld::RenderObjectTree(TGLWorldBuffer& buffer, int viewportWidth, int v
   if (const TGLCamera* camera = buffer.Camera()) {
     rci.cameraDirection = Normalized(camera->LastDirection());
     const TAffineVector direction = Xyz(rci.cameraDirection);
-    rci.cameraUp =
-        Normalized(CrossProduct(CrossProduct(direction, Xyz(camera->Up().AsVector())), direction));
+    rci.cameraUp = Normalized(CrossProduct(CrossProduct(direction, Xyz(camera->Up().AsVector())), direction));
     rci.rcci.viewPortRadius = camera->ViewPortRadius();
     rci.rcci.farClippingDistance = camera->NearPlane() + camera->DepthOfView();
   }

@@ -73,7 +73,8 @@ void TGLWorldBuffer::PrepareContext(TGLContext& context) const {
   if (contextOptions_ & roDoubleBuffer) options |= ctxDoubleBuffer;
   if (contextOptions_ & roStereo) options |= ctxStereo;
   context.SetOptions(options);
-  context.SetWantedColorBits((contextOptions_ & roNoColorBuffer) ? 0 : kColorBits[static_cast<std::size_t>(colorDepth_)]);
+  context.SetWantedColorBits((contextOptions_ & roNoColorBuffer) ? 0
+                                                                 : kColorBits[static_cast<std::size_t>(colorDepth_)]);
   context.SetWantedDepthBits(kDepthBits[static_cast<std::size_t>(depthPrecision_)]);
   context.SetWantedStencilBits((contextOptions_ & roStencilBuffer) ? 8 : 0);
   context.SetWantedAlphaBits((contextOptions_ & roDestinationAlpha) ? 8 : 0);

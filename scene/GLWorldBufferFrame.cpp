@@ -82,8 +82,8 @@ void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
   QueryCounterFrequency(frequency);
   lastFrameTime_ = static_cast<double>(now - frameStart) / static_cast<double>(frequency);
   if (now - firstCounter_ > 0)
-    framesPerSecond_ = static_cast<double>(frameCount_) * static_cast<double>(frequency) /
-                       static_cast<double>(now - firstCounter_);
+    framesPerSecond_ =
+        static_cast<double>(frameCount_) * static_cast<double>(frequency) / static_cast<double>(now - firstCounter_);
   RaisePendingGLError(gl);
   frame.Deactivate();
   // Still inside the frame: what AfterRender changes asks for no new one.

@@ -1,7 +1,6 @@
-#include "scene/GLCamera.h"
-
 #include <gtest/gtest.h>
 
+#include "scene/GLCamera.h"
 #include "scene/GLWorld.h"
 #include "scene/base/VectorGeometry.h"
 #include "tests/scene/SceneTestSupport.h"
@@ -160,7 +159,8 @@ TEST_F(TargetCameraTest, PlacementLooksAtTheTargetWithTheStoredUp) {
   camera->ApplyPlacement();
   // Up is what the orthonormalisation left of (1, 0, 0) against Direction.
   const TVector up = camera->Up().AsVector();
-  EXPECT_EQ(gl.CallsNamed("gluLookAt"), (std::vector<TGLCall>{{"gluLookAt", {0, 0, 10, 1, 2, 3, up[0], up[1], up[2]}}}));
+  EXPECT_EQ(gl.CallsNamed("gluLookAt"),
+            (std::vector<TGLCall>{{"gluLookAt", {0, 0, 10, 1, 2, 3, up[0], up[1], up[2]}}}));
   ExpectVectorNear(camera->LastDirection(), Normalized(TVector{1, 2, -7, 0}));
 
   camera->SetTargetObject(nullptr);
@@ -168,8 +168,8 @@ TEST_F(TargetCameraTest, PlacementLooksAtTheTargetWithTheStoredUp) {
   camera->ApplyPlacement();
   const TVector direction = camera->Direction().AsVector();
   EXPECT_EQ(gl.CallsNamed("gluLookAt"),
-            (std::vector<TGLCall>{{"gluLookAt", {0, 0, 10, direction[0], direction[1], 10 + direction[2], up[0], up[1],
-                                                 up[2]}}}));
+            (std::vector<TGLCall>{
+                {"gluLookAt", {0, 0, 10, direction[0], direction[1], 10 + direction[2], up[0], up[1], up[2]}}}));
   context.Deactivate();
 }
 

@@ -1,7 +1,6 @@
-#include "scene/GLColor.h"
-
 #include <gtest/gtest.h>
 
+#include "scene/GLColor.h"
 #include "scene/base/GLCoordinates.h"
 
 namespace {

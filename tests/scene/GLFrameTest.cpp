@@ -102,8 +102,8 @@ TEST_F(FrameTest, EventsRunInOrderAndAfterRenderChangesAskForNoFrame) {
     EXPECT_TRUE(buffer.Rendering());
     camera->ShiftAlongUp(1);
   };
-  EXPECT_TRUE(InOrder(Names(Frame()), {"ViewerBeforeRender", "BeforeRender", "OnRender", "PostRender",
-                                       "SwapBuffers", "AfterRender"}));
+  EXPECT_TRUE(InOrder(Names(Frame()),
+                      {"ViewerBeforeRender", "BeforeRender", "OnRender", "PostRender", "SwapBuffers", "AfterRender"}));
   EXPECT_EQ(changes, 0);
   buffer.AfterRender = nullptr;
   Frame();  // rebuilds the camera's matrix, so that the next move notifies
@@ -249,9 +249,8 @@ TEST_F(FrameTest, ACapturedFrameIsReadOnlyThroughACamera) {
   EXPECT_EQ(image->Width(), 300);
   EXPECT_EQ(image->Height(), 200);
   EXPECT_TRUE(gl.CallsNamed("glReadPixels").empty());
-  EXPECT_TRUE(std::all_of(image->Data(), image->Data() + 300 * 200, [](const TGLPixel32& p) {
-    return p == TGLPixel32{};
-  }));
+  EXPECT_TRUE(
+      std::all_of(image->Data(), image->Data() + 300 * 200, [](const TGLPixel32& p) { return p == TGLPixel32{}; }));
 }
 
 TEST_F(FrameTest, OnlyACameraInASceneIsTaken) {

@@ -1,5 +1,3 @@
-#include "scene/GLSceneObject.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include "scene/GLBehaviours.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
+#include "scene/GLSceneObject.h"
 #include "scene/GLWorld.h"
 #include "scene/base/VectorGeometry.h"
 #include "tests/scene/SceneTestSupport.h"
@@ -151,8 +150,8 @@ TEST(SceneObject, AngleSettersTurnByTheDifferenceAndWrapTheStoredValue) {
   pitched.SetRollAngle(90);
   ExpectVectorNear(pitched.Direction().AsVector(), tilted.Direction().AsVector(), 1e-6f);  // roll keeps Direction
   // Up turns to where the local X axis (Up × Direction) pointed.
-  ExpectVectorNear(pitched.Up().AsVector(), Normalized(CrossProduct(tilted.Up().AsVector(),
-                                                                    tilted.Direction().AsVector())), 1e-6f);
+  ExpectVectorNear(pitched.Up().AsVector(),
+                   Normalized(CrossProduct(tilted.Up().AsVector(), tilted.Direction().AsVector())), 1e-6f);
   pitched.SetTurnAngle(270);
   EXPECT_EQ(pitched.TurnAngle(), -90);
   ExpectOrthonormal(pitched);
