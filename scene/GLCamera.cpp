@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "scene/GLContext.h"
+#include "scene/base/EngineUtils.h"
 #include "scene/base/VectorGeometry.h"
 
 using namespace VectorGeometry;
@@ -29,29 +30,21 @@ TGLCamera::~TGLCamera() { SetTargetObject(nullptr); }
 
 void TGLCamera::SetFocalLength(float focalLength) {
   if (focalLength <= 0) focalLength = 1;
-  if (focalLength_ == focalLength) return;
-  focalLength_ = focalLength;
-  if (!Loading()) MarkTransformChanged();
+  if (StoreChanged(focalLength_, focalLength) && !Loading()) MarkTransformChanged();
 }
 
 void TGLCamera::SetDepthOfView(float depthOfView) {
-  if (depthOfView_ == depthOfView) return;
-  depthOfView_ = depthOfView;
-  if (!Loading()) MarkTransformChanged();
+  if (StoreChanged(depthOfView_, depthOfView) && !Loading()) MarkTransformChanged();
 }
 
 void TGLCamera::SetNearPlaneBias(float bias) {
   if (bias <= 0) bias = 1;
-  if (nearPlaneBias_ == bias) return;
-  nearPlaneBias_ = bias;
-  PropagateChange(this);
+  if (StoreChanged(nearPlaneBias_, bias)) PropagateChange(this);
 }
 
 void TGLCamera::SetSceneScale(float scale) {
   if (scale == 0) scale = 1;
-  if (sceneScale_ == scale) return;
-  sceneScale_ = scale;
-  PropagateChange(this);
+  if (StoreChanged(sceneScale_, scale)) PropagateChange(this);
 }
 
 void TGLCamera::SetTargetObject(TGLBaseSceneObject* target) {
@@ -63,9 +56,7 @@ void TGLCamera::SetTargetObject(TGLBaseSceneObject* target) {
 }
 
 void TGLCamera::SetCameraStyle(TGLCameraStyle style) {
-  if (cameraStyle_ == style) return;
-  cameraStyle_ = style;
-  PropagateChange(this);
+  if (StoreChanged(cameraStyle_, style)) PropagateChange(this);
 }
 
 void TGLCamera::Notification(TComponent* component, TOperation operation) {

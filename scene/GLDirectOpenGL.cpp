@@ -1,6 +1,7 @@
 #include "scene/GLDirectOpenGL.h"
 
 #include "scene/TexCoordDispatch.h"
+#include "scene/base/EngineUtils.h"
 
 const TClass& TGLDirectOpenGL::Class() {
   static const TClass c("TGLDirectOpenGL", &TGLImmaterialSceneObject::Class());
@@ -16,9 +17,7 @@ void TGLDirectOpenGL::SetUseBuildList(bool useBuildList) {
 }
 
 void TGLDirectOpenGL::SetBlend(bool blend) {
-  if (blend_ == blend) return;
-  blend_ = blend;
-  MarkStructureChanged();
+  if (StoreChanged(blend_, blend)) MarkStructureChanged();
 }
 
 void TGLDirectOpenGL::DrawGeometry(TRenderContextInfo& rci) {

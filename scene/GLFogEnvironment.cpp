@@ -4,6 +4,7 @@
 
 #include "scene/GLContext.h"
 #include "scene/GLWorldBuffer.h"
+#include "scene/base/EngineUtils.h"
 
 namespace {
 
@@ -29,27 +30,19 @@ TGLFogEnvironment::TGLFogEnvironment(TPersistent* owner)
     : TGLUpdateAbleObject(owner), fogColor_(std::make_unique<TGLColor>(this)) {}
 
 void TGLFogEnvironment::SetFogStart(float start) {
-  if (fogStart_ == start) return;
-  fogStart_ = start;
-  PropagateChange(this);
+  if (StoreChanged(fogStart_, start)) PropagateChange(this);
 }
 
 void TGLFogEnvironment::SetFogEnd(float end) {
-  if (fogEnd_ == end) return;
-  fogEnd_ = end;
-  PropagateChange(this);
+  if (StoreChanged(fogEnd_, end)) PropagateChange(this);
 }
 
 void TGLFogEnvironment::SetFogMode(TFogMode mode) {
-  if (fogMode_ == mode) return;
-  fogMode_ = mode;
-  PropagateChange(this);
+  if (StoreChanged(fogMode_, mode)) PropagateChange(this);
 }
 
 void TGLFogEnvironment::SetFogDistance(TFogDistance distance) {
-  if (fogDistance_ == distance) return;
-  fogDistance_ = distance;
-  PropagateChange(this);
+  if (StoreChanged(fogDistance_, distance)) PropagateChange(this);
 }
 
 void TGLFogEnvironment::ApplyFogSettings() {

@@ -2,6 +2,7 @@
 
 #include "scene/GLContext.h"
 #include "scene/GLWorld.h"
+#include "scene/base/EngineUtils.h"
 
 const TClass& TGLLightSource::Class() {
   static const TClass c("TGLLightSource", &TGLBaseSceneObject::Class());
@@ -20,45 +21,32 @@ TGLLightSource::~TGLLightSource() {
 }
 
 void TGLLightSource::SetConstAttenuation(float value) {
-  if (constAttenuation_ == value) return;
-  constAttenuation_ = value;
-  Changed();
+  if (StoreChanged(constAttenuation_, value)) Changed();
 }
 
 void TGLLightSource::SetLinearAttenuation(float value) {
-  if (linearAttenuation_ == value) return;
-  linearAttenuation_ = value;
-  Changed();
+  if (StoreChanged(linearAttenuation_, value)) Changed();
 }
 
 void TGLLightSource::SetQuadraticAttenuation(float value) {
-  if (quadraticAttenuation_ == value) return;
-  quadraticAttenuation_ = value;
-  Changed();
+  if (StoreChanged(quadraticAttenuation_, value)) Changed();
 }
 
 void TGLLightSource::SetLightStyle(TLightStyle style) {
-  if (lightStyle_ == style) return;
-  lightStyle_ = style;
-  Changed();
+  if (StoreChanged(lightStyle_, style)) Changed();
 }
 
 void TGLLightSource::SetShining(bool shining) {
-  if (shining_ == shining) return;
-  shining_ = shining;
-  Changed();
+  if (StoreChanged(shining_, shining)) Changed();
 }
 
 void TGLLightSource::SetSpotCutOff(float degrees) {
-  if (spotCutOff_ == degrees || !((degrees >= 0 && degrees <= 90) || degrees == 180)) return;
-  spotCutOff_ = degrees;
-  Changed();
+  const bool cone = degrees >= 0 && degrees <= 90;
+  if ((cone || degrees == 180) && StoreChanged(spotCutOff_, degrees)) Changed();
 }
 
 void TGLLightSource::SetSpotExponent(float value) {
-  if (spotExponent_ == value) return;
-  spotExponent_ = value;
-  Changed();
+  if (StoreChanged(spotExponent_, value)) Changed();
 }
 
 void TGLLightSource::CoordinatesModified(TGLCoordinates* sender) {

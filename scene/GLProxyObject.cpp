@@ -2,6 +2,7 @@
 
 #include "scene/GLBehaviours.h"
 #include "scene/GLContext.h"
+#include "scene/base/EngineUtils.h"
 #include "scene/base/VectorGeometry.h"
 
 using namespace VectorGeometry;
@@ -22,9 +23,7 @@ void TGLProxyObject::SetMasterObject(TGLBaseSceneObject* master) {
 }
 
 void TGLProxyObject::SetProxyOptions(TGLProxyObjectOptions options) {
-  if (options_ == options) return;
-  options_ = options;
-  MarkStructureChanged();
+  if (StoreChanged(options_, options)) MarkStructureChanged();
 }
 
 void TGLProxyObject::Notification(TComponent* component, TOperation operation) {

@@ -2,6 +2,7 @@
 
 #include "scene/GLBehaviours.h"
 #include "scene/GLWorld.h"
+#include "scene/base/EngineUtils.h"
 #include "scene/base/VectorGeometry.h"
 
 using namespace VectorGeometry;
@@ -222,27 +223,19 @@ void TGLBaseSceneObject::Assign(const TPersistent* source) {
 // --- Switches ---
 
 void TGLBaseSceneObject::SetVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  PropagateChange(this);
+  if (StoreChanged(visible_, visible)) PropagateChange(this);
 }
 
 void TGLBaseSceneObject::SetShowAxes(bool showAxes) {
-  if (showAxes_ == showAxes) return;
-  showAxes_ = showAxes;
-  PropagateChange(this);
+  if (StoreChanged(showAxes_, showAxes)) PropagateChange(this);
 }
 
 void TGLBaseSceneObject::SetObjectsSorting(TGLObjectsSorting sorting) {
-  if (objectsSorting_ == sorting) return;
-  objectsSorting_ = sorting;
-  PropagateChange(this);
+  if (StoreChanged(objectsSorting_, sorting)) PropagateChange(this);
 }
 
 void TGLBaseSceneObject::SetVisibilityCulling(TGLVisibilityCulling culling) {
-  if (visibilityCulling_ == culling) return;
-  visibilityCulling_ = culling;
-  PropagateChange(this);
+  if (StoreChanged(visibilityCulling_, culling)) PropagateChange(this);
 }
 
 TGLBehaviours& TGLBaseSceneObject::Behaviours() {

@@ -176,8 +176,6 @@ class TGLBaseSceneObject : public TGLCoordinatesUpdateAbleComponent {
   void SetSceneOfRoot(TGLWorld* scene) { scene_ = scene; }
 
  private:
-  friend class TGLWorld;
-
   void OrthonormalizeFromDirection();
   void OrthonormalizeFromUp();
   // The side vector Direction × Up, or a fall-back when they are parallel.

@@ -7,6 +7,7 @@
 #include "scene/GLLightSource.h"
 #include "scene/GLStateCache.h"
 #include "scene/GLWorldBuffer.h"
+#include "scene/base/EngineUtils.h"
 #include "scene/base/VectorGeometry.h"
 
 using namespace VectorGeometry;
@@ -131,16 +132,12 @@ void TGLWorld::PropagateChange(TObject*) {
 
 void TGLWorld::SetObjectsSorting(TGLObjectsSorting sorting) {
   if (sorting == TGLObjectsSorting::osInherited) sorting = TGLObjectsSorting::osRenderBlendedLast;
-  if (objectsSorting_ == sorting) return;
-  objectsSorting_ = sorting;
-  PropagateChange(this);
+  if (StoreChanged(objectsSorting_, sorting)) PropagateChange(this);
 }
 
 void TGLWorld::SetVisibilityCulling(TGLVisibilityCulling culling) {
   if (culling == TGLVisibilityCulling::vcInherited) culling = TGLVisibilityCulling::vcNone;
-  if (visibilityCulling_ == culling) return;
-  visibilityCulling_ = culling;
-  PropagateChange(this);
+  if (StoreChanged(visibilityCulling_, culling)) PropagateChange(this);
 }
 
 TGLBaseSceneObject* TGLWorld::NearestRayHit(const TVector& rayStart, const TVector& rayVector, TVector* intersectPoint,

@@ -7,6 +7,7 @@
 #include "scene/GLContextManager.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBufferGuards.h"
+#include "scene/base/EngineUtils.h"
 
 namespace {
 
@@ -31,31 +32,39 @@ TGLWorldBuffer::~TGLWorldBuffer() {
   camera_ = nullptr;
 }
 
-template <class T>
-void TGLWorldBuffer::SetStructural(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  FireStructuralChange();
+void TGLWorldBuffer::SetBackgroundColor(TColor color) {
+  if (StoreChanged(backgroundColor_, color)) PropagateChange(this);
 }
-
-template <class T>
-void TGLWorldBuffer::SetNotifying(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  PropagateChange(this);
+void TGLWorldBuffer::SetDepthTest(bool on) {
+  if (StoreChanged(depthTest_, on)) PropagateChange(this);
 }
-
-void TGLWorldBuffer::SetBackgroundColor(TColor color) { SetNotifying(backgroundColor_, color); }
-void TGLWorldBuffer::SetDepthTest(bool on) { SetNotifying(depthTest_, on); }
-void TGLWorldBuffer::SetFaceCulling(bool on) { SetNotifying(faceCulling_, on); }
-void TGLWorldBuffer::SetFogEnable(bool on) { SetNotifying(fogEnable_, on); }
-void TGLWorldBuffer::SetLighting(bool on) { SetNotifying(lighting_, on); }
-void TGLWorldBuffer::SetShadeModel(TGLShadeModel model) { SetNotifying(shadeModel_, model); }
-void TGLWorldBuffer::SetContextOptions(TContextOptions options) { SetStructural(contextOptions_, options); }
-void TGLWorldBuffer::SetAccumBufferBits(int bits) { SetStructural(accumBufferBits_, bits); }
-void TGLWorldBuffer::SetAntiAliasing(TGLAntiAliasing antiAliasing) { SetStructural(antiAliasing_, antiAliasing); }
-void TGLWorldBuffer::SetDepthPrecision(TGLDepthPrecision precision) { SetStructural(depthPrecision_, precision); }
-void TGLWorldBuffer::SetColorDepth(TGLColorDepth depth) { SetStructural(colorDepth_, depth); }
+void TGLWorldBuffer::SetFaceCulling(bool on) {
+  if (StoreChanged(faceCulling_, on)) PropagateChange(this);
+}
+void TGLWorldBuffer::SetFogEnable(bool on) {
+  if (StoreChanged(fogEnable_, on)) PropagateChange(this);
+}
+void TGLWorldBuffer::SetLighting(bool on) {
+  if (StoreChanged(lighting_, on)) PropagateChange(this);
+}
+void TGLWorldBuffer::SetShadeModel(TGLShadeModel model) {
+  if (StoreChanged(shadeModel_, model)) PropagateChange(this);
+}
+void TGLWorldBuffer::SetContextOptions(TContextOptions options) {
+  if (StoreChanged(contextOptions_, options)) FireStructuralChange();
+}
+void TGLWorldBuffer::SetAccumBufferBits(int bits) {
+  if (StoreChanged(accumBufferBits_, bits)) FireStructuralChange();
+}
+void TGLWorldBuffer::SetAntiAliasing(TGLAntiAliasing antiAliasing) {
+  if (StoreChanged(antiAliasing_, antiAliasing)) FireStructuralChange();
+}
+void TGLWorldBuffer::SetDepthPrecision(TGLDepthPrecision precision) {
+  if (StoreChanged(depthPrecision_, precision)) FireStructuralChange();
+}
+void TGLWorldBuffer::SetColorDepth(TGLColorDepth depth) {
+  if (StoreChanged(colorDepth_, depth)) FireStructuralChange();
+}
 
 void TGLWorldBuffer::PropagateChange(TObject*) {
   if (UpdateLockCount() != 0 || rendering_) return;

@@ -157,10 +157,6 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   void DetachFromScene();
   // A watched camera or scene is being destroyed.
   void Forget(TComponent* component);
-  template <class T>
-  void SetStructural(T& field, T value);
-  template <class T>
-  void SetNotifying(T& field, T value);
 
   std::unique_ptr<TGLFogEnvironment> fogEnvironment_;
   std::unique_ptr<TGLColor> ambientColor_;
