@@ -1,6 +1,6 @@
 #include "scene/GLBehaviours.h"
 
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 
 const TXCollectionItemClass& TGLBaseBehaviour::Class() {
   static const TXCollectionItemClass c("TGLBaseBehaviour", &TXCollectionItem::Class());

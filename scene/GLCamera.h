@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 
 enum class TGLCameraStyle { csPerspective, csOrthogonal, csOrtho2D, csCustom, csInfinitePerspective };
 

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 #include "scene/base/EngineUtils.h"
 
 static_assert(std::endian::native == std::endian::little, "colours are stored in memory order");

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLMaterial.h"
-#include "scene/GLSceneObject.h"
 
 // A scene object with a material, applied around its drawing unless the
 // frame ignores materials, and a hint text.

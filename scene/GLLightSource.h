@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLColor.h"
-#include "scene/GLSceneObject.h"
 
 enum class TLightStyle { lsSpot, lsOmni, lsParallel };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 
 // What a proxy takes over from its master.
 using TGLProxyObjectOptions = std::uint8_t;

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLPickNames.h"
-#include "scene/GLSceneObject.h"
 
 class TGLContext;
 class TGLLightSource;

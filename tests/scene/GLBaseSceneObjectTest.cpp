@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLBehaviours.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
-#include "scene/GLSceneObject.h"
 #include "scene/GLWorld.h"
 #include "scene/base/VectorGeometry.h"
 #include "tests/scene/SceneTestSupport.h"

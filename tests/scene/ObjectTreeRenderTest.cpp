@@ -12,7 +12,7 @@
 namespace {
 
 // The camera looks from (0, 0, 10) down −Z at objects placed along Z.
-class SceneRenderTest : public FakeFrameTest {
+class ObjectTreeRenderTest : public FakeFrameTest {
  protected:
   TGLDirectOpenGL* AddDrawing(const std::string& name, float z, bool blended = false) {
     auto* drawing = new TGLDirectOpenGL(nullptr);
@@ -32,7 +32,7 @@ struct SortingCase {
   std::vector<std::string> order;
 };
 
-TEST_F(SceneRenderTest, ChildrenAreDrawnInTheOrderOfTheSorting) {
+TEST_F(ObjectTreeRenderTest, ChildrenAreDrawnInTheOrderOfTheSorting) {
   AddDrawing("middle", 0);
   AddDrawing("far", -20, true);
   AddDrawing("near", 5);
@@ -57,7 +57,7 @@ TEST_F(SceneRenderTest, ChildrenAreDrawnInTheOrderOfTheSorting) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"middle", "far", "farthest"}));
 }
 
-TEST_F(SceneRenderTest, PickingLoadsANameThatLeadsBackToTheObject) {
+TEST_F(ObjectTreeRenderTest, PickingLoadsANameThatLeadsBackToTheObject) {
   TGLDirectOpenGL* first = AddDrawing("first", 0);
   TGLDirectOpenGL* second = AddDrawing("second", 1);
   TGLContext& context = *buffer.RenderingContext();
@@ -76,7 +76,7 @@ TEST_F(SceneRenderTest, PickingLoadsANameThatLeadsBackToTheObject) {
   delete second;
 }
 
-TEST_F(SceneRenderTest, AxesReachTheDepthOfViewBothWays) {
+TEST_F(ObjectTreeRenderTest, AxesReachTheDepthOfViewBothWays) {
   camera->SetDepthOfView(250);
   AddDrawing("axes", 0)->SetShowAxes(true);
   Frame();
@@ -90,7 +90,7 @@ TEST_F(SceneRenderTest, AxesReachTheDepthOfViewBothWays) {
   EXPECT_EQ(gl.CallsNamed("glPushAttrib").size(), gl.CallsNamed("glPopAttrib").size());
 }
 
-TEST_F(SceneRenderTest, AProxyDrawsItsMasterWithoutItsListAndCannotRecurse) {
+TEST_F(ObjectTreeRenderTest, AProxyDrawsItsMasterWithoutItsListAndCannotRecurse) {
   TGLDirectOpenGL* master = AddDrawing("master", 0);
   master->SetUseBuildList(true);
   bool underProxy = false;
@@ -118,7 +118,7 @@ TEST_F(SceneRenderTest, AProxyDrawsItsMasterWithoutItsListAndCannotRecurse) {
   EXPECT_EQ(proxy->MasterObject(), nullptr);
 }
 
-TEST_F(SceneRenderTest, ARenderPointCallsItsCallbacksAndReleasesThemLastFirst) {
+TEST_F(ObjectTreeRenderTest, ARenderPointCallsItsCallbacksAndReleasesThemLastFirst) {
   std::vector<std::string> calls;
   auto* point = new TGLRenderPoint(nullptr);
   world.ObjectTree().AppendChild(point);
@@ -138,7 +138,7 @@ class Marker : public TGLCustomSceneObject {
   void DrawGeometry(TRenderContextInfo&) override { GL().Vertex3f(0, 0, 0); }
 };
 
-TEST_F(SceneRenderTest, ACustomObjectIsDrawnWithTheDefaultMaterial) {
+TEST_F(ObjectTreeRenderTest, ACustomObjectIsDrawnWithTheDefaultMaterial) {
   auto* marker = new Marker(nullptr);
   world.ObjectTree().AppendChild(marker);
   Frame();

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLCamera.h"
-#include "scene/GLSceneObject.h"
 #include "scene/GLWorld.h"
 #include "scene/base/VectorGeometry.h"
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 #include "scene/base/VectorGeometry.h"
 
 using namespace VectorGeometry;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "scene/GLBaseSceneObject.h"
 #include "scene/GLBehaviours.h"
 #include "scene/GLCamera.h"
-#include "scene/GLSceneObject.h"
 #include "scene/GLStateCache.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"

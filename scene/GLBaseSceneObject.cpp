@@ -1,4 +1,4 @@
-#include "scene/GLSceneObject.h"
+#include "scene/GLBaseSceneObject.h"
 
 #include "scene/GLBehaviours.h"
 #include "scene/GLWorld.h"
