@@ -12,8 +12,6 @@ namespace {
 // Below this length Direction × Up counts as parallel vectors.
 constexpr float kParallelSide = 0.00001f;
 
-TAffineVector Xyz(const TVector& v) { return {v[0], v[1], v[2]}; }
-
 }  // namespace
 
 const TClass& TGLBaseSceneObject::Class() {
@@ -42,8 +40,8 @@ TGLBaseSceneObject::~TGLBaseSceneObject() {
 // --- Orientation ---
 
 TAffineVector TGLBaseSceneObject::SideVector() const {
-  const TAffineVector up = Xyz(up_->AsVector());
-  TAffineVector side = CrossProduct(Xyz(direction_->AsVector()), up);
+  const TAffineVector up = MakeAffine(up_->AsVector());
+  TAffineVector side = CrossProduct(MakeAffine(direction_->AsVector()), up);
   if (VectorLength(side) < kParallelSide) {
     side = CrossProduct(TAffineVector{0, 0, 1}, up);
     if (VectorLength(side) < kParallelSide) side = CrossProduct(TAffineVector{1, 0, 0}, up);
@@ -53,18 +51,18 @@ TAffineVector TGLBaseSceneObject::SideVector() const {
 
 void TGLBaseSceneObject::OrthonormalizeFromDirection() {
   TVector direction = direction_->AsVector();
-  if (IsNullVector(Xyz(direction))) direction = ZHmgVector;
+  if (IsNullVector(MakeAffine(direction))) direction = ZHmgVector;
   NormalizeVectorInPlace(direction);
   direction_->SetVectorNoNotify(direction);
-  up_->SetVectorNoNotify(Normalized(CrossProduct(SideVector(), Xyz(direction))));
+  up_->SetVectorNoNotify(Normalized(CrossProduct(SideVector(), MakeAffine(direction))));
 }
 
 void TGLBaseSceneObject::OrthonormalizeFromUp() {
   TVector up = up_->AsVector();
-  if (IsNullVector(Xyz(up))) up = YHmgVector;
+  if (IsNullVector(MakeAffine(up))) up = YHmgVector;
   NormalizeVectorInPlace(up);
   up_->SetVectorNoNotify(up);
-  direction_->SetVectorNoNotify(Normalized(CrossProduct(Xyz(up), SideVector())));
+  direction_->SetVectorNoNotify(Normalized(CrossProduct(MakeAffine(up), SideVector())));
 }
 
 void TGLBaseSceneObject::CoordinatesModified(TGLCoordinates* sender) {
@@ -82,7 +80,8 @@ void TGLBaseSceneObject::RotateAbout(const TAffineVector& axis, float radians) {
 
 void TGLBaseSceneObject::SetPitchAngle(float degrees) {
   if (degrees != PitchAngle() && !Loading()) {
-    RotateAbout(CrossProduct(Xyz(direction_->AsVector()), Xyz(up_->AsVector())), -DegToRad(degrees - PitchAngle()));
+    RotateAbout(CrossProduct(MakeAffine(direction_->AsVector()), MakeAffine(up_->AsVector())),
+                -DegToRad(degrees - PitchAngle()));
     MarkTransformChanged();
   }
   rotation_->SetVectorNoNotify({WrapDegrees(degrees), TurnAngle(), RollAngle(), rotation_->W()});
@@ -90,7 +89,7 @@ void TGLBaseSceneObject::SetPitchAngle(float degrees) {
 
 void TGLBaseSceneObject::SetTurnAngle(float degrees) {
   if (degrees != TurnAngle() && !Loading()) {
-    RotateAbout(Xyz(up_->AsVector()), DegToRad(degrees - TurnAngle()));
+    RotateAbout(MakeAffine(up_->AsVector()), DegToRad(degrees - TurnAngle()));
     MarkTransformChanged();
   }
   rotation_->SetVectorNoNotify({PitchAngle(), WrapDegrees(degrees), RollAngle(), rotation_->W()});
@@ -98,7 +97,7 @@ void TGLBaseSceneObject::SetTurnAngle(float degrees) {
 
 void TGLBaseSceneObject::SetRollAngle(float degrees) {
   if (degrees != RollAngle() && !Loading()) {
-    RotateAbout(Xyz(direction_->AsVector()), DegToRad(degrees - RollAngle()));
+    RotateAbout(MakeAffine(direction_->AsVector()), DegToRad(degrees - RollAngle()));
     MarkTransformChanged();
   }
   rotation_->SetVectorNoNotify({PitchAngle(), TurnAngle(), WrapDegrees(degrees), rotation_->W()});

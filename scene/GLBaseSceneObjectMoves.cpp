@@ -7,8 +7,6 @@ using namespace VectorGeometry;
 
 namespace {
 
-TAffineVector Xyz(const TVector& v) { return {v[0], v[1], v[2]}; }
-
 // Below this length the side vector of an aim counts as lost: the target
 // lies along the up vector.
 constexpr float kLostSide = 0.00001f;
@@ -29,7 +27,7 @@ void TGLBaseSceneObject::ShiftSideways(float distance) {
 }
 
 void TGLBaseSceneObject::TiltAroundSide(float degrees) {
-  RotateAbout(CrossProduct(Xyz(direction_->AsVector()), Xyz(up_->AsVector())), -DegToRad(degrees));
+  RotateAbout(CrossProduct(MakeAffine(direction_->AsVector()), MakeAffine(up_->AsVector())), -DegToRad(degrees));
   const TVector& d = direction_->AsVector();
   const double x = d[0], y = d[1], z = d[2];
   double pitch = -RadToDeg(ArcTan2(y, std::sqrt(x * x + z * z)));
@@ -39,7 +37,7 @@ void TGLBaseSceneObject::TiltAroundSide(float degrees) {
 }
 
 void TGLBaseSceneObject::SwingAroundUp(float degrees) {
-  const TAffineVector axis = Xyz(up_->AsVector());
+  const TAffineVector axis = MakeAffine(up_->AsVector());
   RotateAbout(axis, DegToRad(degrees));
   const TVector& d = direction_->AsVector();
   const double x = d[0], y = d[1], z = d[2];
@@ -50,10 +48,10 @@ void TGLBaseSceneObject::SwingAroundUp(float degrees) {
 }
 
 void TGLBaseSceneObject::AimAtPoint(const TVector& target, const TVector& up) {
-  TAffineVector direction = Subtract(Xyz(target), Xyz(WorldPosition()));
+  TAffineVector direction = Subtract(MakeAffine(target), MakeAffine(WorldPosition()));
   if (IsNullVector(direction)) return;  // standing on the target: no direction to take
   NormalizeVectorInPlace(direction);
-  TAffineVector side = CrossProduct(direction, Xyz(up));
+  TAffineVector side = CrossProduct(direction, MakeAffine(up));
   if (VectorLength(side) < kLostSide) return;  // looking along the up vector
   NormalizeVectorInPlace(side);
   TVector newDirection = VectorFromAffine(direction, 0);
@@ -73,14 +71,14 @@ void TGLBaseSceneObject::AimAtObject(const TGLBaseSceneObject& object, const TVe
 
 void TGLBaseSceneObject::OrbitAround(const TGLBaseSceneObject* object, float pitchDelta, float turnDelta) {
   if (!object) return;
-  const TAffineVector own = Xyz(WorldPosition());
-  const TAffineVector toCamera = Subtract(own, Xyz(object->WorldPosition()));
+  const TAffineVector own = MakeAffine(WorldPosition());
+  const TAffineVector toCamera = Subtract(own, MakeAffine(object->WorldPosition()));
   const float distance = VectorLength(toCamera);
   if (distance == 0) return;  // on the target: no orbit to follow
   TAffineVector n = toCamera;
   NormalizeVectorInPlace(n);
 
-  const TAffineVector upAxis = Xyz(WorldUp());
+  const TAffineVector upAxis = MakeAffine(WorldUp());
   TAffineVector side = CrossProduct(upAxis, n);
   if (VectorLength(side) < 0.001f)
     side = {1, 0, 0};
@@ -93,7 +91,7 @@ void TGLBaseSceneObject::OrbitAround(const TGLBaseSceneObject* object, float pit
   TVector moved = VectorFromAffine(upAxis, 0);
   moved = RotateAroundAxis(moved, side, -pitch);
   moved = RotateAroundAxis(moved, upAxis, -DegToRad(turnDelta));
-  const TAffineVector offset = VectorGeometry::Scale(Xyz(moved), distance);
+  const TAffineVector offset = VectorGeometry::Scale(MakeAffine(moved), distance);
 
   TVector position = PointFromAffine(Add(own, Subtract(offset, toCamera)));
   if (parent_) position = parent_->WorldToLocal(position);

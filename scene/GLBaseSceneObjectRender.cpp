@@ -13,8 +13,6 @@ using namespace VectorGeometry;
 
 namespace {
 
-TAffineVector Xyz(const TVector& v) { return {v[0], v[1], v[2]}; }
-
 // Undoes a node's matrix and picking-name pushes however its drawing ends,
 // so that an exception in an application's drawing leaves the stacks as
 // they were.
@@ -46,7 +44,7 @@ void RenderByKey(std::vector<std::pair<float, TGLBaseSceneObject*>>& keyed, TRen
 }
 
 float CameraDistance(const TGLBaseSceneObject& object, const TRenderContextInfo& rci) {
-  return Distance(Xyz(object.WorldPosition()), Xyz(rci.cameraPosition));
+  return Distance(MakeAffine(object.WorldPosition()), MakeAffine(rci.cameraPosition));
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ bool TGLBaseSceneObject::IsCulled(const TRenderContextInfo& rci) const {
       return false;
     case TGLVisibilityCulling::vcObjectBased:
       return !(objectStyle_ & osNoVisibilityCulling) &&
-             IsOutsideFrustum(Xyz(WorldPosition()), BoundingSphereRadius(), rci.rcci.frustum);
+             IsOutsideFrustum(MakeAffine(WorldPosition()), BoundingSphereRadius(), rci.rcci.frustum);
     case TGLVisibilityCulling::vcHierarchical: {
       if (objectStyle_ & osNoVisibilityCulling) return false;
       TAABB box = HierarchicalBox();

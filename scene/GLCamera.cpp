@@ -10,8 +10,6 @@ using namespace VectorGeometry;
 
 namespace {
 
-TAffineVector Xyz(const TVector& v) { return {v[0], v[1], v[2]}; }
-
 // Millimetres per inch: the focal length is measured on a virtual lens.
 constexpr double kMillimetresPerInch = 25.4;
 // The far plane of an infinite perspective stays this close to infinity.
@@ -127,14 +125,14 @@ void TGLCamera::ApplyPlacement() {
   const TVector eye = WorldPosition();
   TAffineVector centre, up;
   if (targetObject_) {
-    centre = Xyz(targetObject_->WorldPosition());
-    lastDirection_ = Normalized(Subtract(centre, Xyz(eye)));
-    up = Xyz(Up().AsVector());
+    centre = MakeAffine(targetObject_->WorldPosition());
+    lastDirection_ = Normalized(Subtract(centre, MakeAffine(eye)));
+    up = MakeAffine(Up().AsVector());
   } else {
     const TMatrix& parentMatrix = Parent() ? Parent()->WorldMatrix() : IdentityHmgMatrix;
     lastDirection_ = TransformVector(Direction().AsVector(), parentMatrix);
-    centre = Add(Xyz(eye), Xyz(lastDirection_));
-    up = Xyz(TransformVector(Up().AsVector(), parentMatrix));
+    centre = Add(MakeAffine(eye), MakeAffine(lastDirection_));
+    up = MakeAffine(TransformVector(Up().AsVector(), parentMatrix));
   }
   GL().LookAt(eye[0], eye[1], eye[2], centre[0], centre[1], centre[2], up[0], up[1], up[2]);
   ClearStructureChanged();
@@ -146,8 +144,9 @@ void TGLCamera::OrbitTarget(float pitchDelta, float turnDelta) {
 
 void TGLCamera::ScaleTargetDistance(float ratio) {
   if (!targetObject_) return;
-  const TAffineVector own = Xyz(WorldPosition());
-  const TAffineVector offset = VectorGeometry::Scale(Subtract(own, Xyz(targetObject_->WorldPosition())), ratio - 1);
+  const TAffineVector own = MakeAffine(WorldPosition());
+  const TAffineVector offset =
+      VectorGeometry::Scale(Subtract(own, MakeAffine(targetObject_->WorldPosition())), ratio - 1);
   TVector position = PointFromAffine(Add(own, offset));
   if (Parent()) position = Parent()->WorldToLocal(position);
   Position().AssignVector(position);
@@ -155,7 +154,7 @@ void TGLCamera::ScaleTargetDistance(float ratio) {
 
 float TGLCamera::TargetDistance() const {
   if (!targetObject_) return 1;
-  return Distance(Xyz(WorldPosition()), Xyz(targetObject_->WorldPosition()));
+  return Distance(MakeAffine(WorldPosition()), MakeAffine(targetObject_->WorldPosition()));
 }
 
 float TGLCamera::FieldOfViewFor(float dimension) const {

@@ -14,8 +14,6 @@ using namespace VectorGeometry;
 
 namespace {
 
-TAffineVector Xyz(const TVector& v) { return {v[0], v[1], v[2]}; }
-
 template <class Visit>
 void ForEachLight(TGLBaseSceneObject& object, const Visit& visit) {
   if (auto* light = dynamic_cast<TGLLightSource*>(&object)) visit(*light);
@@ -29,7 +27,7 @@ void FindNearestHit(const TGLBaseSceneObject& object, const TVector& rayStart, c
     if (!child->Visible()) continue;
     TVector childPoint, childNormal;
     if (child->RayHitTest(rayStart, rayVector, &childPoint, &childNormal)) {
-      const float distance = Distance(Xyz(rayStart), Xyz(childPoint));
+      const float distance = Distance(MakeAffine(rayStart), MakeAffine(childPoint));
       if (distance < nearest) {
         nearest = distance;
         hit = child;
@@ -162,8 +160,8 @@ void TGLWorld::RenderObjectTree(TGLWorldBuffer& buffer, int viewportWidth, int v
   rci.cameraPosition = buffer.CameraAbsolutePosition();
   if (const TGLCamera* camera = buffer.Camera()) {
     rci.cameraDirection = Normalized(camera->LastDirection());
-    const TAffineVector direction = Xyz(rci.cameraDirection);
-    rci.cameraUp = Normalized(CrossProduct(CrossProduct(direction, Xyz(camera->Up().AsVector())), direction));
+    const TAffineVector direction = MakeAffine(rci.cameraDirection);
+    rci.cameraUp = Normalized(CrossProduct(CrossProduct(direction, MakeAffine(camera->Up().AsVector())), direction));
     rci.rcci.viewPortRadius = camera->ViewPortRadius();
     rci.rcci.farClippingDistance = camera->NearPlane() + camera->DepthOfView();
   }

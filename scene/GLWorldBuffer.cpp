@@ -27,10 +27,7 @@ TGLWorldBuffer::TGLWorldBuffer(TPersistent* owner)
       ambientColor_(std::make_unique<TGLColor>(this, ColorGray20)),
       watch_(std::make_unique<TWatch>(*this)) {}
 
-TGLWorldBuffer::~TGLWorldBuffer() {
-  DestroyRenderingContext();
-  camera_ = nullptr;
-}
+TGLWorldBuffer::~TGLWorldBuffer() { DestroyRenderingContext(); }
 
 void TGLWorldBuffer::SetBackgroundColor(TColor color) {
   if (StoreChanged(backgroundColor_, color)) PropagateChange(this);

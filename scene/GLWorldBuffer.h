@@ -136,7 +136,6 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   // The frame's state, as the object tree reads it.
   TGLStateCache& StateCache() { return stateCache_; }
   int RenderDPI() const { return renderDPI_; }
-  const TMatrix& ProjectionMatrix() const { return projectionMatrix_; }
   const TMatrix& ModelViewMatrix() const { return modelViewMatrix_; }
   const TVector& CameraAbsolutePosition() const { return cameraAbsolutePosition_; }
 
@@ -151,7 +150,7 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   void PrepareContext(TGLContext& context) const;
   void ApplyDefaults(TGLCalls& gl);
   void ClearBuffers(TGLCalls& gl) const;
-  void RenderScene(TGLBaseSceneObject* baseObject, TDrawState drawState);
+  void RenderScene(TGLBaseSceneObject* baseObject);
   void SetUpLights(TGLWorld& scene);
   void AttachToScene(TGLWorld& scene);
   void DetachFromScene();
@@ -161,7 +160,6 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   std::unique_ptr<TGLFogEnvironment> fogEnvironment_;
   std::unique_ptr<TGLColor> ambientColor_;
   TColor backgroundColor_ = clBtnFace;
-  float backgroundAlpha_ = 1;
   bool depthTest_ = true;
   bool faceCulling_ = true;
   bool fogEnable_ = false;
@@ -182,7 +180,6 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   int width_ = 1;
   int height_ = 1;
   int renderDPI_ = 96;
-  TMatrix projectionMatrix_{};
   TMatrix modelViewMatrix_{};
   TVector cameraAbsolutePosition_{};
   bool rendering_ = false;

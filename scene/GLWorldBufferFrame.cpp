@@ -20,12 +20,6 @@ void SetCached(TGLStateCache& states, TGLState state, bool on) {
     states.DisableCached(state);
 }
 
-TMatrix ReadMatrix(TGLCalls& gl, GLenum which) {
-  TMatrix m{};
-  gl.GetFloatv(which, m[0].data());
-  return m;
-}
-
 }  // namespace
 
 void TGLWorldBuffer::ApplyDefaults(TGLCalls& gl) {
@@ -53,7 +47,7 @@ void TGLWorldBuffer::ClearBuffers(TGLCalls& gl) const {
 
 void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
   if (rendering_ || !context_) return;
-  const TVector background = ColorToVector(backgroundColor_, backgroundAlpha_);
+  const TVector background = ColorToVector(backgroundColor_, 1);
   std::int64_t frameStart = 0;
   QueryCounter(frameStart);
   if (camera_ && camera_->Scene()) {
@@ -72,7 +66,7 @@ void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
   ClearBuffers(gl);
   RaisePendingGLError(gl);
 
-  RenderScene(baseObject, TDrawState::dsRendering);
+  RenderScene(baseObject);
 
   RaisePendingGLError(gl);
   if (!(contextOptions_ & roNoSwapBuffers)) context_->SwapBuffers();
@@ -90,21 +84,18 @@ void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
   if (AfterRender) AfterRender(this);
 }
 
-void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject, TDrawState drawState) {
+void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject) {
   TGLCalls& gl = GL();
   gl.MatrixMode(GL_PROJECTION);
   gl.LoadIdentity();
-  if (camera_) {
-    camera_->ApplyProjection({0, 0, width_, height_}, width_, height_, renderDPI_);
-    projectionMatrix_ = ReadMatrix(gl, GL_PROJECTION_MATRIX);
-  }
+  if (camera_) camera_->ApplyProjection({0, 0, width_, height_}, width_, height_, renderDPI_);
   gl.MatrixMode(GL_MODELVIEW);
   gl.LoadIdentity();
   if (camera_) {
     camera_->ApplyPlacement();
     cameraAbsolutePosition_ = camera_->WorldPosition();
   }
-  modelViewMatrix_ = ReadMatrix(gl, GL_MODELVIEW_MATRIX);
+  gl.GetFloatv(GL_MODELVIEW_MATRIX, modelViewMatrix_[0].data());
 
   TexCoordDispatch().UseNullMode();
   TexCoordDispatch().UseStandardMode();
@@ -120,7 +111,7 @@ void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject, TDrawState draw
     } else {
       gl.Disable(GL_FOG);
     }
-    scene.RenderObjectTree(*this, width_, height_, drawState, baseObject);
+    scene.RenderObjectTree(*this, width_, height_, TDrawState::dsRendering, baseObject);
   }
   if (PostRender) PostRender(this);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -267,6 +268,26 @@ TEST_F(FrameTest, OnlyACameraInASceneIsTaken) {
   EXPECT_EQ(world.BaseContext(), buffer.RenderingContext());
   buffer.DestroyRenderingContext();
   EXPECT_TRUE(world.Buffers().empty());
+}
+
+TEST(WorldBuffer, ABufferThatOutlivesItsSceneKeepsNoReferenceToIt) {
+  TGLFakeCalls gl;
+  TGLFakeContext::ClassOn(gl);
+  TGLWorldBuffer buffer(nullptr);
+  auto world = std::make_unique<TGLWorld>(nullptr);
+  auto* camera = new TGLCamera(nullptr);
+  world->CameraTree().AppendChild(camera);
+  buffer.CreateRenderingContext(nullptr, true);
+  buffer.AssignCamera(camera);
+  buffer.RenderFrame();
+  ASSERT_EQ(world->Buffers().size(), 1u);
+
+  world.reset();
+  EXPECT_EQ(buffer.Camera(), nullptr);
+  gl.ClearLog();
+  buffer.RenderFrame();
+  EXPECT_EQ(gl.CallsNamed("SwapBuffers").size(), 1u);
+  EXPECT_TRUE(gl.CallsNamed("gluLookAt").empty());
 }
 
 }  // namespace
