@@ -62,7 +62,42 @@
   X(void, TexCoordPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),             \
     (size, type, stride, pointer))                                                                       \
   X(void, EnableClientState, (GLenum array), (array))                                                    \
-  X(void, DisableClientState, (GLenum array), (array))
+  X(void, DisableClientState, (GLenum array), (array))                                                   \
+  X(void, PushMatrix, (), ())                                                                            \
+  X(void, PopMatrix, (), ())                                                                             \
+  X(void, MultMatrixf, (const GLfloat* m), (m))                                                          \
+  X(void, GetFloatv, (GLenum pname, GLfloat* params), (pname, params))                                   \
+  X(void, Frustum,                                                                                       \
+    (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar),       \
+    (left, right, bottom, top, zNear, zFar))                                                             \
+  X(void, Ortho,                                                                                         \
+    (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear, GLdouble zFar),       \
+    (left, right, bottom, top, zNear, zFar))                                                             \
+  X(void, DepthFunc, (GLenum func), (func))                                                              \
+  X(void, ShadeModel, (GLenum mode), (mode))                                                             \
+  X(void, AlphaFunc, (GLenum func, GLclampf ref), (func, ref))                                           \
+  X(void, BlendFunc, (GLenum sfactor, GLenum dfactor), (sfactor, dfactor))                               \
+  X(void, ColorMask, (GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha),                  \
+    (red, green, blue, alpha))                                                                           \
+  X(void, LightModelfv, (GLenum pname, const GLfloat* params), (pname, params))                          \
+  X(void, LightModeli, (GLenum pname, GLint param), (pname, param))                                      \
+  X(void, Lightfv, (GLenum light, GLenum pname, const GLfloat* params), (light, pname, params))          \
+  X(void, Lightf, (GLenum light, GLenum pname, GLfloat param), (light, pname, param))                    \
+  X(void, Fogi, (GLenum pname, GLint param), (pname, param))                                             \
+  X(void, Fogf, (GLenum pname, GLfloat param), (pname, param))                                           \
+  X(void, Fogfv, (GLenum pname, const GLfloat* params), (pname, params))                                 \
+  X(void, PushAttrib, (GLbitfield mask), (mask))                                                         \
+  X(void, PopAttrib, (), ())                                                                             \
+  X(void, LineStipple, (GLint factor, GLushort pattern), (factor, pattern))                              \
+  X(void, LineWidth, (GLfloat width), (width))                                                           \
+  X(void, Begin, (GLenum mode), (mode))                                                                  \
+  X(void, End, (), ())                                                                                   \
+  X(void, Color3f, (GLfloat red, GLfloat green, GLfloat blue), (red, green, blue))                       \
+  X(void, Color4fv, (const GLfloat* v), (v))                                                             \
+  X(void, Vertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                        \
+  X(void, LoadName, (GLuint name), (name))                                                               \
+  X(void, PushName, (GLuint name), (name))                                                               \
+  X(void, PopName, (), ())
 
 // Extensions: null when the context lacks them; callers check the extension
 // first (HasExtension).
@@ -99,7 +134,13 @@
   X(GLint, Build2DMipmaps,                                                                               \
     (GLenum target, GLint internalFormat, GLsizei width, GLsizei height, GLenum format, GLenum type,     \
      const void* data),                                                                                  \
-    (target, internalFormat, width, height, format, type, data))
+    (target, internalFormat, width, height, format, type, data))                                         \
+  X(void, LookAt,                                                                                        \
+    (GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY, GLdouble centerZ,  \
+     GLdouble upX, GLdouble upY, GLdouble upZ),                                                          \
+    (eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ))                                        \
+  X(void, Ortho2D, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top),                       \
+    (left, right, bottom, top))
 
 class TGLCalls {
  public:

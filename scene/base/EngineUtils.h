@@ -11,6 +11,15 @@
 // any other value unchanged.
 TColor ColorValueToRGB(TColor color);
 
+// Stores `value` when it differs from `field`; whether it did. Property
+// setters notify only then.
+template <class T>
+bool StoreChanged(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 // The smallest power of two not below `value`; 1 below 2. Values above 2^30
 // give 2^30, the largest power of two a 32-bit signed value holds.
 std::int32_t RoundUpToPowerOf2(std::int32_t value);

@@ -7,6 +7,11 @@
 // whose OpenGL calls go to that log too.
 class TGLFakeContext final : public TGLContext {
  public:
+  // The class the context manager creates: each new context records into
+  // `gl`, numbered from 1. Registered with the manager on the first call.
+  static const TMetaClass<TGLContext>& ClassOn(TGLFakeCalls& gl);
+  const TClass& ClassType() const override;
+
   TGLFakeContext(TGLFakeCalls& gl, int number) : gl_(gl), number_(number) {}
   ~TGLFakeContext() override { DestroyOnDestruction(); }
 

@@ -32,8 +32,10 @@ class TGLCallRecorder : public TGLCalls {
   // Adds a call made outside the table (a platform step of a fake context).
   template <class... Args>
   void Record(const std::string& name, Args... args) {
-    log_.push_back({name, {AsNumber(args)...}});
+    if (Recording) log_.push_back({name, {AsNumber(args)...}});
   }
+  // Off, calls are answered but not logged (for benchmarks).
+  bool Recording = true;
   const std::vector<TGLCall>& Log() const { return log_; }
   // The calls recorded so far with this name.
   std::vector<TGLCall> CallsNamed(const std::string& name) const;
