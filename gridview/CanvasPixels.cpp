@@ -3,6 +3,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <optional>
+
+namespace {
+
+// The canvas's pixels under a width x height area at (x, y).
 std::optional<QImage> PixelsUnder(Canvas& canvas, int x, int y, int width, int height) {
   QPainter& painter = canvas.Painter();
   const QPaintEngine* engine = painter.paintEngine();
@@ -15,6 +20,15 @@ std::optional<QImage> PixelsUnder(Canvas& canvas, int x, int y, int width, int h
   return target.copy(area).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 }
 
-void CopyOnto(Canvas& canvas, int x, int y, const QImage& image) {
-  canvas.Draw(x, y, image.convertToFormat(QImage::Format_RGB32));
+}  // namespace
+
+void MixOnto(Canvas& canvas, int x, int y, const QImage& bitmap, const PixelMix& mix) {
+  const QImage source = bitmap.convertToFormat(QImage::Format_ARGB32);
+  std::optional<QImage> under = PixelsUnder(canvas, x, y, source.width(), source.height());
+  if (!under) {
+    canvas.Draw(x, y, source);
+    return;
+  }
+  mix(source, *under);
+  canvas.Draw(x, y, under->convertToFormat(QImage::Format_RGB32));
 }

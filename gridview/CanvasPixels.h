@@ -1,18 +1,17 @@
 #pragma once
 #include <QImage>
 
-#include <optional>
+#include <functional>
 
 #include "platform/Canvas.h"
 
-// What a canvas has drawn so far, for drawing that mixes new pixels with
-// those under them. Widgets, pixmaps and images are painted into an image
-// that can be read; other targets cannot.
+// Drawing that mixes a bitmap's pixels with those the canvas shows under
+// it. Widgets, pixmaps and images are painted into an image that can be
+// read back; where the painter's target cannot be read (or is scaled), the
+// painter's own blend stands in.
 
-// The canvas's pixels under a width x height area at (x, y) as opaque
-// ARGB32; nullopt when the painter's target cannot be read or is scaled.
-std::optional<QImage> PixelsUnder(Canvas& canvas, int x, int y, int width, int height);
-
-// Puts the image on the canvas at (x, y), each pixel replacing what is
-// there; its alpha is not used.
-void CopyOnto(Canvas& canvas, int x, int y, const QImage& image);
+// `mix` gets the bitmap as ARGB32 and the canvas's pixels under it (opaque
+// ARGB32 of the same size) and changes the latter, which then replace what
+// the canvas shows at (x, y).
+using PixelMix = std::function<void(const QImage& source, QImage& under)>;
+void MixOnto(Canvas& canvas, int x, int y, const QImage& bitmap, const PixelMix& mix);

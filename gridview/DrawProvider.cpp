@@ -63,23 +63,17 @@ void TDrawProvider::DrawGraphic(Canvas& canvas, int x, int y, const QImage& bitm
     }
     return;
   }
-  const QImage source = bitmap.convertToFormat(QImage::Format_ARGB32);
-  std::optional<QImage> work = PixelsUnder(canvas, x, y, source.width(), source.height());
-  if (!work) {
-    // Nothing to read back: the painter's own blend is the nearest.
-    canvas.Draw(x, y, source);
-    return;
-  }
-  for (int row = 0; row < source.height(); ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-    auto* to = reinterpret_cast<QRgb*>(work->scanLine(row));
-    for (int column = 0; column < source.width(); ++column) {
-      const TColor mixed = BlendColors(ToTColor(QColor::fromRgb(from[column])), ToTColor(QColor::fromRgb(to[column])),
-                                       qAlpha(from[column]));
-      to[column] = ToQColor(mixed).rgb();
+  MixOnto(canvas, x, y, bitmap, [](const QImage& source, QImage& under) {
+    for (int row = 0; row < source.height(); ++row) {
+      const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+      auto* to = reinterpret_cast<QRgb*>(under.scanLine(row));
+      for (int column = 0; column < source.width(); ++column) {
+        const TColor mixed = BlendColors(ToTColor(QColor::fromRgb(from[column])), ToTColor(QColor::fromRgb(to[column])),
+                                         qAlpha(from[column]));
+        to[column] = ToQColor(mixed).rgb();
+      }
     }
-  }
-  CopyOnto(canvas, x, y, *work);
+  });
 }
 
 void TDrawProvider::DrawIndicator(Canvas& canvas, const TRect& rect, bool marked, bool current, bool oldStyle) {

@@ -1,15 +1,13 @@
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include "gridview/StyleDisplays.h"
 #include "gridview/ThemesSupport.h"
 #include "tests/platform/CanvasTestSupport.h"
+#include "tests/support/gui/ReferencePicture.h"
 
 namespace {
 
@@ -192,28 +190,14 @@ QImage HeaderSheet(bool themed) {
   });
 }
 
-void ExpectMatchesReference(const QImage& sheet, const char* name) {
-  const QString reference = QStringLiteral(VEXOR_GRIDVIEW_TEST_DIR "/reference/") + QString::fromLatin1(name);
-  if (std::getenv("VEXOR_WRITE_REFERENCE")) {
-    ASSERT_TRUE(sheet.save(reference));
-    GTEST_SKIP() << "wrote " << reference.toStdString();
-  }
-  ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
-  const QImage expected = QImage(reference).convertToFormat(sheet.format());
-  ASSERT_EQ(expected.size(), sheet.size());
-  int different = 0;
-  for (int y = 0; y < sheet.height(); ++y) {
-    for (int x = 0; x < sheet.width(); ++x) different += sheet.pixel(x, y) != expected.pixel(x, y);
-  }
-  EXPECT_EQ(different, 0) << name;
-}
-
 TEST_F(StyleDisplayTest, ClassicSheetMatchesItsReference) {
-  ExpectMatchesReference(HeaderSheet(false), "HeaderStylesClassic.png");
+  ExpectMatchesReference(HeaderSheet(false),
+                         QStringLiteral(VEXOR_GRIDVIEW_TEST_DIR "/reference/HeaderStylesClassic.png"));
 }
 
 TEST_F(StyleDisplayTest, ThemedSheetMatchesItsReference) {
-  ExpectMatchesReference(HeaderSheet(true), "HeaderStylesThemed.png");
+  ExpectMatchesReference(HeaderSheet(true),
+                         QStringLiteral(VEXOR_GRIDVIEW_TEST_DIR "/reference/HeaderStylesThemed.png"));
 }
 
 // One header drawn by a display; `press` and `hover` set the grid's state.
