@@ -2,6 +2,9 @@
 
 #include "platform/Edges.h"
 
+namespace {
+
+// The DrawText flag of a horizontal alignment.
 unsigned AlignmentFlag(TAlignment alignment) {
   switch (alignment) {
     case taRightJustify:
@@ -13,6 +16,8 @@ unsigned AlignmentFlag(TAlignment alignment) {
   }
   return DT_LEFT;
 }
+
+}  // namespace
 
 void TGraphicsProvider::DrawButtonFace(Canvas& canvas, const TRect& rect, bool pressed) {
   canvas.FillRect(InflateRect(rect, -1, -1), clBtnFace);

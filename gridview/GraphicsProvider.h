@@ -36,6 +36,3 @@ struct TGraphicsProvider {
   static void DrawTextBox(Canvas& canvas, const TRect& rect, const QString& text, bool wordWrap,
                           TVerticalAlignment verticalAlignment, TAlignment alignment);
 };
-
-// The DrawText flag of a horizontal alignment.
-unsigned AlignmentFlag(TAlignment alignment);

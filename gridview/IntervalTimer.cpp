@@ -15,8 +15,6 @@ class EventLoopTimer : public IntervalTimer {
 
   void Start(int milliseconds) override { timer_.start(milliseconds); }
   void Stop() override { timer_.stop(); }
-  bool Active() const override { return timer_.isActive(); }
-  int Interval() const override { return timer_.interval(); }
 
  private:
   QTimer timer_;

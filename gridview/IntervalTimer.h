@@ -11,8 +11,6 @@ class IntervalTimer {
   // interval from now.
   virtual void Start(int milliseconds) = 0;
   virtual void Stop() = 0;
-  virtual bool Active() const = 0;
-  virtual int Interval() const = 0;
 
   std::function<void()> OnTimer;
 };

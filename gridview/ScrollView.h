@@ -37,8 +37,7 @@ class TScrollView : public TCustomScrollView {
   bool RollEnabled() const { return rollEnabled_; }
   void SetRollEnabled(bool enabled) { rollEnabled_ = enabled; }
   bool Rolling() const { return rolling_; }
-  TRollDirection RollDirection() const { return rollDirection_; }
-  // The timer that scrolls while rolling.
+  // The timer that scrolls while rolling; tests give one they tick by hand.
   void SetRollTimer(std::unique_ptr<IntervalTimer> timer);
 
   // A scroll request of one bar, as a click on it makes: the bar moves and

@@ -1,5 +1,7 @@
 #include "gridview/StyleDisplay.h"
 
+#include <span>
+
 #include "gridview/DrawProvider.h"
 #include "gridview/GraphicsProvider.h"
 #include "gridview/core/CalcProvider.h"
@@ -10,6 +12,20 @@ namespace {
 bool ShowsGlyph(const TColumnPartLook& part) { return part.DisplayMode != dmTextOnly && !part.Glyph.isNull(); }
 
 bool ShowsCaption(const TColumnPartLook& part) { return part.DisplayMode != dmImageOnly; }
+
+// The unthemed sort arrows: a shadow line and a highlight line each, as
+// offsets from the arrow's top-left.
+constexpr TPoint kUpShadow[] = {{7, 6}, {0, 6}, {0, 5}, {1, 5}, {1, 3}, {2, 3}, {2, 1}, {3, 1}, {3, -1}};
+constexpr TPoint kUpHighlight[] = {{7, 5}, {6, 5}, {6, 3}, {5, 3}, {5, 1}, {4, 1}, {4, -1}};
+constexpr TPoint kDownShadow[] = {{7, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 3}, {2, 3}, {2, 5}, {3, 5}, {3, 7}};
+constexpr TPoint kDownHighlight[] = {{7, 1}, {6, 1}, {6, 3}, {5, 3}, {5, 5}, {4, 5}, {4, 7}};
+
+// Joined lines through the offset points, the last point left out.
+void EngravedLine(Canvas& canvas, int x, int y, std::span<const TPoint> points, TColor color) {
+  canvas.Pen = TPen{color};
+  canvas.MoveTo(x + points.front().X, y + points.front().Y);
+  for (const TPoint& p : points.subspan(1)) canvas.LineTo(x + p.X, y + p.Y);
+}
 
 }  // namespace
 
@@ -30,44 +46,9 @@ void TStyleDisplay::DrawSortArrow(int x, int y, bool up) {
     } else {
       canvas.Polygon({{x, y}, {x + 4, y + 4}, {x + 8, y}});
     }
-  } else if (up) {
-    canvas.Pen = TPen{clBtnShadow};
-    canvas.Polyline({{x + 7, y + 6},
-                     {x, y + 6},
-                     {x, y + 5},
-                     {x + 1, y + 5},
-                     {x + 1, y + 3},
-                     {x + 2, y + 3},
-                     {x + 2, y + 1},
-                     {x + 3, y + 1},
-                     {x + 3, y - 1}});
-    canvas.Pen = TPen{clBtnHighlight};
-    canvas.Polyline({{x + 7, y + 5},
-                     {x + 6, y + 5},
-                     {x + 6, y + 3},
-                     {x + 5, y + 3},
-                     {x + 5, y + 1},
-                     {x + 4, y + 1},
-                     {x + 4, y - 1}});
   } else {
-    canvas.Pen = TPen{clBtnShadow};
-    canvas.Polyline({{x + 7, y},
-                     {x, y},
-                     {x, y + 1},
-                     {x + 1, y + 1},
-                     {x + 1, y + 3},
-                     {x + 2, y + 3},
-                     {x + 2, y + 5},
-                     {x + 3, y + 5},
-                     {x + 3, y + 7}});
-    canvas.Pen = TPen{clBtnHighlight};
-    canvas.Polyline({{x + 7, y + 1},
-                     {x + 6, y + 1},
-                     {x + 6, y + 3},
-                     {x + 5, y + 3},
-                     {x + 5, y + 5},
-                     {x + 4, y + 5},
-                     {x + 4, y + 7}});
+    EngravedLine(canvas, x, y, up ? std::span<const TPoint>(kUpShadow) : kDownShadow, clBtnShadow);
+    EngravedLine(canvas, x, y, up ? std::span<const TPoint>(kUpHighlight) : kDownHighlight, clBtnHighlight);
   }
   canvas.Pen = pen;
   canvas.Brush = brush;

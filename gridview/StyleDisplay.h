@@ -96,7 +96,7 @@ class TStyleDisplay {
  protected:
   virtual void DrawHeaderFrame(const IStyledColumn& column, const TRect& rect) = 0;
   Canvas& Target() const { return *canvas_; }
-  // A glyph at (x, its top) and the width it takes; nothing for a null one.
+  // Draws the glyph at x, centred down the rectangle; gives back its width.
   int DrawGlyph(const QImage& glyph, int x, const TRect& rect);
 
  private:

@@ -19,8 +19,8 @@ class HandTimer : public IntervalTimer {
     interval_ = milliseconds;
   }
   void Stop() override { active_ = false; }
-  bool Active() const override { return active_; }
-  int Interval() const override { return interval_; }
+  bool Active() const { return active_; }
+  int Interval() const { return interval_; }
   void Tick() { OnTimer(); }
 
  private:
