@@ -49,8 +49,10 @@ class TScrollView : public TCustomScrollView {
   ScrollEvent OnHorizontalScroll;
   ScrollEvent OnVerticalScroll;
 
- protected:
+  // The arrow keys stay with the view while it has the focus.
   unsigned DialogCodes(unsigned native) const override;
+
+ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -259,6 +259,7 @@ TEST(ScrollView, QtsOwnKeyAndWheelScrollingIsOff) {
   EXPECT_EQ(view.verticalScrollBar()->value(), 10);
   EXPECT_TRUE(view.verticalEvents.empty());
   EXPECT_TRUE(view.scrolled.empty());
+  EXPECT_TRUE(DialogCodesOf(&view) & DLGC_WANTARROWS) << "arrows stay with the view, for the control built on it";
 }
 
 TEST(ScrollView, PaintIsAskedForTheInvalidatedPartOnly) {
