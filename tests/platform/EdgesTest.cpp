@@ -1,12 +1,9 @@
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "platform/Edges.h"
 #include "platform/FrameControls.h"
 #include "tests/platform/CanvasTestSupport.h"
+#include "tests/support/gui/ReferencePicture.h"
 
 namespace {
 
@@ -142,20 +139,7 @@ QImage EdgeSheet() {
 }
 
 TEST(DrawFrameControl, SheetMatchesTheReferencePicture) {
-  const QString reference = QStringLiteral(VEXOR_PLATFORM_TEST_DIR "/reference/EdgesAndFrameControls.png");
-  const QImage sheet = EdgeSheet();
-  if (std::getenv("VEXOR_WRITE_REFERENCE")) {
-    ASSERT_TRUE(sheet.save(reference));
-    GTEST_SKIP() << "wrote " << reference.toStdString();
-  }
-  ASSERT_TRUE(QFileInfo::exists(reference)) << reference.toStdString();
-  const QImage expected = QImage(reference).convertToFormat(sheet.format());
-  ASSERT_EQ(expected.size(), sheet.size());
-  int different = 0;
-  for (int y = 0; y < sheet.height(); ++y) {
-    for (int x = 0; x < sheet.width(); ++x) different += sheet.pixel(x, y) != expected.pixel(x, y);
-  }
-  EXPECT_EQ(different, 0);
+  ExpectMatchesReference(EdgeSheet(), QStringLiteral(VEXOR_PLATFORM_TEST_DIR "/reference/EdgesAndFrameControls.png"));
 }
 
 }  // namespace
