@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <langinfo.h>
 
+#include "platform/core/CoordinateBound.h"
+
 namespace {
 
 std::atomic<char> g_decimalSeparator{'.'};
@@ -326,9 +328,8 @@ double ParseNumber(std::string_view text) {
 }
 
 float CheckedSingle(double value) {
-  const auto single = static_cast<float>(value);
-  if (!std::isfinite(single)) throw ConvertError("Floating point overflow");
-  return single;
+  if (!WithinCoordinateBound(value)) throw ConvertError("Floating point overflow");
+  return static_cast<float>(value);
 }
 
 float ParseSingle(std::string_view text) { return CheckedSingle(ParseNumber(text)); }

@@ -43,10 +43,10 @@ std::optional<double> TryParseNumber(std::string_view text);
 // The same, raising ConvertError with "'<text>' is not a valid floating point value".
 double ParseNumber(std::string_view text);
 
-// A value as the model stores it, in single precision. One beyond the
-// single range raises ConvertError ("Floating point overflow") instead of
-// becoming infinite: an infinite coordinate poisons every normal and could
-// not be saved.
+// A coordinate or constant value as the model stores it, in single
+// precision. One beyond the coordinate bound (CoordinateBound.h) raises
+// ConvertError ("Floating point overflow"): past it the normals would
+// overflow and the project could not be saved.
 float CheckedSingle(double value);
 // ParseNumber followed by CheckedSingle.
 float ParseSingle(std::string_view text);

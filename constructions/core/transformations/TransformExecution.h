@@ -25,7 +25,8 @@ struct TranszformacioVegrehajtas {
 // in mode 0). Afterwards, when named constants exist, asks whether to bind
 // coordinates to constants again: Yes binds and releases, No only releases
 // the bindings that no longer hold, in every solid. Refills the main
-// window's tables and repaints. The lists stay; marking the project
+// window's tables and repaints. A result with a coordinate beyond the
+// coordinate bound is refused (ResultBound.h) before any solid changes. The lists stay; marking the project
 // modified is the caller's. Lets pending window events through twice per
 // solid and during binding.
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& beallitas);
