@@ -50,17 +50,23 @@ std::string GridScene(int faces, int edges) {
   return text;
 }
 
+// The reader alone on the preview's lines, into a new project.
+ProjectState ReadVrml(const ImportBeallitasok& options) {
+  ProjectState state;
+  FakeHost host;
+  ImportEredmeny result;
+  ImportHaladas progress(host);
+  ImportMunka munka{state, host, options, progress, result};
+  VRMLImport(munka);
+  return state;
+}
+
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
   ImportBeallitasok options;
   options.re_Forras = SorokraBontas(GridScene(count, count));
   for (auto _ : bench) {
-    ProjectState state;
-    FakeHost host;
-    ImportEredmeny result;
-    ImportHaladas progress(host);
-    ImportMunka munka{state, host, options, progress, result};
-    VRMLImport(munka);
+    const ProjectState state = ReadVrml(options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (state.Alakzatok.size() != 1) bench.SkipWithError("no solid");
   }
@@ -95,14 +101,7 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
   for (std::size_t i = 0; i < count; ++i) line += "{ ";
   ImportBeallitasok options;
   options.re_Forras = {"#VRML V1.0 ascii", line};
-  for (auto _ : bench) {
-    ProjectState state;
-    FakeHost host;
-    ImportEredmeny result;
-    ImportHaladas progress(host);
-    ImportMunka munka{state, host, options, progress, result};
-    VRMLImport(munka);
-  }
+  for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));
 }
 
