@@ -41,7 +41,7 @@ run() {
     tail -n 40 "$build/$t.log" >&2
     return 1
   fi
-  echo "$t: $(grep -h 'stat::number_of_executed_units' "$build/$t.log" | awk '{s += $2} END {print s}') runs"
+  echo "$t: $(grep -ah 'stat::number_of_executed_units' "$build/$t.log" | awk '{s += $2} END {print s}') runs"
 }
 
 if [ "$target" = all ]; then
