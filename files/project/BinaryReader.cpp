@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/project/FileErrors.h"
+#include "platform/core/CoordinateBound.h"
 #include "platform/core/Cp1250.h"
 
 namespace {
@@ -31,6 +32,12 @@ TColor BinaryReader::Color() { return Le32(Take(4)); }
 float BinaryReader::F32() {
   const float value = std::bit_cast<float>(Le32(Take(4)));
   if (!std::isfinite(value)) throw FileFormatError("Number out of range");
+  return value;
+}
+
+float BinaryReader::Coordinate() {
+  const float value = F32();
+  if (!WithinCoordinateBound(value)) throw FileFormatError("Number out of range");
   return value;
 }
 

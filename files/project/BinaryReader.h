@@ -20,6 +20,8 @@ class BinaryReader {
   std::int32_t I32();
   TColor Color();
   float F32();
+  // A coordinate or constant value: an F32 within the coordinate bound.
+  float Coordinate();
   // Read as stored; the caller judges the value (versions).
   double F64();
   // Length, then for a positive length one discarded byte and the text in

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <langinfo.h>
 
+#include "platform/core/CoordinateBound.h"
 #include "platform/core/Rounding.h"
 
 namespace {
@@ -382,9 +383,8 @@ double ParseNumber(std::string_view text) {
 }
 
 float CheckedSingle(double value) {
-  const auto single = static_cast<float>(value);
-  if (!std::isfinite(single)) throw ConvertError("Floating point overflow");
-  return single;
+  if (!WithinCoordinateBound(value)) throw ConvertError("Floating point overflow");
+  return static_cast<float>(value);
 }
 
 float ParseSingle(std::string_view text) { return CheckedSingle(ParseNumber(text)); }

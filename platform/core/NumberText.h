@@ -68,10 +68,10 @@ std::int32_t ParseInteger(std::string_view text);
 // ("'<general text>' is not within the integer range") rather than wrapping.
 std::int32_t RoundToInteger(double value);
 
-// A value as the model stores it, in single precision. One beyond the
-// single range raises ConvertError ("Floating point overflow") instead of
-// becoming infinite: an infinite coordinate poisons every normal and could
-// not be saved.
+// A coordinate or constant value as the model stores it, in single
+// precision. One beyond the coordinate bound (CoordinateBound.h) raises
+// ConvertError ("Floating point overflow"): past it the normals would
+// overflow and the project could not be saved.
 float CheckedSingle(double value);
 // ParseNumber followed by CheckedSingle.
 float ParseSingle(std::string_view text);

@@ -441,6 +441,25 @@ TEST_F(VrmlImportTest, SingleColourThatIsNotANumberEndsTheImportConsistently) {
   ExpectConsistent();
 }
 
+// A face list still open when the next solid starts: its face stays with
+// the first solid (a two-vertex face becomes an edge) and the new solid
+// starts its own faces.
+TEST_F(VrmlImportTest, FaceListOpenWhenTheNextSolidStarts) {
+  VrmlImport(
+      "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nIndexedFaceSet { coordIndex [ 0 1\n"
+      "Coordinate3 {\n2\n");
+  ASSERT_EQ(state.AlakzatSzam, 2);
+  const tAlakzat& first = state.Alakzatok[0];
+  EXPECT_EQ(first.Csucsok.size(), 3u);
+  EXPECT_TRUE(first.Lapok.empty());
+  ASSERT_EQ(first.Elek.size(), 1u);
+  EXPECT_EQ(std::pair(first.Elek[0].Csucs1, first.Elek[0].Csucs2), std::pair(1, 2));
+  EXPECT_TRUE(state.Alakzatok[1].Lapok.empty());
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Caption, "Successful Import");
+  ExpectConsistent();
+}
+
 TEST_F(VrmlImportTest, ProgressBeforeEveryLine) {
   std::string text = "#VRML V1.0 ascii\n";
   for (int i = 0; i < 99; ++i) text += "# line\n";
