@@ -13,17 +13,20 @@ namespace {
 // paste, a drop or a middle-click may not leave what typing could not.
 class NumberTextValidator : public QValidator {
  public:
-  explicit NumberTextValidator(TflCustomFlatFloatEdit& edit) : QValidator(&edit), edit_(edit) {}
+  explicit NumberTextValidator(TflCustomFlatFloatEdit& edit) : QValidator(&edit), edit_(edit), shown_(edit.text()) {
+    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+  }
 
   State validate(QString& input, int&) const override {
     if (edit_.AcceptsText(input)) return Acceptable;
     // A text the program wrote that already breaks the rules may still be
     // edited, or the user could never mend it.
-    return edit_.AcceptsText(edit_.text()) ? Invalid : Intermediate;
+    return edit_.AcceptsText(shown_) ? Invalid : Intermediate;
   }
 
  private:
   const TflCustomFlatFloatEdit& edit_;
+  QString shown_;  // the text before the change being checked
 };
 
 Qt::Alignment QtAlignment(TAlignment alignment) {
