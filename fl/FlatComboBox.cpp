@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include "fl/FlatFrame.h"
 #include "fl/core/VersionText.h"
@@ -16,11 +17,25 @@ constexpr int kDropDownCount = 8;
 // The text part's inset from the outline.
 constexpr int kTextInset = 3;
 
+// Lists drop down below the box, DropDownCount rows high, where the style
+// would open them over the box as high as the screen.
+class DropDownBelowStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 }  // namespace
 
 TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
     : ControlMixin(parent), buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)) {
   SetColor(clWindow);
+  auto* listStyle = new DropDownBelowStyle;
+  listStyle->setParent(this);
+  setStyle(listStyle);
   setAttribute(Qt::WA_Hover);
   setMaxVisibleItems(kDropDownCount);
   SetStyle(csDropDown);
