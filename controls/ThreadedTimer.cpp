@@ -155,6 +155,7 @@ void TVcTimer::RunTickInWorker(std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   // The report is a window of the GUI thread.
-  if (!failure.empty())
+  if (!failure.empty()) {
     QMetaObject::invokeMethod(relay_.get(), [failure] { ReportError(failure); }, Qt::QueuedConnection);
+  }
 }

@@ -18,9 +18,7 @@ TRect Shrunk(const TRect& rect) { return InflateRect(rect, -1, -1); }
 
 void DrawFrame(Canvas& canvas, TRect rect, int kind, TColor color, TColor borderColor) {
   switch (kind) {
-    case fkThinBorder:
-      Outline(canvas, rect, borderColor);
-      break;
+    case fkThinBorder: Outline(canvas, rect, borderColor); break;
     case fkSunken:
       DrawEdge(canvas, rect, BDR_SUNKENOUTER, BF_RECT);
       Outline(canvas, Shrunk(rect), clBtnFace);
@@ -29,19 +27,13 @@ void DrawFrame(Canvas& canvas, TRect rect, int kind, TColor color, TColor border
       Outline(canvas, rect, color);
       Outline(canvas, Shrunk(rect), color);
       break;
-    case fkPressedButton:
-      Outline(canvas, rect, clWindowFrame);
-      break;
+    case fkPressedButton: Outline(canvas, rect, clWindowFrame); break;
     case fkRaisedInner:
       DrawEdge(canvas, rect, BDR_RAISEDINNER, BF_RECT);
       Outline(canvas, Shrunk(rect), clBtnFace);
       break;
-    case fkClassicSunken:
-      DrawEdge(canvas, rect, EDGE_SUNKEN, BF_RECT);
-      break;
-    case fkRaised:
-      DrawEdge(canvas, rect, EDGE_RAISED, BF_RECT);
-      break;
+    case fkClassicSunken: DrawEdge(canvas, rect, EDGE_SUNKEN, BF_RECT); break;
+    case fkRaised: DrawEdge(canvas, rect, EDGE_RAISED, BF_RECT); break;
     case fkFramed:
       Outline(canvas, rect, clWindowFrame);
       Outline(canvas, Shrunk(rect), clBtnShadow);
@@ -58,7 +50,6 @@ void DrawFrame(Canvas& canvas, TRect rect, int kind, TColor color, TColor border
       canvas.LineTo(rect.Right, rect.Top - 2);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

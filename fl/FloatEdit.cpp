@@ -13,7 +13,8 @@ namespace {
 // paste, a drop or a middle-click may not leave what typing could not.
 class NumberTextValidator : public QValidator {
  public:
-  explicit NumberTextValidator(TflCustomFlatFloatEdit& edit) : QValidator(&edit), edit_(edit), shown_(edit.text()) {
+  explicit NumberTextValidator(TflCustomFlatFloatEdit& edit)
+      : QValidator(&edit), edit_(edit), shown_(edit.text()) {
     connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
   }
 
@@ -47,7 +48,9 @@ TflCustomFlatFloatEdit::TflCustomFlatFloatEdit(QWidget* parent)
   setText(QString::fromStdString(FormatNumberField(minValue_, Format())));
 }
 
-NumberFieldFormat TflCustomFlatFloatEdit::Format() const { return {minValue_, maxValue_, decimals_, separator_}; }
+NumberFieldFormat TflCustomFlatFloatEdit::Format() const {
+  return {minValue_, maxValue_, decimals_, separator_};
+}
 
 NumberTextRules TflCustomFlatFloatEdit::TextRules() const {
   return {decimals_, minValue_, static_cast<char16_t>(separator_)};
@@ -61,7 +64,9 @@ void TflCustomFlatFloatEdit::SetValue(double value) {
   setText(QString::fromStdString(FormatNumberField(CheckValue(value), Format())));
 }
 
-double TflCustomFlatFloatEdit::CheckValue(double value) const { return ::CheckValue(value, minValue_, maxValue_); }
+double TflCustomFlatFloatEdit::CheckValue(double value) const {
+  return ::CheckValue(value, minValue_, maxValue_);
+}
 
 void TflCustomFlatFloatEdit::SetMinValue(double value) {
   if (value == minValue_) return;
@@ -130,9 +135,8 @@ void TflCustomFlatFloatEdit::KeyPress(QChar& key) {
   if (key.unicode() < 0x20) return;
 
   const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  const NumberKeyResult result =
-      FilterNumberKey(text().toStdU16String(), start, static_cast<int>(selectedText().size()), key.unicode(),
-                      TextRules());
+  const NumberKeyResult result = FilterNumberKey(
+      text().toStdU16String(), start, static_cast<int>(selectedText().size()), key.unicode(), TextRules());
   if (result.Action == NumberKeyAction::Insert) return;
   key = QChar();
   if (result.Action == NumberKeyAction::ReplaceText) {

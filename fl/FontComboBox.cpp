@@ -37,8 +37,9 @@ class FontItemDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     Canvas canvas(*painter);
     const bool selected = option.state & QStyle::State_Selected;
-    canvas.FillRect(Rect(option.rect.left(), option.rect.top(), option.rect.right() + 1, option.rect.bottom() + 1),
-                    selected ? clHighlight : clWindow);
+    canvas.FillRect(
+        Rect(option.rect.left(), option.rect.top(), option.rect.right() + 1, option.rect.bottom() + 1),
+        selected ? clHighlight : clWindow);
     canvas.Font = TFont(box_.font(), selected ? clHighlightText : clWindowText);
     canvas.Brush.Style = bsClear;
     const QRect& r = option.rect;

@@ -21,10 +21,10 @@ inline constexpr int kNotSymbolFont = 256;
 // A family as the font system reports it.
 struct FontFamilyInfo {
   QString Name;
-  bool Latin = true;       // writes the Latin alphabet
+  bool Latin = true;  // writes the Latin alphabet
   bool FixedPitch = false;
-  bool Symbol = false;     // symbols only, no Latin letters
-  bool Scalable = true;    // outlines rather than bitmaps
+  bool Symbol = false;   // symbols only, no Latin letters
+  bool Scalable = true;  // outlines rather than bitmaps
 };
 
 // One pass over the installed families. Screen and printer share the one

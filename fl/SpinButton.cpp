@@ -62,7 +62,9 @@ void SpinArrowButton::paintEvent(QPaintEvent*) {
 }
 
 TflSpinButton::TflSpinButton(QWidget* parent)
-    : ControlMixin(parent), up_(new SpinArrowButton(true, this)), down_(new SpinArrowButton(false, this)),
+    : ControlMixin(parent),
+      up_(new SpinArrowButton(true, this)),
+      down_(new SpinArrowButton(false, this)),
       focused_(up_) {
   for (SpinArrowButton* button : {up_, down_}) {
     connect(button, &QAbstractButton::pressed, this, [this, button] { ButtonPressed(button); });
@@ -126,9 +128,7 @@ void TflSpinButton::focusOutEvent(QFocusEvent* event) {
 
 void TflSpinButton::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Space:
-      focused_->click();
-      break;
+    case Qt::Key_Space: focused_->click(); break;
     case Qt::Key_Up:
       SetFocusedButton(up_);
       up_->click();
@@ -137,7 +137,6 @@ void TflSpinButton::keyPressEvent(QKeyEvent* event) {
       SetFocusedButton(down_);
       down_->click();
       break;
-    default:
-      ControlMixin::keyPressEvent(event);
+    default: ControlMixin::keyPressEvent(event);
   }
 }

@@ -88,4 +88,6 @@ std::int32_t TflFlatSpinEdit::AsInteger() const {
   return NumberFieldInteger(text().toStdString(), MinValue());
 }
 
-std::int32_t TflFlatSpinEdit::CheckedAsInteger() const { return CheckedNumberFieldInteger(text().toStdString()); }
+std::int32_t TflFlatSpinEdit::CheckedAsInteger() const {
+  return CheckedNumberFieldInteger(text().toStdString());
+}

@@ -21,7 +21,8 @@ KeyRefusal CheckKey(std::u16string_view rest, std::u16string_view typed, char16_
                     const NumberTextRules& rules) {
   const char16_t separator = rules.Separator;
   if (!IsDigit(key) && !IsSingleUse(key, separator)) return KeyRefusal::NotNumberCharacter;
-  if (IsSingleUse(key, separator) && rest.find(key) != std::u16string_view::npos) return KeyRefusal::AlreadyPresent;
+  if (IsSingleUse(key, separator) && rest.find(key) != std::u16string_view::npos)
+    return KeyRefusal::AlreadyPresent;
   if (key == u'-' && !(rules.MinValue < 0)) return KeyRefusal::NoNegatives;
   if (key == separator && rules.Decimals == 0) return KeyRefusal::NoDecimals;
   if (DecimalsIn(typed, separator) > static_cast<std::size_t>(std::max(rules.Decimals, 0)))
@@ -48,7 +49,8 @@ NumberKeyResult FilterNumberKey(std::u16string_view text, int selStart, int selL
   } else if (typed == u"-") {
     result = {NumberKeyAction::ReplaceText, KeyRefusal::None, u"-0", 1, 1};
   } else if (typed.size() == 1 && typed.front() == rules.Separator) {
-    result = {NumberKeyAction::ReplaceText, KeyRefusal::None, std::u16string{u'0', rules.Separator, u'0'}, 2, 1};
+    result = {NumberKeyAction::ReplaceText, KeyRefusal::None, std::u16string{u'0', rules.Separator, u'0'}, 2,
+              1};
   }
   return result;
 }

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Runs the GUI thread's event loop for a while, or until the condition holds.
-void Pump(std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
+void Pump(
+    std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
   const auto end = Clock::now() + duration;
   while (Clock::now() < end && !done()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -37,7 +38,8 @@ struct TickLog {
   std::atomic<int> mostAtOnce = 0;
   std::atomic<bool> offGuiThread = false;
 
-  TVcTimer::TNotifyEvent Handler(std::chrono::milliseconds work = 0ms, std::function<void(TVcTimer&)> also = {}) {
+  TVcTimer::TNotifyEvent Handler(std::chrono::milliseconds work = 0ms,
+                                 std::function<void(TVcTimer&)> also = {}) {
     return [this, work, also](TVcTimer& sender) {
       const int now = ++inside;
       if (now > mostAtOnce) mostAtOnce = now;
@@ -179,8 +181,10 @@ TEST(ThreadedTimer, DestroyingARunningTimerIsClean) {
     timer->SetSyncEvent(i % 4 != 3);
     timer->SetInterval(1);
     timer->SetOnTimer([calls](TVcTimer&) { ++*calls; });
-    if (i % 2 == 0) Pump(2ms);
-    else std::this_thread::sleep_for(2ms);  // leaves a tick queued
+    if (i % 2 == 0)
+      Pump(2ms);
+    else
+      std::this_thread::sleep_for(2ms);  // leaves a tick queued
     timer.reset();
   }
   const int afterDeletes = *calls;

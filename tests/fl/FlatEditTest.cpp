@@ -63,7 +63,8 @@ TEST(FlatEdit, LeavingTheMouseRestoresTheIdleFrame) {
   Hover(edit, false);
   EXPECT_FALSE(edit.MouseInControl());
   EXPECT_EQ(edit.FrameKind(), fkThinBorder);
-  EXPECT_EQ(Pixel(edit.grab().toImage(), 0, 0), ColorToRGB(clBtnShadow)) << "BorderColor defaults to clBtnShadow";
+  EXPECT_EQ(Pixel(edit.grab().toImage(), 0, 0), ColorToRGB(clBtnShadow))
+      << "BorderColor defaults to clBtnShadow";
   EXPECT_EQ(edit.Version(), "1.26");
 }
 

@@ -16,9 +16,8 @@ namespace {
 using Picture = std::vector<std::string>;
 
 const std::map<char, TColor> kColors = {
-    {'.', clLime},        {'C', clAqua},          {'B', clRed},    {'F', clBtnFace},
-    {'S', clBtnShadow},   {'H', clBtnHighlight},  {'D', cl3DDkShadow}, {'L', cl3DLight},
-    {'K', clWindowFrame},
+    {'.', clLime},         {'C', clAqua},       {'B', clRed},     {'F', clBtnFace},     {'S', clBtnShadow},
+    {'H', clBtnHighlight}, {'D', cl3DDkShadow}, {'L', cl3DLight}, {'K', clWindowFrame},
 };
 
 // The picture a frame kind draws with Color clAqua and BorderColor clRed;
@@ -71,9 +70,11 @@ TEST(DrawFrame, EveryKindPixelExact) {
       {fkThinBorder, Expand("BBBBBBBBBBBB", "B..........B", "B..........B", "B..........B", "BBBBBBBBBBBB")},
       {fkSunken, Expand("SSSSSSSSSSSH", "SFFFFFFFFFFH", "SF........FH", "SFFFFFFFFFFH", "HHHHHHHHHHHH")},
       {fkNoBorder, Expand("CCCCCCCCCCCC", "CCCCCCCCCCCC", "CC........CC", "CCCCCCCCCCCC", "CCCCCCCCCCCC")},
-      {fkPressedButton, Expand("KKKKKKKKKKKK", "K..........K", "K..........K", "K..........K", "KKKKKKKKKKKK")},
+      {fkPressedButton,
+       Expand("KKKKKKKKKKKK", "K..........K", "K..........K", "K..........K", "KKKKKKKKKKKK")},
       {fkRaisedInner, Expand("HHHHHHHHHHHS", "HFFFFFFFFFFS", "HF........FS", "HFFFFFFFFFFS", "SSSSSSSSSSSS")},
-      {fkClassicSunken, Expand("SSSSSSSSSSSH", "SDDDDDDDDDLH", "SD........LH", "SLLLLLLLLLLH", "HHHHHHHHHHHH")},
+      {fkClassicSunken,
+       Expand("SSSSSSSSSSSH", "SDDDDDDDDDLH", "SD........LH", "SLLLLLLLLLLH", "HHHHHHHHHHHH")},
       {fkRaised, Expand("LLLLLLLLLLLD", "LHHHHHHHHHSD", "LH........SD", "LSSSSSSSSSSD", "DDDDDDDDDDDD")},
       {fkFramed, Expand("KKKKKKKKKKKK", "KSSSSSSSSSSK", "KS........SK", "KSSSSSSSSSSK", "KKKKKKKKKKKK")},
       {fkFramed3D, Expand("HHHHHHHHHHHK", "HFFFFFFFFFSK", "HF........SK", "HSSSSSSSSSSK", "KKKKKKKKKKKK")},

@@ -14,9 +14,9 @@ namespace {
 // letters, a symbol font, a bitmap font, a fixed-pitch font without Latin.
 QList<FontFamilyInfo> Reported() {
   return {
-      {"beta", true, false, false, true},       {"Alpha", true, false, false, true},
-      {"ALPHA", true, false, false, true},      {"Symbolic", false, false, true, true},
-      {"Bitmap", true, false, false, false},    {"Fixy", false, true, false, true},
+      {"beta", true, false, false, true},    {"Alpha", true, false, false, true},
+      {"ALPHA", true, false, false, true},   {"Symbolic", false, false, true, true},
+      {"Bitmap", true, false, false, false}, {"Fixy", false, true, false, true},
   };
 }
 
@@ -69,10 +69,11 @@ TEST(SystemFontFamilies, ReportsTheInstalledTestFont) {
 
 class FontComboFixture : public testing::Test {
  protected:
-  FontComboFixture() : box_(nullptr, [this] {
-                             ++enumerations_;
-                             return Reported();
-                           }) {
+  FontComboFixture()
+      : box_(nullptr, [this] {
+          ++enumerations_;
+          return Reported();
+        }) {
     box_.OnChange = [this](TflCustomFlatComboBox&) { ++changes_; };
   }
 

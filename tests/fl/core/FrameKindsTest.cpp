@@ -11,10 +11,10 @@ TEST(FlatEditFrameKind, FlatnessThenActivityThenBorder) {
     FlatFrameKind kind;
   };
   const Case cases[] = {
-      {false, true, true, true, true, fkClassicSunken},   {false, false, false, false, false, fkClassicSunken},
-      {true, true, false, true, true, fkSunken},          {true, false, true, true, false, fkSunken},
-      {true, true, true, false, true, fkThinBorder},      {true, false, true, false, false, fkNoBorder},
-      {true, false, false, true, true, fkThinBorder},     {true, false, false, true, false, fkNoBorder},
+      {false, true, true, true, true, fkClassicSunken}, {false, false, false, false, false, fkClassicSunken},
+      {true, true, false, true, true, fkSunken},        {true, false, true, true, false, fkSunken},
+      {true, true, true, false, true, fkThinBorder},    {true, false, true, false, false, fkNoBorder},
+      {true, false, false, true, true, fkThinBorder},   {true, false, false, true, false, fkNoBorder},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.flat << c.focused << c.hovered << c.activate << c.showBorder);

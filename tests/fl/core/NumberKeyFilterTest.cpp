@@ -66,8 +66,8 @@ TEST(FilterNumberKey, AcceptsRefusesAndRewritesAsTyped) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << Narrow(c.text) << "' sel " << c.selStart << "+" << c.selLength
                                     << " key '" << static_cast<char>(c.key) << "' decimals " << c.decimals
-                                    << " min " << c.minValue << " separator '" << static_cast<char>(c.separator)
-                                    << "'");
+                                    << " min " << c.minValue << " separator '"
+                                    << static_cast<char>(c.separator) << "'");
     const NumberKeyResult r =
         FilterNumberKey(c.text, c.selStart, c.selLength, c.key, {c.decimals, c.minValue, c.separator});
     EXPECT_EQ(r.Action, c.action);
@@ -91,11 +91,11 @@ struct TextCase {
 // What a paste or a drop may leave: exactly the texts typing can reach.
 TEST(NumberTextAllowed, KeepsTheTypingRulesForWholeTexts) {
   const TextCase cases[] = {
-      {u"", 2, 0, u'.', true},        {u"12", 2, 0, u'.', true},       {u"-1.5", 2, -1, u'.', true},
-      {u"-1", 2, 0, u'.', false},     {u"1-", 2, -1, u'.', false},     {u"1.2.3", 2, 0, u'.', false},
-      {u"1.234", 2, 0, u'.', false},  {u"1,25", 2, 0, u',', true},     {u"1.2", 2, 0, u',', false},
-      {u"1e5E", 2, 0, u'.', true},    {u"1ee", 2, 0, u'.', false},     {u"abc", 2, 0, u'.', false},
-      {u"1.5", 0, 0, u'.', false},    {u"1 5", 2, 0, u'.', false},     {u"--1", 2, -1, u'.', false},
+      {u"", 2, 0, u'.', true},       {u"12", 2, 0, u'.', true},   {u"-1.5", 2, -1, u'.', true},
+      {u"-1", 2, 0, u'.', false},    {u"1-", 2, -1, u'.', false}, {u"1.2.3", 2, 0, u'.', false},
+      {u"1.234", 2, 0, u'.', false}, {u"1,25", 2, 0, u',', true}, {u"1.2", 2, 0, u',', false},
+      {u"1e5E", 2, 0, u'.', true},   {u"1ee", 2, 0, u'.', false}, {u"abc", 2, 0, u'.', false},
+      {u"1.5", 0, 0, u'.', false},   {u"1 5", 2, 0, u'.', false}, {u"--1", 2, -1, u'.', false},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(Narrow(c.text));

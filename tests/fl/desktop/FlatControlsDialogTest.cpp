@@ -74,7 +74,8 @@ class FlatControlsDialog : public testing::Test {
 // Every edit idle, under the mouse and focused: a thin border at rest, the
 // sunken edge (light bottom-right, face-coloured second ring) otherwise.
 TEST_F(FlatControlsDialog, EditsShowTheSunkenFrameWhenHoveredOrFocused) {
-  for (TflCustomFlatEdit* edit : std::initializer_list<TflCustomFlatEdit*>{text_, number_, floatSpin_, intSpin_}) {
+  for (TflCustomFlatEdit* edit :
+       std::initializer_list<TflCustomFlatEdit*>{text_, number_, floatSpin_, intSpin_}) {
     SCOPED_TRACE(edit->objectName().toStdString());
     fonts_->setFocus(Qt::TabFocusReason);
     const int right = edit->width() - 1, bottom = edit->height() - 1;
@@ -117,7 +118,8 @@ TEST_F(FlatControlsDialog, CombosRaiseTheirButtonUnderTheMouse) {
     QTRY_VERIFY(!combo->MouseInControl());
     combo->setFocus(Qt::TabFocusReason);
     shot = Screenshot(combo);
-    EXPECT_EQ(Pixel(shot, 4, combo->height() / 2), ColorToRGB(clHighlight)) << "the focused choice is highlighted";
+    EXPECT_EQ(Pixel(shot, 4, combo->height() / 2), ColorToRGB(clHighlight))
+        << "the focused choice is highlighted";
   }
 }
 
