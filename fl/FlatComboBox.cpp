@@ -6,13 +6,11 @@
 #include <QProxyStyle>
 
 #include "fl/FlatFrame.h"
-#include "fl/core/VersionText.h"
 #include "platform/Edges.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
 
-constexpr std::uint16_t kVersion = 282;
 constexpr int kDropDownCount = 8;
 // The text part's inset from the outline.
 constexpr int kTextInset = 3;
@@ -31,7 +29,9 @@ class DropDownBelowStyle : public QProxyStyle {
 }  // namespace
 
 TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
-    : ControlMixin(parent), buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)) {
+    : ControlMixin(parent),
+      FlatLook(static_cast<QWidget&>(*this)),
+      buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)) {
   SetColor(clWindow);
   auto* listStyle = new DropDownBelowStyle;
   listStyle->setParent(this);
@@ -40,24 +40,6 @@ TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
   setMaxVisibleItems(kDropDownCount);
   SetStyle(csDropDown);
   connect(this, &QComboBox::activated, this, [this] { Change(); });
-}
-
-void TflCustomFlatComboBox::SetBorderColor(TColor color) {
-  if (borderColor_ == color) return;
-  borderColor_ = color;
-  update();
-}
-
-void TflCustomFlatComboBox::SetFlat(bool flat) {
-  if (flat_ == flat) return;
-  flat_ = flat;
-  if (!IsLoading()) update();
-}
-
-void TflCustomFlatComboBox::SetShowBorder(bool show) {
-  if (showBorder_ == show) return;
-  showBorder_ = show;
-  if (!IsLoading()) update();
 }
 
 void TflCustomFlatComboBox::SetStyle(TComboBoxStyle style) {
@@ -72,8 +54,6 @@ void TflCustomFlatComboBox::SetStyle(TComboBoxStyle style) {
   PlaceLineEdit();
   update();
 }
-
-std::string TflCustomFlatComboBox::Version() const { return VersionText(kVersion); }
 
 void TflCustomFlatComboBox::Change() {
   if (OnChange) OnChange(*this);
@@ -127,12 +107,12 @@ void TflCustomFlatComboBox::paintEvent(QPaintEvent*) {
 void TflCustomFlatComboBox::DrawBorder(Canvas& canvas) {
   TRect r = Rect(0, 0, width(), height());
   // The classic border of the list, where the flat one is not shown.
-  if (!flat_ || (mouseInControl_ && !droppedDown_ && activate_)) {
+  if (!Flat() || (MouseInControl() && !droppedDown_ && Activate())) {
     DrawEdge(canvas, r, EDGE_SUNKEN, BF_RECT);
     return;
   }
   canvas.Brush = TBrush{};
-  canvas.Brush.Color = showBorder_ ? borderColor_ : Color();
+  canvas.Brush.Color = ShowBorder() ? BorderColor() : Color();
   canvas.FrameRect(r);
   canvas.Brush.Color = Color();
   canvas.FrameRect(InflateRect(r, -1, -1));
@@ -141,11 +121,11 @@ void TflCustomFlatComboBox::DrawBorder(Canvas& canvas) {
 void TflCustomFlatComboBox::DrawButton(Canvas& canvas) {
   TRect b = ButtonRect();
   canvas.FillRect(b, clBtnFace);
-  if (flat_) {
-    DrawFrame(canvas, b, ComboButtonFrameKind(droppedDown_, mouseInControl_), Color(), borderColor_);
+  if (Flat()) {
+    DrawFrame(canvas, b, ComboButtonFrameKind(droppedDown_, MouseInControl()), Color(), BorderColor());
   } else {
-    DrawFrame(canvas, b, fkPressedButton, Color(), borderColor_);
-    if (!droppedDown_) DrawFrame(canvas, InflateRect(b, -1, -1), fkRaisedInner, Color(), borderColor_);
+    DrawFrame(canvas, b, fkPressedButton, Color(), BorderColor());
+    if (!droppedDown_) DrawFrame(canvas, InflateRect(b, -1, -1), fkRaisedInner, Color(), BorderColor());
   }
   const int x = b.Left + b.Width() / 2 - 6;
   const int y = b.Top + b.Height() / 2 - 1;
@@ -162,11 +142,6 @@ void TflCustomFlatComboBox::DrawButton(Canvas& canvas) {
     triangle(x + 5, y + 1, clWhite);
     triangle(x + 4, y, RGB(128, 128, 128));
   }
-}
-
-void TflCustomFlatComboBox::SetMouseInControl(bool inside) {
-  mouseInControl_ = inside;
-  if (flat_) update();
 }
 
 void TflCustomFlatComboBox::enterEvent(QEnterEvent* event) {

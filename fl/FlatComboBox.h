@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include <functional>
-#include <string>
 
+#include "fl/FlatLook.h"
 #include "fl/core/FrameKinds.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
@@ -19,26 +19,16 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList };
 // BorderColor and a flat drop-down button while idle; under the mouse the
 // sunken border and a raised button, a pressed button while the list is
 // open. OnChange fires when the user picks an item or edits the text.
-class TflCustomFlatComboBox : public ControlMixin<QComboBox> {
+class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
  public:
   using TNotifyEvent = std::function<void(TflCustomFlatComboBox& sender)>;
 
   explicit TflCustomFlatComboBox(QWidget* parent = nullptr);
 
-  bool Activate() const { return activate_; }
-  void SetActivate(bool activate) { activate_ = activate; }
-  TColor BorderColor() const { return borderColor_; }
-  void SetBorderColor(TColor color);
-  bool Flat() const { return flat_; }
-  virtual void SetFlat(bool flat);
-  bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool show);
-  bool MouseInControl() const { return mouseInControl_; }
   int ButtonWidth() const { return buttonWidth_; }
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style);
   bool DroppedDown() const { return droppedDown_; }
-  std::string Version() const;
 
   // The drop-down button's rectangle.
   TRect ButtonRect() const;
@@ -64,13 +54,7 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox> {
   void DrawBorder(Canvas& canvas);
   void DrawButton(Canvas& canvas);
   void PlaceLineEdit();
-  void SetMouseInControl(bool inside);
 
-  bool activate_ = true;
-  TColor borderColor_ = clBtnShadow;
-  bool flat_ = true;
-  bool showBorder_ = true;
-  bool mouseInControl_ = false;
   bool droppedDown_ = false;
   int buttonWidth_;
   TComboBoxStyle style_ = csDropDown;

@@ -5,14 +5,9 @@
 #include <QPainter>
 
 #include "fl/FlatFrame.h"
-#include "fl/core/VersionText.h"
 #include "platform/KeyCodes.h"
 
 namespace {
-
-constexpr std::uint16_t kVersion = 282;
-// The margin the frame is drawn in.
-constexpr int kFrameWidth = 2;
 
 // The characters a key types: its text, or for Ctrl with a letter and for
 // keys that may come without text (Escape, Enter, Backspace) the control
@@ -46,7 +41,8 @@ bool LeavesWithinWindow(const QWidget& self, const QFocusEvent& event) {
 
 }  // namespace
 
-TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent) : ControlMixin(parent) {
+TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
+    : ControlMixin(parent), FlatLook(static_cast<QWidget&>(*this)) {
   setFrame(false);
   setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
   setAttribute(Qt::WA_Hover);
@@ -55,28 +51,8 @@ TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent) : ControlMixin(parent) {
   });
 }
 
-void TflCustomFlatEdit::SetBorderColor(TColor color) {
-  if (borderColor_ == color) return;
-  borderColor_ = color;
-  if (flat_) update();
-}
-
-void TflCustomFlatEdit::SetFlat(bool flat) {
-  if (flat_ == flat) return;
-  flat_ = flat;
-  if (!IsLoading()) update();
-}
-
-void TflCustomFlatEdit::SetShowBorder(bool show) {
-  if (showBorder_ == show) return;
-  showBorder_ = show;
-  if (!IsLoading()) update();
-}
-
-std::string TflCustomFlatEdit::Version() const { return VersionText(kVersion); }
-
 FlatFrameKind TflCustomFlatEdit::FrameKind() const {
-  return FlatEditFrameKind(flat_, hasFocus(), mouseInControl_, activate_, showBorder_);
+  return FlatEditFrameKind(Flat(), hasFocus(), MouseInControl(), Activate(), ShowBorder());
 }
 
 void TflCustomFlatEdit::DoEnter() {
@@ -103,13 +79,8 @@ void TflCustomFlatEdit::paintEvent(QPaintEvent* event) {
   Canvas canvas(painter);
   const TRect whole = Rect(0, 0, width(), height());
   // The rings under the frame in the edit's colour first.
-  DrawFrame(canvas, whole, fkNoBorder, Color(), borderColor_);
-  DrawFrame(canvas, whole, FrameKind(), Color(), borderColor_);
-}
-
-void TflCustomFlatEdit::SetMouseInControl(bool inside) {
-  mouseInControl_ = inside;
-  if (flat_ && activate_) update();
+  DrawFrame(canvas, whole, fkNoBorder, Color(), BorderColor());
+  DrawFrame(canvas, whole, FrameKind(), Color(), BorderColor());
 }
 
 void TflCustomFlatEdit::enterEvent(QEnterEvent* event) {

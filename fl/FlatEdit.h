@@ -2,8 +2,8 @@
 #include <QLineEdit>
 
 #include <functional>
-#include <string>
 
+#include "fl/FlatLook.h"
 #include "fl/core/FrameKinds.h"
 #include "platform/Control.h"
 #include "platform/core/Colors.h"
@@ -20,24 +20,16 @@
 // instead. OnEnter and OnExit fire only when the focus moves between this
 // edit and another control of the same window, not when the window or a
 // popup takes it.
-class TflCustomFlatEdit : public ControlMixin<QLineEdit> {
+class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
  public:
   using TNotifyEvent = std::function<void(TflCustomFlatEdit& sender)>;
   using TKeyEvent = std::function<void(TflCustomFlatEdit& sender, int& key, TShiftState shift)>;
   using TKeyPressEvent = std::function<void(TflCustomFlatEdit& sender, QChar& key)>;
 
-  explicit TflCustomFlatEdit(QWidget* parent = nullptr);
+  // The margin round the text that the frame is drawn in.
+  static constexpr int kFrameWidth = 2;
 
-  bool Activate() const { return activate_; }
-  void SetActivate(bool activate) { activate_ = activate; }
-  TColor BorderColor() const { return borderColor_; }
-  void SetBorderColor(TColor color);
-  bool Flat() const { return flat_; }
-  virtual void SetFlat(bool flat);
-  bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool show);
-  bool MouseInControl() const { return mouseInControl_; }
-  std::string Version() const;
+  explicit TflCustomFlatEdit(QWidget* parent = nullptr);
 
   // The frame the edit shows in its present state.
   FlatFrameKind FrameKind() const;
@@ -64,15 +56,6 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit> {
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void SetMouseInControl(bool inside);
-
-  bool activate_ = true;
-  TColor borderColor_ = clBtnShadow;
-  bool flat_ = true;
-  bool showBorder_ = true;
-  bool mouseInControl_ = false;
 };
 
 using TflFlatEdit = TflCustomFlatEdit;

@@ -12,8 +12,6 @@ namespace {
 constexpr int kDefaultWidth = 75;
 constexpr int kButtonWidth = 15;
 constexpr int kButtonHeight = 17;
-// The frame's margin: the button and the text sit inside it.
-constexpr int kFrameWidth = 2;
 
 }  // namespace
 
@@ -68,7 +66,7 @@ int TflCustomFlatFloatSpinEdit::MinHeight() const {
 
 void TflCustomFlatFloatSpinEdit::resizeEvent(QResizeEvent* event) {
   TflCustomFlatFloatEdit::resizeEvent(event);
-  // Placed inside the frame, one pixel off its right and bottom edges.
+  // Inside the frame, one pixel off its right and bottom edges.
   const int buttonWidth = button_->width();
   button_->setGeometry(width() - kFrameWidth - buttonWidth - 1, kFrameWidth, buttonWidth, height() - 5);
   setTextMargins(0, 0, buttonWidth + 2, 0);

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QEnterEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -7,21 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "fl/FlatComboBox.h"
-#include "platform/QtColors.h"
+#include "tests/fl/FlatTestSupport.h"
 
 namespace {
-
-TColor Pixel(const QImage& image, int x, int y) { return ToTColor(QColor(image.pixel(x, y))); }
-
-void Hover(QWidget& widget, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-    QApplication::sendEvent(&widget, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&widget, &leave);
-  }
-}
 
 class FlatComboFixture : public testing::Test {
  protected:

@@ -1,26 +1,13 @@
 #include <QApplication>
-#include <QEnterEvent>
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "fl/FlatEdit.h"
-#include "platform/QtColors.h"
+#include "tests/fl/FlatTestSupport.h"
 
 namespace {
-
-TColor Pixel(const QImage& image, int x, int y) { return ToTColor(QColor(image.pixel(x, y))); }
-
-void Hover(QWidget& widget, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-    QApplication::sendEvent(&widget, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&widget, &leave);
-  }
-}
 
 // The frame in each state, probed at the outer ring's top-left and
 // bottom-right corners and at the second ring.

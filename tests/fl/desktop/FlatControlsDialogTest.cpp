@@ -12,7 +12,7 @@
 #include "fl/FontComboBox.h"
 #include "fl/SpinEdit.h"
 #include "platform/KeyRouter.h"
-#include "platform/QtColors.h"
+#include "tests/fl/FlatTestSupport.h"
 
 namespace {
 
@@ -59,7 +59,6 @@ class FlatControlsDialog : public testing::Test {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
     return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
   }
-  static TColor Pixel(const QImage& image, int x, int y) { return ToTColor(QColor(image.pixel(x, y))); }
 
   QDialog dialog_;
   std::vector<std::pair<QString, QWidget*>> rows_;
