@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/CommandWrapper.h"
@@ -143,7 +144,7 @@ void TVcTimer::HandTickToGuiThread(std::unique_lock<std::mutex>& lock) {
 }
 
 void TVcTimer::RunTickInWorker(std::unique_lock<std::mutex>& lock) {
-  std::string failure;
+  std::optional<std::string> failure;
   lock.unlock();
   try {
     Timer();
@@ -155,7 +156,8 @@ void TVcTimer::RunTickInWorker(std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   // The report is a window of the GUI thread.
-  if (!failure.empty()) {
-    QMetaObject::invokeMethod(relay_.get(), [failure] { ReportError(failure); }, Qt::QueuedConnection);
+  if (failure) {
+    QMetaObject::invokeMethod(
+        relay_.get(), [message = *failure] { ReportError(message); }, Qt::QueuedConnection);
   }
 }

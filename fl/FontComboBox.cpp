@@ -1,6 +1,5 @@
 #include "fl/FontComboBox.h"
 
-#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -36,14 +35,12 @@ class FontItemDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     Canvas canvas(*painter);
+    const TRect row = Bounds(option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height());
     const bool selected = option.state & QStyle::State_Selected;
-    canvas.FillRect(
-        Rect(option.rect.left(), option.rect.top(), option.rect.right() + 1, option.rect.bottom() + 1),
-        selected ? clHighlight : clWindow);
+    canvas.FillRect(row, selected ? clHighlight : clWindow);
     canvas.Font = TFont(box_.font(), selected ? clHighlightText : clWindowText);
     canvas.Brush.Style = bsClear;
-    const QRect& r = option.rect;
-    box_.DrawFontItem(canvas, Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1), index.row());
+    box_.DrawFontItem(canvas, row, index.row());
   }
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
