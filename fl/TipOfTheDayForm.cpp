@@ -68,6 +68,7 @@ QPixmap LightBulb() {
 
 QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
   auto* label = Placed(new QLabel(caption, parent), name, geometry);
+  label->setTextFormat(Qt::PlainText);  // a tip is shown as written, never as markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
