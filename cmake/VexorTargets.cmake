@@ -5,7 +5,7 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform
   gridview/core gridview
-  controls/core controls fl
+  controls/core controls fl/core fl
   constructions/core constructions
   main)
 

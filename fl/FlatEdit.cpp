@@ -1,0 +1,136 @@
+#include "fl/FlatEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "fl/FlatFrame.h"
+#include "platform/KeyCodes.h"
+
+namespace {
+
+// The characters a key types: its text, or for Ctrl with a letter and for
+// keys that may come without text (Escape, Enter, Backspace) the control
+// character; empty for keys that type nothing.
+QString TypedCharacters(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return QString(QChar(key - Qt::Key_A + 1));
+  if (!event.text().isEmpty()) return event.text();
+  switch (key) {
+    case Qt::Key_Escape: return QString(QChar(0x1B));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar('\r'));
+    case Qt::Key_Backspace: return QString(QChar('\b'));
+    default: return {};
+  }
+}
+
+// Focus that goes to or comes from another window or a popup does not enter
+// or leave the field.
+bool MovesWithinWindow(const QFocusEvent& event) {
+  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+// Closing the window does not leave the field either: the focus must land
+// on another control of the same window.
+bool LeavesWithinWindow(const QWidget& self, const QFocusEvent& event) {
+  const QWidget* next = QApplication::focusWidget();
+  return MovesWithinWindow(event) && next && next != &self && next->window() == self.window();
+}
+
+}  // namespace
+
+TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
+    : ControlMixin(parent), FlatLook(static_cast<QWidget&>(*this)) {
+  setFrame(false);
+  setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
+  setAttribute(Qt::WA_Hover);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (OnChange) OnChange(*this);
+  });
+}
+
+FlatFrameKind TflCustomFlatEdit::FrameKind() const {
+  return FlatEditFrameKind(Flat(), hasFocus(), MouseInControl(), Activate(), ShowBorder());
+}
+
+void TflCustomFlatEdit::DoEnter() {
+  const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();
+  if (!mousePlacesCaret) selectAll();
+  if (OnEnter) OnEnter(*this);
+}
+
+void TflCustomFlatEdit::DoExit() {
+  if (OnExit) OnExit(*this);
+}
+
+void TflCustomFlatEdit::KeyDown(int& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(*this, key, shift);
+}
+
+void TflCustomFlatEdit::KeyPress(QChar& key) {
+  if (OnKeyPress) OnKeyPress(*this, key);
+}
+
+void TflCustomFlatEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  Canvas canvas(painter);
+  const TRect whole = Rect(0, 0, width(), height());
+  // The rings under the frame in the edit's colour first.
+  DrawFrame(canvas, whole, fkNoBorder, Color(), BorderColor());
+  DrawFrame(canvas, whole, FrameKind(), Color(), BorderColor());
+}
+
+void TflCustomFlatEdit::enterEvent(QEnterEvent* event) {
+  QLineEdit::enterEvent(event);
+  SetMouseInControl(true);
+}
+
+void TflCustomFlatEdit::leaveEvent(QEvent* event) {
+  QLineEdit::leaveEvent(event);
+  SetMouseInControl(false);
+}
+
+void TflCustomFlatEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  update();
+  if (MovesWithinWindow(*event)) DoEnter();
+}
+
+void TflCustomFlatEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  update();
+  if (LeavesWithinWindow(*this, *event)) DoExit();
+}
+
+void TflCustomFlatEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  update();
+}
+
+void TflCustomFlatEdit::keyPressEvent(QKeyEvent* event) {
+  const int code = VirtualKeyOf(*event);
+  int key = code;
+  KeyDown(key, ShiftStateFromQt(event->modifiers()));
+  if (code != 0 && key == 0) return;  // taken by the key-down handling
+
+  const QString typed = TypedCharacters(*event);
+  if (typed.isEmpty()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (typed.size() == 1 && typed[0].unicode() < 0x20) {
+    // Control characters keep the edit's own meaning (Backspace, clipboard keys).
+    QChar c = typed[0];
+    KeyPress(c);
+    if (c.isNull()) return;
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  for (QChar c : typed) {
+    KeyPress(c);
+    if (c.unicode() >= 0x20 && !isReadOnly()) insert(QString(c));
+  }
+}

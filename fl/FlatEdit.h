@@ -1,0 +1,61 @@
+#pragma once
+#include <QLineEdit>
+
+#include <functional>
+
+#include "fl/FlatLook.h"
+#include "fl/core/FrameKinds.h"
+#include "platform/Control.h"
+#include "platform/core/Colors.h"
+#include "platform/core/VirtualKeys.h"
+
+// A single-line edit with a thin painted frame instead of the usual border:
+// a line in BorderColor while idle, a sunken edge while it has the focus or
+// the mouse is over it. The frame takes a 2-pixel margin round the text.
+//
+// Keys reach the edit in two steps, as key down (every key, by key code)
+// and key press (each character typed; control characters included, such as
+// Escape, Enter, Backspace and Ctrl+letter). A handler may clear a key code
+// or set a character to 0 to swallow it; a character it replaces is typed
+// instead. OnEnter and OnExit fire only when the focus moves between this
+// edit and another control of the same window, not when the window or a
+// popup takes it.
+class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
+ public:
+  using TNotifyEvent = std::function<void(TflCustomFlatEdit& sender)>;
+  using TKeyEvent = std::function<void(TflCustomFlatEdit& sender, int& key, TShiftState shift)>;
+  using TKeyPressEvent = std::function<void(TflCustomFlatEdit& sender, QChar& key)>;
+
+  // The margin round the text that the frame is drawn in.
+  static constexpr int kFrameWidth = 2;
+
+  explicit TflCustomFlatEdit(QWidget* parent = nullptr);
+
+  // The frame the edit shows in its present state.
+  FlatFrameKind FrameKind() const;
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+
+ protected:
+  // Entering: selects the whole text unless the mouse is placing the caret,
+  // then fires OnEnter.
+  virtual void DoEnter();
+  // Leaving: fires OnExit.
+  virtual void DoExit();
+  virtual void KeyDown(int& key, TShiftState shift);
+  virtual void KeyPress(QChar& key);
+
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+using TflFlatEdit = TflCustomFlatEdit;

@@ -1,0 +1,91 @@
+#include "fl/SpinEdit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "platform/core/SystemMetrics.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 75;
+constexpr int kButtonWidth = 15;
+constexpr int kButtonHeight = 17;
+
+}  // namespace
+
+TflCustomFlatFloatSpinEdit::TflCustomFlatFloatSpinEdit(QWidget* parent)
+    : TflCustomFlatFloatEdit(parent), button_(new TflSpinButton(this)) {
+  button_->resize(kButtonWidth, kButtonHeight);
+  button_->SetFocusControl(this);
+  button_->OnUpClick = [this](TflSpinButton&) { UpClick(); };
+  button_->OnDownClick = [this](TflSpinButton&) { DownClick(); };
+  setMinimumHeight(MinHeight());
+  resize(kDefaultWidth, std::max(height(), MinHeight()));
+}
+
+void TflCustomFlatFloatSpinEdit::SetFlat(bool flat) {
+  TflCustomFlatFloatEdit::SetFlat(flat);
+  button_->SetFlat(flat);
+}
+
+bool TflCustomFlatFloatSpinEdit::AcceptsText(const QString& text) const {
+  return editorEnabled_ && TflCustomFlatFloatEdit::AcceptsText(text);
+}
+
+void TflCustomFlatFloatSpinEdit::Step(double by) {
+  if (isReadOnly()) {
+    QApplication::beep();
+    return;
+  }
+  SetValue(Value() + by);
+}
+
+void TflCustomFlatFloatSpinEdit::UpClick() { Step(increment_); }
+void TflCustomFlatFloatSpinEdit::DownClick() { Step(-increment_); }
+
+void TflCustomFlatFloatSpinEdit::KeyDown(int& key, TShiftState shift) {
+  // The arrows step even while the editor is off.
+  if (key == VK_UP) UpClick();
+  if (key == VK_DOWN) DownClick();
+  if (!editorEnabled_) key = 0;
+  TflCustomFlatFloatEdit::KeyDown(key, shift);
+}
+
+void TflCustomFlatFloatSpinEdit::KeyPress(QChar& key) {
+  TflCustomFlatFloatEdit::KeyPress(key);
+  if (!editorEnabled_) key = QChar();
+}
+
+int TflCustomFlatFloatSpinEdit::MinHeight() const {
+  const int own = QFontMetrics(font()).height();
+  const int system = QFontMetrics(QApplication::font()).height();
+  return own + std::min(system, own) / 4 + 4 * GetSystemMetrics(SM_CYBORDER) + 2;
+}
+
+void TflCustomFlatFloatSpinEdit::resizeEvent(QResizeEvent* event) {
+  TflCustomFlatFloatEdit::resizeEvent(event);
+  // Inside the frame, one pixel off its right and bottom edges.
+  const int buttonWidth = button_->width();
+  button_->setGeometry(width() - kFrameWidth - buttonWidth - 1, kFrameWidth, buttonWidth, height() - 5);
+  setTextMargins(0, 0, buttonWidth + 2, 0);
+}
+
+void TflCustomFlatFloatSpinEdit::changeEvent(QEvent* event) {
+  TflCustomFlatFloatEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) setMinimumHeight(MinHeight());
+}
+
+TflFlatSpinEdit::TflFlatSpinEdit(QWidget* parent) : TflCustomFlatFloatSpinEdit(parent) {
+  SetAlignment(taLeftJustify);
+  SetDecimals(0);
+}
+
+std::int32_t TflFlatSpinEdit::AsInteger() const {
+  return NumberFieldInteger(text().toStdString(), MinValue());
+}
+
+std::int32_t TflFlatSpinEdit::CheckedAsInteger() const {
+  return CheckedNumberFieldInteger(text().toStdString());
+}

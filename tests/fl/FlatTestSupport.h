@@ -1,0 +1,22 @@
+#pragma once
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/QtColors.h"
+
+// What the flat controls' tests probe and do.
+
+inline TColor Pixel(const QImage& image, int x, int y) { return ToTColor(QColor(image.pixel(x, y))); }
+
+// The mouse entering or leaving the control, as the window system reports it.
+inline void Hover(QWidget& widget, bool inside) {
+  if (inside) {
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+    QApplication::sendEvent(&widget, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&widget, &leave);
+  }
+}
