@@ -6,6 +6,9 @@
 // a window shows none until ShowHint is set on it.
 
 bool ShowHint(const QWidget* widget);
+// The widget's own setting is kept in this dynamic property, so a change
+// reaches the widget as a QEvent::DynamicPropertyChange of that name.
+inline constexpr const char* kShowHintProperty = "vexorShowHint";
 // Setting ShowHint stops following the parent.
 void SetShowHint(QWidget* widget, bool show);
 bool ParentShowHint(const QWidget* widget);
