@@ -114,7 +114,7 @@ class ExControlBase {
   // the parent when that is an extended control.
   void ForwardMouseEnter(QWidget* control);
   void ForwardMouseLeave(QWidget* control);
-  // The parent hook every direct child extended control.
+  // Runs ParentShowHintChanged of every direct child extended control.
   void NotifyChildrenShowHintChanged();
   // The focus widget before the change being delivered.
   static QWidget* PreviousFocus();

@@ -17,11 +17,11 @@ inline constexpr TVcClipboardCommands caAllCommands = caCopy | caCut | caPaste |
 
 // The edit of the library (base of the combo, file-name and folder edits).
 // Every way of giving a clipboard command goes through one hook: the keys
-// (Ctrl+C, Ctrl+Insert, Ctrl+X, Shift+Delete, Ctrl+V, Shift+Insert, Ctrl+Z,
-// redo), the context menu, the middle button's paste of the selection and
-// text dropped on the edit. A command the hook refuses is still taken: it
-// does not reach the window, and a refused drop leaves the dragged text
-// where it came from.
+// (Ctrl+C, Ctrl+Insert, Ctrl+X, Shift+Delete, Ctrl+K, which cuts to the
+// end of the line, Ctrl+V, Shift+Insert, undo and redo), the context menu,
+// the middle button's paste of the selection and text dropped on the edit.
+// A command the hook refuses is still taken: it does not reach the window,
+// and a refused drop leaves the dragged text where it came from.
 class TVcExCustomMaskEdit : public ExControl<QLineEdit> {
  public:
   explicit TVcExCustomMaskEdit(QWidget* parent = nullptr);
