@@ -12,6 +12,8 @@
 
 #include "controls/ApplicationHint.h"
 #include "controls/ExControls.h"
+#include "controls/ExForm.h"
+#include "controls/ExMaskEdit.h"
 #include "platform/KeyRouter.h"
 #include "platform/QtColors.h"
 
@@ -202,6 +204,29 @@ TEST(ExControlMouse, OnlyTheControlsOwnEnterAndLeaveSwapTheHintColour) {
     EXPECT_EQ(leaves, c.leaves) << c.name;
   }
   SetApplicationHintColor(kApplicationHint);
+}
+
+template <class Control>
+void ExpectTheLayer(const char* name) {
+  SetApplicationHintColor(kApplicationHint);
+  Control control;
+  control.SetHintColor(kControlHint);
+  SendEnter(&control);
+  EXPECT_TRUE(control.MouseInControl()) << name;
+  EXPECT_EQ(ApplicationHintColor(), kControlHint) << name;
+  SendLeave(&control);
+  EXPECT_EQ(ApplicationHintColor(), kApplicationHint) << name;
+}
+
+TEST(ExControlMouse, EveryExtendedClassCarriesTheLayer) {
+  ExpectTheLayer<TVcExGraphicControl>("graphic control");
+  ExpectTheLayer<TVcExCustomControl>("custom control");
+  ExpectTheLayer<TVcExCustomPanel>("panel");
+  ExpectTheLayer<TVcExPageControl>("page control");
+  ExpectTheLayer<TVcExToolBar>("tool bar");
+  ExpectTheLayer<TVcExForm>("form");
+  ExpectTheLayer<TVcExCheckListBox>("check list box");
+  ExpectTheLayer<TVcExCustomMaskEdit>("edit");
 }
 
 TEST(ExControlMouse, TheParentHearsOfItsChildrenAndThePointerDrivesIt) {
