@@ -202,15 +202,19 @@ int Canvas::TextWidth(const QString& text) const { return QFontMetrics(Font).hor
 
 int Canvas::TextHeight(const QString&) const { return QFontMetrics(Font).height(); }
 
-TextLayout Canvas::LayOut(const QString& text, const TRect& rect, unsigned flags) const {
-  const QFontMetrics metrics(Font);
+TextMetrics MetricsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
   TextMetrics measure;
-  measure.Width = [&metrics](std::u16string_view run) { return metrics.horizontalAdvance(ToQString(run)); };
+  measure.Width = [metrics](std::u16string_view run) { return metrics.horizontalAdvance(ToQString(run)); };
   measure.LineHeight = metrics.height();
   measure.AverageCharWidth = metrics.averageCharWidth();
+  return measure;
+}
+
+TextLayout Canvas::LayOut(const QString& text, const TRect& rect, unsigned flags) const {
   return LayOutText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                         static_cast<std::size_t>(text.size())),
-                    rect, flags, measure);
+                    rect, flags, MetricsOf(Font));
 }
 
 int Canvas::DrawText(const QString& text, TRect& rect, unsigned flags, QString* shown) {

@@ -116,6 +116,9 @@ class Canvas {
   QPainter& painter_;
 };
 
+// The measures of a font as the text layout takes them.
+TextMetrics MetricsOf(const QFont& font);
+
 // The 8 x 8 brush pattern in c1 with every pixel whose x and y have the
 // same parity in c2.
 QImage TwoColorPattern(TColor c1, TColor c2);

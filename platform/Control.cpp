@@ -28,10 +28,7 @@ void Control::SetParentColor(bool follow) {
 
 void Control::ParentColorChanged() {
   if (!parentColor_) return;
-  const QWidget* parent = self_.parentWidget();
-  if (!parent) return;
-  const auto* parentControl = dynamic_cast<const Control*>(parent);
-  ApplyColor(parentControl ? parentControl->Color() : ToTColor(parent->palette().color(parent->backgroundRole())));
+  if (const QWidget* parent = self_.parentWidget()) ApplyColor(ColorOf(parent));
 }
 
 void Control::ApplyColor(TColor color) {
@@ -100,6 +97,11 @@ bool Control::HandleControlEvent(QEvent* event) {
     default:
       return false;
   }
+}
+
+TColor ColorOf(const QWidget* widget) {
+  const auto* control = dynamic_cast<const Control*>(widget);
+  return control ? control->Color() : ToTColor(widget->palette().color(widget->backgroundRole()));
 }
 
 QMenu* FindPopupMenu(const QWidget* widget) {

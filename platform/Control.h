@@ -96,6 +96,10 @@ class Control : public DialogKeyTarget {
   bool loading_ = false;
 };
 
+// The colour a widget shows: a control's Color, another widget's
+// background.
+TColor ColorOf(const QWidget* widget);
+
 // The popup menu of a widget: its own, or that of its nearest parent
 // control that has one; nullptr when none has.
 QMenu* FindPopupMenu(const QWidget* widget);

@@ -2,12 +2,6 @@
 
 #include <QVariant>
 
-namespace {
-
-constexpr const char* kShowHintProperty = "vexorShowHint";
-
-}  // namespace
-
 bool ShowHint(const QWidget* widget) {
   const QVariant own = widget->property(kShowHintProperty);
   if (own.isValid()) return own.toBool();

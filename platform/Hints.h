@@ -5,6 +5,10 @@
 // (ParentShowHint, the default) shows hints exactly when the parent does;
 // a window shows none until ShowHint is set on it.
 
+// The widget's own setting is kept in this dynamic property, so a change
+// reaches the widget as a QEvent::DynamicPropertyChange of that name.
+inline constexpr const char* kShowHintProperty = "vexorShowHint";
+
 bool ShowHint(const QWidget* widget);
 // Setting ShowHint stops following the parent.
 void SetShowHint(QWidget* widget, bool show);

@@ -1,0 +1,42 @@
+#include "controls/core/drawing/GradientFills.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/MulDiv.h"
+
+namespace {
+
+// The channel of the start colour moved `step` of `steps` towards the end colour.
+int Channel(int start, int end, int step, int steps) { return start + MulDiv(step, end - start, steps); }
+
+}  // namespace
+
+std::vector<TColorFill> GradientFills(const TRect& rect, TColor startColor, TColor endColor,
+                                      TFillDirection direction, std::uint8_t colorCount) {
+  if ((startColor == clNone && endColor == clNone) || rect.IsEmpty()) return {};
+  TColor start = ColorToRGB(startColor);
+  TColor end = ColorToRGB(endColor);
+  if (direction == fdBottomToTop || direction == fdRightToLeft) std::swap(start, end);
+  const bool vertical = direction == fdTopToBottom || direction == fdBottomToTop;
+  const int extent = vertical ? rect.Height() : rect.Width();
+  const int bands = std::max(1, std::min<int>(colorCount, extent));
+  // A single band would divide by zero in the colour steps below.
+  if (colorCount <= 1 || start == end || bands == 1) return {{rect, start}};
+
+  const int size = extent / bands;
+  const auto band = [&](int from, int to) {
+    return vertical ? TRect{rect.Left, rect.Top + from, rect.Right, rect.Top + to}
+                    : TRect{rect.Left + from, rect.Top, rect.Left + to, rect.Bottom};
+  };
+  std::vector<TColorFill> fills;
+  fills.reserve(static_cast<std::size_t>(bands) + 1);
+  for (int i = 0; i < bands; ++i) {
+    const TColor color = RGB(Channel(ColorRedByte(start), ColorRedByte(end), i, bands - 1),
+                             Channel(ColorGreenByte(start), ColorGreenByte(end), i, bands - 1),
+                             Channel(ColorBlueByte(start), ColorBlueByte(end), i, bands - 1));
+    fills.push_back({band(i * size, (i + 1) * size), color});
+  }
+  if (extent % bands != 0) fills.push_back({band(bands * size, extent), end});
+  return fills;
+}
