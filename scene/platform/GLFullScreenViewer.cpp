@@ -1,6 +1,7 @@
 #include "scene/platform/GLFullScreenViewer.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <utility>
 
@@ -89,8 +90,10 @@ void TGLFullScreenViewer::StartFullScreen() {
 void TGLFullScreenViewer::StopFullScreen() {
   Buffer().DestroyRenderingContext();
   if (TGLFullScreenForm* form = std::exchange(form_, nullptr)) {
+    // No input reaches it any more. It may be the window whose event
+    // handler stopped full-screen viewing: it goes once that has returned.
+    form->setEnabled(false);
     form->hide();
-    // It may be the window whose event handler stopped full-screen viewing.
     form->deleteLater();
   }
   if (std::exchange(switched_, false)) ScreenDisplayModes().RestoreDisplayMode();
@@ -112,12 +115,7 @@ void TGLFullScreenViewer::BufferStructureChanged() {
   }
   if (restarting_) return;
   restarting_ = true;
-  try {
-    StopFullScreen();
-    StartFullScreen();
-  } catch (...) {
-    restarting_ = false;
-    throw;
-  }
-  restarting_ = false;
+  const auto restarted = qScopeGuard([this] { restarting_ = false; });
+  StopFullScreen();
+  StartFullScreen();
 }

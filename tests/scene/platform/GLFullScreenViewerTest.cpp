@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QScreen>
 #include <QTest>
 #include <string>
@@ -63,6 +64,8 @@ TEST_F(FullScreenViewerTest, ActiveCoversTheScreenWithoutSwitchingItsMode) {
   EXPECT_TRUE(fullScreen.Active());
   EXPECT_EQ(fullScreen.Handle()->geometry(), kScreen);
   EXPECT_TRUE(fullScreen.Handle()->isFullScreen());
+  EXPECT_TRUE(fullScreen.Handle()->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(static_cast<QOpenGLWidget*>(fullScreen.Handle())->format().swapInterval(), 1);  // VSync vsmSync
   EXPECT_EQ(ScreenDisplayModes().SwitchedMode(), 0);
   EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), kScreen);
   const std::unique_ptr<TGLBitmap32> frame = fullScreen.Buffer().CaptureFrame();

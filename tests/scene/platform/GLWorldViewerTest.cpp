@@ -48,6 +48,7 @@ TEST_F(WorldViewerTest, PaintingRendersTheSceneInDevicePixels) {
   EXPECT_EQ(PixelAt(*frame, device.width() / 2, device.height() / 2), ViewerTestScene::kQuadColor);
   EXPECT_EQ(PixelAt(*frame, 0, 0), ViewerTestScene::kBackgroundPixel);
   EXPECT_EQ(viewer.grabFramebuffer().pixelColor(viewer.width() / 2, viewer.height() / 2), QColor(255, 128, 0));
+  EXPECT_EQ(viewer.format().swapInterval(), 0);  // VSync vsmNoSync
   EXPECT_TRUE(errors.empty());
 
   viewer.resize(120, 90);
