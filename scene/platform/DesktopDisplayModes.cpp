@@ -10,7 +10,8 @@ TDisplayMode TDesktopDisplayModes::CurrentMode() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
   const QSize pixels = screen->size() * screen->devicePixelRatio();
-  return {pixels.width(), pixels.height(), GetCurrentColorDepth(), static_cast<int>(std::lround(screen->refreshRate()))};
+  const int rate = static_cast<int>(std::lround(screen->refreshRate()));
+  return {pixels.width(), pixels.height(), GetCurrentColorDepth(), rate};
 }
 
 bool TDesktopDisplayModes::TestMode(const TDisplayMode& mode) {
