@@ -3,7 +3,7 @@ set(VEXOR_FOLDERS
   platform/core platform
   model
   files files/dialogs
-  scene/base scene scene/platform
+  scene/base scene scene/platform tools/scene-demo
   gridview/core gridview
   controls/core controls fl/core fl
   constructions/core constructions

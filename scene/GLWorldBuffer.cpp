@@ -74,7 +74,7 @@ void TGLWorldBuffer::FireStructuralChange() {
 
 // --- Context ---
 
-void TGLWorldBuffer::PrepareContext(TGLContext& context) const {
+void TGLWorldBuffer::PrepareContextFormat(TGLContext& context) const {
   TGLContextOptions options = 0;
   if (contextOptions_ & roDoubleBuffer) options |= ctxDoubleBuffer;
   if (contextOptions_ & roStereo) options |= ctxStereo;
@@ -87,6 +87,10 @@ void TGLWorldBuffer::PrepareContext(TGLContext& context) const {
   context.SetWantedAccumBits(accumBufferBits_);
   context.SetWantedAuxBuffers(0);
   context.SetAntiAliasing(antiAliasing_);
+}
+
+void TGLWorldBuffer::PrepareContext(TGLContext& context) const {
+  PrepareContextFormat(context);
   if (OnContextPrepared) OnContextPrepared(context);
 }
 

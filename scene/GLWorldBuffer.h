@@ -101,6 +101,11 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   // EOpenGLError "Need at least OpenGL version 1.1". A failed creation
   // leaves no context.
   void CreateRenderingContext(TGLOutputDevice* device, bool memoryContext);
+  // Gives the context the frame buffer, options and anti-aliasing this
+  // buffer asks for, as CreateRenderingContext does before OnContextPrepared.
+  // A viewer whose window must know the frame buffer before the context
+  // exists asks with a context it never creates.
+  void PrepareContextFormat(TGLContext& context) const;
   // Also leaves the scene.
   void DestroyRenderingContext();
   bool HasRenderingContext() const { return context_ != nullptr; }

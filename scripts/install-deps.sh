@@ -9,6 +9,7 @@ packages=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libegl-dev libegl-mesa0 libgbm1
   libjpeg-dev
+  libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev llvm-14
   xvfb xauth fonts-dejavu-core

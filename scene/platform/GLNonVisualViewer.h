@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "scene/GLWorldBuffer.h"
+#include "scene/base/Component.h"
+
+class TGLBaseSceneObject;
+class TGLCamera;
+
+// A viewer without a window of its own: the base of the off-screen and the
+// full-screen viewers. It owns a render buffer of Width × Height pixels (256
+// × 256 at first); changes of the scene reach Invalidate, structural
+// changes of the buffer BufferStructureChanged.
+class TGLNonVisualViewer : public TComponent {
+ public:
+  explicit TGLNonVisualViewer(TComponent* owner);
+
+  // Its settings are set through it; the buffer itself is never replaced.
+  TGLWorldBuffer& Buffer() const { return *buffer_; }
+  TGLCamera* Camera() const;
+  void SetCamera(TGLCamera* camera);
+  TNotifyEvent& BeforeRender() { return buffer_->BeforeRender; }
+  TNotifyEvent& PostRender() { return buffer_->PostRender; }
+  TNotifyEvent& AfterRender() { return buffer_->AfterRender; }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Values below 1 are stored as 1; BufferStructureChanged follows.
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  // The scene changed; nothing here.
+  virtual void Invalidate() {}
+  // Destroys the buffer's context here; it is made again at the size and
+  // with the settings the next frame needs.
+  virtual void BufferStructureChanged();
+  // One frame of the scene, or of the base object's subtree.
+  virtual void DrawFrame(TGLBaseSceneObject* baseObject) = 0;
+
+ private:
+  std::unique_ptr<TGLWorldBuffer> buffer_;
+  int width_ = 256;
+  int height_ = 256;
+};

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QOpenGLContext>
+#include <QTest>
+#include <QVBoxLayout>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/CommandWrapper.h"
+#include "scene/platform/GLWorldViewer.h"
+#include "tests/scene/platform/ViewerTestScene.h"
+
+namespace {
+
+// A shown viewer of 200 × 150 looking at the test scene; errors the viewer
+// reports are recorded.
+class WorldViewerTest : public ::testing::Test {
+ protected:
+  WorldViewerTest() {
+    SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
+    scene.LookThrough(viewer);
+    viewer.resize(200, 150);
+  }
+  ~WorldViewerTest() override { SetErrorReporter({}); }
+
+  // Shown, and the first frame painted.
+  void Show() {
+    ShowAndWait(viewer);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return scene.frames > 0; }));
+  }
+
+  std::unique_ptr<TGLBitmap32> Capture() { return viewer.Buffer().CaptureFrame(); }
+
+  ViewerTestScene scene;
+  TGLWorldViewer viewer;
+  std::vector<std::string> errors;
+};
+
+TEST_F(WorldViewerTest, PaintingRendersTheSceneInDevicePixels) {
+  Show();
+  const QSize device = viewer.size() * viewer.devicePixelRatio();
+  EXPECT_EQ(viewer.Buffer().Width(), device.width());
+  EXPECT_EQ(viewer.Buffer().Height(), device.height());
+  const std::unique_ptr<TGLBitmap32> frame = Capture();
+  ASSERT_EQ(frame->Width(), device.width());
+  ASSERT_EQ(frame->Height(), device.height());
+  EXPECT_EQ(PixelAt(*frame, device.width() / 2, device.height() / 2), ViewerTestScene::kQuadColor);
+  EXPECT_EQ(PixelAt(*frame, 0, 0), ViewerTestScene::kBackgroundPixel);
+  EXPECT_EQ(viewer.grabFramebuffer().pixelColor(viewer.width() / 2, viewer.height() / 2), QColor(255, 128, 0));
+  EXPECT_EQ(viewer.format().swapInterval(), 0);  // VSync vsmNoSync
+  EXPECT_TRUE(errors.empty());
+
+  viewer.resize(120, 90);
+  QTest::qWait(50);
+  EXPECT_EQ(viewer.Buffer().Width(), 120 * viewer.devicePixelRatio());
+  EXPECT_EQ(viewer.Buffer().Height(), 90 * viewer.devicePixelRatio());
+}
+
+TEST_F(WorldViewerTest, MouseEventsCarryTheHeldButtonsInTheirShiftState) {
+  struct Case {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers keys;
+    TMouseButton expectedButton;
+    TShiftState expectedButtonState;
+    TShiftState expectedKeyState;
+  };
+  const std::vector<Case> cases = {
+      {Qt::LeftButton, Qt::NoModifier, TMouseButton::mbLeft, ssLeft, 0},
+      {Qt::RightButton, Qt::ShiftModifier, TMouseButton::mbRight, ssRight, ssShift},
+      {Qt::MiddleButton, Qt::ControlModifier, TMouseButton::mbMiddle, ssMiddle, ssCtrl},
+  };
+  Show();
+  for (const Case& c : cases) {
+    std::vector<std::string> events;
+    viewer.OnMouseDown = [&](TMouseButton button, TShiftState shift, int x, int y) {
+      EXPECT_EQ(button, c.expectedButton);
+      EXPECT_EQ(shift, c.expectedButtonState | c.expectedKeyState);
+      events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    };
+    viewer.OnMouseMove = [&](TShiftState shift, int x, int y) {
+      // The test's move carries the buttons but no keys.
+      EXPECT_EQ(shift, c.expectedButtonState);
+      events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    viewer.OnMouseUp = [&](TMouseButton button, TShiftState shift, int x, int y) {
+      EXPECT_EQ(button, c.expectedButton);
+      EXPECT_EQ(shift, c.expectedKeyState);  // the button is up
+      events.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+    };
+    QTest::mousePress(&viewer, c.button, c.keys, QPoint(10, 20));
+    QTest::mouseMove(&viewer, QPoint(30, 25));
+    QTest::mouseRelease(&viewer, c.button, c.keys, QPoint(30, 25));
+    EXPECT_EQ(events, (std::vector<std::string>{"down 10,20", "move 30,25", "up 30,25"})) << "button " << c.button;
+  }
+}
+
+TEST_F(WorldViewerTest, AClickAndADoubleClickReachTheirEvents) {
+  Show();
+  std::vector<std::string> events;
+  viewer.OnClick = [&] { events.push_back("click"); };
+  viewer.OnDblClick = [&] { events.push_back("double click"); };
+  viewer.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { events.push_back("down"); };
+  viewer.OnMouseUp = [&](TMouseButton, TShiftState, int, int) { events.push_back("up"); };
+  // What Qt delivers for a double click: the second press comes twice,
+  // as a press and as a double click.
+  const QPoint at(40, 40);
+  QTest::mouseClick(&viewer, Qt::LeftButton, {}, at);
+  QTest::mousePress(&viewer, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(&viewer, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(&viewer, Qt::LeftButton, {}, at);
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "click", "up", "down", "double click", "up"}));
+  // Released outside: no click.
+  events.clear();
+  QTest::mousePress(&viewer, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(&viewer, Qt::LeftButton, {}, QPoint(500, 40));
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(WorldViewerTest, ABackgroundChangeCausesExactlyOnePaint) {
+  Show();
+  QTest::qWait(100);
+  const int before = scene.frames;
+  viewer.Buffer().SetBackgroundColor(0x00102030);
+  EXPECT_EQ(scene.frames, before);  // asked for, not yet painted
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > before; }));
+  QTest::qWait(100);
+  EXPECT_EQ(scene.frames, before + 1);
+  EXPECT_EQ(PixelAt(*Capture(), 0, 0), (TGLPixel32{0x30, 0x20, 0x10, 255}));
+
+  viewer.repaint();  // at once
+  EXPECT_EQ(scene.frames, before + 2);
+}
+
+TEST_F(WorldViewerTest, ACameraMoveMadeWhileRenderingAsksForNoFurtherFrame) {
+  Show();
+  QTest::qWait(100);
+  const int before = scene.frames;
+  viewer.AfterRender() = [this](TObject*) { scene.camera->OrbitTarget(1, 1); };
+  viewer.repaint();
+  QTest::qWait(150);
+  EXPECT_EQ(scene.frames, before + 1);
+}
+
+TEST_F(WorldViewerTest, TheFieldOfViewIsMeasuredOverTheSmallerSide) {
+  scene.camera->SetFocalLength(5000);
+  for (const QSize size : {QSize(480, 433), QSize(433, 480)}) {
+    viewer.resize(size);
+    EXPECT_FLOAT_EQ(viewer.FieldOfView(), 4.958716869354248f) << size.width() << " x " << size.height();
+  }
+  viewer.SetFieldOfView(90);
+  EXPECT_FLOAT_EQ(scene.camera->FocalLength(), 433 / 2.0f);
+
+  for (const float refused : {0.0f, -30.0f}) {
+    viewer.SetFieldOfView(refused);
+    EXPECT_FLOAT_EQ(scene.camera->FocalLength(), 433 / 2.0f) << refused;
+  }
+  viewer.resize(0, 100);
+  viewer.SetFieldOfView(45);
+  EXPECT_FLOAT_EQ(scene.camera->FocalLength(), 433 / 2.0f);
+
+  viewer.SetCamera(nullptr);
+  EXPECT_EQ(viewer.FieldOfView(), 0);
+}
+
+TEST_F(WorldViewerTest, AZeroSizedViewerPaintsNothingAndRaisesNothing) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* empty = new TGLWorldViewer;
+  scene.LookThrough(*empty);
+  empty->setFixedSize(0, 0);
+  layout->addWidget(empty);
+  window.resize(100, 100);
+  ShowAndWait(window);
+  empty->repaint();
+  QTest::qWait(50);
+  EXPECT_EQ(scene.frames, 0);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WorldViewerTest, AStructuralChangeGivesTheViewerANewContextWithTheNewFrameBuffer) {
+  int prepared = 0;
+  viewer.Buffer().OnContextPrepared = [&](TGLContext&) { ++prepared; };
+  Show();
+  ASSERT_EQ(prepared, 1);
+  EXPECT_EQ(viewer.textureFormat(), static_cast<GLenum>(GL_RGB8));
+  const QOpenGLContext* first = viewer.context();
+
+  viewer.Buffer().SetContextOptions(viewer.Buffer().ContextOptions() | roDestinationAlpha);
+
+  EXPECT_EQ(prepared, 2);
+  EXPECT_NE(viewer.context(), first);
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_EQ(viewer.textureFormat(), static_cast<GLenum>(GL_RGBA8));
+  ASSERT_TRUE(viewer.Buffer().HasRenderingContext());
+  viewer.Buffer().RenderingContext()->Activate();
+  GLint alphaBits = 0;
+  GL().GetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  viewer.Buffer().RenderingContext()->Deactivate();
+  EXPECT_EQ(alphaBits, 8);
+  const int before = scene.frames;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > before; }));  // on its own
+  EXPECT_EQ(PixelAt(*Capture(), 0, 0), ViewerTestScene::kBackgroundPixel);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WorldViewerTest, AFailingFrameIsReportedOnceAndTheNextGoodFrameRenders) {
+  Show();
+  scene.extraDrawing = [] { throw std::runtime_error("drawing failed"); };
+  for (int i = 0; i < 3; ++i) viewer.repaint();
+  EXPECT_TRUE(errors.empty());  // not from inside the paint
+  QTest::qWait(50);
+  EXPECT_EQ(errors, (std::vector<std::string>{"drawing failed."}));
+
+  scene.extraDrawing = nullptr;
+  viewer.Buffer().SetBackgroundColor(0x00102030);
+  viewer.repaint();
+  EXPECT_EQ(PixelAt(*Capture(), 0, 0), (TGLPixel32{0x30, 0x20, 0x10, 255}));
+  scene.extraDrawing = [] { throw std::runtime_error("drawing failed again"); };
+  viewer.repaint();
+  QTest::qWait(50);
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+}  // namespace
