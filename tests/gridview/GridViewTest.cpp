@@ -305,6 +305,39 @@ TEST_F(GridViewTest, ColumnChangesReachTheGrid) {
   EXPECT_EQ(grid.invalidated[0].boundingRect().right() + 1, grid.viewport()->width());
 }
 
+TEST_F(GridViewTest, EachKindOfColumnChangeRepaintsItsPart) {
+  grid.SetOptions(goHeader | goGrid | goInput | goFooter);
+  AddColumn(grid, TCellKind::Text);
+  TCustomColumn& second = AddColumn(grid, TCellKind::Text);
+  AddColumn(grid, TCellKind::Text);
+  second.SetSorted(true);
+  const TGridGeometry geometry = grid.Geometry();
+  auto strip = [&](TGridPart part) {
+    const TRect r = geometry.PartRect(part);
+    return QRect(80, r.Top, 80, r.Height());
+  };
+  const QRect client = grid.viewport()->rect();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    QRect repainted;
+  };
+  const Case cases[] = {
+      {"input text", [&] { second.SetInputText("typed"); }, strip(gpInput)},
+      {"position", [&] { second.SetPosition(2); }, client},
+      {"look", [&] { second.SetColor(clRed); }, QRect(160, geometry.DataArea().Top, 80, geometry.DataArea().Height())},
+      {"visibility", [&] { second.SetVisible(false); }, client},
+      {"sorted off", [&] { second.SetSorted(false); }, QRect(160, 0, 80, 18)},
+      {"header caption", [&] { grid.Columns().Items(0).Header().SetCaption("First"); }, QRect(0, 0, 80, client.height())},
+  };
+  for (const Case& c : cases) {
+    Forget();
+    c.change();
+    ASSERT_FALSE(grid.invalidated.empty()) << c.what;
+    EXPECT_EQ(grid.invalidated.front().boundingRect(), c.repainted) << c.what;
+  }
+}
+
 TEST_F(GridViewTest, TheVerticalBarFollowsTheRows) {
   AddColumn(grid, TCellKind::Text);
   const TControlScrollBar& bar = grid.VertScrollBar();
