@@ -32,7 +32,9 @@ class TScrollView : public TCustomScrollView {
   ~TScrollView() override;
 
   TControlScrollBar& HorzScrollBar() { return horzScrollBar_; }
+  const TControlScrollBar& HorzScrollBar() const { return horzScrollBar_; }
   TControlScrollBar& VertScrollBar() { return vertScrollBar_; }
+  const TControlScrollBar& VertScrollBar() const { return vertScrollBar_; }
 
   bool RollEnabled() const { return rollEnabled_; }
   void SetRollEnabled(bool enabled) { rollEnabled_ = enabled; }

@@ -101,7 +101,6 @@ void FakeTable::DeleteRow(int row) {
   Record("DeleteRow " + std::to_string(row));
   rows_.erase(rows_.begin() + row);
   selected_.erase(selected_.begin() + row);
-  if (updateCount_ == 0) ++repaints_;
 }
 
 bool FakeTable::RowSelected(int row) const {

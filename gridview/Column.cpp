@@ -1,0 +1,144 @@
+#include "gridview/Column.h"
+
+#include <algorithm>
+
+#include "gridview/Columns.h"
+
+void TCustomColumn::Change(TColumnChange kind) {
+  if (collection_) collection_->Owner().ColumnChanged(*this, kind);
+}
+
+void TCustomColumn::StripChanged() {
+  if (collection_) collection_->Owner().InvalidateColumnPart(*this, gpNone);
+}
+
+bool TCustomColumn::Reading() const { return collection_ && collection_->Owner().ReadingColumns(); }
+
+void TCustomColumn::SetAlignment(TAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetDrawingOptions(TDrawingOptions options) {
+  if (options == drawingOptions_) return;
+  drawingOptions_ = options;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetFont(const TFont& font) {
+  if (font == font_ && font.Color == font_.Color) return;
+  font_ = font;
+  parentFont_ = false;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetParentFont(bool follow) {
+  if (follow == parentFont_) return;
+  parentFont_ = follow;
+  if (follow && collection_) font_ = collection_->Owner().ColumnsFont();
+}
+
+void TCustomColumn::SetInputCaption(const QString& caption) {
+  if (caption == inputCaption_) return;
+  inputCaption_ = caption;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetInputText(const QString& text) {
+  if (text == inputText_) return;
+  inputText_ = text;
+  Change(ccInputText);
+}
+
+void TCustomColumn::SetOptions(TColumnOptions options) {
+  if (options == options_) return;
+  if ((options & coSearchColumn) && collection_) {
+    for (int i = 0; i < collection_->Count(); ++i) {
+      TCustomColumn& other = collection_->Items(i);
+      if (&other != this) other.options_ &= static_cast<TColumnOptions>(~coSearchColumn);
+    }
+  }
+  const bool autoSizeStays = (options_ & coAutoSize) && (options & coAutoSize);
+  options_ = options;
+  if (!collection_ || Reading()) return;
+  if (!autoSizeStays) collection_->AutoSize(this, true);
+  Change(ccLook);
+}
+
+void TCustomColumn::SetPosition(int position) {
+  if (!collection_ || Reading()) {
+    position_ = position;
+    return;
+  }
+  const int to = std::clamp(position, 0, collection_->Count() - 1);
+  collection_->Move(collection_->PlaceOf(*this), to);
+  position_ = to;
+}
+
+void TCustomColumn::SetSlideBounds(const TRect& bounds) {
+  if (bounds == slideBounds_) return;
+  slideBounds_ = bounds;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetSorted(bool sorted) {
+  if (sorted == sorted_) return;
+  if (sorted && collection_) {
+    for (int i = 0; i < collection_->Count(); ++i) {
+      TCustomColumn& other = collection_->Items(i);
+      if (&other != this) other.SetSorted(false);
+    }
+  }
+  sorted_ = sorted;
+  Change(sorted ? ccSortedOn : ccSortedOff);
+}
+
+void TCustomColumn::SetSortKind(TSortKind kind) {
+  if (kind == sortKind_) return;
+  sortKind_ = kind;
+  Change(ccSortOrder);
+}
+
+void TCustomColumn::SetSortType(TSortType type) {
+  if (type == sortType_) return;
+  sortType_ = type;
+  Change(ccSortOrder);
+}
+
+void TCustomColumn::SetVerticalAlignment(TVerticalAlignment alignment) {
+  if (alignment == verticalAlignment_) return;
+  verticalAlignment_ = alignment;
+  Change(ccLook);
+}
+
+void TCustomColumn::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  if (!collection_) return;
+  collection_->UpdateLefts(false);
+  collection_->AutoSize(nullptr, false);
+  Change(ccVisibility);
+}
+
+void TCustomColumn::SetWidth(int width) {
+  width = std::max(width, kMinWidth);
+  if (width == width_) return;
+  width_ = width;
+  if (!collection_) return;
+  collection_->UpdateLefts(false);
+  Change(ccWidth);
+  collection_->AutoSize(this, false);
+}

@@ -1,0 +1,37 @@
+#include "gridview/ColumnParts.h"
+
+#include "gridview/Column.h"
+
+void TColumnPart::StripChanged() { column_.StripChanged(); }
+
+void TColumnPart::LookChanged() { column_.Change(ccLook); }
+
+void TColumnPart::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  StripChanged();
+}
+
+void TColumnPart::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  StripChanged();
+}
+
+void TColumnPart::SetGlyph(const QImage& glyph) {
+  if (glyph == glyph_) return;
+  glyph_ = glyph;
+  LookChanged();
+}
+
+void TColumnPart::SetDisplayMode(TDisplayMode mode) {
+  if (mode == displayMode_) return;
+  displayMode_ = mode;
+  LookChanged();
+}
+
+void TColumnFooter::SetFormulaKind(TFormulaKind kind) {
+  if (kind == formulaKind_) return;
+  formulaKind_ = kind;
+  LookChanged();
+}

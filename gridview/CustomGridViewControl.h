@@ -1,0 +1,234 @@
+#pragma once
+#include <QRegion>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gridview/Columns.h"
+#include "gridview/ScrollView.h"
+#include "gridview/StyleDisplays.h"
+#include "gridview/core/GridGeometry.h"
+#include "gridview/core/GridOptions.h"
+
+// Whether the grid has a sunken border.
+enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+
+// The heart of a report grid: its columns, display options and layout, the
+// current cell and the update bracket. It stores no cells: cell text and
+// colour, rows and row selection are left to the derived grid. Inside an
+// update bracket nothing in the data area repaints; the outermost
+// EndUpdate repaints it once.
+class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IColumnsOwner, public IGridRows {
+ public:
+  using ColumnEvent = std::function<void(TCustomGridViewControl& sender, int col)>;
+  using CellEvent = std::function<void(TCustomGridViewControl& sender, int col, int row)>;
+  using SortEvent = std::function<void(TCustomGridViewControl& sender, int col, bool ascending)>;
+  using RowHeightEvent = std::function<void(TCustomGridViewControl& sender, int row, int& height)>;
+
+  explicit TCustomGridViewControl(QWidget* parent = nullptr);
+  ~TCustomGridViewControl() override;
+
+  // --- Settings ---------------------------------------------------------------
+  TAppearanceOptions AppearanceOptions() const { return appearanceOptions_; }
+  void SetAppearanceOptions(TAppearanceOptions options);
+  // Whether a new current row is scrolled into view.
+  bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool scroll) { autoScroll_ = scroll; }
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+  // Shown in the data area while the grid has no rows.
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  TColumns& Columns() const { return *columns_; }
+  bool EnableVisualStyles() const { return enableVisualStyles_; }
+  void SetEnableVisualStyles(bool enable);
+  TGridStyle GridStyle() const { return gridStyle_; }
+  void SetGridStyle(TGridStyle style);
+  TColor GridLinesColor() const { return gridLinesColor_; }
+  void SetGridLinesColor(TColor color);
+  TGridLinesStyle GridLinesStyle() const { return gridLinesStyle_; }
+  void SetGridLinesStyle(TGridLinesStyle style);
+  // Also the footer's base height.
+  int HeaderSize() const { return headerSize_; }
+  void SetHeaderSize(int size);
+  THeaderStyle HeaderStyle() const { return headerStyle_; }
+  void SetHeaderStyle(THeaderStyle style);
+  // The vertical bar disappears while every row fits.
+  bool HideScrollBar() const { return hideScrollBar_; }
+  void SetHideScrollBar(bool hide);
+  TColor HighlightedTextColor() const { return highlightedTextColor_; }
+  void SetHighlightedTextColor(TColor color);
+  int InputSize() const { return inputSize_; }
+  void SetInputSize(int size);
+  TGridOptions Options() const { return options_; }
+  void SetOptions(TGridOptions options);
+  // A size below 1 is ignored. Rows keep the size they were added with.
+  int RowSize() const { return rowSize_; }
+  void SetRowSize(int size);
+  TSelectionMoveDirection SelectionMoveDirection() const { return selectionMoveDirection_; }
+  void SetSelectionMoveDirection(TSelectionMoveDirection direction) { selectionMoveDirection_ = direction; }
+  int SlideSize() const { return slideSize_; }
+  void SetSlideSize(int size);
+
+  // The display of the current HeaderStyle.
+  TStyleDisplay& CurrentDisplay() const { return *currentDisplay_; }
+  TColor Color() const override { return Control::Color(); }
+
+  // --- Rows and cells, kept by the derived grid ---------------------------------
+  int RowCount() const override = 0;
+  // RowSize here.
+  int RowHeight(int row) const override;
+  // False for a row outside the grid.
+  virtual bool RowSelected(int row) const = 0;
+  // Ignored for a row outside the grid.
+  virtual void SetRowSelected(int row, bool selected) = 0;
+  virtual std::string GetCellText(int col, int row) const = 0;
+  virtual void SetCellText(int col, int row, const std::string& text) = 0;
+  // The colour stored in the cell.
+  virtual TColor GetCellColor(int col, int row) const = 0;
+  virtual void AddRows(int count) = 0;
+  // The colours a cell is painted in; here those of an unselected cell.
+  virtual TColor GetCellBackground(int col, int row) const;
+  virtual TColor GetCellTextColor(int col, int row) const;
+  // The font a cell's text is drawn with, after the grid set it up; nothing
+  // changes here.
+  virtual void FormatCell(int col, int row, TCellState state, TFont& font);
+  int SelectedRowCount() const;
+
+  // --- Current cell -----------------------------------------------------------
+  int CurrentCol() const { return currentCol_; }
+  int CurrentRow() const { return currentRow_; }
+  // The one place the current cell changes. Here it moves and the rows or
+  // cells it leaves and enters repaint.
+  virtual void SelectCell(int col, int row);
+  // A row outside 0..RowCount()-1 changes nothing.
+  void SetCurrentRow(int row);
+
+  // --- Update bracket ---------------------------------------------------------
+  void BeginUpdate() { ++updateCount_; }
+  // The outermost EndUpdate repaints the data area and updates the
+  // vertical bar. One more EndUpdate than BeginUpdate does nothing.
+  void EndUpdate();
+  bool IsUpdating() const { return updateCount_ > 0; }
+
+  // --- Layout -----------------------------------------------------------------
+  // The layout of the grid as it is now.
+  TGridGeometry Geometry() const;
+  // The columns in display order.
+  std::vector<TColumnSpan> ColumnSpans() const;
+  int TopRow() const { return VertScrollBar().Position(); }
+  int VisibleRowCount() const { return Geometry().VisibleRowCount(); }
+  TGridPart HitTest(TPoint p) const { return Geometry().HitTest(p); }
+  TGridCoord CellAtPoint(TPoint p) const;
+  TCustomColumn* ColumnAtX(int x) const;
+  TCustomColumn* SizingColumnAt(TPoint p) const;
+  // Empty for a column outside the grid.
+  TRect CellRect(int col, int row, TGridPart part = gpData) const;
+  int AvailableWidth() const override { return Geometry().AvailableWidth(); }
+
+  // --- Repainting ---------------------------------------------------------------
+  // A part whose option is off is skipped; the data area always repaints.
+  void InvalidatePart(TGridPart part);
+  void InvalidateCell(int col, int row);
+  void InvalidateColumnPart(const TCustomColumn& column, TGridPart part) override;
+  void InvalidateRow(int row);
+  void InvalidateRowRange(int first, int last);
+  // The current cell, or the selected rows in view.
+  void RepaintSelection();
+  void UpdateHorzScrollBar();
+  void UpdateVertScrollBar();
+
+  // --- Column collection's notifications -----------------------------------------
+  int DataAreaLeft() const override;
+  bool ReadingColumns() const override { return IsLoading(); }
+  TFont ColumnsFont() const override { return TFont(font()); }
+  void ColumnChanged(TCustomColumn& column, TColumnChange kind) override;
+  void ColumnsChanged(int action, int a, int b) override;
+  void ColumnsRealigned() override;
+
+  // --- Header styles --------------------------------------------------------------
+  bool HeaderPressed(const IStyledColumn& column) const override { return &column == pressedColumn_; }
+  bool HeaderHot(const IStyledColumn& column) const override { return &column == hotColumn_; }
+
+  // --- Scrolling --------------------------------------------------------------------
+  int ScrollPixels(TScrollBarKind kind, int oldPos, int newPos) override;
+  void ScrollContents(int dx, int dy) override;
+  void ScrollMessage(TScrollBarKind kind, TScrollCode code) override;
+
+  // A cell's contents or look changed outside an update bracket.
+  CellEvent OnChange;
+  ColumnEvent OnColumnResize;
+  // A row's height is asked; the handler may change it.
+  RowHeightEvent OnMeasuringRowHeight;
+  SortEvent OnSortColumn;
+
+ protected:
+  // The column is to be sorted; an open editor closes when it can sort.
+  virtual void SortColumn(TCustomColumn& column, bool ascending);
+  // The in-place editor's: it closes without writing, and it follows its
+  // cell when the layout changes. The grid core opens no editor itself.
+  virtual void CloseEditor() {}
+  virtual void PlaceEditor() {}
+
+  // Every repaint request ends here, the rows' band taken out while
+  // updating.
+  virtual void InvalidateRegion(const QRegion& region);
+  void Invalidate(const TRect& rect);
+  void InvalidateClient();
+  // Moves the pixels of part of the data area up or down; a move as far as
+  // the area is high repaints it instead.
+  void ScrollDataArea(const TRect& area, int dy);
+  // Whether the row can be seen, partly or whole.
+  bool RowInView(int row) const;
+
+  // The grid's colour under everything the grid's painting draws.
+  void Paint(Canvas& canvas) override;
+  void ColorChanged() override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  // The header held down for a click and the one under the mouse.
+  const TCustomColumn* pressedColumn_ = nullptr;
+  const TCustomColumn* hotColumn_ = nullptr;
+
+ private:
+  void LayoutChanged();
+  // While updating, or for a move as far as the area reaches, the area
+  // repaints instead of moving its pixels; true then.
+  bool RepaintsInstead(const TRect& area, int dx, int dy);
+  void UpdateBars(bool horizontal, bool vertical);
+  void SetHorzBar();
+  void SetVertBar();
+
+  std::unique_ptr<TColumns> columns_;
+  TDefaultStyleDisplay defaultDisplay_;
+  TFlatStyleDisplay flatDisplay_;
+  TOldStyleDisplay oldDisplay_;
+  TStyleDisplay* currentDisplay_;
+  QString caption_;
+  TColor gridLinesColor_ = clBtnFace;
+  TColor highlightedTextColor_ = clHighlightText;
+  int headerSize_ = 18;
+  int inputSize_ = 16;
+  int rowSize_ = 16;
+  int slideSize_ = 80;
+  int currentCol_ = 0;
+  int currentRow_ = 0;
+  int updateCount_ = 0;
+  TGridOptions options_ = goHeader;
+  TAppearanceOptions appearanceOptions_ = aoHideSelection | aoHintMarks;
+  TBorderStyle borderStyle_ = bsSingle;
+  TGridStyle gridStyle_ = gsReport;
+  TGridLinesStyle gridLinesStyle_ = lsNormal;
+  THeaderStyle headerStyle_ = hsAuto;
+  TSelectionMoveDirection selectionMoveDirection_ = mdDown;
+  bool autoScroll_ = false;
+  bool enableVisualStyles_ = true;
+  bool hideScrollBar_ = true;
+  bool updatingBars_ = false;
+  bool barsStale_ = false;
+};

@@ -1,0 +1,14 @@
+#include "gridview/GridViewTable.h"
+
+TGridViewTable::TGridViewTable(TGridView& grid) : grid_(grid) {
+  grid_.SetOptions(grid_.Options() | goUseDefaultValues);
+}
+
+void TGridViewTable::SetCellBold(int column, int row) {
+  TCell& cell = grid_.CellObject(column, row);
+  cell.SetFontStyle(cell.FontStyle() | fsBold);
+}
+
+void TGridViewTable::SetCellChecked(int column, int row, bool checked) {
+  grid_.CellObject(column, row).SetAsBoolean(checked);
+}
