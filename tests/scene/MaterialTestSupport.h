@@ -10,10 +10,17 @@
 #include "scene/base/GLPicture.h"
 #include "tests/support/scene/FakeGLContext.h"
 
-// The recording call table that also keeps the pixels of the last 8-bit
-// image upload, and can make the driver fail the memory-size query.
-class TUploadRecorder : public TGLFakeCalls {
+// The recording call table that also keeps what pointer arguments point
+// to: the pixels of the last 8-bit image upload, material colours and
+// current colours. It can make the driver fail the memory-size query.
+class TValueRecorder : public TGLFakeCalls {
  public:
+  struct TMaterialValue {
+    GLenum face, pname;
+    TVector value;
+    friend bool operator==(const TMaterialValue&, const TMaterialValue&) = default;
+  };
+
   void TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                   GLenum format, GLenum type, const GLvoid* pixels) override {
     TGLFakeCalls::TexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
@@ -25,8 +32,18 @@ class TUploadRecorder : public TGLFakeCalls {
     TGLFakeCalls::GetTexLevelParameteriv(target, level, pname, params);
     if (FailSizeQuery) PendingErrors.push_back(GL_INVALID_OPERATION);
   }
+  void Materialfv(GLenum face, GLenum pname, const GLfloat* params) override {
+    TGLFakeCalls::Materialfv(face, pname, params);
+    MaterialValues.push_back({face, pname, {params[0], params[1], params[2], params[3]}});
+  }
+  void Color4fv(const GLfloat* v) override {
+    TGLFakeCalls::Color4fv(v);
+    Colors.push_back({v[0], v[1], v[2], v[3]});
+  }
 
   std::vector<TGLPixel32> UploadedPixels;
+  std::vector<TMaterialValue> MaterialValues;
+  std::vector<TVector> Colors;
   bool FailSizeQuery = false;
 };
 
@@ -65,7 +82,7 @@ class FakeMaterialTest : public ::testing::Test {
     return value;
   }
 
-  TUploadRecorder gl;
+  TValueRecorder gl;
   TGLFakeContext context{gl, 1};
   TGLStateCache states;
   TRenderContextInfo rci;
