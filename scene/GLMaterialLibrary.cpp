@@ -44,7 +44,7 @@ TGLLibMaterial& TGLLibMaterials::Add() {
 // Each leaves the list before it is destroyed: its users may still look
 // names up.
 void TGLLibMaterials::Delete(int index) {
-  Items(index);
+  if (index < 0 || index >= Count()) throw EListError("Invalid list index");
   std::unique_ptr<TGLLibMaterial> item = std::move(items_[static_cast<std::size_t>(index)]);
   items_.erase(items_.begin() + index);
 }
