@@ -8,12 +8,8 @@
 #include "scene/GLStateCache.h"
 #include "scene/GLTexture.h"
 #include "scene/TexCoordDispatch.h"
-#include "scene/base/MatrixMath.h"
 
 namespace {
-
-constexpr TVector kNoOffset = {0, 0, 0, 0};
-constexpr TVector kUnitScale = {1, 1, 1, 0};
 
 // Users are told once per notification, even when they lead back here.
 class TNotificationGuard {
@@ -43,16 +39,11 @@ const TClass& TGLLibMaterial::Class() {
 TGLLibMaterial::TGLLibMaterial(TGLLibMaterials& collection)
     : collection_(collection),
       material_(std::make_unique<TGLMaterial>(this)),
-      textureOffset_(std::make_unique<TGLCoordinates>(this, kNoOffset, ckFree)),
-      textureScale_(std::make_unique<TGLCoordinates>(this, kUnitScale, ckFree)),
-      matrix_(VectorGeometry::IdentityHmgMatrix) {
+      transform_(this, [this] { NotifyUsers(); }) {
   name_ = collection_.names_.UniqueName("LibMaterial");
   collection_.names_.Add(name_);
   nameHashKey_ = ComputeNameHashKey(name_);
   material_->SetOnTextureNeeded([this](TObject*, std::string& fileName) { TextureNeeded(fileName); });
-  const auto recalculate = [this](TObject*) { CalculateTextureMatrix(); };
-  textureOffset_->OnChangePropagated = recalculate;
-  textureScale_->OnChangePropagated = recalculate;
 }
 
 TGLLibMaterial::~TGLLibMaterial() {
@@ -83,13 +74,6 @@ void TGLLibMaterial::SetName(const std::string& name) {
   name_ = collection_.Library().Loading() ? name : names.UniqueName(name);
   names.Add(name_);
   nameHashKey_ = ComputeNameHashKey(name_);
-}
-
-void TGLLibMaterial::CalculateTextureMatrix() {
-  matrixIsIdentity_ = textureOffset_->SameAs(kNoOffset) && textureScale_->SameAs(kUnitScale);
-  matrix_ = matrixIsIdentity_ ? VectorGeometry::IdentityHmgMatrix
-                              : VectorGeometry::ScaleTranslateMatrix(textureScale_->GetXYZ(), textureOffset_->GetXYZ());
-  NotifyUsers();
 }
 
 void TGLLibMaterial::SetTexture2Name(const std::string& name) {
@@ -140,7 +124,7 @@ void TGLLibMaterial::Apply(TRenderContextInfo& rci) {
       TGLLibMaterial* second = SecondTextureMaterial();
       if (second && !TextureEnabled(second->Material())) second = nullptr;
       if (second) {
-        if (!matrixIsIdentity_) rci.GLStates->LoadTextureMatrix(matrix_);
+        if (!transform_.IsIdentity()) rci.GLStates->LoadTextureMatrix(transform_.Matrix());
         material_->Apply(rci);
         second->Material().Texture().ApplyOnSecondUnit(rci);
         if (UsesGeneratedCoordinates(second->Material()))
@@ -150,7 +134,8 @@ void TGLLibMaterial::Apply(TRenderContextInfo& rci) {
         else
           dispatch.UseDualMode();
       } else {
-        if (TextureEnabled(*material_) && !matrixIsIdentity_) rci.GLStates->LoadTextureMatrix(matrix_);
+        if (TextureEnabled(*material_) && !transform_.IsIdentity())
+          rci.GLStates->LoadTextureMatrix(transform_.Matrix());
         material_->Apply(rci);
       }
       if (shader_ && style == TGLShaderStyle::ShaderAfterMaterial) shader_->Apply(rci, this);
@@ -182,7 +167,7 @@ bool TGLLibMaterial::UnApply(TRenderContextInfo& rci) {
     dispatch.UseStandardMode();
   }
   material_->UnApply(rci);
-  if (TextureEnabled(*material_) && !matrixIsIdentity_) rci.GLStates->IdentityTextureMatrix();
+  if (TextureEnabled(*material_) && !transform_.IsIdentity()) rci.GLStates->IdentityTextureMatrix();
   if (shader_ && shader_->ShaderStyle() == TGLShaderStyle::ShaderBeforeMaterial) anotherPass = shader_->UnApply(rci);
   return anotherPass;
 }
@@ -208,8 +193,6 @@ void TGLLibMaterial::Assign(const TPersistent* source) {
   }
   SetName(other->name_);
   material_->Assign(other->material_.get());
-  textureOffset_->SetVectorNoNotify(other->textureOffset_->AsVector());
-  textureScale_->SetVectorNoNotify(other->textureScale_->AsVector());
   SetTexture2Name(other->texture2Name_);
-  CalculateTextureMatrix();
+  transform_.Assign(other->transform_);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "scene/GLMaterial.h"
-#include "scene/base/GLCoordinates.h"
+#include "scene/GLTextureTransform.h"
 
 class TGLLibMaterials;
 class TGLShader;
@@ -43,12 +43,12 @@ class TGLLibMaterial final : public TPersistent {
   const TGLMaterial& Material() const { return *material_; }
   int Tag = 0;
   // (0, 0, 0, 0) and (1, 1, 1, 0): the texture matrix is the identity.
-  TGLCoordinates& TextureOffset() { return *textureOffset_; }
-  const TGLCoordinates& TextureOffset() const { return *textureOffset_; }
-  TGLCoordinates& TextureScale() { return *textureScale_; }
-  const TGLCoordinates& TextureScale() const { return *textureScale_; }
-  bool TextureMatrixIsIdentity() const { return matrixIsIdentity_; }
-  const TMatrix& TextureMatrix() const { return matrix_; }
+  TGLCoordinates& TextureOffset() { return transform_.Offset(); }
+  const TGLCoordinates& TextureOffset() const { return transform_.Offset(); }
+  TGLCoordinates& TextureScale() { return transform_.Scale(); }
+  const TGLCoordinates& TextureScale() const { return transform_.Scale(); }
+  bool TextureMatrixIsIdentity() const { return transform_.IsIdentity(); }
+  const TMatrix& TextureMatrix() const { return transform_.Matrix(); }
   // The library material whose texture is drawn on the second unit.
   const std::string& Texture2Name() const { return texture2Name_; }
   void SetTexture2Name(const std::string& name);
@@ -73,23 +73,19 @@ class TGLLibMaterial final : public TPersistent {
 
  private:
   friend class TGLMaterial;
-  friend class TGLShader;
 
-  void CalculateTextureMatrix();
   // Texture2Name resolved on first use (a name not found is cleared);
   // none when the second unit cannot be used.
   TGLLibMaterial* SecondTextureMaterial();
   void DropSecondTextureMaterial();
-  void ForgetShader() { shader_ = nullptr; }
   void TextureNeeded(std::string& fileName) const;
 
   TGLLibMaterials& collection_;
   std::string name_;
   std::uint32_t nameHashKey_ = 0;
   std::unique_ptr<TGLMaterial> material_;
-  std::unique_ptr<TGLCoordinates> textureOffset_, textureScale_;
-  TMatrix matrix_;
-  bool matrixIsIdentity_ = true;
+  // Its changes tell the users.
+  TGLTextureTransform transform_;
   std::string texture2Name_;
   TGLLibMaterial* libMatTexture2_ = nullptr;
   TGLShader* shader_ = nullptr;

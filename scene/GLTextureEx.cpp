@@ -7,14 +7,6 @@
 #include "scene/GLStateCache.h"
 #include "scene/TexCoordDispatch.h"
 #include "scene/base/EngineUtils.h"
-#include "scene/base/MatrixMath.h"
-
-namespace {
-
-constexpr TVector kNoOffset = {0, 0, 0, 0};
-constexpr TVector kUnitScale = {1, 1, 1, 0};
-
-}  // namespace
 
 const TClass& TGLTextureExItem::Class() {
   static const TClass c("TGLTextureExItem", &TPersistent::Class());
@@ -24,27 +16,17 @@ const TClass& TGLTextureExItem::Class() {
 TGLTextureExItem::TGLTextureExItem(TGLTextureEx& collection)
     : collection_(collection),
       texture_(std::make_unique<TGLTexture>(this)),
-      textureOffset_(std::make_unique<TGLCoordinates>(this, kNoOffset, ckFree)),
-      textureScale_(std::make_unique<TGLCoordinates>(this, kUnitScale, ckFree)),
-      matrix_(VectorGeometry::IdentityHmgMatrix) {
-  const auto recalculate = [this](TObject*) { CalculateTextureMatrix(); };
-  textureOffset_->OnChangePropagated = recalculate;
-  textureScale_->OnChangePropagated = recalculate;
-}
+      transform_(this, [this] { NotifyMaterial(); }) {}
 
 TPersistent* TGLTextureExItem::GetOwner() const { return &collection_; }
 
 TGLMaterial* TGLTextureExItem::Material() const { return collection_.Material(); }
 
 void TGLTextureExItem::SetTextureIndex(int index) {
-  if (!StoreChanged(textureIndex_, std::max(index, 0))) return;
-  if (TGLMaterial* material = Material()) material->PropagateChange(material);
+  if (StoreChanged(textureIndex_, std::max(index, 0))) NotifyMaterial();
 }
 
-void TGLTextureExItem::CalculateTextureMatrix() {
-  matrixIsIdentity_ = textureOffset_->SameAs(kNoOffset) && textureScale_->SameAs(kUnitScale);
-  matrix_ = matrixIsIdentity_ ? VectorGeometry::IdentityHmgMatrix
-                              : VectorGeometry::ScaleTranslateMatrix(textureScale_->GetXYZ(), textureOffset_->GetXYZ());
+void TGLTextureExItem::NotifyMaterial() {
   if (TGLMaterial* material = Material()) material->PropagateChange(material);
 }
 
@@ -58,10 +40,10 @@ void TGLTextureExItem::Apply(TRenderContextInfo& rci) {
   gl.ActiveTextureARB(GL_TEXTURE0_ARB + static_cast<GLenum>(textureIndex_));
   gl.MatrixMode(GL_TEXTURE);
   gl.PushMatrix();
-  if (matrixIsIdentity_)
+  if (transform_.IsIdentity())
     gl.LoadIdentity();
   else
-    gl.LoadMatrixf(matrix_[0].data());
+    gl.LoadMatrixf(transform_.Matrix()[0].data());
   gl.MatrixMode(GL_MODELVIEW);
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
   texture_->ApplyOnUnit(rci, textureIndex_);
@@ -84,9 +66,7 @@ void TGLTextureExItem::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const TGLTextureExItem*>(source)) {
     texture_->Assign(other->texture_.get());
     textureIndex_ = other->textureIndex_;
-    textureOffset_->SetVectorNoNotify(other->textureOffset_->AsVector());
-    textureScale_->SetVectorNoNotify(other->textureScale_->AsVector());
-    CalculateTextureMatrix();
+    transform_.Assign(other->transform_);
     return;
   }
   TPersistent::Assign(source);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene/GLTexture.h"
+#include "scene/GLTextureTransform.h"
 
 class TGLMaterial;
 class TGLTextureEx;
@@ -29,12 +30,12 @@ class TGLTextureExItem final : public TPersistent {
   int TextureIndex() const { return textureIndex_; }
   void SetTextureIndex(int index);
   // (0, 0, 0, 0) and (1, 1, 1, 0): the texture matrix is the identity.
-  TGLCoordinates& TextureOffset() { return *textureOffset_; }
-  const TGLCoordinates& TextureOffset() const { return *textureOffset_; }
-  TGLCoordinates& TextureScale() { return *textureScale_; }
-  const TGLCoordinates& TextureScale() const { return *textureScale_; }
-  bool TextureMatrixIsIdentity() const { return matrixIsIdentity_; }
-  const TMatrix& TextureMatrix() const { return matrix_; }
+  TGLCoordinates& TextureOffset() { return transform_.Offset(); }
+  const TGLCoordinates& TextureOffset() const { return transform_.Offset(); }
+  TGLCoordinates& TextureScale() { return transform_.Scale(); }
+  const TGLCoordinates& TextureScale() const { return transform_.Scale(); }
+  bool TextureMatrixIsIdentity() const { return transform_.IsIdentity(); }
+  const TMatrix& TextureMatrix() const { return transform_.Matrix(); }
 
   // With the texture enabled: the unit's texture matrix pushed and loaded,
   // then the texture applied on the unit.
@@ -49,14 +50,12 @@ class TGLTextureExItem final : public TPersistent {
   void Assign(const TPersistent* source) override;
 
  private:
-  void CalculateTextureMatrix();
+  void NotifyMaterial();
 
   TGLTextureEx& collection_;
   std::unique_ptr<TGLTexture> texture_;
   int textureIndex_ = 0;
-  std::unique_ptr<TGLCoordinates> textureOffset_, textureScale_;
-  TMatrix matrix_;
-  bool matrixIsIdentity_ = true;
+  TGLTextureTransform transform_;
   bool applied_ = false;
 };
 
@@ -79,9 +78,9 @@ class TGLTextureEx final : public TPersistent {
 
   // Whether an item on that unit has an enabled texture.
   bool IsTextureEnabled(int unit) const;
-  // With multitexturing: the items on units the driver has, in order; the
-  // units above 0 applied with generated-free coordinates are fed by the
-  // texture-coordinate dispatch.
+  // With multitexturing: the items on units the driver has, in order. The
+  // units above 0 whose textures take the geometry's own coordinates are
+  // fed by the texture-coordinate dispatch.
   void Apply(TRenderContextInfo& rci);
   void UnApply(TRenderContextInfo& rci);
 
@@ -89,8 +88,6 @@ class TGLTextureEx final : public TPersistent {
   void Assign(const TPersistent* source) override;
 
  private:
-  friend class TGLTextureExItem;
-
   TGLMaterial* owner_;
   std::vector<std::unique_ptr<TGLTextureExItem>> items_;
 };
