@@ -123,6 +123,8 @@ class TGLTexture : public TGLUpdateAbleObject {
   void PrepareParams(GLenum target);
   void PrepareImage(GLenum target);
   void UploadImage(GLenum target);
+  // The mode, colour and coordinate generation of the active unit.
+  void ApplyEnvironment();
   void ApplyMappingMode();
   void UnApplyMappingMode();
 

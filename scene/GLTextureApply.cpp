@@ -87,10 +87,7 @@ void TGLTexture::Apply(TRenderContextInfo& rci) {
     if (target == GL_TEXTURE_CUBE_MAP_ARB && IsCubeMapMode(mappingMode_))
       states.LoadTextureMatrix(CubeMapTextureMatrix(mappingMode_));
   }
-  TGLCalls& gl = GL();
-  gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, TextureEnvMode(textureMode_));
-  gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, envColor_->ComponentsAddress());
-  ApplyMappingMode();
+  ApplyEnvironment();
   TexCoordDispatch().UseStandardMode();
 }
 
@@ -129,9 +126,7 @@ void TGLTexture::ApplyOnUnit(TRenderContextInfo& rci, int unit) {
       gl.MatrixMode(GL_MODELVIEW);
     }
   }
-  gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, TextureEnvMode(textureMode_));
-  gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, envColor_->ComponentsAddress());
-  ApplyMappingMode();
+  ApplyEnvironment();
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
 }
 
@@ -152,6 +147,13 @@ void TGLTexture::UnApplyOnUnit(TRenderContextInfo& rci, int unit) {
   }
   UnApplyMappingMode();
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
+}
+
+void TGLTexture::ApplyEnvironment() {
+  TGLCalls& gl = GL();
+  gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, TextureEnvMode(textureMode_));
+  gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, envColor_->ComponentsAddress());
+  ApplyMappingMode();
 }
 
 void TGLTexture::ApplyMappingMode() {

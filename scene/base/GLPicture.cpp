@@ -62,6 +62,10 @@ void TGLPicture::Changed() {
 }
 
 void TGLPicture::SetGraphic(TRasterImage graphic) {
+  Assert(
+      graphic.Width >= 0 && graphic.Height >= 0 &&
+          graphic.Bgra.size() == static_cast<std::size_t>(graphic.Width) * static_cast<std::size_t>(graphic.Height) * 4,
+      "The picture's pixels do not match its size");
   if (graphic.IsEmpty())
     graphic_.reset();
   else
