@@ -196,12 +196,18 @@ void TGLBitmap32::UploadTexture(GLenum target, TGLMinFilter minFilter, int& texW
     gl.ScaleImage(GL_RGBA, width_, height_, GL_UNSIGNED_BYTE, data_.data(), w, h, GL_UNSIGNED_BYTE, scaled.data());
     pixels = scaled.data();
   }
+  UploadTextureLevels(target, minFilter, w, h, internalFormat, pixels);
+}
+
+void UploadTextureLevels(GLenum target, TGLMinFilter minFilter, GLsizei width, GLsizei height, GLint internalFormat,
+                         const void* rgba) {
+  TGLCalls& gl = GL();
   if (minFilter == TGLMinFilter::miNearest || minFilter == TGLMinFilter::miLinear) {
-    gl.TexImage2D(target, 0, internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.TexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   } else if (target == GL_TEXTURE_2D && gl.HasExtension("GL_SGIS_generate_mipmap")) {
     gl.TexParameteri(target, GL_GENERATE_MIPMAP_SGIS, 1);
-    gl.TexImage2D(target, 0, internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.TexImage2D(target, 0, internalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   } else {
-    gl.Build2DMipmaps(target, internalFormat, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl.Build2DMipmaps(target, internalFormat, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
 }

@@ -45,6 +45,15 @@
   X(GLboolean, IsTexture, (GLuint texture), (texture))                                                   \
   X(void, BindTexture, (GLenum target, GLuint texture), (target, texture))                               \
   X(void, TexParameteri, (GLenum target, GLenum pname, GLint param), (target, pname, param))             \
+  X(void, GetTexLevelParameteriv, (GLenum target, GLint level, GLenum pname, GLint* params),             \
+    (target, level, pname, params))                                                                      \
+  X(void, TexEnvi, (GLenum target, GLenum pname, GLint param), (target, pname, param))                   \
+  X(void, TexEnvfv, (GLenum target, GLenum pname, const GLfloat* params), (target, pname, params))       \
+  X(void, PixelStorei, (GLenum pname, GLint param), (pname, param))                                      \
+  X(void, CopyTexSubImage2D,                                                                             \
+    (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y, GLsizei width,          \
+     GLsizei height),                                                                                    \
+    (target, level, xoffset, yoffset, x, y, width, height))                                              \
   X(void, TexImage2D,                                                                                    \
     (GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,      \
      GLenum format, GLenum type, const GLvoid* pixels),                                                  \
@@ -83,6 +92,7 @@
   X(void, LightModeli, (GLenum pname, GLint param), (pname, param))                                      \
   X(void, Lightfv, (GLenum light, GLenum pname, const GLfloat* params), (light, pname, params))          \
   X(void, Lightf, (GLenum light, GLenum pname, GLfloat param), (light, pname, param))                    \
+  X(void, GetLightfv, (GLenum light, GLenum pname, GLfloat* params), (light, pname, params))             \
   X(void, Fogi, (GLenum pname, GLint param), (pname, param))                                             \
   X(void, Fogf, (GLenum pname, GLfloat param), (pname, param))                                           \
   X(void, Fogfv, (GLenum pname, const GLfloat* params), (pname, params))                                 \

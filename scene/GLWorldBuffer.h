@@ -14,6 +14,7 @@
 
 class TGLBaseSceneObject;
 class TGLCamera;
+class TGLTexture;
 class TGLWorld;
 
 // What the rendering context is asked for and how frames end.
@@ -131,6 +132,13 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   // The frame as an image of Width rounded down to a multiple of 4 by
   // Height pixels; all zero when no camera in a scene is set.
   std::unique_ptr<TGLBitmap32> CaptureFrame();
+  // Copies the frame's rectangle at (x, y) into the texture's image, or
+  // into the cube-map face `target` names. While the texture holds no image
+  // yet (or when asked for an initial copy) the pixels are read and
+  // uploaded as its image; later copies go straight into it. Nothing
+  // without a context.
+  void CopyFrameToTexture(TGLTexture& texture, int x, int y, int width, int height, GLenum target = GL_TEXTURE_2D,
+                          bool initialCopy = false);
 
   void ResetFrameStatistics();
   int FrameCount() const { return frameCount_; }

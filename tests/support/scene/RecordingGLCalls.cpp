@@ -87,3 +87,9 @@ GLboolean TGLFakeCalls::IsTexture(GLuint texture) {
   TGLCallRecorder::IsTexture(texture);
   return Textures.count(texture) ? GL_TRUE : GL_FALSE;
 }
+
+void TGLFakeCalls::GetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) {
+  TGLCallRecorder::GetTexLevelParameteriv(target, level, pname, params);
+  const auto found = TexLevelParameters.find(pname);
+  *params = found == TexLevelParameters.end() ? 0 : found->second;
+}

@@ -65,12 +65,15 @@ class TGLFakeCalls : public TGLCallRecorder {
   void GenTextures(GLsizei n, GLuint* textures) override;
   void DeleteTextures(GLsizei n, const GLuint* textures) override;
   GLboolean IsTexture(GLuint texture) override;
+  void GetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) override;
 
   // Returned by glGetError in order, then GL_NO_ERROR.
   std::vector<GLenum> PendingErrors;
   // Answers of glGetIntegerv (one value) and glGetString.
   std::map<GLenum, GLint> Integers;
   std::map<GLenum, std::string> Strings;
+  // Answers of glGetTexLevelParameteriv, by parameter.
+  std::map<GLenum, GLint> TexLevelParameters;
   // Names handed out by glGenLists and glGenTextures and not deleted.
   std::set<GLuint> Lists, Textures;
 
