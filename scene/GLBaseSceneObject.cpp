@@ -34,7 +34,7 @@ TGLBaseSceneObject::~TGLBaseSceneObject() {
   DestroyDescendantCameras();
   if (parent_) parent_->Remove(this, false);
   DestroyChildren();
-  if (scene_) scene_->PickNames().Forget(*this);
+  if (scene_) scene_->ForgetObject(*this);
 }
 
 // --- Orientation ---

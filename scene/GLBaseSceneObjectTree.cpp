@@ -94,7 +94,7 @@ void TGLBaseSceneObject::SetIndex(int index) {
 
 void TGLBaseSceneObject::MoveSubtreeToScene(TGLWorld* scene) {
   if (scene_ == scene) return;  // a subtree shares one scene
-  if (scene_) scene_->PickNames().Forget(*this);
+  if (scene_) scene_->ForgetObject(*this);
   scene_ = scene;
   for (TGLBaseSceneObject* child : children_) child->MoveSubtreeToScene(scene);
 }

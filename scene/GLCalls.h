@@ -50,6 +50,9 @@
   X(void, TexEnvi, (GLenum target, GLenum pname, GLint param), (target, pname, param))                   \
   X(void, TexEnvfv, (GLenum target, GLenum pname, const GLfloat* params), (target, pname, params))       \
   X(void, PixelStorei, (GLenum pname, GLint param), (pname, param))                                      \
+  X(void, RasterPos2f, (GLfloat x, GLfloat y), (x, y))                                                   \
+  X(void, DrawPixels, (GLsizei width, GLsizei height, GLenum format, GLenum type, const GLvoid* pixels),  \
+    (width, height, format, type, pixels))                                                               \
   X(void, CopyTexSubImage2D,                                                                             \
     (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y, GLsizei width,          \
      GLsizei height),                                                                                    \

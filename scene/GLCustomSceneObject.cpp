@@ -1,5 +1,7 @@
 #include "scene/GLCustomSceneObject.h"
 
+#include "scene/GLWorld.h"
+
 const TClass& TGLCustomSceneObject::Class() {
   static const TClass c("TGLCustomSceneObject", &TGLBaseSceneObject::Class());
   return c;
@@ -17,6 +19,22 @@ void TGLCustomSceneObject::Assign(const TPersistent* source) {
 }
 
 void TGLCustomSceneObject::RenderSelf(TRenderContextInfo& rci) {
+  TGLWorld* scene = Scene();
+  if (!scene) {
+    RenderDrawing(rci);
+    return;
+  }
+  scene->SetCurrentObject(this);
+  try {
+    RenderDrawing(rci);
+  } catch (...) {
+    scene->SetCurrentObject(nullptr);
+    throw;
+  }
+  scene->SetCurrentObject(nullptr);
+}
+
+void TGLCustomSceneObject::RenderDrawing(TRenderContextInfo& rci) {
   if (rci.ignoreMaterials) {
     TGLBaseSceneObject::RenderSelf(rci);
     return;

@@ -23,7 +23,11 @@ class TGLCustomSceneObject : public TGLBaseSceneObject {
   void Assign(const TPersistent* source) override;
 
  protected:
-  void RenderSelf(TRenderContextInfo& rci) override;
+  // Meanwhile the scene records this object as the one drawing itself.
+  void RenderSelf(TRenderContextInfo& rci) final;
+  // The object's own drawing: here inside its material's Apply and UnApply
+  // passes.
+  virtual void RenderDrawing(TRenderContextInfo& rci);
 
  private:
   std::unique_ptr<TGLMaterial> material_;
@@ -38,5 +42,5 @@ class TGLImmaterialSceneObject : public TGLCustomSceneObject {
   using TGLCustomSceneObject::TGLCustomSceneObject;
 
  protected:
-  void RenderSelf(TRenderContextInfo& rci) override { TGLBaseSceneObject::RenderSelf(rci); }
+  void RenderDrawing(TRenderContextInfo& rci) override { TGLBaseSceneObject::RenderSelf(rci); }
 };

@@ -4,6 +4,7 @@
 
 #include "scene/GLCamera.h"
 #include "scene/GLContext.h"
+#include "scene/GLCustomSceneObject.h"
 #include "scene/GLLightSource.h"
 #include "scene/GLStateCache.h"
 #include "scene/GLWorldBuffer.h"
@@ -114,7 +115,14 @@ void TGLWorld::DetachBuffer(TGLWorldBuffer& buffer) {
   const auto found = std::find(buffers_.begin(), buffers_.end(), &buffer);
   if (found == buffers_.end()) return;
   buffers_.erase(found);
+  if (currentBuffer_ == &buffer) currentBuffer_ = nullptr;
   baseContext_ = buffers_.empty() ? nullptr : buffers_.front()->RenderingContext();
+}
+
+void TGLWorld::ForgetObject(const TGLBaseSceneObject& object) {
+  pickNames_.Forget(object);
+  if (currentCamera_ == &object) currentCamera_ = nullptr;
+  if (currentObject_ == &object) currentObject_ = nullptr;
 }
 
 void TGLWorld::EndUpdate() {
@@ -149,6 +157,9 @@ TGLBaseSceneObject* TGLWorld::NearestRayHit(const TVector& rayStart, const TVect
 void TGLWorld::RenderObjectTree(TGLWorldBuffer& buffer, int viewportWidth, int viewportHeight, TDrawState drawState,
                                 TGLBaseSceneObject* baseObject) {
   TGLCalls& gl = GL();
+  currentObject_ = nullptr;
+  buffer.ClearSecondPass();
+  currentBuffer_ = &buffer;
   TRenderContextInfo rci;
   rci.scene = this;
   rci.buffer = &buffer;
@@ -186,6 +197,7 @@ void TGLWorld::RenderObjectTree(TGLWorldBuffer& buffer, int viewportWidth, int v
   if (buffer.InitiateRendering) buffer.InitiateRendering(&buffer, rci);
   (baseObject ? baseObject : objectTree_)->RenderNode(rci);
   gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  buffer.RenderSecondPass(rci);
   if (buffer.WrapUpRendering) buffer.WrapUpRendering(&buffer, rci);
   // The next frame's drawing starts with the alpha test on.
   states.DisableCached(TGLState::stBlend);

@@ -5,7 +5,9 @@
 #include "scene/GLBaseSceneObject.h"
 #include "scene/GLPickNames.h"
 
+class TGLCamera;
 class TGLContext;
+class TGLCustomSceneObject;
 class TGLLightSource;
 class TGLWorldBuffer;
 
@@ -54,6 +56,7 @@ class TGLWorld : public TGLUpdateAbleComponent {
   // A buffer is registered once. The first one's context is the base
   // context, with which the later ones share display lists and textures.
   void AttachBuffer(TGLWorldBuffer& buffer);
+  // The scene's current buffer, when it is this one, is none afterwards.
   void DetachBuffer(TGLWorldBuffer& buffer);
   const std::vector<TGLWorldBuffer*>& Buffers() const { return buffers_; }
   TGLContext* BaseContext() const { return baseContext_; }
@@ -83,6 +86,20 @@ class TGLWorld : public TGLUpdateAbleComponent {
                         TGLBaseSceneObject* baseObject);
 
   TGLPickNames& PickNames() { return pickNames_; }
+  // The object left the scene or is being destroyed: its picking name and
+  // the records below forget it.
+  void ForgetObject(const TGLBaseSceneObject& object);
+
+  // Records of the drawing: the camera through which a buffer last placed
+  // the view, the buffer whose object tree was drawn last, and the custom
+  // object drawing itself right now (none between objects).
+  TGLCamera* CurrentCamera() const { return currentCamera_; }
+  TGLWorldBuffer* CurrentBuffer() const { return currentBuffer_; }
+  TGLCustomSceneObject* CurrentObject() const { return currentObject_; }
+  // Set by the buffer as it places its camera.
+  void SetCurrentCamera(TGLCamera* camera) { currentCamera_ = camera; }
+  // Set by a custom object around its own drawing.
+  void SetCurrentObject(TGLCustomSceneObject* object) { currentObject_ = object; }
 
  private:
   TGLWorldRootObject* objectTree_;
@@ -93,6 +110,9 @@ class TGLWorld : public TGLUpdateAbleComponent {
   TGLObjectsSorting objectsSorting_ = TGLObjectsSorting::osRenderBlendedLast;
   TGLVisibilityCulling visibilityCulling_ = TGLVisibilityCulling::vcNone;
   TGLPickNames pickNames_;
+  TGLCamera* currentCamera_ = nullptr;
+  TGLWorldBuffer* currentBuffer_ = nullptr;
+  TGLCustomSceneObject* currentObject_ = nullptr;
   int updateCount_ = 0;
   bool destroying_ = false;
 };

@@ -25,7 +25,8 @@ TGLWorldBuffer::TGLWorldBuffer(TPersistent* owner)
     : TGLUpdateAbleObject(owner),
       fogEnvironment_(std::make_unique<TGLFogEnvironment>(this)),
       ambientColor_(std::make_unique<TGLColor>(this, ColorGray20)),
-      watch_(std::make_unique<TWatch>(*this)) {}
+      watch_(std::make_unique<TWatch>(*this)),
+      secondPassWatch_(std::make_unique<TWatch>(*this)) {}
 
 TGLWorldBuffer::~TGLWorldBuffer() { DestroyRenderingContext(); }
 
@@ -119,6 +120,10 @@ void TGLWorldBuffer::CreateRenderingContext(TGLOutputDevice* device, bool memory
 }
 
 void TGLWorldBuffer::DestroyRenderingContext() {
+  // A frozen picture belongs to the context's frame buffer; frozen without
+  // it, the viewer would never ask for a frame again.
+  frozen_ = false;
+  freezePixels_ = {};
   DetachFromScene();
   if (context_) context_->DestroyWithHandover();
   context_.reset();
@@ -168,6 +173,7 @@ void TGLWorldBuffer::DetachFromScene() {
 void TGLWorldBuffer::Forget(TComponent* component) {
   if (component == camera_) camera_ = nullptr;
   if (component == scene_) scene_ = nullptr;  // it dropped its buffers itself
+  std::erase(secondPass_, component);
 }
 
 // --- Frame capture and statistics ---

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Colors.h"
 #include "scene/GLBitmap32.h"
@@ -107,7 +108,7 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   // A viewer whose window must know the frame buffer before the context
   // exists asks with a context it never creates.
   void PrepareContextFormat(TGLContext& context) const;
-  // Also leaves the scene.
+  // Also leaves the scene and melts a frozen frame.
   void DestroyRenderingContext();
   bool HasRenderingContext() const { return context_ != nullptr; }
   TGLContext* RenderingContext() const { return context_.get(); }
@@ -140,6 +141,29 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   void CopyFrameToTexture(TGLTexture& texture, int x, int y, int width, int height, GLenum target = GL_TEXTURE_2D,
                           bool initialCopy = false);
 
+  // A frozen buffer keeps showing the frame it had when frozen: its frames
+  // only draw that picture again, and its changes ask the viewer for none.
+  // Nothing without a context or while a frame is rendering.
+  void Freeze();
+  // Frames draw the scene again; the change asks for one.
+  void Melt();
+  bool Frozen() const { return frozen_; }
+
+  // Inside a frame's scene: OpenGL's model-view matrix is pushed and
+  // replaced by `matrix`, which the frame's objects also read as the
+  // frame's model-view matrix, until the matching pop. A frame whose pushes
+  // are not all popped by the end of its scene fails with
+  // EAssertionFailed "Unbalance Push/PopModelViewMatrix." (the stacks are
+  // unwound first, so the next frame renders); so does a pop without push.
+  void PushModelViewMatrix(const TMatrix& matrix);
+  void PopModelViewMatrix();
+
+  // The object is drawn once more after this frame's object tree, at its
+  // place in the scene, without its children: for effects that draw over
+  // the rest. Each object tree starts with an empty queue; a queued object
+  // that is destroyed leaves it.
+  void QueueForSecondPass(TGLBaseSceneObject& object);
+
   void ResetFrameStatistics();
   int FrameCount() const { return frameCount_; }
   // Seconds of the last frame; frames per second since the last reset.
@@ -157,17 +181,24 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   void FireStructuralChange();
 
  private:
+  friend class TGLWorld;  // runs the second pass of its object tree
   class TWatch;
   class TFrameGuard;
+  class TModelViewStackGuard;
 
   void PrepareContext(TGLContext& context) const;
   void ApplyDefaults(TGLCalls& gl);
   void ClearBuffers(TGLCalls& gl) const;
   void RenderScene(TGLBaseSceneObject* baseObject);
+  void RenderFrozenFrame(const TVector& background);
+  // Pops what the frame pushed and left on the model-view stacks.
+  void UnwindModelViewStack();
+  void ClearSecondPass();
+  void RenderSecondPass(TRenderContextInfo& rci);
   void SetUpLights(TGLWorld& scene);
   void AttachToScene(TGLWorld& scene);
   void DetachFromScene();
-  // A watched camera or scene is being destroyed.
+  // A watched camera, scene or queued object is being destroyed.
   void Forget(TComponent* component);
 
   std::unique_ptr<TGLFogEnvironment> fogEnvironment_;
@@ -187,6 +218,9 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   std::unique_ptr<TGLContext> context_;
   TGLStateCache stateCache_;
   std::unique_ptr<TWatch> watch_;
+  // Watches the objects queued for the second pass only.
+  std::unique_ptr<TWatch> secondPassWatch_;
+  std::vector<TGLBaseSceneObject*> secondPass_;
   TGLCamera* camera_ = nullptr;
   // The scene this buffer is registered on.
   TGLWorld* scene_ = nullptr;
@@ -194,8 +228,15 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   int height_ = 1;
   int renderDPI_ = 96;
   TMatrix modelViewMatrix_{};
+  // The model-view matrices the pushes of this frame replaced.
+  std::vector<TMatrix> modelViewStack_;
   TVector cameraAbsolutePosition_{};
   bool rendering_ = false;
+  bool frozen_ = false;
+  // RGBA rows from the bottom, as read when frozen.
+  int freezeWidth_ = 0;
+  int freezeHeight_ = 0;
+  std::vector<std::uint8_t> freezePixels_;
   int frameCount_ = 0;
   std::int64_t firstCounter_ = 0;
   double lastFrameTime_ = 0;

@@ -48,6 +48,10 @@ void TGLWorldBuffer::ClearBuffers(TGLCalls& gl) const {
 void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
   if (rendering_ || !context_) return;
   const TVector background = ColorToVector(backgroundColor_, 1);
+  if (frozen_ && !freezePixels_.empty()) {
+    RenderFrozenFrame(background);
+    return;
+  }
   std::int64_t frameStart = 0;
   QueryCounter(frameStart);
   if (camera_ && camera_->Scene()) {
@@ -85,6 +89,7 @@ void TGLWorldBuffer::RenderFrame(TGLBaseSceneObject* baseObject) {
 }
 
 void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject) {
+  TModelViewStackGuard modelViewStack(*this);
   TGLCalls& gl = GL();
   gl.MatrixMode(GL_PROJECTION);
   gl.LoadIdentity();
@@ -92,6 +97,7 @@ void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject) {
   gl.MatrixMode(GL_MODELVIEW);
   gl.LoadIdentity();
   if (camera_) {
+    if (TGLWorld* scene = camera_->Scene()) scene->SetCurrentCamera(camera_);
     camera_->ApplyPlacement();
     cameraAbsolutePosition_ = camera_->WorldPosition();
   }
@@ -114,6 +120,7 @@ void TGLWorldBuffer::RenderScene(TGLBaseSceneObject* baseObject) {
     scene.RenderObjectTree(*this, width_, height_, TDrawState::dsRendering, baseObject);
   }
   if (PostRender) PostRender(this);
+  modelViewStack.CheckBalanced();
 }
 
 void TGLWorldBuffer::SetUpLights(TGLWorld& scene) {

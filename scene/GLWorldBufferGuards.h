@@ -55,3 +55,21 @@ class TGLWorldBuffer::TFrameGuard {
   bool rendering_;
   TGLContext* active_ = nullptr;
 };
+
+// Watches the model-view stack over a frame's scene: what the scene pushed
+// and left there is popped however the scene ends, so that the next frame
+// starts balanced.
+class TGLWorldBuffer::TModelViewStackGuard {
+ public:
+  explicit TModelViewStackGuard(TGLWorldBuffer& buffer) : buffer_(buffer) {}
+  ~TModelViewStackGuard() { buffer_.UnwindModelViewStack(); }
+  TModelViewStackGuard(const TModelViewStackGuard&) = delete;
+  TModelViewStackGuard& operator=(const TModelViewStackGuard&) = delete;
+
+  // EAssertionFailed "Unbalance Push/PopModelViewMatrix." when something is
+  // left.
+  void CheckBalanced() const;
+
+ private:
+  TGLWorldBuffer& buffer_;
+};

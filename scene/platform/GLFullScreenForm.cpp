@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/KeyCodes.h"
 #include "scene/platform/GLFullScreenViewer.h"
@@ -17,7 +18,8 @@ TGLFullScreenForm::TGLFullScreenForm(TGLFullScreenViewer& viewer)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Cursors(viewer.Cursor()));
   SetPopupMenu(viewer.PopupMenu());
-  PrepareViewerFormat(device_, viewer.Buffer(), viewer.VSync());
+  PrepareViewerFormat(device_, viewer.Buffer(), viewer.VSync(),
+                      [&viewer](TGLContext& wanted) { viewer.PrepareRenderingContext(wanted); });
 }
 
 void TGLFullScreenForm::ShowOn(const QRect& screenArea) {
@@ -83,4 +85,12 @@ void TGLFullScreenForm::closeEvent(QCloseEvent* event) {
   TCloseAction action = TCloseAction::caHide;
   if (viewer_.OnClose) viewer_.OnClose(action);
   if (action != TCloseAction::caNone) viewer_.StopFullScreen();
+}
+
+void TGLFullScreenForm::changeEvent(QEvent* event) {
+  // On the native window alone: changing the widget's flags would hide the
+  // window and take its context.
+  if (event->type() == QEvent::ActivationChange && viewer_.StayOnTop() && windowHandle())
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, isActiveWindow());
+  ControlMixin<QOpenGLWidget>::changeEvent(event);
 }

@@ -10,7 +10,8 @@ class TGLFullScreenViewer;
 // The window of an active full-screen viewer: a frameless top-level OpenGL
 // widget on which the viewer's buffer has its context. It renders the
 // viewer's scene when painted and hands mouse, key and close events to the
-// viewer's events.
+// viewer's events. A viewer that stays on top does so only while its
+// window is the active one, so that the window switched to can be seen.
 class TGLFullScreenForm final : public ControlMixin<QOpenGLWidget> {
  public:
   explicit TGLFullScreenForm(TGLFullScreenViewer& viewer);
@@ -31,6 +32,7 @@ class TGLFullScreenForm final : public ControlMixin<QOpenGLWidget> {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetViewport();

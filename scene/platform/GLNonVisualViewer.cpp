@@ -9,6 +9,7 @@ TGLNonVisualViewer::TGLNonVisualViewer(TComponent* owner)
   RegisterQtContextClass();
   buffer_->OnChange = [this](TObject*) { Invalidate(); };
   buffer_->OnStructuralChange = [this](TObject*) { BufferStructureChanged(); };
+  buffer_->OnContextPrepared = [this](TGLContext& context) { PrepareRenderingContext(context); };
 }
 
 TGLCamera* TGLNonVisualViewer::Camera() const { return buffer_->Camera(); }
@@ -26,3 +27,7 @@ void TGLNonVisualViewer::SetHeight(int height) {
 }
 
 void TGLNonVisualViewer::BufferStructureChanged() { buffer_->DestroyRenderingContext(); }
+
+void TGLNonVisualViewer::CopyViewToTexture(TGLTexture& texture) {
+  buffer_->CopyFrameToTexture(texture, 0, 0, width_, height_);
+}

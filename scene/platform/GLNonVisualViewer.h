@@ -6,11 +6,14 @@
 
 class TGLBaseSceneObject;
 class TGLCamera;
+class TGLContext;
+class TGLTexture;
 
 // A viewer without a window of its own: the base of the off-screen and the
 // full-screen viewers. It owns a render buffer of Width × Height pixels (256
 // × 256 at first); changes of the scene reach Invalidate, structural
-// changes of the buffer BufferStructureChanged.
+// changes of the buffer BufferStructureChanged, and each new context of
+// the buffer PrepareRenderingContext before it is made.
 class TGLNonVisualViewer : public TComponent {
  public:
   explicit TGLNonVisualViewer(TComponent* owner);
@@ -36,6 +39,15 @@ class TGLNonVisualViewer : public TComponent {
   virtual void BufferStructureChanged();
   // One frame of the scene, or of the base object's subtree.
   virtual void DrawFrame(TGLBaseSceneObject* baseObject) = 0;
+  // The viewer's whole frame, Width × Height from the bottom-left corner,
+  // into the texture's image; nothing while the buffer has no context.
+  void CopyViewToTexture(TGLTexture& texture);
+
+ protected:
+  // The last step of preparing the buffer's context, after the buffer's
+  // own settings: a viewer may ask the context for more (a window's frame
+  // buffer is asked for the same). Nothing here.
+  virtual void PrepareRenderingContext(TGLContext&) {}
 
  private:
   std::unique_ptr<TGLWorldBuffer> buffer_;

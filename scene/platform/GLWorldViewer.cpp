@@ -37,7 +37,7 @@ void TGLWorldViewer::SetFieldOfView(float degrees) {
 }
 
 void TGLWorldViewer::BufferChanged() {
-  if (!buffer_->Rendering()) update();
+  if (!buffer_->Rendering() && !buffer_->Frozen()) update();
 }
 
 QSize TGLWorldViewer::DeviceSize() const { return size() * devicePixelRatio(); }

@@ -48,7 +48,7 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
 
  protected:
   // The buffer reported a change: a new frame is asked for unless one is
-  // being rendered.
+  // being rendered or the buffer is frozen.
   virtual void BufferChanged();
 
   void initializeGL() override;

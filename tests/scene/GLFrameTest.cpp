@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "scene/GLDirectOpenGL.h"
 #include "scene/GLLightSource.h"
@@ -145,6 +147,50 @@ TEST_F(FrameTest, AnOpenGLErrorEndsTheFrameAndTheNextOneRenders) {
   EXPECT_FALSE(buffer.RenderingContext()->IsActive());
   drawing->OnRender = nullptr;
   EXPECT_TRUE(InOrder(Names(Frame()), {"SwapBuffers", "AfterRender"}));
+}
+
+TEST_F(FrameTest, APushedModelViewMatrixIsTheFramesUntilPopped) {
+  TMatrix moved = VectorGeometry::IdentityHmgMatrix;
+  moved[3] = {1, 2, 3, 1};
+  TMatrix placed{}, pushed{}, popped{};
+  drawing->OnRender = [&](TObject*, TRenderContextInfo& rci) {
+    placed = *rci.modelViewMatrix;
+    buffer.PushModelViewMatrix(moved);
+    pushed = *rci.modelViewMatrix;
+    buffer.PopModelViewMatrix();
+    popped = *rci.modelViewMatrix;
+  };
+  const std::vector<TGLCall> frame = Frame();
+  EXPECT_EQ(pushed, moved);
+  EXPECT_EQ(popped, placed);
+  const std::vector<TGLCall> loads = gl.CallsNamed("glLoadMatrixf");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_TRUE(InOrder(Names(frame), {"glPushMatrix", "glLoadMatrixf", "glPopMatrix", "PostRender", "SwapBuffers"}));
+}
+
+TEST_F(FrameTest, AnUnbalancedModelViewStackFailsTheFrameAndTheNextOneRenders) {
+  const std::vector<std::pair<std::string, std::function<void()>>> drawings = {
+      {"push", [this] { buffer.PushModelViewMatrix(VectorGeometry::IdentityHmgMatrix); }},
+      {"pop", [this] { buffer.PopModelViewMatrix(); }},
+      {"push push pop",
+       [this] {
+         buffer.PushModelViewMatrix(VectorGeometry::IdentityHmgMatrix);
+         buffer.PushModelViewMatrix(VectorGeometry::IdentityHmgMatrix);
+         buffer.PopModelViewMatrix();
+       }},
+  };
+  for (const auto& [name, draw] : drawings) {
+    drawing->OnRender = [&draw](TObject*, TRenderContextInfo&) { draw(); };
+    try {
+      Frame();
+      ADD_FAILURE() << name << ": no failure";
+    } catch (const EAssertionFailed& failure) {
+      EXPECT_STREQ(failure.what(), "Unbalance Push/PopModelViewMatrix.") << name;
+    }
+    EXPECT_EQ(gl.CallsNamed("glPushMatrix").size(), gl.CallsNamed("glPopMatrix").size()) << name;
+    drawing->OnRender = nullptr;
+    EXPECT_NO_THROW(Frame()) << name;
+  }
 }
 
 TEST_F(FrameTest, AFrameAskedForInsideAFrameIsIgnored) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene/GLCustomSceneObject.h"
@@ -129,6 +133,86 @@ TEST_F(ObjectTreeRenderTest, ARenderPointCallsItsCallbacksAndReleasesThemLastFir
   Frame();
   delete point;
   EXPECT_EQ(calls, (std::vector<std::string>{"render 1", "render 2", "release 2", "release 1"}));
+}
+
+TEST_F(ObjectTreeRenderTest, AQueuedObjectIsDrawnAgainAfterTheTreeAtItsPlaceWithoutItsChildren) {
+  auto* group = new TGLBaseSceneObject(nullptr);
+  group->Position().AssignPointXYZ(5, 0, 0);
+  world.ObjectTree().AppendChild(group);
+  auto* glow = new TGLDirectOpenGL(nullptr);
+  glow->Position().AssignPointXYZ(0, 2, 0);
+  group->AppendChild(glow);
+  auto* child = new TGLDirectOpenGL(nullptr);
+  glow->AppendChild(child);
+  bool queue = true;
+  glow->OnRender = [&](TObject*, TRenderContextInfo& rci) {
+    gl.Record("glow");
+    if (std::exchange(queue, false)) rci.buffer->QueueForSecondPass(*glow);
+  };
+  child->OnRender = [this](TObject*, TRenderContextInfo&) { gl.Record("child"); };
+  buffer.WrapUpRendering = [this](TObject*, TRenderContextInfo&) { gl.Record("WrapUpRendering"); };
+
+  std::vector<TGLCall> frame = Frame();
+  std::vector<std::string> names;
+  for (const TGLCall& call : frame) names.push_back(call.Name);
+  // After the colour writes are switched back on behind the tree.
+  const auto secondPass = std::find(names.rbegin(), names.rend(), "glColorMask").base();
+  EXPECT_EQ(std::vector<std::string>(secondPass, std::find(secondPass, names.end(), "WrapUpRendering")),
+            (std::vector<std::string>{"glPushMatrix", "glMultMatrixf", "glow", "glPopMatrix"}));
+  const TGLCall& placed = frame[static_cast<std::size_t>(secondPass - names.begin()) + 1];
+  EXPECT_EQ(placed.Args[0], static_cast<double>(reinterpret_cast<std::uintptr_t>(glow->WorldMatrix()[0].data())));
+  ExpectVectorNear(glow->WorldPosition(), {5, 2, 0, 1});
+  EXPECT_EQ(std::count(names.begin(), names.end(), "child"), 1);
+
+  // The next tree starts with an empty queue.
+  frame = Frame();
+  EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](const TGLCall& call) { return call.Name == "glow"; }), 1);
+}
+
+TEST_F(ObjectTreeRenderTest, AQueuedObjectDestroyedBeforeItsSecondPassIsLeftOut) {
+  world.SetObjectsSorting(TGLObjectsSorting::osNone);
+  TGLDirectOpenGL* first = AddDrawing("first", 0);
+  TGLDirectOpenGL* second = AddDrawing("second", 1);
+  int firstDrawings = 0;
+  first->OnRender = [&](TObject*, TRenderContextInfo& rci) {
+    drawn.push_back("first");
+    if (++firstDrawings == 1) {
+      rci.buffer->QueueForSecondPass(*first);
+      rci.buffer->QueueForSecondPass(*second);
+    } else {
+      delete second;
+    }
+  };
+  Frame();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"first", "second", "first"}));
+}
+
+TEST_F(ObjectTreeRenderTest, TheSceneRecordsTheCameraBufferAndObjectOfTheDrawing) {
+  TGLDirectOpenGL* drawing = AddDrawing("drawing", 0);
+  TGLCamera* seenCamera = nullptr;
+  TGLWorldBuffer* seenBuffer = nullptr;
+  TGLCustomSceneObject* seenObject = nullptr;
+  drawing->OnRender = [&](TObject*, TRenderContextInfo&) {
+    seenCamera = world.CurrentCamera();
+    seenBuffer = world.CurrentBuffer();
+    seenObject = world.CurrentObject();
+  };
+  Frame();
+  EXPECT_EQ(seenCamera, camera);
+  EXPECT_EQ(seenBuffer, &buffer);
+  EXPECT_EQ(seenObject, drawing);
+  EXPECT_EQ(world.CurrentObject(), nullptr);  // between objects
+
+  drawing->OnRender = [](TObject*, TRenderContextInfo&) { throw std::runtime_error("drawing failed"); };
+  EXPECT_THROW(Frame(), std::runtime_error);
+  EXPECT_EQ(world.CurrentObject(), nullptr);
+
+  // Nothing is recorded that has gone.
+  buffer.DestroyRenderingContext();
+  EXPECT_EQ(world.CurrentBuffer(), nullptr);
+  EXPECT_EQ(world.CurrentCamera(), camera);
+  delete camera;
+  EXPECT_EQ(world.CurrentCamera(), nullptr);
 }
 
 // A custom object whose drawing is recorded.

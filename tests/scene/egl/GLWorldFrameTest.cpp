@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -161,6 +162,26 @@ TEST_F(WorldFrameTest, ABuildListReplaysTheDrawingOfItsFirstFrame) {
   const auto [x, y] = RedCentre(*buffer.CaptureFrame());
   EXPECT_NEAR(x, kWidth / 2.0, 1);
   EXPECT_NEAR(y, kHeight / 2.0, 1);
+}
+
+TEST_F(WorldFrameTest, AFrozenBufferShowsTheFrameItHadUntilMelted) {
+  drawing->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
+  buffer.RenderFrame();
+  const std::unique_ptr<TGLBitmap32> before = buffer.CaptureFrame();
+  buffer.Freeze();
+
+  drawing->OnRender = nullptr;
+  buffer.SetBackgroundColor(0x00000000);
+  camera->OrbitTarget(0, 90);
+  buffer.RenderFrame();
+  const std::unique_ptr<TGLBitmap32> frozen = buffer.CaptureFrame();
+  ASSERT_EQ(frozen->Width(), kWidth);
+  EXPECT_TRUE(std::equal(before->Data(), before->Data() + kWidth * kHeight, frozen->Data()));
+
+  buffer.Melt();
+  buffer.RenderFrame();
+  const std::unique_ptr<TGLBitmap32> live = buffer.CaptureFrame();
+  EXPECT_EQ(live->RowPointer(kHeight / 2)[kWidth / 2], (TGLPixel32{0, 0, 0, 255}));
 }
 
 TEST_F(WorldFrameTest, ObjectsOutsideTheViewAreLeftOutWithObjectCulling) {
