@@ -10,6 +10,7 @@
 #include "scene/GLWorldBuffer.h"
 #include "scene/base/GLPicture.h"
 #include "tests/support/scene/EglContext.h"
+#include "tests/support/scene/ViewFillingQuad.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ constexpr TGLPixel32 kBlue = {0, 0, 255, 255};
 constexpr TGLPixel32 kWhite = {255, 255, 255, 255};
 
 // A material drawn on Mesa's software OpenGL: a direct-render object
-// applies it around a quad that fills the whole view, texture coordinates
-// 0..1 from the lower-left corner.
+// applies it around a quad that fills the whole view.
 class MaterialFrameTest : public ::testing::Test {
  protected:
   MaterialFrameTest() {
@@ -40,29 +40,6 @@ class MaterialFrameTest : public ::testing::Test {
       DrawViewFillingQuad();
       material.UnApply(rci);
     };
-  }
-
-  static void DrawViewFillingQuad() {
-    TGLCalls& gl = GL();
-    for (const GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
-      gl.MatrixMode(matrix);
-      gl.PushMatrix();
-      gl.LoadIdentity();
-    }
-    gl.Begin(GL_QUADS);
-    gl.TexCoord2f(0, 0);
-    gl.Vertex3f(-1, -1, 0);
-    gl.TexCoord2f(1, 0);
-    gl.Vertex3f(1, -1, 0);
-    gl.TexCoord2f(1, 1);
-    gl.Vertex3f(1, 1, 0);
-    gl.TexCoord2f(0, 1);
-    gl.Vertex3f(-1, 1, 0);
-    gl.End();
-    for (const GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
-      gl.MatrixMode(matrix);
-      gl.PopMatrix();
-    }
   }
 
   // The frame's pixel at the centre of a quarter of the view.

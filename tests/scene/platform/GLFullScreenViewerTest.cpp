@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,50 @@ TEST_F(FullScreenViewerTest, ActiveCoversTheScreenWithoutSwitchingItsMode) {
   EXPECT_FALSE(fullScreen.Active());
   EXPECT_EQ(fullScreen.Handle(), nullptr);
   EXPECT_FALSE(fullScreen.Buffer().HasRenderingContext());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FullScreenViewerTest, AViewerThatStaysOnTopDoesSoOnlyWhileItsWindowIsActive) {
+  fullScreen.SetStayOnTop(true);
+  Start();
+  QWidget* form = fullScreen.Handle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const auto onTop = [form] { return form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+  EXPECT_TRUE(onTop());
+
+  QWidget other;
+  ShowAndWait(other);
+  QApplication::setActiveWindow(&other);
+  EXPECT_FALSE(onTop());
+  QApplication::setActiveWindow(form);
+  EXPECT_TRUE(onTop());
+  EXPECT_EQ(fullScreen.Handle(), form);  // the same window and context
+  EXPECT_TRUE(fullScreen.Buffer().HasRenderingContext());
+}
+
+// A full-screen viewer that asks its frame buffer for destination alpha
+// itself.
+class AlphaFullScreenViewer : public TGLFullScreenViewer {
+ public:
+  using TGLFullScreenViewer::TGLFullScreenViewer;
+
+ protected:
+  void PrepareRenderingContext(TGLContext& context) override { context.SetWantedAlphaBits(8); }
+};
+
+TEST_F(FullScreenViewerTest, TheViewersOwnPreparationReachesItsWindowsFrameBuffer) {
+  AlphaFullScreenViewer viewer(nullptr);
+  scene.LookThrough(viewer);
+  viewer.SetWidth(kScreen.width());
+  viewer.SetHeight(kScreen.height());
+  viewer.SetActive(true);
+  ASSERT_NE(viewer.Handle(), nullptr);
+  EXPECT_EQ(static_cast<QOpenGLWidget*>(viewer.Handle())->textureFormat(), static_cast<GLenum>(GL_RGBA8));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.Handle()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.Buffer().HasRenderingContext(); }));
+  EXPECT_EQ(viewer.Buffer().RenderingContext()->WantedAlphaBits(), 8);
+  viewer.SetActive(false);
+  QTest::qWait(10);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "scene/GLMaterial.h"
+#include "scene/GLTexture.h"
 #include "scene/platform/GLMemoryViewer.h"
 #include "tests/scene/platform/ViewerTestScene.h"
+#include "tests/support/scene/ViewFillingQuad.h"
 
 namespace {
 
@@ -52,6 +55,76 @@ TEST(GLMemoryViewer, AFreedCameraLeavesTheViewerWithoutOne) {
   EXPECT_EQ(viewer.Camera(), nullptr);
   viewer.Render();
   EXPECT_EQ(scene.frames, 0);
+}
+
+TEST(GLMemoryViewer, CopyViewToTextureTakesTheWholeViewIntoTheTexture) {
+  ViewerTestScene scene;
+  TGLMemoryViewer viewer(nullptr);
+  scene.LookThrough(viewer);
+  viewer.SetWidth(128);
+  viewer.SetHeight(64);
+  TGLMaterial material(nullptr);
+  TGLTexture& texture = material.Texture();
+  texture.SetTextureMode(TGLTextureMode::tmReplace);
+  texture.SetMinFilter(TGLMinFilter::miNearest);
+  texture.SetMagFilter(TGLMagFilter::maNearest);
+  texture.SetDisabled(false);
+  viewer.CopyViewToTexture(texture);  // no context yet: nothing to copy
+  EXPECT_FALSE(viewer.Buffer().HasRenderingContext());
+
+  viewer.Render();
+  viewer.CopyViewToTexture(texture);
+  // The copy drawn over the whole view, on another background.
+  viewer.Buffer().SetBackgroundColor(clBlack);
+  scene.drawing->OnRender = [&](TObject*, TRenderContextInfo& rci) {
+    material.Apply(rci);
+    DrawViewFillingQuad();
+    material.UnApply(rci);
+  };
+  viewer.Render();
+  const std::unique_ptr<TGLBitmap32> frame = viewer.Buffer().CaptureFrame();
+  EXPECT_EQ(PixelAt(*frame, 64, 32), ViewerTestScene::kQuadColor);
+  EXPECT_EQ(PixelAt(*frame, 0, 0), ViewerTestScene::kBackgroundPixel);
+  EXPECT_EQ(PixelAt(*frame, 127, 63), ViewerTestScene::kBackgroundPixel);
+  viewer.Buffer().RenderingContext()->Activate();
+  GLint width = 0, height = 0;
+  GL().BindTexture(GL_TEXTURE_2D, texture.Handle());
+  GL().GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  GL().GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  viewer.Buffer().RenderingContext()->Deactivate();
+  EXPECT_EQ(width, 128);
+  EXPECT_EQ(height, 64);
+}
+
+// A memory viewer that asks its frame buffer for a stencil buffer itself.
+class StencilMemoryViewer : public TGLMemoryViewer {
+ public:
+  using TGLMemoryViewer::TGLMemoryViewer;
+  int depthBitsSeen = 0;
+
+ protected:
+  void PrepareRenderingContext(TGLContext& context) override {
+    depthBitsSeen = context.WantedDepthBits();
+    context.SetWantedStencilBits(8);
+  }
+};
+
+TEST(GLMemoryViewer, TheViewersOwnPreparationHasTheLastWordOnItsContext) {
+  GLint stencilBits[2] = {-1, -1};
+  TGLMemoryViewer plain(nullptr);
+  StencilMemoryViewer stencilled(nullptr);
+  stencilled.Buffer().SetDepthPrecision(TGLDepthPrecision::dp16bits);
+  int i = 0;
+  for (TGLMemoryViewer* viewer : {&plain, static_cast<TGLMemoryViewer*>(&stencilled)}) {
+    viewer->Render();
+    TGLContext& context = *viewer->Buffer().RenderingContext();
+    context.Activate();
+    GL().GetIntegerv(GL_STENCIL_BITS, &stencilBits[i++]);
+    context.Deactivate();
+  }
+  EXPECT_EQ(stencilBits[0], 0);
+  EXPECT_EQ(stencilBits[1], 8);
+  EXPECT_EQ(stencilled.depthBitsSeen, 16);  // after the buffer's own settings
 }
 
 }  // namespace

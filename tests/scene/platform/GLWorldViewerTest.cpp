@@ -142,6 +142,40 @@ TEST_F(WorldViewerTest, ACameraMoveMadeWhileRenderingAsksForNoFurtherFrame) {
   EXPECT_EQ(scene.frames, before + 1);
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(WorldViewerTest, AFrozenViewerKeepsItsPictureAndAsksForNoFrameUntilMelted) {
+  Show();
+  QTest::qWait(100);
+  viewer.Buffer().Freeze();
+  const PaintCounter counter(viewer);
+  viewer.Buffer().SetBackgroundColor(0x00102030);
+  scene.camera->OrbitTarget(0, 90);
+  QTest::qWait(150);
+  EXPECT_EQ(counter.paints, 0);
+
+  const int frames = scene.frames;
+  viewer.repaint();  // the frozen picture, not the scene
+  EXPECT_EQ(scene.frames, frames);
+  EXPECT_EQ(PixelAt(*Capture(), 0, 0), ViewerTestScene::kBackgroundPixel);
+
+  viewer.Buffer().Melt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > frames; }));
+  EXPECT_EQ(PixelAt(*Capture(), 0, 0), (TGLPixel32{0x30, 0x20, 0x10, 255}));
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WorldViewerTest, TheFieldOfViewIsMeasuredOverTheSmallerSide) {
   scene.camera->SetFocalLength(5000);
   for (const QSize size : {QSize(480, 433), QSize(433, 480)}) {
