@@ -142,8 +142,8 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
                           bool initialCopy = false);
 
   // A frozen buffer keeps showing the frame it had when frozen: its frames
-  // only draw that picture again, and its changes ask the viewer for none.
-  // Nothing without a context or while a frame is rendering.
+  // only draw that picture again, and its window viewer asks for no frame
+  // when it changes. Nothing without a context or while a frame renders.
   void Freeze();
   // Frames draw the scene again; the change asks for one.
   void Melt();

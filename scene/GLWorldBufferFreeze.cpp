@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "scene/GLWorldBufferGuards.h"
 
 void TGLWorldBuffer::Freeze() {

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<TGLCall>& calls) {
-  std::vector<std::string> names;
-  for (const TGLCall& call : calls) names.push_back(call.Name);
-  return names;
-}
-
 // Whether `wanted` occurs in `calls` in this order, other calls between.
 bool InOrder(const std::vector<std::string>& calls, const std::vector<std::string>& wanted) {
   auto at = calls.begin();
@@ -56,7 +50,7 @@ class FrameTest : public FakeFrameTest {
 };
 
 TEST_F(FrameTest, AFrameRunsItsStepsInOrder) {
-  const std::vector<std::string> frame = Names(Frame());
+  const std::vector<std::string> frame = CallNames(Frame());
   EXPECT_TRUE(InOrder(frame, {"PlatformActivate", "glLightModelfv", "glClearColor", "glClear", "glMatrixMode",
                               "glFrustum", "gluLookAt", "BeforeRender", "glGetIntegerv", "OnRender", "glAlphaFunc",
                               "PostRender", "SwapBuffers", "PlatformDeactivate", "AfterRender"}));
@@ -105,7 +99,7 @@ TEST_F(FrameTest, EventsRunInOrderAndAfterRenderChangesAskForNoFrame) {
     EXPECT_TRUE(buffer.Rendering());
     camera->ShiftAlongUp(1);
   };
-  EXPECT_TRUE(InOrder(Names(Frame()),
+  EXPECT_TRUE(InOrder(CallNames(Frame()),
                       {"ViewerBeforeRender", "BeforeRender", "OnRender", "PostRender", "SwapBuffers", "AfterRender"}));
   EXPECT_EQ(changes, 0);
   buffer.AfterRender = nullptr;
@@ -137,7 +131,7 @@ TEST_F(FrameTest, AfterAThrowingDrawingTheNextFrameRenders) {
   EXPECT_EQ(gl.CallsNamed("glPushMatrix").size(), gl.CallsNamed("glPopMatrix").size());
 
   throwFromOnRender = false;
-  EXPECT_TRUE(InOrder(Names(Frame()), {"OnRender", "SwapBuffers", "AfterRender"}));
+  EXPECT_TRUE(InOrder(CallNames(Frame()), {"OnRender", "SwapBuffers", "AfterRender"}));
 }
 
 TEST_F(FrameTest, AnOpenGLErrorEndsTheFrameAndTheNextOneRenders) {
@@ -146,7 +140,7 @@ TEST_F(FrameTest, AnOpenGLErrorEndsTheFrameAndTheNextOneRenders) {
   EXPECT_FALSE(buffer.Rendering());
   EXPECT_FALSE(buffer.RenderingContext()->IsActive());
   drawing->OnRender = nullptr;
-  EXPECT_TRUE(InOrder(Names(Frame()), {"SwapBuffers", "AfterRender"}));
+  EXPECT_TRUE(InOrder(CallNames(Frame()), {"SwapBuffers", "AfterRender"}));
 }
 
 TEST_F(FrameTest, APushedModelViewMatrixIsTheFramesUntilPopped) {
@@ -165,7 +159,7 @@ TEST_F(FrameTest, APushedModelViewMatrixIsTheFramesUntilPopped) {
   EXPECT_EQ(popped, placed);
   const std::vector<TGLCall> loads = gl.CallsNamed("glLoadMatrixf");
   ASSERT_EQ(loads.size(), 1u);
-  EXPECT_TRUE(InOrder(Names(frame), {"glPushMatrix", "glLoadMatrixf", "glPopMatrix", "PostRender", "SwapBuffers"}));
+  EXPECT_TRUE(InOrder(CallNames(frame), {"glPushMatrix", "glLoadMatrixf", "glPopMatrix", "PostRender", "SwapBuffers"}));
 }
 
 TEST_F(FrameTest, AnUnbalancedModelViewStackFailsTheFrameAndTheNextOneRenders) {
@@ -198,14 +192,14 @@ TEST_F(FrameTest, AFrameAskedForInsideAFrameIsIgnored) {
     gl.Record("OnRender");
     buffer.RenderFrame();
   };
-  const std::vector<std::string> frame = Names(Frame());
+  const std::vector<std::string> frame = CallNames(Frame());
   EXPECT_EQ(std::count(frame.begin(), frame.end(), "OnRender"), 1);
   EXPECT_EQ(buffer.FrameCount(), 1);
 }
 
 TEST_F(FrameTest, WithoutACameraTheFrameIsClearedAndSwapped) {
   buffer.AssignCamera(nullptr);
-  const std::vector<std::string> frame = Names(Frame());
+  const std::vector<std::string> frame = CallNames(Frame());
   EXPECT_TRUE(InOrder(frame, {"glClear", "BeforeRender", "PostRender", "SwapBuffers", "AfterRender"}));
   EXPECT_EQ(std::count(frame.begin(), frame.end(), "OnRender"), 0);
   EXPECT_EQ(std::count(frame.begin(), frame.end(), "glFrustum"), 0);

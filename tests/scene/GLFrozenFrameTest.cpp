@@ -9,12 +9,6 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<TGLCall>& calls) {
-  std::vector<std::string> names;
-  for (const TGLCall& call : calls) names.push_back(call.Name);
-  return names;
-}
-
 class FrozenFrameTest : public FakeFrameTest {
  protected:
   FrozenFrameTest() {
@@ -44,7 +38,7 @@ TEST_F(FrozenFrameTest, AFrozenBufferDrawsThePictureReadWhenFrozenInsteadOfTheSc
 
   buffer.SetBackgroundColor(0x00336699);
   const std::vector<TGLCall> frozen = Frame();
-  EXPECT_EQ(Names(frozen), (std::vector<std::string>{"PlatformActivate", "glClearColor", "glClear", "glMatrixMode",
+  EXPECT_EQ(CallNames(frozen), (std::vector<std::string>{"PlatformActivate", "glClearColor", "glClear", "glMatrixMode",
                                                      "glLoadIdentity", "glMatrixMode", "glLoadIdentity",
                                                      "glRasterPos2f", "glDrawPixels", "SwapBuffers",
                                                      "PlatformDeactivate"}));
@@ -54,7 +48,7 @@ TEST_F(FrozenFrameTest, AFrozenBufferDrawsThePictureReadWhenFrozenInsteadOfTheSc
   EXPECT_EQ(buffer.FrameCount(), 1);
 
   buffer.SetContextOptions(buffer.ContextOptions() | roNoSwapBuffers);
-  const std::vector<std::string> unswapped = Names(Frame());
+  const std::vector<std::string> unswapped = CallNames(Frame());
   EXPECT_EQ(std::count(unswapped.begin(), unswapped.end(), "glDrawPixels"), 1);
   EXPECT_EQ(std::count(unswapped.begin(), unswapped.end(), "SwapBuffers"), 0);
 
@@ -62,7 +56,7 @@ TEST_F(FrozenFrameTest, AFrozenBufferDrawsThePictureReadWhenFrozenInsteadOfTheSc
   buffer.Melt();
   EXPECT_FALSE(buffer.Frozen());
   EXPECT_EQ(changes, before + 1);  // the viewer asks for a frame of the scene
-  const std::vector<std::string> live = Names(Frame());
+  const std::vector<std::string> live = CallNames(Frame());
   EXPECT_EQ(std::count(live.begin(), live.end(), "OnRender"), 1);
   EXPECT_EQ(std::count(live.begin(), live.end(), "glDrawPixels"), 0);
 }
@@ -81,7 +75,7 @@ TEST_F(FrozenFrameTest, NothingIsFrozenWithoutAContextOrWhileAFrameRenders) {
   buffer.Freeze();
   EXPECT_FALSE(buffer.Frozen());
   buffer.CreateRenderingContext(nullptr, true);
-  const std::vector<std::string> frame = Names(Frame());
+  const std::vector<std::string> frame = CallNames(Frame());
   EXPECT_EQ(std::count(frame.begin(), frame.end(), "OnRender"), 1);
 
   const int before = changes;

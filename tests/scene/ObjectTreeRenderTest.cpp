@@ -153,8 +153,7 @@ TEST_F(ObjectTreeRenderTest, AQueuedObjectIsDrawnAgainAfterTheTreeAtItsPlaceWith
   buffer.WrapUpRendering = [this](TObject*, TRenderContextInfo&) { gl.Record("WrapUpRendering"); };
 
   std::vector<TGLCall> frame = Frame();
-  std::vector<std::string> names;
-  for (const TGLCall& call : frame) names.push_back(call.Name);
+  const std::vector<std::string> names = CallNames(frame);
   // After the colour writes are switched back on behind the tree.
   const auto secondPass = std::find(names.rbegin(), names.rend(), "glColorMask").base();
   EXPECT_EQ(std::vector<std::string>(secondPass, std::find(secondPass, names.end(), "WrapUpRendering")),

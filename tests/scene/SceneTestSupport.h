@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "scene/GLCamera.h"
 #include "scene/GLWorld.h"
@@ -49,6 +51,13 @@ class FakeFrameTest : public ::testing::Test {
   TGLWorldBuffer buffer{nullptr};
   TGLCamera* camera = new TGLCamera(nullptr);
 };
+
+// The OpenGL names of the calls, in order.
+inline std::vector<std::string> CallNames(const std::vector<TGLCall>& calls) {
+  std::vector<std::string> names;
+  for (const TGLCall& call : calls) names.push_back(call.Name);
+  return names;
+}
 
 inline void ExpectVectorNear(const TVector& actual, const TVector& expected, float tolerance = 1e-5f) {
   for (int i = 0; i < 4; ++i)
