@@ -21,8 +21,7 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=xcb
 
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 
 cd "$root"
 ./scripts/fuzz.sh all "${VEXOR_FUZZ_SECONDS:-30}"

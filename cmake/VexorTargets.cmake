@@ -10,8 +10,9 @@ set(VEXOR_FOLDERS
   main)
 
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
-# One CTest entry per test program; GUI tests carry the "gui" label and run
-# under the virtual X server that test.sh provides. HEADLESS_GL tests (label
+# One CTest entry per test program; GUI tests carry the "gui" label and each
+# runs under a virtual X server of its own, so that tests running side by
+# side never share a pointer, focus or screen. HEADLESS_GL tests (label
 # "gl") draw with Mesa's software OpenGL without a window system; like the
 # GUI tests they skip leak checking, as the driver leaks at exit. OFFSCREEN
 # tests only paint and type: they run on Qt's offscreen platform, without a
@@ -27,7 +28,11 @@ function(vexor_test name)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_GUI)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
