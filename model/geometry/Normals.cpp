@@ -55,6 +55,51 @@ Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex) {
   return sum.Result();
 }
 
+namespace {
+
+// One pass over the faces in order feeds the sum of every vertex `wanted`
+// marks (1-based numbers) in the order the vertex-by-vertex scan would.
+std::vector<NormalSum> VertexSums(const tAlakzat& a, const std::vector<char>& wanted) {
+  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
+  const auto counts = [&](std::int32_t v) { return v >= 1 && v <= vertexCount && wanted[static_cast<std::size_t>(v)]; };
+  std::vector<NormalSum> sums(a.Csucsok.size());
+  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
+  for (const tLap& face : a.Lapok) {
+    if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), counts)) continue;
+    if (face.Haromszogek.empty()) {
+      for (std::int32_t v : face.Csucsok)
+        if (counts(v)) sums[static_cast<std::size_t>(v - 1)].Add(OfFace(face));
+      continue;
+    }
+    cornerOf.clear();
+    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
+      const tHaromszog& tri = face.Haromszogek[t];
+      cornerOf.emplace_back(tri.Csucs1, t);
+      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
+      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
+    }
+    std::sort(cornerOf.begin(), cornerOf.end());
+    for (std::int32_t v : face.Csucsok) {
+      if (!counts(v)) continue;
+      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
+           it != cornerOf.end() && it->first == v; ++it)
+        sums[static_cast<std::size_t>(v - 1)].Add(OfTriangle(face.Haromszogek[it->second]));
+    }
+  }
+  return sums;
+}
+
+void StoreVertexNormals(tAlakzat& a, const std::vector<char>& wanted) {
+  const std::vector<NormalSum> sums = VertexSums(a, wanted);
+  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
+    if (!wanted[v + 1]) continue;
+    const Vec3 n = sums[v].Result();
+    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
+  }
+}
+
+}  // namespace
+
 void NormalisokSzamitasa(ProjectState& state, int solid) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
   for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
@@ -68,35 +113,14 @@ void NormalisokSzamitasa(ProjectState& state, int solid) {
       triangles[t].NX = n.X, triangles[t].NY = n.Y, triangles[t].NZ = n.Z;
     }
   }
+  StoreVertexNormals(a, std::vector<char>(a.Csucsok.size() + 1, 1));
+}
 
-  // One pass over the faces in order feeds every vertex's sum in the order
-  // the vertex-by-vertex scan would.
-  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
-  std::vector<NormalSum> sums(a.Csucsok.size());
-  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
-  for (const tLap& face : a.Lapok) {
-    if (face.Haromszogek.empty()) {
-      for (std::int32_t v : face.Csucsok)
-        if (v >= 1 && v <= vertexCount) sums[static_cast<std::size_t>(v - 1)].Add(OfFace(face));
-      continue;
-    }
-    cornerOf.clear();
-    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t];
-      cornerOf.emplace_back(tri.Csucs1, t);
-      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
-      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
-    }
-    std::sort(cornerOf.begin(), cornerOf.end());
-    for (std::int32_t v : face.Csucsok) {
-      if (v < 1 || v > vertexCount) continue;
-      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
-           it != cornerOf.end() && it->first == v; ++it)
-        sums[static_cast<std::size_t>(v - 1)].Add(OfTriangle(face.Haromszogek[it->second]));
-    }
-  }
-  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
-    const Vec3 n = sums[v].Result();
-    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
-  }
+void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers) {
+  tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  std::vector<char> wanted(a.Csucsok.size() + 1, 0);
+  bool any = false;
+  for (std::int32_t v : numbers)
+    if (v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size()) wanted[static_cast<std::size_t>(v)] = any = true;
+  if (any) StoreVertexNormals(a, wanted);
 }
