@@ -13,11 +13,6 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Number of characters the UTF-8 text takes once written in the code page.
-std::size_t WrittenLength(std::string_view utf8) {
-  return IsAscii(utf8) ? utf8.size() : cp1250::FromUtf8(utf8).size();
-}
-
 }  // namespace
 
 std::string IntText(std::int64_t number) {
@@ -50,9 +45,13 @@ ExportText& ExportText::Put(std::int64_t number) {
 }
 
 ExportText& ExportText::PutRight(std::string_view utf8, std::size_t width) {
-  const std::size_t length = WrittenLength(utf8);
-  if (length < width) Blanks(width - length);
-  return Put(utf8);
+  // One look at the text: ASCII, as every number is, goes in unconverted.
+  std::string converted;
+  const std::string_view bytes = IsAscii(utf8) ? utf8 : std::string_view(converted = cp1250::FromUtf8(utf8));
+  BeginLine();
+  if (bytes.size() < width) Blanks(width - bytes.size());
+  buffer_.append(bytes);
+  return *this;
 }
 
 ExportText& ExportText::PutRight(std::int64_t number, std::size_t width) {

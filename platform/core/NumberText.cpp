@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -112,28 +113,79 @@ FixedDigits RoundExact(double magnitude, int decimals) {
 constexpr int kFastMaxDecimals = 9;
 constexpr double kFastLimit = 1e15;
 
-FixedDigits RoundFast(double magnitude, int decimals) {
-  u128 q = 0;
-  if (magnitude > 0) {
-    int exponent = 0;
-    const double mantissa = std::frexp(magnitude, &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-    const int shift = 53 - exponent;  // positive below the limit
-    const u128 scaled = static_cast<u128>(m) * Pow10(decimals);
-    if (shift < 128) {
-      q = scaled >> shift;
-      const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-      if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
-    }
+constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {1,      10,      100,      1000,      10000,
+                                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Below the limit the product m * 10^decimals stays under 2^83.
+// The value is read from its bits as m / 2^shift with a 53-bit m (fewer
+// bits for subnormals, which round to zero anyway).
+u128 ScaledRounded(double magnitude, int decimals) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return 0;
+  const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // at least 3 below the limit
+  if (shift >= 128) return 0;
+  const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
+  u128 q = scaled >> shift;
+  const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+  if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
+  return q;
+}
+
+// The decimal digits of a 64-bit value, written backwards from `end`, two at
+// a time; returns their first character.
+char* DigitsBackwards(std::uint64_t value, char* end) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (value >= 100) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
   }
-  std::string digits;
-  do {
-    digits.push_back(static_cast<char>('0' + static_cast<int>(q % 10)));
-    q /= 10;
-  } while (q != 0);
-  if (digits.size() <= static_cast<std::size_t>(decimals)) digits.resize(decimals + 1, '0');
-  std::reverse(digits.begin(), digits.end());
-  return {digits.substr(0, digits.size() - decimals), digits.substr(digits.size() - decimals)};
+  if (value >= 10) {
+    const auto pair = static_cast<std::size_t>(value) * 2;
+    *--end = kPairs[pair + 1];
+    *--end = kPairs[pair];
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+// The fast path's whole text, built in a stack buffer: the scaled value's
+// digits with at least one integer digit, the separator before the last
+// `decimals` of them.
+std::string FormatFast(double value, double magnitude, int decimals, char separator) {
+  const u128 q = ScaledRounded(magnitude, decimals);
+  constexpr std::uint64_t kTen19 = 10000000000000000000ull;
+  char digits[48];
+  char* const end = digits + sizeof digits;
+  char* first = nullptr;
+  if (q >> 64 == 0) {
+    first = DigitsBackwards(static_cast<std::uint64_t>(q), end);
+  } else {
+    // Under 2^83: nineteen low digits and a short high part.
+    char* low = DigitsBackwards(static_cast<std::uint64_t>(q % kTen19), end);
+    while (end - low < 19) *--low = '0';
+    first = DigitsBackwards(static_cast<std::uint64_t>(q / kTen19), low);
+  }
+  while (end - first < decimals + 1) *--first = '0';
+
+  char text[56];
+  char* out = text;
+  if (std::signbit(value) && q != 0) *out++ = '-';
+  const char* point = end - decimals;
+  out = std::copy(static_cast<const char*>(first), point, out);
+  if (decimals > 0) {
+    *out++ = separator;
+    out = std::copy(point, static_cast<const char*>(end), out);
+  }
+  return std::string(text, out);
 }
 
 bool AllZero(const std::string& digits) {
@@ -157,10 +209,8 @@ std::string FormatFixed(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  const FixedDigits digits = decimals <= kFastMaxDecimals && magnitude < kFastLimit
-                                 ? RoundFast(magnitude, decimals)
-                                 : RoundExact(magnitude, decimals);
-  return Assemble(value, digits, decimals, separator);
+  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit) return FormatFast(value, magnitude, decimals, separator);
+  return Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
 }
 
 std::string FormatFixedExact(double value, int decimals, char separator) {
