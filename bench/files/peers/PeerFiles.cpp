@@ -1,0 +1,59 @@
+#include "bench/files/peers/PeerFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "bench/model/geometry/BenchMeshes.h"
+#include "files/export/ExportFile.h"
+#include "files/export/ExportNumbers.h"
+#include "files/export/Vrml1Export.h"
+#include "files/project/ProjectFiles.h"
+#include "model/geometry/Normals.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+// The mesh as our OBJ export holds it, positions, vertex normals and faces,
+// without the export's comments and alignment: what the peer reads and
+// writes back.
+void WriteMeshObj(const tAlakzat& solid, const std::string& file) {
+  WriteExportFile(file, [&](ExportText& out) {
+    for (const tCsucs& v : solid.Csucsok)
+      out.Put("v ").Put(NumberText(v.X)).Put(" ").Put(NumberText(v.Y)).Put(" ").Put(NumberText(v.Z)).EndLine();
+    for (const tCsucs& v : solid.Csucsok)
+      out.Put("vn ").Put(NumberText(v.NX)).Put(" ").Put(NumberText(v.NY)).Put(" ").Put(NumberText(v.NZ)).EndLine();
+    for (const tLap& face : solid.Lapok) {
+      out.Put("f");
+      for (std::int32_t v : face.Csucsok) out.Put(" ").Put(v).Put("//").Put(v);
+      out.EndLine();
+    }
+  });
+}
+
+}  // namespace
+
+PeerFiles::PeerFiles(int faces) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vexor_peers_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("No folder for the benchmark files");
+  folder_ = pattern;
+
+  project_ = fixtures::With(bench::Torus(faces));
+  project_.ProjectSzerzo = "Bench";
+  // Bands of four colours: the VRML file carries a colour list and an index.
+  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
+  auto& solidFaces = project_.Alakzatok[0].Lapok;
+  for (std::size_t f = 0; f < solidFaces.size(); ++f) solidFaces[f].Szin = bands[f % 4];
+  NormalisokSzamitasa(project_, 0);
+  ExportContext context;
+  context.DateText = "2025.01.01. 12:00:00";
+  WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project_, context, false); });
+  WriteMeshObj(project_.Alakzatok[0], Obj());
+  FakeHost host;
+  ProjectMentes(project_, host, ProjectFile());
+}
+
+PeerFiles::~PeerFiles() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
