@@ -116,9 +116,9 @@ constexpr double kFastLimit = 1e15;
 constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {1,      10,      100,      1000,      10000,
                                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Below the limit the product m * 10^decimals stays under 2^83.
-// The value is read from its bits as m / 2^shift with a 53-bit m (fewer
-// bits for subnormals, which round to zero anyway).
+// magnitude * 10^decimals, rounded: the value read from its bits as
+// m / 2^shift with a 53-bit m (subnormals round to zero anyway); below the
+// limit the product m * 10^decimals stays under 2^83.
 u128 ScaledRounded(double magnitude, int decimals) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> 52);
@@ -134,58 +134,65 @@ u128 ScaledRounded(double magnitude, int decimals) {
   return q;
 }
 
-// The decimal digits of a 64-bit value, written backwards from `end`, two at
-// a time; returns their first character.
-char* DigitsBackwards(std::uint64_t value, char* end) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  while (value >= 100) {
-    const auto pair = static_cast<std::size_t>(value % 100) * 2;
-    value /= 100;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
-  }
-  if (value >= 10) {
-    const auto pair = static_cast<std::size_t>(value) * 2;
-    *--end = kPairs[pair + 1];
-    *--end = kPairs[pair];
-  } else {
-    *--end = static_cast<char>('0' + value);
-  }
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Two digits of v % 100 written backwards from `end`.
+char* PairBackwards(std::uint64_t v, char* end) {
+  const auto pair = static_cast<std::size_t>(v % 100) * 2;
+  *--end = kDigitPairs[pair + 1];
+  *--end = kDigitPairs[pair];
   return end;
 }
 
-// The fast path's whole text, built in a stack buffer: the scaled value's
-// digits with at least one integer digit, the separator before the last
-// `decimals` of them.
+// The decimal digits of v, at least one, written backwards from `end`;
+// returns their first character.
+char* DigitsBackwards(std::uint64_t v, char* end) {
+  for (; v >= 100; v /= 100) end = PairBackwards(v, end);
+  if (v >= 10) return PairBackwards(v, end);
+  *--end = static_cast<char>('0' + v);
+  return end;
+}
+
+// Exactly `count` digits of v < 10^count, leading zeros included.
+char* FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
+  for (; count >= 2; count -= 2, v /= 100) end = PairBackwards(v, end);
+  if (count == 1) *--end = static_cast<char>('0' + v);
+  return end;
+}
+
+// v / 10^D and v % 10^D with D known to the compiler: a multiplication, not
+// a division.
+struct Parts {
+  std::uint64_t integer, fraction;
+};
+template <int D>
+Parts SplitAt(std::uint64_t v) {
+  return {v / kPow10[D], v % kPow10[D]};
+}
+constexpr Parts (*kSplits[kFastMaxDecimals + 1])(std::uint64_t) = {
+    SplitAt<0>, SplitAt<1>, SplitAt<2>, SplitAt<3>, SplitAt<4>, SplitAt<5>, SplitAt<6>, SplitAt<7>, SplitAt<8>, SplitAt<9>};
+
+// The fast path's whole text, built backwards in a stack buffer.
 std::string FormatFast(double value, double magnitude, int decimals, char separator) {
   const u128 q = ScaledRounded(magnitude, decimals);
-  constexpr std::uint64_t kTen19 = 10000000000000000000ull;
-  char digits[48];
-  char* const end = digits + sizeof digits;
-  char* first = nullptr;
-  if (q >> 64 == 0) {
-    first = DigitsBackwards(static_cast<std::uint64_t>(q), end);
-  } else {
-    // Under 2^83: nineteen low digits and a short high part.
-    char* low = DigitsBackwards(static_cast<std::uint64_t>(q % kTen19), end);
-    while (end - low < 19) *--low = '0';
-    first = DigitsBackwards(static_cast<std::uint64_t>(q / kTen19), low);
-  }
-  while (end - first < decimals + 1) *--first = '0';
-
-  char text[56];
-  char* out = text;
-  if (std::signbit(value) && q != 0) *out++ = '-';
-  const char* point = end - decimals;
-  out = std::copy(static_cast<const char*>(first), point, out);
+  // Past 64 bits (rare) the integer part still fits: q < 2^83 needs at least
+  // five decimals below the limit.
+  const Parts parts = q >> 64 == 0 ? kSplits[decimals](static_cast<std::uint64_t>(q))
+                                   : Parts{static_cast<std::uint64_t>(q / kPow10[decimals]),
+                                           static_cast<std::uint64_t>(q % kPow10[decimals])};
+  char buffer[40];
+  char* const end = buffer + sizeof buffer;
+  char* first = end;
   if (decimals > 0) {
-    *out++ = separator;
-    out = std::copy(point, static_cast<const char*>(end), out);
+    first = FixedDigitsBackwards(parts.fraction, decimals, first);
+    *--first = separator;
   }
-  return std::string(text, out);
+  first = DigitsBackwards(parts.integer, first);
+  if (std::signbit(value) && q != 0) *--first = '-';
+  return std::string(first, end);
 }
 
 bool AllZero(const std::string& digits) {
