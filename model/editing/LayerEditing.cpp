@@ -80,13 +80,14 @@ namespace {
 // Gives every element the layer number `newLayer` maps its own to, showing a
 // changed number in the element's row.
 template <class Element>
-void Renumber(std::vector<Element>& elements, const std::vector<std::uint8_t>& newLayer, ITable& table, int column) {
+void Renumber(std::vector<Element>& elements, const std::vector<std::uint8_t>& newLayer,
+              const std::vector<std::string>& layerTexts, ITable& table, int column) {
   UpdateBracket bracket(table);
   for (int j = 0; j < static_cast<int>(elements.size()); ++j) {
     std::uint8_t& folia = elements[static_cast<std::size_t>(j)].Folia;
     if (newLayer[folia] == folia) continue;
     folia = newLayer[folia];
-    table.SetCellText(column, j, std::to_string(folia));
+    table.SetCellText(column, j, layerTexts[folia]);
   }
 }
 
@@ -115,7 +116,9 @@ void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& index
     newLayer[static_cast<std::size_t>(layer)] = deleted ? 0 : static_cast<std::uint8_t>(layer - static_cast<int>(next));
   }
   solid.Foliak.resize(RemovePositions(solid.Foliak, solid.Foliak.size(), indexes));
-  Renumber(solid.Csucsok, newLayer, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
-  Renumber(solid.Elek, newLayer, host.Table(ElTabla.Control), ElFoliaOszlop);
-  Renumber(solid.Lapok, newLayer, host.Table(LapTabla.Control), LapFoliaOszlop);
+  std::vector<std::string> layerTexts(256);
+  for (std::size_t layer = 0; layer < layerTexts.size(); ++layer) layerTexts[layer] = std::to_string(layer);
+  Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
+  Renumber(solid.Elek, newLayer, layerTexts, host.Table(ElTabla.Control), ElFoliaOszlop);
+  Renumber(solid.Lapok, newLayer, layerTexts, host.Table(LapTabla.Control), LapFoliaOszlop);
 }
