@@ -339,10 +339,19 @@ std::optional<double> TryParseNumber(std::string_view text) {
   std::size_t end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
-  std::string canonical;
+  // The canonical text is never longer than the trimmed one: on the stack
+  // for every everyday number.
+  char local[64];
+  std::string longText;
+  char* canonical = local;
+  if (end - begin > sizeof local) {
+    longText.resize(end - begin);
+    canonical = longText.data();
+  }
+  std::size_t length = 0;
   std::size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') canonical += '-';
+    if (text[i] == '-') canonical[length++] = '-';
     ++i;
   }
   int digits = 0;
@@ -350,10 +359,10 @@ std::optional<double> TryParseNumber(std::string_view text) {
   for (; i < end; ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      canonical += c;
+      canonical[length++] = c;
       ++digits;
     } else if ((c == ',' || c == separator) && !seenPoint) {
-      canonical += '.';
+      canonical[length++] = '.';
       seenPoint = true;
     } else {
       break;
@@ -361,19 +370,17 @@ std::optional<double> TryParseNumber(std::string_view text) {
   }
   if (digits == 0) return std::nullopt;
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-    canonical += 'e';
+    canonical[length++] = 'e';
     ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+    if (i < end && (text[i] == '+' || text[i] == '-')) canonical[length++] = text[i++];
     int expDigits = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) canonical += text[i];
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) canonical[length++] = text[i];
     if (expDigits == 0) return std::nullopt;
   }
   if (i != end) return std::nullopt;
   double value = 0;
-  const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value,
-                                      std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != canonical.data() + canonical.size() || !std::isfinite(value))
-    return std::nullopt;
+  const auto result = std::from_chars(canonical, canonical + length, value, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != canonical + length || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

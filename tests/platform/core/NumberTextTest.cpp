@@ -87,6 +87,9 @@ TEST_P(ParseNumberTest, AcceptsCommaAndTheLocaleSeparator) {
   // The locale's own separator works too.
   const std::string local = std::string("7") + GetParam() + "25";
   EXPECT_DOUBLE_EQ(*TryParseNumber(local), 7.25);
+  // A text longer than any everyday number: 1 followed by 99 zeros, then a fraction.
+  const std::string longText = "1" + std::string(99, '0') + GetParam() + std::string(40, '0') + "1";
+  EXPECT_DOUBLE_EQ(*TryParseNumber(longText), 1e99);
 }
 
 TEST_P(ParseNumberTest, RefusesWhatIsNotANumber) {
