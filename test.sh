@@ -2,8 +2,11 @@
 # Installs what is missing, checks the include directions of the layers,
 # builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
 # test. GUI tests run under a virtual X server with Mesa's software OpenGL.
+# Then every fuzz target runs for a short while (VEXOR_FUZZ_SECONDS, 30 by
+# default) from its checked-in corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
+root=$PWD
 
 ./scripts/install-deps.sh
 ./scripts/check-includes.sh
@@ -20,3 +23,6 @@ export QT_QPA_PLATFORM=xcb
 cd "$build"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+
+cd "$root"
+./scripts/fuzz.sh all "${VEXOR_FUZZ_SECONDS:-30}"

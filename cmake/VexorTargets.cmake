@@ -5,19 +5,24 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform
   gridview/core gridview
-  controls fl
+  controls/core controls fl
   constructions/core constructions
   main)
 
-# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
 # One CTest entry per test program; GUI tests carry the "gui" label and run
-# under the virtual X server that test.sh provides.
+# under the virtual X server that test.sh provides. HEADLESS_GL tests (label
+# "gl") draw with Mesa's software OpenGL without a window system; like the
+# GUI tests they skip leak checking, as the driver leaks at exit. OFFSCREEN
+# tests only paint and type: they run on Qt's offscreen platform, without a
+# display.
 function(vexor_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;HEADLESS_GL;OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  if(T_GUI)
-    # GUI test programs bring their own main() that creates the application.
+  if(T_GUI OR T_OFFSCREEN)
+    # Widget test programs bring a main() that creates the application,
+    # their own or vexor_gui_test_main.
     target_link_libraries(${name} PRIVATE Qt6::Test)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
@@ -26,6 +31,11 @@ function(vexor_test name)
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  elseif(T_HEADLESS_GL)
+    set_tests_properties(${name} PROPERTIES LABELS gl
+      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+  elseif(T_OFFSCREEN)
+    set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
@@ -72,16 +82,20 @@ function(vexor_library name)
   endif()
 endfunction()
 
-# vexor_folder_tests(<name> LIBS <targets...> [GUI])
+# vexor_folder_tests(<name> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
 # One test program from every .cpp in the folder and its sub-folders.
 function(vexor_folder_tests name)
-  cmake_parse_arguments(F "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "GUI;HEADLESS_GL;OFFSCREEN" "" "LIBS" ${ARGN})
   vexor_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
   if(F_GUI)
     vexor_test(${name} GUI SOURCES ${sources} LIBS ${F_LIBS})
+  elseif(F_HEADLESS_GL)
+    vexor_test(${name} HEADLESS_GL SOURCES ${sources} LIBS ${F_LIBS})
+  elseif(F_OFFSCREEN)
+    vexor_test(${name} OFFSCREEN SOURCES ${sources} LIBS ${F_LIBS})
   else()
     vexor_test(${name} SOURCES ${sources} LIBS ${F_LIBS})
   endif()

@@ -1,6 +1,7 @@
 #include "main/ApplicationTitle.h"
 #include "main/uMain.h"
 #include "platform/Application.h"
+#include "platform/core/DateText.h"
 #include "platform/core/NumberText.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   QApplication::setApplicationName(kApplicationTitle);
   InitDecimalSeparatorFromLocale();
+  InitDateFormatFromLocale();
 
   Tf_Main mainWindow;
   mainWindow.show();

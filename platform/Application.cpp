@@ -2,6 +2,8 @@
 
 #include <QSurfaceFormat>
 
+#include <stdexcept>
+
 #include "platform/CommandWrapper.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -13,6 +15,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::PrepareOpenGL() {
+  // Qt reads the share attribute when the application object is made;
+  // later, the viewers' contexts would not share their display lists.
+  if (QCoreApplication::instance())
+    throw std::logic_error("OpenGL must be prepared before the application object exists");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);

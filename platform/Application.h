@@ -9,7 +9,8 @@ class Application : public QApplication {
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Must run before the application object exists: the label font lists
-  // are shared between the viewers' contexts.
+  // Must run before the application object exists (std::logic_error
+  // after): every OpenGL context joins one share group, so the label font
+  // lists work in both viewers, and asks for the compatibility profile.
   static void PrepareOpenGL();
 };

@@ -36,7 +36,7 @@ void ReportError(const std::string& message) {
 }
 
 void RunCommand(const std::function<void()>& command) {
-  const CursorKind before = ScreenCursor();
+  const TCursor before = ScreenCursor();
   try {
     command();
   } catch (const SilentAbort&) {

@@ -7,12 +7,16 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
+  libegl-dev libegl-mesa0 libgbm1
   libjpeg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev llvm-14
   libcoin-dev libassimp-dev
   xvfb xauth fonts-dejavu-core
   libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1
   libxcb-randr0 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0 libxcb-xkb1
+  # independent readers of the exports, for the interoperability tests
+  assimp-utils admesh geomview libcoin-dev libxml2-utils
 )
 
 missing=()

@@ -19,8 +19,6 @@ const CommentBox MapleText{"# ", "# " STARS34 "*", "# " STARS34 "*", "# *  Vexor
 const CommentBox Mathematica{"# ", "(" STARS34 "***********", "# " STARS34 "**********",
                              "# *  Vexor 3D - Mathematica Graphics export  *", "# *         Date: ", "       *",
                              "# Project author: ", "*)"};
-const CommentBox Stl{"# ", "# " STARS34 "******", "# " STARS34 "******", "# * Vexor 3D - Stereo Lithography export *",
-                     "# *     Date: ", "       *", "# Project author: ", ""};
 const CommentBox Obj{"# ", "# " STARS34 "****", "# " STARS34 "****", "# * Vexor 3D - Wavefront Object export *",
                      "# *     Date: ", "     *", "# Project author: ", ""};
 const CommentBox Off{"# ", "# " STARS34, "# " STARS34, "# * Vexor 3D - GeomView Off export *", "# *   Date: ", "   *",

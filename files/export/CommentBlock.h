@@ -23,7 +23,6 @@ extern const CommentBox Jvx;
 extern const CommentBox MapleInput;
 extern const CommentBox MapleText;
 extern const CommentBox Mathematica;
-extern const CommentBox Stl;
 extern const CommentBox Obj;
 extern const CommentBox Off;
 extern const CommentBox Vrml1;

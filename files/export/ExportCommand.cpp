@@ -58,9 +58,9 @@ const ExportCommandInfo MapleInput{
       MapleExport(s, context, f, "", t);
     }};
 const ExportCommandInfo Stl{
-    ConcaveScope::VisibleSolids, "Export Settings", "Stereo Lithography Text Export", "stl",
+    ConcaveScope::Nowhere, nullptr, "Stereo Lithography Text Export", "stl",
     "Stereo Lithography Text File (*.stl)|*.stl", 67, &ProjectState::EgyebExportDir,
-    [](ProjectState& s, Host&, const ExportContext& c, const std::string& f, bool t) { StlExport(s, c, f, t); }};
+    [](ProjectState& s, Host&, const ExportContext& c, const std::string& f, bool) { StlExport(s, c, f); }};
 const ExportCommandInfo Off{
     ConcaveScope::CurrentSolid, "Export beállítása", "GeomView Off Export", "off", "GeomView File (*.off)|*.off", 70,
     &ProjectState::EgyebExportDir,
@@ -95,6 +95,7 @@ bool AskTriangulate(Host& host, const std::string& caption, const std::vector<st
 }
 
 bool HasConcaveFace(const ProjectState& state, ConcaveScope scope) {
+  if (scope == ConcaveScope::Nowhere) return false;
   if (scope == ConcaveScope::CurrentSolid) return VanAktAlakzat(state) && HasConcave(CurrentSolid(state));
   for (std::size_t i = 0; i < static_cast<std::size_t>(SolidCount(state)); ++i) {
     const tAlakzat& solid = state.Alakzatok[i];

@@ -7,8 +7,8 @@
 #include "model/ProjectState.h"
 
 // Where an export command looks for a concave face before asking whether
-// to triangulate.
-enum class ConcaveScope { VisibleSolids, CurrentSolid, AllSolids };
+// to triangulate; nowhere for a format that writes every face as triangles.
+enum class ConcaveScope { VisibleSolids, CurrentSolid, AllSolids, Nowhere };
 
 // One command of the Export menu: its question, its save-dialog settings,
 // its last folder and the writer it calls.
@@ -17,7 +17,7 @@ struct ExportCommandInfo {
                           const std::string& fileName, bool triangulate);
 
   ConcaveScope Scope;
-  const char* QuestionCaption;
+  const char* QuestionCaption;  // nullptr when the command never asks
   const char* Title;
   const char* DefaultExt;  // without the '.'
   const char* Filter;

@@ -46,3 +46,18 @@ void ForEachExportPolygon(const tAlakzat& solid, bool triangulate, bool shownLay
     }
   }
 }
+
+// The triangles of a face, for formats that hold nothing but triangles: a
+// convex face fanned from its first corner, as a polygon is filled; any
+// other face its stored triangles (none for a face that crosses itself).
+// Calls `write` with each triangle's three 1-based vertex numbers, in the
+// face's own turning direction.
+template <typename Write>
+void ForEachFaceTriangle(const tLap& face, Write write) {
+  if (face.Konvex != 0) {
+    for (std::size_t k = 1; k + 1 < face.Csucsok.size(); ++k)
+      write(face.Csucsok[0], face.Csucsok[k], face.Csucsok[k + 1]);
+    return;
+  }
+  for (const tHaromszog& tri : face.Haromszogek) write(tri.Csucs1, tri.Csucs2, tri.Csucs3);
+}

@@ -66,7 +66,7 @@ ExportText& ExportText::PutRight(std::int64_t number, std::size_t width) {
 
 ExportText& ExportText::EndLine() {
   BeginLine();
-  buffer_ += "\r\n";
+  buffer_ += lineEnd_;
   atLineStart_ = true;
   MaybeFlush();
   return *this;

@@ -6,9 +6,10 @@
 #include <string_view>
 
 // The text of an export as it goes to the file: Windows-1250 bytes, every
-// line ended by CR LF. Text is handed over in UTF-8 and converted here.
-// Without a sink everything stays in memory (Bytes()); with one, the bytes
-// are handed on in large blocks as they accumulate.
+// line ended by CR LF unless the format asks for LF alone. Text is handed
+// over in UTF-8 and converted here. Without a sink everything stays in
+// memory (Bytes()); with one, the bytes are handed on in large blocks as
+// they accumulate.
 class ExportText {
  public:
   using Sink = std::function<void(std::string_view bytes)>;
@@ -26,6 +27,8 @@ class ExportText {
   ExportText& EndLine();
   // Text put in front of every line begun from now on, an empty line too.
   void SetLinePrefix(std::string utf8);
+  // Lines ended from now on end with LF alone.
+  void UseLfLineEnds() { lineEnd_ = "\n"; }
   // Writes a whole line.
   ExportText& Line(std::string_view utf8) { return Put(utf8).EndLine(); }
 
@@ -48,6 +51,7 @@ class ExportText {
   std::string buffer_;
   Sink sink_;
   std::string prefix_;  // in the code page
+  const char* lineEnd_ = "\r\n";
   bool atLineStart_ = true;
 };
 

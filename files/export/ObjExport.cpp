@@ -17,8 +17,7 @@ void WriteVertices(ExportText& out, const tAlakzat& solid, const VertexTexts& te
   out.Line("# List of Vertices").Put("# Number of Vertices = ").Put(n).EndLine();
   for (std::int32_t i = 1; i <= n; ++i) {
     const auto& xyz = texts.Of(i);
-    out.Put("v  ").PutRight(xyz[0], w).Put("  ").PutRight(xyz[1], w).Put("  ").PutRight(xyz[2], w);
-    out.Put("   # ").Put(i).Put(".").EndLine();
+    out.Put("v  ").PutRight(xyz[0], w).Put("  ").PutRight(xyz[1], w).Put("  ").PutRight(xyz[2], w).EndLine();
   }
   out.EndLine();
   out.Line("# List of Vertex Normals").Put("# Number of Vertex Normals = ").Put(n).EndLine();
@@ -42,7 +41,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
         if (k > 0) out.Put("  ");
         out.PutRight(" " + Corner(face.Csucsok[k]), f);
       }
-      out.Put("   # ").Put(number).Put(".").EndLine();
+      out.EndLine();
       continue;
     }
     out.Put("# ").Put(number).Put(". : ");
@@ -51,8 +50,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
     for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
       const tHaromszog& tri = face.Haromszogek[t - 1];
       out.Put("f  ").PutRight(Corner(tri.Csucs1), f).Put("  ").PutRight(Corner(tri.Csucs2), f);
-      out.Put("  ").PutRight(Corner(tri.Csucs3), f);
-      out.Put("   # ").Put(number).Put("/").Put(static_cast<std::int64_t>(t)).Put(".").EndLine();
+      out.Put("  ").PutRight(Corner(tri.Csucs3), f).EndLine();
     }
   }
   out.EndLine();
@@ -61,11 +59,8 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
 void WriteEdges(ExportText& out, const tAlakzat& solid, std::size_t d) {
   if (solid.Elek.empty()) return;
   out.Line("# List of Edges").Put("# Number of Edges = ").Put(static_cast<std::int64_t>(solid.Elek.size())).EndLine();
-  for (std::size_t i = 1; i <= solid.Elek.size(); ++i) {
-    const tEl& edge = solid.Elek[i - 1];
-    out.Put("l  ").PutRight(edge.Csucs1, d).Put("  ").PutRight(edge.Csucs2, d);
-    out.Put("   # ").Put(static_cast<std::int64_t>(i)).Put(".").EndLine();
-  }
+  for (const tEl& edge : solid.Elek)
+    out.Put("l  ").PutRight(edge.Csucs1, d).Put("  ").PutRight(edge.Csucs2, d).EndLine();
   out.EndLine();
 }
 

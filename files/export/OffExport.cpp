@@ -55,6 +55,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, bool triangulate) {
 }  // namespace
 
 void WriteOff(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate) {
+  out.UseLfLineEnds();
   out.Line("OFF");
   WriteCommentBlock(out, comment_boxes::Off, context, state.ProjectSzerzo);
   out.EndLine();

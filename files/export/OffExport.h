@@ -7,6 +7,7 @@
 
 // GeomView OFF: the current solid's counts, vertices and coloured faces
 // (or triangles of concave faces when triangulating) with 0-based indexes.
+// Lines end with LF alone: the format's own reader refuses a CR.
 void WriteOff(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate);
 
 // Writes the file and stores EgyebExportDir from the dialog's file name.

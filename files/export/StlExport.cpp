@@ -1,45 +1,59 @@
 #include "files/export/StlExport.h"
 
-#include "files/export/CommentBlock.h"
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
 #include "files/export/ExportPolygons.h"
 #include "model/CheckedAccess.h"
+#include "model/geometry/Vec3.h"
+#include "model/geometry/VertexReading.h"
 #include "platform/core/Paths.h"
 
 namespace {
+
+// Calls `write` for the three vertex numbers of every triangle the solid's
+// shown faces are written as.
+template <typename Write>
+void ForEachShownTriangle(const tAlakzat& solid, Write write) {
+  if (!solid.LapokMutat) return;
+  for (const tLap& face : solid.Lapok)
+    if (OnShownLayer(solid, face.Folia)) ForEachFaceTriangle(face, write);
+}
+
+bool HasTriangle(const tAlakzat& solid) {
+  bool found = false;
+  ForEachShownTriangle(solid, [&found](std::int32_t, std::int32_t, std::int32_t) { found = true; });
+  return found;
+}
 
 class StlWriter {
  public:
   StlWriter(ExportText& out, std::size_t width) : out_(out), c_(width) {}
 
-  void Solid(const tAlakzat& solid, bool triangulate) {
-    out_.Put("# Start of ").Put(solid.Nev).EndLine();
+  // Readers refuse a solid block without facets, so such a solid is left out.
+  void Solid(const tAlakzat& solid) {
+    if (!HasTriangle(solid)) return;
+    const VertexTexts texts(solid);
     out_.Put("solid ").Put(solid.Nev).EndLine();
-    if (solid.LapokMutat) {
-      const VertexTexts texts(solid);
-      ForEachExportPolygon(solid, triangulate, true, [&](const ExportPolygon& p) {
-        Facet(p.NX, p.NY, p.NZ);
-        for (std::int32_t v : p.Vertices) Vertex(texts.Of(v));
-        EndFacet();
-      });
-    }
+    ForEachShownTriangle(solid, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+      const Vec3 n = Normalized(TriangleNormal(StoredVertex(solid, a), StoredVertex(solid, b), StoredVertex(solid, c)));
+      out_.Put("   facet normal ");
+      Numbers(NumberText(n.X), NumberText(n.Y), NumberText(n.Z));
+      out_.Line("      outer loop");
+      for (std::int32_t v : {a, b, c}) {
+        const auto& xyz = texts.Of(v);
+        out_.Put("         vertex ");
+        Numbers(xyz[0], xyz[1], xyz[2]);
+      }
+      out_.Line("      endloop ");
+      out_.Line("   endfacet");
+    });
     out_.Put("endsolid ").Put(solid.Nev).EndLine();
   }
 
  private:
-  void Facet(float nx, float ny, float nz) {
-    out_.Put("   facet normal ").PutRight(NumberText(nx), c_).Put(" ").PutRight(NumberText(ny), c_);
-    out_.Put(" ").PutRight(NumberText(nz), c_).EndLine();
-    out_.Line("      outer loop");
-  }
-  void Vertex(const std::array<std::string, 3>& xyz) {
-    out_.Put("         vertex ").PutRight(xyz[0], c_).Put(" ").PutRight(xyz[1], c_);
-    out_.Put(" ").PutRight(xyz[2], c_).EndLine();
-  }
-  void EndFacet() {
-    out_.Line("      endloop ");
-    out_.Line("   endfacet");
+  // Three numbers right-aligned to the width, a blank between, ending the line.
+  void Numbers(const std::string& x, const std::string& y, const std::string& z) {
+    out_.PutRight(x, c_).Put(" ").PutRight(y, c_).Put(" ").PutRight(z, c_).EndLine();
   }
 
   ExportText& out_;
@@ -53,17 +67,15 @@ std::size_t CurrentSolidWidth(const ProjectState& state) {
 
 }  // namespace
 
-void WriteStl(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate) {
-  WriteCommentBlock(out, comment_boxes::Stl, context, state.ProjectSzerzo);
-  out.EndLine();
+void WriteStl(ExportText& out, const ProjectState& state) {
   StlWriter writer(out, CurrentSolidWidth(state));
   for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
-    if (solid.Lathato) writer.Solid(solid, triangulate);
+    if (solid.Lathato) writer.Solid(solid);
   }
 }
 
-void StlExport(ProjectState& state, const ExportContext& context, const std::string& fileName, bool triangulate) {
-  WriteExportFile(fileName, [&](ExportText& out) { WriteStl(out, state, context, triangulate); });
+void StlExport(ProjectState& state, const ExportContext& context, const std::string& fileName) {
+  WriteExportFile(fileName, [&](ExportText& out) { WriteStl(out, state); });
   state.EgyebExportDir = ExtractFilePath(context.DialogFileName);
 }

@@ -103,13 +103,14 @@ class SolidWriter {
       if (OnShownLayer(solid, face.Folia)) faceColors_.Add(face.Szin);
     for (const tEl& edge : solid.Elek)
       if (OnShownLayer(solid, edge.Folia)) edgeColors_.Add(edge.Szin);
+    indexed_ = faceColors_.Size() != 1 || edgeColors_.Size() != 1;
   }
 
   void Write(std::int64_t number, bool pose) {
     out_.Put("DEF Solid").Put(number).Put(" Separator {  # ").Put(solid_.Nev).EndLine();
-    if (solid_.SimaArnyalas == 0) out_.Line("  ShapeHints { creaseAngle 0 }");
+    WriteShapeHints();
     if (pose) WritePose(out_, solid_);
-    if (faceColors_.Size() != 1 || edgeColors_.Size() != 1) out_.Line("  MaterialBinding {value PER_FACE_INDEXED}");
+    if (indexed_) out_.Line("  MaterialBinding {value PER_FACE_INDEXED}");
     WriteCoordinates();
     if (!solid_.Lapok.empty() && solid_.LapokMutat) WriteFaces();
     if (!solid_.Elek.empty() && solid_.ElekMutat) WriteEdges();
@@ -117,6 +118,25 @@ class SolidWriter {
   }
 
  private:
+  // Viewers fan every polygon of a face set unless told that a face may be
+  // concave.
+  void WriteShapeHints() {
+    const bool flat = solid_.SimaArnyalas == 0;
+    const bool concave = WritesConcavePolygon();
+    if (!flat && !concave) return;
+    out_.Put("  ShapeHints {");
+    if (flat) out_.Put(" creaseAngle 0");
+    if (concave) out_.Put(" faceType UNKNOWN_FACE_TYPE");
+    out_.Put(" }").EndLine();
+  }
+
+  bool WritesConcavePolygon() const {
+    if (!solid_.LapokMutat) return false;
+    for (const tLap& face : solid_.Lapok)
+      if (face.Konvex == 0 && AsPolygon(face, triangulate_) && OnShownLayer(solid_, face.Folia)) return true;
+    return false;
+  }
+
   void WriteCoordinates() {
     const VertexTexts texts(solid_);
     const std::size_t w = texts.Width();
@@ -140,12 +160,10 @@ class SolidWriter {
 
     out_.Line("  IndexedFaceSet {").Line("    coordIndex [");
     std::vector<std::size_t> entries;
-    std::size_t written = 0;
     bool lastFaceHasEntries = false;
     for (std::size_t n = 1; n <= solid_.Lapok.size(); ++n) {
       const tLap& face = solid_.Lapok[n - 1];
       if (!OnShownLayer(solid_, face.Folia)) continue;
-      ++written;
       const std::size_t color = faceColors_.PositionOf(face.Szin);
       const bool last = n == solid_.Lapok.size();
       if (AsPolygon(face, triangulate_)) {
@@ -158,8 +176,7 @@ class SolidWriter {
       lastFaceHasEntries = last && (AsPolygon(face, triangulate_) || !face.Haromszogek.empty());
     }
     out_.Line("               ]");
-    if (faceColors_.Size() >= 2 && (faceColors_.Size() != written || triangulate_))
-      WriteMaterialIndex(out_, entries, faceColors_.Size(), lastFaceHasEntries);
+    if (indexed_) WriteMaterialIndex(out_, entries, faceColors_.Size(), lastFaceHasEntries);
     out_.Line("  }");
   }
 
@@ -209,8 +226,7 @@ class SolidWriter {
       lastEdgeWritten = e == solid_.Elek.size();
     }
     out_.Line("               ]");
-    if (edgeColors_.Size() >= 2 && edgeColors_.Size() != entries.size())
-      WriteMaterialIndex(out_, entries, edgeColors_.Size(), lastEdgeWritten);
+    if (indexed_) WriteMaterialIndex(out_, entries, edgeColors_.Size(), lastEdgeWritten);
     out_.Line("  }");
   }
 
@@ -221,6 +237,9 @@ class SolidWriter {
   std::size_t d_;  // digits of the vertex count
   ColorList faceColors_;
   ColorList edgeColors_;
+  // Materials bound per face (and per edge) by index: every set written
+  // then carries its index list, which readers need to find the colours.
+  bool indexed_;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 // VRML 1.0: scene information, background and viewer hints, the shape hints
 // of the face-drawing mode, then one separator per visible solid with its
 // animation pose, coordinates, face and edge materials, face set and line set.
+// Sets whose materials are bound by index carry their index lists, and a
+// face set holding a concave polygon says so in the solid's shape hints.
 void WriteVrml1(ExportText& out, const ProjectState& state, const ExportContext& context, bool triangulate);
 
 // Writes the file; unless `silent`, offers to open it (the file the export

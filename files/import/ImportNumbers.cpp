@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "model/ImportNumberText.h"
+#include "platform/core/CoordinateBound.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -48,7 +48,7 @@ double ImportValos(std::string_view text) {
 
 float ImportKoordinata(std::string_view text, double scale) {
   const double value = ImportValos(text) * scale;
-  if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+  if (!WithinCoordinateBound(value))
     throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
   return static_cast<float>(value);
 }

@@ -29,8 +29,9 @@ bool EgeszSzamE(std::string_view text);
 // "'<text>' is not a valid floating point value" on anything else.
 double ImportValos(std::string_view text);
 
-// The same, multiplied by the scale and held as a Single; a product that does
-// not fit a Single raises ConvertError too, so no infinity reaches a solid.
+// The same, multiplied by the scale and held as a Single; a product beyond
+// the coordinate bound raises ConvertError too, so every normal of the solid
+// stays finite.
 float ImportKoordinata(std::string_view text, double scale);
 
 // A signed 32-bit whole number (one trailing comma dropped); raises

@@ -16,13 +16,6 @@
 
 namespace {
 
-// An open node and the word that holds its opening bracket.
-struct tNode {
-  std::string_view Nev;
-  std::size_t Sor;
-  std::size_t Szo;
-};
-
 bool StartsWith(std::string_view word, char c) { return !word.empty() && word.front() == c; }
 
 bool IsMinusOne(std::string_view item) { return item == "-1" || item == "-1,"; }
@@ -35,10 +28,10 @@ class VrmlOlvaso {
  public:
   explicit VrmlOlvaso(ImportMunka& munka) : m_(munka) {}
 
-  void Sor(std::size_t sor, std::string_view text) {
+  void Sor(std::string_view text) {
     if (text.empty()) return;
-    sor_ = sor;
     VrmlSzavak(text, w_);
+    nyitoSzavak_.assign(w_.size(), false);
     HatterInfo();
     SeparatorNyitas();
     Koordinata3();
@@ -61,14 +54,14 @@ class VrmlOlvaso {
   std::size_t N() const { return w_.size(); }
 
   // Whether an open node has its bracket at this word of the current line.
-  // Nodes of the current line are the top of the stack: closing brackets are
-  // handled after every opening one of a line.
-  bool NyitottHely(std::size_t szo) const {
-    for (auto it = nodes_.rbegin(); it != nodes_.rend() && it->Sor == sor_; ++it)
-      if (it->Szo == szo) return true;
-    return false;
+  // Closing brackets are handled after every opening one of a line, so the
+  // nodes opened on it are still open: a mark per word answers at once,
+  // however many brackets the line holds.
+  bool NyitottHely(std::size_t szo) const { return nyitoSzavak_[szo]; }
+  void Nyit(std::string_view nev, std::size_t szo) {
+    nodes_.push_back(nev);
+    nyitoSzavak_[szo] = true;
   }
-  void Nyit(std::string_view nev, std::size_t szo) { nodes_.push_back({nev, sor_, szo}); }
 
   // "<key> <open>", "<key><open>" as this word or as the next one: the
   // bracket word of a match at i, or nothing. A bracket word that already
@@ -152,6 +145,8 @@ class VrmlOlvaso {
       if (!Kulcs(i, "Coordinate3", '{', false, bracket)) continue;
       const std::string nev = "Alakzat " + std::to_string(++m_.Eredmeny.ImportAlakzatSzam) + ".";
       m_.AlakzatKezdes(nev, false);
+      // A face left open by the previous solid does not go on in this one.
+      ujLap_ = true;
       Szint().Koordinata3 = true;
       Nyit("Coordinate3", bracket);
     }
@@ -190,6 +185,7 @@ class VrmlOlvaso {
     std::size_t bracket = 0;
     if (!SorKulcs("Material", false, bracket)) return;
     Szint().Anyag = true;
+    materialWithoutList_ = true;
     Nyit("Material", bracket);
   }
 
@@ -200,6 +196,7 @@ class VrmlOlvaso {
         std::size_t bracket = 0;
         if (!Kulcs(i, "diffuseColor", '[', true, bracket)) continue;
         Szint().SzinLista = true;
+        materialWithoutList_ = false;
         szintek_.SzinListaUrites();
         Nyit("diffuseColorTomb", bracket);
       }
@@ -266,9 +263,11 @@ class VrmlOlvaso {
   }
 
   // A materialIndex list colours the solid's faces or edges, counted from 0,
-  // from the innermost colour list.
+  // from the innermost colour list. Under a material of single colours its
+  // indexes name those colours, which the elements already have.
   template <typename Elements>
   void AnyagIndexek(Elements& elements) {
+    if (materialWithoutList_) return;
     VrmlTetelek(w_, items_);
     const std::vector<TColor>* colors = szintek_.BelsoSzinLista();
     for (const std::string& item : items_) {
@@ -370,10 +369,11 @@ class VrmlOlvaso {
   }
 
   void Zaras() {
-    const std::string_view nev = nodes_.back().Nev;
+    const std::string_view nev = nodes_.back();
     nodes_.pop_back();
     if (nev == "Separator") {
       szintek_.Vissza();
+      materialWithoutList_ = false;
       return;
     }
     tVrmlSzint& s = Szint();
@@ -419,13 +419,15 @@ class VrmlOlvaso {
 
   ImportMunka& m_;
   VrmlSzintek szintek_;
-  std::vector<tNode> nodes_;
+  std::vector<std::string_view> nodes_;  // the names of the open nodes, innermost last
   std::vector<std::string> w_;
   std::vector<std::string> items_;
-  std::size_t sor_ = 0;
+  std::vector<bool> nyitoSzavak_;  // the words of the current line that opened a node
   bool ujLap_ = true;
   bool pontFuggo_ = false;
   bool hatterInfo_ = false;
+  // The material read last has no diffuseColor list.
+  bool materialWithoutList_ = false;
 };
 
 bool VrmlFejlec(const std::vector<std::string>& lines) {
@@ -447,7 +449,7 @@ void VRMLImport(ImportMunka& munka) {
       VrmlOlvaso reader(munka);
       for (std::size_t i = 1; i < lines.size(); ++i) {
         munka.Haladas.JelezEgeszOsztas(i, lines.size());
-        reader.Sor(i, lines[i]);
+        reader.Sor(lines[i]);
       }
       parsed = true;
       ZartSokszogekRovidites(state);

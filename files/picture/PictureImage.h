@@ -18,7 +18,7 @@ struct PictureError : std::runtime_error {
 };
 
 // Raises std::invalid_argument unless the sizes are non-negative and the
-// pixel count is their product.
+// pixel count is their product, and PictureError for an empty picture.
 void CheckPicture(const PictureImage& image);
 
 // Little-endian binary output for the picture formats.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Colors.h"
+#include "platform/core/CoordinateBound.h"
 
 // Reads the fields of a project or solid file from bytes held in memory.
 // Every read is checked: a read past the end, a negative count, a count whose
@@ -25,6 +26,12 @@ class BinaryReader {
   float F32() {
     const float value = std::bit_cast<float>(Le32(Take(4)));
     if (!std::isfinite(value)) NotANumber();
+    return value;
+  }
+  // A coordinate or constant value: an F32 within the coordinate bound.
+  float Coordinate() {
+    const float value = F32();
+    if (!WithinCoordinateBound(value)) NotANumber();
     return value;
   }
   // Read as stored; the caller judges the value (versions).

@@ -3,7 +3,8 @@
 #include <string>
 
 // A file that cannot be parsed: it ends early, holds a negative or oversized
-// count, a non-finite number or a number that points outside its array.
+// count, a non-finite number, a coordinate or constant value beyond the
+// coordinate bound, or a number that points outside its array.
 struct FileFormatError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

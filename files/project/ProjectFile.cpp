@@ -90,13 +90,14 @@ SceneBlock ReadScene(BinaryReader& in, double v) {
   s.KonstansBetuk.resize(constants);
   for (char& c : s.KonstansBetuk) c = in.Char();
   s.KonstansErtekek.resize(constants);
-  for (float& value : s.KonstansErtekek) value = in.F32();
+  for (float& value : s.KonstansErtekek) value = in.Coordinate();
   if (filever::HasCheckOptions(v)) {
     s.KontrollAzonosSik = in.Flag();
     s.KontrollOnatmetszes = in.Flag();
     s.KontrollSikTores = in.Flag();
   }
-  if (filever::HasInterval(v)) s.AnimLepesIntervallum = in.I32();
+  // The animation dialog's range: 0 or less would stop the timer for good.
+  if (filever::HasInterval(v)) s.AnimLepesIntervallum = std::clamp(in.I32(), 1, 10000);
   if (filever::HasProjectDescription(v)) s.ProjectLeiras = in.String();
   if (filever::HasAuthor(v)) s.ProjectSzerzo = in.String();
   return s;

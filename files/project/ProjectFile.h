@@ -64,7 +64,8 @@ std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes);
 // raises NewerVersionError; anything unreadable raises FileFormatError.
 // Fields a version does not carry keep the defaults of the records above.
 // The project reader unbinds constant indexes the file's own constants do
-// not have and clamps the current solid into the solid list.
+// not have, clamps the current solid into the solid list and the animation
+// interval into 1..10000 ms.
 ProjectFileData DecodeProject(std::span<const std::uint8_t> bytes, double programVersion);
 // Only the solid sections of a project file; the scene block is not read.
 // Constant indexes are left as stored.

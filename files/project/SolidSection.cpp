@@ -106,9 +106,9 @@ void SectionReader::ReadVertices(tAlakzat& a) {
                            (filever::HasLabels(v_) ? 4 : 0);
   a.Csucsok.resize(in_.Count(size));
   for (tCsucs& c : a.Csucsok) {
-    c.X = in_.F32();
-    c.Y = in_.F32();
-    c.Z = in_.F32();
+    c.X = in_.Coordinate();
+    c.Y = in_.Coordinate();
+    c.Z = in_.Coordinate();
     c.Szin = in_.Color();
     c.ElojelX = in_.Char();
     c.KonstansX = in_.U8();

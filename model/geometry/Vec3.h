@@ -35,10 +35,12 @@ inline float Length(const Vec3& v) {
 // The normal of three points, (P1 - P0) x (P2 - P0), not normalised.
 inline Vec3 TriangleNormal(const Vec3& p0, const Vec3& p1, const Vec3& p2) { return Cross(Sub(p1, p0), Sub(p2, p0)); }
 
-// The vector divided by its length; the zero vector stays zero.
+// The vector divided by its length. The zero vector stays zero, and so does
+// a vector whose length is not a finite single (an overflowed or NaN
+// component): a normal is never NaN.
 inline Vec3 Normalized(const Vec3& v) {
   const float len = Length(v);
-  if (len == 0) return {};
+  if (len == 0 || !std::isfinite(len)) return {};
   return {static_cast<float>(v.X / static_cast<double>(len)), static_cast<float>(v.Y / static_cast<double>(len)),
           static_cast<float>(v.Z / static_cast<double>(len))};
 }

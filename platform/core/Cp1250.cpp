@@ -44,7 +44,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Decodes one UTF-8 sequence at pos; returns U+FFFD (not in the code page)
-// for a malformed one and always advances.
+// for a malformed one and always advances. Overlong forms (C1 81 for "A",
+// C0 80 for NUL), surrogates and values past U+10FFFF are malformed too.
 char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos++]);
   if (lead < 0x80) return lead;
@@ -61,6 +62,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos) {
     cp = (cp << 6) | (c & 0x3F);
     ++pos;
   }
+  constexpr char32_t kShortestOf[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortestOf[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
   return cp;
 }
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <langinfo.h>
 
+#include "platform/core/CoordinateBound.h"
+#include "platform/core/Rounding.h"
+
 namespace {
 
 std::atomic<char> g_decimalSeparator{'.'};
@@ -328,6 +331,60 @@ std::string FormatExponentExact(double value, int precision, int exponentDigits,
                           separator);
 }
 
+namespace {
+
+constexpr int kGeneralPrecision = 15;
+constexpr int kFixedPrecision = 18;
+
+std::string StripTrailingZeros(std::string digits) {
+  const auto last = digits.find_last_not_of('0');
+  digits.erase(last == std::string::npos ? 0 : last + 1);
+  return digits;
+}
+
+// Significant digits laid out in plain notation, the fraction padded with
+// zeros to at least `minDecimals`.
+std::string PlainLayout(const SignificantDigits& s, std::size_t minDecimals, char separator) {
+  std::string integer, fraction;
+  if (s.exponent >= 0) {
+    const auto integerDigits = static_cast<std::size_t>(s.exponent) + 1;
+    integer = s.digits.substr(0, integerDigits);
+    integer.resize(integerDigits, '0');
+    if (s.digits.size() > integerDigits) fraction = s.digits.substr(integerDigits);
+  } else {
+    integer = "0";
+    fraction = std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + s.digits;
+  }
+  if (fraction.size() < minDecimals) fraction.resize(minDecimals, '0');
+  return fraction.empty() ? integer : integer + separator + fraction;
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value, char separator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  if (value == 0) return "0";
+  SignificantDigits s = SignificantExact(std::fabs(value), kGeneralPrecision);
+  s.digits = StripTrailingZeros(s.digits);
+  const std::string sign = value < 0 ? "-" : "";
+  if (s.exponent > -5 && s.exponent < kGeneralPrecision) return sign + PlainLayout(s, 0, separator);
+  std::string out = sign + s.digits[0];
+  if (s.digits.size() > 1) out += separator + s.digits.substr(1);
+  return out + 'E' + std::to_string(s.exponent);
+}
+
+std::string FormatGeneralLocal(double value) { return FormatGeneral(value, DecimalSeparator()); }
+
+std::string FormatFixedLimited(double value, int decimals, char separator) {
+  decimals = std::clamp(decimals, 0, kFixedPrecision);
+  if (!std::isfinite(value) || value == 0) return FormatFixed(value, decimals, separator);
+  const SignificantDigits s = SignificantExact(std::fabs(value), kFixedPrecision);
+  // Where the decimals ask for no more than the precision, rounding once at
+  // the last decimal is the same as rounding to the precision first.
+  if (s.exponent + 1 + decimals <= kFixedPrecision) return FormatFixed(value, decimals, separator);
+  return (value < 0 ? "-" : "") + PlainLayout(s, static_cast<std::size_t>(decimals), separator);
+}
+
 std::string PadLeft(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
   return text;
@@ -390,9 +447,38 @@ double ParseNumber(std::string_view text) {
 }
 
 float CheckedSingle(double value) {
-  const auto single = static_cast<float>(value);
-  if (!std::isfinite(single)) throw ConvertError("Floating point overflow");
-  return single;
+  if (!WithinCoordinateBound(value)) throw ConvertError("Floating point overflow");
+  return static_cast<float>(value);
 }
 
 float ParseSingle(std::string_view text) { return CheckedSingle(ParseNumber(text)); }
+
+std::optional<std::int32_t> TryParseInteger(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && text[begin] == ' ') ++begin;
+  while (end > begin && text[end - 1] == ' ') --end;
+  bool negative = false;
+  if (begin < end && (text[begin] == '+' || text[begin] == '-')) negative = text[begin++] == '-';
+  if (begin == end) return std::nullopt;
+  const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT32_MIN) : INT32_MAX;
+  std::int64_t magnitude = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::int32_t ParseInteger(std::string_view text) {
+  if (auto v = TryParseInteger(text)) return *v;
+  throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+std::int32_t RoundToInteger(double value) {
+  const double rounded = RoundHalfEvenValue(value);
+  if (!(rounded >= INT32_MIN && rounded <= INT32_MAX))
+    throw ConvertError("'" + FormatGeneral(value) + "' is not within the integer range");
+  return static_cast<std::int32_t>(rounded);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,18 @@ std::string FormatExponent(double value, int precision, int exponentDigits, char
 // FormatExponent through exact decimal expansion only; both agree digit for digit.
 std::string FormatExponentExact(double value, int precision, int exponentDigits, char separator = '.');
 
+// General text of a value as the grid cells and footers show it: rounded
+// to 15 significant digits (halves away from zero), trailing zeros dropped;
+// plain notation while the decimal exponent lies in -5 < e < 15, otherwise
+// exponent form with an unpadded exponent (1E15, -2.5E-7). Zero is "0".
+std::string FormatGeneral(double value, char separator = '.');
+std::string FormatGeneralLocal(double value);
+
+// Fixed text of the number fields: `decimals` (0..18) decimals, but never
+// more than 18 significant digits, the rest filled with zeros; halves away
+// from zero. Agrees with FormatFixed wherever 18 digits are enough.
+std::string FormatFixedLimited(double value, int decimals, char separator = '.');
+
 // Right-aligns text in a field of `width` characters; a longer text stays whole.
 std::string PadLeft(std::string text, std::size_t width);
 
@@ -43,10 +56,22 @@ std::optional<double> TryParseNumber(std::string_view text);
 // The same, raising ConvertError with "'<text>' is not a valid floating point value".
 double ParseNumber(std::string_view text);
 
-// A value as the model stores it, in single precision. One beyond the
-// single range raises ConvertError ("Floating point overflow") instead of
-// becoming infinite: an infinite coordinate poisons every normal and could
-// not be saved.
+// A whole number: optional blanks, optional sign, decimal digits only
+// (no separator, no exponent), within the signed 32-bit range. nullopt on
+// anything else.
+std::optional<std::int32_t> TryParseInteger(std::string_view text);
+// The same, raising ConvertError with "'<text>' is not a valid integer value".
+std::int32_t ParseInteger(std::string_view text);
+
+// A value made a whole number, halves to the even neighbour. A value beyond
+// the signed 32-bit range, infinite or NaN raises ConvertError
+// ("'<general text>' is not within the integer range") rather than wrapping.
+std::int32_t RoundToInteger(double value);
+
+// A coordinate or constant value as the model stores it, in single
+// precision. One beyond the coordinate bound (CoordinateBound.h) raises
+// ConvertError ("Floating point overflow"): past it the normals would
+// overflow and the project could not be saved.
 float CheckedSingle(double value);
 // ParseNumber followed by CheckedSingle.
 float ParseSingle(std::string_view text);

@@ -37,9 +37,13 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
-std::string ApplicationDir() {
+std::string ApplicationFilePath() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  return ExtractFilePath(exe.string());
+  return ec ? std::string() : exe.string();
+}
+
+std::string ApplicationDir() {
+  const std::string exe = ApplicationFilePath();
+  return exe.empty() ? "./" : ExtractFilePath(exe);
 }

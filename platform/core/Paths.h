@@ -17,5 +17,8 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
+// The full path of the running executable; empty when the system does not
+// tell it.
+std::string ApplicationFilePath();
 // The folder of the running executable, with its trailing '/'.
 std::string ApplicationDir();

@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Assertion.h"
+
 // Errors of the scene engine, each with the fixed English text callers show.
 
 struct EEngineError : std::runtime_error {
@@ -49,16 +51,12 @@ struct EInvalidFileSignature : EFilerError {
   using EFilerError::EFilerError;
 };
 
-// A broken rule of the engine's programming interface. Always checked: a
-// compiled-out check would let a count fall below zero or an index run off
-// its array.
-struct EAssertionFailed : std::logic_error {
-  using std::logic_error::logic_error;
+// A failure of the operating system or window system under the engine.
+struct EOSError : EEngineError {
+  using EEngineError::EEngineError;
 };
 
-inline void Assert(bool condition, const char* message) {
-  if (!condition) throw EAssertionFailed(message);
-}
-inline void Assert(bool condition, const std::string& message) {
-  if (!condition) throw EAssertionFailed(message);
+// Raises EOSError "OS Error : " followed by the system's description.
+[[noreturn]] inline void RaiseOSErrorText(const std::string& systemMessage) {
+  throw EOSError("OS Error : " + systemMessage);
 }

@@ -67,7 +67,8 @@ void TPersistentObject::Assign(const TPersistent* source) {
 
 std::unique_ptr<TPersistentObject> TPersistentObject::Clone() const {
   auto clone = ClassType().Create();
-  Assert(typeid(*clone) == typeid(*this), ClassName() + " does not name its own class");
+  const TPersistentObject& made = *clone;
+  Assert(typeid(made) == typeid(*this), ClassName() + " does not name its own class");
   clone->Assign(this);
   return clone;
 }

@@ -33,6 +33,7 @@ double SquaredDistance3(const TAffineVector& a, const TAffineVector& b) {
 
 TAffineVector MakeAffine(float x, float y, float z) { return {x, y, z}; }
 void MakeAffine(TAffineVector& v, float x, float y, float z) { v = {x, y, z}; }
+TAffineVector MakeAffine(const TVector& v) { return {v[X], v[Y], v[Z]}; }
 TVector MakeVector(float x, float y, float z, float w) { return {x, y, z, w}; }
 void MakeVector(TVector& v, float x, float y, float z, float w) { v = {x, y, z, w}; }
 TVector MakePoint(float x, float y, float z) { return {x, y, z, 1}; }

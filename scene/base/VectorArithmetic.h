@@ -10,6 +10,8 @@ namespace VectorGeometry {
 // Construction and copying
 TAffineVector MakeAffine(float x, float y, float z);
 void MakeAffine(TAffineVector& v, float x, float y, float z);
+// x, y and z of a homogeneous vector.
+TAffineVector MakeAffine(const TVector& v);
 TVector MakeVector(float x, float y, float z, float w);
 void MakeVector(TVector& v, float x, float y, float z, float w);
 TVector MakePoint(float x, float y, float z);

@@ -29,8 +29,9 @@ inline std::string Crlf(const std::string& text) {
 inline bool Has(const std::string& text, const std::string& lines) { return text.find(Crlf(lines)) != std::string::npos; }
 
 // The text holds the line whole, between two line breaks.
-inline bool HasLine(const std::string& text, const std::string& line) {
-  return text.find("\r\n" + line + "\r\n") != std::string::npos;
+inline bool HasLine(const std::string& text, const std::string& line,
+                    const std::string& lineEnd = "\r\n") {
+  return text.find(lineEnd + line + lineEnd) != std::string::npos;
 }
 
 inline tAlakzat MakeSolid(std::string name, const std::vector<std::array<float, 3>>& vertices) {
@@ -153,9 +154,9 @@ inline std::string ReadFile(const std::string& path) {
 
 // Everything after the head (comment block, author line and the empty line
 // after it): the head has `headLines` lines.
-inline std::string Body(const std::string& bytes, int headLines) {
+inline std::string Body(const std::string& bytes, int headLines, const std::string& lineEnd = "\r\n") {
   std::size_t pos = 0;
-  for (int i = 0; i < headLines; ++i) pos = bytes.find("\r\n", pos) + 2;
+  for (int i = 0; i < headLines; ++i) pos = bytes.find(lineEnd, pos) + lineEnd.size();
   return bytes.substr(pos);
 }
 

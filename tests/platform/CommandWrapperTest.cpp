@@ -34,15 +34,15 @@ TEST_F(CommandWrapperTest, OtherExceptionsAreReportedWithAFullStop) {
 
 TEST_F(CommandWrapperTest, TheBusyCursorIsTakenBack) {
   RunCommand([] {
-    SetScreenCursor(CursorKind::HourGlass);
+    SetScreenCursor(crHourGlass);
     throw std::runtime_error("failed");
   });
-  EXPECT_EQ(ScreenCursor(), CursorKind::Default);
+  EXPECT_EQ(ScreenCursor(), crDefault);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  SetScreenCursor(CursorKind::HourGlass);
-  RunCommand([] { SetScreenCursor(CursorKind::Default); });
-  EXPECT_EQ(ScreenCursor(), CursorKind::HourGlass);
-  SetScreenCursor(CursorKind::Default);
+  SetScreenCursor(crHourGlass);
+  RunCommand([] { SetScreenCursor(crDefault); });
+  EXPECT_EQ(ScreenCursor(), crHourGlass);
+  SetScreenCursor(crDefault);
 }
 
 }  // namespace

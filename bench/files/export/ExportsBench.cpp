@@ -61,7 +61,11 @@ const ProjectState& MillionFaceProject() {
 }
 
 void BM_VexorText(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteVexorText); }
-void BM_Stl(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteStl); }
+// STL writes triangles whatever the flag.
+void BM_Stl(benchmark::State& b) {
+  RunWriter(b, MillionFaceProject(),
+            [](ExportText& o, const ProjectState& s, const ExportContext&, bool) { WriteStl(o, s); });
+}
 void BM_Obj(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteObj); }
 void BM_Off(benchmark::State& b) { RunWriter(b, MillionFaceProject(), WriteOff); }
 void BM_Byu(benchmark::State& b) {
@@ -70,7 +74,7 @@ void BM_Byu(benchmark::State& b) {
 }
 
 BENCHMARK(BM_VexorText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Stl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stl)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Obj)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Off)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Byu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -50,17 +50,23 @@ std::string GridScene(int faces, int edges) {
   return text;
 }
 
+// The reader alone on the preview's lines, into a new project.
+ProjectState ReadVrml(const ImportBeallitasok& options) {
+  ProjectState state;
+  FakeHost host;
+  ImportEredmeny result;
+  ImportHaladas progress(host);
+  ImportMunka munka{state, host, options, progress, result};
+  VRMLImport(munka);
+  return state;
+}
+
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
   ImportBeallitasok options;
   options.re_Forras = SorokraBontas(GridScene(count, count));
   for (auto _ : bench) {
-    ProjectState state;
-    FakeHost host;
-    ImportEredmeny result;
-    ImportHaladas progress(host);
-    ImportMunka munka{state, host, options, progress, result};
-    VRMLImport(munka);
+    const ProjectState state = ReadVrml(options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (state.Alakzatok.size() != 1) bench.SkipWithError("no solid");
   }
@@ -87,7 +93,20 @@ void BM_VrmlImportRun(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 2 * count);
 }
 
+// One line of `count` opening braces, each a word of its own: every one opens
+// a node, so the time per bracket shows whether the scan stays linear.
+void BM_VrmlBracketLine(benchmark::State& bench) {
+  const auto count = static_cast<std::size_t>(bench.range(0));
+  std::string line;
+  for (std::size_t i = 0; i < count; ++i) line += "{ ";
+  ImportBeallitasok options;
+  options.re_Forras = {"#VRML V1.0 ascii", line};
+  for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
+  bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));
+}
+
 BENCHMARK(BM_VrmlImport)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VrmlBracketLine)->Arg(10'000)->Arg(80'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VrmlImportRun)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

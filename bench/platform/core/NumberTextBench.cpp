@@ -40,4 +40,10 @@ void BM_FormatExponentSixDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatExponentSixDigits);
 
+// Float cells show their values in general form.
+void BM_FormatGeneral(benchmark::State& state) {
+  FormatCoordinates(state, [](double v) { return FormatGeneral(v); });
+}
+BENCHMARK(BM_FormatGeneral);
+
 }  // namespace

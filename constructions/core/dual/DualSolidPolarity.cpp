@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/VertexReading.h"
+#include "platform/core/CoordinateBound.h"
 
 Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
   if (csucsSzamok.size() < 3) return {};
@@ -51,6 +52,6 @@ std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
   const double arany = double(k) / tav;
   const Vec3 p{PolusKerekites(static_cast<float>(c.X + fx * arany)), PolusKerekites(static_cast<float>(c.Y + fy * arany)),
                PolusKerekites(static_cast<float>(c.Z + fz * arany))};
-  if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) return std::nullopt;
+  if (!WithinCoordinateBound(p.X) || !WithinCoordinateBound(p.Y) || !WithinCoordinateBound(p.Z)) return std::nullopt;
   return p;
 }

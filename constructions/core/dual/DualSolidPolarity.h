@@ -32,6 +32,7 @@ float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b);
 float PolusKerekites(float v);
 
 // The rounded pole of the plane through p0 with normal n. Empty when the
-// pole is not a finite point (a plane so close to the centre that single
-// precision cannot place it).
+// pole would lie beyond the coordinate bound or is not a finite point (a
+// plane so close to the centre that single precision cannot place it): such
+// a face is listed like a plane through the centre.
 std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 kozeppont, float sugar);

@@ -11,14 +11,12 @@
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
+#include "platform/core/CoordinateBound.h"
 
 namespace {
 
 constexpr const char* kNev = "Rotational Solid";
 constexpr const char* kParameterHiba = "Error in the Parameters";
-// The normals multiply coordinates: the square of the diameter must stay
-// within single precision.
-constexpr double kLegnagyobbSugar = 1e18;
 
 // The dialog's spin edits hold the counts within their ranges.
 void DarabszamEllenorzes(int n, int m) {
@@ -61,7 +59,7 @@ double Radian(double fok) { return fok * std::numbers::pi / 180; }
 
 void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
   DarabszamEllenorzes(n, m);
-  if (!(std::fabs(sugar) <= kLegnagyobbSugar)) throw std::invalid_argument("Radius out of range");
+  if (!WithinCoordinateBound(sugar)) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
   a.CsucsCimkeMutat = 0;
@@ -154,7 +152,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
                          const ForgastestBeallitasok& b) {
   DarabszamEllenorzes(n, m);
   if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
-  if (sugar > kLegnagyobbSugar) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
+  if (sugar > kMaxCoordinate) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
   host.SetBusyCursor(true);
   const bool uresAktualis = VanAktAlakzat(state) && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;

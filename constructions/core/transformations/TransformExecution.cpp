@@ -1,5 +1,9 @@
 #include "constructions/core/transformations/TransformExecution.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "constructions/core/ResultBound.h"
 #include "constructions/core/transformations/DuplicateRemoval.h"
 #include "constructions/core/transformations/TransformSteps.h"
 #include "constructions/core/transformations/WorkingCopy.h"
@@ -32,11 +36,20 @@ void RefillViews(ProjectState& state, Host& host) {
 
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
   const int count = state.AlakzatSzam;
+  // Every working copy is transformed before any is fixed, so that a result
+  // beyond the coordinate bound is refused while the project is unchanged.
+  // A copy reads only its own solid, which fixing the others leaves as it was.
+  std::vector<tAlakzat> munkak;
+  munkak.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
-    tAlakzat munka = MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i)));
+    tAlakzat& munka = munkak.emplace_back(MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i))));
     host.ProcessMessages();
     for (const tTranszformacio& lepes : munka.Transzformaciok) TranszformacioLepes(state, i, munka, lepes);
     host.ProcessMessages();
+    if (!munka.Transzformaciok.empty()) EredmenyKorlatEllenorzes(host, munka.Csucsok);
+  }
+  for (int i = 0; i < count; ++i) {
+    const tAlakzat& munka = munkak[static_cast<std::size_t>(i)];
     if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
     AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
   }

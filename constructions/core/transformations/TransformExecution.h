@@ -25,9 +25,10 @@ struct TranszformacioVegrehajtas {
 // in mode 0). Afterwards, when named constants exist, asks whether to bind
 // coordinates to constants again: Yes binds and releases, No only releases
 // the bindings that no longer hold, in every solid. Refills the main
-// window's tables and repaints. The lists stay; marking the project
-// modified is the caller's. Lets pending window events through twice per
-// solid and during binding.
+// window's tables and repaints. A result with a coordinate beyond the
+// coordinate bound is refused (ResultBound.h) before any solid changes. The
+// lists stay; marking the project modified is the caller's. Lets pending
+// window events through twice per solid and during binding.
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& beallitas);
 
 // The same with the fixing mode and the label switch read from the dialog.

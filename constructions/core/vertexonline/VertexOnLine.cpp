@@ -2,6 +2,7 @@
 
 #include "constructions/core/ConstructedVertex.h"
 #include "constructions/core/Refusal.h"
+#include "constructions/core/ResultBound.h"
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
@@ -35,6 +36,7 @@ void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, con
   if (!VanAktAlakzat(state))
     Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const auto p = KulsoCsucsKoordinatak(PontKoordinatai(state, host, a), PontKoordinatai(state, host, b), arany);
+  EredmenyKorlatEllenorzes(host, p[0], p[1], p[2]);
   state.Akt().Csucsok.push_back(SzerkesztettCsucs(p[0], p[1], p[2], szin));
   CsucsAdatokBetoltese(state, host);
   Modositas(state, host);

@@ -22,7 +22,8 @@ std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const 
 // Appends the vertex at the ratio to the current solid and refreshes the
 // vertex table. A numbered end is read from the current solid's vertex
 // exactly. Refused with a message (and a silent abort) when the ratio is
-// exactly 0 or 1, or when there is no current solid or a numbered end is
-// beyond its vertices (the solid may have changed while the dialog was open).
+// exactly 0 or 1, when there is no current solid or a numbered end is
+// beyond its vertices (the solid may have changed while the dialog was open),
+// and when the vertex would lie beyond the coordinate bound.
 void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
                         TColor szin);

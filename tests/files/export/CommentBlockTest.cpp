@@ -43,7 +43,6 @@ TEST(CommentBlock, EveryBoxHasItsBordersTitleAndDateLine) {
       {&comment_boxes::Jvx, 34, "        *  Date: D    *"},
       {&comment_boxes::MapleInput, 35, "# *   Date: D    *"},
       {&comment_boxes::MapleText, 35, "# *   Date: D    *"},
-      {&comment_boxes::Stl, 40, "# *     Date: D       *"},
       {&comment_boxes::Obj, 38, "# *     Date: D     *"},
       {&comment_boxes::Off, 34, "# *   Date: D   *"},
       {&comment_boxes::Vrml1, 35, "# *    Date: D   *"},

@@ -46,8 +46,8 @@ TEST_F(ExportCommandTest, WithoutConcaveFacesNothingIsAskedAndTheFileIsWritten) 
   EXPECT_EQ(Dialog().HelpContext, 70);
   EXPECT_EQ(Dialog().InitialDir, ApplicationDir());
   const std::string text = ReadFile(dir_ + "out.off");
-  EXPECT_NE(text.find("\r\n# *   Date: " + host_.Now + "   *\r\n"), std::string::npos);
-  EXPECT_NE(text.find("\r\n8  6  12\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\n# *   Date: " + host_.Now + "   *\n"), std::string::npos);
+  EXPECT_NE(text.find("\n8  6  12\n"), std::string::npos);
   EXPECT_EQ(state_.EgyebExportDir, dir_);
 }
 
@@ -64,8 +64,8 @@ TEST_F(ExportCommandTest, TheQuestionDecidesTriangulation) {
   EXPECT_EQ(m.Type, MsgDlgType::Confirmation);
   EXPECT_EQ(m.Buttons, static_cast<MsgDlgButtons>(mbYes | mbNo | mbCancel));
   EXPECT_EQ(m.Captions, (std::vector<std::string>{"&Yes", "&No", "&Cancel"}));
-  EXPECT_NE(ReadFile(dir_ + "yes.off").find("\r\n8  7  12\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile(dir_ + "no.off").find("\r\n8  6  12\r\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "yes.off").find("\n8  7  12\n"), std::string::npos);
+  EXPECT_NE(ReadFile(dir_ + "no.off").find("\n8  6  12\n"), std::string::npos);
 }
 
 TEST_F(ExportCommandTest, CancelInTheQuestionEndsSilentlyBeforeTheDialog) {
@@ -119,7 +119,7 @@ TEST_F(ExportCommandTest, EachCommandSearchesItsOwnScopeAndAsksWithItsCaption) {
       {&export_commands::Mgs, "Export Settings", true, true, false},
       {&export_commands::MapleText, "Export Settings", true, true, false},
       {&export_commands::MapleInput, "Export Settings", true, true, false},
-      {&export_commands::Stl, "Export Settings", true, true, false},
+      {&export_commands::Stl, nullptr, false, false, false},  // writes triangles only
       {&export_commands::Off, "Export beállítása", true, false, false},
       {&export_commands::Obj, "Export beállítása", true, false, false},
       {&export_commands::Byu, "Export Settings", true, true, true},
@@ -187,7 +187,7 @@ TEST_F(ExportCommandTest, EachCommandStoresItsOwnFolderAndCallsItsWriter) {
     EXPECT_FALSE(ReadFile(name).empty()) << name;
   }
   EXPECT_NE(ReadFile(dir_ + "out.vxt").find("Vexor Text\r\n"), std::string::npos);
-  EXPECT_NE(ReadFile(dir_ + "out.stl").find("\r\nsolid Kocka\r\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir_ + "out.stl").substr(0, 13), "solid Kocka\r\n");
   EXPECT_NE(ReadFile(dir_ + "out.obj").find("\r\n# List of Vertices\r\n"), std::string::npos);
   EXPECT_EQ(ReadFile(dir_ + "out.byu").substr(0, 6), "     1");
 }

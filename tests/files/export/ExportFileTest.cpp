@@ -79,9 +79,12 @@ TEST_F(ExportFileTest, EachWriterWritesItsFileAndStoresItsFolderFromTheDialog) {
     const char* start;
   };
   const std::vector<Row> rows{{VexorTextExport, &ProjectState::SzovegExportDir, "Vexor Text\r\n"},
-                              {StlExport, &ProjectState::EgyebExportDir, "# ****"},
+                              {[](ProjectState& s, const ExportContext& c, const std::string& f, bool) {
+                                 StlExport(s, c, f);
+                               },
+                               &ProjectState::EgyebExportDir, "solid Kocka\r\n"},
                               {ObjExport, &ProjectState::EgyebExportDir, "# ****"},
-                              {OffExport, &ProjectState::EgyebExportDir, "OFF\r\n"},
+                              {OffExport, &ProjectState::EgyebExportDir, "OFF\n"},
                               {ByuExport, &ProjectState::EgyebExportDir, "     1     8     6"}};
   for (const Row& row : rows) {
     ProjectState st = StateWith({Cube()});
@@ -100,12 +103,12 @@ TEST_F(ExportFileTest, FailedExportKeepsTheOldFileAndStoresNoFolder) {
   st.EgyebExportDir = "/kept/";
   ExportContext context = Context();
   context.DialogFileName = Path("out.stl");
-  EXPECT_THROW(StlExport(st, context, Path("out.stl"), false), std::out_of_range);
+  EXPECT_THROW(StlExport(st, context, Path("out.stl")), std::out_of_range);
   EXPECT_EQ(ReadFile(Path("out.stl")), "old");
   EXPECT_EQ(st.EgyebExportDir, "/kept/");
   EXPECT_EQ(Entries(), 1u);
 
   st.Alakzatok[0].Lapok[0].Csucsok[0] = 1;
-  EXPECT_THROW(StlExport(st, context, Path("gone/out.stl"), false), FileWriteError);
+  EXPECT_THROW(StlExport(st, context, Path("gone/out.stl")), FileWriteError);
   EXPECT_EQ(st.EgyebExportDir, "/kept/");
 }

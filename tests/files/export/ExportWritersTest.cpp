@@ -54,7 +54,7 @@ std::vector<std::pair<const char*, std::function<void(ExportText&)>>> Writers(co
                                                                                 const ExportContext& c) {
   return {
       {"vxt", [&](ExportText& o) { WriteVexorText(o, st, c, true); }},
-      {"stl", [&](ExportText& o) { WriteStl(o, st, c, true); }},
+      {"stl", [&](ExportText& o) { WriteStl(o, st); }},
       {"obj", [&](ExportText& o) { WriteObj(o, st, c, true); }},
       {"off", [&](ExportText& o) { WriteOff(o, st, c, true); }},
       {"byu", [&](ExportText& o) { WriteByu(o, st, true); }},

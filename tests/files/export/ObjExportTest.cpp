@@ -30,9 +30,9 @@ TEST(ObjExport, WholeFileOfATriangleWithAnEdge) {
                                           "\n"
                                           "# List of Vertices\n"
                                           "# Number of Vertices = 3\n"
-                                          "v  0.000000  0.000000  0.000000   # 1.\n"
-                                          "v  1.000000  0.000000  0.000000   # 2.\n"
-                                          "v  0.000000  1.000000  0.000000   # 3.\n"
+                                          "v  0.000000  0.000000  0.000000\n"
+                                          "v  1.000000  0.000000  0.000000\n"
+                                          "v  0.000000  1.000000  0.000000\n"
                                           "\n"
                                           "# List of Vertex Normals\n"
                                           "# Number of Vertex Normals = 3\n"
@@ -42,11 +42,11 @@ TEST(ObjExport, WholeFileOfATriangleWithAnEdge) {
                                           "\n"
                                           "# List of Faces\n"
                                           "# Number of Faces = 1\n"
-                                          "f   1//1   2//2   3//3   # 1.\n"
+                                          "f   1//1   2//2   3//3\n"
                                           "\n"
                                           "# List of Edges\n"
                                           "# Number of Edges = 1\n"
-                                          "l  1  2   # 1.\n"
+                                          "l  1  2\n"
                                           "\n"
                                           "# *** End of Tri ***\n"));
 }
@@ -66,10 +66,10 @@ TEST(ObjExport, CornerFieldsWithNineVertices) {
   AddTriangle(concave, 3, 4, 5);
   AddTriangle(concave, 3, 5, 6);
   const std::string text = Export(StateWith({s}), true);
-  EXPECT_TRUE(HasLine(text, "f   1//1   2//2   3//3   # 1."));
+  EXPECT_TRUE(HasLine(text, "f   1//1   2//2   3//3"));
   EXPECT_TRUE(HasLine(text, "# 2. : 3, 4, 5, 6"));
-  EXPECT_TRUE(HasLine(text, "f  3//3  4//4  5//5   # 2/1."));
-  EXPECT_TRUE(HasLine(text, "f  3//3  5//5  6//6   # 2/2."));
+  EXPECT_TRUE(HasLine(text, "f  3//3  4//4  5//5"));
+  EXPECT_TRUE(HasLine(text, "f  3//3  5//5  6//6"));
   EXPECT_TRUE(HasLine(text, "# Number of Faces = 2"));
 }
 
@@ -80,11 +80,11 @@ TEST(ObjExport, CornerAndEdgeFieldsWithOneHundredTwentyVertices) {
   AddTriangle(concave, 7, 12, 119);
   AddEdge(s, 7, 12);
   const std::string text = Export(StateWith({s}), true);
-  EXPECT_TRUE(HasLine(text, "f        7//7      12//12    120//120   # 1."));
-  EXPECT_TRUE(HasLine(text, "f        7//7      12//12    119//119   # 2/1."));
-  EXPECT_TRUE(HasLine(text, "l    7   12   # 1."));
-  EXPECT_TRUE(HasLine(text, "v  119.000000    0.000000    0.000000   # 120."));
-  EXPECT_TRUE(HasLine(text, "v    0.000000    0.000000    0.000000   # 1."));
+  EXPECT_TRUE(HasLine(text, "f        7//7      12//12    120//120"));
+  EXPECT_TRUE(HasLine(text, "f        7//7      12//12    119//119"));
+  EXPECT_TRUE(HasLine(text, "l    7   12"));
+  EXPECT_TRUE(HasLine(text, "v  119.000000    0.000000    0.000000"));
+  EXPECT_TRUE(HasLine(text, "v    0.000000    0.000000    0.000000"));
 }
 
 TEST(ObjExport, WritesTheCurrentSolidWhateverItsFlagsAndLayers) {
@@ -97,8 +97,8 @@ TEST(ObjExport, WritesTheCurrentSolidWhateverItsFlagsAndLayers) {
   s.Elek[0].Folia = 1;
   const std::string text = Export(StateWith({other, s}, 1));
   EXPECT_TRUE(HasLine(text, "# *** Start of Hidden ***"));
-  EXPECT_TRUE(HasLine(text, "f   1//1   2//2   3//3   # 1."));
-  EXPECT_TRUE(HasLine(text, "l  1  2   # 1."));
+  EXPECT_TRUE(HasLine(text, "f   1//1   2//2   3//3"));
+  EXPECT_TRUE(HasLine(text, "l  1  2"));
   EXPECT_EQ(text.find("Other"), std::string::npos);
 }
 
@@ -106,7 +106,7 @@ TEST(ObjExport, ConcaveFaceWithoutTriangulationIsOneLineAndWithoutTrianglesOnlyI
   tAlakzat s = Row("R", 4);
   AddFace(s, {1, 2, 3, 4}, false);
   const std::string whole = Export(StateWith({s}), false);
-  EXPECT_TRUE(HasLine(whole, "f   1//1   2//2   3//3   4//4   # 1."));
+  EXPECT_TRUE(HasLine(whole, "f   1//1   2//2   3//3   4//4"));
   EXPECT_EQ(whole.find("# 1. : "), std::string::npos);
   const std::string comment = Export(StateWith({s}), true);
   EXPECT_TRUE(HasLine(comment, "# 1. : 1, 2, 3, 4"));
@@ -126,18 +126,19 @@ TEST(ObjExport, FieldsWidenAtTenAndAtOneHundredVertices) {
     const char* edge;
   };
   for (const Case& c : std::vector<Case>{
-           {9, "f   7//7   8//8   9//9   # 1.", "f  7//7  8//8  9//9   # 2/1.", "l  7  9   # 1."},
-           {10, "f     7//7     8//8   10//10   # 1.", "f     7//7     8//8   10//10   # 2/1.", "l   7  10   # 1."},
-           {99, "f     7//7     8//8   99//99   # 1.", "f     7//7     8//8   99//99   # 2/1.", "l   7  99   # 1."},
-           {100, "f        7//7        8//8    100//100   # 1.", "f        7//7        8//8    100//100   # 2/1.",
-            "l    7  100   # 1."}}) {
+           {9, "f   7//7   8//8   9//9", "f  7//7  8//8  9//9", "l  7  9"},
+           {10, "f     7//7     8//8   10//10", "f     7//7     8//8   10//10", "l   7  10"},
+           {99, "f     7//7     8//8   99//99", "f     7//7     8//8   99//99", "l   7  99"},
+           {100, "f        7//7        8//8    100//100", "f        7//7        8//8    100//100",
+            "l    7  100"}}) {
     tAlakzat s = Row("R", c.vertices);
     AddFace(s, {7, 8, c.vertices});
     AddTriangle(AddFace(s, {7, 8, c.vertices, 1}, false), 7, 8, c.vertices);
     AddEdge(s, 7, c.vertices);
     const std::string text = Export(StateWith({s}), true);
-    EXPECT_TRUE(HasLine(text, c.face)) << c.vertices;
-    EXPECT_TRUE(HasLine(text, c.triangle)) << c.vertices;
+    const std::string n = std::to_string(c.vertices);
+    EXPECT_TRUE(Has(text, "\n" + std::string(c.face) + "\n# 2. : 7, 8, " + n + ", 1\n" + c.triangle + "\n"))
+        << c.vertices;
     EXPECT_TRUE(HasLine(text, c.edge)) << c.vertices;
   }
 }

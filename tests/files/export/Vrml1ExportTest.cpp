@@ -30,11 +30,9 @@ tAlakzat Faces(int count, int colours) {
   return s;
 }
 
-// The Dart's body as written without triangulation; the triangulated form
-// differs in its face set only.
-const char* const kDartBodyStart =
-    "DEF Solid1 Separator {  # Ny\xEDl\n"
-    "  ShapeHints { creaseAngle 0 }\n"
+// The Dart's body up to its face indices and from its edges on; the line
+// between the separator and the binding depends on how the faces are written.
+const char* const kDartMaterialsAndPoints =
     "  MaterialBinding {value PER_FACE_INDEXED}\n"
     "  Coordinate3 {\n"
     "      point [\n"
@@ -55,6 +53,9 @@ const char* const kDartBodyStart =
     "  }\n"
     "  IndexedFaceSet {\n"
     "    coordIndex [\n";
+std::string DartBodyStart(const std::string& shapeHints) {
+  return "DEF Solid1 Separator {  # Ny\xEDl\n" + shapeHints + "\n" + kDartMaterialsAndPoints;
+}
 const char* const kDartBodyEnd =
     "  DEF EdgeColor Material {\n"
     "          diffuseColor [ #  Red     Green    Blue\n"
@@ -148,21 +149,24 @@ TEST(Vrml1Export, OneColourTetrahedronWholeFile) {
                                              "} # End of Tetra\xE9" "der\n"));
 }
 
-TEST(Vrml1Export, FourColoursWithoutTriangulationNeedNoMaterialIndex) {
+TEST(Vrml1Export, FourColoursWithoutTriangulationIndexTheirFacesAndMarkTheConcaveOne) {
   EXPECT_EQ(Body(Export(StateWith({Dart()})), kHeadLines),
-            Crlf(std::string(kDartBodyStart) +
+            Crlf(DartBodyStart("  ShapeHints { creaseAngle 0 faceType UNKNOWN_FACE_TYPE }") +
                  "                0,  1,  2,  3,  -1, # 1.\n"
                  "                0,  1,  4,  -1, # 2.\n"
                  "                1,  2,  4,  -1, # 3.\n"
                  "                2,  3,  4,  -1  # 4.\n"
                  "               ]\n"
+                 "    materialIndex [\n"
+                 "                     0,  1,  2,  3,\n"
+                 "                  ]\n"
                  "  }\n" +
                  kDartBodyEnd));
 }
 
 TEST(Vrml1Export, FourColoursWithTriangulationIndexEveryEntry) {
   EXPECT_EQ(Body(Export(StateWith({Dart()}), true), kHeadLines),
-            Crlf(std::string(kDartBodyStart) +
+            Crlf(DartBodyStart("  ShapeHints { creaseAngle 0 }") +
                  "                #1. : 1, 2, 3, 4\n"
                  "                0,  1,  3, -1,  # 1/1\n"
                  "                1,  2,  3, -1,  # 1/2\n"
@@ -209,30 +213,47 @@ TEST(Vrml1Export, FacesAndEdgesOnHiddenLayersAreNeitherWrittenNorCounted) {
   s.Elek[0].Szin = clWhite;
   s.Elek[0].Folia = 1;
   const std::string text = Export(StateWith({s}));
-  // Two colours for two faces written: no index list; no face closes the solid.
+  // Two colours for the two faces written; no face closes the solid.
   EXPECT_TRUE(Has(text, "    coordIndex [\n"
                         "                0,  1,  2,  -1, # 1.\n"
                         "                0,  1,  2,  -1, # 2.\n"
                         "               ]\n"
+                        "    materialIndex [\n"
+                        "                     0,  1,\n"
+                        "                  ]\n"
                         "  }\n"));
   EXPECT_TRUE(Has(text, "             0.000000  1.000000  0.000000,  # 3.\n"));
   // The one shown edge gives the only edge colour.
   EXPECT_TRUE(Has(text, "          emissiveColor 0.000000 0.000000 0.000000\n  }\n"));
-  EXPECT_TRUE(Has(text, "    coordIndex [\n                  1,  2,  -1,  # 2.\n               ]\n  }\n"));
+  EXPECT_TRUE(Has(text, "    coordIndex [\n                  1,  2,  -1,  # 2.\n               ]\n"
+                        "    materialIndex [\n                     0,\n                  ]\n  }\n"));
 
   // With no edge shown the first edge lends its colour.
   s.Elek[1].Folia = 1;
   EXPECT_TRUE(Has(Export(StateWith({s})), "          emissiveColor 1.000000 1.000000 1.000000\n"));
 }
 
-TEST(Vrml1Export, MaterialBindingOnlyUnlessBothListsHoldOneColour) {
-  tAlakzat s = Tetrahedron();
-  EXPECT_FALSE(Has(Export(StateWith({s})), "MaterialBinding"));
-  s.Elek.clear();  // no edge colour at all
-  EXPECT_TRUE(Has(Export(StateWith({s})), "  MaterialBinding {value PER_FACE_INDEXED}\n"));
-  s = Tetrahedron();
-  s.Elek[3].Szin = clWhite;
-  EXPECT_TRUE(Has(Export(StateWith({s})), "  MaterialBinding {value PER_FACE_INDEXED}\n"));
+TEST(Vrml1Export, MaterialBindingUnlessBothListsHoldOneColourAndThenEverySetIsIndexed) {
+  const std::string faceIndex = "               ]\n    materialIndex [\n                     0,  0,  0,  0,\n";
+  const std::string edgeIndex = "               ]\n    materialIndex [\n                     0,  0,  0,  1,  0,\n";
+  struct Row {
+    const char* change;
+    bool binding, faceList, edgeList;
+  };
+  for (const Row& row : std::vector<Row>{{"one colour each", false, false, false},
+                                         {"no edges", true, true, false},
+                                         {"two edge colours", true, true, true},
+                                         {"two edge colours, faces hidden", true, false, true}}) {
+    tAlakzat s = Tetrahedron();
+    const std::string change = row.change;
+    if (change == "no edges") s.Elek.clear();
+    if (change.starts_with("two edge colours")) s.Elek[3].Szin = clWhite;
+    if (change.ends_with("faces hidden")) s.LapokMutat = 0;
+    const std::string text = Export(StateWith({s}));
+    EXPECT_EQ(Has(text, "  MaterialBinding {value PER_FACE_INDEXED}\n"), row.binding) << change;
+    EXPECT_EQ(Has(text, faceIndex), row.faceList) << change;
+    EXPECT_EQ(Has(text, edgeIndex), row.edgeList) << change;
+  }
 }
 
 TEST(Vrml1Export, MaterialIndexRunsFivePerLine) {
@@ -256,15 +277,43 @@ TEST(Vrml1Export, MaterialIndexRunsFivePerLine) {
   }
 }
 
-TEST(Vrml1Export, EdgeMaterialIndexOnlyWhenColoursAreFewerThanEdges) {
-  tAlakzat s = Faces(1, 1);
+TEST(Vrml1Export, IndexListsAlsoWhenEveryElementHasAColourOfItsOwn) {
+  tAlakzat s = Faces(2, 2);
   AddEdge(s, 1, 2);
   AddEdge(s, 2, 3);
   s.Elek[1].Szin = clWhite;
-  EXPECT_FALSE(Has(Export(StateWith({s})), "materialIndex"));
-  AddEdge(s, 3, 1);
-  EXPECT_TRUE(
-      Has(Export(StateWith({s})), "    materialIndex [\n                     0,  1,  0,\n                  ]\n"));
+  EXPECT_TRUE(Has(Export(StateWith({s})), "               ]\n"
+                                          "    materialIndex [\n                     0,  1,\n                  ]\n"
+                                          "  }\n"
+                                          "  DEF EdgeColor Material {\n"));
+  EXPECT_TRUE(Has(Export(StateWith({s})), "  -1,  # 2.\n               ]\n"
+                                          "    materialIndex [\n                     0,  1,\n                  ]\n"));
+}
+
+TEST(Vrml1Export, ConcaveFacesWrittenWholeAreDeclaredInTheSolidsShapeHints) {
+  struct Row {
+    const char* change;
+    bool triangulate;
+    const char* hints;  // the line after the separator's
+  };
+  for (const Row& row : std::vector<Row>{
+           {"", false, "  ShapeHints { creaseAngle 0 faceType UNKNOWN_FACE_TYPE }\n"},
+           {"smooth", false, "  ShapeHints { faceType UNKNOWN_FACE_TYPE }\n"},
+           {"", true, "  ShapeHints { creaseAngle 0 }\n"},
+           {"smooth", true, "  MaterialBinding"},
+           {"concave face hidden", false, "  ShapeHints { creaseAngle 0 }\n"},
+           {"faces hidden", false, "  ShapeHints { creaseAngle 0 }\n"}}) {
+    tAlakzat s = Dart();
+    const std::string change = row.change;
+    if (change == "smooth") s.SimaArnyalas = 1;
+    if (change == "faces hidden") s.LapokMutat = 0;
+    if (change == "concave face hidden") {
+      s.Foliak = {tFolia{0, "rejtett"}};
+      s.Lapok[0].Folia = 1;
+    }
+    EXPECT_TRUE(Has(Export(StateWith({s}), row.triangulate), std::string("# Ny\xEDl\n") + row.hints))
+        << change << " " << row.triangulate;
+  }
 }
 
 TEST(Vrml1Export, LongFacesBreakAfterEveryFifthVertex) {

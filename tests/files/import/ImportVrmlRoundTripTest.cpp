@@ -61,13 +61,13 @@ TEST_F(ImportVrmlRoundTrip, TriangulatedConcaveFaceKeepsItsColour) {
   ExpectSameColours(source.Alakzatok[0], state.Alakzatok[0]);
 }
 
-TEST_F(ImportVrmlRoundTrip, EdgesThatEachHaveTheirOwnColourComeBackBlack) {
+TEST_F(ImportVrmlRoundTrip, ElementsThatEachHaveTheirOwnColourKeepIt) {
   ProjectState source = VrmlSource();
   tAlakzat& cube = source.Alakzatok[0];
   for (std::size_t e = 0; e < cube.Elek.size(); ++e) cube.Elek[e].Szin = static_cast<TColor>(0x00010101 * (e + 1));
+  for (std::size_t f = 0; f < cube.Lapok.size(); ++f) cube.Lapok[f].Szin = static_cast<TColor>(0x00030000 * (f + 1));
   VrmlRoundTrip(source, false);
-  for (const tEl& e : state.Alakzatok.at(0).Elek) EXPECT_EQ(e.Szin, 0u);
-  EXPECT_EQ(state.Alakzatok.at(0).Elek.size(), cube.Elek.size());
+  ExpectSameColours(cube, state.Alakzatok.at(0));
 }
 
 }  // namespace

@@ -351,6 +351,35 @@ TEST_F(VrmlImportTest, PerFaceListsAndMaterialIndexes) {
   EXPECT_EQ(a.Elek.at(2).Szin, kRed);
 }
 
+TEST_F(VrmlImportTest, MaterialIndexesUnderAMaterialOfSingleColoursKeepThoseColours) {
+  const struct {
+    const char* name;
+    const char* text;
+    TColor face, edge;
+  } cases[] = {
+      {"edges after a face list",
+       "Material {\n diffuseColor [ 1 0 0, 0 1 0 ]\n}\n"
+       "IndexedFaceSet {\n coordIndex [ 0, 1, 2, -1, 0, 2, 3, -1 ]\n materialIndex [ 1, 1 ]\n}\n"
+       "Material {\n emissiveColor 0 0 1\n}\n"
+       "IndexedLineSet {\n coordIndex [ 0, 1, -1 ]\n materialIndex [ 0 ]\n}\n",
+       kGreen, kBlue},
+      {"faces inside a separator under an outer list",
+       "Material {\n diffuseColor [ 0 1 0, 0 0 1 ]\n}\nSeparator {\nMaterial {\n diffuseColor 1 0 0\n}\n"
+       "IndexedFaceSet {\n coordIndex [ 0, 1, 2, -1, 0, 2, 3, -1, 0, 1, 3, -1 ]\n materialIndex [ 1, 1, 1 ]\n}\n}\n"
+       "IndexedLineSet {\n coordIndex [ 0, 1, -1 ]\n materialIndex [ 1 ]\n}\n",
+       kRed, kBlue},
+  };
+  for (const auto& c : cases) {
+    state = ProjectState{};
+    VrmlImport(std::string("#VRML V1.0 ascii\n") + kFour + c.text);
+    const tAlakzat& a = state.Alakzatok.at(0);
+    ASSERT_GE(a.Lapok.size(), 2u) << c.name;
+    for (const tLap& f : a.Lapok) EXPECT_EQ(f.Szin, c.face) << c.name;
+    ASSERT_EQ(a.Elek.size(), 1u) << c.name;
+    EXPECT_EQ(a.Elek[0].Szin, c.edge) << c.name;
+  }
+}
+
 TEST_F(VrmlImportTest, ScaleAndLocale) {
   options.se_Nyujtas = 2.0;
   SetDecimalSeparator(',');
@@ -409,6 +438,25 @@ TEST_F(VrmlImportTest, SingleColourThatIsNotANumberEndsTheImportConsistently) {
   EXPECT_EQ(a.Lapok[0].Csucsok, (Numbers{1, 2, 3}));
   ASSERT_EQ(a.Elek.size(), 1u);
   ExpectModified();
+  ExpectConsistent();
+}
+
+// A face list still open when the next solid starts: its face stays with
+// the first solid (a two-vertex face becomes an edge) and the new solid
+// starts its own faces.
+TEST_F(VrmlImportTest, FaceListOpenWhenTheNextSolidStarts) {
+  VrmlImport(
+      "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nIndexedFaceSet { coordIndex [ 0 1\n"
+      "Coordinate3 {\n2\n");
+  ASSERT_EQ(state.AlakzatSzam, 2);
+  const tAlakzat& first = state.Alakzatok[0];
+  EXPECT_EQ(first.Csucsok.size(), 3u);
+  EXPECT_TRUE(first.Lapok.empty());
+  ASSERT_EQ(first.Elek.size(), 1u);
+  EXPECT_EQ(std::pair(first.Elek[0].Csucs1, first.Elek[0].Csucs2), std::pair(1, 2));
+  EXPECT_TRUE(state.Alakzatok[1].Lapok.empty());
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Caption, "Successful Import");
   ExpectConsistent();
 }
 

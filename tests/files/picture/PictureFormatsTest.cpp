@@ -126,6 +126,19 @@ TEST(PictureFormats, JpegOfAnEmptyPictureIsAnError) {
   EXPECT_THROW(JpegBytes(PictureImage{0, 0, {}}), PictureError);
 }
 
+TEST(PictureFormats, EveryWriterRefusesAnEmptyPictureClearly) {
+  for (const auto writer : {BmpBytes, JpegBytes, EmfBytes, WmfBytes}) {
+    for (const PictureImage empty : {PictureImage{0, 200, {}}, PictureImage{300, 0, {}}}) {
+      try {
+        writer(empty);
+        ADD_FAILURE() << "an empty picture was written";
+      } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "The picture is empty: the view must be at least 4 pixels wide and 1 pixel high");
+      }
+    }
+  }
+}
+
 TEST(PictureFormats, EmfHoldsOneStretchDiBitsRecord) {
   const std::string emf = EmfBytes(kImage);
   const Fields f{emf};

@@ -129,3 +129,19 @@ TEST(ProjectFile, ListingSolidsStopsBeforeTheSceneBlock) {
   }
   EXPECT_THROW(DecodeProjectSolids(Bytes(bytes.substr(0, sceneStart - 1)), kVersion), FileFormatError);
 }
+
+namespace {
+
+TEST(ProjectFile, TheAnimationIntervalIsReadWithinTheDialogsRange) {
+  const struct {
+    std::int32_t stored, read;
+  } cases[] = {{-5, 1}, {0, 1}, {1, 1}, {25, 25}, {10000, 10000}, {10001, 10000}};
+  for (const auto& c : cases) {
+    SceneBlock scene;
+    scene.AnimLepesIntervallum = c.stored;
+    const std::string bytes = EncodeProject({}, 0, scene, kVersion);
+    EXPECT_EQ(DecodeProject(Bytes(bytes), kVersion).Szene.AnimLepesIntervallum, c.read) << c.stored;
+  }
+}
+
+}  // namespace

@@ -273,7 +273,7 @@ TEST_F(WebExportTest, VrmlPageBesideItsModelWithoutDisplayFile) {
 TEST_F(WebExportTest, JavaViewWritesEachModelFormatAndAWellFormedDisplayFile) {
   state_.Alakzatok[0].Nev = "A & B <ő>";
   const std::vector<std::pair<const char*, const char*>> formats{
-      {".jvx", "<?xml"}, {".mpl", "# *"}, {".mgs", "(***"}, {".obj", "# *"}, {".byu", "     1"}, {".stl", "# *"}};
+      {".jvx", "<?xml"}, {".mpl", "# *"}, {".mgs", "(***"}, {".obj", "# *"}, {".byu", "     1"}, {".stl", "solid "}};
   for (int format = 0; format < static_cast<int>(formats.size()); ++format) {
     const auto& [ext, start] = formats[static_cast<std::size_t>(format)];
     const std::string name = dir_ + "f" + std::to_string(format);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
@@ -53,6 +54,38 @@ TEST(NormalisokSzamitasaTest, UnitFaceNormalsAndFiniteDegenerateCases) {
   EXPECT_NEAR(a.Csucsok[6].NX, d, 1e-6);
   EXPECT_NEAR(a.Csucsok[6].NY, d, 1e-6);
   EXPECT_NEAR(a.Csucsok[6].NZ, d, 1e-6);
+}
+
+// Whatever the coordinates, no normal is NaN: a cross product that overflows
+// single precision, an infinite or a NaN component give the zero vector,
+// while the coordinate bound itself still gives true unit normals.
+TEST(NormalisokSzamitasaTest, NoNormalIsNaN) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    float scale;
+    bool unit;
+  } cases[] = {{"at the coordinate bound", 1e18f, true},
+               {"cross product past single precision", 1e20f, false},
+               {"largest single", 3.4e38f, false},
+               {"infinite", inf, false},
+               {"NaN", nan, false}};
+  for (const auto& c : cases) {
+    tAlakzat cube = fixtures::Cube();
+    for (tCsucs& v : cube.Csucsok) v.X *= c.scale, v.Y *= c.scale, v.Z *= c.scale;
+    ProjectState st = fixtures::With(cube);
+    NormalisokSzamitasa(st, 0);
+    for (const tLap& f : st.Alakzatok[0].Lapok) {
+      EXPECT_FALSE(std::isnan(f.NX) || std::isnan(f.NY) || std::isnan(f.NZ)) << c.name;
+      if (c.unit) {
+        EXPECT_NEAR(Length({f.NX, f.NY, f.NZ}), 1, 1e-6) << c.name;
+      }
+    }
+    for (const tCsucs& v : st.Alakzatok[0].Csucsok)
+      EXPECT_FALSE(std::isnan(v.NX) || std::isnan(v.NY) || std::isnan(v.NZ)) << c.name;
+  }
+  for (const Vec3 v : {Vec3{inf, 0, 0}, Vec3{nan, 1, 1}, Vec3{3e38f, 3e38f, 3e38f}}) EXPECT_TRUE(Normalized(v).IsZero());
 }
 
 TEST(NormalisokSzamitasaTest, VertexNormalFollowsTheSumOfTriangleAndFaceNormals) {

@@ -21,6 +21,23 @@ TEST(Cp1250, EveryByteRoundTripsIncludingUndefinedOnes) {
   EXPECT_EQ(cp1250::ToUnicode(0x80), U'\u20AC');
 }
 
+TEST(Cp1250, MalformedUtf8BecomesQuestionMarks) {
+  const struct {
+    const char* name;
+    std::string utf8;
+    std::string bytes;
+  } cases[] = {
+      {"overlong A", "\xC1\x81", "?"},
+      {"overlong NUL", std::string("\xC0\x80x"), "?x"},
+      {"overlong three bytes", "\xE0\x80\x81", "?"},
+      {"overlong four bytes", "\xF0\x80\x80\x81", "?"},
+      {"surrogate", "\xED\xA0\x80", "?"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "?"},
+      {"shortest forms stay", "\xC3\xA1\xE2\x82\xAC", "\xE1\x80"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp1250::FromUtf8(c.utf8), c.bytes) << c.name;
+}
+
 TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(cp1250::FromUtf8("ñ€漢😀"), "?\x80??");
   EXPECT_EQ(cp1250::FromUtf8("a\xC3"), "a?");  // cut sequence

@@ -178,12 +178,15 @@ TEST(FormatExponent, FastPathAgreesWithExactExpansion) {
       ASSERT_EQ(FormatExponent(v, precision, 2), FormatExponentExact(v, precision, 2)) << v << " " << precision;
 }
 
-TEST(ParseSingle, RefusesValuesBeyondTheSingleRange) {
+TEST(ParseSingle, RefusesValuesBeyondTheCoordinateBound) {
   EXPECT_FLOAT_EQ(ParseSingle("1,5"), 1.5f);
-  EXPECT_FLOAT_EQ(ParseSingle("3.4e38"), 3.4e38f);
+  EXPECT_FLOAT_EQ(ParseSingle("1e18"), 1e18f);
+  EXPECT_FLOAT_EQ(ParseSingle("-1e18"), -1e18f);
   EXPECT_EQ(ParseSingle("1e-50"), 0.0f);  // underflow is harmless
-  for (const char* text : {"1e39", "-1e39", "3.5e38"}) EXPECT_THROW(ParseSingle(text), ConvertError) << text;
+  for (const char* text : {"1.0000001e18", "-1.0000001e18", "3.4e38", "1e39", "-1e39"})
+    EXPECT_THROW(ParseSingle(text), ConvertError) << text;
   EXPECT_THROW(CheckedSingle(1e300), ConvertError);
+  EXPECT_THROW(CheckedSingle(std::nan("")), ConvertError);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void ExpectNear(const TAffineVector& actual, const TAffineVector& expected, floa
 
 TEST(VectorConstruction, MakesPointsDirectionsAndCopies) {
   EXPECT_EQ(MakeAffine(1, 2, 3), (TAffineVector{1, 2, 3}));
+  EXPECT_EQ(MakeAffine(TVector{1, 2, 3, 4}), (TAffineVector{1, 2, 3}));
   EXPECT_EQ(MakeVector(1, 2, 3, 4), (TVector{1, 2, 3, 4}));
   EXPECT_EQ(MakePoint(1, 2, 3), (TVector{1, 2, 3, 1}));
   EXPECT_EQ(PointFromAffine({1, 2, 3}), (TVector{1, 2, 3, 1}));

@@ -360,12 +360,14 @@ TEST(PolusKerekites, HalfAddedBeforeTruncationTowardZero) {
   }
 }
 
-TEST(DualisPolus, PoleBeyondSinglePrecisionIsRefused) {
+TEST(DualisPolus, PoleBeyondTheCoordinateBoundIsRefused) {
   EXPECT_FALSE(DualisPolus({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e30f).has_value());
-  // The largest sphere of the dialog and a plane 1e-3 from the centre.
-  const auto far = DualisPolus({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f);
-  ASSERT_TRUE(far.has_value());
-  EXPECT_NEAR(far->X, 1e21, 1e15);
+  // The largest sphere of the dialog: a plane 1 from the centre has its pole
+  // at the bound, one 1e-3 from it would have it at 1e21.
+  const auto atBound = DualisPolus({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e9f);
+  ASSERT_TRUE(atBound.has_value());
+  EXPECT_FLOAT_EQ(atBound->X, 1e18f);
+  EXPECT_FALSE(DualisPolus({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f).has_value());
 }
 
 TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {

@@ -1,0 +1,9 @@
+#include "gridview/ThemesSupport.h"
+
+bool ThemesAvailable() {
+  try {
+    return ThemeServices::ThemesEnabled();
+  } catch (...) {
+    throw ThemeError();
+  }
+}

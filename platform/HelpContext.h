@@ -1,0 +1,20 @@
+#pragma once
+#include <QWidget>
+
+#include <functional>
+
+// Help topics by number. Any widget may carry one; F1 shows the topic of
+// the focused widget, or of the nearest parent that has one.
+
+int HelpContext(const QWidget* widget);
+void SetHelpContext(QWidget* widget, int context);
+// The first non-zero context from the widget up through its parents; 0
+// when there is none.
+int HelpContextFor(const QWidget* widget);
+
+// What F1 does with a context number; the help service sets it, tests
+// record. Without a handler F1 does nothing.
+using HelpContextHandler = std::function<void(int context)>;
+void SetHelpContextHandler(HelpContextHandler handler);
+// True when a handler took the widget's context.
+bool ShowHelpContextFor(const QWidget* widget);
