@@ -6,32 +6,11 @@
 
 #include "bench/model/geometry/BenchMeshes.h"
 #include "files/export/ExportFile.h"
-#include "files/export/ExportNumbers.h"
+#include "files/export/ObjExport.h"
 #include "files/export/Vrml1Export.h"
 #include "files/project/ProjectFiles.h"
 #include "model/geometry/Normals.h"
 #include "tests/support/FakeHost.h"
-
-namespace {
-
-// The mesh as our OBJ export holds it, positions, vertex normals and faces,
-// without the export's comments and alignment: what the peer reads and
-// writes back.
-void WriteMeshObj(const tAlakzat& solid, const std::string& file) {
-  WriteExportFile(file, [&](ExportText& out) {
-    for (const tCsucs& v : solid.Csucsok)
-      out.Put("v ").Put(NumberText(v.X)).Put(" ").Put(NumberText(v.Y)).Put(" ").Put(NumberText(v.Z)).EndLine();
-    for (const tCsucs& v : solid.Csucsok)
-      out.Put("vn ").Put(NumberText(v.NX)).Put(" ").Put(NumberText(v.NY)).Put(" ").Put(NumberText(v.NZ)).EndLine();
-    for (const tLap& face : solid.Lapok) {
-      out.Put("f");
-      for (std::int32_t v : face.Csucsok) out.Put(" ").Put(v).Put("//").Put(v);
-      out.EndLine();
-    }
-  });
-}
-
-}  // namespace
 
 PeerFiles::PeerFiles(int faces) {
   std::string pattern = (std::filesystem::temp_directory_path() / "vexor_peers_XXXXXX").string();
@@ -48,7 +27,7 @@ PeerFiles::PeerFiles(int faces) {
   ExportContext context;
   context.DateText = "2025.01.01. 12:00:00";
   WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project_, context, false); });
-  WriteMeshObj(project_.Alakzatok[0], Obj());
+  WriteExportFile(Obj(), [&](ExportText& out) { WriteObj(out, project_, context, false); });
   FakeHost host;
   ProjectMentes(project_, host, ProjectFile());
 }

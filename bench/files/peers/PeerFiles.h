@@ -3,10 +3,10 @@
 
 #include "model/ProjectState.h"
 
-// The test solid of one size and its files, in a folder of their own that
-// goes with the object: our VRML 1.0 export and project file of a closed
-// torus of quadrilaterals in four colours, and the same mesh (positions,
-// normals, faces) as an OBJ file.
+// The test solid of one size and its files, written by our own writers into
+// a folder of their own that goes with the object: the VRML 1.0 and OBJ
+// exports and the project file of a closed torus of quadrilaterals in four
+// colours.
 class PeerFiles {
  public:
   explicit PeerFiles(int faces);

@@ -10,16 +10,14 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <fstream>
 #include <stdexcept>
-#include <string_view>
 
 #include "bench/support/TextlessHost.h"
 #include "files/export/ExportContext.h"
 #include "files/export/ObjExport.h"
 #include "files/export/StlExport.h"
 #include "files/import/ImportRun.h"
-#include "files/import/ImportText.h"
-#include "files/project/FileAccess.h"
 #include "files/project/ProjectFiles.h"
 
 namespace {
@@ -32,15 +30,26 @@ ExportContext Context() {
 
 }  // namespace
 
+namespace {
+
+// A whole file as text, read once into its string.
+std::string FileText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) throw std::runtime_error("Cannot read " + file);
+  return text;
+}
+
+}  // namespace
+
 void OurVrmlImport(const std::string& file) {
   ProjectState state;
   TextlessHost host;
   ImportBeallitasok options;
   options.fe_File = file;
-  {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
-    options.re_Forras = SorokraBontas(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  }
+  options.re_Forras = FileText(file);
   const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
   if (result.Kitoltott.size() != 1 || state.Alakzatok[0].Lapok.empty()) throw std::runtime_error("VRML import failed");
 }
@@ -54,7 +63,7 @@ void OurProjectOpen(const std::string& file) {
 }
 
 void OurObjExport(ProjectState& state, const std::string& file) { ObjExport(state, Context(), file, false); }
-void OurStlExport(ProjectState& state, const std::string& file) { StlExport(state, Context(), file, false); }
+void OurStlExport(ProjectState& state, const std::string& file) { StlExport(state, Context(), file); }
 
 void CoinInit() { SoDB::init(); }
 

@@ -10,7 +10,7 @@ struct aiScene;
 // What the benchmark compares, each as a user meets it, from the file on
 // disk to the model (reads) or from the model to the file (writes).
 
-// The import dialog on a VRML 1.0 file: its lines loaded into the preview,
+// The import dialog on a VRML 1.0 file: its text loaded into the preview,
 // then the Processing button (reader, face analysis, normals, tables).
 void OurVrmlImport(const std::string& file);
 // File > Open of a project, the tables refilled.
