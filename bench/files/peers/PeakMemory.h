@@ -1,9 +1,17 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
-// The most memory an operation adds to the process, in kibibytes, -1 when it
-// fails. It runs in a child process that first hands its free heap pages
-// back and restarts its peak resident size from the current one, so that
-// only what the operation itself touches counts, not pages the parent had
-// already made resident.
-long PeakMemoryKiB(const std::function<void()>& operation);
+// Peak memory of one operation, measured in a process of its own so that
+// no other run's heap shapes it.
+
+// In the measuring process, once the operation's inputs are ready: the most
+// memory the operation adds, in kibibytes, -1 when it fails. Free heap pages
+// are handed back and the peak resident size restarted first, so only what
+// the operation touches counts.
+long AddedPeakKiB(const std::function<void()>& operation);
+
+// Runs this program again with `arguments` and returns the number it
+// prints (its AddedPeakKiB), -1 when it fails.
+long PeakKiBInOwnProcess(const std::vector<std::string>& arguments);
