@@ -18,8 +18,9 @@ inline void CheckPositions(const std::vector<int>& positions, std::size_t end, c
   }
 }
 
-// Moves the elements of [0, end) not at `positions` (checked as above) down
-// in order; returns how many stay. What lies from there on is left over.
+// Moves the elements of [0, end) not at `positions` (as CheckPositions
+// accepts them) down in order; returns how many stay. What lies from there
+// on is left over.
 template <class Element>
 std::size_t RemovePositions(std::vector<Element>& elements, std::size_t end, const std::vector<int>& positions) {
   std::size_t kept = 0, next = 0;
