@@ -202,7 +202,6 @@ TEST_P(BatchDeletionTest, FacesLeaveTheOneByOneStateWithTheVertexByVertexNormals
   DeleteFaces(twins.batch, positions);
   OneByOne(positions, [&](int i) { one_at_a_time::RemoveFace(twins.single, i); });
   twins.ExpectSame();
-
 }
 
 TEST_P(BatchDeletionTest, VerticesLeaveTheOneByOneState) {
