@@ -1,6 +1,5 @@
 #include "files/export/ExportText.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Cp1250.h"
