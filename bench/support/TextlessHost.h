@@ -1,5 +1,5 @@
 #pragma once
-#include <cstdint>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -17,16 +17,11 @@
 
 class TextlessTable : public ITable {
  public:
-  void Clear() override {
-    selected_.clear();
-  }
+  void Clear() override { selected_.clear(); }
   void AddRows(int n) override { selected_.resize(selected_.size() + static_cast<std::size_t>(std::max(n, 0)), 0); }
   int RowCount() const override { return static_cast<int>(selected_.size()); }
   int ColumnCount() const override { return kColumns; }
-  void SetCellText(int column, int row, const std::string& text) override {
-    Check(column, row);
-    Bytes += text.size();
-  }
+  void SetCellText(int column, int row, const std::string&) override { Check(column, row); }
   std::string CellText(int column, int row) const override {
     Check(column, row);
     return {};
@@ -49,8 +44,6 @@ class TextlessTable : public ITable {
     if (row >= 0 && row < RowCount()) current_ = row;
   }
 
-  std::uint64_t Bytes = 0;  // text handed over
-
  private:
   static constexpr int kColumns = 16;
   void Check(int column, int row) const {
@@ -67,10 +60,7 @@ class TextlessList : public IItemList {
     count_ = 0;
     index_ = -1;
   }
-  int Add(const std::string& text) override {
-    Bytes += text.size();
-    return count_++;
-  }
+  int Add(const std::string&) override { return count_++; }
   void Delete(int index) override {
     Check(index);
     --count_;
@@ -81,10 +71,7 @@ class TextlessList : public IItemList {
     Check(index);
     return {};
   }
-  void SetText(int index, const std::string& text) override {
-    Check(index);
-    Bytes += text.size();
-  }
+  void SetText(int index, const std::string&) override { Check(index); }
   bool Checked(int index) const override {
     Check(index);
     return false;
@@ -100,8 +87,6 @@ class TextlessList : public IItemList {
   void BeginUpdate() override {}
   void EndUpdate() override {}
   void SetItalic(bool) override {}
-
-  std::uint64_t Bytes = 0;
 
  private:
   void Check(int index) const {

@@ -79,7 +79,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 // The arguments that make this program measure one side in a process of its own.
 constexpr const char* kMeasureOption = "--peak-memory";
 
-long MeasuredMiBTimes1024(const Comparison& c, const std::string& side, const PeerFiles& f) {
+long MeasuredKiB(const Comparison& c, const std::string& side, const PeerFiles& f) {
   return PeakKiBInOwnProcess({kMeasureOption, c.What, side, std::to_string(f.Faces()), f.Folder()});
 }
 
@@ -90,8 +90,8 @@ void PrintRatios(const std::vector<std::unique_ptr<PeerFiles>>& sizes, const std
     for (const Comparison& c : Comparisons(*files)) {
       const auto ours = ms.find(Name(c, "Ours", files->Faces())), theirs = ms.find(Name(c, c.Peer, files->Faces()));
       if (ours == ms.end() || theirs == ms.end()) continue;
-      const double oursMiB = MeasuredMiBTimes1024(c, "Ours", *files) / 1024.0;
-      const double theirsMiB = MeasuredMiBTimes1024(c, c.Peer, *files) / 1024.0;
+      const double oursMiB = MeasuredKiB(c, "Ours", *files) / 1024.0;
+      const double theirsMiB = MeasuredKiB(c, c.Peer, *files) / 1024.0;
       std::printf("%-14s %-7s %8d %11.1f %11.1f %7.3f %7.2f %10.1f %10.1f %6.2f\n", c.What.c_str(), c.Peer.c_str(),
                   files->Faces(), ours->second, theirs->second, ours->second / theirs->second, c.Target, oursMiB,
                   theirsMiB, oursMiB / theirsMiB);
