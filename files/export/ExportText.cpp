@@ -1,24 +1,8 @@
 #include "files/export/ExportText.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Cp1250.h"
-
-namespace {
-
-constexpr std::size_t kFlushSize = 1 << 20;
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Number of characters the UTF-8 text takes once written in the code page.
-std::size_t WrittenLength(std::string_view utf8) {
-  return IsAscii(utf8) ? utf8.size() : cp1250::FromUtf8(utf8).size();
-}
-
-}  // namespace
 
 std::string IntText(std::int64_t number) {
   char digits[24];
@@ -32,14 +16,7 @@ int DecimalDigits(std::int64_t count) {
   return digits;
 }
 
-ExportText& ExportText::Put(std::string_view utf8) {
-  BeginLine();
-  if (IsAscii(utf8))
-    buffer_.append(utf8);
-  else
-    buffer_ += cp1250::FromUtf8(utf8);
-  return *this;
-}
+void ExportText::AppendConverted(std::string_view utf8) { buffer_ += cp1250::FromUtf8(utf8); }
 
 ExportText& ExportText::Put(std::int64_t number) {
   BeginLine();
@@ -49,10 +26,12 @@ ExportText& ExportText::Put(std::int64_t number) {
   return *this;
 }
 
-ExportText& ExportText::PutRight(std::string_view utf8, std::size_t width) {
-  const std::size_t length = WrittenLength(utf8);
-  if (length < width) Blanks(width - length);
-  return Put(utf8);
+ExportText& ExportText::PutRightConverted(std::string_view utf8, std::size_t width) {
+  const std::string bytes = cp1250::FromUtf8(utf8);
+  BeginLine();
+  if (bytes.size() < width) Blanks(width - bytes.size());
+  buffer_ += bytes;
+  return *this;
 }
 
 ExportText& ExportText::PutRight(std::int64_t number, std::size_t width) {
@@ -65,19 +44,7 @@ ExportText& ExportText::PutRight(std::int64_t number, std::size_t width) {
   return *this;
 }
 
-ExportText& ExportText::EndLine() {
-  BeginLine();
-  buffer_ += lineEnd_;
-  atLineStart_ = true;
-  MaybeFlush();
-  return *this;
-}
-
 void ExportText::SetLinePrefix(std::string utf8) { prefix_ = cp1250::FromUtf8(utf8); }
-
-void ExportText::MaybeFlush() {
-  if (sink_ && buffer_.size() >= kFlushSize) Flush();
-}
 
 void ExportText::Flush() {
   if (!sink_ || buffer_.empty()) return;

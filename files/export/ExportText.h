@@ -17,14 +17,32 @@ class ExportText {
   ExportText() = default;
   explicit ExportText(Sink sink) : sink_(std::move(sink)) {}
 
-  // Appends to the current line.
-  ExportText& Put(std::string_view utf8);
+  // Appends to the current line. The ASCII path, which every number and
+  // keyword takes, sits inline: a large export puts tens of millions.
+  ExportText& Put(std::string_view utf8) {
+    BeginLine();
+    if (IsAscii(utf8)) buffer_.append(utf8);
+    else AppendConverted(utf8);
+    return *this;
+  }
   ExportText& Put(std::int64_t number);
   // Right-aligns in a field of `width`; a longer text is written whole.
-  ExportText& PutRight(std::string_view utf8, std::size_t width);
+  ExportText& PutRight(std::string_view utf8, std::size_t width) {
+    if (!IsAscii(utf8)) return PutRightConverted(utf8, width);
+    BeginLine();
+    if (utf8.size() < width) buffer_.append(width - utf8.size(), ' ');
+    buffer_.append(utf8);
+    return *this;
+  }
   ExportText& PutRight(std::int64_t number, std::size_t width);
   // Ends the current line.
-  ExportText& EndLine();
+  ExportText& EndLine() {
+    BeginLine();
+    buffer_.append(lineEnd_);
+    atLineStart_ = true;
+    if (sink_ && buffer_.size() >= kFlushSize) Flush();
+    return *this;
+  }
   // Text put in front of every line begun from now on, an empty line too.
   void SetLinePrefix(std::string utf8);
   // Lines ended from now on end with LF alone.
@@ -46,12 +64,19 @@ class ExportText {
     if (atLineStart_ && !prefix_.empty()) buffer_ += prefix_;
     atLineStart_ = false;
   }
-  void MaybeFlush();
+  static bool IsAscii(std::string_view text) {
+    for (const char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+  }
+  void AppendConverted(std::string_view utf8);
+  ExportText& PutRightConverted(std::string_view utf8, std::size_t width);
 
+  static constexpr std::size_t kFlushSize = 1 << 20;
   std::string buffer_;
   Sink sink_;
   std::string prefix_;  // in the code page
-  const char* lineEnd_ = "\r\n";
+  std::string_view lineEnd_ = "\r\n";
   bool atLineStart_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "files/export/StlExport.h"
 
+#include <optional>
+
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
 #include "files/export/ExportPolygons.h"
@@ -29,10 +31,7 @@ class StlWriter {
  public:
   StlWriter(ExportText& out, std::size_t width) : out_(out), c_(width) {}
 
-  // Readers refuse a solid block without facets, so such a solid is left out.
-  void Solid(const tAlakzat& solid) {
-    if (!HasTriangle(solid)) return;
-    const VertexTexts texts(solid);
+  void Solid(const tAlakzat& solid, const VertexTexts& texts) {
     out_.Put("solid ").Put(solid.Nev).EndLine();
     ForEachShownTriangle(solid, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
       const Vec3 n = Normalized(TriangleNormal(StoredVertex(solid, a), StoredVertex(solid, b), StoredVertex(solid, c)));
@@ -60,18 +59,20 @@ class StlWriter {
   std::size_t c_;
 };
 
-// STL aligns every solid to the coordinate width of the current solid.
-std::size_t CurrentSolidWidth(const ProjectState& state) {
-  return VanAktAlakzat(state) ? VertexTexts(CurrentSolid(state)).Width() : 0;
-}
-
 }  // namespace
 
 void WriteStl(ExportText& out, const ProjectState& state) {
-  StlWriter writer(out, CurrentSolidWidth(state));
+  // Every solid is aligned to the coordinate width of the current solid,
+  // whose texts are made once for both.
+  const std::optional<VertexTexts> current =
+      VanAktAlakzat(state) ? std::optional<VertexTexts>(std::in_place, CurrentSolid(state)) : std::nullopt;
+  StlWriter writer(out, current ? current->Width() : 0);
   for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];
-    if (solid.Lathato) writer.Solid(solid);
+    // Readers refuse a solid block without facets, so such a solid is left out.
+    if (!solid.Lathato || !HasTriangle(solid)) continue;
+    if (current && i == state.AktAlakzat) writer.Solid(solid, *current);
+    else writer.Solid(solid, VertexTexts(solid));
   }
 }
 

@@ -58,12 +58,14 @@ void ImportMunka::IndexekEllenorzese() {
 
 void ImportMunka::ZaroLepesek() {
   host.SetVisible(f_Import::g_Szazalek, false);
-  CsucsAdatokBetoltese(Allapot, host);
-  ElAdatokBetoltese(Allapot, host);
-  LapAdatokBetoltese(Allapot, host);
+  if (!ViewsRefilledAfter) {
+    CsucsAdatokBetoltese(Allapot, host);
+    ElAdatokBetoltese(Allapot, host);
+    LapAdatokBetoltese(Allapot, host);
+  }
   AlakzatListaBetoltese(Allapot, host);
   KonstansAdatokBetoltese(Allapot, host);
-  LeirasBetoltese(Allapot, host);
+  if (!ViewsRefilledAfter) LeirasBetoltese(Allapot, host);
   AlakzatBeallitasokBetoltese(Allapot, host);
   host.MenukEngedelyezese();
   host.SzerkesztoMezokTorlese();

@@ -16,6 +16,10 @@ struct ImportMunka {
   const ImportBeallitasok& Beallitasok;
   ImportHaladas& Haladas;
   ImportEredmeny& Eredmeny;
+  // Set by the Processing button, whose completion refills the element
+  // tables and the description after the face analysis with nothing shown
+  // in between: the closing steps then leave those views to it.
+  bool ViewsRefilledAfter = false;
 
   // The solid the import fills now, or nullptr before its first solid: data
   // met there is dropped, so it never reaches a solid the import did not fill.
@@ -32,9 +36,10 @@ struct ImportMunka {
   // no bad number reaches the face analysis, the normals or the view.
   void IndexekEllenorzese();
 
-  // The readers' common end: the gauge hidden, the main window refilled, the
-  // project marked modified, the axes option applied, the lights moved to
-  // the camera and the view repainted.
+  // The readers' common end: the gauge hidden, the main window refilled
+  // (the element tables and the description only without ViewsRefilledAfter),
+  // the project marked modified, the axes option applied, the lights moved
+  // to the camera and the view repainted.
   void ZaroLepesek();
 };
 

@@ -1,5 +1,6 @@
 #include "files/import/ImportNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -34,30 +35,51 @@ std::string_view WithoutTrailingComma(std::string_view text) {
 
 bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(text).has_value(); }
 
-bool ImportSzamE(std::string_view text) { return !HasComma(text) && ValosSzamE(PontbolTizedesJel(std::string(text))); }
-
-bool EgeszSzamE(std::string_view text) {
-  std::int32_t value = 0;
-  return TryParseInt32(WithoutTrailingComma(text), value);
+std::optional<double> ImportSzam(std::string_view text) {
+  if (text.empty() || HasComma(text)) return std::nullopt;
+  const char separator = DecimalSeparator();
+  if (separator == '.') return TryParseNumber(text);
+  // Every '.' given the locale's separator; a word of everyday length on the stack.
+  char local[64];
+  std::string longWord;
+  char* converted = local;
+  if (text.size() > sizeof local) {
+    longWord.resize(text.size());
+    converted = longWord.data();
+  }
+  std::replace_copy(text.begin(), text.end(), converted, '.', separator);
+  return TryParseNumber(std::string_view(converted, text.size()));
 }
+
+bool ImportSzamE(std::string_view text) { return ImportSzam(text).has_value(); }
+
+std::optional<std::int32_t> ImportEgeszSzam(std::string_view text) {
+  std::int32_t value = 0;
+  if (!TryParseInt32(WithoutTrailingComma(text), value)) return std::nullopt;
+  return value;
+}
+
+bool EgeszSzamE(std::string_view text) { return ImportEgeszSzam(text).has_value(); }
 
 double ImportValos(std::string_view text) {
   if (HasComma(text)) throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  if (const std::optional<double> value = ImportSzam(text)) return *value;
+  // The message names the text as the conversion saw it.
   return ParseNumber(PontbolTizedesJel(std::string(text)));
 }
 
-float ImportKoordinata(std::string_view text, double scale) {
-  const double value = ImportValos(text) * scale;
-  if (!WithinCoordinateBound(value))
+float ImportKoordinata(std::string_view text, double scale) { return ImportKoordinata(ImportValos(text), text, scale); }
+
+float ImportKoordinata(double value, std::string_view text, double scale) {
+  const double scaled = value * scale;
+  if (!WithinCoordinateBound(scaled))
     throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
-  return static_cast<float>(value);
+  return static_cast<float>(scaled);
 }
 
 std::int32_t ImportEgesz(std::string_view text) {
-  std::int32_t value = 0;
-  if (!TryParseInt32(WithoutTrailingComma(text), value))
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
-  return value;
+  if (const std::optional<std::int32_t> value = ImportEgeszSzam(text)) return *value;
+  throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 std::uint8_t SzinKomponens(double value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,15 @@ bool ValosSzamE(std::string_view text);
 // read as "0." and files read the same everywhere.
 bool ImportSzamE(std::string_view text);
 
+// The value of a number word of a file where ImportSzamE is true, read
+// without a string of its own; nothing otherwise.
+std::optional<double> ImportSzam(std::string_view text);
+
 // True when the text, after one trailing comma is dropped, is a signed 32-bit
 // whole number. False for an empty text.
 bool EgeszSzamE(std::string_view text);
+// That whole number, or nothing.
+std::optional<std::int32_t> ImportEgeszSzam(std::string_view text);
 
 // A number of a file ('.' as its separator, as ImportSzamE); raises ConvertError
 // "'<text>' is not a valid floating point value" on anything else.
@@ -33,6 +40,8 @@ double ImportValos(std::string_view text);
 // the coordinate bound raises ConvertError too, so every normal of the solid
 // stays finite.
 float ImportKoordinata(std::string_view text, double scale);
+// The same for the value of the word `text`, already read.
+float ImportKoordinata(double value, std::string_view text, double scale);
 
 // A signed 32-bit whole number (one trailing comma dropped); raises
 // ConvertError "'<text>' is not a valid integer value" on anything else.

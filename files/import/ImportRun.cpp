@@ -14,12 +14,8 @@
 #include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 
-namespace {
-
-// Face analysis, normals and origin note of the solids the reader filled,
-// then the element tables; the cursor and the running flag are restored.
-void Completion(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
-                const ImportEredmeny& result) {
+void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
+                      const ImportEredmeny& result) {
   for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index);
   const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
                            ExtractFileName(options.fe_File);
@@ -32,6 +28,8 @@ void Completion(ProjectState& state, Host& host, ImportMod mode, const ImportBea
   LapAdatokBetoltese(state, host);
   LeirasBetoltese(state, host);
 }
+
+namespace {
 
 void Finish(ProjectState& state, Host& host) {
   host.SetBusyCursor(false);
@@ -50,6 +48,7 @@ ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mod
   host.SetBusyCursor(true);
   ImportHaladas progress(host, std::move(clock));
   ImportMunka munka{state, host, options, progress, result};
+  munka.ViewsRefilledAfter = true;
   // A reader's error is shown only after its solids are completed; the
   // first error wins.
   std::exception_ptr error;
@@ -60,7 +59,7 @@ ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mod
     error = std::current_exception();
   }
   try {
-    Completion(state, host, mode, options, result);
+    CompleteImport(state, host, mode, options, result);
   } catch (...) {
     if (!error) error = std::current_exception();
   }

@@ -17,6 +17,12 @@ struct ProjectState;
 // the window events a long parse lets through) does nothing. An error raised
 // by a reader reaches the caller after the completion, with the cursor
 // restored and `ImportFolyamatban` cleared.
+// The completion alone, of the solids `result` names: face analysis (the plane
+// test as above), normals and origin note, then the element tables and the
+// description.
+void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
+                      const ImportEredmeny& result);
+
 ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options,
                                   ImportHaladas::Clock clock = &std::chrono::steady_clock::now);

@@ -10,7 +10,7 @@
 // read by the face analysis through the Host.
 struct ImportBeallitasok {
   std::string fe_File;                // the file to import
-  std::vector<std::string> re_Forras;  // the preview's lines: the VRML reader parses these
+  std::string re_Forras;              // the preview's text: the VRML reader parses its lines
   double se_Nyujtas = 1.0;            // every coordinate is multiplied by it
   double se_CsucsMeret = 0;           // point size of the new solids
   double se_ElVastagsag = 0;          // edge width of the new solids

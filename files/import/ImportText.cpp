@@ -1,15 +1,26 @@
 #include "files/import/ImportText.h"
 
+bool LineCutter::Next(std::string_view& line) {
+  if (position_ >= text_.size()) return false;
+  const std::size_t start = position_;
+  while (position_ < text_.size() && text_[position_] != '\r' && text_[position_] != '\n') ++position_;
+  line = text_.substr(start, position_ - start);
+  if (position_ < text_.size() && text_[position_] == '\r') ++position_;
+  if (position_ < text_.size() && text_[position_] == '\n') ++position_;
+  return true;
+}
+
+std::size_t CountLines(std::string_view text) {
+  LineCutter lines(text);
+  std::size_t count = 0;
+  for (std::string_view line; lines.Next(line);) ++count;
+  return count;
+}
+
 std::vector<std::string> SorokraBontas(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
-    lines.emplace_back(text.substr(start, i - start));
-    if (i < text.size() && text[i] == '\r') ++i;
-    if (i < text.size() && text[i] == '\n') ++i;
-  }
+  LineCutter cutter(text);
+  for (std::string_view line; cutter.Next(line);) lines.emplace_back(line);
   return lines;
 }
 

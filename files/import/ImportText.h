@@ -1,12 +1,28 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Text helpers of the readers.
 
-// The lines of a text: CR, LF and CR LF end a line; a final line break adds
-// no empty line.
+// Cuts a text into lines one at a time, as views into it: CR, LF and CR LF
+// end a line; a final line break adds no empty line.
+class LineCutter {
+ public:
+  explicit LineCutter(std::string_view text) : text_(text) {}
+  // The next line; false after the last one.
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
+// The number of lines LineCutter gives.
+std::size_t CountLines(std::string_view text);
+
+// The lines of a text as LineCutter cuts them, each a string of its own.
 std::vector<std::string> SorokraBontas(std::string_view text);
 
 // The text without the characters of codes 0..32 at both ends.

@@ -1,6 +1,7 @@
 #include "files/import/VrmlImport.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "files/import/ImportDialogControls.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportNumbers.h"
+#include "files/import/ImportText.h"
 #include "files/import/VrmlCleanup.h"
 #include "files/import/VrmlLevels.h"
 #include "files/import/VrmlWords.h"
@@ -68,11 +70,14 @@ class VrmlOlvaso {
   // holds an open node is not opened twice.
   bool Kulcs(std::size_t i, std::string_view key, char open, bool openMayLead, std::size_t& bracket) const {
     const std::string_view next = w_[i + 1];
-    const std::string joined = std::string(key) + open;
     const bool nextOpens = openMayLead ? StartsWith(next, open) : next == std::string_view(&open, 1);
-    if (!((w_[i] == key && nextOpens) || w_[i] == joined || next == joined)) return false;
-    bracket = (nextOpens || next == joined) ? i + 1 : i;
+    if (!((w_[i] == key && nextOpens) || Joined(w_[i], key, open) || Joined(next, key, open))) return false;
+    bracket = (nextOpens || Joined(next, key, open)) ? i + 1 : i;
     return !NyitottHely(bracket);
+  }
+  // The word is the key with the bracket glued on ("<key><open>").
+  static bool Joined(std::string_view word, std::string_view key, char open) {
+    return word.size() == key.size() + 1 && word.back() == open && word.starts_with(key);
   }
 
   bool Szam(std::string_view word) const { return ImportSzamE(word); }
@@ -98,7 +103,12 @@ class VrmlOlvaso {
       }
     }
     if (!hatterInfo_) return;
-    for (std::string& word : w_) std::erase(word, '"');
+    // The colour is written in quotes: the rest of the line is read without them.
+    unquoted_.assign(w_.begin(), w_.end());
+    for (std::size_t k = 0; k < n; ++k) {
+      std::erase(unquoted_[k], '"');
+      w_[k] = unquoted_[k];
+    }
     for (std::size_t i = 0; i + 2 < n; ++i) {
       if (!Szam(w_[i]) || !Szam(w_[i + 1]) || !Szam(w_[i + 2])) continue;
       const TColor color = SzinHarmasa(i);
@@ -116,14 +126,14 @@ class VrmlOlvaso {
   bool SorKulcs(std::string_view key, bool openMayLead, std::size_t& bracket) const {
     const std::size_t n = N();
     if (n < 2) return false;
-    const std::string joined = std::string(key) + '{';
+    const auto joined = [key](std::string_view word) { return Joined(word, key, '{'); };
     const auto opens = [openMayLead](std::string_view word) {
       return openMayLead ? StartsWith(word, '{') : word == "{";
     };
-    if ((w_[0] == key && opens(w_[1])) || w_[0] == joined || w_[1] == joined) {
-      bracket = (w_[1] == "{" || w_[1] == joined) ? 1 : 0;
-    } else if (n >= 4 && w_[0] == "DEF" && ((w_[2] == key && opens(w_[3])) || w_[2] == joined || w_[3] == joined)) {
-      bracket = (opens(w_[3]) || w_[3] == joined) ? 3 : 2;
+    if ((w_[0] == key && opens(w_[1])) || joined(w_[0]) || joined(w_[1])) {
+      bracket = (w_[1] == "{" || joined(w_[1])) ? 1 : 0;
+    } else if (n >= 4 && w_[0] == "DEF" && ((w_[2] == key && opens(w_[3])) || joined(w_[2]) || joined(w_[3]))) {
+      bracket = (opens(w_[3]) || joined(w_[3])) ? 3 : 2;
     } else {
       return false;
     }
@@ -164,15 +174,26 @@ class VrmlOlvaso {
       if (N() > 0 && w_.back() == "point") pontFuggo_ = true;
     }
     if (!Szint().PontLista) return;
+    // Every word read once, as itself and (for the last of a triple) without
+    // its trailing comma.
+    values_.clear();
+    for (const std::string_view word : w_) {
+      const std::optional<double> value = ImportSzam(word);
+      const std::string_view bare = WithoutTrailingComma(word);
+      values_.push_back({value, bare.size() == word.size() ? value : ImportSzam(bare)});
+    }
     const double scale = m_.Beallitasok.se_Nyujtas;
     for (std::size_t i = 0; i + 2 < N(); ++i) {
-      if (!Harmas(i)) continue;
+      const Values& x = values_[i];
+      const Values& y = values_[i + 1];
+      const Values& z = values_[i + 2];
+      if (!x.Word || !y.Word || !z.Bare) continue;
       tAlakzat* cel = m_.Cel();
       if (!cel) continue;
       tCsucs c;
-      c.X = ImportKoordinata(w_[i], scale);
-      c.Y = ImportKoordinata(w_[i + 1], scale);
-      c.Z = ImportKoordinata(WithoutTrailingComma(w_[i + 2]), scale);
+      c.X = ImportKoordinata(*x.Word, w_[i], scale);
+      c.Y = ImportKoordinata(*y.Word, w_[i + 1], scale);
+      c.Z = ImportKoordinata(*z.Bare, WithoutTrailingComma(w_[i + 2]), scale);
       c.Szin = cel->AlapCsucsSzin;
       c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
       c.ElojelX = c.ElojelY = c.ElojelZ = '+';
@@ -247,8 +268,9 @@ class VrmlOlvaso {
     tAlakzat* cel = m_.Cel();
     if (!cel) return;
     VrmlTetelek(w_, items_);
-    for (const std::string& item : items_) {
-      if (!EgeszSzamE(item)) continue;
+    for (const std::string_view item : items_) {
+      const std::optional<std::int32_t> index = ImportEgeszSzam(item);
+      if (!index) continue;
       if (ujLap_) {
         tLap face;
         face.Konvex = 1;
@@ -258,7 +280,7 @@ class VrmlOlvaso {
         ujLap_ = false;
       }
       if (IsMinusOne(item)) ujLap_ = true;
-      else cel->Lapok.back().Csucsok.push_back(VertexNumber(ImportEgesz(item)));
+      else cel->Lapok.back().Csucsok.push_back(VertexNumber(*index));
     }
   }
 
@@ -270,9 +292,10 @@ class VrmlOlvaso {
     if (materialWithoutList_) return;
     VrmlTetelek(w_, items_);
     const std::vector<TColor>* colors = szintek_.BelsoSzinLista();
-    for (const std::string& item : items_) {
-      if (!EgeszSzamE(item)) continue;
-      const std::int32_t v = ImportEgesz(item);
+    for (const std::string_view item : items_) {
+      const std::optional<std::int32_t> index = ImportEgeszSzam(item);
+      if (!index) continue;
+      const std::int32_t v = *index;
       const auto element = static_cast<std::size_t>(Szint().AnyagIndexSzamlalo);
       if (colors && v >= 0 && static_cast<std::size_t>(v) < colors->size() && element < elements.size())
         elements[element].Szin = (*colors)[static_cast<std::size_t>(v)];
@@ -314,8 +337,9 @@ class VrmlOlvaso {
     const auto finish = [&] {
       if (started && ends >= 2) cel->Elek.push_back(edge);
     };
-    for (const std::string& item : items_) {
-      if (!EgeszSzamE(item)) continue;
+    for (const std::string_view item : items_) {
+      const std::optional<std::int32_t> index = ImportEgeszSzam(item);
+      if (!index) continue;
       if (pending) {
         finish();
         edge = tEl{};
@@ -327,7 +351,7 @@ class VrmlOlvaso {
       if (IsMinusOne(item)) {
         pending = true;
       } else {
-        const std::int32_t number = VertexNumber(ImportEgesz(item));
+        const std::int32_t number = VertexNumber(*index);
         if (ends == 0) edge.Csucs1 = number;
         else if (ends == 1) edge.Csucs2 = number;
         ++ends;
@@ -350,7 +374,7 @@ class VrmlOlvaso {
   // "point" opens the point list.
   void NyitoZarojelek() {
     for (std::size_t i = 0; i < N(); ++i) {
-      if (w_[i].find_first_of("[{") == std::string::npos || NyitottHely(i)) continue;
+      if (w_[i].find_first_of("[{") == std::string_view::npos || NyitottHely(i)) continue;
       if (w_[i] == "[" && pontFuggo_) {
         Szint().PontLista = true;
         pontFuggo_ = false;
@@ -363,7 +387,7 @@ class VrmlOlvaso {
 
   // Every closing bracket ends the innermost open node.
   void ZaroZarojelek() {
-    for (const std::string& word : w_)
+    for (const std::string_view word : w_)
       for (const char c : word)
         if ((c == ']' || c == '}') && !nodes_.empty()) Zaras();
   }
@@ -420,8 +444,16 @@ class VrmlOlvaso {
   ImportMunka& m_;
   VrmlSzintek szintek_;
   std::vector<std::string_view> nodes_;  // the names of the open nodes, innermost last
-  std::vector<std::string> w_;
-  std::vector<std::string> items_;
+  // Values of one word of a point list: the word, and the word without its
+  // trailing comma.
+  struct Values {
+    std::optional<double> Word, Bare;
+  };
+
+  std::vector<std::string_view> w_;      // views into the line, or into unquoted_
+  std::vector<std::string> unquoted_;    // a background colour line's words without quotes
+  std::vector<std::string_view> items_;  // views into the words
+  std::vector<Values> values_;
   std::vector<bool> nyitoSzavak_;  // the words of the current line that opened a node
   bool ujLap_ = true;
   bool pontFuggo_ = false;
@@ -430,26 +462,27 @@ class VrmlOlvaso {
   bool materialWithoutList_ = false;
 };
 
-bool VrmlFejlec(const std::vector<std::string>& lines) {
-  return !lines.empty() && std::string_view(lines.front()).substr(0, 16) == "#VRML V1.0 ascii";
-}
+bool VrmlFejlec(std::string_view firstLine) { return firstLine.substr(0, 16) == "#VRML V1.0 ascii"; }
 
 }  // namespace
 
 void VRMLImport(ImportMunka& munka) {
   Host& host = munka.host;
   ProjectState& state = munka.Allapot;
-  const std::vector<std::string>& lines = munka.Beallitasok.re_Forras;
+  const std::string_view text = munka.Beallitasok.re_Forras;
   host.SetEnabled(f_Import::b_Feldolgoz, false);
   munka.Eredmeny.ImportAlakzatSzam = -1;
   bool parsed = false;
   try {
-    if (VrmlFejlec(lines)) {
+    LineCutter lines(text);
+    std::string_view line;
+    if (lines.Next(line) && VrmlFejlec(line)) {
       munka.Eredmeny.ImportAlakzatSzam = 0;
       VrmlOlvaso reader(munka);
-      for (std::size_t i = 1; i < lines.size(); ++i) {
-        munka.Haladas.JelezEgeszOsztas(i, lines.size());
-        reader.Sor(lines[i]);
+      const std::size_t count = CountLines(text);
+      for (std::size_t i = 1; lines.Next(line); ++i) {
+        munka.Haladas.JelezEgeszOsztas(i, count);
+        reader.Sor(line);
       }
       parsed = true;
       ZartSokszogekRovidites(state);

@@ -1,6 +1,6 @@
 #include "files/import/VrmlWords.h"
 
-void VrmlSzavak(std::string_view line, std::vector<std::string>& words) {
+void VrmlSzavak(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
   std::size_t i = 0;
   const std::size_t n = line.size();
@@ -9,13 +9,13 @@ void VrmlSzavak(std::string_view line, std::vector<std::string>& words) {
     if (i == n || line[i] == '#') return;
     const std::size_t start = i;
     while (i < n && line[i] != ' ' && line[i] != '\t') ++i;
-    words.emplace_back(line.substr(start, i - start));
+    words.push_back(line.substr(start, i - start));
   }
 }
 
-void VrmlTetelek(const std::vector<std::string>& words, std::vector<std::string>& items) {
+void VrmlTetelek(const std::vector<std::string_view>& words, std::vector<std::string_view>& items) {
   items.clear();
-  for (const std::string& word : words) {
+  for (const std::string_view word : words) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
       if (word[i] != ',') continue;

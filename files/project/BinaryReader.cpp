@@ -1,45 +1,11 @@
 #include "files/project/BinaryReader.h"
 
-#include <bit>
-#include <cmath>
-
 #include "files/project/FileErrors.h"
-#include "platform/core/CoordinateBound.h"
 #include "platform/core/Cp1250.h"
 
-namespace {
+void BinaryReader::PastTheEnd() { throw FileFormatError("Unexpected end of file"); }
 
-std::uint32_t Le32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-         std::uint32_t{p[3]} << 24;
-}
-
-}  // namespace
-
-const std::uint8_t* BinaryReader::Take(std::size_t n) {
-  if (n > Remaining()) throw FileFormatError("Unexpected end of file");
-  const std::uint8_t* p = bytes_.data() + pos_;
-  pos_ += n;
-  return p;
-}
-
-std::uint8_t BinaryReader::U8() { return *Take(1); }
-
-std::int32_t BinaryReader::I32() { return static_cast<std::int32_t>(Le32(Take(4))); }
-
-TColor BinaryReader::Color() { return Le32(Take(4)); }
-
-float BinaryReader::F32() {
-  const float value = std::bit_cast<float>(Le32(Take(4)));
-  if (!std::isfinite(value)) throw FileFormatError("Number out of range");
-  return value;
-}
-
-float BinaryReader::Coordinate() {
-  const float value = F32();
-  if (!WithinCoordinateBound(value)) throw FileFormatError("Number out of range");
-  return value;
-}
+void BinaryReader::NotANumber() { throw FileFormatError("Number out of range"); }
 
 double BinaryReader::F64() {
   const std::uint8_t* p = Take(8);

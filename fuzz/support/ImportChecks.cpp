@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "files/import/ImportRun.h"
-#include "files/import/ImportText.h"
 #include "files/import/ImportTokenList.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzFiles.h"
@@ -21,7 +20,7 @@ void CheckImport(ImportMod mode, const std::uint8_t* data, std::size_t size) {
   options.fe_File = WriteFuzzFile(mode == ImportMod::Vrml1 ? "import.wrl" : "import.vxt", data, size);
   // The VRML reader reads the dialog's preview of the file.
   if (mode == ImportMod::Vrml1)
-    options.re_Forras = SorokraBontas(std::string_view(reinterpret_cast<const char*>(data), size));
+    options.re_Forras.assign(reinterpret_cast<const char*>(data), size);
   try {
     ImportFeldolgozasa(state, host, mode, options);
   } catch (const ConvertError&) {

@@ -10,6 +10,7 @@
 #include "model/editing/EditHighlights.h"
 #include "model/editing/FaceChecks.h"
 #include "model/editing/ShapeEditSupport.h"
+#include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/Triangulation.h"
 #include "model/tables/TableFilling.h"
@@ -140,8 +141,10 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
       if (solid.Lapok[f].Kiemelt) SetEditedFaceNormals(state, s, static_cast<int>(f));
+    std::vector<std::int32_t> bound;
     for (std::size_t v = 0; v < solid.Csucsok.size(); ++v)
-      if (BoundToConstant(solid.Csucsok[v], k)) SetVertexNormal(state, s, static_cast<std::int32_t>(v) + 1);
+      if (BoundToConstant(solid.Csucsok[v], k)) bound.push_back(static_cast<std::int32_t>(v) + 1);
+    VertexNormalsOf(state, s, bound);
   }
   for (int s = 0; s < solids; ++s)
     for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;

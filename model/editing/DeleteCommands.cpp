@@ -40,13 +40,6 @@ std::vector<int> GuardedRows(const ProjectState& state, Host& host, const TableL
   return RowsToDelete(table, static_cast<int>(elementCount), scope);
 }
 
-// Deletes the given ascending rows with `remove`; each deletion moves the
-// later rows down one place.
-template <class Remove>
-void DeleteAscending(const std::vector<int>& rows, Remove remove) {
-  for (std::size_t k = 0; k < rows.size(); ++k) remove(rows[k] - static_cast<int>(k));
-}
-
 // Makes the row current again, or the last row when the table got shorter.
 void RestoreCurrentRow(ITable& table, int row) { table.SetCurrentRow(std::min(row, table.RowCount() - 1)); }
 
@@ -82,7 +75,7 @@ bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   const int current = table.CurrentRow();
   {
     BusyCursor busy(host);
-    DeleteAscending(rows, [&](int row) { CsucsTorlese(state, host, row); });
+    DeleteVertices(state, host, rows);
   }
   Modositas(state, host);
   CsucsAdatokBetoltese(state, host);
@@ -103,7 +96,7 @@ bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   ITable& table = host.Table(ElTabla.Control);
   const int current = table.CurrentRow();
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Elek.size());
-  DeleteAscending(rows, [&](int row) { ElTorlese(state, row); });
+  DeleteEdges(state, rows);
   solid.Elek.resize(static_cast<std::size_t>(state.MaradoElemSzam));
   Modositas(state, host);
   ElAdatokBetoltese(state, host);
@@ -132,7 +125,7 @@ bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
     return true;
   }
   BusyCursor busy(host);
-  DeleteAscending(rows, [&](int row) { LapTorlese(state, row); });
+  DeleteFaces(state, rows);
   solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
   Modositas(state, host);
   LapAdatokBetoltese(state, host);
@@ -156,9 +149,8 @@ bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   if (one) {
     FoliaTorlese(state, host, rows.front());
   } else {
-    // The table is refilled below; removing its current row once per layer
-    // would run past its end.
-    DeleteAscending(rows, [&](int row) { FoliaTorlese(state, host, row, LayerRow::Keep); });
+    // The table is refilled below instead of losing its current row.
+    DeleteLayers(state, host, rows);
   }
   Modositas(state, host);
   // Also narrows the layer spin edits to the remaining layers.

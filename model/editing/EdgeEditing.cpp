@@ -8,6 +8,7 @@
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/ElementLayer.h"
+#include "model/editing/PositionRemoval.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/TableLayouts.h"
 
@@ -96,10 +97,11 @@ void ElSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   host.SetFocus(ElTabla.Control);
 }
 
-void ElTorlese(ProjectState& state, int index) {
-  tAlakzat& solid = CurrentSolid(state);
-  if (index < 0 || index >= static_cast<int>(solid.Elek.size()))
-    throw std::out_of_range("Edge index out of bounds (" + std::to_string(index) + ")");
-  std::move(solid.Elek.begin() + index + 1, solid.Elek.end(), solid.Elek.begin() + index);
-  --state.MaradoElemSzam;
+void ElTorlese(ProjectState& state, int index) { DeleteEdges(state, {index}); }
+
+void DeleteEdges(ProjectState& state, const std::vector<int>& indexes) {
+  auto& edges = CurrentSolid(state).Elek;
+  const auto remaining = std::min(static_cast<std::size_t>(std::max(state.MaradoElemSzam, 0)), edges.size());
+  CheckPositions(indexes, remaining, "Edge");
+  state.MaradoElemSzam = static_cast<std::int32_t>(RemovePositions(edges, remaining, indexes));
 }

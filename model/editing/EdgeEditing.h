@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -14,3 +16,7 @@ void ElSzerkesztesMegszakitasa(ProjectState& state, Host& host);
 // Moves the edges after `index` (0-based) down one place and lowers
 // `MaradoElemSzam`; the caller shortens the array to it.
 void ElTorlese(ProjectState& state, int index);
+// The same for the edges at `indexes` (strictly ascending, each below
+// `MaradoElemSzam`) in one pass, as `ElTorlese` called for each in turn with
+// the index minus the number already removed.
+void DeleteEdges(ProjectState& state, const std::vector<int>& indexes);

@@ -1,10 +1,11 @@
 #include "model/editing/FaceDeletion.h"
 
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 
 #include "model/CheckedAccess.h"
-#include "model/editing/ShapeEditSupport.h"
+#include "model/editing/PositionRemoval.h"
+#include "model/geometry/Normals.h"
 #include "model/tables/TableLayouts.h"
 
 void LapSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
@@ -30,14 +31,20 @@ void LapSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   host.SetFocus(LapTabla.Control);
 }
 
-void LapTorlese(ProjectState& state, int index) {
+void LapTorlese(ProjectState& state, int index) { DeleteFaces(state, {index}); }
+
+void DeleteFaces(ProjectState& state, const std::vector<int>& indexes) {
   tAlakzat& solid = CurrentSolid(state);
   auto& faces = solid.Lapok;
-  if (state.MaradoElemSzam > static_cast<std::int32_t>(faces.size()) || index < 0 || index >= state.MaradoElemSzam)
-    throw std::out_of_range("Face index out of bounds (" + std::to_string(index) + ")");
-  const std::vector<std::int32_t> removed = faces[static_cast<std::size_t>(index)].Csucsok;
-  faces.erase(faces.begin() + index);
-  --state.MaradoElemSzam;
-  faces.resize(static_cast<std::size_t>(state.MaradoElemSzam));
-  for (std::int32_t v : removed) SetVertexNormal(state, state.AktAlakzat, v);
+  const auto remaining = static_cast<std::size_t>(std::max(state.MaradoElemSzam, 0));
+  // A count past the array names faces that are not there: nothing is valid.
+  CheckPositions(indexes, remaining <= faces.size() ? remaining : 0, "Face");
+  std::vector<std::int32_t> touched;
+  for (int index : indexes) {
+    const auto& numbers = faces[static_cast<std::size_t>(index)].Csucsok;
+    touched.insert(touched.end(), numbers.begin(), numbers.end());
+  }
+  faces.resize(RemovePositions(faces, remaining, indexes));
+  state.MaradoElemSzam = static_cast<std::int32_t>(faces.size());
+  VertexNormalsOf(state, state.AktAlakzat, touched);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -13,3 +15,9 @@ void LapSzerkesztesMegszakitasa(ProjectState& state, Host& host);
 // `MaradoElemSzam` are dropped at once, so the caller's shortening of the
 // face list to `MaradoElemSzam` finds nothing left to do.
 void LapTorlese(ProjectState& state, int index);
+
+// The same for the faces at `indexes` (strictly ascending positions, each
+// below `MaradoElemSzam`) in one pass: the end state of `LapTorlese` called
+// for each in turn with the position minus the number already removed, the
+// vertex normals recomputed once for all the removed faces' vertices.
+void DeleteFaces(ProjectState& state, const std::vector<int>& indexes);

@@ -11,6 +11,7 @@
 #include "model/editing/ElementLayer.h"
 #include "model/editing/FaceChecks.h"
 #include "model/editing/ShapeEditSupport.h"
+#include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/Triangulation.h"
 #include "model/tables/CellTexts.h"
@@ -86,8 +87,7 @@ void Derive(ProjectState& state, const Host& host, int f, const EditorValues& ed
 void SetNormals(ProjectState& state, int f) {
   const int s = state.AktAlakzat;
   SetEditedFaceNormals(state, s, f);
-  const std::vector<std::int32_t> list = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)].Csucsok;
-  for (std::int32_t v : list) SetVertexNormal(state, s, v);
+  VertexNormalsOf(state, s, CurrentSolid(state).Lapok[static_cast<std::size_t>(f)].Csucsok);
 }
 
 // A boundary of at least three vertices of the solid (the face row names

@@ -6,6 +6,7 @@
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
+#include "model/editing/PositionRemoval.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
@@ -76,38 +77,48 @@ void FoliaSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
 
 namespace {
 
-// Moves the elements of the deleted layer `d` to the base layer and those
-// above it down by one, showing the new number in the element's row.
+// Gives every element the layer number `newLayer` maps its own to, showing a
+// changed number in the element's row.
 template <class Element>
-void MoveDown(std::vector<Element>& elements, std::uint8_t d, ITable& table, int column) {
+void Renumber(std::vector<Element>& elements, const std::vector<std::uint8_t>& newLayer,
+              const std::vector<std::string>& layerTexts, ITable& table, int column) {
   UpdateBracket bracket(table);
   for (int j = 0; j < static_cast<int>(elements.size()); ++j) {
     std::uint8_t& folia = elements[static_cast<std::size_t>(j)].Folia;
-    if (folia == d) {
-      folia = 0;
-      table.SetCellText(column, j, "0");
-    }
-    if (folia > d) {
-      --folia;
-      table.SetCellText(column, j, std::to_string(folia));
-    }
+    if (newLayer[folia] == folia) continue;
+    folia = newLayer[folia];
+    table.SetCellText(column, j, layerTexts[folia]);
   }
 }
 
 }  // namespace
 
 void FoliaTorlese(ProjectState& state, Host& host, int index, LayerRow row) {
-  tAlakzat& solid = CurrentSolid(state);
-  if (index < 0 || index >= static_cast<int>(solid.Foliak.size()))
-    throw std::out_of_range("Layer index out of bounds (" + std::to_string(index) + ")");
-  const auto d = static_cast<std::uint8_t>(index + 1);
-  solid.Foliak.erase(solid.Foliak.begin() + index);
-  MoveDown(solid.Csucsok, d, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
-  MoveDown(solid.Elek, d, host.Table(ElTabla.Control), ElFoliaOszlop);
-  MoveDown(solid.Lapok, d, host.Table(LapTabla.Control), LapFoliaOszlop);
+  DeleteLayers(state, host, {index});
   if (row == LayerRow::Delete) {
     ITable& table = host.Table(FoliaTabla.Control);
     const int current = table.CurrentRow();
     if (current >= 0 && current < table.RowCount()) table.DeleteRow(current);
   }
+}
+
+void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& indexes) {
+  tAlakzat& solid = CurrentSolid(state);
+  CheckPositions(indexes, solid.Foliak.size(), "Layer");
+  if (indexes.empty()) return;
+  // Elements of a deleted layer go to the base layer; any other number drops
+  // by the deleted layers below it, as one deletion after another lowers it.
+  std::vector<std::uint8_t> newLayer(256);
+  std::size_t next = 0;
+  for (int layer = 0; layer < 256; ++layer) {
+    while (next < indexes.size() && indexes[next] + 1 < layer) ++next;
+    const bool deleted = next < indexes.size() && indexes[next] + 1 == layer;
+    newLayer[static_cast<std::size_t>(layer)] = deleted ? 0 : static_cast<std::uint8_t>(layer - static_cast<int>(next));
+  }
+  solid.Foliak.resize(RemovePositions(solid.Foliak, solid.Foliak.size(), indexes));
+  std::vector<std::string> layerTexts(256);
+  for (std::size_t layer = 0; layer < layerTexts.size(); ++layer) layerTexts[layer] = std::to_string(layer);
+  Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
+  Renumber(solid.Elek, newLayer, layerTexts, host.Table(ElTabla.Control), ElFoliaOszlop);
+  Renumber(solid.Lapok, newLayer, layerTexts, host.Table(LapTabla.Control), LapFoliaOszlop);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -20,6 +22,10 @@ enum class LayerRow { Delete, Keep };
 // Deletes layer `index` + 1: its elements go to the base layer, elements on
 // higher layers move down by one, and their table cells show it at once.
 void FoliaTorlese(ProjectState& state, Host& host, int index, LayerRow row = LayerRow::Delete);
+// The same for the layers at `indexes` (strictly ascending, 0-based) in one
+// pass over the elements, as `FoliaTorlese` with `LayerRow::Keep` called for
+// each in turn with the index minus the number already deleted.
+void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& indexes);
 
 // Shows the limit message and returns false when the current solid has no
 // room for another layer.

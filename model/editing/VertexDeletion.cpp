@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/editing/PositionRemoval.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
@@ -29,36 +30,46 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   host.SetFocus(CsucsTabla.Control);
 }
 
-void CsucsTorlese(ProjectState& state, Host& host, int index) {
+void CsucsTorlese(ProjectState& state, Host& host, int index) { DeleteVertices(state, host, {index}); }
+
+void DeleteVertices(ProjectState& state, Host& host, const std::vector<int>& indexes) {
   tAlakzat& solid = CurrentSolid(state);
-  if (index < 0 || index >= static_cast<int>(solid.Csucsok.size()))
-    throw std::out_of_range("Vertex index out of bounds (" + std::to_string(index) + ")");
-  const std::int32_t v = index + 1;
-  const auto renumber = [v](std::int32_t& number) {
-    if (number > v) --number;
+  const std::size_t count = solid.Csucsok.size();
+  CheckPositions(indexes, count, "Vertex");
+  if (indexes.empty()) return;
+
+  // below[n]: how many deleted vertices have a number smaller than n, for
+  // n = 0..count + 1; deleted[n]: vertex n goes. A number n >= 1 drops by
+  // below[n] (past the list by all of them), as one deletion after another
+  // would lower it.
+  std::vector<std::int32_t> below(count + 2, 0);
+  std::vector<char> deleted(count + 1, 0);
+  for (int index : indexes) deleted[static_cast<std::size_t>(index) + 1] = 1;
+  for (std::size_t n = 1; n <= count + 1; ++n) below[n] = below[n - 1] + deleted[n - 1];
+  const auto goes = [&](std::int32_t number) {
+    return number >= 1 && static_cast<std::size_t>(number) <= count && deleted[static_cast<std::size_t>(number)];
+  };
+  const auto renumber = [&](std::int32_t& number) {
+    if (number >= 1) number -= below[std::min(static_cast<std::size_t>(number), count + 1)];
   };
 
-  solid.Csucsok.erase(solid.Csucsok.begin() + index);
+  solid.Csucsok.resize(RemovePositions(solid.Csucsok, count, indexes));
 
-  // Edges: mark those ending at the vertex with 0-0, renumber the rest, then
-  // drop the marked ones.
+  // An edge or face on a deleted vertex goes, and so does one already marked
+  // as removed (both ends 0, first entry 0), as the first deletion would
+  // have dropped it.
+  std::erase_if(solid.Elek, [&](const tEl& edge) {
+    return goes(edge.Csucs1) || goes(edge.Csucs2) || (edge.Csucs1 == 0 && edge.Csucs2 == 0);
+  });
   for (tEl& edge : solid.Elek) {
-    if (edge.Csucs1 == v || edge.Csucs2 == v) {
-      edge.Csucs1 = edge.Csucs2 = 0;
-    } else {
-      renumber(edge.Csucs1);
-      renumber(edge.Csucs2);
-    }
+    renumber(edge.Csucs1);
+    renumber(edge.Csucs2);
   }
-  std::erase_if(solid.Elek, [](const tEl& edge) { return edge.Csucs1 == 0 && edge.Csucs2 == 0; });
-
-  // Faces: mark those using the vertex by a first entry of 0, renumber the
-  // rest with their triangles, then drop the marked ones.
+  std::erase_if(solid.Lapok, [&](const tLap& face) {
+    return std::any_of(face.Csucsok.begin(), face.Csucsok.end(), goes) ||
+           (!face.Csucsok.empty() && face.Csucsok.front() == 0);
+  });
   for (tLap& face : solid.Lapok) {
-    if (std::find(face.Csucsok.begin(), face.Csucsok.end(), v) != face.Csucsok.end()) {
-      face.Csucsok.front() = 0;
-      continue;
-    }
     for (std::int32_t& number : face.Csucsok) renumber(number);
     for (tHaromszog& triangle : face.Haromszogek) {
       renumber(triangle.Csucs1);
@@ -66,11 +77,11 @@ void CsucsTorlese(ProjectState& state, Host& host, int index) {
       renumber(triangle.Csucs3);
     }
   }
-  std::erase_if(solid.Lapok, [](const tLap& face) { return !face.Csucsok.empty() && face.Csucsok.front() == 0; });
 
+  // Each vertex check-list keeps one item per vertex.
   for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
     IItemList& list = host.ItemList(name);
-    if (list.Count() > 0) list.Delete(list.Count() - 1);
+    for (std::size_t k = 0; k < indexes.size() && list.Count() > 0; ++k) list.Delete(list.Count() - 1);
   }
 }
 

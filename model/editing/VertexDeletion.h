@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "model/Host.h"
 #include "model/ProjectState.h"
@@ -12,6 +13,11 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host);
 // drops the last item of both vertex check-lists. The caller refills the
 // tables.
 void CsucsTorlese(ProjectState& state, Host& host, int index);
+
+// The same for the vertices at `indexes` (strictly ascending, 0-based) in one
+// pass: the end state of `CsucsTorlese` called for each in turn with the
+// index minus the number already deleted.
+void DeleteVertices(ProjectState& state, Host& host, const std::vector<int>& indexes);
 
 // After vertex `number`'s label changed: rewrite the edge-end cells of
 // sg_Elek and the vertex-list cells of sg_Lapok that name it.

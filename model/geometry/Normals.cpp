@@ -55,6 +55,55 @@ Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex) {
   return sum.Result();
 }
 
+namespace {
+
+// One pass over the faces in order feeds the sum of every vertex asked for
+// in the order the vertex-by-vertex scan would. slotOf[v] (v 1-based) is the
+// place of vertex v's sum, -1 for a vertex not asked for: only those sums
+// are kept.
+std::vector<NormalSum> VertexSums(const tAlakzat& a, const std::vector<std::int32_t>& slotOf, std::size_t slots) {
+  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
+  const auto slot = [&](std::int32_t v) { return v >= 1 && v <= vertexCount ? slotOf[static_cast<std::size_t>(v)] : -1; };
+  std::vector<NormalSum> sums(slots);
+  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
+  for (const tLap& face : a.Lapok) {
+    if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), [&](std::int32_t v) { return slot(v) >= 0; })) continue;
+    if (face.Haromszogek.empty()) {
+      for (std::int32_t v : face.Csucsok)
+        if (const std::int32_t s = slot(v); s >= 0) sums[static_cast<std::size_t>(s)].Add(OfFace(face));
+      continue;
+    }
+    cornerOf.clear();
+    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
+      const tHaromszog& tri = face.Haromszogek[t];
+      cornerOf.emplace_back(tri.Csucs1, t);
+      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
+      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
+    }
+    std::sort(cornerOf.begin(), cornerOf.end());
+    for (std::int32_t v : face.Csucsok) {
+      const std::int32_t s = slot(v);
+      if (s < 0) continue;
+      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
+           it != cornerOf.end() && it->first == v; ++it)
+        sums[static_cast<std::size_t>(s)].Add(OfTriangle(face.Haromszogek[it->second]));
+    }
+  }
+  return sums;
+}
+
+void StoreVertexNormals(tAlakzat& a, const std::vector<std::int32_t>& slotOf, std::size_t slots) {
+  const std::vector<NormalSum> sums = VertexSums(a, slotOf, slots);
+  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
+    const std::int32_t s = slotOf[v + 1];
+    if (s < 0) continue;
+    const Vec3 n = sums[static_cast<std::size_t>(s)].Result();
+    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
+  }
+}
+
+}  // namespace
+
 void NormalisokSzamitasa(ProjectState& state, int solid) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
   for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
@@ -68,35 +117,17 @@ void NormalisokSzamitasa(ProjectState& state, int solid) {
       triangles[t].NX = n.X, triangles[t].NY = n.Y, triangles[t].NZ = n.Z;
     }
   }
+  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1);
+  for (std::size_t v = 1; v < slotOf.size(); ++v) slotOf[v] = static_cast<std::int32_t>(v - 1);
+  StoreVertexNormals(a, slotOf, a.Csucsok.size());
+}
 
-  // One pass over the faces in order feeds every vertex's sum in the order
-  // the vertex-by-vertex scan would.
-  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
-  std::vector<NormalSum> sums(a.Csucsok.size());
-  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
-  for (const tLap& face : a.Lapok) {
-    if (face.Haromszogek.empty()) {
-      for (std::int32_t v : face.Csucsok)
-        if (v >= 1 && v <= vertexCount) sums[static_cast<std::size_t>(v - 1)].Add(OfFace(face));
-      continue;
-    }
-    cornerOf.clear();
-    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t];
-      cornerOf.emplace_back(tri.Csucs1, t);
-      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
-      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
-    }
-    std::sort(cornerOf.begin(), cornerOf.end());
-    for (std::int32_t v : face.Csucsok) {
-      if (v < 1 || v > vertexCount) continue;
-      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
-           it != cornerOf.end() && it->first == v; ++it)
-        sums[static_cast<std::size_t>(v - 1)].Add(OfTriangle(face.Haromszogek[it->second]));
-    }
-  }
-  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
-    const Vec3 n = sums[v].Result();
-    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
-  }
+void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers) {
+  tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1, -1);
+  std::size_t slots = 0;
+  for (std::int32_t v : numbers)
+    if (v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size() && slotOf[static_cast<std::size_t>(v)] < 0)
+      slotOf[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(slots++);
+  if (slots > 0) StoreVertexNormals(a, slotOf, slots);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "model/ProjectState.h"
 #include "model/geometry/Vec3.h"
 
@@ -17,3 +20,9 @@ Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex);
 // one pass over the faces with the same sums, in the same order, as
 // `CsucsNormalis` would form them vertex by vertex.
 void NormalisokSzamitasa(ProjectState& state, int solid);
+
+// Stores the unit normal of each listed vertex (1-based numbers; repeats and
+// numbers that name no vertex are ignored) from one pass over the faces:
+// exactly what `CsucsNormalis` gives it, at the cost of one scan for a whole
+// batch of touched vertices.
+void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers);

@@ -1,5 +1,8 @@
 #include "model/tables/CellTexts.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 
@@ -7,9 +10,25 @@ std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, 
   return cimke < 1 ? std::to_string(number) : LabelAt(labels, cimke);
 }
 
-std::string VertexName(const tAlakzat& solid, std::int32_t number) {
+namespace {
+
+// VertexName appended to a text, without a string of its own.
+void AppendVertexName(std::string& text, const tAlakzat& solid, std::int32_t number) {
   const tCsucs& vertex = VertexAt(solid, number);
-  return vertex.Cimke != 0 ? LabelAt(solid.CsucsCimkek, vertex.Cimke) : std::to_string(number);
+  if (vertex.Cimke != 0) {
+    text += LabelAt(solid.CsucsCimkek, vertex.Cimke);
+    return;
+  }
+  char digits[12];
+  text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+}  // namespace
+
+std::string VertexName(const tAlakzat& solid, std::int32_t number) {
+  std::string name;
+  AppendVertexName(name, solid, number);
+  return name;
 }
 
 std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel) {
@@ -23,9 +42,10 @@ std::string CoordinateText(const ProjectState& state, float value, std::uint8_t 
 
 std::string FaceVerticesText(const tAlakzat& solid, const tLap& face) {
   std::string text;
+  text.reserve(8 * face.Csucsok.size());
   for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
     if (k > 0) text += ';';
-    text += VertexName(solid, face.Csucsok[k]);
+    AppendVertexName(text, solid, face.Csucsok[k]);
   }
   return text;
 }

@@ -45,10 +45,17 @@ void FillElementRows(ITable& table, const TableLayout& layout, const std::vector
   AppendNewEntryRow(table, layout, count + 1);
 }
 
-void FillVertexList(IItemList& list, const tAlakzat& solid) {
-  UpdateBracket bracket(list);
-  list.Clear();
-  for (int n = 1; n <= Count(solid.Csucsok.size()); ++n) list.Add(VertexName(solid, n));
+// Both vertex check-lists hold the same names: each is made once.
+void FillVertexLists(IItemList& edgeList, IItemList& faceList, const tAlakzat& solid) {
+  UpdateBracket edgeBracket(edgeList);
+  UpdateBracket faceBracket(faceList);
+  edgeList.Clear();
+  faceList.Clear();
+  for (int n = 1; n <= Count(solid.Csucsok.size()); ++n) {
+    const std::string name = VertexName(solid, n);
+    edgeList.Add(name);
+    faceList.Add(name);
+  }
 }
 
 }  // namespace
@@ -61,8 +68,7 @@ void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
     const tAlakzat& solid = CurrentSolid(state);
     FillElementRows(table, CsucsTabla, solid.Csucsok, solid.CsucsCimkek,
                     [&](int row, const tCsucs& vertex) { WriteVertexCells(table, row, state, vertex); });
-    FillVertexList(host.ItemList("clb_ElCsucsok"), solid);
-    FillVertexList(host.ItemList("clb_LapCsucsok"), solid);
+    FillVertexLists(host.ItemList("clb_ElCsucsok"), host.ItemList("clb_LapCsucsok"), solid);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -115,28 +116,86 @@ FixedDigits RoundExact(double magnitude, int decimals) {
 constexpr int kFastMaxDecimals = 9;
 constexpr double kFastLimit = 1e15;
 
-FixedDigits RoundFast(double magnitude, int decimals) {
-  u128 q = 0;
-  if (magnitude > 0) {
-    int exponent = 0;
-    const double mantissa = std::frexp(magnitude, &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
-    const int shift = 53 - exponent;  // positive below the limit
-    const u128 scaled = static_cast<u128>(m) * Pow10(decimals);
-    if (shift < 128) {
-      q = scaled >> shift;
-      const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-      if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
-    }
+constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {1,      10,      100,      1000,      10000,
+                                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+// magnitude * 10^decimals, rounded: the value read from its bits as
+// m / 2^shift with a 53-bit m (subnormals round to zero anyway); below the
+// limit the product m * 10^decimals stays under 2^83.
+u128 ScaledRounded(double magnitude, int decimals) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return 0;
+  const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // at least 3 below the limit
+  if (shift >= 128) return 0;
+  const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
+  u128 q = scaled >> shift;
+  const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+  if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
+  return q;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Two digits of v % 100 written backwards from `end`.
+char* PairBackwards(std::uint64_t v, char* end) {
+  const auto pair = static_cast<std::size_t>(v % 100) * 2;
+  *--end = kDigitPairs[pair + 1];
+  *--end = kDigitPairs[pair];
+  return end;
+}
+
+// The decimal digits of v, at least one, written backwards from `end`;
+// returns their first character.
+char* DigitsBackwards(std::uint64_t v, char* end) {
+  for (; v >= 100; v /= 100) end = PairBackwards(v, end);
+  if (v >= 10) return PairBackwards(v, end);
+  *--end = static_cast<char>('0' + v);
+  return end;
+}
+
+// Exactly `count` digits of v < 10^count, leading zeros included.
+char* FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
+  for (; count >= 2; count -= 2, v /= 100) end = PairBackwards(v, end);
+  if (count == 1) *--end = static_cast<char>('0' + v);
+  return end;
+}
+
+// v / 10^D and v % 10^D with D known to the compiler: a multiplication, not
+// a division.
+struct Parts {
+  std::uint64_t integer, fraction;
+};
+template <int D>
+Parts SplitAt(std::uint64_t v) {
+  return {v / kPow10[D], v % kPow10[D]};
+}
+constexpr Parts (*kSplits[kFastMaxDecimals + 1])(std::uint64_t) = {
+    SplitAt<0>, SplitAt<1>, SplitAt<2>, SplitAt<3>, SplitAt<4>, SplitAt<5>, SplitAt<6>, SplitAt<7>, SplitAt<8>, SplitAt<9>};
+
+// The fast path's whole text, built backwards in a stack buffer.
+std::string FormatFast(double value, double magnitude, int decimals, char separator) {
+  const u128 q = ScaledRounded(magnitude, decimals);
+  // Past 64 bits (rare) the integer part still fits: q < 2^83 needs at least
+  // five decimals below the limit.
+  const Parts parts = q >> 64 == 0 ? kSplits[decimals](static_cast<std::uint64_t>(q))
+                                   : Parts{static_cast<std::uint64_t>(q / kPow10[decimals]),
+                                           static_cast<std::uint64_t>(q % kPow10[decimals])};
+  char buffer[40];
+  char* const end = buffer + sizeof buffer;
+  char* first = end;
+  if (decimals > 0) {
+    first = FixedDigitsBackwards(parts.fraction, decimals, first);
+    *--first = separator;
   }
-  std::string digits;
-  do {
-    digits.push_back(static_cast<char>('0' + static_cast<int>(q % 10)));
-    q /= 10;
-  } while (q != 0);
-  if (digits.size() <= static_cast<std::size_t>(decimals)) digits.resize(decimals + 1, '0');
-  std::reverse(digits.begin(), digits.end());
-  return {digits.substr(0, digits.size() - decimals), digits.substr(digits.size() - decimals)};
+  first = DigitsBackwards(parts.integer, first);
+  if (std::signbit(value) && q != 0) *--first = '-';
+  return std::string(first, end);
 }
 
 bool AllZero(const std::string& digits) {
@@ -160,10 +219,8 @@ std::string FormatFixed(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  const FixedDigits digits = decimals <= kFastMaxDecimals && magnitude < kFastLimit
-                                 ? RoundFast(magnitude, decimals)
-                                 : RoundExact(magnitude, decimals);
-  return Assemble(value, digits, decimals, separator);
+  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit) return FormatFast(value, magnitude, decimals, separator);
+  return Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
 }
 
 std::string FormatFixedExact(double value, int decimals, char separator) {
@@ -339,10 +396,19 @@ std::optional<double> TryParseNumber(std::string_view text) {
   std::size_t end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;
   while (end > begin && text[end - 1] == ' ') --end;
-  std::string canonical;
+  // The canonical text is never longer than the trimmed one: on the stack
+  // for every everyday number.
+  char local[64];
+  std::string longText;
+  char* canonical = local;
+  if (end - begin > sizeof local) {
+    longText.resize(end - begin);
+    canonical = longText.data();
+  }
+  std::size_t length = 0;
   std::size_t i = begin;
   if (i < end && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') canonical += '-';
+    if (text[i] == '-') canonical[length++] = '-';
     ++i;
   }
   int digits = 0;
@@ -350,10 +416,10 @@ std::optional<double> TryParseNumber(std::string_view text) {
   for (; i < end; ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
-      canonical += c;
+      canonical[length++] = c;
       ++digits;
     } else if ((c == ',' || c == separator) && !seenPoint) {
-      canonical += '.';
+      canonical[length++] = '.';
       seenPoint = true;
     } else {
       break;
@@ -361,19 +427,17 @@ std::optional<double> TryParseNumber(std::string_view text) {
   }
   if (digits == 0) return std::nullopt;
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-    canonical += 'e';
+    canonical[length++] = 'e';
     ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) canonical += text[i++];
+    if (i < end && (text[i] == '+' || text[i] == '-')) canonical[length++] = text[i++];
     int expDigits = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) canonical += text[i];
+    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) canonical[length++] = text[i];
     if (expDigits == 0) return std::nullopt;
   }
   if (i != end) return std::nullopt;
   double value = 0;
-  const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value,
-                                      std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != canonical.data() + canonical.size() || !std::isfinite(value))
-    return std::nullopt;
+  const auto result = std::from_chars(canonical, canonical + length, value, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != canonical + length || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

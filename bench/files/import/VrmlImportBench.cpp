@@ -9,7 +9,6 @@
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportSetup.h"
-#include "files/import/ImportText.h"
 #include "files/import/VrmlImport.h"
 #include "model/ProjectState.h"
 #include "tests/support/FakeHost.h"
@@ -64,7 +63,7 @@ ProjectState ReadVrml(const ImportBeallitasok& options) {
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
   ImportBeallitasok options;
-  options.re_Forras = SorokraBontas(GridScene(count, count));
+  options.re_Forras = GridScene(count, count);
   for (auto _ : bench) {
     const ProjectState state = ReadVrml(options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
@@ -81,7 +80,7 @@ void BM_VrmlImportRun(benchmark::State& bench) {
   ImportBeallitasok options;
   options.fe_File = (std::filesystem::temp_directory_path() / "vexor_import_bench.wrl").string();
   std::ofstream(options.fe_File, std::ios::binary) << scene;
-  options.re_Forras = SorokraBontas(scene);
+  options.re_Forras = scene;
   for (auto _ : bench) {
     ProjectState state;
     FakeHost host;
@@ -100,7 +99,7 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
   std::string line;
   for (std::size_t i = 0; i < count; ++i) line += "{ ";
   ImportBeallitasok options;
-  options.re_Forras = {"#VRML V1.0 ascii", line};
+  options.re_Forras = "#VRML V1.0 ascii\n" + line;
   for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));
 }

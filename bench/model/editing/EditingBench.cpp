@@ -28,7 +28,7 @@ void FillVertexTable(benchmark::State& bench) {
 BENCHMARK(FillVertexTable)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // n vertices of which every second one repeats an earlier one within the
-// tolerance, with edges and faces to renumber.
+// tolerance, with edges and n / 2 faces to renumber.
 void MergeVertices(benchmark::State& bench) {
   const auto n = static_cast<int>(bench.range(0));
   ProjectState original = OneSolid();
@@ -65,6 +65,6 @@ void MergeVertices(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations() * n);
 }
-BENCHMARK(MergeVertices)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeVertices)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -48,6 +49,36 @@ inline tAlakzat Star(int corners) {
   }
   f.Elojel = '+';
   a.Lapok.push_back(f);
+  return a;
+}
+
+// A closed torus of `faces` quadrilaterals (4k x k of them for a whole k;
+// otherwise the nearest such count), counter-clockwise seen from outside, no
+// edges. Its coordinates have all the digits of a curved surface.
+inline tAlakzat Torus(int faces) {
+  const int tube = std::max(3, static_cast<int>(std::lround(std::sqrt(faces / 4.0))));
+  const int ring = 4 * tube;
+  const double pi = std::acos(-1.0), major = 10.0, minor = 3.0;
+  tAlakzat a;
+  a.Nev = "Torus";
+  a.Lathato = a.CsucsokMutat = a.ElekMutat = a.LapokMutat = 1;
+  a.Csucsok.reserve(static_cast<std::size_t>(ring) * tube);
+  for (int i = 0; i < ring; ++i)
+    for (int j = 0; j < tube; ++j) {
+      const double u = 2 * pi * i / ring, v = 2 * pi * j / tube, r = major + minor * std::cos(v);
+      a.Csucsok.push_back(fixtures::PlainVertex(static_cast<float>(r * std::cos(u)), static_cast<float>(r * std::sin(u)),
+                                                static_cast<float>(minor * std::sin(v))));
+    }
+  const auto at = [&](int i, int j) { return static_cast<std::int32_t>((i % ring) * tube + (j % tube) + 1); };
+  a.Lapok.reserve(static_cast<std::size_t>(ring) * tube);
+  for (int i = 0; i < ring; ++i)
+    for (int j = 0; j < tube; ++j) {
+      tLap f;
+      f.Csucsok = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+      f.Konvex = 1;
+      f.Elojel = '+';
+      a.Lapok.push_back(std::move(f));
+    }
   return a;
 }
 

@@ -10,7 +10,6 @@
 #include "constructions/core/transformations/TransformExecution.h"
 #include "constructions/core/vertexonline/VertexOnLine.h"
 #include "files/import/ImportRun.h"
-#include "files/import/ImportText.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectInsert.h"
@@ -76,7 +75,7 @@ class Scenario {
   Outcome Import(ImportMod mode, const std::string& text) {
     ImportBeallitasok options;
     options.fe_File = File("import", text);
-    options.re_Forras = SorokraBontas(text);
+    options.re_Forras = text;
     try {
       ImportFeldolgozasa(state, host, mode, options);
     } catch (const ConvertError&) {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "files/import/ImportText.h"
 #include "files/import/VexorTextImport.h"
 #include "files/import/VrmlImport.h"
 #include "model/ProjectLifecycle.h"
@@ -31,7 +30,7 @@ void ImportFixture::SzovegImport(const std::string& text) {
 }
 
 void ImportFixture::VrmlImport(const std::string& text) {
-  options.re_Forras = SorokraBontas(text);
+  options.re_Forras = text;
   ImportHaladas progress(host, [this] { return now; });
   ImportMunka munka{state, host, options, progress, result};
   VRMLImport(munka);

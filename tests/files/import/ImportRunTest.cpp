@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/import/ImportRun.h"
+#include "files/import/VexorTextImport.h"
+#include "files/import/VrmlImport.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/core/NumberText.h"
 #include "tests/files/import/ImportFixture.h"
@@ -146,8 +151,8 @@ TEST_F(ImportRunTest, TwoImportsInARowCompleteOnlyTheirOwnSolids) {
 
 TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
   // The preview may have been edited: its lines are imported, not the file's.
-  options.re_Forras = {"#VRML V1.0 ascii", "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }",
-                       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }"};
+  options.re_Forras =
+      "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }";
   const ImportEredmeny r = Run(ImportMod::Vrml1, TempFile("scene.wrl", "not VRML at all"));
   EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
   ASSERT_EQ(state.AlakzatSzam, 1);
@@ -159,7 +164,7 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
 TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
   AddUnanalysedSolid("A");
   Run(ImportMod::Vrml1, TempFile("x.wrl", ""));
-  options.re_Forras = {"#VRML V2.0 utf8"};
+  options.re_Forras = "#VRML V2.0 utf8";
   Run(ImportMod::Vrml1, TempFile("y.wrl", ""));
   Run(ImportMod::VexorText, TempFile("z.vxt", "Vexor text"));
   EXPECT_EQ(host.Messages.size(), 3u);
@@ -181,8 +186,9 @@ TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
 }
 
 TEST_F(ImportRunTest, AVrmlErrorReachesTheCallerAfterTheCompletion) {
-  options.re_Forras = {"#VRML V1.0 ascii", "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }",
-                       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 5, -1 ] }", "Material { diffuseColor a b c }"};
+  options.re_Forras =
+      "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+      "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 5, -1 ] }\nMaterial { diffuseColor a b c }";
   EXPECT_THROW(Run(ImportMod::Vrml1, TempFile("bad.wrl", "")), ConvertError);
   ASSERT_EQ(state.AlakzatSzam, 1);
   ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);  // the face naming vertex 6 is dropped
@@ -234,3 +240,79 @@ TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
 }
 
 }  // namespace
+
+// What the window shows at the end of an import, for comparing two runs:
+// the project, every table cell, every check-list item and every control
+// the run wrote.
+void ExpectSameViews(const ProjectState& oneFill, FakeHost& a, const ProjectState& twoFills, FakeHost& b) {
+  EXPECT_TRUE(oneFill == twoFills);
+  for (const char* name : {"sg_Csucsok", "sg_Elek", "sg_Lapok", "sg_Foliak", "sg_Konstansok"}) {
+    FakeTable &x = a.FakeTableNamed(name), &y = b.FakeTableNamed(name);
+    ASSERT_EQ(x.RowCount(), y.RowCount()) << name;
+    EXPECT_EQ(x.Texts(), y.Texts()) << name;
+    EXPECT_EQ(x.CurrentRow(), y.CurrentRow()) << name;
+    for (int r = 0; r < x.RowCount(); ++r)
+      for (int c = 0; c < x.ColumnCount(); ++c) {
+        EXPECT_EQ(x.At(c, r).Color, y.At(c, r).Color) << name << " " << c << " " << r;
+        EXPECT_EQ(x.At(c, r).Bold, y.At(c, r).Bold) << name << " " << c << " " << r;
+      }
+  }
+  for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok", "clb_AlakzatLista"}) {
+    FakeItemList &x = a.FakeListNamed(name), &y = b.FakeListNamed(name);
+    EXPECT_EQ(x.Texts(), y.Texts()) << name;
+    EXPECT_EQ(x.ItemIndex(), y.ItemIndex()) << name;
+    for (int i = 0; i < x.Count() && i < y.Count(); ++i)
+      EXPECT_EQ(std::pair(x.Checked(i), x.ItemEnabled(i)), std::pair(y.Checked(i), y.ItemEnabled(i))) << name;
+  }
+  std::set<std::string> written;
+  for (const FakeHost* host : {&a, &b})
+    for (const std::string& entry : host->Trace)
+      if (entry.starts_with("Set") && entry.find('=') != std::string::npos && entry.find(' ') != std::string::npos)
+        written.insert(entry.substr(entry.find(' ') + 1, entry.find('=') - entry.find(' ') - 1));
+  for (const std::string& name : written) {
+    const FakeHost::Control &x = a.ControlNamed(name), &y = b.ControlNamed(name);
+    EXPECT_EQ(std::tie(x.Enabled, x.Visible, x.Text, x.Hint, x.Checked, x.Color, x.Value, x.MaxValue, x.ItemIndex),
+              std::tie(y.Enabled, y.Visible, y.Text, y.Hint, y.Checked, y.Color, y.Value, y.MaxValue, y.ItemIndex))
+        << name;
+  }
+  EXPECT_EQ(a.Background, b.Background);
+}
+
+// The reader's closing steps and the completion both fill the element tables
+// and the description; nothing is shown in between, so the Processing
+// button fills them once, after the face analysis, and the window ends
+// exactly as it does with both fills.
+TEST_F(ImportRunTest, OneFillOfTheTablesEndsAsTwoFillsDo) {
+  const std::string vrml =
+      "#VRML V1.0 ascii\nDEF BackgroundColor Info { string \"0.2 0.4 0.6\" }\n"
+      "Separator { Coordinate3 { point [ 0 0 0, 2 0 0, 2 2 0, 1 1 0, 0 2 0, 0 0 1 ] }\n"
+      "Material { diffuseColor [ 1 0 0, 0 1 0 ] }\nMaterialBinding { value PER_FACE_INDEXED }\n"
+      "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, 4, -1, 0, 1, 5, -1 ] materialIndex [ 1, 0 ] }\n"
+      "Material { emissiveColor 0 0 1 }\nIndexedLineSet { coordIndex [ 0, 5, -1 ] } }\n"
+      "Separator { Coordinate3 { point [ 0 0 3, 1 0 3, 0 1 3 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n";
+  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
+    SCOPED_TRACE(mode == ImportMod::Vrml1 ? "VRML" : "Vexor Text");
+    const bool isVrml = mode == ImportMod::Vrml1;
+    ProjectState oneFill, twoFills;
+    FakeHost a, b;
+    ImportBeallitasok importOptions;
+    importOptions.fe_File = TempFile(isVrml ? "scene.wrl" : "scene.vxt", isVrml ? vrml : kFaces);
+    if (isVrml) importOptions.re_Forras = vrml;
+    ImportFeldolgozasa(oneFill, a, mode, importOptions, [this] { return now; });
+
+    // The same run with the reader's own fills kept.
+    ImportEredmeny filled;
+    ImportHaladas progress(b, [this] { return now; });
+    ImportMunka munka{twoFills, b, importOptions, progress, filled};
+    twoFills.ImportFolyamatban = true;
+    if (isVrml) VRMLImport(munka);
+    else SzovegesImport(munka);
+    CompleteImport(twoFills, b, mode, importOptions, filled);
+    twoFills.ImportFolyamatban = false;
+    b.SetText("f_Import.sb_Info", "Ready");  // as the run ends
+
+    const auto fills = [](const FakeHost& host) { return std::ranges::count(host.Trace, "sg_Lapok.Clear"); };
+    EXPECT_EQ(fills(b) - fills(a), 1);
+    ExpectSameViews(oneFill, a, twoFills, b);
+  }
+}

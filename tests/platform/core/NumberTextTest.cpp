@@ -87,6 +87,9 @@ TEST_P(ParseNumberTest, AcceptsCommaAndTheLocaleSeparator) {
   // The locale's own separator works too.
   const std::string local = std::string("7") + GetParam() + "25";
   EXPECT_DOUBLE_EQ(*TryParseNumber(local), 7.25);
+  // A text longer than any everyday number: 1 followed by 99 zeros, then a fraction.
+  const std::string longText = "1" + std::string(99, '0') + GetParam() + std::string(40, '0') + "1";
+  EXPECT_DOUBLE_EQ(*TryParseNumber(longText), 1e99);
 }
 
 TEST_P(ParseNumberTest, RefusesWhatIsNotANumber) {
@@ -130,6 +133,35 @@ TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
   }
   EXPECT_EQ(FormatFixed(999999999999999.9, 2), FormatFixedExact(999999999999999.9, 2));
   EXPECT_EQ(FormatFixed(5e-324, 9), "0.000000000");
+  EXPECT_EQ(FormatFixed(-1e-310, 0), "0");
+  // Scaled values past 64 bits take the two-part digit path.
+  for (double v : {18446744.073709551, 18446744.073709552, 99999999999999.98, 123456789012345.0})
+    for (int decimals = 6; decimals <= 9; ++decimals)
+      ASSERT_EQ(FormatFixed(-v, decimals), FormatFixedExact(-v, decimals)) << v << " " << decimals;
+}
+
+// A value lies halfway between two texts of d decimals exactly when it is an
+// odd multiple of 2^-(d+1), j / 2^(d+1) with j odd. At the six decimals of
+// the tables and files: every such single-precision value below 2^11, and
+// the first and last 1024 of every binade of j above up to the single
+// precision's 2^24; at every other count the ties of j below 2^12. Each
+// rounds away from zero as the exact expansion does.
+TEST(FormatFixed, TiesRoundAsTheExactExpansion) {
+  const auto expectTie = [](std::int64_t j, int decimals) {
+    const double tie = std::ldexp(static_cast<double>(j), -(decimals + 1));
+    ASSERT_EQ(FormatFixed(tie, decimals), FormatFixedExact(tie, decimals)) << j << " " << decimals;
+    ASSERT_EQ(FormatFixed(-tie, decimals), FormatFixedExact(-tie, decimals)) << j << " " << decimals;
+  };
+  for (std::int64_t j = 1; j < (std::int64_t{1} << 18); j += 2) expectTie(j, 6);
+  for (int binade = 18; binade < 24; ++binade) {
+    const std::int64_t low = std::int64_t{1} << binade, high = low * 2;
+    for (std::int64_t k = 1; k < 2048; k += 2) {
+      expectTie(low + k, 6);
+      expectTie(high - k, 6);
+    }
+  }
+  for (int decimals = 0; decimals <= 9; ++decimals)
+    for (std::int64_t j = 1; j < (std::int64_t{1} << 12); j += 2) expectTie(j, decimals);
 }
 
 TEST(FormatExponent, FastPathAgreesWithExactExpansion) {

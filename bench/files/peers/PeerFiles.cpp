@@ -1,0 +1,56 @@
+#include "bench/files/peers/PeerFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "bench/model/geometry/BenchMeshes.h"
+#include "files/export/ExportFile.h"
+#include "files/export/ObjExport.h"
+#include "files/export/Vrml1Export.h"
+#include "files/project/ProjectFiles.h"
+#include "model/geometry/Normals.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+ProjectState ColouredTorus(int faces) {
+  ProjectState project = fixtures::With(bench::Torus(faces));
+  project.ProjectSzerzo = "Bench";
+  // Bands of four colours: the VRML file carries a colour list and an index.
+  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
+  auto& solidFaces = project.Alakzatok[0].Lapok;
+  for (std::size_t f = 0; f < solidFaces.size(); ++f) solidFaces[f].Szin = bands[f % 4];
+  NormalisokSzamitasa(project, 0);
+  return project;
+}
+
+}  // namespace
+
+PeerFiles::PeerFiles(int faces) : owned_(true), project_(ColouredTorus(faces)) {
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "vexor_peers_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("No folder for the benchmark files");
+  folder_ = pattern;
+  ExportContext context;
+  context.DateText = "2025.01.01. 12:00:00";
+  WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project_, context, false); });
+  WriteExportFile(Obj(), [&](ExportText& out) { WriteObj(out, project_, context, false); });
+  FakeHost host;
+  ProjectMentes(project_, host, ProjectFile());
+}
+
+PeerFiles::PeerFiles(int faces, std::string folder) : folder_(std::move(folder)), project_(ColouredTorus(faces)) {}
+
+void PeerFiles::RemoveOutputs() const {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_))
+    if (entry.path().filename().string().starts_with(kOutputPrefix)) std::filesystem::remove(entry.path());
+}
+
+PeerFiles::~PeerFiles() {
+  if (!owned_) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}

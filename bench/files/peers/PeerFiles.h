@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "model/ProjectState.h"
+
+// The test solid of one size, a closed torus of quadrilaterals in four
+// colours, and its files: the VRML 1.0 and OBJ exports and the project file,
+// written by our own writers.
+class PeerFiles {
+ public:
+  // Writes the files into a new folder that goes with the object, in memory
+  // where the system offers a memory file system, so that the disk's speed
+  // does not enter the figures.
+  explicit PeerFiles(int faces);
+  // The files another run wrote into `folder`, which stays.
+  PeerFiles(int faces, std::string folder);
+  ~PeerFiles();
+  PeerFiles(const PeerFiles&) = delete;
+  PeerFiles& operator=(const PeerFiles&) = delete;
+
+  int Faces() const { return static_cast<int>(project_.Alakzatok[0].Lapok.size()); }
+  const ProjectState& Project() const { return project_; }
+  const std::string& Folder() const { return folder_; }
+  std::string Vrml() const { return folder_ + "/torus.wrl"; }
+  std::string Obj() const { return folder_ + "/torus.obj"; }
+  std::string ProjectFile() const { return folder_ + "/torus.vxr"; }
+  // A path in the folder for an export, and removing the exports again.
+  std::string Output(const std::string& name) const { return folder_ + "/" + kOutputPrefix + name; }
+  void RemoveOutputs() const;
+
+ private:
+  static constexpr const char* kOutputPrefix = "export-";
+  std::string folder_;
+  bool owned_ = false;
+  ProjectState project_;
+};
