@@ -57,7 +57,7 @@ FlatFrameKind TflCustomFlatEdit::FrameKind() const {
 
 void TflCustomFlatEdit::DoEnter() {
   const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();
-  if (!mousePlacesCaret) selectAll();
+  if (autoSelect_ && !mousePlacesCaret) selectAll();
   if (OnEnter) OnEnter(*this);
 }
 
@@ -94,7 +94,12 @@ void TflCustomFlatEdit::leaveEvent(QEvent* event) {
 }
 
 void TflCustomFlatEdit::focusInEvent(QFocusEvent* event) {
+  const int caret = cursorPosition();
+  const bool hadSelection = hasSelectedText();
   QLineEdit::focusInEvent(event);
+  // Qt selects the whole text when Tab brings the focus; here AutoSelect
+  // alone decides that.
+  if (!autoSelect_ && !hadSelection && hasSelectedText()) setCursorPosition(caret);
   update();
   if (MovesWithinWindow(*event)) DoEnter();
 }

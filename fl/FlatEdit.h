@@ -34,6 +34,11 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   // The frame the edit shows in its present state.
   FlatFrameKind FrameKind() const;
 
+  // Whether entering the edit selects its whole text; off, the caret stays
+  // where it was.
+  bool AutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool select) { autoSelect_ = select; }
+
   TNotifyEvent OnChange;
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
@@ -41,8 +46,8 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   TKeyPressEvent OnKeyPress;
 
  protected:
-  // Entering: selects the whole text unless the mouse is placing the caret,
-  // then fires OnEnter.
+  // Entering: with AutoSelect, selects the whole text unless the mouse is
+  // placing the caret; then fires OnEnter.
   virtual void DoEnter();
   // Leaving: fires OnExit.
   virtual void DoExit();
@@ -56,6 +61,9 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool autoSelect_ = true;
 };
 
 using TflFlatEdit = TflCustomFlatEdit;

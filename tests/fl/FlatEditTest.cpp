@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include "fl/FlatEdit.h"
+#include "fl/FloatEdit.h"
 #include "tests/fl/FlatTestSupport.h"
 
 namespace {
@@ -80,6 +82,60 @@ TEST(FlatEdit, KeyHandlersSeeAndChangeKeys) {
   EXPECT_EQ(edit.text(), "b");
   EXPECT_EQ(presses, QString("axc\b"));
   EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'C', VK_HOME, VK_DELETE, VK_END, VK_BACK}));
+}
+
+// A user tabs or clicks into an edit whose caret was left at 2, or the
+// program gives it the focus: AutoSelect decides whether the whole text is
+// selected; the mouse always places the caret. Number edits enter alike
+// and still keep the value they had on entry.
+TEST(FlatEdit, AutoSelectDecidesWhatEnteringSelects) {
+  enum How { kTabKey, kMouse, kProgram };
+  struct Case {
+    const char* what;
+    bool autoSelect;
+    How how;
+    bool allSelected;
+  };
+  const Case cases[] = {
+      {"Tab", true, kTabKey, true},
+      {"Tab, no auto-select", false, kTabKey, false},
+      {"mouse", true, kMouse, false},
+      {"program", true, kProgram, true},
+      {"program, no auto-select", false, kProgram, false},
+  };
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* start = new TflFlatEdit(&window);
+  auto* text = new TflFlatEdit(&window);
+  auto* number = new TflFlatFloatEdit(&window);
+  for (QWidget* w : std::initializer_list<QWidget*>{start, text, number}) layout->addWidget(w);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  text->setText("12345");
+  number->SetValue(42);
+  for (const Case& c : cases) {
+    for (TflCustomFlatEdit* edit : std::initializer_list<TflCustomFlatEdit*>{text, number}) {
+      SCOPED_TRACE(std::string(c.what) + (edit == number ? ", number" : ", text"));
+      edit->SetAutoSelect(c.autoSelect);
+      edit->setCursorPosition(2);
+      start->setFocus(Qt::OtherFocusReason);
+      if (edit == number) {
+        text->setFocus(Qt::OtherFocusReason);
+        if (c.how == kTabKey) QTest::keyClick(text, Qt::Key_Tab);
+      } else if (c.how == kTabKey) {
+        QTest::keyClick(start, Qt::Key_Tab);
+      }
+      if (c.how == kMouse) QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(3, 5));
+      if (c.how == kProgram) edit->setFocus(Qt::OtherFocusReason);
+      ASSERT_TRUE(edit->hasFocus());
+      EXPECT_EQ(edit->selectedText(), c.allSelected ? edit->text() : QString());
+      if (!c.allSelected && c.how != kMouse) {
+        EXPECT_EQ(edit->cursorPosition(), 2);
+      }
+    }
+    EXPECT_EQ(number->OldValue(), 42);
+  }
 }
 
 }  // namespace
