@@ -3,11 +3,43 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QValidator>
 
 #include "fl/FlatFrame.h"
 #include "platform/KeyCodes.h"
 
 namespace {
+
+QString InCase(const QString& text, TEditCharCase charCase) {
+  switch (charCase) {
+    case ecNormal: return text;
+    case ecUpperCase: return text.toUpper();
+    case ecLowerCase: return text.toLower();
+  }
+  return text;
+}
+
+// Every change to the text passes here: it takes the edit's letter case,
+// and a change by the user, typed or not (a paste, a drop, a middle-click),
+// may not leave what the edit refuses.
+class EditTextValidator : public QValidator {
+ public:
+  explicit EditTextValidator(TflCustomFlatEdit& edit) : QValidator(&edit), edit_(edit), shown_(edit.text()) {
+    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+  }
+
+  State validate(QString& input, int&) const override {
+    input = InCase(input, edit_.CharCase());
+    if (edit_.AcceptsText(input)) return Acceptable;
+    // A text the program wrote that already breaks the rules may still be
+    // edited, or the user could never mend it.
+    return edit_.AcceptsText(shown_) ? Invalid : Intermediate;
+  }
+
+ private:
+  const TflCustomFlatEdit& edit_;
+  QString shown_;  // the text before the change being checked
+};
 
 // The characters a key types: its text, or for Ctrl with a letter and for
 // keys that may come without text (Escape, Enter, Backspace) the control
@@ -46,6 +78,7 @@ TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
   setFrame(false);
   setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
   setAttribute(Qt::WA_Hover);
+  setValidator(new EditTextValidator(*this));
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (OnChange) OnChange(*this);
   });
@@ -54,6 +87,14 @@ TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
 FlatFrameKind TflCustomFlatEdit::FrameKind() const {
   return FlatEditFrameKind(Flat(), hasFocus(), MouseInControl(), Activate(), ShowBorder());
 }
+
+void TflCustomFlatEdit::SetCharCase(TEditCharCase charCase) {
+  if (charCase == charCase_) return;
+  charCase_ = charCase;
+  setText(InCase(text(), charCase));
+}
+
+bool TflCustomFlatEdit::AcceptsText(const QString&) const { return true; }
 
 void TflCustomFlatEdit::DoEnter() {
   const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();

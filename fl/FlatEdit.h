@@ -9,6 +9,9 @@
 #include "platform/core/Colors.h"
 #include "platform/core/VirtualKeys.h"
 
+// The letter case an edit keeps its text in.
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 // A single-line edit with a thin painted frame instead of the usual border:
 // a line in BorderColor while idle, a sunken edge while it has the focus or
 // the mouse is over it. The frame takes a 2-pixel margin round the text.
@@ -38,6 +41,14 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   // where it was.
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool select) { autoSelect_ = select; }
+  // What the user types, pastes or drops and what the program writes take
+  // this case; a new case applies to the present text at once.
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase charCase);
+
+  // Whether the user may change the text to `text` (typing, paste, drop);
+  // any text here.
+  virtual bool AcceptsText(const QString& text) const;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnEnter;
@@ -64,6 +75,7 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
 
  private:
   bool autoSelect_ = true;
+  TEditCharCase charCase_ = ecNormal;
 };
 
 using TflFlatEdit = TflCustomFlatEdit;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QTest>
 #include <QVBoxLayout>
@@ -82,6 +83,32 @@ TEST(FlatEdit, KeyHandlersSeeAndChangeKeys) {
   EXPECT_EQ(edit.text(), "b");
   EXPECT_EQ(presses, QString("axc\b"));
   EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'C', VK_HOME, VK_DELETE, VK_END, VK_BACK}));
+}
+
+// An upper-case field: what the user types, pastes or drops and what the
+// program writes shows in capitals, each change told once; the key handler
+// still sees the key as typed. Switching the case converts the text.
+TEST(FlatEdit, CharCaseAppliesToEveryText) {
+  TflFlatEdit edit;
+  edit.SetCharCase(ecUpperCase);
+  QString keys;
+  std::vector<QString> changes;
+  edit.OnKeyPress = [&keys](TflCustomFlatEdit&, QChar& key) { keys += key; };
+  edit.OnChange = [&changes](TflCustomFlatEdit& sender) { changes.push_back(sender.text()); };
+  QTest::keyClicks(&edit, "ab");
+  EXPECT_EQ(keys, "ab");
+  QApplication::clipboard()->setText("cd");
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  Drop(edit, "e");
+  EXPECT_EQ(edit.text(), "EABCD");
+  EXPECT_EQ(changes, (std::vector<QString>{"A", "AB", "ABCD", "EABCD"}));
+  edit.setText("Vertex");
+  EXPECT_EQ(edit.text(), "VERTEX");
+  edit.SetCharCase(ecLowerCase);
+  EXPECT_EQ(edit.text(), "vertex");
+  edit.SetCharCase(ecNormal);
+  edit.setText("Vertex");
+  EXPECT_EQ(edit.text(), "Vertex");
 }
 
 // A user tabs or clicks into an edit whose caret was left at 2, or the

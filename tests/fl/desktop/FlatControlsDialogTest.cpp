@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -177,6 +178,19 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   EXPECT_EQ(number_->text(), "12,00");
   QTest::keyClick(floatSpin_, Qt::Key_Up);
   EXPECT_EQ(floatSpin_->text(), "1,00");
+}
+
+// The X server keeps a selection, which the middle button pastes: into an
+// editable number field, not into one whose editor is off.
+TEST_F(FlatControlsDialog, TheMiddleButtonPastesOnlyWhereTheEditorIsOn) {
+  QApplication::clipboard()->setText("7", QClipboard::Selection);
+  for (bool editorEnabled : {true, false}) {
+    SCOPED_TRACE(editorEnabled);
+    floatSpin_->SetEditorEnabled(editorEnabled);
+    floatSpin_->clear();
+    QTest::mouseClick(floatSpin_, Qt::MiddleButton, Qt::NoModifier, QPoint(5, floatSpin_->height() / 2));
+    EXPECT_EQ(floatSpin_->text(), editorEnabled ? "7" : "");
+  }
 }
 
 }  // namespace
