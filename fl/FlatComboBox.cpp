@@ -7,10 +7,14 @@
 
 #include <algorithm>
 
+#include "fl/CaselessItemOrder.h"
 #include "fl/ComboItemDelegate.h"
 #include "fl/FlatFrame.h"
+#include "fl/FocusMoves.h"
 #include "fl/SimpleComboList.h"
+#include "fl/TypedCharacters.h"
 #include "platform/Edges.h"
+#include "platform/KeyCodes.h"
 #include "platform/QtColors.h"
 #include "platform/core/SystemMetrics.h"
 
@@ -21,6 +25,8 @@ constexpr int kDropDownCount = 8;
 constexpr int kTextInset = 3;
 // An item's text starts this far into its rectangle.
 constexpr int kItemTextIndent = 2;
+// An edit's length limit when it has none of its own.
+constexpr int kNoLengthLimit = 32767;
 
 // Lists drop down below the box, DropDownCount rows high, where the style
 // would open them over the box as high as the screen.
@@ -38,7 +44,8 @@ class DropDownBelowStyle : public QProxyStyle {
 TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
     : ControlMixin(parent),
       FlatLook(static_cast<QWidget&>(*this)),
-      buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)) {
+      buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)),
+      itemOrder_(new CaselessItemOrder(*this)) {
   SetColor(clWindow);
   auto* listStyle = new DropDownBelowStyle;
   listStyle->setParent(this);
@@ -61,6 +68,7 @@ void TflCustomFlatComboBox::SetStyle(TComboBoxStyle style) {
       Change();
     });
     typingEdit_ = edit;
+    ApplyMaxLength();
   }
   if (style == csSimple && !simpleList_) {
     simpleList_ = new SimpleComboList(*this);
@@ -85,6 +93,18 @@ void TflCustomFlatComboBox::SetItemHeight(int height) {
   view()->doItemsLayout();
   update();
 }
+
+void TflCustomFlatComboBox::SetMaxLength(int length) {
+  maxLength_ = std::max(length, 0);
+  ApplyMaxLength();
+}
+
+void TflCustomFlatComboBox::ApplyMaxLength() {
+  if (QLineEdit* edit = lineEdit()) edit->setMaxLength(maxLength_ > 0 ? maxLength_ : kNoLengthLimit);
+}
+
+bool TflCustomFlatComboBox::Sorted() const { return itemOrder_->On(); }
+void TflCustomFlatComboBox::SetSorted(bool sorted) { itemOrder_->SetOn(sorted); }
 
 void TflCustomFlatComboBox::Change() {
   if (OnChange) OnChange(*this);
@@ -282,4 +302,46 @@ void TflCustomFlatComboBox::changeEvent(QEvent* event) {
   ControlMixin::changeEvent(event);
   // Qt lays out its own edit again after style and font changes.
   if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceChildren();
+}
+
+void TflCustomFlatComboBox::focusInEvent(QFocusEvent* event) {
+  ControlMixin::focusInEvent(event);
+  if (EntersWithinWindow(*event) && OnEnter) OnEnter(*this);
+}
+
+void TflCustomFlatComboBox::focusOutEvent(QFocusEvent* event) {
+  ControlMixin::focusOutEvent(event);
+  if (LeavesWithinWindow(*this, *event) && OnExit) OnExit(*this);
+}
+
+void TflCustomFlatComboBox::keyPressEvent(QKeyEvent* event) {
+  const int code = VirtualKeyOf(*event);
+  int key = code;
+  if (OnKeyDown) OnKeyDown(*this, key, ShiftStateFromQt(event->modifiers()));
+  if (code != 0 && key == 0) return;  // taken by the key-down handler
+
+  const QString typed = TypedCharacters(*event);
+  QString kept;
+  for (QChar c : typed) {
+    if (OnKeyPress) OnKeyPress(*this, c);
+    if (!c.isNull()) kept += c;
+  }
+  if (!typed.isEmpty() && kept.isEmpty()) return;  // every character swallowed
+  if (kept == typed) {
+    ControlMixin::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent replaced(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                     static_cast<quint16>(event->count()));
+  ControlMixin::keyPressEvent(&replaced);
+}
+
+void TflCustomFlatComboBox::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && OnKeyUp) {
+    const int code = VirtualKeyOf(*event);
+    int key = code;
+    OnKeyUp(*this, key, ShiftStateFromQt(event->modifiers()));
+    if (code != 0 && key == 0) return;
+  }
+  ControlMixin::keyReleaseEvent(event);
 }

@@ -9,7 +9,9 @@
 #include "fl/core/FrameKinds.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
+#include "platform/core/VirtualKeys.h"
 
+class CaselessItemOrder;
 class SimpleComboList;
 
 // How a combo box takes its choice: typed, with a drop-down list
@@ -30,6 +32,8 @@ using TOwnerDrawState = unsigned;  // TOwnerDrawStateFlag bits
 // sunken border and a raised button, a pressed button while the list is
 // open. OnDropDown fires before the list opens; when the user picks an item
 // OnClick fires, then OnChange, which also fires for each edit of the text.
+// Keys and focus reach the handlers as in the flat edits (see
+// TflCustomFlatEdit).
 class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
  public:
   using TNotifyEvent = std::function<void(TflCustomFlatComboBox& sender)>;
@@ -39,6 +43,8 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
                                             const TRect& rect, TOwnerDrawState state)>;
   // May change the height of row `index`, which comes in as ItemHeight.
   using TMeasureItemEvent = std::function<void(TflCustomFlatComboBox& sender, int index, int& height)>;
+  using TKeyEvent = std::function<void(TflCustomFlatComboBox& sender, int& key, TShiftState shift)>;
+  using TKeyPressEvent = std::function<void(TflCustomFlatComboBox& sender, QChar& key)>;
 
   explicit TflCustomFlatComboBox(QWidget* parent = nullptr);
 
@@ -53,6 +59,13 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   int DropDownCount() const { return maxVisibleItems(); }
   void SetDropDownCount(int count) { setMaxVisibleItems(count); }
   bool DroppedDown() const { return droppedDown_; }
+  // The most characters the user may type in the styles with an edit; 0
+  // for no limit.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  // Keeps the items in alphabetical order, ignoring case.
+  bool Sorted() const;
+  void SetSorted(bool sorted);
 
   // The drop-down button's rectangle.
   TRect ButtonRect() const;
@@ -75,6 +88,11 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   TNotifyEvent OnDropDown;
   TDrawItemEvent OnDrawItem;
   TMeasureItemEvent OnMeasureItem;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
 
  protected:
   // An item of an owner-drawn box: OnDrawItem when set, else the rectangle
@@ -90,6 +108,10 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void DrawBorder(Canvas& canvas);
@@ -101,6 +123,7 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   TRect TextRect() const;
   int SimpleTextHeight() const;
   void PlaceChildren();
+  void ApplyMaxLength();
   // The user chose item `index` from the simple style's list.
   void Pick(int index);
   // After the user chose an item: OnClick, then OnChange.
@@ -109,6 +132,8 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   bool droppedDown_ = false;
   int buttonWidth_;
   int itemHeight_ = 16;
+  int maxLength_ = 0;
+  CaselessItemOrder* itemOrder_;
   TComboBoxStyle style_ = csDropDown;
   QPointer<QLineEdit> typingEdit_;         // the edit whose typing fires OnChange
   SimpleComboList* simpleList_ = nullptr;  // the list below the text in csSimple

@@ -6,6 +6,8 @@
 #include <QValidator>
 
 #include "fl/FlatFrame.h"
+#include "fl/FocusMoves.h"
+#include "fl/TypedCharacters.h"
 #include "platform/KeyCodes.h"
 
 namespace {
@@ -40,36 +42,6 @@ class EditTextValidator : public QValidator {
   const TflCustomFlatEdit& edit_;
   QString shown_;  // the text before the change being checked
 };
-
-// The characters a key types: its text, or for Ctrl with a letter and for
-// keys that may come without text (Escape, Enter, Backspace) the control
-// character; empty for keys that type nothing.
-QString TypedCharacters(const QKeyEvent& event) {
-  const int key = event.key();
-  if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-    return QString(QChar(key - Qt::Key_A + 1));
-  if (!event.text().isEmpty()) return event.text();
-  switch (key) {
-    case Qt::Key_Escape: return QString(QChar(0x1B));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar('\r'));
-    case Qt::Key_Backspace: return QString(QChar('\b'));
-    default: return {};
-  }
-}
-
-// Focus that goes to or comes from another window or a popup does not enter
-// or leave the field.
-bool MovesWithinWindow(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
-
-// Closing the window does not leave the field either: the focus must land
-// on another control of the same window.
-bool LeavesWithinWindow(const QWidget& self, const QFocusEvent& event) {
-  const QWidget* next = QApplication::focusWidget();
-  return MovesWithinWindow(event) && next && next != &self && next->window() == self.window();
-}
 
 }  // namespace
 
@@ -114,6 +86,10 @@ void TflCustomFlatEdit::KeyPress(QChar& key) {
   if (OnKeyPress) OnKeyPress(*this, key);
 }
 
+void TflCustomFlatEdit::KeyUp(int& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(*this, key, shift);
+}
+
 void TflCustomFlatEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
@@ -142,7 +118,7 @@ void TflCustomFlatEdit::focusInEvent(QFocusEvent* event) {
   // alone decides that.
   if (!autoSelect_ && !hadSelection && hasSelectedText()) setCursorPosition(caret);
   update();
-  if (MovesWithinWindow(*event)) DoEnter();
+  if (EntersWithinWindow(*event)) DoEnter();
 }
 
 void TflCustomFlatEdit::focusOutEvent(QFocusEvent* event) {
@@ -179,4 +155,15 @@ void TflCustomFlatEdit::keyPressEvent(QKeyEvent* event) {
     KeyPress(c);
     if (c.unicode() >= 0x20 && !isReadOnly()) insert(QString(c));
   }
+}
+
+void TflCustomFlatEdit::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its key down and key press, but is let go once.
+  if (!event->isAutoRepeat()) {
+    const int code = VirtualKeyOf(*event);
+    int key = code;
+    KeyUp(key, ShiftStateFromQt(event->modifiers()));
+    if (code != 0 && key == 0) return;
+  }
+  QLineEdit::keyReleaseEvent(event);
 }

@@ -16,13 +16,12 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // a line in BorderColor while idle, a sunken edge while it has the focus or
 // the mouse is over it. The frame takes a 2-pixel margin round the text.
 //
-// Keys reach the edit in two steps, as key down (every key, by key code)
-// and key press (each character typed; control characters included, such as
-// Escape, Enter, Backspace and Ctrl+letter). A handler may clear a key code
-// or set a character to 0 to swallow it; a character it replaces is typed
-// instead. OnEnter and OnExit fire only when the focus moves between this
-// edit and another control of the same window, not when the window or a
-// popup takes it.
+// Keys reach the edit as key down (every key, by key code), key press
+// (each character typed; control characters included, such as Escape,
+// Enter, Backspace and Ctrl+letter) and key up (once, when the key is
+// let go). A handler may clear a key code or set a character to 0 to
+// swallow it; a character it replaces is typed instead. OnEnter and OnExit fire only when the focus moves
+// between this edit and another control of the same window, not when the window or a popup takes it.
 class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
  public:
   using TNotifyEvent = std::function<void(TflCustomFlatEdit& sender)>;
@@ -55,6 +54,7 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
 
  protected:
   // Entering: with AutoSelect, selects the whole text unless the mouse is
@@ -64,6 +64,7 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   virtual void DoExit();
   virtual void KeyDown(int& key, TShiftState shift);
   virtual void KeyPress(QChar& key);
+  virtual void KeyUp(int& key, TShiftState shift);
 
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
@@ -71,6 +72,7 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

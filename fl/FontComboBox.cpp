@@ -32,6 +32,7 @@ const QImage& OutlineFontPicture() {
 TflFlatFontComboBox::TflFlatFontComboBox(QWidget* parent, FontFamilySource families)
     : TflCustomFlatComboBox(parent), families_(std::move(families)) {
   SetStyle(csOwnerDrawFixed);
+  SetSorted(true);
   connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { Reset(); });
   Reset();
   setCurrentIndex(0);

@@ -58,12 +58,14 @@ TEST(FlatEdit, LeavingTheMouseRestoresTheIdleFrame) {
   EXPECT_EQ(edit.Version(), "1.26");
 }
 
-// Keys arrive as key down by code and key press by character; a handler
-// can swallow either, or type another character instead.
+// Keys arrive as key down by code, key press by character and key up by
+// code; a handler can swallow a key down or a character, or type another
+// character instead.
 TEST(FlatEdit, KeyHandlersSeeAndChangeKeys) {
   TflFlatEdit edit;
-  std::vector<int> downs;
+  std::vector<int> downs, ups;
   QString presses;
+  edit.OnKeyUp = [&ups](TflCustomFlatEdit&, int& key, TShiftState) { ups.push_back(key); };
   edit.OnKeyDown = [&](TflCustomFlatEdit&, int& key, TShiftState) {
     downs.push_back(key);
     if (key == VK_DELETE) key = 0;
@@ -83,6 +85,10 @@ TEST(FlatEdit, KeyHandlersSeeAndChangeKeys) {
   EXPECT_EQ(edit.text(), "b");
   EXPECT_EQ(presses, QString("axc\b"));
   EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'C', VK_HOME, VK_DELETE, VK_END, VK_BACK}));
+  EXPECT_EQ(ups, downs);
+  QKeyEvent held(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(&edit, &held);
+  EXPECT_EQ(ups.size(), downs.size()) << "a repeating key is let go only once";
 }
 
 // An upper-case field: what the user types, pastes or drops and what the
