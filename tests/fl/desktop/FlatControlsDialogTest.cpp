@@ -144,6 +144,49 @@ TEST(FlatComboDropDown, ShowsEightRowsBelowTheBox) {
   EXPECT_FALSE(box.DroppedDown());
 }
 
+// A user drops down a list whose rows the program draws (a colour swatch
+// per row, 20 pixels high), sees them on screen and clicks the third.
+TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
+  const TColor swatches[] = {clRed, clLime, clBlue, clYellow};
+  TflFlatComboBox box;
+  box.SetStyle(csOwnerDrawFixed);
+  box.SetItemHeight(20);
+  box.addItems({"Red", "Green", "Blue", "Yellow"});
+  box.setCurrentIndex(0);
+  box.OnDrawItem = [&swatches](TflCustomFlatComboBox&, Canvas& canvas, int index, const TRect& rect,
+                               TOwnerDrawState) {
+    canvas.FillRect(rect);
+    canvas.FillRect(Rect(rect.Left + 2, rect.Top + 2, rect.Left + 12, rect.Bottom - 2), swatches[index]);
+  };
+  std::vector<std::string> events;
+  box.OnClick = [&events](TflCustomFlatComboBox&) { events.push_back("click"); };
+  box.OnChange = [&events](TflCustomFlatComboBox&) { events.push_back("change"); };
+  box.resize(150, 22);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(140, 11));
+  QAbstractItemView* list = box.view();
+  QTRY_VERIFY(list->isVisible());
+  QTest::qWait(50);
+  QWidget* popup = list->window();
+  const QImage shot = popup->screen()->grabWindow(popup->winId()).toImage();
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    const QPoint swatch =
+        list->viewport()->mapTo(popup, list->visualRect(list->model()->index(row, 0)).topLeft());
+    EXPECT_EQ(list->visualRect(list->model()->index(row, 0)).height(), 20);
+    EXPECT_EQ(Pixel(shot, swatch.x() + 6, swatch.y() + 10), ColorToRGB(swatches[row]));
+  }
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualRect(list->model()->index(2, 0)).center());
+  QTRY_VERIFY(!list->isVisible());
+  EXPECT_EQ(box.currentIndex(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "change"}));
+  QTest::qWait(50);
+  const QImage closed = box.screen()->grabWindow(box.winId()).toImage();
+  EXPECT_EQ(Pixel(closed, 9, 11), ColorToRGB(clBlue)) << "the text part shows the picked row";
+}
+
 // A user clicks into the number field, selects its text and types.
 TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   int errors = 0;
