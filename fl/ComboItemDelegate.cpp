@@ -20,7 +20,7 @@ void ComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QSize ComboItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QSize size = QStyledItemDelegate::sizeHint(option, index);
-  if (box_.OwnerDrawn()) size.setHeight(box_.RowHeight(index.row()));
-  return size;
+  // The rows span the list, which is as wide as the box.
+  if (box_.OwnerDrawn()) return {box_.width(), box_.RowHeight(index.row())};
+  return QStyledItemDelegate::sizeHint(option, index);
 }
