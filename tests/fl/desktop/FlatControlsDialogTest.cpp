@@ -85,13 +85,13 @@ TEST_F(FlatControlsDialog, EditsShowTheSunkenFrameWhenHoveredOrFocused) {
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(clWindow));
 
     QTest::mouseMove(edit, QPoint(edit->width() / 3, edit->height() / 2));
-    QTRY_VERIFY(edit->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->MouseInControl(); }));
     shot = Screenshot(edit);
     EXPECT_EQ(Pixel(shot, right, bottom), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(clBtnFace));
 
     QTest::mouseMove(&dialog_, QPoint(2, 2));
-    QTRY_VERIFY(!edit->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->MouseInControl(); }));
     edit->setFocus(Qt::TabFocusReason);
     shot = Screenshot(edit);
     EXPECT_EQ(Pixel(shot, right, bottom), ColorToRGB(clBtnHighlight));
@@ -109,13 +109,13 @@ TEST_F(FlatControlsDialog, CombosRaiseTheirButtonUnderTheMouse) {
     EXPECT_EQ(Pixel(shot, b.Right - 1, b.Bottom - 1), ColorToRGB(clBtnShadow));
 
     QTest::mouseMove(combo, QPoint(combo->width() / 3, combo->height() / 2));
-    QTRY_VERIFY(combo->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->MouseInControl(); }));
     shot = Screenshot(combo);
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(cl3DDkShadow));
     EXPECT_EQ(Pixel(shot, b.Right - 1, b.Bottom - 1), ColorToRGB(cl3DDkShadow));
 
     QTest::mouseMove(&dialog_, QPoint(2, 2));
-    QTRY_VERIFY(!combo->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->MouseInControl(); }));
     combo->setFocus(Qt::TabFocusReason);
     shot = Screenshot(combo);
     EXPECT_EQ(Pixel(shot, 4, combo->height() / 2), ColorToRGB(clHighlight))
@@ -135,7 +135,7 @@ TEST(FlatComboDropDown, ShowsEightRowsBelowTheBox) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   box.showPopup();
   QAbstractItemView* list = box.view();
-  QTRY_VERIFY(list->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
   const int rowHeight = list->sizeHintForRow(0);
   EXPECT_GE(list->height(), 8 * rowHeight);
   EXPECT_LT(list->height(), 9 * rowHeight);
@@ -145,7 +145,7 @@ TEST(FlatComboDropDown, ShowsEightRowsBelowTheBox) {
 }
 
 // A user drops down a list whose rows the program draws (a colour swatch
-// per row, 20 pixels high), sees them on screen and clicks the third.
+// per row, 20 pixels high), sees them and clicks the third.
 TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
   const TColor swatches[] = {clRed, clLime, clBlue, clYellow};
   TflFlatComboBox box;
@@ -166,25 +166,25 @@ TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(140, 11));
   QAbstractItemView* list = box.view();
-  QTRY_VERIFY(list->isVisible());
-  QTest::qWait(50);
-  QWidget* popup = list->window();
-  const QImage shot = popup->screen()->grabWindow(popup->winId()).toImage();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+  // The list's own picture: windows of other programs on the same screen
+  // cannot cover it.
+  const QImage shot = list->viewport()->grab().toImage();
   for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
-    const QPoint swatch =
-        list->viewport()->mapTo(popup, list->visualRect(list->model()->index(row, 0)).topLeft());
-    EXPECT_EQ(list->visualRect(list->model()->index(row, 0)).height(), 20);
-    EXPECT_EQ(Pixel(shot, swatch.x() + 6, swatch.y() + 10), ColorToRGB(swatches[row]));
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    EXPECT_EQ(rect.height(), 20);
+    EXPECT_EQ(Pixel(shot, rect.left() + 6, rect.top() + 10), ColorToRGB(swatches[row]));
   }
+  // The list ignores a release that comes as quickly as the second click of
+  // a double click after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->visualRect(list->model()->index(2, 0)).center());
-  QTRY_VERIFY(!list->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
   EXPECT_EQ(box.currentIndex(), 2);
   EXPECT_EQ(events, (std::vector<std::string>{"click", "change"}));
-  QTest::qWait(50);
-  const QImage closed = box.screen()->grabWindow(box.winId()).toImage();
-  EXPECT_EQ(Pixel(closed, 9, 11), ColorToRGB(clBlue)) << "the text part shows the picked row";
+  EXPECT_EQ(Pixel(box.grab().toImage(), 9, 11), ColorToRGB(clBlue)) << "the text part shows the picked row";
 }
 
 // A user clicks into the number field, selects its text and types.
@@ -193,7 +193,7 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   number_->OnError = [&errors](TflCustomFlatEdit&) { ++errors; };
   text_->setFocus(Qt::TabFocusReason);
   QTest::mouseClick(number_, Qt::LeftButton, Qt::NoModifier, QPoint(5, number_->height() / 2));
-  QTRY_VERIFY(number_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return number_->hasFocus(); }));
   QTest::keyClick(number_, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(number_, "-");
   EXPECT_EQ(number_->text(), "-0");
@@ -201,7 +201,7 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   QTest::keyClicks(number_, "1e");
   EXPECT_EQ(number_->text(), "-1e");
   QTest::keyClick(number_, Qt::Key_Tab);
-  QTRY_VERIFY(number_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return number_->hasFocus(); }));
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(number_->text(), "5,00");
 
@@ -217,7 +217,7 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
 
   QTest::keyClicks(number_, "12");
   QTest::keyClick(number_, Qt::Key_Tab);
-  QTRY_VERIFY(floatSpin_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return floatSpin_->hasFocus(); }));
   EXPECT_EQ(number_->text(), "12,00");
   QTest::keyClick(floatSpin_, Qt::Key_Up);
   EXPECT_EQ(floatSpin_->text(), "1,00");
