@@ -337,6 +337,7 @@ void TflCustomFlatComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TflCustomFlatComboBox::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its key down and key press, but is let go once.
   if (!event->isAutoRepeat() && OnKeyUp) {
     const int code = VirtualKeyOf(*event);
     int key = code;

@@ -73,7 +73,7 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   // Item `index` drawn in the rectangle for the state: the brush in the
   // highlight colour or the box's colour, the font's colour to match, the
   // item drawn (by DrawItem in the owner-drawn styles), then the focus
-  // rectangle when focused. An index below 0 leaves the rectangle empty.
+  // rectangle when focused. An index below 0 only fills the rectangle.
   void PaintItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState state);
   // The height of row `index` of the list in the owner-drawn styles.
   int RowHeight(int index);

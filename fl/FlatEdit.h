@@ -18,10 +18,11 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 //
 // Keys reach the edit as key down (every key, by key code), key press
 // (each character typed; control characters included, such as Escape,
-// Enter, Backspace and Ctrl+letter) and key up (once, when the key is
-// let go). A handler may clear a key code or set a character to 0 to
-// swallow it; a character it replaces is typed instead. OnEnter and OnExit fire only when the focus moves
-// between this edit and another control of the same window, not when the window or a popup takes it.
+// Enter, Backspace and Ctrl+letter) and key up (once, when the key is let
+// go). A handler may clear a key code or set a character to 0 to swallow
+// it; a character it replaces is typed instead. OnEnter and OnExit fire
+// only when the focus moves between this edit and another control of the
+// same window, not when the window or a popup takes it.
 class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
  public:
   using TNotifyEvent = std::function<void(TflCustomFlatEdit& sender)>;
