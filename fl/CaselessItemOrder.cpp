@@ -6,7 +6,8 @@
 
 namespace {
 
-// The role holding the text the items sort by.
+// The role holding the text the items sort by; away from Qt::UserRole,
+// where items keep the data they were added with.
 constexpr int kSortKeyRole = Qt::UserRole + 0x5A;
 
 }  // namespace
