@@ -5,8 +5,17 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include <algorithm>
+
+#include "fl/CaselessItemOrder.h"
+#include "fl/ComboItemDelegate.h"
 #include "fl/FlatFrame.h"
+#include "fl/FocusMoves.h"
+#include "fl/SimpleComboList.h"
+#include "fl/TypedCharacters.h"
 #include "platform/Edges.h"
+#include "platform/KeyCodes.h"
+#include "platform/QtColors.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
@@ -14,6 +23,10 @@ namespace {
 constexpr int kDropDownCount = 8;
 // The text part's inset from the outline.
 constexpr int kTextInset = 3;
+// An item's text starts this far into its rectangle.
+constexpr int kItemTextIndent = 2;
+// An edit's length limit when it has none of its own.
+constexpr int kNoLengthLimit = 32767;
 
 // Lists drop down below the box, DropDownCount rows high, where the style
 // would open them over the box as high as the screen.
@@ -31,39 +44,98 @@ class DropDownBelowStyle : public QProxyStyle {
 TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
     : ControlMixin(parent),
       FlatLook(static_cast<QWidget&>(*this)),
-      buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)) {
+      buttonWidth_(GetSystemMetrics(SM_CXVSCROLL)),
+      itemOrder_(new CaselessItemOrder(*this)) {
   SetColor(clWindow);
   auto* listStyle = new DropDownBelowStyle;
   listStyle->setParent(this);
   setStyle(listStyle);
+  setItemDelegate(new ComboItemDelegate(*this));
   setAttribute(Qt::WA_Hover);
   setMaxVisibleItems(kDropDownCount);
   SetStyle(csDropDown);
-  connect(this, &QComboBox::activated, this, [this] { Change(); });
+  connect(this, &QComboBox::activated, this, [this] { Picked(); });
 }
 
 void TflCustomFlatComboBox::SetStyle(TComboBoxStyle style) {
   style_ = style;
-  setEditable(style != csDropDownList);
+  setEditable(style == csDropDown || style == csSimple);
   QLineEdit* edit = lineEdit();
   if (edit && edit != typingEdit_) {
     edit->setFrame(false);
-    connect(edit, &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (simpleList_) simpleList_->FollowText(text);
+      Change();
+    });
     typingEdit_ = edit;
+    ApplyMaxLength();
   }
-  PlaceLineEdit();
+  if (style == csSimple && !simpleList_) {
+    simpleList_ = new SimpleComboList(*this);
+    simpleList_->OnPick = [this](int index) { Pick(index); };
+    ColorChanged();
+    simpleList_->show();
+  } else if (style != csSimple && simpleList_) {
+    delete simpleList_;
+    simpleList_ = nullptr;
+  }
+  // The simple style grows downwards to show its list.
+  setSizePolicy(QSizePolicy::Preferred, style == csSimple ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+  updateGeometry();
+  view()->doItemsLayout();
+  PlaceChildren();
   update();
 }
 
+void TflCustomFlatComboBox::SetItemHeight(int height) {
+  if (height < 1 || height == itemHeight_) return;
+  itemHeight_ = height;
+  view()->doItemsLayout();
+  update();
+}
+
+void TflCustomFlatComboBox::SetMaxLength(int length) {
+  maxLength_ = std::max(length, 0);
+  ApplyMaxLength();
+}
+
+void TflCustomFlatComboBox::ApplyMaxLength() {
+  if (QLineEdit* edit = lineEdit()) edit->setMaxLength(maxLength_ > 0 ? maxLength_ : kNoLengthLimit);
+}
+
+bool TflCustomFlatComboBox::Sorted() const { return itemOrder_->On(); }
+void TflCustomFlatComboBox::SetSorted(bool sorted) { itemOrder_->SetOn(sorted); }
+
 void TflCustomFlatComboBox::Change() {
   if (OnChange) OnChange(*this);
+}
+
+void TflCustomFlatComboBox::Picked() {
+  if (OnClick) OnClick(*this);
+  Change();
+}
+
+void TflCustomFlatComboBox::Pick(int index) {
+  setCurrentIndex(index);
+  setEditText(itemText(index));
+  Picked();
 }
 
 TRect TflCustomFlatComboBox::ButtonRect() const {
   return Rect(width() - buttonWidth_ - 2, 2, width() - 2, height() - 2);
 }
 
+int TflCustomFlatComboBox::SimpleTextHeight() const { return fontMetrics().height() + 2 * kTextInset + 2; }
+
+TRect TflCustomFlatComboBox::TextRect() const {
+  if (style_ == csSimple)
+    return Rect(kTextInset, kTextInset, width() - kTextInset, SimpleTextHeight() - kTextInset);
+  return Rect(kTextInset, kTextInset, ButtonRect().Left - 1, height() - kTextInset);
+}
+
 void TflCustomFlatComboBox::showPopup() {
+  if (style_ == csSimple) return;  // its list is always shown
+  if (OnDropDown) OnDropDown(*this);
   droppedDown_ = true;
   update();
   QComboBox::showPopup();
@@ -75,16 +147,78 @@ void TflCustomFlatComboBox::hidePopup() {
   update();
 }
 
-void TflCustomFlatComboBox::PlaceLineEdit() {
-  QLineEdit* edit = lineEdit();
-  if (!edit) return;
-  const int right = style_ == csSimple ? width() - kTextInset : ButtonRect().Left - 1;
-  edit->setGeometry(kTextInset, kTextInset, right - kTextInset, height() - 2 * kTextInset);
+QSize TflCustomFlatComboBox::sizeHint() const {
+  QSize size = QComboBox::sizeHint();
+  if (simpleList_) {
+    const int row = std::max(simpleList_->sizeHintForRow(0), fontMetrics().height());
+    size.setHeight(SimpleTextHeight() + maxVisibleItems() * row + 2);
+  }
+  return size;
 }
 
-void TflCustomFlatComboBox::DrawSelectedItem(Canvas& canvas, const TRect& rect) {
-  TRect r = rect;
-  canvas.DrawText(currentText(), r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+QSize TflCustomFlatComboBox::minimumSizeHint() const {
+  QSize size = QComboBox::minimumSizeHint();
+  if (simpleList_) size.setHeight(SimpleTextHeight());
+  return size;
+}
+
+void TflCustomFlatComboBox::PlaceChildren() {
+  if (QLineEdit* edit = lineEdit()) {
+    const TRect text = TextRect();
+    edit->setGeometry(text.Left, text.Top, text.Width(), text.Height());
+  }
+  if (simpleList_) {
+    // Inside the two frame rings, below the text and its dividing line.
+    const int top = SimpleTextHeight();
+    simpleList_->setGeometry(2, top, width() - 4, std::max(0, height() - top - 2));
+  }
+}
+
+void TflCustomFlatComboBox::PaintItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState state) {
+  canvas.Brush = TBrush{};
+  canvas.Brush.Color = (state & odSelected) ? clHighlight : Color();
+  const TColor text = (state & odDisabled)   ? clGrayText
+                      : (state & odSelected) ? clHighlightText
+                                             : clWindowText;
+  canvas.Font = TFont(font(), text);
+  if (index < 0)
+    canvas.FillRect(rect);
+  else if (OwnerDrawn())
+    DrawItem(canvas, index, rect, state);
+  else
+    DrawItemText(canvas, index, rect);
+  if (state & odFocused) canvas.DrawFocusRect(rect);
+}
+
+int TflCustomFlatComboBox::RowHeight(int index) {
+  int height = itemHeight_;
+  if (style_ == csOwnerDrawVariable) MeasureItem(index, height);
+  return height;
+}
+
+void TflCustomFlatComboBox::DrawItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState state) {
+  if (OnDrawItem)
+    OnDrawItem(*this, canvas, index, rect, state);
+  else
+    DrawItemText(canvas, index, rect);
+}
+
+void TflCustomFlatComboBox::MeasureItem(int index, int& height) {
+  if (OnMeasureItem) OnMeasureItem(*this, index, height);
+}
+
+void TflCustomFlatComboBox::DrawItemText(Canvas& canvas, int index, const TRect& rect) {
+  canvas.FillRect(rect);
+  TRect text = Rect(rect.Left + kItemTextIndent, rect.Top, rect.Right, rect.Bottom);
+  canvas.Brush.Style = bsClear;
+  canvas.DrawText(itemText(index), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
+void TflCustomFlatComboBox::ColorChanged() {
+  if (!simpleList_) return;
+  QPalette palette = simpleList_->palette();
+  palette.setColor(QPalette::Base, ToQColor(Color()));
+  simpleList_->setPalette(palette);
 }
 
 void TflCustomFlatComboBox::paintEvent(QPaintEvent*) {
@@ -92,16 +226,16 @@ void TflCustomFlatComboBox::paintEvent(QPaintEvent*) {
   Canvas canvas(painter);
   canvas.FillRect(Rect(0, 0, width(), height()), Color());
   if (!lineEdit()) {
-    TRect text = Rect(kTextInset, kTextInset, ButtonRect().Left - 1, height() - kTextInset);
-    const bool highlighted = hasFocus() && !droppedDown_;
-    canvas.FillRect(text, highlighted ? clHighlight : Color());
-    canvas.Font = TFont(font(), isEnabled() ? (highlighted ? clHighlightText : clWindowText) : clGrayText);
-    canvas.Brush.Style = bsClear;
-    DrawSelectedItem(canvas, InflateRect(text, -1, 0));
-    if (highlighted) canvas.DrawFocusRect(text);
+    TOwnerDrawState state = odComboBoxEdit;
+    if (hasFocus() && !droppedDown_) state |= odSelected | odFocused;
+    if (!isEnabled()) state |= odDisabled;
+    PaintItem(canvas, currentIndex(), TextRect(), state);
   }
   DrawBorder(canvas);
-  if (style_ != csSimple) DrawButton(canvas);
+  if (style_ == csSimple)
+    DrawListDivider(canvas);
+  else
+    DrawButton(canvas);
 }
 
 void TflCustomFlatComboBox::DrawBorder(Canvas& canvas) {
@@ -116,6 +250,11 @@ void TflCustomFlatComboBox::DrawBorder(Canvas& canvas) {
   canvas.FrameRect(r);
   canvas.Brush.Color = Color();
   canvas.FrameRect(InflateRect(r, -1, -1));
+}
+
+void TflCustomFlatComboBox::DrawListDivider(Canvas& canvas) {
+  const int y = SimpleTextHeight() - 1;
+  canvas.FillRect(Rect(2, y, width() - 2, y + 1), ShowBorder() ? BorderColor() : Color());
 }
 
 void TflCustomFlatComboBox::DrawButton(Canvas& canvas) {
@@ -156,11 +295,54 @@ void TflCustomFlatComboBox::leaveEvent(QEvent* event) {
 
 void TflCustomFlatComboBox::resizeEvent(QResizeEvent* event) {
   ControlMixin::resizeEvent(event);
-  PlaceLineEdit();
+  PlaceChildren();
 }
 
 void TflCustomFlatComboBox::changeEvent(QEvent* event) {
   ControlMixin::changeEvent(event);
   // Qt lays out its own edit again after style and font changes.
-  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceLineEdit();
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceChildren();
+}
+
+void TflCustomFlatComboBox::focusInEvent(QFocusEvent* event) {
+  ControlMixin::focusInEvent(event);
+  if (EntersWithinWindow(*event) && OnEnter) OnEnter(*this);
+}
+
+void TflCustomFlatComboBox::focusOutEvent(QFocusEvent* event) {
+  ControlMixin::focusOutEvent(event);
+  if (LeavesWithinWindow(*this, *event) && OnExit) OnExit(*this);
+}
+
+void TflCustomFlatComboBox::keyPressEvent(QKeyEvent* event) {
+  const int code = VirtualKeyOf(*event);
+  int key = code;
+  if (OnKeyDown) OnKeyDown(*this, key, ShiftStateFromQt(event->modifiers()));
+  if (code != 0 && key == 0) return;  // taken by the key-down handler
+
+  const QString typed = TypedCharacters(*event);
+  QString kept;
+  for (QChar c : typed) {
+    if (OnKeyPress) OnKeyPress(*this, c);
+    if (!c.isNull()) kept += c;
+  }
+  if (!typed.isEmpty() && kept.isEmpty()) return;  // every character swallowed
+  if (kept == typed) {
+    ControlMixin::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent replaced(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                     static_cast<quint16>(event->count()));
+  ControlMixin::keyPressEvent(&replaced);
+}
+
+void TflCustomFlatComboBox::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its key down and key press, but is let go once.
+  if (!event->isAutoRepeat() && OnKeyUp) {
+    const int code = VirtualKeyOf(*event);
+    int key = code;
+    OnKeyUp(*this, key, ShiftStateFromQt(event->modifiers()));
+    if (code != 0 && key == 0) return;
+  }
+  ControlMixin::keyReleaseEvent(event);
 }

@@ -3,41 +3,45 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QValidator>
 
 #include "fl/FlatFrame.h"
+#include "fl/FocusMoves.h"
+#include "fl/TypedCharacters.h"
 #include "platform/KeyCodes.h"
 
 namespace {
 
-// The characters a key types: its text, or for Ctrl with a letter and for
-// keys that may come without text (Escape, Enter, Backspace) the control
-// character; empty for keys that type nothing.
-QString TypedCharacters(const QKeyEvent& event) {
-  const int key = event.key();
-  if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-    return QString(QChar(key - Qt::Key_A + 1));
-  if (!event.text().isEmpty()) return event.text();
-  switch (key) {
-    case Qt::Key_Escape: return QString(QChar(0x1B));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar('\r'));
-    case Qt::Key_Backspace: return QString(QChar('\b'));
-    default: return {};
+QString InCase(const QString& text, TEditCharCase charCase) {
+  switch (charCase) {
+    case ecNormal: return text;
+    case ecUpperCase: return text.toUpper();
+    case ecLowerCase: return text.toLower();
   }
+  return text;
 }
 
-// Focus that goes to or comes from another window or a popup does not enter
-// or leave the field.
-bool MovesWithinWindow(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
+// Every change to the text passes here: it takes the edit's letter case,
+// and a change by the user, typed or not (a paste, a drop, a middle-click),
+// may not leave what the edit refuses.
+class EditTextValidator : public QValidator {
+ public:
+  explicit EditTextValidator(TflCustomFlatEdit& edit) : QValidator(&edit), edit_(edit), shown_(edit.text()) {
+    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+  }
 
-// Closing the window does not leave the field either: the focus must land
-// on another control of the same window.
-bool LeavesWithinWindow(const QWidget& self, const QFocusEvent& event) {
-  const QWidget* next = QApplication::focusWidget();
-  return MovesWithinWindow(event) && next && next != &self && next->window() == self.window();
-}
+  State validate(QString& input, int&) const override {
+    input = InCase(input, edit_.CharCase());
+    if (edit_.AcceptsText(input)) return Acceptable;
+    // A text the program wrote that already breaks the rules may still be
+    // edited, or the user could never mend it.
+    return edit_.AcceptsText(shown_) ? Invalid : Intermediate;
+  }
+
+ private:
+  const TflCustomFlatEdit& edit_;
+  QString shown_;  // the text before the change being checked
+};
 
 }  // namespace
 
@@ -46,6 +50,7 @@ TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
   setFrame(false);
   setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
   setAttribute(Qt::WA_Hover);
+  setValidator(new EditTextValidator(*this));
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (OnChange) OnChange(*this);
   });
@@ -55,9 +60,17 @@ FlatFrameKind TflCustomFlatEdit::FrameKind() const {
   return FlatEditFrameKind(Flat(), hasFocus(), MouseInControl(), Activate(), ShowBorder());
 }
 
+void TflCustomFlatEdit::SetCharCase(TEditCharCase charCase) {
+  if (charCase == charCase_) return;
+  charCase_ = charCase;
+  setText(InCase(text(), charCase));
+}
+
+bool TflCustomFlatEdit::AcceptsText(const QString&) const { return true; }
+
 void TflCustomFlatEdit::DoEnter() {
   const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();
-  if (!mousePlacesCaret) selectAll();
+  if (autoSelect_ && !mousePlacesCaret) selectAll();
   if (OnEnter) OnEnter(*this);
 }
 
@@ -71,6 +84,10 @@ void TflCustomFlatEdit::KeyDown(int& key, TShiftState shift) {
 
 void TflCustomFlatEdit::KeyPress(QChar& key) {
   if (OnKeyPress) OnKeyPress(*this, key);
+}
+
+void TflCustomFlatEdit::KeyUp(int& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(*this, key, shift);
 }
 
 void TflCustomFlatEdit::paintEvent(QPaintEvent* event) {
@@ -94,9 +111,14 @@ void TflCustomFlatEdit::leaveEvent(QEvent* event) {
 }
 
 void TflCustomFlatEdit::focusInEvent(QFocusEvent* event) {
+  const int caret = cursorPosition();
+  const bool hadSelection = hasSelectedText();
   QLineEdit::focusInEvent(event);
+  // Qt selects the whole text when Tab brings the focus; here AutoSelect
+  // alone decides that.
+  if (!autoSelect_ && !hadSelection && hasSelectedText()) setCursorPosition(caret);
   update();
-  if (MovesWithinWindow(*event)) DoEnter();
+  if (EntersWithinWindow(*event)) DoEnter();
 }
 
 void TflCustomFlatEdit::focusOutEvent(QFocusEvent* event) {
@@ -133,4 +155,15 @@ void TflCustomFlatEdit::keyPressEvent(QKeyEvent* event) {
     KeyPress(c);
     if (c.unicode() >= 0x20 && !isReadOnly()) insert(QString(c));
   }
+}
+
+void TflCustomFlatEdit::keyReleaseEvent(QKeyEvent* event) {
+  // A held key repeats its key down and key press, but is let go once.
+  if (!event->isAutoRepeat()) {
+    const int code = VirtualKeyOf(*event);
+    int key = code;
+    KeyUp(key, ShiftStateFromQt(event->modifiers()));
+    if (code != 0 && key == 0) return;
+  }
+  QLineEdit::keyReleaseEvent(event);
 }

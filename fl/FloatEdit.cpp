@@ -1,34 +1,12 @@
 #include "fl/FloatEdit.h"
 
 #include <QTimer>
-#include <QValidator>
 
 #include <algorithm>
 
 #include "platform/core/NumberText.h"
 
 namespace {
-
-// Every change the user makes to the text, typed or not, passes here: a
-// paste, a drop or a middle-click may not leave what typing could not.
-class NumberTextValidator : public QValidator {
- public:
-  explicit NumberTextValidator(TflCustomFlatFloatEdit& edit)
-      : QValidator(&edit), edit_(edit), shown_(edit.text()) {
-    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
-  }
-
-  State validate(QString& input, int&) const override {
-    if (edit_.AcceptsText(input)) return Acceptable;
-    // A text the program wrote that already breaks the rules may still be
-    // edited, or the user could never mend it.
-    return edit_.AcceptsText(shown_) ? Invalid : Intermediate;
-  }
-
- private:
-  const TflCustomFlatFloatEdit& edit_;
-  QString shown_;  // the text before the change being checked
-};
 
 Qt::Alignment QtAlignment(TAlignment alignment) {
   switch (alignment) {
@@ -43,7 +21,6 @@ Qt::Alignment QtAlignment(TAlignment alignment) {
 
 TflCustomFlatFloatEdit::TflCustomFlatFloatEdit(QWidget* parent)
     : TflCustomFlatEdit(parent), separator_(::DecimalSeparator()) {
-  setValidator(new NumberTextValidator(*this));
   setAlignment(QtAlignment(alignment_));
   setText(QString::fromStdString(FormatNumberField(minValue_, Format())));
 }

@@ -42,8 +42,8 @@ class TflCustomFlatFloatEdit : public TflCustomFlatEdit {
 
   TNotifyEvent OnError;
 
-  // Whether the user may change the text to `text` (typing, paste, drop).
-  virtual bool AcceptsText(const QString& text) const;
+  // A text that keeps the typing rules (see FilterNumberKey).
+  bool AcceptsText(const QString& text) const override;
 
  protected:
   void DoEnter() override;

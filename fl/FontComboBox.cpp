@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -28,35 +27,12 @@ const QImage& OutlineFontPicture() {
   return picture;
 }
 
-// The list's rows: every item drawn by the box's own routine.
-class FontItemDelegate : public QStyledItemDelegate {
- public:
-  explicit FontItemDelegate(TflFlatFontComboBox& box) : QStyledItemDelegate(&box), box_(box) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    Canvas canvas(*painter);
-    const TRect row = Bounds(option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height());
-    const bool selected = option.state & QStyle::State_Selected;
-    canvas.FillRect(row, selected ? clHighlight : clWindow);
-    canvas.Font = TFont(box_.font(), selected ? clHighlightText : clWindowText);
-    canvas.Brush.Style = bsClear;
-    box_.DrawFontItem(canvas, row, index.row());
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-    return {box_.width(), std::max(box_.fontMetrics().height(), kPictureHeight) + 2};
-  }
-
- private:
-  const TflFlatFontComboBox& box_;
-};
-
 }  // namespace
 
 TflFlatFontComboBox::TflFlatFontComboBox(QWidget* parent, FontFamilySource families)
     : TflCustomFlatComboBox(parent), families_(std::move(families)) {
-  SetStyle(csDropDownList);
-  setItemDelegate(new FontItemDelegate(*this));
+  SetStyle(csOwnerDrawFixed);
+  SetSorted(true);
   connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { Reset(); });
   Reset();
   setCurrentIndex(0);
@@ -125,6 +101,7 @@ void TflFlatFontComboBox::Reset() {
 }
 
 void TflFlatFontComboBox::DrawFontItem(Canvas& canvas, const TRect& rect, int index) const {
+  canvas.FillRect(rect);
   const int flags = FontFlags(index);
   TRect text = rect;
   if (showPictures_) {
@@ -144,6 +121,6 @@ void TflFlatFontComboBox::DrawFontItem(Canvas& canvas, const TRect& rect, int in
   canvas.Font = own;
 }
 
-void TflFlatFontComboBox::DrawSelectedItem(Canvas& canvas, const TRect& rect) {
-  if (currentIndex() >= 0) DrawFontItem(canvas, rect, currentIndex());
+void TflFlatFontComboBox::DrawItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState) {
+  DrawFontItem(canvas, rect, index);
 }

@@ -33,11 +33,12 @@ class TflFlatFontComboBox : public TflCustomFlatComboBox {
   // Lists the families again, keeping the selected one where it still is.
   virtual void Reset();
 
-  // One item: picture, then the family's name in its own font.
+  // One item: the rectangle filled with the brush, the picture, then the
+  // family's name in its own font.
   void DrawFontItem(Canvas& canvas, const TRect& rect, int index) const;
 
  protected:
-  void DrawSelectedItem(Canvas& canvas, const TRect& rect) override;
+  void DrawItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState state) override;
 
  private:
   FontFamilySource families_;

@@ -16,9 +16,20 @@ constexpr int kMinWidth = 15;
 constexpr int kRepeatDelay = 400;
 constexpr int kRepeatInterval = 100;
 
+// An empty bitmap brings back the default arrow with its one image.
+void SetGlyphOrDefault(SpinArrowButton* button, const QImage& bitmap, bool up) {
+  if (!bitmap.isNull()) {
+    button->SetGlyph(bitmap);
+    return;
+  }
+  button->SetGlyph(DefaultSpinGlyph(up));
+  button->SetNumGlyphs(1);
+}
+
 }  // namespace
 
-SpinArrowButton::SpinArrowButton(bool up, QWidget* parent) : QAbstractButton(parent), up_(up) {
+SpinArrowButton::SpinArrowButton(bool up, QWidget* parent) : QAbstractButton(parent) {
+  glyph_.SetBitmap(DefaultSpinGlyph(up));
   setFocusPolicy(Qt::NoFocus);
   setAutoRepeat(true);
   setAutoRepeatDelay(kRepeatDelay);
@@ -28,6 +39,16 @@ SpinArrowButton::SpinArrowButton(bool up, QWidget* parent) : QAbstractButton(par
 
 void SpinArrowButton::SetFlat(bool flat) {
   flat_ = flat;
+  update();
+}
+
+void SpinArrowButton::SetGlyph(const QImage& bitmap) {
+  glyph_.SetBitmap(bitmap);
+  update();
+}
+
+void SpinArrowButton::SetNumGlyphs(int count) {
+  glyph_.SetNumGlyphs(count);
   update();
 }
 
@@ -49,15 +70,11 @@ void SpinArrowButton::paintEvent(QPaintEvent*) {
   } else if (underMouse() && isEnabled()) {
     DrawEdge(canvas, face, BDR_RAISEDINNER, BF_RECT);
   }
-  // A five-pixel arrow, one pixel lower and to the right while pressed.
+  // The glyph centred, one pixel lower and to the right while pressed.
   const int shift = pressed ? 1 : 0;
-  const int x = (width() - 5) / 2 + shift;
-  const int y = (height() - 3) / 2 + shift;
-  const TColor color = isEnabled() ? clBtnText : clGrayText;
-  for (int row = 0; row < 3; ++row) {
-    const int line = up_ ? row : 2 - row;
-    canvas.FillRect(Rect(x + 2 - line, y + row, x + 3 + line, y + row + 1), color);
-  }
+  const QSize glyph = glyph_.ImageSize();
+  glyph_.Draw(canvas, (width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift,
+              isEnabled(), pressed);
   if (focusRect_) canvas.DrawFocusRect(InflateRect(Rect(0, 0, width(), height()), -2, -2));
 }
 
@@ -80,6 +97,9 @@ void TflSpinButton::SetFlat(bool flat) {
   up_->SetFlat(flat);
   down_->SetFlat(flat);
 }
+
+void TflSpinButton::SetUpGlyph(const QImage& bitmap) { SetGlyphOrDefault(up_, bitmap, true); }
+void TflSpinButton::SetDownGlyph(const QImage& bitmap) { SetGlyphOrDefault(down_, bitmap, false); }
 
 void TflSpinButton::SetFocusedButton(SpinArrowButton* button) {
   if (!TabStop() || !isEnabled()) return;

@@ -5,15 +5,20 @@
 
 #include <functional>
 
+#include "fl/SpinGlyph.h"
 #include "platform/Control.h"
 
-// One half of a spin button: a flat button with a small arrow that repeats
-// its click while held.
+// One half of a spin button: a flat button showing its glyph (a small arrow
+// unless given another) that repeats its click while held.
 class SpinArrowButton : public QAbstractButton {
  public:
   SpinArrowButton(bool up, QWidget* parent);
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
+  const QImage& Glyph() const { return glyph_.Bitmap(); }
+  void SetGlyph(const QImage& bitmap);
+  int NumGlyphs() const { return glyph_.NumGlyphs(); }
+  void SetNumGlyphs(int count);
   // Drawn round the button while its spin button has the focus.
   void SetFocusRect(bool shown);
 
@@ -21,8 +26,8 @@ class SpinArrowButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool up_;
   bool flat_ = true;
+  SpinGlyph glyph_;
   bool focusRect_ = false;
 };
 
@@ -42,6 +47,16 @@ class TflSpinButton : public ControlMixin<QWidget> {
   void SetFocusedButton(SpinArrowButton* button);
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
+  // The halves' glyphs; an empty image brings back the default arrow with
+  // one image.
+  const QImage& UpGlyph() const { return up_->Glyph(); }
+  void SetUpGlyph(const QImage& bitmap);
+  int UpNumGlyphs() const { return up_->NumGlyphs(); }
+  void SetUpNumGlyphs(int count) { up_->SetNumGlyphs(count); }
+  const QImage& DownGlyph() const { return down_->Glyph(); }
+  void SetDownGlyph(const QImage& bitmap);
+  int DownNumGlyphs() const { return down_->NumGlyphs(); }
+  void SetDownNumGlyphs(int count) { down_->SetNumGlyphs(count); }
   QWidget* FocusControl() const { return focusControl_; }
   void SetFocusControl(QWidget* control) { focusControl_ = control; }
 

@@ -1,7 +1,10 @@
 #include "fl/SpinEdit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -12,6 +15,18 @@ namespace {
 constexpr int kDefaultWidth = 75;
 constexpr int kButtonWidth = 15;
 constexpr int kButtonHeight = 17;
+
+// A drop, or the middle button pasting the selection.
+bool ChangesText(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return true;
+    case QEvent::MouseButtonRelease:
+      return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -28,10 +43,6 @@ TflCustomFlatFloatSpinEdit::TflCustomFlatFloatSpinEdit(QWidget* parent)
 void TflCustomFlatFloatSpinEdit::SetFlat(bool flat) {
   TflCustomFlatFloatEdit::SetFlat(flat);
   button_->SetFlat(flat);
-}
-
-bool TflCustomFlatFloatSpinEdit::AcceptsText(const QString& text) const {
-  return editorEnabled_ && TflCustomFlatFloatEdit::AcceptsText(text);
 }
 
 void TflCustomFlatFloatSpinEdit::Step(double by) {
@@ -56,6 +67,25 @@ void TflCustomFlatFloatSpinEdit::KeyDown(int& key, TShiftState shift) {
 void TflCustomFlatFloatSpinEdit::KeyPress(QChar& key) {
   TflCustomFlatFloatEdit::KeyPress(key);
   if (!editorEnabled_) key = QChar();
+}
+
+bool TflCustomFlatFloatSpinEdit::event(QEvent* event) {
+  if (!editorEnabled_ && ChangesText(*event)) {
+    event->ignore();
+    return true;
+  }
+  return TflCustomFlatFloatEdit::event(event);
+}
+
+void TflCustomFlatFloatSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // Made as for a read-only edit, the menu offers no entry that changes the
+  // text.
+  const bool readOnly = isReadOnly();
+  setReadOnly(readOnly || !editorEnabled_);
+  QMenu* menu = createStandardContextMenu();
+  setReadOnly(readOnly);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 int TflCustomFlatFloatSpinEdit::MinHeight() const {

@@ -19,7 +19,6 @@ class TflCustomFlatFloatSpinEdit : public TflCustomFlatFloatEdit {
   TflSpinButton* Button() const { return button_; }
 
   void SetFlat(bool flat) override;
-  bool AcceptsText(const QString& text) const override;
 
   // Value plus or minus Increment, checked and formatted; a read-only edit
   // only beeps.
@@ -29,6 +28,10 @@ class TflCustomFlatFloatSpinEdit : public TflCustomFlatFloatEdit {
  protected:
   void KeyDown(int& key, TShiftState shift) override;
   void KeyPress(QChar& key) override;
+  // Without the editor, drops, the middle button's paste and the context
+  // menu change nothing either.
+  bool event(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

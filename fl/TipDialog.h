@@ -29,6 +29,9 @@ class TflTipDialog : public QObject {
 
   TColor BackColor() const;
   void SetBackColor(TColor color);
+  // The form's frame, bsDialog at first; set it while the form is hidden.
+  TFormBorderStyle BorderStyle() const { return form_->BorderStyle(); }
+  void SetBorderStyle(TFormBorderStyle style) { form_->SetBorderStyle(style); }
   QString Caption() const;
   void SetCaption(const QString& caption);
   QString CloseButton() const;

@@ -118,6 +118,11 @@ Tfrm_TipOfTheDay::Tfrm_TipOfTheDay(QWidget* parent)
   connect(btn_Close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void Tfrm_TipOfTheDay::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  SetFormBorderStyle(*this, style);
+}
+
 void Tfrm_TipOfTheDay::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());

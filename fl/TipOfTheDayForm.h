@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "platform/FormBorderStyle.h"
+
 // Where the tips' random choices come from; tests script them.
 struct TipRandomSource {
   std::function<void()> Reseed;          // each time the form is shown
@@ -26,6 +28,9 @@ class Tfrm_TipOfTheDay : public QDialog {
   QStringList Tips;
   TipRandomSource RandomSource = ClockSeededRandomSource();
 
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+
   QPushButton* btn_Next;
   QPushButton* btn_Close;
   QWidget* Panel;
@@ -43,4 +48,6 @@ class Tfrm_TipOfTheDay : public QDialog {
 
  private:
   void ShowRandomTip();
+
+  TFormBorderStyle borderStyle_ = bsDialog;
 };

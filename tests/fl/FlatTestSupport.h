@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QWidget>
 
 #include "platform/QtColors.h"
@@ -19,4 +20,14 @@ inline void Hover(QWidget& widget, bool inside) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&widget, &leave);
   }
+}
+
+// Text dragged from elsewhere and dropped on the control's left end.
+inline void Drop(QWidget& widget, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &enter);
+  QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &drop);
 }

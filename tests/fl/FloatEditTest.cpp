@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -11,19 +10,10 @@
 #include "fl/FloatEdit.h"
 #include "fl/SpinEdit.h"
 #include "platform/core/NumberText.h"
+#include "tests/fl/FlatTestSupport.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
 
 namespace {
-
-// Text dragged from elsewhere and dropped on the edit's left end.
-void Drop(QWidget& widget, const QString& text) {
-  QMimeData data;
-  data.setText(text);
-  QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &enter);
-  QDropEvent drop(QPointF(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&widget, &drop);
-}
 
 // Two number edits in a window, the first one focused.
 class FloatEditFixture : public testing::Test {

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -9,6 +11,7 @@
 
 #include "fl/SpinEdit.h"
 #include "platform/core/NumberText.h"
+#include "tests/fl/FlatTestSupport.h"
 
 namespace {
 
@@ -64,6 +67,23 @@ TEST_F(SpinEditFixture, WithoutTheEditorOnlyStepsChangeTheText) {
   QTest::keyClick(spin_, Qt::Key_Delete);
   QApplication::clipboard()->setText("9");
   QTest::keyClick(spin_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(spin_->text(), "5,00");
+  // The context menu's commands and a drop.
+  spin_->selectAll();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(3, 3), spin_->mapToGlobal(QPoint(3, 3)));
+  QApplication::sendEvent(spin_, &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  int enabled = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (action->isEnabled()) ++enabled;
+    action->trigger();
+  }
+  EXPECT_EQ(enabled, 1) << "only Copy";
+  spin_->deselect();
+  menu->close();
+  Drop(*spin_, "7");
   EXPECT_EQ(spin_->text(), "5,00");
   QTest::keyClick(spin_, Qt::Key_Up);
   EXPECT_EQ(spin_->text(), "6,00");

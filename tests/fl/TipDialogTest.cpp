@@ -136,4 +136,37 @@ TEST(TipDialog, FormLayoutAndForwardedSettings) {
   EXPECT_EQ(QColor(dialog.Image().pixel(5, 5)), QColor(Qt::red)) << "the dialog keeps its own copy";
 }
 
+// Each border style frames the form as its kind of window, fixed or
+// sizeable, keeping the caption without buttons and the form's size; the
+// form still shows and closes.
+TEST_F(TipDialogFixture, BorderStyleFramesTheForm) {
+  struct Case {
+    TFormBorderStyle style;
+    Qt::WindowType kind;
+    bool frameless, sizeable;
+  };
+  const Case cases[] = {
+      {bsNone, Qt::Window, true, false},      {bsSingle, Qt::Window, false, false},
+      {bsSizeable, Qt::Window, false, true},  {bsToolWindow, Qt::Tool, false, false},
+      {bsSizeToolWin, Qt::Tool, false, true}, {bsDialog, Qt::Dialog, false, false},
+  };
+  Tfrm_TipOfTheDay& form = dialog_.Form();
+  EXPECT_EQ(dialog_.BorderStyle(), bsDialog);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    dialog_.SetBorderStyle(c.style);
+    EXPECT_EQ(dialog_.BorderStyle(), c.style);
+    EXPECT_EQ(form.windowType(), c.kind);
+    EXPECT_EQ(form.windowFlags().testFlag(Qt::FramelessWindowHint), c.frameless);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(form.size(), QSize(432, 220));
+    EXPECT_EQ(form.minimumSize() == form.maximumSize(), !c.sizeable);
+    bool shown = false;
+    Execute([&shown](Tfrm_TipOfTheDay& f) { shown = f.isVisible(); });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -84,13 +85,13 @@ TEST_F(FlatControlsDialog, EditsShowTheSunkenFrameWhenHoveredOrFocused) {
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(clWindow));
 
     QTest::mouseMove(edit, QPoint(edit->width() / 3, edit->height() / 2));
-    QTRY_VERIFY(edit->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->MouseInControl(); }));
     shot = Screenshot(edit);
     EXPECT_EQ(Pixel(shot, right, bottom), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(clBtnFace));
 
     QTest::mouseMove(&dialog_, QPoint(2, 2));
-    QTRY_VERIFY(!edit->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->MouseInControl(); }));
     edit->setFocus(Qt::TabFocusReason);
     shot = Screenshot(edit);
     EXPECT_EQ(Pixel(shot, right, bottom), ColorToRGB(clBtnHighlight));
@@ -108,13 +109,13 @@ TEST_F(FlatControlsDialog, CombosRaiseTheirButtonUnderTheMouse) {
     EXPECT_EQ(Pixel(shot, b.Right - 1, b.Bottom - 1), ColorToRGB(clBtnShadow));
 
     QTest::mouseMove(combo, QPoint(combo->width() / 3, combo->height() / 2));
-    QTRY_VERIFY(combo->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->MouseInControl(); }));
     shot = Screenshot(combo);
     EXPECT_EQ(Pixel(shot, 1, 1), ColorToRGB(cl3DDkShadow));
     EXPECT_EQ(Pixel(shot, b.Right - 1, b.Bottom - 1), ColorToRGB(cl3DDkShadow));
 
     QTest::mouseMove(&dialog_, QPoint(2, 2));
-    QTRY_VERIFY(!combo->MouseInControl());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->MouseInControl(); }));
     combo->setFocus(Qt::TabFocusReason);
     shot = Screenshot(combo);
     EXPECT_EQ(Pixel(shot, 4, combo->height() / 2), ColorToRGB(clHighlight))
@@ -134,7 +135,7 @@ TEST(FlatComboDropDown, ShowsEightRowsBelowTheBox) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   box.showPopup();
   QAbstractItemView* list = box.view();
-  QTRY_VERIFY(list->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
   const int rowHeight = list->sizeHintForRow(0);
   EXPECT_GE(list->height(), 8 * rowHeight);
   EXPECT_LT(list->height(), 9 * rowHeight);
@@ -143,13 +144,56 @@ TEST(FlatComboDropDown, ShowsEightRowsBelowTheBox) {
   EXPECT_FALSE(box.DroppedDown());
 }
 
+// A user drops down a list whose rows the program draws (a colour swatch
+// per row, 20 pixels high), sees them and clicks the third.
+TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
+  const TColor swatches[] = {clRed, clLime, clBlue, clYellow};
+  TflFlatComboBox box;
+  box.SetStyle(csOwnerDrawFixed);
+  box.SetItemHeight(20);
+  box.addItems({"Red", "Green", "Blue", "Yellow"});
+  box.setCurrentIndex(0);
+  box.OnDrawItem = [&swatches](TflCustomFlatComboBox&, Canvas& canvas, int index, const TRect& rect,
+                               TOwnerDrawState) {
+    canvas.FillRect(rect);
+    canvas.FillRect(Rect(rect.Left + 2, rect.Top + 2, rect.Left + 12, rect.Bottom - 2), swatches[index]);
+  };
+  std::vector<std::string> events;
+  box.OnClick = [&events](TflCustomFlatComboBox&) { events.push_back("click"); };
+  box.OnChange = [&events](TflCustomFlatComboBox&) { events.push_back("change"); };
+  box.resize(150, 22);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(140, 11));
+  QAbstractItemView* list = box.view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+  // The list's own picture: windows of other programs on the same screen
+  // cannot cover it.
+  const QImage shot = list->viewport()->grab().toImage();
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    EXPECT_EQ(rect.height(), 20);
+    EXPECT_EQ(Pixel(shot, rect.left() + 6, rect.top() + 10), ColorToRGB(swatches[row]));
+  }
+  // The list ignores a release that comes as quickly as the second click of
+  // a double click after it opened.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualRect(list->model()->index(2, 0)).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+  EXPECT_EQ(box.currentIndex(), 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "change"}));
+  EXPECT_EQ(Pixel(box.grab().toImage(), 9, 11), ColorToRGB(clBlue)) << "the text part shows the picked row";
+}
+
 // A user clicks into the number field, selects its text and types.
 TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   int errors = 0;
   number_->OnError = [&errors](TflCustomFlatEdit&) { ++errors; };
   text_->setFocus(Qt::TabFocusReason);
   QTest::mouseClick(number_, Qt::LeftButton, Qt::NoModifier, QPoint(5, number_->height() / 2));
-  QTRY_VERIFY(number_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return number_->hasFocus(); }));
   QTest::keyClick(number_, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(number_, "-");
   EXPECT_EQ(number_->text(), "-0");
@@ -157,7 +201,7 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   QTest::keyClicks(number_, "1e");
   EXPECT_EQ(number_->text(), "-1e");
   QTest::keyClick(number_, Qt::Key_Tab);
-  QTRY_VERIFY(number_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return number_->hasFocus(); }));
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(number_->text(), "5,00");
 
@@ -173,10 +217,23 @@ TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
 
   QTest::keyClicks(number_, "12");
   QTest::keyClick(number_, Qt::Key_Tab);
-  QTRY_VERIFY(floatSpin_->hasFocus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return floatSpin_->hasFocus(); }));
   EXPECT_EQ(number_->text(), "12,00");
   QTest::keyClick(floatSpin_, Qt::Key_Up);
   EXPECT_EQ(floatSpin_->text(), "1,00");
+}
+
+// The X server keeps a selection, which the middle button pastes: into an
+// editable number field, not into one whose editor is off.
+TEST_F(FlatControlsDialog, TheMiddleButtonPastesOnlyWhereTheEditorIsOn) {
+  QApplication::clipboard()->setText("7", QClipboard::Selection);
+  for (bool editorEnabled : {true, false}) {
+    SCOPED_TRACE(editorEnabled);
+    floatSpin_->SetEditorEnabled(editorEnabled);
+    floatSpin_->clear();
+    QTest::mouseClick(floatSpin_, Qt::MiddleButton, Qt::NoModifier, QPoint(5, floatSpin_->height() / 2));
+    EXPECT_EQ(floatSpin_->text(), editorEnabled ? "7" : "");
+  }
 }
 
 }  // namespace
