@@ -34,10 +34,7 @@ function(vexor_test name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
   if(T_GUI)
-    # GUI tests share one X server: its pointer, focus and screen. Run one
-    # at a time, so that no test moves the pointer or covers a window under
-    # another.
-    set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK x_display
+    set_tests_properties(${name} PROPERTIES LABELS gui
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
   elseif(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl
