@@ -44,7 +44,6 @@ void TCustomGridViewControl::Paint(Canvas& canvas) {
     PaintSlides(canvas);
   } else {
     PaintReport(canvas);
-    PaintFiller(canvas);
     if (RowCount() == 0) PaintCaption(canvas);
   }
   if (OnPostDraw) OnPostDraw(*this, canvas);
@@ -56,8 +55,15 @@ void TCustomGridViewControl::ClipTo(Canvas& canvas, const TRect& r) const {
 
 void TCustomGridViewControl::ResetClip(Canvas& canvas) const { canvas.Painter().setClipRegion(paint_->Region); }
 
+// The strip right of the columns comes before the headers, so that the
+// input row and the footer end in button faces across it.
 void TCustomGridViewControl::PaintReport(Canvas& canvas) {
   PaintRows(canvas);
+  TStyleDisplay& display = *currentDisplay_;
+  display.Themed = ThemesAvailable() && enableVisualStyles_;
+  display.TextRightToLeft = isRightToLeft();
+  display.SetCanvas(canvas);
+  PaintFiller(canvas);
   PaintHeaders(canvas);
 }
 
@@ -273,9 +279,6 @@ void TCustomGridViewControl::InvalidateFocusFrame(int dx) {
 void TCustomGridViewControl::PaintHeaders(Canvas& canvas) {
   const TGridGeometry& geometry = paint_->Geometry;
   TStyleDisplay& display = *currentDisplay_;
-  display.Themed = ThemesAvailable() && enableVisualStyles_;
-  display.TextRightToLeft = isRightToLeft();
-  display.SetCanvas(canvas);
   const int hpos = HorzScrollBar().Position();
   const int width = viewport()->width();
   const TRect input = geometry.InputRect();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gridview/DrawProvider.h"
+#include "gridview/GraphicsProvider.h"
 #include "gridview/TextualEditor.h"
 #include "gridview/core/ColorMixing.h"
 #include "platform/ThemeServices.h"
@@ -130,13 +131,68 @@ TEST_F(GridPaintingTest, FocusedSelectionIsAQuarterOfTheHighlightInTheGridColour
 
 TEST_F(GridPaintingTest, UnfocusedSelectionIsButtonFaceWithoutAFocusFrame) {
   Focus();
+  Forget();
   Unfocus();
+  // The selected row repaints in its new colours.
+  QRegion repainted;
+  for (const QRegion& r : grid.invalidated) repainted += r;
+  const TRect row = grid.Geometry().RowRect(2);
+  EXPECT_TRUE(repainted.contains(QRect(row.Left, row.Top, row.Width(), row.Height())));
   const QImage image = Picture();
   EXPECT_EQ(At(image, Inside(kNumber, 2)), ColorToRGB(clBtnFace));
   EXPECT_EQ(At(image, Inside(kName, 2)), ColorToRGB(clBtnFace));
   EXPECT_EQ(At(image, Inside(kName, 3)), ColorToRGB(clYellow));
   EXPECT_EQ(At(image, {0, grid.Geometry().RowTop(2) + 5}), ColorToRGB(clBtnFace));
   EXPECT_EQ(grid.GetCellTextColor(kName, 2), clWindowText);
+}
+
+TEST_F(GridPaintingTest, WithoutAlphaBlendingTheFocusFrameIsDottedAndInverts) {
+  grid.SetAppearanceOptions(0);
+  Focus();
+  const QImage image = Picture();
+  const int top = grid.Geometry().RowTop(2);
+  const TColor highlight = ColorToRGB(clHighlight);
+  const TColor inverted = highlight ^ 0xFFFFFF;
+  EXPECT_EQ(At(image, {40, top + 5}), highlight);
+  for (int x = 40; x < 44; ++x) {
+    EXPECT_EQ(At(image, {x, top}), (x + top) % 2 == 0 ? inverted : highlight) << x;
+  }
+}
+
+TEST_F(GridPaintingTest, PostDrawComesLastOverEverything) {
+  int paints = 0;
+  grid.OnPostDraw = [&](TCustomGridViewControl&, Canvas& canvas) {
+    ++paints;
+    canvas.FillRect(Rect(0, 0, 4, 4), clLime);
+  };
+  const QImage image = Picture();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(At(image, {1, 1}), ColorToRGB(clLime));
+  EXPECT_NE(At(image, {5, 5}), ColorToRGB(clLime));
+}
+
+TEST_F(GridPaintingTest, InputRowFooterAndIndicatorCornersBesideTheColumns) {
+  ThemeServices::SetThemesEnabled(false);
+  grid.SetOptions(grid.Options() | goInput | goFooter | goIndicator);
+  const QImage image = Picture();
+  const TGridGeometry geometry = grid.Geometry();
+  const int right = TGridGeometry::kIndicatorWidth + grid.Columns().TotalWidth();
+  const int width = grid.viewport()->width();
+  const TRect input = Rect(right, geometry.InputRect().Top, width, geometry.InputRect().Bottom);
+  const TRect footer = Rect(right, geometry.FooterRect().Top, width, geometry.FooterRect().Bottom);
+  const TRect header = Rect(0, 0, TGridGeometry::kIndicatorWidth, grid.HeaderSize());
+  const TRect inputCorner = Rect(0, input.Top, TGridGeometry::kIndicatorWidth, input.Bottom);
+  const TRect footerCorner = Rect(0, footer.Top, TGridGeometry::kIndicatorWidth, footer.Bottom);
+  const QImage expected = Paint(image.width(), image.height(), [&](Canvas& canvas) {
+    TGraphicsProvider::DrawButtonFace(canvas, input, false);
+    TGraphicsProvider::DrawButtonFace(canvas, footer, false);
+    TGraphicsProvider::DrawButtonFace(canvas, header, false);
+    TGraphicsProvider::DrawButtonFace(canvas, footerCorner, false);
+    canvas.FillRect(inputCorner, kTableColor);
+  });
+  for (const TRect& r : {input, footer, header, footerCorner, inputCorner}) {
+    EXPECT_TRUE(SamePixels(image, expected, r)) << r.Left << ", " << r.Top;
+  }
 }
 
 TEST_F(GridPaintingTest, AnEditorInsideTheGridKeepsItFocused) {

@@ -40,6 +40,39 @@ class TextualEditorTest : public ::testing::Test {
   void TearDown() override { ThemeServices::SetThemesEnabled(true); }
 };
 
+TEST_F(TextualEditorTest, ANewEditorIsHiddenSmallInTheWindowColourAndBringsItsCursor) {
+  RegisterCursor(crReversedArrow, QCursor(Qt::ArrowCursor));
+  const TTextualEditor editor;
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(editor.size(), QSize(121, 20));
+  EXPECT_EQ(editor.Color(), clWindow);
+  EXPECT_FALSE(editor.ParentColor());
+  EXPECT_TRUE(editor.TabStop());
+  EXPECT_EQ(editor.BorderStyle(), bsSingle);
+  EXPECT_EQ(editor.VerticalAlignment(), vaMiddle);
+  EXPECT_FALSE(editor.AutoSelect());
+  EXPECT_EQ(Cursors(crReversedArrow).pixmap().toImage(), LoadCursorResource("REVERSEDARROW").pixmap().toImage());
+}
+
+// An editor that paints its client area itself.
+class PaintingEditor : public TTextualEditor {
+ public:
+  bool UsesDefaultPaint() const override { return false; }
+
+ protected:
+  void PaintEditor(Canvas& canvas) override { canvas.FillRect(ClientRect(), clYellow); }
+};
+
+TEST_F(TextualEditorTest, AnEditorThatPaintsItselfKeepsItsBorder) {
+  PaintingEditor editor;
+  editor.SetAsText(QStringLiteral("hidden"));
+  ThemeServices::SetThemesEnabled(false);
+  const QImage image = Render(editor);
+  EXPECT_EQ(Ink(image.copy(2, 2, 117, 16)), QRect(0, 0, 117, 16));
+  EXPECT_EQ(PixelAt(image, 10, 10), ColorToRGB(clYellow));
+  EXPECT_EQ(PixelAt(image, 0, 10), ColorToRGB(clBtnShadow));
+}
+
 // The editor's text is exactly where text drawn at the top-left corner of
 // GetEditRect would be, whatever the border, margin and alignments.
 TEST_F(TextualEditorTest, TheTextLiesInTheEditRectangle) {
