@@ -200,7 +200,7 @@ void TCustomGridViewControl::SelectCell(int col, int row) {
   }
 }
 
-// The open editor is a cell editor inside the grid.
+// On the grid, its client, or the cell editor open inside it.
 bool TCustomGridViewControl::Focused() const {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
@@ -249,7 +249,9 @@ TGridMetrics TCustomGridViewControl::Metrics() const {
 std::vector<TColumnSpan> TCustomGridViewControl::ColumnSpans() const {
   std::vector<TColumnSpan> spans;
   spans.reserve(static_cast<std::size_t>(columns_->Count()));
-  for (int place = 0; place < columns_->Count(); ++place) spans.push_back(ColumnSpan(columns_->ByPosition(place).Index()));
+  for (int place = 0; place < columns_->Count(); ++place) {
+    spans.push_back(ColumnSpan(columns_->ByPosition(place).Index()));
+  }
   return spans;
 }
 

@@ -223,9 +223,9 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // never here.
   virtual bool HidePartialRows() const { return false; }
 
-  // Rows, then headers, input row and footer, the strip right of the
-  // columns and the caption of an empty grid; or the slides. Nothing while
-  // a column is being sized: its sizing lines would be damaged.
+  // Rows, the strip right of the columns, headers, input row and footer,
+  // and the caption of an empty grid; or the slides. Nothing while a column
+  // is being sized: its sizing lines would be damaged.
   void Paint(Canvas& canvas) override;
   virtual void PaintCell(Canvas& canvas, int col, int row);
   // The frame of the current row or cell, when the grid has the focus.
