@@ -54,6 +54,21 @@ TEST_F(TextualEditorTest, ANewEditorIsHiddenSmallInTheWindowColourAndBringsItsCu
   EXPECT_EQ(Cursors(crReversedArrow).pixmap().toImage(), LoadCursorResource("REVERSEDARROW").pixmap().toImage());
 }
 
+TEST_F(TextualEditorTest, TheTextTakesTheFontColourGiven) {
+  TTextualEditor editor;
+  editor.SetAsText(QStringLiteral("red"));
+  editor.SetFontColor(clRed);
+  const QImage image = Render(editor);
+  const QRect ink = Ink(image.copy(2, 2, 117, 16));
+  ASSERT_TRUE(ink.isValid());
+  for (int y = ink.top(); y <= ink.bottom(); ++y) {
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+      const TColor c = PixelAt(image, x + 2, y + 2);
+      EXPECT_TRUE(c == clRed || c == clWhite) << x << ", " << y;
+    }
+  }
+}
+
 // An editor that paints its client area itself.
 class PaintingEditor : public TTextualEditor {
  public:
