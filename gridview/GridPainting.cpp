@@ -99,7 +99,8 @@ void TCustomGridViewControl::PaintRows(Canvas& canvas) {
   TPaintPass& pass = *paint_;
   const TGridGeometry& geometry = pass.Geometry;
   const TRect data = geometry.DataArea();
-  if ((pass.Region & ToQRect(data)).isEmpty()) return;
+  // The rows' indicator cells lie left of the data area.
+  if ((pass.Region & ToQRect(Rect(0, data.Top, data.Right, data.Bottom))).isEmpty()) return;
   ClipTo(canvas, data);
   const std::vector<TColumnSpan> spans = ColumnSpans();
   const int hpos = HorzScrollBar().Position();

@@ -486,6 +486,14 @@ TEST_F(GridPaintingTest, TheIndicatorMarksTheSelectedAndCurrentRows) {
     });
     EXPECT_TRUE(SamePixels(image, expected, cell)) << row;
   }
+  // The indicator column repaints on its own.
+  QImage alone(grid.viewport()->size(), QImage::Format_RGB32);
+  alone.fill(qRgb(255, 0, 255));
+  const TRect strip = grid.Geometry().IndicatorRect();
+  grid.viewport()->render(&alone, QPoint(), QRegion(strip.Left, strip.Top, strip.Width(), strip.Height()),
+                          QWidget::RenderFlags());
+  const TRect current = grid.Geometry().RowRect(2);
+  EXPECT_TRUE(SamePixels(alone, image, Rect(0, current.Top, width, current.Bottom)));
 }
 
 TEST_F(GridPaintingTest, SlidesAreBlocksWithTheCurrentOneFramedInTheHighlight) {
