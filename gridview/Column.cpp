@@ -2,7 +2,64 @@
 
 #include <algorithm>
 
+#include "gridview/CellEditor.h"
+#include "gridview/ColumnElements.h"
 #include "gridview/Columns.h"
+
+TCustomColumn::TCustomColumn() = default;
+
+TCustomColumn::~TCustomColumn() = default;
+
+// Every setting in the order the settings are read, each through its
+// setter, so that the grid hears of each change.
+void TCustomColumn::Assign(const TCustomColumn& source) {
+  if (&source == this) return;
+  SetAlignment(source.alignment_);
+  SetColor(source.color_);
+  SetCursor(source.cursor_);
+  SetDefaultValue(source.defaultValue_);
+  SetDrawingOptions(source.drawingOptions_);
+  SetFont(source.font_);
+  footer_.Assign(source.footer_);
+  header_.Assign(source.header_);
+  SetInputCaption(source.inputCaption_);
+  SetInputText(source.inputText_);
+  SetOptions(source.options_);
+  SetParentFont(source.parentFont_);
+  SetPosition(source.position_);
+  SetSlideBounds(source.slideBounds_);
+  SetSorted(source.sorted_);
+  SetSortKind(source.sortKind_);
+  SetVerticalAlignment(source.verticalAlignment_);
+  SetVisible(source.visible_);
+  SetWidth(source.width_);
+  SetWrapKind(source.wrapKind_);
+}
+
+bool TCustomColumn::CanEdit() const { return (options_ & coEditing) && (GetCapabilities() & cpEditable); }
+
+TColumnDisplay* TCustomColumn::Display() {
+  if (!display_) display_ = CreateDisplay();
+  return display_.get();
+}
+
+TColumnPlay* TCustomColumn::Play() {
+  if (!play_) play_ = CreatePlay();
+  return play_.get();
+}
+
+TCellEditor* TCustomColumn::Editor() {
+  if (!editor_) editor_ = CreateEditor();
+  return editor_.get();
+}
+
+std::unique_ptr<TColumnDisplay> TCustomColumn::CreateDisplay() { return nullptr; }
+std::unique_ptr<TColumnPlay> TCustomColumn::CreatePlay() { return nullptr; }
+std::unique_ptr<TCellEditor> TCustomColumn::CreateEditor() { return nullptr; }
+
+void TCustomColumn::RepaintCells() {
+  if (collection_) collection_->Owner().InvalidateColumnPart(*this, gpData);
+}
 
 void TCustomColumn::Change(TColumnChange kind) {
   if (collection_) collection_->Owner().ColumnChanged(*this, kind);

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "gridview/ColumnParts.h"
 #include "gridview/StyleDisplay.h"
@@ -11,6 +12,9 @@
 #include "platform/ScreenCursor.h"
 
 class TColumns;
+class TCellEditor;
+class TColumnDisplay;
+class TColumnPlay;
 
 // What changed in a column, as its grid is told.
 enum TColumnChange : std::uint8_t {
@@ -31,19 +35,28 @@ enum TDrawingOptions : std::uint8_t { doNormal, doBackgroundOnly, doCustom, doCu
 // How a cell's text that does not fit is shown.
 enum TWrapKind : std::uint8_t { wkNone, wkEllipsis, wkWordWrap };
 
+// What a column's class lets the user do with its cells, one bit each.
+enum TColumnCapability : std::uint8_t { cpEditable = 1u << 0 };
+using TColumnCapabilities = std::uint8_t;
+
 // A column of a grid: its header and footer, its width and place, the
 // kind of cell its rows hold, and how it sorts, draws and takes input. A
 // column tells its collection (and so its grid) of every change; setting a
 // property to the value it has changes nothing. The concrete column
-// classes derive from it.
+// classes derive from it and say how their cells are drawn, edited and
+// clicked; a plain column draws nothing and cannot be edited.
 class TCustomColumn : public IStyledColumn {
  public:
   static constexpr int kMinWidth = 8;
 
-  TCustomColumn() = default;
+  TCustomColumn();
   TCustomColumn(const TCustomColumn&) = delete;
   TCustomColumn& operator=(const TCustomColumn&) = delete;
-  ~TCustomColumn() override = default;
+  ~TCustomColumn() override;
+
+  // Takes the source's settings (not its index or collection); a column of
+  // the same class also takes the class's own.
+  virtual void Assign(const TCustomColumn& source);
 
   // The collection that owns the column; nullptr until added.
   TColumns* Collection() const { return collection_; }
@@ -120,9 +133,31 @@ class TCustomColumn : public IStyledColumn {
   // A value's text as the column shows it (footer results); unchanged here.
   virtual QString FormatText(const QString& text) const { return text; }
 
+  // What the class lets the user do; nothing here.
+  virtual TColumnCapabilities GetCapabilities() const { return 0; }
+  // coEditing is set and the class is editable.
+  bool CanEdit() const;
+  // Whether typing the character on a cell starts editing it; never here.
+  virtual bool AcceptsKey(char16_t) const { return false; }
+  // Sets up the editor before the grid shows it; nothing here.
+  virtual void PrepareEditor() {}
+
+  // The column's elements, made the first time they are asked for; nullptr
+  // where the class has none. The editor is hidden until the grid shows it.
+  TColumnDisplay* Display();
+  TColumnPlay* Play();
+  TCellEditor* Editor();
+
   TColumnPartLook HeaderLook() const override { return header_.Look(); }
   TColumnPartLook FooterLook() const override { return footer_.Look(); }
   bool CanInput() const override { return (options_ & coCanInput) != 0; }
+
+ protected:
+  virtual std::unique_ptr<TColumnDisplay> CreateDisplay();
+  virtual std::unique_ptr<TColumnPlay> CreatePlay();
+  virtual std::unique_ptr<TCellEditor> CreateEditor();
+  // A setting that changes how the cells look: the column's cells repaint.
+  void RepaintCells();
 
  private:
   friend class TColumns;
@@ -135,6 +170,9 @@ class TCustomColumn : public IStyledColumn {
 
   TColumns* collection_ = nullptr;
   int index_ = -1;
+  std::unique_ptr<TColumnDisplay> display_;
+  std::unique_ptr<TColumnPlay> play_;
+  std::unique_ptr<TCellEditor> editor_;
   TColumnHeader header_{*this};
   TColumnFooter footer_{*this};
   TFont font_;

@@ -30,6 +30,18 @@ void TColumnPart::SetDisplayMode(TDisplayMode mode) {
   LookChanged();
 }
 
+void TColumnPart::Assign(const TColumnPart& source) {
+  SetCaption(source.caption_);
+  SetColor(source.color_);
+  SetDisplayMode(source.displayMode_);
+  SetGlyph(source.glyph_);
+}
+
+void TColumnFooter::Assign(const TColumnFooter& source) {
+  TColumnPart::Assign(source);
+  SetFormulaKind(source.formulaKind_);
+}
+
 void TColumnFooter::SetFormulaKind(TFormulaKind kind) {
   if (kind == formulaKind_) return;
   formulaKind_ = kind;

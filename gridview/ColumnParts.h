@@ -32,6 +32,9 @@ class TColumnPart {
 
   TColumnPartLook Look() const { return {caption_, color_, glyph_, displayMode_}; }
 
+  // Caption, colour, display mode and glyph.
+  void Assign(const TColumnPart& source);
+
  protected:
   void LookChanged();
 
@@ -57,6 +60,8 @@ class TColumnFooter : public TColumnPart {
 
   TFormulaKind FormulaKind() const { return formulaKind_; }
   void SetFormulaKind(TFormulaKind kind);
+  // The part's settings and the formula.
+  void Assign(const TColumnFooter& source);
   // The formula's last result.
   double Value() const { return value_; }
   void SetValue(double value) { value_ = value; }

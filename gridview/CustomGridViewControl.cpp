@@ -1,16 +1,16 @@
 #include "gridview/CustomGridViewControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
 
-namespace {
+#include "gridview/CellEditor.h"
+#include "gridview/core/ColorMixing.h"
+#include "gridview/core/SelectionLook.h"
 
-TColumnSpan SpanOf(const TCustomColumn& column) {
-  return {column.Index(), column.ColumnLeft(), column.Width(), column.Visible(),
-          (column.Options() & coFixedSize) != 0, column.SlideBounds()};
-}
+namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
@@ -32,9 +32,11 @@ TCustomGridViewControl::~TCustomGridViewControl() = default;
 
 // --- Settings ---------------------------------------------------------------
 
+// The border's look follows these two as well as the cells'.
 void TCustomGridViewControl::SetAppearanceOptions(TAppearanceOptions options) {
   if (options == appearanceOptions_) return;
   appearanceOptions_ = options;
+  update();
   InvalidateClient();
 }
 
@@ -55,6 +57,7 @@ void TCustomGridViewControl::SetCaption(const QString& caption) {
 void TCustomGridViewControl::SetEnableVisualStyles(bool enable) {
   if (enable == enableVisualStyles_) return;
   enableVisualStyles_ = enable;
+  update();
   InvalidateClient();
 }
 
@@ -148,9 +151,31 @@ void TCustomGridViewControl::LayoutChanged() {
 
 int TCustomGridViewControl::RowHeight(int) const { return rowSize_; }
 
-TColor TCustomGridViewControl::GetCellBackground(int col, int row) const { return GetCellColor(col, row); }
+TColor TCustomGridViewControl::GetCellBackground(int col, int row) const {
+  if (!CellDrawnSelected(col, row)) return GetCellColor(col, row);
+  if (!Focused()) return clBtnFace;
+  if (!(appearanceOptions_ & aoAlphaBlendedSelection)) return clHighlight;
+  return MixColors(Color(), clHighlight, 0.25);
+}
 
-TColor TCustomGridViewControl::GetCellTextColor(int col, int) const { return columns_->Items(col).Font().Color; }
+TColor TCustomGridViewControl::GetCellTextColor(int col, int row) const {
+  if (CellDrawnSelected(col, row) && Focused()) return highlightedTextColor_;
+  return columns_->Items(col).Font().Color;
+}
+
+bool TCustomGridViewControl::CellDrawnSelected(int col, int row) const {
+  TSelectionLook look;
+  look.InputRowActive = inputRowActive_;
+  look.DontHighlight = (columns_->Items(col).Options() & coDontHighlight) != 0;
+  look.Edited = editCell_ == TGridCoord{col, row};
+  look.Focused = Focused();
+  look.HideSelection = (appearanceOptions_ & aoHideSelection) != 0;
+  look.IndicateSelectedCell = (appearanceOptions_ & aoIndicateSelectedCell) != 0;
+  look.FullRow = (options_ & goSelectFullRow) != 0;
+  look.RowSelected = RowSelected(row);
+  look.Current = col == currentCol_ && row == currentRow_;
+  return DrawnAsSelected(look);
+}
 
 void TCustomGridViewControl::FormatCell(int, int, TCellState, TFont&) {}
 
@@ -175,6 +200,14 @@ void TCustomGridViewControl::SelectCell(int col, int row) {
   }
 }
 
+// On the grid, its client, or the cell editor open inside it.
+bool TCustomGridViewControl::Focused() const {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus) return false;
+  if (focus == this || focus == viewport()) return true;
+  return isAncestorOf(focus) && dynamic_cast<const TCellEditor*>(focus) != nullptr;
+}
+
 void TCustomGridViewControl::SetCurrentRow(int row) {
   if (row < 0 || row >= RowCount()) return;
   SelectCell(currentCol_, row);
@@ -193,7 +226,9 @@ void TCustomGridViewControl::SortColumn(TCustomColumn& column, bool) {
 
 // --- Layout -----------------------------------------------------------------
 
-TGridGeometry TCustomGridViewControl::Geometry() const {
+TGridGeometry TCustomGridViewControl::Geometry() const { return TGridGeometry(Metrics(), *this); }
+
+TGridMetrics TCustomGridViewControl::Metrics() const {
   TGridMetrics m;
   m.ClientWidth = viewport()->width();
   m.ClientHeight = viewport()->height();
@@ -208,14 +243,22 @@ TGridGeometry TCustomGridViewControl::Geometry() const {
   m.ColumnsWidth = columns_->TotalWidth();
   m.HorzPosition = HorzScrollBar().Position();
   m.TopRow = TopRow();
-  return TGridGeometry(m, *this);
+  return m;
 }
 
 std::vector<TColumnSpan> TCustomGridViewControl::ColumnSpans() const {
   std::vector<TColumnSpan> spans;
   spans.reserve(static_cast<std::size_t>(columns_->Count()));
-  for (int place = 0; place < columns_->Count(); ++place) spans.push_back(SpanOf(columns_->ByPosition(place)));
+  for (int place = 0; place < columns_->Count(); ++place) {
+    spans.push_back(ColumnSpan(columns_->ByPosition(place).Index()));
+  }
   return spans;
+}
+
+TColumnSpan TCustomGridViewControl::ColumnSpan(int col) const {
+  const TCustomColumn& column = columns_->Items(col);
+  return {column.Index(), column.ColumnLeft(), column.Width(), column.Visible(),
+          (column.Options() & coFixedSize) != 0, column.SlideBounds()};
 }
 
 TGridCoord TCustomGridViewControl::CellAtPoint(TPoint p) const { return Geometry().CellAtPoint(p, ColumnSpans()); }
@@ -232,7 +275,7 @@ TCustomColumn* TCustomGridViewControl::SizingColumnAt(TPoint p) const {
 
 TRect TCustomGridViewControl::CellRect(int col, int row, TGridPart part) const {
   if (col < 0 || col >= columns_->Count()) return {};
-  return Geometry().CellRect(SpanOf(columns_->Items(col)), row, part);
+  return Geometry().CellRect(ColumnSpan(col), row, part);
 }
 
 int TCustomGridViewControl::DataAreaLeft() const {
@@ -361,8 +404,6 @@ void TCustomGridViewControl::ColumnsRealigned() {
 
 // --- Window -----------------------------------------------------------------------
 
-void TCustomGridViewControl::Paint(Canvas& canvas) { canvas.FillRect(canvas.ClipBox(), Color()); }
-
 void TCustomGridViewControl::ColorChanged() { InvalidateClient(); }
 
 void TCustomGridViewControl::changeEvent(QEvent* event) {
@@ -370,6 +411,19 @@ void TCustomGridViewControl::changeEvent(QEvent* event) {
   if (event->type() != QEvent::FontChange) return;
   columns_->ParentFontChanged();
   InvalidateClient();
+}
+
+// The selection's colours and the focus frame follow the focus.
+void TCustomGridViewControl::focusInEvent(QFocusEvent* event) {
+  TScrollView::focusInEvent(event);
+  RepaintSelection();
+  InvalidateFocusFrame();
+}
+
+void TCustomGridViewControl::focusOutEvent(QFocusEvent* event) {
+  TScrollView::focusOutEvent(event);
+  RepaintSelection();
+  InvalidateFocusFrame();
 }
 
 // Qt repaints a resized client whole; what the grid adds: auto-sized

@@ -2,9 +2,9 @@
 #include <QRegion>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,6 @@
 #include "gridview/StyleDisplays.h"
 #include "gridview/core/GridGeometry.h"
 #include "gridview/core/GridOptions.h"
-
-// Whether the grid has a sunken border.
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 
 // The heart of a report grid: its columns, display options and layout, the
 // current cell and the update bracket. It stores no cells: cell text and
@@ -28,6 +25,13 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   using CellEvent = std::function<void(TCustomGridViewControl& sender, int col, int row)>;
   using SortEvent = std::function<void(TCustomGridViewControl& sender, int col, bool ascending)>;
   using RowHeightEvent = std::function<void(TCustomGridViewControl& sender, int row, int& height)>;
+  using CellColoringEvent = std::function<void(TCustomGridViewControl& sender, int col, int row, TColor& cellColor,
+                                               TColor& gridColor, TCellState state)>;
+  using DrawCellBackgroundEvent = std::function<void(TCustomGridViewControl& sender, Canvas& canvas, int col, int row,
+                                                     const TRect& rect, TCellState state, bool& defaultDrawing)>;
+  using CustomDrawCellEvent = std::function<void(TCustomGridViewControl& sender, Canvas& canvas, int col, int row,
+                                                 const TRect& rect, TCellState state)>;
+  using PostDrawEvent = std::function<void(TCustomGridViewControl& sender, Canvas& canvas)>;
 
   explicit TCustomGridViewControl(QWidget* parent = nullptr);
   ~TCustomGridViewControl() override;
@@ -91,9 +95,14 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // The colour stored in the cell.
   virtual TColor GetCellColor(int col, int row) const = 0;
   virtual void AddRows(int count) = 0;
-  // The colours a cell is painted in; here those of an unselected cell.
+  // The colours a cell is painted in. A selected cell of a focused grid
+  // has the highlight colours, with aoAlphaBlendedSelection a quarter of
+  // the highlight mixed into the grid's Color (whatever the cell's own
+  // colour); an unfocused grid shows its selection in clBtnFace.
   virtual TColor GetCellBackground(int col, int row) const;
   virtual TColor GetCellTextColor(int col, int row) const;
+  // Whether the cell is drawn as selected (see DrawnAsSelected).
+  bool CellDrawnSelected(int col, int row) const;
   // The font a cell's text is drawn with, after the grid set it up; nothing
   // changes here.
   virtual void FormatCell(int col, int row, TCellState state, TFont& font);
@@ -108,6 +117,14 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // A row outside 0..RowCount()-1 changes nothing.
   void SetCurrentRow(int row);
 
+  // --- Editing state ------------------------------------------------------------
+  // The cell whose editor is open; (-1, -1) when none.
+  TGridCoord EditCell() const { return editCell_; }
+  // The keyboard is in the input row.
+  bool InputRowActive() const { return inputRowActive_; }
+  // The grid or a cell editor inside it has the focus.
+  bool Focused() const;
+
   // --- Update bracket ---------------------------------------------------------
   void BeginUpdate() { ++updateCount_; }
   // The outermost EndUpdate repaints the data area and updates the
@@ -120,6 +137,8 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   TGridGeometry Geometry() const;
   // The columns in display order.
   std::vector<TColumnSpan> ColumnSpans() const;
+  // The column of the creation index as the layout sees it.
+  TColumnSpan ColumnSpan(int col) const;
   int TopRow() const { return VertScrollBar().Position(); }
   int VisibleRowCount() const { return Geometry().VisibleRowCount(); }
   TGridPart HitTest(TPoint p) const { return Geometry().HitTest(p); }
@@ -161,6 +180,17 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
 
   // A cell's contents or look changed outside an update bracket.
   CellEvent OnChange;
+  // A cell is about to be painted: its colour and its grid lines' colour
+  // may be changed. Also asked for the empty slots below the last row.
+  CellColoringEvent OnCellColoring;
+  // Before a cell's background is filled; clearing defaultDrawing leaves
+  // the background to the handler.
+  DrawCellBackgroundEvent OnDrawCellBackground;
+  // After a cell of a column with custom drawing (DrawingOptions other
+  // than doNormal) was painted.
+  CustomDrawCellEvent OnCustomDrawCell;
+  // At the end of every paint.
+  PostDrawEvent OnPostDraw;
   ColumnEvent OnColumnResize;
   // A row's height is asked; the handler may change it.
   RowHeightEvent OnMeasuringRowHeight;
@@ -185,17 +215,77 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // Whether the row can be seen, partly or whole.
   bool RowInView(int row) const;
 
-  // The grid's colour under everything the grid's painting draws.
+  // The font and colour the cell's contents are drawn in; false leaves the
+  // contents undrawn. Here the column's font in GetCellTextColor, as
+  // FormatCell changes it, bold for a bold selection.
+  virtual bool PrepareCellFont(Canvas& canvas, int col, int row, TCellState state);
+  // Whether a row that would reach below the data area is left empty;
+  // never here.
+  virtual bool HidePartialRows() const { return false; }
+
+  // Rows, the strip right of the columns, headers, input row and footer,
+  // and the caption of an empty grid; or the slides. Nothing while a column
+  // is being sized: its sizing lines would be damaged.
   void Paint(Canvas& canvas) override;
+  virtual void PaintCell(Canvas& canvas, int col, int row);
+  // The frame of the current row or cell, when the grid has the focus.
+  void DrawCurrentFocus(Canvas& canvas);
+  // The current row's or cell's focus frame repaints: its look follows the
+  // focus, and after a horizontal scroll by dx its moved pixels are stale.
+  void InvalidateFocusFrame(int dx = 0);
+
   void ColorChanged() override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // The themed border is drawn over the frame after the frame's own paint.
+  bool event(QEvent* event) override;
 
   // The header held down for a click and the one under the mouse.
   const TCustomColumn* pressedColumn_ = nullptr;
   const TCustomColumn* hotColumn_ = nullptr;
+  // Kept by the selection, mouse and editing code.
+  TGridCoord editCell_;
+  bool inputRowActive_ = false;
+  bool columnSizing_ = false;
 
  private:
+  // What one paint works with: the region it is asked to cover, the layout,
+  // and the row being painted, whose top and height the cells take while
+  // no handler measures rows (a handler may answer differently each time).
+  struct TPaintPass {
+    QRegion Region;
+    TGridGeometry Geometry;
+    bool RowCached = false;
+    int LastVisibleIndex = -1;
+    int Row = -1;
+    int RowTop = 0;
+    int RowHeight = 0;
+  };
+
+  void PaintReport(Canvas& canvas);
+  void PaintRows(Canvas& canvas);
+  void PaintHeaders(Canvas& canvas);
+  void PaintFiller(Canvas& canvas);
+  void PaintCaption(Canvas& canvas);
+  void PaintSlides(Canvas& canvas);
+  void PaintEmptyCell(Canvas& canvas, int col, int row);
+  void PaintRowIndicator(Canvas& canvas, int row);
+  void DrawGridLines(Canvas& canvas, const TCustomColumn& column, int row, TColor gridColor, const TRect& r);
+  // The cell's rectangle in this paint.
+  TRect PaintCellRect(int col, int row) const;
+  // The cell and its grid lines, not below the data area.
+  TRect CellClip(const TRect& r) const;
+  void ClipTo(Canvas& canvas, const TRect& r) const;
+  void ResetClip(Canvas& canvas) const;
+  // Where the focus frame lies in a layout; empty without a current cell in
+  // view.
+  TRect FocusRect(const TGridGeometry& geometry) const;
+  bool ThemedBorder() const;
+  void PaintThemedBorder();
+  TGridMetrics Metrics() const;
+
   void LayoutChanged();
   // While updating, or for a move as far as the area reaches, the area
   // repaints instead of moving its pixels; true then.
@@ -209,6 +299,7 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   TFlatStyleDisplay flatDisplay_;
   TOldStyleDisplay oldDisplay_;
   TStyleDisplay* currentDisplay_;
+  std::optional<TPaintPass> paint_;
   QString caption_;
   TColor gridLinesColor_ = clBtnFace;
   TColor highlightedTextColor_ = clHighlightText;

@@ -73,6 +73,7 @@ void TCustomGridViewControl::ScrollContents(int dx, int dy) {
     SetVertScrollRect(Rect(0, data.Top, client.Right, data.Bottom));
   }
   if (!RepaintsInstead(dx != 0 ? HorzScrollRect() : VertScrollRect(), dx, dy)) TScrollView::ScrollContents(dx, dy);
+  if (dx != 0) InvalidateFocusFrame(dx);
 }
 
 void TCustomGridViewControl::ScrollDataArea(const TRect& area, int dy) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "gridview/ColumnElements.h"
 #include "gridview/HintWindow.h"
 #include "platform/QtFontStyles.h"
 #include "platform/core/NumberText.h"
@@ -193,6 +194,26 @@ void TGridView::FormatCell(int col, int row, TCellState state, TFont& font) {
   if (OnCellFormating) OnCellFormating(*this, col, row, color, style, state);
   SetFontStyles(font, style);
   font.Color = color;
+}
+
+bool TGridView::PrepareCellFont(Canvas& canvas, int col, int row, TCellState state) {
+  TCustomGridView::PrepareCellFont(canvas, col, row, state);
+  TCustomColumn& column = Columns().Items(col);
+  TColumnDisplay* display = column.Display();
+  if (!display) return true;
+  const TCell& cell = cells_.GetCell(col, row);
+  switch (column.CellKind()) {
+    case TCellKind::Increment:
+    case TCellKind::Integer: display->IntegerValue = cell.GetAsInteger(); break;
+    case TCellKind::Graphic: display->DataValue = cell.Data(); break;
+    case TCellKind::Boolean: display->BooleanValue = cell.GetAsBoolean(); break;
+    case TCellKind::DateTime: display->DateTimeValue = cell.GetAsDateTime(); break;
+    case TCellKind::Float: display->FloatValue = cell.GetAsFloat(); break;
+    case TCellKind::Text: display->TextValue = QString::fromStdString(cell.GetAsText()); break;
+    case TCellKind::Virtual: break;
+  }
+  if (!cell.Hint().empty() && (AppearanceOptions() & aoHintMarks)) display->DrawHintMark();
+  return true;
 }
 
 void TGridView::ColumnsChanged(int action, int a, int b) {

@@ -68,6 +68,9 @@ class TGridView : public TCustomGridView, public ICellGrid {
   CellFormattingEvent OnCellFormating;
 
  protected:
+  // Also hands the cell's value to the column's display, in the form of
+  // the column's cell kind, and marks a cell that has a hint.
+  bool PrepareCellFont(Canvas& canvas, int col, int row, TCellState state) override;
   // Only columns that can sort (coCanSort) sort.
   void SortColumn(TCustomColumn& column, bool ascending) override;
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "gridview/GridViewTable.h"
+#include "gridview/TextualColumn.h"
 #include "model/tables/TableLayouts.h"
 
-// A table refill as the model makes it, and a jump to the end of a long
-// grid; on Qt's offscreen platform unless another is chosen.
+// A table refill as the model makes it, a jump to the end of a long grid
+// and a full repaint of a screen-sized grid; on Qt's offscreen platform
+// unless another is chosen.
 namespace {
 
 void EnsureApplication() {
@@ -86,5 +89,46 @@ void BM_ScrollToTheEndOf1MRows(benchmark::State& state) {
       static_cast<double>(grid.wholeRepaints) / static_cast<double>(2 * state.iterations());
 }
 BENCHMARK(BM_ScrollToTheEndOf1MRows)->Unit(benchmark::kMicrosecond);
+
+// Counts how often the layout asks for a row's height.
+class MeasuredGrid : public TGridView {
+ public:
+  int RowHeight(int row) const override {
+    ++heightsAsked;
+    return TGridView::RowHeight(row);
+  }
+  mutable long long heightsAsked = 0;
+};
+
+// The vertex table's six text columns filling a 1280 x 1024 grid, painted
+// whole: the rows' tops are taken once per paint. With a handler measuring
+// the rows (range 1) every cell asks for its row's top again.
+void BM_RepaintA1280x1024Grid(benchmark::State& state) {
+  EnsureApplication();
+  MeasuredGrid grid;
+  grid.SetOptions(goHeader | goGrid | goSelectFullRow);
+  grid.SetAppearanceOptions(aoAlphaBlendedSelection);
+  for (int c = 0; c < CsucsTabla.ColumnCount(); ++c) {
+    grid.Columns().Add(std::make_unique<TTextualColumn>()).SetWidth(200);
+  }
+  grid.resize(1280, 1024);
+  grid.show();
+  grid.BeginUpdate();
+  grid.AddRows(1000);
+  for (int r = 0; r < 1000; ++r) {
+    grid.SetCellText(0, r, "*" + std::to_string(r + 1));
+    for (int c = 1; c < CsucsTabla.ColumnCount(); ++c) grid.SetCellText(c, r, std::to_string(r * 7 + c) + ",250000");
+  }
+  grid.EndUpdate();
+  grid.SetRowSelected(3, true);
+  if (state.range(0) == 1) grid.OnMeasuringRowHeight = [](TCustomGridViewControl&, int, int&) {};
+  QImage picture(grid.viewport()->size(), QImage::Format_RGB32);
+  grid.heightsAsked = 0;
+  for (auto _ : state) grid.viewport()->render(&picture);
+  state.counters["RowHeight calls per paint"] =
+      static_cast<double>(grid.heightsAsked) / static_cast<double>(state.iterations());
+  state.counters["rows"] = grid.VisibleRowCount();
+}
+BENCHMARK(BM_RepaintA1280x1024Grid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

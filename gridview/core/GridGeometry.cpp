@@ -80,12 +80,19 @@ TRect TGridGeometry::RowRect(int row) const {
 
 TRect TGridGeometry::CellRect(const TColumnSpan& column, int row, TGridPart part) const {
   if (m_.Style == gsSlides) return OffsetRect(column.SlideBounds, 0, RowTop(row));
-  const int left = column.Left - m_.HorzPosition;
-  const int lineRight = Has(goGrid) && m_.LinesStyle != lsHorizontalOnly ? 1 : 0;
-  if (part == gpInput) return Rect(left, InputTop(), left + column.Width - lineRight, InputTop() + m_.InputSize);
-  const int top = RowTop(row);
-  return Rect(left, top, left + column.Width - lineRight, top + RowHeight(row));
+  if (part == gpInput) {
+    const int left = column.Left - m_.HorzPosition;
+    return Rect(left, InputTop(), left + column.Width - CellLineRight(), InputTop() + m_.InputSize);
+  }
+  return CellRectInRow(column, RowTop(row), RowHeight(row));
 }
+
+TRect TGridGeometry::CellRectInRow(const TColumnSpan& column, int rowTop, int rowHeight) const {
+  const int left = column.Left - m_.HorzPosition;
+  return Rect(left, rowTop, left + column.Width - CellLineRight(), rowTop + rowHeight);
+}
+
+int TGridGeometry::CellLineRight() const { return Has(goGrid) && m_.LinesStyle != lsHorizontalOnly ? 1 : 0; }
 
 int TGridGeometry::VisibleRowCount() const {
   if (m_.Style == gsSlides) return m_.ClientHeight / SlideStep();

@@ -60,6 +60,8 @@ class TGridGeometry {
   // setting makes a part overlap another or a loop stall.
   TGridGeometry(const TGridMetrics& metrics, const IGridRows& rows);
 
+  int TopRow() const { return m_.TopRow; }
+  int HorzPosition() const { return m_.HorzPosition; }
   // 12 with the indicator column, else 0.
   int IndicatorWidth() const;
   // The grid line under every row and right of every cell: 1 with goGrid.
@@ -82,6 +84,9 @@ class TGridGeometry {
   // The cell's rectangle in the data part or the input part (gpInput),
   // without the grid lines; in slide style the column's slide rectangle.
   TRect CellRect(const TColumnSpan& column, int row, TGridPart part = gpData) const;
+  // The data cell of the column in a report row whose top and height are
+  // already known, as when rows are painted one after the other.
+  TRect CellRectInRow(const TColumnSpan& column, int rowTop, int rowHeight) const;
 
   // Rows from the top row that fit whole into the data area; rows past the
   // last one count with RowSize.
@@ -118,6 +123,8 @@ class TGridGeometry {
   int InputHeight() const;
   int FooterHeight() const;
   int RowStep(int row) const { return RowHeight(row) + GridLine(); }
+  // The vertical grid line a cell leaves at its right: 1 or 0.
+  int CellLineRight() const;
 
   TGridMetrics m_;
   const IGridRows& rows_;

@@ -37,6 +37,9 @@ enum TGridStyle : std::uint8_t { gsReport, gsSlides };
 // Which grid lines are drawn.
 enum TGridLinesStyle : std::uint8_t { lsNormal, lsFramed, lsHorizontalOnly };
 
+// Whether a grid or an editor has a sunken border.
+enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+
 // Which style display draws headers, footers and indicator cells.
 enum THeaderStyle : std::uint8_t { hsAuto, hsFlatBorders, hsOldStyle };
 
