@@ -22,18 +22,6 @@ QImage GrayImage(const QImage& source, TColor transparent) {
   return gray;
 }
 
-// The glyph's pixels as a relief on the transparent colour.
-QImage EmbossedImage(const QImage& source, TColor transparent) {
-  QImage relief(source.size(), QImage::Format_RGB32);
-  relief.fill(ToQColor(transparent));
-  const QImage mask = MaskOf(source, transparent);
-  QPainter painter(&relief);
-  Canvas canvas(painter);
-  canvas.DrawMaskInColor(1, 1, mask, clBtnHighlight);
-  canvas.DrawMaskInColor(0, 0, mask, clBtnShadow);
-  return relief;
-}
-
 }  // namespace
 
 TVcxButtonGlyph::TVcxButtonGlyph() {
@@ -109,7 +97,8 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
       if (numGlyphs_ > 1) {
         index = list.AddMasked(source, transparentColor_);
       } else if (grayNewStyle_) {
-        index = list.AddMasked(EmbossedImage(source, transparentColor_), transparentColor_);
+        // The relief stands on the transparent colour, which the list leaves out.
+        index = list.AddMasked(DisabledBitmap(source, transparentColor_, transparentColor_), transparentColor_);
       } else {
         index = list.AddMasked(DisabledBitmap(source, clBlack), ColorToRGB(clBtnFace));
       }
