@@ -30,6 +30,5 @@ class TVcOfficeColorDialog {
 
 // Who answers in place of the user; tests answer from a script. Returns
 // true for OK, having set the colour. An empty service shows the dialog.
-using ColorDialogService =
-    std::function<bool(TColor& color, TColorDialogOptions options, QStringList& customColors)>;
+using ColorDialogService = std::function<bool(TColor& color, TColorDialogOptions options, QStringList& customColors)>;
 void SetColorDialogService(ColorDialogService service);

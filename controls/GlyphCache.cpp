@@ -23,9 +23,7 @@ int TVcGlyphList::Add(const QImage& image, const QImage& mask) {
   return index;
 }
 
-int TVcGlyphList::AddMasked(const QImage& image, TColor maskColor) {
-  return Add(image, MaskOf(image, maskColor));
-}
+int TVcGlyphList::AddMasked(const QImage& image, TColor maskColor) { return Add(image, MaskOf(image, maskColor)); }
 
 void TVcGlyphList::Delete(int index) { slots_.Give(index); }
 

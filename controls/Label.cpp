@@ -228,9 +228,7 @@ IVcDataItem* TVcCustomLabel::ProviderItem() const {
   return select ? select->GetItem() : nullptr;
 }
 
-bool TVcCustomLabel::HasValidImage() const {
-  return images_ && imageIndex_ >= 0 && !provider_->GetProvider();
-}
+bool TVcCustomLabel::HasValidImage() const { return images_ && imageIndex_ >= 0 && !provider_->GetProvider(); }
 
 QString TVcCustomLabel::Text() const {
   const ProviderSelection selection = provider_->SelectOnProvider();
@@ -249,7 +247,8 @@ void TVcCustomLabel::mousePressEvent(QMouseEvent* event) {
 
 void TVcCustomLabel::mouseReleaseEvent(QMouseEvent* event) {
   const QPointer<TVcCustomLabel> alive = this;
-  if (event->button() == Qt::LeftButton && std::exchange(pressed_, false) && rect().contains(event->position().toPoint())) {
+  if (event->button() == Qt::LeftButton && std::exchange(pressed_, false) &&
+      rect().contains(event->position().toPoint())) {
     Click();
   }
   if (alive) CheckHover();
@@ -323,8 +322,8 @@ void TVcCustomLabel::AdjustBounds() {
   Canvas canvas(painter);
   const int free = 3 * margin_ + 1;
   TRect measured = Rect(0, 0, std::max(width() - free, 0), 0);
-  DoDrawText(canvas, measured, DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) |
-                                   AlignmentTextFlag(alignment_));
+  DoDrawText(canvas, measured,
+             DT_CALCRECT | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | AlignmentTextFlag(alignment_));
   // Turned text measures its margins itself; level text is drawn from the
   // left margin to the right one taken twice.
   const int newWidth = angle_ == 0 ? measured.Right + free : measured.Right;
@@ -390,7 +389,8 @@ void TVcCustomLabel::DoDrawText(Canvas& canvas, TRect& rect, unsigned flags) {
         rect.Right = rect.Left + size.cx;
         rect.Bottom = rect.Top + size.cy;
       } else {
-        renderer->Draw(itemCanvas, {rect.Left, rect.Top, rect.Right, rect.Bottom}, isEnabled() ? 0u : unsigned{ddsDisabled});
+        renderer->Draw(itemCanvas, {rect.Left, rect.Top, rect.Right, rect.Bottom},
+                       isEnabled() ? 0u : unsigned{ddsDisabled});
       }
       return;
     }

@@ -66,8 +66,8 @@ TVcCustomOfficeColorButton::TVcCustomOfficeColorButton(QWidget* parent)
   ColorPanel().Properties().OnChange = nullptr;
   properties_->OnChange = [this](std::string_view propName) { PropertiesChanged(propName); };
 
-  for (TVcColorSpeedButton* half : {static_cast<TVcColorSpeedButton*>(mainButton_),
-                                    static_cast<TVcColorSpeedButton*>(arrowButton_)}) {
+  for (TVcColorSpeedButton* half :
+       {static_cast<TVcColorSpeedButton*>(mainButton_), static_cast<TVcColorSpeedButton*>(arrowButton_)}) {
     half->SetFlat(true);
     half->OnMouseEnter = [this](QObject*) { HalfEntered(); };
   }

@@ -307,8 +307,7 @@ void TVcCustomSpeedButton::RepeatTick() {
 }
 
 void TVcCustomSpeedButton::CheckHover() {
-  const bool hovered =
-      isEnabled() && QApplication::widgetAt(QCursor::pos()) == this && IsForegroundTask();
+  const bool hovered = isEnabled() && QApplication::widgetAt(QCursor::pos()) == this && IsForegroundTask();
   if (hovered == MouseInControl()) return;
   if (hovered) {
     MouseEnter(nullptr);
@@ -447,8 +446,7 @@ void TVcSpeedButton::SetNumGlyphs(int count) {
   update();
 }
 
-void TVcSpeedButton::PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state,
-                                TPoint offset) {
+void TVcSpeedButton::PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) {
   TVcxButtonGlyph* drawer = &ButtonGlyph();
   if (HotTrackLook() && !hotTrackGlyph_.Glyph().isNull()) {
     // Copying the settings is no change of the hot-track glyph to repaint for.

@@ -6,8 +6,8 @@ ColorPanelGeometry LayOutColorPanel(const TVcOfficeColorPanelProperties& p) {
   ColorPanelGeometry g;
   const int wideButtons = (p.ShowAutoButton() ? 1 : 0) + (p.ShowOtherButton() ? 1 : 0);
   g.Width = 2 * p.HorizontalMargin() + kColorColumns * p.ColorSize() + (kColorColumns - 1) * p.ColorSpace();
-  g.Height = p.TopMargin() + p.BottomMargin() + p.ColorSpaceTop() + p.ColorSpaceBottom() +
-             kColorRows * p.ColorSize() + (kColorRows - 1) * p.ColorSpace() + wideButtons * p.ButtonHeight();
+  g.Height = p.TopMargin() + p.BottomMargin() + p.ColorSpaceTop() + p.ColorSpaceBottom() + kColorRows * p.ColorSize() +
+             (kColorRows - 1) * p.ColorSpace() + wideButtons * p.ButtonHeight();
 
   g.AutoShown = p.ShowAutoButton();
   g.AutoButton = Bounds(p.HorizontalMargin(), p.TopMargin(), g.Width - 2 * p.HorizontalMargin(), p.ButtonHeight());
@@ -16,9 +16,9 @@ ColorPanelGeometry LayOutColorPanel(const TVcOfficeColorPanelProperties& p) {
 
   const int pitch = p.ColorSize() + p.ColorSpace();
   for (int i = 0; i < kColorCount; ++i) {
-    g.Colors[static_cast<std::size_t>(i)] = Bounds(x0 + i % kColorColumns * pitch,
-                                                   y0 + p.ColorSpaceTop() + i / kColorColumns * pitch,
-                                                   p.ColorSize(), p.ColorSize());
+    g.Colors[static_cast<std::size_t>(i)] =
+        Bounds(x0 + i % kColorColumns * pitch, y0 + p.ColorSpaceTop() + i / kColorColumns * pitch, p.ColorSize(),
+               p.ColorSize());
   }
 
   g.OtherShown = p.ShowOtherButton();

@@ -63,8 +63,8 @@ GlyphPlacement PlaceGlyphAndCaption(const GlyphLayoutRequest& request, const Tex
 
   TRect textRect{};
   if (!placement.Caption.empty()) {
-    const unsigned flags = DT_CALCRECT | DT_VCENTER | DT_CENTER | (request.WordWrap ? DT_WORDBREAK : 0) |
-                           request.TextFlags;
+    const unsigned flags =
+        DT_CALCRECT | DT_VCENTER | DT_CENTER | (request.WordWrap ? DT_WORDBREAK : 0) | request.TextFlags;
     textRect = LayOutText(placement.Caption, Rect(0, 0, room.X, 0), flags, metrics).Bounds;
     textRect.Right = textRect.Left + std::min(textRect.Width(), room.X);
     textRect.Bottom = textRect.Top + std::min(textRect.Height(), room.Y);

@@ -25,22 +25,22 @@ int NumGlyphsOfBitmap(int width, int height, int current);
 
 struct GlyphLayoutRequest {
   TRect Client;
-  TPoint Offset;             // how far a pressed face moves its content
+  TPoint Offset;  // how far a pressed face moves its content
   std::u16string Caption;
   TButtonLayout Layout = blGlyphLeft;
-  int Margin = -1;           // -1 centres
-  int Spacing = -1;          // -1 spreads evenly
+  int Margin = -1;   // -1 centres
+  int Spacing = -1;  // -1 spreads evenly
   bool DropDownMark = false;
-  unsigned TextFlags = 0;    // DT_LEFT, DT_CENTER or DT_RIGHT
+  unsigned TextFlags = 0;  // DT_LEFT, DT_CENTER or DT_RIGHT
   bool WordWrap = false;
-  TPoint GlyphSize;          // 0 x 0 without a glyph
-  bool Themed = false;       // a themed face already placed the content
+  TPoint GlyphSize;     // 0 x 0 without a glyph
+  bool Themed = false;  // a themed face already placed the content
 };
 
 struct GlyphPlacement {
   TPoint GlyphPos;
   TRect CaptionRect;
-  std::u16string Caption;   // fitted to the room beside the glyph
+  std::u16string Caption;  // fitted to the room beside the glyph
 };
 
 GlyphPlacement PlaceGlyphAndCaption(const GlyphLayoutRequest& request, const TextMetrics& metrics);

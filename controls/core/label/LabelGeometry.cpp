@@ -52,7 +52,8 @@ RotatedTextBox PlaceRotatedText(int textWidth, int textHeight, int angleDegrees,
   }
   const double cosine = std::abs(cos);
   const double sine = std::abs(sin);
-  RotatedTextBox box{static_cast<int>(tw * cosine + th * sine) + 4, static_cast<int>(th * cosine + tw * sine) + 4, 2, 2};
+  RotatedTextBox box{static_cast<int>(tw * cosine + th * sine) + 4, static_cast<int>(th * cosine + tw * sine) + 4, 2,
+                     2};
   if (tenths > 900 && tenths < 2700) {
     box.X += static_cast<int>(tw * cosine);
     box.Y += static_cast<int>(th * cosine);

@@ -30,7 +30,8 @@ inline QImage Render(QWidget& widget) {
 inline QImage Screenshot(QWidget& widget) {
   QApplication::processEvents();
   const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-  return widget.screen()->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+  return widget.screen()
+      ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
       .toImage();
 }
 

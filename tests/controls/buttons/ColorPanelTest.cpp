@@ -175,9 +175,7 @@ TEST_F(ColorPanel, TheRightButtonSelectsOnlyWhenAsked) {
     EXPECT_EQ(sender, panel_->ColorButton(3));
     released.push_back(button);
   };
-  const auto rightClick = [this] {
-    QTest::mouseClick(panel_->ColorButton(3), Qt::RightButton, {}, QPoint(5, 5));
-  };
+  const auto rightClick = [this] { QTest::mouseClick(panel_->ColorButton(3), Qt::RightButton, {}, QPoint(5, 5)); };
   rightClick();
   EXPECT_EQ(Changes(), 0);
   panel_->Properties().SetRightClickSelect(true);

@@ -18,7 +18,9 @@
 
 namespace {
 
-int TextWidth(const QWidget& widget, const QString& text) { return QFontMetrics(widget.font()).horizontalAdvance(text); }
+int TextWidth(const QWidget& widget, const QString& text) {
+  return QFontMetrics(widget.font()).horizontalAdvance(text);
+}
 int LineHeight(const QWidget& widget) { return QFontMetrics(widget.font()).height(); }
 
 // Whether some pixel of the image has the colour.

@@ -111,7 +111,10 @@ TEST(ColorButtonGeometry, AdjustSizeKeepsTheMinimums) {
     int expectedWidth, expectedHeight, expectedArrow;
   };
   const Case cases[] = {
-      {20, 10, 13, 36, 22, 13}, {50, 30, 5, 50, 30, 13}, {30, 22, 16, 39, 22, 16}, {36, 22, 13, 36, 22, 13},
+      {20, 10, 13, 36, 22, 13},
+      {50, 30, 5, 50, 30, 13},
+      {30, 22, 16, 39, 22, 16},
+      {36, 22, 13, 36, 22, 13},
   };
   for (const Case& c : cases) {
     const ColorButtonSize size = AdjustColorButtonSize(c.width, c.height, c.arrow);

@@ -32,14 +32,27 @@ TEST(GlyphLayout, PlacesGlyphAndCaptionForEveryLayoutAndSpacingRule) {
   const PlacementCase cases[] = {
       // Margin and spacing -1 share the free width in three: 18 each.
       {"even spread", Rect(0, 0, 100, 25), blGlyphLeft, -1, -1, {16, 16}, u"abcdef", {18, 4}, Rect(52, 6, 82, 19)},
-      {"centred with spacing", Rect(0, 0, 60, 60), blGlyphTop, -1, 4, {16, 16}, u"abcd", {22, 14},
+      {"centred with spacing",
+       Rect(0, 0, 60, 60),
+       blGlyphTop,
+       -1,
+       4,
+       {16, 16},
+       u"abcd",
+       {22, 14},
        Rect(20, 34, 40, 47)},
-      {"margin, spacing halves the rest", Rect(0, 0, 100, 20), blGlyphRight, 2, -1, {10, 10}, u"abcdef", {88, 5},
+      {"margin, spacing halves the rest",
+       Rect(0, 0, 100, 20),
+       blGlyphRight,
+       2,
+       -1,
+       {10, 10},
+       u"abcdef",
+       {88, 5},
        Rect(29, 4, 59, 17)},
       {"both given", Rect(0, 0, 40, 50), blGlyphBottom, 3, 2, {12, 12}, u"ab", {14, 35}, Rect(15, 20, 25, 33)},
       {"no glyph: no spacing", Rect(0, 0, 40, 20), blGlyphLeft, 4, 7, {0, 0}, u"ab", {4, 10}, Rect(4, 4, 14, 17)},
-      {"client moved", Rect(10, 20, 110, 45), blGlyphLeft, -1, -1, {16, 16}, u"abcdef", {28, 24},
-       Rect(62, 26, 92, 39)},
+      {"client moved", Rect(10, 20, 110, 45), blGlyphLeft, -1, -1, {16, 16}, u"abcdef", {28, 24}, Rect(62, 26, 92, 39)},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,9 +149,13 @@ TEST(GlyphLayout, InactiveGreyKeepsTransparentAndFacePixels) {
     TColor pixel, expected;
   };
   const Case cases[] = {
-      {transparent, transparent}, {face, face},         {RGB(255, 0, 0), RGB(76, 76, 76)},
-      {RGB(0, 255, 0), RGB(149, 149, 149)},             {RGB(0, 0, 255), RGB(28, 28, 28)},
-      {clWhite, clWhite},         {clBlack, clBlack},
+      {transparent, transparent},
+      {face, face},
+      {RGB(255, 0, 0), RGB(76, 76, 76)},
+      {RGB(0, 255, 0), RGB(149, 149, 149)},
+      {RGB(0, 0, 255), RGB(28, 28, 28)},
+      {clWhite, clWhite},
+      {clBlack, clBlack},
   };
   for (const Case& c : cases) EXPECT_EQ(GrayForm(c.pixel, transparent, face), c.expected) << std::hex << c.pixel;
 }
