@@ -1,6 +1,5 @@
 #include "controls/OfficeColorButton.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QWindow>
 

@@ -53,8 +53,6 @@ TVcCustomSpeedButton::TVcCustomSpeedButton(QWidget* parent) : TVcGraphicControl(
   hotTrackFont_ = Font();
 }
 
-TVcCustomSpeedButton::~TVcCustomSpeedButton() = default;
-
 void TVcCustomSpeedButton::SetAlignment(TAlignment alignment) {
   if (alignment == glyph_.Alignment) return;
   glyph_.Alignment = alignment;
@@ -63,7 +61,7 @@ void TVcCustomSpeedButton::SetAlignment(TAlignment alignment) {
 
 void TVcCustomSpeedButton::SetAllowTimer(bool allow) {
   allowTimer_ = allow;
-  if (!allow) repeatTimer_.reset();
+  if (!allow && repeatTimer_) repeatTimer_->Stop();
 }
 
 void TVcCustomSpeedButton::SetGroupIndex(int group) {

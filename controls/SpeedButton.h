@@ -34,7 +34,6 @@ void DrawButtonFrame(Canvas& canvas, TRect& rect, bool pressed, TColor face, TBu
 class TVcCustomSpeedButton : public TVcGraphicControl {
  public:
   explicit TVcCustomSpeedButton(QWidget* parent = nullptr);
-  ~TVcCustomSpeedButton() override;
 
   TAlignment Alignment() const { return glyph_.Alignment; }
   void SetAlignment(TAlignment alignment);
