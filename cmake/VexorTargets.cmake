@@ -29,7 +29,9 @@ function(vexor_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   if(T_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui
+    # GUI programs share the virtual X server's one pointer, active window
+    # and screen; run side by side they take them from each other.
+    set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK virtual_display
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
   elseif(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl

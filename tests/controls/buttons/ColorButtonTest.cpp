@@ -28,7 +28,6 @@ class ColorButton : public testing::Test {
     dialog_.resize(240, 120);
     dialog_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog_));
-    QTest::mouseMove(&dialog_, QPoint(200, 100));
   }
 
   void Log(const char* event, QObject* sender) {
@@ -169,13 +168,15 @@ TEST_F(ColorButton, PickingAColourFromTheDropDown) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   TVcSubColorButton& green = *button_->ColorPanel().ColorButton(11);
   EXPECT_EQ(Pixel(Screenshot(green), 9, 9), clGreen) << "the cell is on the screen";
-  QTest::mouseMove(&green, QPoint(9, 9));
+  // Moves are sent to the window: the pointer of the display stays where
+  // tests running beside this one put it.
+  QTest::mouseMove(form.windowHandle(), green.mapTo(&form, QPoint(9, 9)));
   QTest::mouseClick(&green, Qt::LeftButton, {}, QPoint(9, 9));
 
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(Count("change"), 1);
   EXPECT_EQ(button_->SelectedColor(), clGreen);
-  QTest::mouseMove(&dialog_, QPoint(200, 100));
+  QTest::mouseMove(dialog_.windowHandle(), QPoint(200, 100));
   const QImage shown = Screenshot(button_->MainButton());
   EXPECT_EQ(Pixel(shown, 11, 11), clGreen) << "the colour half shows the choice";
   EXPECT_EQ(Pixel(shown, 4, 4), RGB(128, 128, 128));
