@@ -21,6 +21,8 @@ class TVcOfficeColorDialog {
   // The dialog's own choices offered beside the basic colours, kept from
   // one showing to the next: lines "ColorA=BBGGRR" to "ColorP=...".
   QStringList CustomColors;
+  // Passed to the service; Qt's own dialog is always fully open and has no
+  // help button, so it has no use for them.
   TColorDialogOptions Options = 0;
 
   // Shows the dialog with Color; true when the user confirmed a colour,

@@ -150,6 +150,36 @@ TEST_F(ColorButton, SettingsReachTheDropDown) {
   EXPECT_EQ(button_->MainButton().Control::Color(), clYellow);
 }
 
+TEST_F(ColorButton, DraggingTheBarTearsTheDropDownOff) {
+  button_->Properties().SetShowDragBar(true);
+  ClickArrow();
+  TVcOfficeColorForm& form = button_->ColorsForm();
+  ASSERT_TRUE(form.isVisible());
+  TVcSubDragBar& bar = form.DragBar();
+  QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(20, 3));
+  QMouseEvent move(QEvent::MouseMove, QPointF(30, 3), QPointF(30, 3), bar.mapToGlobal(QPointF(30, 3)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&bar, &move);
+  QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(30, 3));
+  ASSERT_TRUE(form.Floating());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(bar.isVisible()) << "a floating form has a title instead";
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::Tool));
+
+  // A floating form stays while colours are picked, until it is closed.
+  QTest::mouseClick(button_->ColorPanel().ColorButton(16), Qt::LeftButton, {}, QPoint(9, 9));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(button_->SelectedColor(), clRed);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(button_->DropDown());
+  // The arrow brings it back, torn off as it was, under the button.
+  ClickArrow();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.Floating());
+  EXPECT_EQ(form.pos(), button_->MainButton().mapToGlobal(QPoint(0, button_->height())));
+}
+
 TEST_F(ColorButton, AButtonGoingWithItsDropDownOpenTellsNobody) {
   ClickArrow();
   ASSERT_TRUE(button_->ColorsForm().isVisible());
