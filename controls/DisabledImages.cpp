@@ -4,9 +4,9 @@
 
 #include "platform/QtColors.h"
 
-QImage DisabledBitmap(const QImage& glyph, TColor transparent) {
+QImage DisabledBitmap(const QImage& glyph, TColor transparent, TColor background) {
   QImage result(glyph.size(), QImage::Format_RGB32);
-  result.fill(ToQColor(clBtnFace));
+  result.fill(ToQColor(background));
   const QImage mask = MaskOf(glyph, transparent);
   QPainter painter(&result);
   Canvas canvas(painter);

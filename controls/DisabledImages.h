@@ -6,10 +6,10 @@
 
 // Glyph pictures for disabled buttons and menu items, and glyph strips.
 
-// A picture of the same size on clBtnFace: the glyph's pixels (those that
-// differ from the transparent colour) embossed, in clBtnHighlight one pixel
-// right and down and in clBtnShadow in place.
-QImage DisabledBitmap(const QImage& glyph, TColor transparent);
+// A picture of the same size on clBtnFace (or the given background): the
+// glyph's pixels (those that differ from the transparent colour) embossed,
+// in clBtnHighlight one pixel right and down and in clBtnShadow in place.
+QImage DisabledBitmap(const QImage& glyph, TColor transparent, TColor background = clBtnFace);
 
 // The mask of the list's image at (x, y) in the shadow colour, first in the
 // highlight colour one pixel right and down when `highlight` is set. An

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Alignment.h"
 #include "platform/core/Geometry.h"
 
 // Text placement of the DrawText call: line breaking, alignment, '&'
@@ -29,6 +30,11 @@ inline constexpr unsigned DT_MODIFYSTRING = 0x10000;  // the caller's text becom
 inline constexpr unsigned DT_RTLREADING = 0x20000;
 inline constexpr unsigned DT_WORD_ELLIPSIS = 0x40000;
 inline constexpr unsigned DT_HIDEPREFIX = 0x100000;  // prefixes removed but not underlined
+
+// The horizontal flag of an alignment: DT_LEFT, DT_RIGHT or DT_CENTER.
+constexpr unsigned AlignmentTextFlag(TAlignment alignment) {
+  return alignment == taRightJustify ? DT_RIGHT : alignment == taCenter ? DT_CENTER : DT_LEFT;
+}
 
 struct TextMetrics {
   std::function<int(std::u16string_view)> Width;  // advance width of a run without tabs

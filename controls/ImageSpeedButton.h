@@ -1,0 +1,33 @@
+#pragma once
+#include <QMetaObject>
+#include <QPointer>
+
+#include "controls/SpeedButton.h"
+#include "platform/ImageList.h"
+
+// The speed button that draws its glyph from an image list.
+class TVcImageSpeedButton : public TVcCustomSpeedButton {
+ public:
+  explicit TVcImageSpeedButton(QWidget* parent = nullptr);
+
+  ImageList* Images() const { return images_; }
+  // A change of the list repaints the button; no list leaves ImageIndex -1.
+  void SetImages(ImageList* images);
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int index);
+  // Shown instead of ImageIndex in the hot-track look, unless -1.
+  int HotTrackImageIndex() const { return hotTrackImageIndex_; }
+  void SetHotTrackImageIndex(int index);
+
+ protected:
+  void PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) override;
+
+ private:
+  void ImagesDestroyed();
+
+  QPointer<ImageList> images_;
+  QMetaObject::Connection changeLink_;
+  QMetaObject::Connection freeNotification_;
+  int imageIndex_ = -1;
+  int hotTrackImageIndex_ = 0;
+};
