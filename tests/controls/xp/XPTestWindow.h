@@ -1,0 +1,73 @@
+#pragma once
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPoint>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/ExForm.h"
+#include "platform/QtColors.h"
+
+// A 300 x 120 window with a line edit at the bottom to take the focus, for
+// the XP-style controls' tests.
+struct XPTestWindow {
+  std::unique_ptr<TVcExForm> window = std::make_unique<TVcExForm>();
+  QLineEdit* edit = new QLineEdit(window.get());
+
+  XPTestWindow() {
+    window->resize(300, 120);
+    edit->setGeometry(0, 90, 100, 24);
+  }
+
+  // Shown and active, with Qt's pointer inside at (299, 119), away from the
+  // controls. The screen's pointer is parked in the screen's far corner,
+  // outside every test window, so that no crossing of it interferes; the
+  // tests' mouse events go through Qt's own delivery (the first one only
+  // tells Qt where the pointer is; enter and leave follow from the second).
+  void Show() {
+    QCursor::setPos(window->screen()->geometry().bottomRight());
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseMove(Handle(), {298, 119});
+    MoveAway();
+    Settle();
+  }
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  QWindow* Handle() const { return window->windowHandle(); }
+  QPoint At(const QWidget* widget, QPoint local) const { return widget->mapTo(window.get(), local); }
+
+  void MoveTo(const QWidget* widget, QPoint local) const { QTest::mouseMove(Handle(), At(widget, local)); }
+  void MoveAway() const { QTest::mouseMove(Handle(), {299, 119}); }
+  void Press(const QWidget* widget, QPoint local) {
+    QTest::mousePress(Handle(), Qt::LeftButton, {}, At(widget, local));
+    held_ = true;
+  }
+  void Release(const QWidget* widget, QPoint local) {
+    QTest::mouseRelease(Handle(), Qt::LeftButton, {}, At(widget, local));
+    held_ = false;
+  }
+
+  // A button still held is let go, away from the controls: Qt and the test
+  // library keep the mouse buttons' state from one window to the next.
+  ~XPTestWindow() {
+    if (held_) QTest::mouseRelease(Handle(), Qt::LeftButton, {}, {299, 119});
+  }
+
+ private:
+  bool held_ = false;
+};
+
+// The colour of a pixel of the widget as it paints itself now.
+inline TColor PixelOf(QWidget* widget, int x, int y) {
+  return ToTColor(widget->grab().toImage().pixelColor(x, y));
+}
