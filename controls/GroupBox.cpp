@@ -121,8 +121,9 @@ TCollapsingBox TVcgGroupBox::Description() const { return {options_, groupIndex_
 
 std::vector<TVcgGroupBox*> TVcgGroupBox::OtherBoxes() const {
   std::vector<TVcgGroupBox*> boxes;
-  for (TVcgGroupBox* box : window()->findChildren<TVcgGroupBox*>()) {
-    if (box != this) boxes.push_back(box);
+  for (QWidget* widget : window()->findChildren<QWidget*>()) {
+    auto* box = dynamic_cast<TVcgGroupBox*>(widget);
+    if (box && box != this) boxes.push_back(box);
   }
   return boxes;
 }
@@ -212,7 +213,10 @@ void TVcgGroupBox::mousePressEvent(QMouseEvent* e) {
     CaptionClick();
     return;
   }
-  SetScreenCursor(crHandPoint);
+  // The hand stays while the button is held; the box has the pointer
+  // until the release, and the application gives its own cursor back
+  // after every event.
+  setCursor(Cursors(crHandPoint));
   dragOrigin_ = at.y();
   dragging_ = true;
 }
@@ -230,7 +234,7 @@ void TVcgGroupBox::mouseReleaseEvent(QMouseEvent* e) {
   ControlMixin<QWidget>::mouseReleaseEvent(e);
   if (!dragging_) return;
   dragging_ = false;
-  SetScreenCursor(crDefault);
+  unsetCursor();
 }
 
 void TVcgGroupBox::CaptionClick() {
