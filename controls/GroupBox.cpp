@@ -265,14 +265,18 @@ void TVcgGroupBox::CaptionClick() {
   }
 }
 
-void TVcgGroupBox::Collapse() {
-  UpdateCaptionRect();
-  const TCollapseHeights heights = CollapsedHeights(height(), captionRect_.Bottom, options_ & fgoResizeParent);
-  fullHeight_ = heights.FullHeight;
+void TVcgGroupBox::ApplyHeights(const TCollapseHeights& heights) {
   if (heights.ParentDelta != 0 && parentWidget()) {
     parentWidget()->resize(parentWidget()->width(), parentWidget()->height() + heights.ParentDelta);
   }
   resize(width(), heights.Height);
+}
+
+void TVcgGroupBox::Collapse() {
+  UpdateCaptionRect();
+  const TCollapseHeights heights = CollapsedHeights(height(), captionRect_.Bottom, options_ & fgoResizeParent);
+  fullHeight_ = heights.FullHeight;
+  ApplyHeights(heights);
   if (!(options_ & (fgoHideChildrenWhenCollapsed | fgoSaveChildFocus))) return;
   focusedChild_ = nullptr;
   for (QObject* child : children()) {
@@ -285,11 +289,7 @@ void TVcgGroupBox::Collapse() {
 
 void TVcgGroupBox::Expand() {
   UpdateCaptionRect();
-  const TCollapseHeights heights = ExpandedHeights(fullHeight_, captionRect_.Bottom, options_ & fgoResizeParent);
-  if (heights.ParentDelta != 0 && parentWidget()) {
-    parentWidget()->resize(parentWidget()->width(), parentWidget()->height() + heights.ParentDelta);
-  }
-  resize(width(), heights.Height);
+  ApplyHeights(ExpandedHeights(fullHeight_, captionRect_.Bottom, options_ & fgoResizeParent));
   if (options_ & fgoHideChildrenWhenCollapsed) {
     for (QObject* child : children()) {
       if (child->isWidgetType()) static_cast<QWidget*>(child)->show();

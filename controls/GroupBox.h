@@ -93,6 +93,8 @@ class TVcgGroupBox : public ControlMixin<QWidget> {
   void CaptionClick();
   void Collapse();
   void Expand();
+  // The box's new height, and the parent's with fgoResizeParent.
+  void ApplyHeights(const TCollapseHeights& heights);
   void UpdateOpacity();
 
   QString caption_;

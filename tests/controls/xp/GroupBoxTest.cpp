@@ -231,17 +231,7 @@ TEST(GroupBox, EnablingSetsEachChildsOwnState) {
   EXPECT_FALSE(s.a2->isEnabled());
 }
 
-class PaintCountingBox : public TVcgGroupBox {
- public:
-  using TVcgGroupBox::TVcgGroupBox;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    ++paints;
-    TVcgGroupBox::paintEvent(e);
-  }
-};
+using PaintCountingBox = PaintCounting<TVcgGroupBox>;
 
 TEST(GroupBox, EveryOptionObjectsChangeRepaints) {
   XPTestWindow form;

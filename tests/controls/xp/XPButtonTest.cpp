@@ -12,12 +12,6 @@
 
 namespace {
 
-// The first colour of each face gradient, which its top row shows.
-constexpr TColor kIdleFace = RGB(255, 255, 255);
-constexpr TColor kHotFace = RGB(255, 243, 206);
-constexpr TColor kFocusedFace = RGB(206, 231, 255);
-constexpr TColor kPressedFace = RGB(214, 207, 198);
-
 TEST(XPButton, Defaults) {
   TVcXPButton button;
   EXPECT_EQ(button.size(), QSize(73, 21));

@@ -12,9 +12,6 @@ namespace {
 
 constexpr TColor kOutline = RGB(24, 81, 132);
 constexpr TColor kOfficeHotOutline = RGB(0, 51, 102);
-constexpr TColor kIdleFace = RGB(255, 255, 255);
-constexpr TColor kHotFace = RGB(255, 243, 206);
-constexpr TColor kPressedFace = RGB(214, 207, 198);
 constexpr TColor kWindowsMark = RGB(33, 166, 33);
 
 TEST(XPCheckbox, Defaults) {

@@ -25,18 +25,7 @@ class RequestCountingButton : public TVcXPButton {
   }
 };
 
-// Counts the paints that reach the control.
-class PaintCountingButton : public TVcXPButton {
- public:
-  using TVcXPButton::TVcXPButton;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    ++paints;
-    TVcXPButton::paintEvent(e);
-  }
-};
+using PaintCountingButton = PaintCounting<TVcXPButton>;
 
 // Each notification alone, with its bit in the redraw set and with every
 // other bit; `also` names what Qt makes of the same change besides (new

@@ -6,24 +6,11 @@
 
 #include "controls/XPButton.h"
 #include "controls/XPCheckbox.h"
+#include "tests/controls/xp/XPTestWindow.h"
 
 namespace {
 
-class PaintCountingCheckbox : public TVcXPCheckbox {
- public:
-  using TVcXPCheckbox::TVcXPCheckbox;
-  int paints = 0;
-
- protected:
-  void paintEvent(QPaintEvent* e) override {
-    ++paints;
-    TVcXPCheckbox::paintEvent(e);
-  }
-};
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using PaintCountingCheckbox = PaintCounting<TVcXPCheckbox>;
 
 TEST(XPStyle, TheThemeInEffect) {
   TVcXPButton button;
@@ -70,7 +57,7 @@ TEST(XPStyle, AThemeChangeRepaintsEveryControlOfTheManager) {
   manager->OnThemeChanged = [&](QObject* sender) { themeChanges += sender == manager.get(); };
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  Settle();
+  XPTestWindow::Settle();
 
   const auto paints = [&] {
     std::vector<int> counts{one->paints, two->paints, own->paints};
@@ -79,19 +66,19 @@ TEST(XPStyle, AThemeChangeRepaintsEveryControlOfTheManager) {
   };
   paints();
   manager->SetTheme(WindowsXP);
-  Settle();
+  XPTestWindow::Settle();
   EXPECT_EQ(paints(), (std::vector<int>{0, 0, 0})) << "the same theme is no change";
   EXPECT_EQ(themeChanges, 0);
   manager->SetTheme(OfficeXP);
-  Settle();
+  XPTestWindow::Settle();
   EXPECT_EQ(paints(), (std::vector<int>{1, 1, 0}));
   EXPECT_EQ(themeChanges, 1);
 
   one->SetChecked(true);
-  Settle();
+  XPTestWindow::Settle();
   paints();
   manager.reset();
-  Settle();
+  XPTestWindow::Settle();
   EXPECT_EQ(paints(), (std::vector<int>{1, 1, 0})) << "a manager that goes repaints its controls";
   EXPECT_EQ(one->StyleManager(), nullptr);
   EXPECT_EQ(one->Style().GetTheme(), WindowsXP);

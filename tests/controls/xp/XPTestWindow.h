@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QScreen>
 #include <QTest>
@@ -66,6 +67,27 @@ struct XPTestWindow {
  private:
   bool held_ = false;
 };
+
+// A control that counts the paints reaching it.
+template <class Control>
+class PaintCounting : public Control {
+ public:
+  using Control::Control;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    ++paints;
+    Control::paintEvent(e);
+  }
+};
+
+// The first colour of each face gradient of the buttons and check boxes,
+// which the face's top row shows.
+inline constexpr TColor kIdleFace = RGB(255, 255, 255);
+inline constexpr TColor kHotFace = RGB(255, 243, 206);
+inline constexpr TColor kFocusedFace = RGB(206, 231, 255);
+inline constexpr TColor kPressedFace = RGB(214, 207, 198);
 
 // The colour of a pixel of the widget as it paints itself now.
 inline TColor PixelOf(QWidget* widget, int x, int y) {
