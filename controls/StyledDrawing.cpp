@@ -81,8 +81,8 @@ void GradientText(Canvas& canvas, const TVcgGradient& gradient, const TRect& rec
 }
 
 void DrawStyledText(Canvas& canvas, int x, int y, const TFont& font, const TVcgIllumination* illumination,
-                    TColor shadow, TColor highlight, TColor delineate, TColor text, bool delineated,
-                    TglTextStyle style, const QString& caption, const TRect& clip) {
+                    TColor shadow, TColor highlight, TColor delineate, TColor text, bool delineated, TglTextStyle style,
+                    const QString& caption, const TRect& clip) {
   const TFont savedFont = canvas.Font;
   const TBrush savedBrush = canvas.Brush;
   canvas.Font = font;
@@ -156,7 +156,8 @@ void ReplaceBitmapColor(QImage& bitmap, TColor from, TColor to) {
   const QRgb replacement = ToQColor(to).rgb();
   for (int y = 0; y < bitmap.height(); ++y) {
     for (int x = 0; x < bitmap.width(); ++x) {
-      if (mask.pixelIndex(x, y) == 0) bitmap.setPixel(x, y, (replacement & 0xFFFFFF) | (bitmap.pixel(x, y) & 0xFF000000u));
+      if (mask.pixelIndex(x, y) == 0)
+        bitmap.setPixel(x, y, (replacement & 0xFFFFFF) | (bitmap.pixel(x, y) & 0xFF000000u));
     }
   }
 }

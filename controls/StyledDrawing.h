@@ -20,16 +20,15 @@ void DrawGradientFill(Canvas& canvas, const TVcgGradient& gradient, const TRect&
 // once per pixel row of the rectangle (per column with fgdVertical), each
 // time clipped to that row and in the colour of its place between FromColor
 // and ToColor, up to PercentFilling; otherwise once in the font's colour.
-void GradientText(Canvas& canvas, const TVcgGradient& gradient, const TRect& rect, const QString& text,
-                  unsigned flags);
+void GradientText(Canvas& canvas, const TVcgGradient& gradient, const TRect& rect, const QString& text, unsigned flags);
 
 // The text with its top-left corner at (x, y) in the relief style (see
 // TextReliefPasses), clipped to the rectangle, on a transparent ground;
 // the canvas keeps its font and brush. Without an illumination the shadow
 // depth is 2.
 void DrawStyledText(Canvas& canvas, int x, int y, const TFont& font, const TVcgIllumination* illumination,
-                    TColor shadow, TColor highlight, TColor delineate, TColor text, bool delineated,
-                    TglTextStyle style, const QString& caption, const TRect& clip);
+                    TColor shadow, TColor highlight, TColor delineate, TColor text, bool delineated, TglTextStyle style,
+                    const QString& caption, const TRect& clip);
 
 // The bevel's lines (PlanBevel) in cl3DDkShadow, clBtnHighlight and
 // clBtnShadow, and, unless transparent, the inside filled with the

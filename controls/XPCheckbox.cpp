@@ -90,13 +90,12 @@ void TVcXPCustomCheckControl::paintEvent(QPaintEvent*) {
   const TRect client{0, 0, width(), height()};
   canvas.FillRect(client, Color());
   if (boundLines_ != 0) {
-    XPBorderLines(canvas, boundLines_, Style().GetTheme() == WindowsXP ? RGB(0, 56, 115) : RGB(255, 251, 247),
-                  client);
+    XPBorderLines(canvas, boundLines_, Style().GetTheme() == WindowsXP ? RGB(0, 56, 115) : RGB(255, 251, 247), client);
   }
   if (DrawState() & dsFocused) canvas.DrawFocusRect(client);
   DrawCheckSymbol(canvas);
   canvas.Brush.Style = bsClear;
   const TXPCheckBoxGeometry geometry = CheckBoxGeometry(width(), height(), checkSize_, spacing_, isRightToLeft());
-  XPPlaceCaption(this, canvas, Caption(), TFont(font()), isEnabled(), true, isRightToLeft() ? xcaRight : xcaLeft,
-                 false, geometry.CaptionRect);
+  XPPlaceCaption(this, canvas, Caption(), TFont(font()), isEnabled(), true, isRightToLeft() ? xcaRight : xcaLeft, false,
+                 geometry.CaptionRect);
 }

@@ -38,7 +38,8 @@ TXPButtonPlacement PlaceButtonContent(int width, int height, int glyphWidth, int
   }
   const TRect measured = measure(bounds, placement.AlignRight);
   const int shift = pressed ? 1 : 0;
-  placement.TextRect = OffsetRect(measured, (width - measured.Right) / 2 + shift, (height - measured.Bottom) / 2 + shift);
+  placement.TextRect =
+      OffsetRect(measured, (width - measured.Right) / 2 + shift, (height - measured.Bottom) / 2 + shift);
   const TRect& text = placement.TextRect;
   switch (layout) {
     case blGlyphLeft:
@@ -64,8 +65,7 @@ TRect PlaceCaptionRect(const TRect& rect, const TRect& measured, TXPCaptionAlign
   return OffsetRect(measured, dx, (rect.Height() - measured.Bottom) / 2);
 }
 
-TXPCheckBoxGeometry CheckBoxGeometry(int clientWidth, int clientHeight, int checkSize, int spacing,
-                                     bool rightToLeft) {
+TXPCheckBoxGeometry CheckBoxGeometry(int clientWidth, int clientHeight, int checkSize, int spacing, bool rightToLeft) {
   TXPCheckBoxGeometry geometry;
   const int top = (clientHeight - checkSize) / 2;
   const int left = rightToLeft ? clientWidth - 2 - checkSize : 2;

@@ -30,8 +30,8 @@ TColor XPGrayColor(TColor rgb);
 
 // Where a button's caption and glyph go.
 struct TXPButtonPlacement {
-  TRect TextRect;        // the measured caption, centred and pressed in
-  TPoint GlyphAt;        // the glyph's top-left corner
+  TRect TextRect;           // the measured caption, centred and pressed in
+  TPoint GlyphAt;           // the glyph's top-left corner
   bool AlignRight = false;  // the caption is right-aligned (glyph on the right)
 };
 
@@ -54,11 +54,10 @@ TRect PlaceCaptionRect(const TRect& rect, const TRect& measured, TXPCaptionAlign
 
 // The parts of a check box of clientWidth x clientHeight.
 struct TXPCheckBoxGeometry {
-  TRect Box;             // the outlined square
-  TPoint FaceAt;         // where the face gradient goes, inside the outline
-  TPoint MarkAt;         // the check mark's top-left corner
-  TRect CaptionRect;     // the caption's room
+  TRect Box;          // the outlined square
+  TPoint FaceAt;      // where the face gradient goes, inside the outline
+  TPoint MarkAt;      // the check mark's top-left corner
+  TRect CaptionRect;  // the caption's room
 };
 
-TXPCheckBoxGeometry CheckBoxGeometry(int clientWidth, int clientHeight, int checkSize, int spacing,
-                                     bool rightToLeft);
+TXPCheckBoxGeometry CheckBoxGeometry(int clientWidth, int clientHeight, int checkSize, int spacing, bool rightToLeft);

@@ -55,7 +55,8 @@ TPixelBitmap XPGradientPixels(int width, int height, TColor first, TColor last, 
   // Each band is painted over the ones before it, up to the far edge.
   std::vector<TColor> line(static_cast<std::size_t>(along), ColorToRGB(first));
   for (int i = 0; i < count; ++i) {
-    for (int a = std::max(0, bandStart(i)); a < along; ++a) line[static_cast<std::size_t>(a)] = ramp[static_cast<std::size_t>(i)];
+    for (int a = std::max(0, bandStart(i)); a < along; ++a)
+      line[static_cast<std::size_t>(a)] = ramp[static_cast<std::size_t>(i)];
   }
   for (int a = 0; a < along; ++a) {
     for (int c = 0; c < across; ++c) set(a, c, line[static_cast<std::size_t>(a)]);

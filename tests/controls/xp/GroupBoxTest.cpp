@@ -97,8 +97,8 @@ TEST(GroupBox, Defaults) {
 }
 
 TEST(GroupBox, CollapseTable) {
-  constexpr TglGroupBoxOptions kDefault = fgoCanCollapse | fgoFilledCaption | fgoHideChildrenWhenCollapsed |
-                                          fgoSaveChildFocus;
+  constexpr TglGroupBoxOptions kDefault =
+      fgoCanCollapse | fgoFilledCaption | fgoHideChildrenWhenCollapsed | fgoSaveChildFocus;
   const struct {
     const char* name;
     TglGroupBoxOptions options;
@@ -106,12 +106,12 @@ TEST(GroupBox, CollapseTable) {
     bool clientAligned;
     bool bCollapsed;
     std::function<void(Boxes&)> act;
-    bool aCollapsed;   // afterwards; its height and children follow
+    bool aCollapsed;  // afterwards; its height and children follow
     bool bCollapsedAfter;
     std::string events;
   } cases[] = {
-      {"setter collapses without an event", kDefault, 0, false, false, [](Boxes& s) { s.a->SetCollapsed(true); },
-       true, false, ""},
+      {"setter collapses without an event", kDefault, 0, false, false, [](Boxes& s) { s.a->SetCollapsed(true); }, true,
+       false, ""},
       {"setter expands without an event", kDefault, 0, false, false,
        [](Boxes& s) {
          s.a->SetCollapsed(true);

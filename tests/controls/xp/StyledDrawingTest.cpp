@@ -56,7 +56,9 @@ TEST(StyledDrawing, GradientFills) {
 
   TVcgGradient hatched = rows;
   hatched.SetBrushStyle(bsHorizontal);
-  const QImage lines = Drawn(16, 16, clWhite, [&](Canvas& c) { DrawGradientFill(c, hatched, {0, 0, 16, 16}, 1, psSolid); });
+  const QImage lines = Drawn(16, 16, clWhite, [&](Canvas& c) {
+    DrawGradientFill(c, hatched, {0, 0, 16, 16}, 1, psSolid);
+  });
   int ground = 0;
   for (int y = 0; y < 16; ++y) ground += At(lines, 5, y) == clWhite;
   EXPECT_GT(ground, 0) << "a hatch leaves the ground between its lines";
@@ -69,8 +71,7 @@ TEST(StyledDrawing, GradientFills) {
 
   // Diagonals cover every pixel of the rectangle and nothing outside it.
   const TVcgGradient bias = Gradient(fgdLeftBias, clBlack, clBlack);
-  const QImage diagonal =
-      Drawn(8, 6, clWhite, [&](Canvas& c) { DrawGradientFill(c, bias, {1, 1, 7, 5}, 1, psSolid); });
+  const QImage diagonal = Drawn(8, 6, clWhite, [&](Canvas& c) { DrawGradientFill(c, bias, {1, 1, 7, 5}, 1, psSolid); });
   std::set<std::pair<int, int>> inside;
   for (int y = 1; y < 5; ++y) {
     for (int x = 1; x < 7; ++x) inside.insert({x, y});
@@ -176,17 +177,24 @@ TEST(StyledDrawing, Glyphs) {
   } cases[] = {
       {"plain copy at the offset", false, fdsNormal, fmNone, {{{3, 4}, key}, {{4, 5}, green}, {{7, 8}, clWhite}}},
       {"transparent", true, fdsNormal, fmNone, {{{3, 4}, clWhite}, {{4, 5}, green}}},
-      {"disabled: the shape embossed", true, fdsDisabled, fmNone,
+      {"disabled: the shape embossed",
+       true,
+       fdsDisabled,
+       fmNone,
        {{{4, 5}, ColorToRGB(clBtnShadow)}, {{6, 7}, ColorToRGB(clBtnHighlight)}, {{3, 4}, clWhite}}},
       {"stretched to the rectangle", false, fdsNormal, fmStretch, {{{14, 9}, key}, {{15, 10}, clWhite}}},
-      {"proportional: the smaller ratio", false, fdsNormal, fmProportional,
+      {"proportional: the smaller ratio",
+       false,
+       fdsNormal,
+       fmProportional,
        {{{8, 9}, key}, {{9, 9}, clWhite}, {{8, 10}, clWhite}}},
   };
   for (const auto& c : cases) {
     const QImage image = Drawn(20, 20, clWhite, [&](Canvas& canvas) {
       DrawGlyph(canvas, Glyph(), {2, 3, 14, 9}, 1, 1, c.transparent, key, c.state, c.fit);
     });
-    for (const auto& [at, color] : c.probes) EXPECT_EQ(At(image, at.X, at.Y), color) << c.name << " " << at.X << "," << at.Y;
+    for (const auto& [at, color] : c.probes)
+      EXPECT_EQ(At(image, at.X, at.Y), color) << c.name << " " << at.X << "," << at.Y;
   }
   const QImage empty = Drawn(4, 4, clWhite, [](Canvas& canvas) {
     DrawGlyph(canvas, QImage(), {0, 0, 4, 4}, 0, 0, false, clWhite, fdsDisabled, fmStretch);

@@ -90,34 +90,50 @@ TEST(XPButton, FacesOfTheDrawStates) {
     bool ring;
   } cases[] = {
       {"idle", [](Scene&) {}, kIdleFace, false},
-      {"hot", [](Scene& s) { s.form.MoveTo(s.button, {5, 5}); }, kHotFace, true},
+      {"hot",
+       [](Scene& s) {
+         s.form.MoveTo(s.button, {5, 5});
+       },
+       kHotFace, true},
       {"focused", [](Scene& s) { s.button->setFocus(); }, kFocusedFace, true},
-      {"hot and focused", [](Scene& s) {
+      {"hot and focused",
+       [](Scene& s) {
          s.button->setFocus();
          s.form.MoveTo(s.button, {5, 5});
-       }, kHotFace, true},
-      {"pressed", [](Scene& s) {
+       },
+       kHotFace, true},
+      {"pressed",
+       [](Scene& s) {
          s.form.MoveTo(s.button, {5, 5});
          s.form.Press(s.button, {5, 5});
-       }, kPressedFace, false},
-      {"pressed, pointer gone", [](Scene& s) {
+       },
+       kPressedFace, false},
+      {"pressed, pointer gone",
+       [](Scene& s) {
          s.form.MoveTo(s.button, {5, 5});
          s.form.Press(s.button, {5, 5});
          s.form.MoveAway();
-       }, kFocusedFace, true},
+       },
+       kFocusedFace, true},
       {"default", [](Scene& s) { s.button->SetDefault(true); }, kFocusedFace, true},
-      {"default, another XP button focused", [](Scene& s) {
+      {"default, another XP button focused",
+       [](Scene& s) {
          s.button->SetDefault(true);
          s.other->setFocus();
-       }, kIdleFace, false},
-      {"default, made so while another XP button has the focus", [](Scene& s) {
+       },
+       kIdleFace, false},
+      {"default, made so while another XP button has the focus",
+       [](Scene& s) {
          s.other->setFocus();
          s.button->SetDefault(true);
-       }, kIdleFace, false},
-      {"default, disabled", [](Scene& s) {
+       },
+       kIdleFace, false},
+      {"default, disabled",
+       [](Scene& s) {
          s.button->SetDefault(true);
          s.button->setEnabled(false);
-       }, kIdleFace, false},
+       },
+       kIdleFace, false},
   };
   for (const auto& c : cases) {
     Scene scene;

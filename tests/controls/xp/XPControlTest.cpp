@@ -43,7 +43,8 @@ TEST(XPControl, EachNotificationRepaintsOnlyWhenInTheRedrawSet) {
     Step prepare;
     Step notify;
   } cases[] = {
-      {"text", rsTextChanged, 0, nothing, [](XPTestWindow&, RequestCountingButton& b) { b.SetCaption(b.Caption() + "x"); }},
+      {"text", rsTextChanged, 0, nothing,
+       [](XPTestWindow&, RequestCountingButton& b) { b.SetCaption(b.Caption() + "x"); }},
       {"border", rsBorderChanged, rsResized, nothing,
        [](XPTestWindow&, RequestCountingButton& b) { b.setContentsMargins(b.contentsMargins().left() + 1, 0, 0, 0); }},
       {"enabled", rsEnabledChanged, 0, nothing,
@@ -59,7 +60,9 @@ TEST(XPControl, EachNotificationRepaintsOnlyWhenInTheRedrawSet) {
          f.Release(&b, {5, 5});
        }},
       {"mouse move", rsMouseMove, 0, nothing,
-       [](XPTestWindow& f, RequestCountingButton& b) { f.MoveTo(&b, {7, 6}); }},
+       [](XPTestWindow& f, RequestCountingButton& b) {
+         f.MoveTo(&b, {7, 6});
+       }},
       {"parent colour", rsParentColorChanged, 0, nothing,
        [](XPTestWindow& f, RequestCountingButton&) { f.window->SetColor(clWhite); }},
       {"parent font", rsParentFontChanged, 0, nothing,
@@ -69,7 +72,8 @@ TEST(XPControl, EachNotificationRepaintsOnlyWhenInTheRedrawSet) {
          f.window->setFont(font);
        }},
       {"position", rsPosChanged, 0, nothing, [](XPTestWindow&, RequestCountingButton& b) { b.move(b.x() + 1, b.y()); }},
-      {"size", rsResized, 0, nothing, [](XPTestWindow&, RequestCountingButton& b) { b.resize(b.width() + 1, b.height()); }},
+      {"size", rsResized, 0, nothing,
+       [](XPTestWindow&, RequestCountingButton& b) { b.resize(b.width() + 1, b.height()); }},
   };
   for (const auto& c : cases) {
     for (const bool inSet : {true, false}) {
@@ -122,10 +126,8 @@ TEST(XPControl, QtsOwnRepaintsGiveWayToTheRedrawSet) {
       const char* name;
       std::function<void()> notify;
     } steps[] = {
-        {"text", [&] { button->SetCaption("Other"); }},
-        {"disabled", [&] { button->setEnabled(false); }},
-        {"enabled", [&] { button->setEnabled(true); }},
-        {"focused", [&] { button->setFocus(); }},
+        {"text", [&] { button->SetCaption("Other"); }}, {"disabled", [&] { button->setEnabled(false); }},
+        {"enabled", [&] { button->setEnabled(true); }}, {"focused", [&] { button->setFocus(); }},
         {"unfocused", [&] { form.edit->setFocus(); }},
     };
     for (const auto& step : steps) {

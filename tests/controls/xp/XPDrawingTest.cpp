@@ -50,8 +50,7 @@ TEST(XPDrawing, BorderLinesPixelSets) {
       {"top", blTop, {".....", "#####", ".....", ".....", "....."}},
       {"right", blRight, {".....", "....#", "....#", "....#", "....."}},
       {"bottom", blBottom, {".....", ".....", ".....", ".....", "#####"}},
-      {"all four close the frame", blLeft | blTop | blRight | blBottom,
-       {".....", "#####", "#...#", "#...#", "#####"}},
+      {"all four close the frame", blLeft | blTop | blRight | blBottom, {".....", "#####", "#...#", "#...#", "#####"}},
       {"none", 0, {".....", ".....", ".....", ".....", "....."}},
   };
   for (const auto& c : cases) {
@@ -102,7 +101,8 @@ struct CaptionPicture {
   }
   int Count(TColor color) const {
     int count = 0;
-    for (const std::string& row : Marked(image, color)) count += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+    for (const std::string& row : Marked(image, color))
+      count += static_cast<int>(std::count(row.begin(), row.end(), '#'));
     return count;
   }
 };

@@ -90,6 +90,4 @@ inline constexpr TColor kFocusedFace = RGB(206, 231, 255);
 inline constexpr TColor kPressedFace = RGB(214, 207, 198);
 
 // The colour of a pixel of the widget as it paints itself now.
-inline TColor PixelOf(QWidget* widget, int x, int y) {
-  return ToTColor(widget->grab().toImage().pixelColor(x, y));
-}
+inline TColor PixelOf(QWidget* widget, int x, int y) { return ToTColor(widget->grab().toImage().pixelColor(x, y)); }

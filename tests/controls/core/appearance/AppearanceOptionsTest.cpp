@@ -36,9 +36,7 @@ TEST(AppearanceOptions, SettersTellOnlyAboutChanges) {
 
 TEST(AppearanceOptions, RangesAreKept) {
   TVcgGradient gradient;
-  const struct {
-    int set, kept;
-  } steps[] = {{0, 1}, {-5, 1}, {1, 1}, {255, 255}, {256, 255}, {128, 128}};
+  const struct { int set, kept; } steps[] = {{0, 1}, {-5, 1}, {1, 1}, {255, 255}, {256, 255}, {128, 128}};
   for (const auto& s : steps) {
     gradient.SetSteps(s.set);
     EXPECT_EQ(gradient.Steps(), s.kept) << s.set;

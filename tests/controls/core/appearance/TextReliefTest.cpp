@@ -24,7 +24,10 @@ TEST(TextRelief, PassesOfEachStyle) {
       {"pushed has no face", fstPushed, false, 2, {{1, 1, trcHighlight}, {0, 0, trcShadow}}},
       {"pushed ignores delineation", fstPushed, true, 2, {{1, 1, trcHighlight}, {0, 0, trcShadow}}},
       {"shadow: offset halved minus one is 0", fstShadow, false, 3, {{3, 3, trcShadow}, {0, 0, trcText}}},
-      {"volumetric", fstVolumetric, false, 3,
+      {"volumetric",
+       fstVolumetric,
+       false,
+       3,
        {{1, 1, trcShadow}, {2, 2, trcShadow}, {3, 3, trcShadow}, {0, 0, trcText}}},
       {"volumetric without depth", fstVolumetric, false, 0, {{0, 0, trcText}}},
   };

@@ -27,25 +27,31 @@ TEST(CaptionLayout, CaptionRectangles) {
       {"left", [](TCaptionLayoutInput& in) { in.Alignment = fcaLeft; }, {0, 0, 46, 17}},
       {"right", [](TCaptionLayoutInput& in) { in.Alignment = fcaRight; }, {153, 0, 199, 17}},
       {"centre", [](TCaptionLayoutInput& in) { in.Alignment = fcaCenter; }, {77, 0, 123, 17}},
-      {"centre in a box narrower than the caption", [](TCaptionLayoutInput& in) {
+      {"centre in a box narrower than the caption",
+       [](TCaptionLayoutInput& in) {
          in.Alignment = fcaCenter;
          in.BoxWidth = 41;
-       }, {-2, 0, 44, 17}},
+       },
+       {-2, 0, 44, 17}},
       {"width", [](TCaptionLayoutInput& in) { in.Alignment = fcaWidth; }, {0, 0, 199, 17}},
       {"glyph and 2 pixels", [](TCaptionLayoutInput& in) { in.GlyphWidth = 16; }, {8, 0, 70, 17}},
       {"bold rings are 3 pixels", [](TCaptionLayoutInput& in) { in.Bold = true; }, {8, 0, 56, 19}},
       {"one ring", [](TCaptionLayoutInput& in) { in.Inner = bvNone; }, {8, 0, 52, 15}},
       {"Y shortens", [](TCaptionLayoutInput& in) { in.Shift.Y = 3; }, {8, 0, 54, 14}},
       {"delineated", [](TCaptionLayoutInput& in) { in.Delineated = true; }, {8, 0, 54, 19}},
-      {"shadow style adds its depth", [](TCaptionLayoutInput& in) {
+      {"shadow style adds its depth",
+       [](TCaptionLayoutInput& in) {
          in.TextStyle = fstShadow;
          in.ShadowDepth = 5;
-       }, {8, 0, 54, 22}},
-      {"delineated shadow", [](TCaptionLayoutInput& in) {
+       },
+       {8, 0, 54, 22}},
+      {"delineated shadow",
+       [](TCaptionLayoutInput& in) {
          in.TextStyle = fstShadow;
          in.ShadowDepth = 5;
          in.Delineated = true;
-       }, {8, 0, 54, 22}},
+       },
+       {8, 0, 54, 22}},
       {"other styles add 2", [](TCaptionLayoutInput& in) { in.TextStyle = fstRaised; }, {8, 0, 54, 19}},
   };
   for (const auto& c : cases) {

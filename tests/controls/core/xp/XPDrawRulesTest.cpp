@@ -26,8 +26,7 @@ TEST(XPDrawRules, SpecialDrawState) {
       {"pressed default, pointer on it", dsHighlighted | dsClicked, false, true, true, false, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsSpecialDrawState(c.state, c.ignoreDefault, c.isDefault, c.canFocus, c.isSibling), c.expected)
-        << c.name;
+    EXPECT_EQ(IsSpecialDrawState(c.state, c.ignoreDefault, c.isDefault, c.canFocus, c.isSibling), c.expected) << c.name;
   }
 }
 

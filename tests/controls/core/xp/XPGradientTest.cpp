@@ -44,10 +44,10 @@ TEST(XPGradient, TopToBottomGivesOneRampColourPerRow) {
 }
 
 TEST(XPGradient, LeftToRightStylesRunAcrossTheWidth) {
-  const TPixelBitmap across = XPGradientPixels(3, 2, RGB(0, 0, 0), RGB(200, 100, 50), 3, xgsLeftToRight, false,
-                                               NeverCalled);
-  const TPixelBitmap back = XPGradientPixels(3, 2, RGB(0, 0, 0), RGB(200, 100, 50), 3, xgsRightToLeft, false,
-                                             NeverCalled);
+  const TPixelBitmap across =
+      XPGradientPixels(3, 2, RGB(0, 0, 0), RGB(200, 100, 50), 3, xgsLeftToRight, false, NeverCalled);
+  const TPixelBitmap back =
+      XPGradientPixels(3, 2, RGB(0, 0, 0), RGB(200, 100, 50), 3, xgsRightToLeft, false, NeverCalled);
   for (int y = 0; y < 2; ++y) {
     EXPECT_EQ(across.At(0, y), RGB(0, 0, 0));
     EXPECT_EQ(across.At(1, y), RGB(100, 50, 25));
@@ -86,8 +86,8 @@ TEST(XPGradient, DegenerateSizesAndCounts) {
       {"one colour is the start colour", 2, 2, 1, 2, 2},
   };
   for (const auto& c : cases) {
-    const TPixelBitmap bitmap = XPGradientPixels(c.width, c.height, RGB(1, 2, 3), RGB(9, 9, 9), c.count,
-                                                 xgsTopToBottom, true, NeverCalled);
+    const TPixelBitmap bitmap =
+        XPGradientPixels(c.width, c.height, RGB(1, 2, 3), RGB(9, 9, 9), c.count, xgsTopToBottom, true, NeverCalled);
     EXPECT_EQ(bitmap.Width, c.expectedWidth) << c.name;
     EXPECT_EQ(bitmap.Height, c.expectedHeight) << c.name;
     for (const TColor pixel : bitmap.Pixels) EXPECT_EQ(pixel, RGB(1, 2, 3)) << c.name;
