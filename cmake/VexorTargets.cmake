@@ -29,7 +29,9 @@ function(vexor_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   if(T_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui
+    # One at a time: on the one virtual X server the windows of two programs
+    # would take the activation, the focus and the pointer from each other.
+    set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK display
       ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
   elseif(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl

@@ -9,6 +9,7 @@
 
 #include "controls/XPButton.h"
 #include "platform/QtColors.h"
+#include "tests/controls/xp/XPTestWindow.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ struct NameDialog {
   std::string log;
 
   NameDialog() {
-    dialog.resize(240, 80);
+    // Away from the windows of test programs running alongside, which a
+    // screenshot would show where they overlap.
+    dialog.setGeometry(800, 600, 240, 80);
     name->setObjectName("le_Name");
     name->setGeometry(10, 10, 220, 22);
     ok->setObjectName("b_Ok");
@@ -41,7 +44,7 @@ struct NameDialog {
   void Open() {
     dialog.setResult(mrNone);
     dialog.open();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Activate(&dialog);
     name->setFocus();
   }
   // The top row of a button's face on the screen.

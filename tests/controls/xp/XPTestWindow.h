@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPoint>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -16,27 +15,39 @@
 #include "controls/ExForm.h"
 #include "platform/QtColors.h"
 
+// Makes the window the active one. Test programs running alongside on the
+// same screen may take the activation back for their own windows; asking
+// again brings it back.
+inline void Activate(QWidget* window) {
+  for (int attempt = 0; attempt < 3 && !window->isActiveWindow(); ++attempt) {
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 2000);
+  }
+  EXPECT_TRUE(window->isActiveWindow());
+}
+
 // A 300 x 120 window with a line edit at the bottom to take the focus, for
 // the XP-style controls' tests.
 struct XPTestWindow {
   std::unique_ptr<TVcExForm> window = std::make_unique<TVcExForm>();
   QLineEdit* edit = new QLineEdit(window.get());
 
+  // Out of the way of the windows other test programs show at the same
+  // time on the same screen, near its top-left corner, and of the pointer
+  // they move there.
   XPTestWindow() {
+    window->move(800, 600);
     window->resize(300, 120);
     edit->setGeometry(0, 90, 100, 24);
   }
 
   // Shown and active, with Qt's pointer inside at (299, 119), away from the
-  // controls. The screen's pointer is parked in the screen's far corner,
-  // outside every test window, so that no crossing of it interferes; the
-  // tests' mouse events go through Qt's own delivery (the first one only
-  // tells Qt where the pointer is; enter and leave follow from the second).
+  // controls. The tests' mouse events go through Qt's own delivery without
+  // moving the screen's pointer; the first one only tells Qt where the
+  // pointer is, enter and leave follow from the second.
   void Show() {
-    QCursor::setPos(window->screen()->geometry().bottomRight());
     window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Activate(window.get());
     QTest::mouseMove(Handle(), {298, 119});
     MoveAway();
     Settle();
