@@ -321,12 +321,16 @@ TEST(XPButton, ActionsDriveTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Faces of a few pixels or none at all: the frame still shows.
 TEST(XPButton, TinyButtonsPaintWithoutFaces) {
   XPTestWindow form;
   auto* button = new TVcXPButton(form.window.get());
   button->SetDefault(true);
   form.Show();
-  for (const QSize size : {QSize(5, 5), QSize(2, 1), QSize(0, 0)}) {
+  button->resize(5, 5);
+  EXPECT_EQ(PixelOf(button, 2, 0), RGB(0, 56, 115));
+  EXPECT_NE(PixelOf(button, 2, 1), ColorToRGB(clBtnFace)) << "a face between the corners";
+  for (const QSize size : {QSize(2, 1), QSize(1, 7), QSize(0, 0)}) {
     button->resize(size);
     XPTestWindow::Settle();
     button->repaint();
