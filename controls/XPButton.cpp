@@ -141,11 +141,12 @@ bool TVcXPCustomButton::IsSpecialDrawState(bool ignoreDefault) const {
   return ::IsSpecialDrawState(DrawState(), ignoreDefault, default_, CanFocus(), IsSibling());
 }
 
-void TVcXPCustomButton::Click() {
-  // OnClick stands in for the action; the button may be gone after it.
-  const QPointer<TAction> action = OnClick ? nullptr : action_.data();
-  TVcXPCustomStyleControl::Click();
-  if (action) action->trigger();
+void TVcXPCustomButton::DoClick() {
+  if (OnClick || !action_) {
+    TVcXPCustomStyleControl::DoClick();
+    return;
+  }
+  action_->trigger();
 }
 
 void TVcXPCustomButton::DoResized() {

@@ -55,9 +55,9 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl {
   // See the free function of that name; ignoreDefault leaves the Default role out.
   bool IsSpecialDrawState(bool ignoreDefault) const;
 
-  void Click() override;
-
  protected:
+  // OnClick, or the action's trigger without it.
+  void DoClick() override;
   void DoResized() override;
   void ShowingChanged() override;
   bool DialogKey(int key, TShiftState shift) override;

@@ -55,7 +55,8 @@ class TVcXPCustomControl : public TVcExCustomControl {
   // Shown, enabled, in a shown window.
   bool CanFocus() const;
 
-  // The dialog takes ModalResult, then OnClick runs.
+  // The dialog takes ModalResult, DoClick runs (OnClick), and then a modal
+  // dialog whose result is still set ends with it.
   virtual void Click();
 
   // Repaints wait from LockRedraw until UnlockRedraw, which repaints once.
@@ -79,6 +80,9 @@ class TVcXPCustomControl : public TVcExCustomControl {
   virtual void DoPosChanged();
   virtual void DoResized();
   virtual void DoTextChanged();
+
+  // The click's own work; by default OnClick.
+  virtual void DoClick();
 
   void SetDrawState(TXPDrawState state) { drawState_ = state; }
   // Repaints when the redraw set holds the notification.

@@ -3,11 +3,10 @@
 #include <QDialog>
 
 void SetFormModalResult(const QWidget* control, TModalResult result) {
-  auto* dialog = qobject_cast<QDialog*>(control->window());
-  if (!dialog) return;
-  if (result != mrNone && dialog->isModal()) {
-    dialog->done(result);
-  } else {
-    dialog->setResult(result);
-  }
+  if (auto* dialog = qobject_cast<QDialog*>(control->window())) dialog->setResult(result);
+}
+
+void EndModalForm(QWidget* window) {
+  auto* dialog = qobject_cast<QDialog*>(window);
+  if (dialog && dialog->isModal() && dialog->isVisible() && dialog->result() != mrNone) dialog->done(dialog->result());
 }

@@ -15,7 +15,10 @@ inline constexpr TModalResult mrAll = 8;
 inline constexpr TModalResult mrNoToAll = 9;
 inline constexpr TModalResult mrYesToAll = 10;
 
-// Gives the control's window the result: a dialog shown modally ends with
-// any result but mrNone; otherwise the dialog only keeps it. Windows that
-// are not dialogs have no result.
+// Gives the control's window the result when it is a dialog; other windows
+// have none. Setting mrNone takes a result back.
 void SetFormModalResult(const QWidget* control, TModalResult result);
+// A dialog shown modally ends with its result unless that is mrNone. Runs
+// after a command has been handled, so that the handler can still take
+// the result back and keep the dialog open.
+void EndModalForm(QWidget* window);

@@ -86,4 +86,20 @@ TEST(XPDialog, EnterOnAFocusedButtonClicksThatButton) {
   EXPECT_EQ(d.dialog.result(), mrCancel);
 }
 
+// The OK handler refuses an empty name by taking the dialog's result back.
+TEST(XPDialog, AClickHandlerCanKeepTheDialogOpen) {
+  NameDialog d;
+  d.ok->OnClick = [&d](QObject* sender) {
+    if (d.name->text().isEmpty()) SetFormModalResult(static_cast<QWidget*>(sender), mrNone);
+  };
+  d.Open();
+  QTest::keyClick(d.name, Qt::Key_Return);
+  EXPECT_TRUE(d.dialog.isVisible()) << "no name: the dialog stays";
+  EXPECT_EQ(d.dialog.result(), mrNone);
+  QTest::keyClicks(d.name, "Cube");
+  QTest::keyClick(d.name, Qt::Key_Return);
+  EXPECT_FALSE(d.dialog.isVisible());
+  EXPECT_EQ(d.dialog.result(), mrOk);
+}
+
 }  // namespace
