@@ -28,6 +28,32 @@ QPainter::CompositionMode CompositionFor(TPenMode mode) {
   return QPainter::CompositionMode_SourceOver;
 }
 
+Qt::BrushStyle HatchPattern(TBrushStyle style) {
+  switch (style) {
+    case bsHorizontal:
+      return Qt::HorPattern;
+    case bsVertical:
+      return Qt::VerPattern;
+    case bsFDiagonal:
+      return Qt::FDiagPattern;
+    case bsBDiagonal:
+      return Qt::BDiagPattern;
+    case bsCross:
+      return Qt::CrossPattern;
+    case bsDiagCross:
+      return Qt::DiagCrossPattern;
+    case bsSolid:
+    case bsClear:
+      break;
+  }
+  return Qt::SolidPattern;
+}
+
+QBrush QtBrush(const TBrush& brush) {
+  if (brush.Style == bsClear) return QBrush(Qt::NoBrush);
+  return QBrush(ToQColor(brush.Color), HatchPattern(brush.Style));
+}
+
 }  // namespace
 
 Canvas::Canvas(QPainter& painter) : painter_(painter) {
@@ -106,7 +132,7 @@ void Canvas::Polygon(std::initializer_list<TPoint> points) {
   for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
   painter_.save();
   painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
-  painter_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
+  painter_.setBrush(QtBrush(Brush));
   painter_.drawPolygon(polygon);
   painter_.restore();
 }
@@ -127,7 +153,7 @@ void Canvas::Rectangle(const TRect& r) {
 void Canvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
   painter_.save();
   painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
-  painter_.setBrush(Brush.Style == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
+  painter_.setBrush(QtBrush(Brush));
   painter_.drawRoundedRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1), cornerWidth / 2.0,
                            cornerHeight / 2.0);
   painter_.restore();
@@ -135,6 +161,13 @@ void Canvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
 
 void Canvas::FillRect(const TRect& r) {
   if (Brush.Style == bsClear || r.IsEmpty()) return;
+  if (Brush.Style != bsSolid) {
+    painter_.save();
+    painter_.setBrushOrigin(0, 0);
+    painter_.fillRect(ToQRect(r), QBrush(ToQColor(Brush.Color), HatchPattern(Brush.Style)));
+    painter_.restore();
+    return;
+  }
   if (!Brush.Bitmap.isNull()) {
     painter_.save();
     painter_.setBrushOrigin(0, 0);

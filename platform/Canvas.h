@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "platform/core/BrushStyles.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/TextLayout.h"
@@ -17,7 +18,6 @@
 
 enum TPenStyle { psSolid, psClear };
 enum TPenMode { pmCopy, pmNot, pmXor };  // pmNot inverts the pixels under the pen
-enum TBrushStyle { bsSolid, bsClear };
 
 struct TPen {
   TColor Color = clBlack;
@@ -68,7 +68,7 @@ class Canvas {
   void Rectangle(const TRect& r);
   void RoundRect(const TRect& r, int cornerWidth, int cornerHeight);
   // The brush over the rectangle, right and bottom edges excluded; a clear
-  // brush fills nothing.
+  // brush fills nothing, a hatched one only its lines.
   void FillRect(const TRect& r);
   // The rectangle in one colour, whatever the brush.
   void FillRect(const TRect& r, TColor c);

@@ -1,0 +1,96 @@
+#pragma once
+#include <QImage>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "controls/XPStyle.h"
+#include "platform/Action.h"
+
+// The XP-style push button: rounded frame, gradient faces for the idle,
+// hot, pressed and focused looks, an optional glyph beside the caption,
+// Default and Cancel roles for Enter and Escape.
+class TVcXPCustomButton : public TVcXPCustomStyleControl {
+ public:
+  explicit TVcXPCustomButton(QWidget* parent = nullptr);
+
+  // A disabled button shows its glyph in grey.
+  bool AutoGray() const { return autoGray_; }
+  virtual void SetAutoGray(bool autoGray);
+  // Escape clicks the button.
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool cancel) { cancel_ = cancel; }
+  // Enter clicks the button while no other XP button has the focus.
+  bool Default() const { return default_; }
+  virtual void SetDefault(bool isDefault);
+  QImage Glyph() const { return glyph_; }
+  virtual void SetGlyph(const QImage& glyph);
+  // The picture of the linked action's image list shown in place of the glyph; -1 for none.
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int index);
+  TVcXPLayout Layout() const { return layout_; }
+  virtual void SetLayout(TVcXPLayout layout);
+  bool ShowAccelChar() const { return showAccelChar_; }
+  virtual void SetShowAccelChar(bool show);
+  bool ShowFocusRect() const { return showFocusRect_; }
+  virtual void SetShowFocusRect(bool show);
+  // Softened corner pixels.
+  bool SmoothEdges() const { return smoothEdges_; }
+  virtual void SetSmoothEdges(bool smooth);
+  // Between glyph and caption.
+  std::uint8_t Spacing() const { return spacing_; }
+  virtual void SetSpacing(std::uint8_t spacing);
+  bool WordWrap() const { return wordWrap_; }
+  virtual void SetWordWrap(bool wrap);
+
+  // The button shows the action's caption, enabled state, hint, visibility
+  // and image, and a click without OnClick triggers it.
+  TAction* Action() const { return action_; }
+  void SetAction(TAction* action);
+
+  // See the free function of that name; ignoreDefault leaves the Default role out.
+  bool IsSpecialDrawState(bool ignoreDefault) const;
+
+ protected:
+  // OnClick, or the action's trigger without it.
+  void DoClick() override;
+  void DoResized() override;
+  void ShowingChanged() override;
+  bool DialogKey(int key, TShiftState shift) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void BuildGradients();
+  void ApplyAction();
+  // The glyph with its transparent pixels cut out: the action's image, or Glyph.
+  QImage GlyphPicture() const;
+
+  QImage background_;
+  QImage clicked_;
+  QImage focused_;
+  QImage highlighted_;
+  bool autoGray_ = true;
+  bool cancel_ = false;
+  bool default_ = false;
+  QImage glyph_;
+  int imageIndex_ = -1;
+  TVcXPLayout layout_ = blGlyphLeft;
+  bool showAccelChar_ = true;
+  bool showFocusRect_ = false;
+  bool smoothEdges_ = true;
+  std::uint8_t spacing_ = 3;
+  bool wordWrap_ = true;
+  QPointer<TAction> action_;
+  QMetaObject::Connection imagesChanged_;
+};
+
+class TVcXPButton : public TVcXPCustomButton {
+ public:
+  using TVcXPCustomButton::TVcXPCustomButton;
+};
