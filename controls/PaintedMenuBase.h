@@ -10,10 +10,11 @@
 #include "controls/MenuItemPainter.h"
 #include "platform/ImageList.h"
 #include "platform/ScreenCursor.h"
+#include "platform/core/Alignment.h"
 
 // Which item painter a menu uses.
 enum TVcMenuStyle { msStandard, msOwnerDraw, msBtnLowered, msBtnRaised, msOffice, msXP, msItemPainter };
-enum TVcVerticalAlignment { vaTop, vaMiddle, vaBottom };
+using TVcVerticalAlignment = TVerticalAlignment;
 
 using TItemImageEvent =
     std::function<void(QObject* sender, QAction* item, TOwnerDrawState state, int& imageIndex)>;
