@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/CaptionText.h"
 #include "controls/DisabledImages.h"
 #include "controls/GradientFill.h"
 #include "controls/MenuItemProperties.h"
@@ -55,20 +56,6 @@ void ReportNilItemLater() {
 }
 
 }  // namespace
-
-QString StripHotkey(const QString& caption) {
-  QString result;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == u'&') {
-      if (i + 1 < caption.size() && caption[i + 1] == u'&') result += u'&';
-      ++i;
-      if (i < caption.size() && caption[i] != u'&') result += caption[i];
-      continue;
-    }
-    result += caption[i];
-  }
-  return result;
-}
 
 QString ItemCaption(const QAction* item) { return item->isSeparator() ? QStringLiteral("-") : item->text(); }
 

@@ -119,8 +119,6 @@ class TVcCustomMenuItemPainter : public QObject {
   Canvas* canvas_ = nullptr;
 };
 
-// A caption without its accelerator markers ("&&" stays one '&').
-QString StripHotkey(const QString& caption);
 // The caption an item is drawn with: "-" for a separator.
 QString ItemCaption(const QAction* item);
 // The shortcut text drawn beside the caption; empty without a shortcut.

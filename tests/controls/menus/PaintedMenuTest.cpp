@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/ApplicationHintText.h"
+#include "controls/CaptionText.h"
 #include "controls/MenuItemProperties.h"
 #include "controls/MenuPainters.h"
 #include "controls/MessageBoxes.h"
@@ -88,6 +89,17 @@ TEST(PaintedMenuMeasure, SubmenusAddTwoSpacesAndTheDefaultItemIsMeasuredBold) {
   bold.setBold(true);
   const int withBold = 2 + 15 + 3 + 8 + TextWidth(bold, "Recent") + TextWidth(bold, "  ") + SubmenuArrowWidth();
   EXPECT_EQ(popup.menu.actionGeometry(popup.menu.actions()[0]).width(), withBold);
+}
+
+TEST(StripHotkey, TakesOutTheAcceleratorMarkers) {
+  struct Case {
+    const char* caption;
+    const char* stripped;
+  };
+  for (const Case& c : {Case{"&File", "File"}, Case{"Save &As...", "Save As..."}, Case{"Fish && Chips", "Fish & Chips"},
+                        Case{"&&&x", "&x"}, Case{"end&", "end"}, Case{"", ""}}) {
+    EXPECT_EQ(StripHotkey(c.caption), c.stripped) << c.caption;
+  }
 }
 
 TEST(PaintedMenuMeasure, BarItemsTakeTheirCaptionWithoutTheMarker) {
