@@ -31,9 +31,7 @@ bool IsMonochrome(const QImage& image) {
 }
 
 // The black pixels of a one-bit picture.
-QImage BlackPixels(const QImage& bitmap) {
-  return MaskOf(bitmap.convertToFormat(QImage::Format_RGB32), clWhite);
-}
+QImage BlackPixels(const QImage& bitmap) { return MaskOf(bitmap.convertToFormat(QImage::Format_RGB32), clWhite); }
 
 // A picture's transparent colour: its bottom-left pixel.
 TColor TransparentColorOf(const QImage& bitmap) {
@@ -79,9 +77,7 @@ int TVcCustomMenuItemPainter::CheckMarkHeight() const {
   return ShowCheckMarks() ? GetSystemMetrics(SM_CYMENUCHECK) : 0;
 }
 
-int TVcCustomMenuItemPainter::CheckMarkWidth() const {
-  return ShowCheckMarks() ? GetSystemMetrics(SM_CXMENUCHECK) : 0;
-}
+int TVcCustomMenuItemPainter::CheckMarkWidth() const { return ShowCheckMarks() ? GetSystemMetrics(SM_CXMENUCHECK) : 0; }
 
 bool TVcCustomMenuItemPainter::UseHighlightForDisabled() const {
   if (!IsSelected()) return true;
@@ -286,7 +282,9 @@ void TVcCustomMenuItemPainter::DrawLeftMargin(const TRect& rect) {
   const TColor to = RGB(ColorRedByte(from) / 4, ColorGreenByte(from) / 4, ColorBlueByte(from) / 4);
   GradientFillRect(canvas, Rect(rect.Left, rect.Top, rect.Right - 3, rect.Bottom), from, to, fdTopToBottom, 32);
   const TColor lines[] = {clBtnFace, clBtnShadow, clBtnHighlight};
-  for (int i = 0; i < 3; ++i) canvas.FillRect(Rect(rect.Right - 3 + i, rect.Top, rect.Right - 2 + i, rect.Bottom), lines[i]);
+  for (int i = 0; i < 3; ++i) {
+    canvas.FillRect(Rect(rect.Right - 3 + i, rect.Top, rect.Right - 2 + i, rect.Bottom), lines[i]);
+  }
 }
 
 PopupItemMetrics TVcCustomMenuItemPainter::Metrics() const {

@@ -117,8 +117,7 @@ QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     case CT_MenuItem:
       if (item && IsItem(*item) && MenuItemOf(item)) {
         const MenuItemSize size = menu->MeasureItem(MenuItemOf(item), const_cast<QWidget*>(widget));
-        return {size.Width + SubmenuArrowWidth() - QtShortCutColumn(*qobject_cast<const QMenu*>(widget)),
-                size.Height};
+        return {size.Width + SubmenuArrowWidth() - QtShortCutColumn(*qobject_cast<const QMenu*>(widget)), size.Height};
       }
       break;
     case CT_MenuBarItem:

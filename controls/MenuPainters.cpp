@@ -11,7 +11,8 @@ int TVcStandardMenuItemPainter::TextMargin() const { return TVcCustomMenuItemPai
 int TVcStandardMenuItemPainter::ImageWidth() const {
   const int width = TVcCustomMenuItemPainter::ImageWidth();
   const QList<QAction*> siblings = ParentMenu() ? ParentMenu()->actions() : QList<QAction*>();
-  const bool anyChecked = std::any_of(siblings.begin(), siblings.end(), [](const QAction* a) { return a->isChecked(); });
+  const bool anyChecked =
+      std::any_of(siblings.begin(), siblings.end(), [](const QAction* a) { return a->isChecked(); });
   return anyChecked ? std::max(width, GetSystemMetrics(SM_CXMENUCHECK)) : width;
 }
 

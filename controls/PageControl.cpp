@@ -327,9 +327,7 @@ bool IsCtrlTab(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier);
 }
 
-bool Backwards(const QKeyEvent& key) {
-  return key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
-}
+bool Backwards(const QKeyEvent& key) { return key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier); }
 
 }  // namespace
 

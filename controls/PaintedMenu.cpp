@@ -87,4 +87,6 @@ void PaintedMenu::keyPressEvent(QKeyEvent* event) {
   QMenu::keyPressEvent(event);
 }
 
-QAction* MenuItemOf(const QStyleOption* option) { return option ? qobject_cast<QAction*>(option->styleObject) : nullptr; }
+QAction* MenuItemOf(const QStyleOption* option) {
+  return option ? qobject_cast<QAction*>(option->styleObject) : nullptr;
+}

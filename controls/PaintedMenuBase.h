@@ -16,8 +16,7 @@
 enum TVcMenuStyle { msStandard, msOwnerDraw, msBtnLowered, msBtnRaised, msOffice, msXP, msItemPainter };
 using TVcVerticalAlignment = TVerticalAlignment;
 
-using TItemImageEvent =
-    std::function<void(QObject* sender, QAction* item, TOwnerDrawState state, int& imageIndex)>;
+using TItemImageEvent = std::function<void(QObject* sender, QAction* item, TOwnerDrawState state, int& imageIndex)>;
 using TItemParamsEvent = std::function<void(QObject* sender, QAction* item, TOwnerDrawState state, TFont& font,
                                             TColor& color, QImage& graphic, int& numGlyphs)>;
 using TMeasureMenuItemEvent = std::function<void(QObject* sender, QAction* item, int& width, int& height)>;

@@ -68,7 +68,8 @@ void TVcMainMenu::ForEachMenuWindow(const std::function<void(QWidget*)>& visit) 
   VisitSubmenus(this, visit);
 }
 
-TVcPopupMenu::TVcPopupMenu(QWidget* parent) : PaintedMenu(QString(), parent), PaintedMenuBase(static_cast<QWidget&>(*this)) {
+TVcPopupMenu::TVcPopupMenu(QWidget* parent)
+    : PaintedMenu(QString(), parent), PaintedMenuBase(static_cast<QWidget&>(*this)) {
   SetOwner(this);
   connect(this, &QMenu::aboutToShow, this, [this] {
     if (OnPopup) OnPopup(this);

@@ -277,16 +277,16 @@ void TVcRollOut::DrawStrip(Canvas& canvas) {
   const ImageList* images = imageOptions_.Images();
   int imageExtent = 0;
   if (images) {
-    const TPoint at = RollOutImagePosition(placement_, buttonHeight_, b, imageOptions_.Offset(), images->Width(),
-                                           images->Height());
+    const TPoint at =
+        RollOutImagePosition(placement_, buttonHeight_, b, imageOptions_.Offset(), images->Width(), images->Height());
     images->Draw(canvas, at.X, at.Y, collapsed_ ? imageOptions_.IndexCollapsed() : imageOptions_.IndexExpanded());
     imageExtent = placement_ == plTop ? images->Width() : images->Height();
   }
 
   canvas.Font = TFont(font(), overButton_ ? colors_.HotTrackText() : clWindowText);
   const QString caption = Caption();
-  const TRect text = RollOutTextRect(placement_, strip, b, imageOptions_.Offset(), imageExtent,
-                                     canvas.TextHeight(caption));
+  const TRect text =
+      RollOutTextRect(placement_, strip, b, imageOptions_.Offset(), imageExtent, canvas.TextHeight(caption));
   if (!caption.isEmpty()) {
     const int shift = mouseDown_ ? 1 : 0;
     canvas.Brush.Style = bsClear;

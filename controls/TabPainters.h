@@ -76,8 +76,8 @@ class TVcTabDefaultPainter : public TVcTabControlPainter {
   bool ShowFocus() const { return showFocus_; }
   void SetShowFocus(bool show) { Change(showFocus_, show); }
 
-  void DrawTab(TVcPageControl& control, Canvas& canvas, const ImageList* images, int imageIndex,
-               const QString& caption, const TRect& rect, bool active, bool enabled) override;
+  void DrawTab(TVcPageControl& control, Canvas& canvas, const ImageList* images, int imageIndex, const QString& caption,
+               const TRect& rect, bool active, bool enabled) override;
 
  private:
   template <class T>

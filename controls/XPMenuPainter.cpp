@@ -112,8 +112,8 @@ void TVcXPMenuItemPainter::DrawSeparator(const TRect& rect) {
   Canvas& canvas = ItemCanvas();
   const int column = LeftMargin() + ImageColumnWidth();
   const int y = (rect.Top + rect.Bottom) / 2;
-  const TRect line = IsRightToLeft() ? Rect(rect.Left, y, rect.Right - column, y + 1)
-                                     : Rect(rect.Left + column, y, rect.Right, y + 1);
+  const TRect line =
+      IsRightToLeft() ? Rect(rect.Left, y, rect.Right - column, y + 1) : Rect(rect.Left + column, y, rect.Right, y + 1);
   canvas.FillRect(line, separatorColor_);
 }
 

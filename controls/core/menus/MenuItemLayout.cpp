@@ -18,8 +18,7 @@ int PopupItemWidth(const PopupItemMetrics& m, int textWidth) {
 
 }  // namespace
 
-int PopupTextWidth(const std::vector<PopupItemText>& items,
-                   const std::function<int(std::u16string_view)>& captionWidth,
+int PopupTextWidth(const std::vector<PopupItemText>& items, const std::function<int(std::u16string_view)>& captionWidth,
                    const std::function<int(std::u16string_view)>& textWidth) {
   int widestCaption = 0;
   int widestShortCut = 0;

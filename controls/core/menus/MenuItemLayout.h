@@ -52,8 +52,7 @@ struct PopupItemText {
 // The text width every item of one popup gets: the widest caption, then
 // the widest shortcut and eight spaces when any item has a shortcut, or
 // else two spaces when any item has sub-items.
-int PopupTextWidth(const std::vector<PopupItemText>& items,
-                   const std::function<int(std::u16string_view)>& captionWidth,
+int PopupTextWidth(const std::vector<PopupItemText>& items, const std::function<int(std::u16string_view)>& captionWidth,
                    const std::function<int(std::u16string_view)>& textWidth);
 
 // A separator is half the height of "-", but at least 9 pixels.

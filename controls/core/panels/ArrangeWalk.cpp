@@ -13,8 +13,7 @@ const ArrangeChild* ChildWithTabOrder(const std::vector<ArrangeChild>& children,
 
 }  // namespace
 
-ArrangeResult ArrangeRows(const std::vector<ArrangeChild>& children, const ArrangeRules& rules, int width,
-                          int height) {
+ArrangeResult ArrangeRows(const std::vector<ArrangeChild>& children, const ArrangeRules& rules, int width, int height) {
   ArrangeResult result;
   result.Positions.resize(children.size());
   const bool autoWidth = rules.AutoSize == asWidth || rules.AutoSize == asBoth;

@@ -40,5 +40,4 @@ struct ArrangeResult {
 // the first of a row, and only with WrapControls); the panel grows to hold
 // its widest child, is held to MaxWidth, and follows the rows in the
 // dimensions AutoSize names (none: 0).
-ArrangeResult ArrangeRows(const std::vector<ArrangeChild>& children, const ArrangeRules& rules, int width,
-                          int height);
+ArrangeResult ArrangeRows(const std::vector<ArrangeChild>& children, const ArrangeRules& rules, int width, int height);

@@ -71,8 +71,8 @@ TabRows LayOutTabRows(const std::vector<TabToPlace>& tabs, int selectedPage, int
     if (tab.Page != selectedPage) continue;
     // It stands out within the bar.
     const int right = std::max(tab.Rect.Right, std::min(tab.Rect.Right + kSelectedTabRise, barWidth));
-    tab.Rect = Rect(std::max(0, tab.Rect.Left - kSelectedTabRise), tab.Rect.Top - kSelectedTabRise, right,
-                    tab.Rect.Bottom);
+    tab.Rect =
+        Rect(std::max(0, tab.Rect.Left - kSelectedTabRise), tab.Rect.Top - kSelectedTabRise, right, tab.Rect.Bottom);
   }
   return result;
 }

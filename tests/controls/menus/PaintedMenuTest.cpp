@@ -138,8 +138,10 @@ TEST(PaintedMenuStyle, EachStyleChangeMakesANewPainterAndMeasuresAgain) {
          auto* button = dynamic_cast<TVcBtnMenuItemPainter*>(p);
          return button && !button->Lowered();
        }},
-      {msOwnerDraw, [](TVcCustomMenuItemPainter* p) { return dynamic_cast<TVcOwnerDrawMenuItemPainter*>(p) != nullptr; }},
-      {msItemPainter, [](TVcCustomMenuItemPainter* p) { return dynamic_cast<TVcStandardMenuItemPainter*>(p) != nullptr; }},
+      {msOwnerDraw,
+       [](TVcCustomMenuItemPainter* p) { return dynamic_cast<TVcOwnerDrawMenuItemPainter*>(p) != nullptr; }},
+      {msItemPainter,
+       [](TVcCustomMenuItemPainter* p) { return dynamic_cast<TVcStandardMenuItemPainter*>(p) != nullptr; }},
       {msOffice, [](TVcCustomMenuItemPainter* p) { return dynamic_cast<TVcOfficeMenuItemPainter*>(p) != nullptr; }},
   };
   for (const Step& step : steps) {
@@ -279,6 +281,64 @@ TEST(PaintedMenuPaint, ANilItemIsReportedAfterThePaint) {
   ASSERT_EQ(captions.size(), 1u);
   EXPECT_EQ(captions[0], "error in menu painter");
   SetMessageBoxService(nullptr);
+}
+
+TEST(PaintedMenuEvents, OwnerDrawLeavesMeasuringAndDrawingToTheMenusEvents) {
+  TVcPopupMenu popup;
+  popup.SetStyle(msOwnerDraw);
+  std::vector<QString> drawn;
+  popup.OnMeasureItem = [](QObject*, QAction* item, int& width, int& height) {
+    width = 10 * static_cast<int>(item->text().size());
+    height = 25;
+  };
+  popup.OnDrawItem = [&drawn](QObject*, QAction* item, Canvas& canvas, const TRect& rect, TOwnerDrawState) {
+    canvas.FillRect(rect, clRed);
+    drawn.push_back(item->text());
+  };
+  QAction* item = popup.addAction("Twelve chars");
+  EXPECT_EQ(popup.actionGeometry(item).size(), QSize(120 + SubmenuArrowWidth(), 25));
+  popup.resize(popup.sizeHint());
+  const QImage shot = popup.grab().toImage();
+  EXPECT_EQ(drawn, (std::vector<QString>{"Twelve chars"}));
+  EXPECT_EQ(PixelAt(shot, popup.actionGeometry(item).center().x(), popup.actionGeometry(item).center().y()),
+            ColorToRGB(clRed));
+}
+
+TEST(PaintedMenuEvents, ItemParamsGiveTheBackgroundAndAGlyphStripByState) {
+  OfficePopup popup;
+  // Four 15 x 15 glyphs side by side: normal, disabled, selected, checked.
+  QImage strip(60, 15, QImage::Format_RGB32);
+  strip.fill(Qt::white);
+  const Qt::GlobalColor glyphColors[] = {Qt::red, Qt::gray, Qt::blue, Qt::green};
+  for (int i = 0; i < 4; ++i) {
+    QPainter painter(&strip);
+    painter.fillRect(i * 15 + 3, 3, 9, 9, glyphColors[i]);
+  }
+  popup.menu.OnGetItemParams = [&strip](QObject*, QAction* item, TOwnerDrawState, TFont&, TColor& color,
+                                        QImage& graphic, int& glyphs) {
+    if (item->text() == "Tinted") color = clYellow;
+    graphic = strip;
+    glyphs = 4;
+  };
+  QAction* plain = popup.Add("Plain");
+  QAction* tinted = popup.Add("Tinted");
+  QAction* selected = popup.Add("Selected");
+  QAction* checked = popup.Add("Checked");
+  checked->setCheckable(true);
+  checked->setChecked(true);
+  popup.menu.addSeparator();
+  popup.menu.resize(popup.menu.sizeHint());
+  popup.menu.setActiveAction(selected);
+  const QImage shot = popup.menu.grab().toImage();
+  const auto glyphAt = [&](QAction* item) {
+    const QRect r = popup.menu.actionGeometry(item);
+    return PixelAt(shot, r.left() + 2 + 7, r.top() + 2 + 7);
+  };
+  EXPECT_EQ(glyphAt(plain), ColorToRGB(clRed));
+  EXPECT_EQ(glyphAt(selected), ColorToRGB(clBlue));
+  EXPECT_EQ(glyphAt(checked), ColorToRGB(clLime));
+  const QRect tintedRect = popup.menu.actionGeometry(tinted);
+  EXPECT_EQ(PixelAt(shot, tintedRect.right() - 2, tintedRect.top() + 1), ColorToRGB(clYellow));
 }
 
 TEST(PaintedMenuAssign, APopupTakesTheSettingsOfAnotherMenu) {
