@@ -18,6 +18,7 @@
 #include "platform/QtColors.h"
 #include "platform/core/SystemMetrics.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
+#include "tests/controls/SolidImages.h"
 
 namespace {
 
@@ -191,9 +192,7 @@ TEST(PaintedMenuStyle, APopupIsPaintedOnlyWithAStyleOrImages) {
   ImageList images(16, 16);
   popup.SetImages(&images);
   EXPECT_FALSE(popup.IsOwnerDraw()) << "an empty list";
-  QImage picture(16, 16, QImage::Format_RGB32);
-  picture.fill(Qt::red);
-  images.Add(picture);
+  AddSolidImage(images, Qt::red);
   EXPECT_TRUE(popup.IsOwnerDraw());
   TVcMainMenu bar;
   EXPECT_TRUE(bar.IsOwnerDraw());
@@ -202,9 +201,7 @@ TEST(PaintedMenuStyle, APopupIsPaintedOnlyWithAStyleOrImages) {
 TEST(PaintedMenuPaint, TheSelectedItemIsHighlightedAndItsImageCellRaised) {
   OfficePopup popup;
   ImageList images(15, 15);
-  QImage picture(15, 15, QImage::Format_RGB32);
-  picture.fill(Qt::red);
-  images.Add(picture);
+  AddSolidImage(images, Qt::red);
   popup.menu.SetImages(&images);
   QAction* first = popup.Add("First");
   QAction* second = popup.Add("Second");
@@ -234,11 +231,8 @@ TEST(PaintedMenuPaint, DisabledTextIsEmbossedAndDisabledImagesComeFromTheirList)
   OfficePopup popup;
   ImageList images(15, 15);
   ImageList disabledImages(15, 15);
-  QImage picture(15, 15, QImage::Format_RGB32);
-  picture.fill(Qt::red);
-  images.Add(picture);
-  picture.fill(Qt::green);
-  disabledImages.Add(picture);
+  AddSolidImage(images, Qt::red);
+  AddSolidImage(disabledImages, Qt::green);
   popup.menu.SetImages(&images);
   popup.menu.SetDisabledImages(&disabledImages);
   QAction* item = popup.Add("Disabled item");

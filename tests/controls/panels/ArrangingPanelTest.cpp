@@ -12,6 +12,13 @@ namespace {
 
 TColor PixelAt(const QImage& image, int x, int y) { return ToTColor(image.pixelColor(x, y)); }
 
+// A press, one move and the release, as a drag with the left button.
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(widget, to);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 QWidget* Child(QWidget* parent, int width, int height) {
   auto* child = new QWidget(parent);
   child->resize(width, height);
@@ -116,13 +123,9 @@ TEST(ArrangingPanel, TheCornerGripSizesThePanel) {
   panel->SetSizeable(true);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(95, 45));
-  QTest::mouseMove(panel, QPoint(125, 55));
-  QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(125, 55));
+  Drag(panel, QPoint(95, 45), QPoint(125, 55));
   EXPECT_EQ(panel->size(), QSize(130, 60));
-  QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
-  QTest::mouseMove(panel, QPoint(80, 30));
-  QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(80, 30));
+  Drag(panel, QPoint(50, 20), QPoint(80, 30));
   EXPECT_EQ(panel->size(), QSize(130, 60)) << "only the corner sizes";
 }
 
@@ -138,14 +141,10 @@ TEST(ArrangingPanel, TheBodyDragsAMovablePanel) {
   panel->OnBeforeMove = [&allow](QObject*, QPoint, bool& canMove) { canMove = allow; };
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
-  QTest::mouseMove(panel, QPoint(70, 30));
-  QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
+  Drag(panel, QPoint(50, 20), QPoint(70, 30));
   EXPECT_EQ(panel->pos(), QPoint(10, 10)) << "OnBeforeMove refused";
   allow = true;
-  QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
-  QTest::mouseMove(panel, QPoint(70, 30));
-  QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
+  Drag(panel, QPoint(50, 20), QPoint(70, 30));
   EXPECT_EQ(panel->pos(), QPoint(30, 20));
   EXPECT_EQ(moves, 1);
 }

@@ -10,6 +10,7 @@
 #include "platform/KeyRouter.h"
 #include "platform/QtColors.h"
 #include "platform/TabOrder.h"
+#include "tests/controls/SolidImages.h"
 
 namespace {
 
@@ -156,11 +157,8 @@ TEST(RollOutPaint, FrameStripImageAndCaption) {
   rollOut.SetButtonHeight(17);
   rollOut.Colors().SetButtonColor(clBtnHighlight);
   ImageList images(16, 16);
-  QImage picture(16, 16, QImage::Format_RGB32);
-  picture.fill(Qt::red);
-  images.Add(picture);
-  picture.fill(Qt::blue);
-  images.Add(picture);
+  AddSolidImage(images, Qt::red);
+  AddSolidImage(images, Qt::blue);
   rollOut.ImageOptions().SetImages(&images);
   rollOut.SetCaption("Project Data");
   rollOut.resize(145, 243);

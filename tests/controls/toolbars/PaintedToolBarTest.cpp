@@ -9,6 +9,7 @@
 #include "controls/PaintedMenus.h"
 #include "controls/PaintedToolBar.h"
 #include "platform/QtColors.h"
+#include "tests/controls/SolidImages.h"
 
 namespace {
 
@@ -20,12 +21,9 @@ TColor CentreOf(QWidget* button) {
 // The move-up and move-down strips beside the tables.
 TEST(PaintedToolBar, DisabledButtonsShowTheDisabledListsImage) {
   ImageList images(16, 16);
-  QImage picture(16, 16, QImage::Format_RGB32);
-  picture.fill(Qt::red);
-  images.Add(picture);
+  AddSolidImage(images, Qt::red);
   ImageList disabled(16, 16);
-  picture.fill(Qt::green);
-  disabled.Add(picture);
+  AddSolidImage(disabled, Qt::green);
   TVcToolBar bar;
   bar.SetImages(&images);
   bar.SetDisabledImages(&disabled);
