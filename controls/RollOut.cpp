@@ -170,6 +170,11 @@ void TVcRollOut::SetFCHeight(int height) {
   if (collapsed_ && placement_ == plTop) ApplySize();
 }
 
+void TVcRollOut::TextChanged() {
+  TVcCustomPanel::TextChanged();
+  update();
+}
+
 void TVcRollOut::ColorChanged() {
   colors_.SetColor(Color());
   update();

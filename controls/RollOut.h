@@ -131,6 +131,7 @@ class TVcRollOut : public TVcCustomPanel {
   bool WantDialogChar(int key, TShiftState shift, const QString& keyText) override;
   void MouseLeave(QWidget* control) override;
   void SizeChanged() override;
+  void TextChanged() override;
   void ColorChanged() override;
   void FocusSet(QWidget* previous) override;
   void FocusKilled(QWidget* next) override;

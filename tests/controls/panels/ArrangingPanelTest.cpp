@@ -7,6 +7,7 @@
 #include "controls/ArrangingPanel.h"
 #include "controls/MouseTimer.h"
 #include "platform/QtColors.h"
+#include "platform/ThemeServices.h"
 
 namespace {
 
@@ -113,6 +114,29 @@ TEST(ArrangingPanel, PaintsBevelsFlatBorderCaptionAndGrip) {
   EXPECT_EQ(PixelAt(shot, 114, bottom), ColorToRGB(clBtnShadow));
   EXPECT_EQ(PixelAt(shot, 115, bottom), ColorToRGB(clBtnShadow));
   EXPECT_EQ(PixelAt(shot, 116, bottom - 3), ColorToRGB(clBtnHighlight));
+}
+
+TEST(ArrangingPanel, ATransparentPanelWithoutThemesLetsItsParentShowAndTakesNoHotColour) {
+  ThemeServices::SetThemesEnabled(false);
+  QWidget parent;
+  parent.resize(100, 60);
+  parent.setAutoFillBackground(true);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, Qt::red);
+  parent.setPalette(palette);
+  auto* panel = new TVcPanel(&parent);
+  panel->setGeometry(10, 10, 80, 40);
+  panel->SetBevelOuter(bvNone);
+  panel->SetHotColor(clYellow);
+  EXPECT_EQ(PixelAt(parent.grab().toImage(), 50, 30), ColorToRGB(clBtnFace));
+  panel->SetTransparent(true);
+  EXPECT_EQ(PixelAt(parent.grab().toImage(), 50, 30), ColorToRGB(clRed));
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(panel, &enter);
+  EXPECT_EQ(panel->Color(), clBtnFace);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(panel, &leave);
+  ThemeServices::SetThemesEnabled(true);
 }
 
 TEST(ArrangingPanel, TheCornerGripSizesThePanel) {
