@@ -26,8 +26,9 @@ int HelpContextFor(const QWidget* widget) {
 
 void SetHelpContextHandler(HelpContextHandler handler) { Handler() = std::move(handler); }
 
-bool ShowHelpContextFor(const QWidget* widget) {
-  const int context = widget ? HelpContextFor(widget) : 0;
+bool ShowHelpContextFor(const QWidget* widget) { return ShowHelpContext(widget ? HelpContextFor(widget) : 0); }
+
+bool ShowHelpContext(int context) {
   if (context == 0 || !Handler()) return false;
   Handler()(context);
   return true;

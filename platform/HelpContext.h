@@ -18,3 +18,6 @@ using HelpContextHandler = std::function<void(int context)>;
 void SetHelpContextHandler(HelpContextHandler handler);
 // True when a handler took the widget's context.
 bool ShowHelpContextFor(const QWidget* widget);
+// The topic of a number, for what is no widget (menu items); true when a
+// handler took it. 0 shows nothing.
+bool ShowHelpContext(int context);
