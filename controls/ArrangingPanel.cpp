@@ -154,12 +154,12 @@ void TVcPanel::SetAlignment(TAlignment alignment) {
   update();
 }
 
-void TVcPanel::SetBevelOuter(TPanelBevel bevel) {
+void TVcPanel::SetBevelOuter(TBevelCut bevel) {
   bevelOuter_ = bevel;
   update();
 }
 
-void TVcPanel::SetBevelInner(TPanelBevel bevel) {
+void TVcPanel::SetBevelInner(TBevelCut bevel) {
   bevelInner_ = bevel;
   update();
 }

@@ -91,10 +91,10 @@ class TVcPanel : public TVcCustomPanel {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
-  TPanelBevel BevelOuter() const { return bevelOuter_; }
-  void SetBevelOuter(TPanelBevel bevel);
-  TPanelBevel BevelInner() const { return bevelInner_; }
-  void SetBevelInner(TPanelBevel bevel);
+  TBevelCut BevelOuter() const { return bevelOuter_; }
+  void SetBevelOuter(TBevelCut bevel);
+  TBevelCut BevelInner() const { return bevelInner_; }
+  void SetBevelInner(TBevelCut bevel);
   int BevelWidth() const { return bevelWidth_; }
   void SetBevelWidth(int width);
   int BorderWidth() const { return borderWidth_; }
@@ -148,8 +148,8 @@ class TVcPanel : public TVcCustomPanel {
   bool moving_ = false;
   QPoint lastPoint_;
   TAlignment alignment_ = taCenter;
-  TPanelBevel bevelOuter_ = bvRaised;
-  TPanelBevel bevelInner_ = bvNone;
+  TBevelCut bevelOuter_ = bvRaised;
+  TBevelCut bevelInner_ = bvNone;
   int bevelWidth_ = 1;
   int borderWidth_ = 0;
 };

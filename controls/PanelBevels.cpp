@@ -2,7 +2,7 @@
 
 #include "platform/Edges.h"
 
-void DrawPanelBevel(Canvas& canvas, TRect& rect, TPanelBevel bevel, int width, TColor panelColor) {
+void DrawPanelBevel(Canvas& canvas, TRect& rect, TBevelCut bevel, int width, TColor panelColor) {
   switch (bevel) {
     case bvNone:
       return;

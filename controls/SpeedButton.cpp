@@ -1,7 +1,6 @@
 #include "controls/SpeedButton.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -9,6 +8,7 @@
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
 #include "platform/Edges.h"
+#include "platform/ModalResult.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
@@ -192,11 +192,10 @@ void TVcCustomSpeedButton::SetWordWrap(bool wrap) {
 
 void TVcCustomSpeedButton::Click() {
   // The dialog ends after OnClick, unless the handler took the result back.
-  auto* dialog = qobject_cast<QDialog*>(window());
-  if (dialog && modalResult_ != 0) dialog->setResult(modalResult_);
-  const QPointer<QDialog> alive = dialog;
+  if (modalResult_ != mrNone) SetFormModalResult(this, modalResult_);
+  const QPointer<QWidget> form = window();
   if (OnClick) OnClick(this);
-  if (alive && modalResult_ != 0 && alive->result() == modalResult_) alive->done(modalResult_);
+  if (form && modalResult_ != mrNone) EndModalForm(form);
 }
 
 void TVcCustomSpeedButton::Loaded() {

@@ -9,6 +9,7 @@
 #include "controls/FontCopy.h"
 #include "controls/MouseEvents.h"
 #include "controls/RepeatTimer.h"
+#include "platform/ModalResult.h"
 
 // A button without a window of its own: a push button that can stay down
 // as a member of a group, repeat its click while held, drop down a menu,
@@ -94,8 +95,8 @@ class TVcCustomSpeedButton : public TVcGraphicControl {
   TVcDropDownMenuPos MenuPosition() const { return menuPosition_; }
   void SetMenuPosition(TVcDropDownMenuPos position) { menuPosition_ = position; }
   // Given to the dialog the button is in on a click; not 0 ends it.
-  int ModalResult() const { return modalResult_; }
-  void SetModalResult(int result) { modalResult_ = result; }
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
   int Spacing() const { return spacing_; }
   void SetSpacing(int spacing);
   TButtonStyle Style() const { return style_; }
@@ -183,7 +184,7 @@ class TVcCustomSpeedButton : public TVcGraphicControl {
   int margin_ = -1;
   bool markDropDown_ = true;
   TVcDropDownMenuPos menuPosition_ = dmpBottom;
-  int modalResult_ = 0;
+  TModalResult modalResult_ = mrNone;
   int spacing_ = 1;
   TButtonStyle style_ = bsAutoDetect;
   bool transparent_ = false;

@@ -202,6 +202,7 @@ TEST(SpeedButton, AClickEndsTheDialogWithItsModalResult) {
   QDialog dialog;
   auto* ok = new TVcSpeedButton(&dialog);
   ok->SetModalResult(QDialog::Accepted);
+  dialog.setModal(true);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(5, 5));
