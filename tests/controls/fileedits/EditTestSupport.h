@@ -1,0 +1,65 @@
+#pragma once
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "controls/BrowseForFolder.h"
+#include "controls/ComboEdit.h"
+#include "platform/FileDialogs.h"
+
+// What the tests of the combo, file-name and folder edits share: a shown
+// window to put edits in, the keys and clipboard a user works with, and
+// the dialogs answered from the test.
+
+class EditWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    window_.resize(320, 200);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  template <class Edit>
+  Edit* AddEdit(int top = 10) {
+    auto* edit = new Edit(&window_);
+    edit->setGeometry(10, top, 200, 21);
+    edit->show();
+    return edit;
+  }
+
+  QWidget window_;
+};
+
+inline void PressClickKey(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier); }
+
+inline void ClickButton(TVcCustomComboEdit* edit) {
+  QTest::mouseClick(edit->Button(), Qt::LeftButton, {}, edit->Button()->rect().center());
+}
+
+// Ctrl+V with the text on the clipboard.
+inline void Paste(QWidget* edit, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The file dialogs, the folder chooser and our folder dialog answered by
+// the test while it lives.
+class ScriptedDialogs {
+ public:
+  ScriptedDialogs() = default;
+  ~ScriptedDialogs() {
+    SetFileDialogService(nullptr);
+    SetSelectDirectoryService(nullptr);
+    SetBrowseForFolderService(nullptr);
+  }
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  void Files(FileDialogService service) { SetFileDialogService(std::move(service)); }
+  void Directories(SelectDirectoryService service) { SetSelectDirectoryService(std::move(service)); }
+  void Folders(BrowseForFolderService service) { SetBrowseForFolderService(std::move(service)); }
+};
