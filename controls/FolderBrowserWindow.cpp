@@ -130,6 +130,11 @@ FolderBrowserWindow::FolderBrowserWindow(QWidget* owner, const FolderBrowserSetu
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // The file system is read in the background: a folder is selected once
+  // the tree has it.
+  connect(files_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (!pendingSelection_.isEmpty()) SetSelectionPath(pendingSelection_);
+  });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { CurrentChanged(current); });
 
@@ -142,12 +147,17 @@ QModelIndex FolderBrowserWindow::SourceIndex(const QModelIndex& viewIndex) const
   return filter_->mapToSource(viewIndex);
 }
 
-bool FolderBrowserWindow::SetSelectionPath(const QString& path) {
-  const QModelIndex index = filter_->mapFromSource(files_->index(QDir::cleanPath(path)));
-  if (!index.isValid()) return false;
+void FolderBrowserWindow::SetSelectionPath(const QString& path) {
+  const QString clean = QDir::cleanPath(path);
+  const QModelIndex index = filter_->mapFromSource(files_->index(clean));
+  if (!index.isValid()) {
+    pendingSelection_ = clean;
+    return;
+  }
+  pendingSelection_.clear();
   tree_->setCurrentIndex(index);
   tree_->scrollTo(index);
-  return true;
+  tree_->expand(index);
 }
 
 QString FolderBrowserWindow::SelectionPath() const {

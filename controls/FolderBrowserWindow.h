@@ -35,9 +35,9 @@ class FolderBrowserWindow : public QDialog {
  public:
   FolderBrowserWindow(QWidget* owner, const FolderBrowserSetup& setup);
 
-  // Selects the folder (opening the tree down to it); false when it is not
-  // in the tree.
-  bool SetSelectionPath(const QString& path);
+  // Selects the folder and opens the tree down to it and it, as soon as the
+  // tree has read it.
+  void SetSelectionPath(const QString& path);
   QString SelectionPath() const;
   // The folder chosen by OK.
   QString ChosenPath() const { return chosen_; }
@@ -81,5 +81,6 @@ class FolderBrowserWindow : public QDialog {
   QPushButton* help_ = nullptr;
   int helpBottomGap_ = 0;
   bool shown_ = false;
+  QString pendingSelection_;
   QString chosen_;
 };

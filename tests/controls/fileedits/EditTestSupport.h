@@ -1,9 +1,14 @@
 #pragma once
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <QWidget>
+
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,9 @@ class EditWindow : public testing::Test {
   QWidget window_;
 };
 
+// Texts in test messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 inline void PressClickKey(QWidget* edit) { QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier); }
 
 inline void ClickButton(TVcCustomComboEdit* edit) {
@@ -44,6 +52,19 @@ inline void ClickButton(TVcCustomComboEdit* edit) {
 inline void Paste(QWidget* edit, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Files dropped on the edit, as the desktop drops them.
+inline void DropFiles(QWidget* target, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
 }
 
 // The file dialogs, the folder chooser and our folder dialog answered by
