@@ -8,6 +8,7 @@
 #include <QPersistentModelIndex>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
+#include <QScrollBar>
 
 #include <utility>
 
@@ -50,9 +51,10 @@ class FolderFilter : public QSortFilterProxyModel {
     if (path == root_ || root_.startsWith(path.endsWith(u'/') ? path : path + u'/')) return true;
     if (!IsBelowRoot(path)) return false;
     const std::uint8_t flags = FlagsOf(files_.filePath(parent));
-    const QFileInfo info = files_.fileInfo(index);
-    if (!(flags & (info.isDir() ? kFolders : kNonFolders))) return false;
-    if (info.isHidden() && !(flags & kHidden)) return false;
+    // isDir asks the file system itself while the model has not read the
+    // item yet.
+    if (!(flags & (files_.isDir(index) ? kFolders : kNonFolders))) return false;
+    if (QFileInfo(path).isHidden() && !(flags & kHidden)) return false;
     return !shouldShow_ || shouldShow_(path);
   }
 
@@ -131,10 +133,15 @@ FolderBrowserWindow::FolderBrowserWindow(QWidget* owner, const FolderBrowserSetu
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   // The file system is read in the background: a folder is selected once
-  // the tree has it.
-  connect(files_, &QFileSystemModel::directoryLoaded, this, [this] {
-    if (!pendingSelection_.isEmpty()) SetSelectionPath(pendingSelection_);
+  // the tree has it, and stays in view while the tree fills, until the user
+  // scrolls.
+  connect(files_, &QFileSystemModel::directoryLoaded, this, [this] { RetrySelection(); });
+  connect(filter_, &QAbstractItemModel::rowsInserted, this, [this] {
+    RetrySelection();
+    KeepSelectionInView();
   });
+  connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { KeepSelectionInView(); });
+  connect(tree_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { followSelection_ = false; });
   connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { CurrentChanged(current); });
 
@@ -157,7 +164,14 @@ void FolderBrowserWindow::SetSelectionPath(const QString& path) {
   pendingSelection_.clear();
   tree_->setCurrentIndex(index);
   tree_->scrollTo(index);
-  tree_->expand(index);
+}
+
+void FolderBrowserWindow::RetrySelection() {
+  if (!pendingSelection_.isEmpty()) SetSelectionPath(pendingSelection_);
+}
+
+void FolderBrowserWindow::KeepSelectionInView() {
+  if (followSelection_ && tree_->isVisible()) tree_->scrollTo(tree_->currentIndex());
 }
 
 QString FolderBrowserWindow::SelectionPath() const {
@@ -230,6 +244,8 @@ void FolderBrowserWindow::accept() {
 void FolderBrowserWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (std::exchange(shown_, true)) return;
+  // A tree scrolls only once it is laid out on the screen.
+  QMetaObject::invokeMethod(this, [this] { KeepSelectionInView(); }, Qt::QueuedConnection);
   if (OnFirstShow) OnFirstShow();
 }
 

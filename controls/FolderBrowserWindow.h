@@ -35,8 +35,8 @@ class FolderBrowserWindow : public QDialog {
  public:
   FolderBrowserWindow(QWidget* owner, const FolderBrowserSetup& setup);
 
-  // Selects the folder and opens the tree down to it and it, as soon as the
-  // tree has read it.
+  // Selects the folder and opens the tree down to it, as soon as the tree
+  // has read it.
   void SetSelectionPath(const QString& path);
   QString SelectionPath() const;
   // The folder chosen by OK.
@@ -66,6 +66,8 @@ class FolderBrowserWindow : public QDialog {
 
  private:
   QModelIndex SourceIndex(const QModelIndex& viewIndex) const;
+  void RetrySelection();
+  void KeepSelectionInView();
   void CurrentChanged(const QModelIndex& current);
   void MakeNewFolder();
 
@@ -81,6 +83,7 @@ class FolderBrowserWindow : public QDialog {
   QPushButton* help_ = nullptr;
   int helpBottomGap_ = 0;
   bool shown_ = false;
+  bool followSelection_ = true;
   QString pendingSelection_;
   QString chosen_;
 };

@@ -177,8 +177,10 @@ TEST_F(DirectoryEdit, ChoosingAFolderInTheDialog) {
     auto* dialog = dynamic_cast<FolderBrowserWindow*>(QApplication::activeModalWidget());
     if (!dialog) return;
     sawDialog = true;
-    // The tree shows what is under the edit's folder once it has read it.
+    // The edit's folder is selected; the right arrow opens it, and the tree
+    // shows what is under it once it has read it.
     auto* tree = dialog->findChild<QTreeView*>("tree");
+    QTest::keyClick(tree, Qt::Key_Right);
     QModelIndex projects;
     for (int wait = 0; wait < 100 && !projects.isValid(); ++wait) {
       QTest::qWait(20);

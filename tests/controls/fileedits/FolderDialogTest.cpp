@@ -34,8 +34,10 @@ void WhileShown(std::function<void(FolderBrowserWindow&)> look) {
   });
 }
 
-// The names the tree lists under the selected folder, once it has read it.
+// The names the tree lists under the selected folder, opened by the right
+// arrow, once it has read it.
 QStringList ListedUnderSelection(QTreeView& tree) {
+  QTest::keyClick(&tree, Qt::Key_Right);
   QStringList names;
   for (int wait = 0; wait < 100 && names.isEmpty(); ++wait) {
     QTest::qWait(20);
