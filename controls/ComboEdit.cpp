@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kDefaultHeight = 21;
+
 // The text cursor is one pixel wide, two in a bold font, so it stays seen
 // beside thick strokes.
 class CaretWidthStyle : public QProxyStyle {
@@ -35,8 +37,6 @@ Qt::Alignment QtAlignmentOf(TAlignment alignment) {
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
-
-constexpr int kDefaultHeight = 21;
 
 TRect RectOf(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
@@ -207,9 +207,7 @@ void TVcCustomComboEdit::SetButtonWidth(int width) {
   } else {
     holder_->show();
   }
-  if (!constructing_) {
-    if (width >= ClientWidth()) return;
-  }
+  if (!constructing_ && width >= ClientWidth()) return;
   holder_->resize(width, holder_->height());
   if (!constructing_) {
     PlaceButtonHolder();

@@ -211,8 +211,8 @@ class TVcSpeedButton : public TVcCustomSpeedButton {
 
  protected:
   void PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) override;
-  // Also the group, unless the button has one, and the action's image as
-  // the glyph while there is none.
+  // Also the action's group (while loading only into a button without
+  // one), and its image as the glyph while there is none.
   void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
