@@ -34,10 +34,10 @@ TVcxButtonGlyph::~TVcxButtonGlyph() {
   TVcGlyphCache::FreeIfEmpty();
 }
 
-void TVcxButtonGlyph::SetGlyph(const QImage& glyph) {
+void TVcxButtonGlyph::SetGlyph(const QImage& glyph, std::optional<TColor> transparentColor) {
   ReleaseImages();
   glyph_ = glyph;
-  GlyphChanged();
+  GlyphChanged(transparentColor);
 }
 
 void TVcxButtonGlyph::SetNumGlyphs(int count) {
@@ -52,11 +52,11 @@ void TVcxButtonGlyph::SetGrayNewStyle(bool grayNewStyle) {
   grayNewStyle_ = grayNewStyle;
 }
 
-void TVcxButtonGlyph::GlyphChanged() {
+void TVcxButtonGlyph::GlyphChanged(std::optional<TColor> transparentColor) {
   ReleaseImages();
   if (glyph_.height() > 0) {
-    // A bitmap's transparent colour is its bottom-left pixel.
-    transparentColor_ = PixelColor(glyph_, 0, glyph_.height() - 1);
+    // A bitmap's transparent colour is its bottom-left pixel unless given.
+    transparentColor_ = transparentColor.value_or(PixelColor(glyph_, 0, glyph_.height() - 1));
     SetNumGlyphs(NumGlyphsOfBitmap(glyph_.width(), glyph_.height(), numGlyphs_));
   }
   if (OnChange) OnChange();

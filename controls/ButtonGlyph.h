@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "controls/GlyphCache.h"
 #include "controls/core/buttons/GlyphLayout.h"
@@ -26,8 +27,8 @@ class TVcxButtonGlyph {
 
   const QImage& Glyph() const { return glyph_; }
   // A bitmap whose width is a multiple of its height sets NumGlyphs;
-  // TransparentColor becomes its bottom-left pixel.
-  void SetGlyph(const QImage& glyph);
+  // TransparentColor becomes the one given, else its bottom-left pixel.
+  void SetGlyph(const QImage& glyph, std::optional<TColor> transparentColor = std::nullopt);
   int NumGlyphs() const { return numGlyphs_; }
   // 0 changes nothing.
   void SetNumGlyphs(int count);
@@ -56,7 +57,7 @@ class TVcxButtonGlyph {
 
  private:
   void ReleaseImages();
-  void GlyphChanged();
+  void GlyphChanged(std::optional<TColor> transparentColor = std::nullopt);
   bool HoldsListImage(const ImageList* images, int index) const;
   // Returns the drawn glyph's size, 0 x 0 when nothing was drawn.
   TPoint DrawListImage(Canvas& canvas, TPoint at, const ImageList& images, int index, TButtonState state);

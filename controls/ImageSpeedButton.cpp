@@ -1,5 +1,7 @@
 #include "controls/ImageSpeedButton.h"
 
+#include "controls/SpeedButtonActionLinks.h"
+
 TVcImageSpeedButton::TVcImageSpeedButton(QWidget* parent) : TVcCustomSpeedButton(parent) {}
 
 void TVcImageSpeedButton::SetImages(ImageList* images) {
@@ -34,4 +36,14 @@ void TVcImageSpeedButton::PaintImage(Canvas& canvas, const TRect& rect, bool dra
   const int index = HotTrackLook() && hotTrackImageIndex_ != -1 ? hotTrackImageIndex_ : imageIndex_;
   ButtonGlyph().DrawGlyphAndCaption(canvas, rect, offset, Caption(), Layout(), Margin(), Spacing(), drawMark, state,
                                     TextFlags(), images_, index);
+}
+
+std::unique_ptr<TActionLink> TVcImageSpeedButton::CreateActionLink() {
+  return std::make_unique<TVcImageSpeedButtonActionLink>(*this);
+}
+
+void TVcImageSpeedButton::ActionChange(TAction& action, bool checkDefaults) {
+  TVcCustomSpeedButton::ActionChange(action, checkDefaults);
+  if (action.Images() && (!checkDefaults || !images_)) SetImages(action.Images());
+  if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action.ImageIndex());
 }

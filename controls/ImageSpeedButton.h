@@ -21,6 +21,9 @@ class TVcImageSpeedButton : public TVcCustomSpeedButton {
 
  protected:
   void PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) override;
+  std::unique_ptr<TActionLink> CreateActionLink() override;
+  // Also the action's image list and image, unless the button has its own.
+  void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
   void ImagesDestroyed();

@@ -5,10 +5,12 @@
 #include <QWindow>
 
 #include "controls/HoverTests.h"
+#include "controls/SpeedButtonActionLinks.h"
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
 #include "platform/Edges.h"
 #include "platform/ModalResult.h"
+#include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
@@ -43,7 +45,8 @@ void DrawButtonFrame(Canvas& canvas, TRect& rect, bool pressed, TColor face, TBu
   rect = InflateRect(rect, -1, -1);
 }
 
-TVcCustomSpeedButton::TVcCustomSpeedButton(QWidget* parent) : TVcGraphicControl(parent) {
+TVcCustomSpeedButton::TVcCustomSpeedButton(QWidget* parent)
+    : TVcGraphicControl(parent), TActionClient(static_cast<Control&>(*this)) {
   SetColor(clBtnFace);
   SetHintColor(clInfoBk);
   SetShowHint(true);
@@ -201,6 +204,14 @@ void TVcCustomSpeedButton::Click() {
 void TVcCustomSpeedButton::Loaded() {
   TVcGraphicControl::Loaded();
   glyph_.MakeStateImage(!isEnabled() ? bsDisabled : flat_ ? bsInactive : bsUp);
+}
+
+std::unique_ptr<TActionLink> TVcCustomSpeedButton::CreateActionLink() {
+  return std::make_unique<TVcSpeedButtonActionLink>(*this);
+}
+
+void TVcCustomSpeedButton::ActionChange(TAction& action, bool checkDefaults) {
+  ControlActionChange(*this, OnClick, action, checkDefaults);
 }
 
 // Mouse.
@@ -440,6 +451,23 @@ void TVcSpeedButton::SetNumGlyphs(int count) {
   count = std::min(count, 5);
   if (count == ButtonGlyph().NumGlyphs()) return;
   ButtonGlyph().SetNumGlyphs(count);
+  update();
+}
+
+void TVcSpeedButton::ActionChange(TAction& action, bool checkDefaults) {
+  TVcCustomSpeedButton::ActionChange(action, checkDefaults);
+  if (!checkDefaults || GroupIndex() == 0) SetGroupIndex(action.GroupIndex());
+  const ImageList* images = action.Images();
+  const int index = action.ImageIndex();
+  if (!Glyph().isNull() || !images || index < 0 || index >= images->Count()) return;
+  QImage glyph(images->Width(), images->Height(), QImage::Format_RGB32);
+  glyph.fill(ToQColor(clFuchsia));
+  {
+    QPainter painter(&glyph);
+    Canvas canvas(painter);
+    images->Draw(canvas, 0, 0, index);
+  }
+  ButtonGlyph().SetGlyph(glyph, clFuchsia);
   update();
 }
 

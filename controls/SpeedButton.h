@@ -10,11 +10,13 @@
 #include "controls/MouseEvents.h"
 #include "controls/RepeatTimer.h"
 #include "platform/ModalResult.h"
+#include "platform/ActionClient.h"
 
 // A button without a window of its own: a push button that can stay down
 // as a member of a group, repeat its click while held, drop down a menu,
 // follow the mouse with a hot-track look and show a glyph beside or above
-// its caption (TVcxButtonGlyph).
+// its caption (TVcxButtonGlyph). It can be tied to an action
+// (SpeedButtonActionLinks.h).
 
 enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
 enum TVcDropDownMenuPos { dmpBottom, dmpRight };
@@ -32,7 +34,7 @@ struct TVcSpeedButtonHotTrackOptions {
 // pressed; one ring when flat. The rectangle shrinks to the face inside.
 void DrawButtonFrame(Canvas& canvas, TRect& rect, bool pressed, TColor face, TButtonStyle style, bool flat);
 
-class TVcCustomSpeedButton : public TVcGraphicControl {
+class TVcCustomSpeedButton : public TVcGraphicControl, public TActionClient {
  public:
   explicit TVcCustomSpeedButton(QWidget* parent = nullptr);
 
@@ -148,6 +150,8 @@ class TVcCustomSpeedButton : public TVcGraphicControl {
   void FontChanged() override;
   void TextChanged() override;
   bool WantDialogChar(int key, TShiftState shift, const QString& keyText) override;
+  std::unique_ptr<TActionLink> CreateActionLink() override;
+  void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
   void LeftButtonDown(TPoint at);
@@ -208,6 +212,9 @@ class TVcSpeedButton : public TVcCustomSpeedButton {
 
  protected:
   void PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) override;
+  // Also the action's group (while loading only into a button without
+  // one), and its image as the glyph while there is none.
+  void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
   TVcxButtonGlyph hotTrackGlyph_;

@@ -1,0 +1,81 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/FileDialogs.h"
+
+namespace {
+
+TEST(FileDialogs, DefaultSuffixDropsStarAndDot) {
+  EXPECT_EQ(DefaultSuffixOf("*.vxr"), "vxr");
+  EXPECT_EQ(DefaultSuffixOf(".vxr"), "vxr");
+  EXPECT_EQ(DefaultSuffixOf("vxr"), "vxr");
+  EXPECT_EQ(DefaultSuffixOf(""), "");
+}
+
+// Runs `look` on Qt's dialog once it is up, then closes it by `close`.
+void WhenDialogShows(std::function<void(QFileDialog&)> look) {
+  QTimer::singleShot(0, [look = std::move(look)] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    look(*dialog);
+  });
+}
+
+TEST(FileDialogs, QtsOwnDialogIsSetUpAndAnswers) {
+  QTemporaryDir folder;
+  QFile(folder.filePath("a.vxr")).open(QIODevice::WriteOnly);
+  TOpenDialog dialog(FileDialogKind::Save);
+  dialog.Settings.Title = "Save Project";
+  dialog.Settings.Filter = "Vexor Project File (*.vxr)|*.vxr|All files (*.*)|*.*";
+  dialog.Settings.FilterIndex = 2;
+  dialog.Settings.DefaultExt = "*.vxr";
+  dialog.Settings.InitialDir = folder.path();
+  WhenDialogShows([&folder](QFileDialog& shown) {
+    EXPECT_TRUE(shown.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(shown.windowTitle(), "Save Project");
+    EXPECT_EQ(shown.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(shown.nameFilters(), (QStringList{"Vexor Project File (*.vxr)", "All files (*.*)"}));
+    EXPECT_EQ(shown.selectedNameFilter(), "All files (*.*)");
+    EXPECT_EQ(shown.defaultSuffix(), "vxr");
+    EXPECT_EQ(QDir(shown.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    shown.selectNameFilter("Vexor Project File (*.vxr)");
+    shown.selectFile(folder.filePath("b"));
+    QMetaObject::invokeMethod(&shown, "accept");
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.Settings.FileName, folder.filePath("b.vxr")) << "the default suffix was added";
+  EXPECT_EQ(dialog.Settings.FilterIndex, 1);
+}
+
+TEST(FileDialogs, ServiceAnswersInPlaceOfTheUser) {
+  SetFileDialogService([](FileDialogKind kind, TFileDialogSettings& settings) {
+    EXPECT_EQ(kind, FileDialogKind::Open);
+    settings.FileName = "/tmp/chosen.vxr";
+    return true;
+  });
+  TOpenDialog dialog(FileDialogKind::Open);
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.Settings.FileName, "/tmp/chosen.vxr");
+  SetFileDialogService(nullptr);
+
+  SetSelectDirectoryService([](QString& directory, TSelectDirOpts options, int helpContext) {
+    EXPECT_EQ(options, sdAllowCreate);
+    EXPECT_EQ(helpContext, 5);
+    directory += "/sub";
+    return true;
+  });
+  QString directory = "/tmp";
+  EXPECT_TRUE(SelectDirectory(directory, sdAllowCreate, 5));
+  EXPECT_EQ(directory, "/tmp/sub");
+  SetSelectDirectoryService(nullptr);
+}
+
+}  // namespace
