@@ -174,11 +174,13 @@ void TCustomGridView::HideTextFitHint() {
 // grid's own cursors are the viewport's.
 void TCustomGridView::SetCursorShape(TCursor cursor) { viewport()->setCursor(Cursors(cursor)); }
 
-void TCustomGridView::leaveEvent(QEvent* event) {
-  TCustomGridViewControl::leaveEvent(event);
-  HideTextFitHint();
-  SetHotColumn(nullptr);
-  SetCursorShape(crDefault);
+bool TCustomGridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) {
+    HideTextFitHint();
+    SetHotColumn(nullptr);
+    SetCursorShape(crDefault);
+  }
+  return TCustomGridViewControl::viewportEvent(event);
 }
 
 void TCustomGridView::Deactivated() {

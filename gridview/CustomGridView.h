@@ -63,7 +63,9 @@ class TCustomGridView : public TCustomGridViewControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   // Not while an editor is open.
   void wheelEvent(QWheelEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  // The mouse leaving the client, also for a scroll bar, ends the hover
+  // look.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   class KeyGrid;

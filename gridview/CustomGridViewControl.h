@@ -161,11 +161,11 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   void SetInputRowActive(bool active);
   // The grid or a cell editor inside it has the focus.
   bool Focused() const;
-  // Opens the column's editor over the cell with the text, or with the
-  // cell's text when it is empty. Nothing for the cell already being
-  // edited, a cell outside the grid or of a column that cannot edit, or
-  // when OnBeforeEdit refuses; an editor still open is committed and closed
-  // first.
+  // Opens the column's editor over the cell with the text, the caret after
+  // it, or with the cell's text, all selected with coEditorAutoSelect, when
+  // it is empty. Nothing for the cell already being edited, a cell outside
+  // the grid or of a column that cannot edit, or when OnBeforeEdit
+  // refuses; an editor still open is committed and closed first.
   void BeginEdit(int col, int row, const QString& initialText);
   // Writes the cell editor's text into its cell, unless it equals the
   // cell's text, OnEditAccept refuses it or the row is gone: true when

@@ -32,7 +32,8 @@ void TCustomGridViewControl::BeginEdit(int col, int row, const QString& initialT
   InvalidateCell(col, row);
   PlaceEditor();
   editor.MoveCaretToEnd();
-  if (column.Options() & coEditorAutoSelect) editor.SelectAll();
+  // Selected, a typed first character would be replaced by the next one.
+  if ((column.Options() & coEditorAutoSelect) && initialText.isEmpty()) editor.SelectAll();
 }
 
 void TCustomGridViewControl::BeginInput(TCustomColumn& column, const QString& initialText) {
@@ -52,7 +53,7 @@ void TCustomGridViewControl::BeginInput(TCustomColumn& column, const QString& in
   editCell_ = {};
   PlaceEditor();
   editor->MoveCaretToEnd();
-  if (column.Options() & coEditorAutoSelect) editor->SelectAll();
+  if ((column.Options() & coEditorAutoSelect) && initialText.isEmpty()) editor->SelectAll();
 }
 
 // The grid's handlers take the editor's events while it is in use.

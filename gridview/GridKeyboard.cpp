@@ -80,7 +80,9 @@ void TCustomGridView::KeyPress(char16_t& key) {
   if (play && editing && row >= 0 && row < RowCount() && AttachPlay(col, row, CellRect(col, row))) {
     play->KeyPress(key);
   }
-  if (column.AcceptsKey(key)) {
+  // A column that cannot edit searches with what an editable one would
+  // start its editor with.
+  if (column.AcceptsKey(key) && (InputRowActive() || editing)) {
     const QString text(QChar{key});
     if (InputRowActive()) {
       BeginInput(column, text);
