@@ -59,6 +59,8 @@ class TCustomGridView::KeyGrid : public IKeyNavigationGrid {
 };
 
 void TCustomGridView::KeyDown(int& key, TShiftState shift) {
+  // The hint would cover the editor a key may open, or a cell the key left.
+  HideTextFitHint();
   KeyGrid grid(*this);
   NavigateByKey(key, shift, grid);
   TCustomGridViewControl::KeyDown(key, shift);
