@@ -68,7 +68,10 @@ void TCustomGridViewControl::SetEnableVisualStyles(bool enable) {
 void TCustomGridViewControl::SetGridStyle(TGridStyle style) {
   if (style == gridStyle_) return;
   gridStyle_ = style;
-  if (style == gsSlides) CloseEditor();
+  if (style == gsSlides) {
+    CloseEditor();
+    SetInputRowActive(false);
+  }
   LayoutChanged();
 }
 

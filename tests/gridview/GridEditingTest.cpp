@@ -56,6 +56,10 @@ struct LayerWindow {
     grid.OnAfterEdit = [this](TCustomGridViewControl&, int c, int r, const std::string& value) {
       Log("after " + Coord(c, r) + " " + value);
     };
+    grid.OnEdit = [this](TCustomGridViewControl&, int c, int r, const std::string& value) {
+      Log("edit " + Coord(c, r) + " " + value);
+    };
+    grid.OnEnter = [this](TCustomGridViewControl&) { Log("enter"); };
     grid.OnExit = [this](TCustomGridViewControl&) { Log("exit"); };
     window.show();
     window.activateWindow();
@@ -169,7 +173,9 @@ TEST(GridEditing, TypingOpensTheEditorAndEnterEscapeAnArrowOrLeavingTheGridEndIt
   TGridView& grid = layers.grid;
   grid.SetSelectionMoveDirection(mdDown);
   grid.SelectCell(kName, 1, 0);
+  layers.events.clear();
   layers.Type("xy");
+  EXPECT_EQ(layers.Events(), "before 2,1 | edit 2,1 x | edit 2,1 xy");
   TCellEditor* editor = grid.Editor();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->isVisible());
@@ -204,6 +210,9 @@ TEST(GridEditing, TypingOpensTheEditorAndEnterEscapeAnArrowOrLeavingTheGridEndIt
   EXPECT_EQ(grid.Editor(), nullptr);
   EXPECT_EQ(layers.Name(3), "zz");
   EXPECT_EQ(layers.Events(), "accept 2,3 zz | change 2,3 | after 2,3 zz | exit");
+  grid.setFocus();
+  QTRY_VERIFY(grid.Focused());
+  EXPECT_EQ(layers.Events(), "enter");
 }
 
 TEST(GridEditing, AClickOnTheCurrentCellOfAnEditableColumnOpensItsEditorWithTheTextSelected) {

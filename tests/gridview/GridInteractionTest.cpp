@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "gridview/ColumnDragBox.h"
+#include "gridview/CellEditor.h"
 #include "gridview/CustomGridView.h"
+#include "gridview/HintWindow.h"
 #include "platform/KeyRouter.h"
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/GridMouseInput.h"
@@ -277,6 +278,50 @@ TEST_F(GridInteractionTest, LeavingAndDeactivationEndTheHoverLookAndEveryPress) 
   EXPECT_EQ(grid.MouseDownCell(), TGridCoord{});
   Release(grid, Inside(grid, kX, 4));
   EXPECT_EQ(Log().find("click 1,4"), std::string::npos);
+}
+
+TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowTheirColumnsCursor) {
+  grid.SetCellText(kLabel, 2, "A label far too long for its column");
+  grid.Columns().Items(kX).SetCursor(crHandPoint);
+  auto* hint = grid.findChild<THintWindow*>("TextFitHint");
+  ASSERT_NE(hint, nullptr);
+  MoveTo(grid, Inside(grid, kLabel, 2));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->Text(), "A label far too long for its column");
+  const TRect cell = grid.CellRect(kLabel, 2);
+  EXPECT_EQ(hint->pos(), grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)));
+  MoveTo(grid, Inside(grid, kLabel, 1));  // "P1" fits
+  EXPECT_FALSE(hint->isVisible());
+  MoveTo(grid, Inside(grid, kX, 1));
+  EXPECT_TRUE(Shows(grid, crHandPoint));
+  MoveTo(grid, Inside(grid, kLabel, 2));
+  ASSERT_TRUE(hint->isVisible());
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(GridInteractionTest, TheFooterTheInputRowAndTheIndicatorTakeTheirClicks) {
+  grid.SetOptions(grid.Options() | goFooter | goInput | goIndicator);
+  std::vector<int> footers;
+  grid.OnFooterClick = [&](TCustomGridViewControl&, int col) { footers.push_back(col); };
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  const int xLeft = x.ColumnLeft() - grid.HorzScrollBar().Position();
+  Click(grid, {xLeft + 10, grid.Geometry().FooterRect().Top + 5});
+  EXPECT_EQ(footers, std::vector<int>{kX});
+
+  Click(grid, Inside(grid, kX, 1));
+  const TRect row3 = grid.Geometry().RowRect(3);
+  MoveTo(grid, {5, row3.Top + 4});
+  EXPECT_TRUE(Shows(grid, crIndicatorSelect));
+  Click(grid, {5, row3.Top + 4}, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedRows(grid), "1 2 3");
+  EXPECT_EQ(grid.CurrentCol(), kX);
+
+  Click(grid, {xLeft + 10, grid.Geometry().InputRect().Top + 5});
+  EXPECT_TRUE(grid.InputRowActive());
+  EXPECT_EQ(grid.InputColumn(), kX);
+  ASSERT_NE(grid.Editor(), nullptr);
+  EXPECT_TRUE(grid.Editor()->isVisible());
 }
 
 // Enter never reaches a dialog's default button: the grid swallows it, or
