@@ -16,6 +16,7 @@
 #include "gridview/HintWindow.h"
 #include "platform/KeyRouter.h"
 #include "tests/gridview/DataTableGrid.h"
+#include "tests/gridview/DefaultButton.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/gridview/HandTimer.h"
 
@@ -363,14 +364,7 @@ TEST(GridEnter, EnterStaysWithTheGridAndEscapeGoesToTheDialog) {
 }
 
 // A window whose key router offers Enter to its controls, with a default
-// button that takes every Enter offered to it.
-class DefaultButton : public ControlMixin<QWidget> {
- public:
-  explicit DefaultButton(QWidget* parent) : ControlMixin(parent) {}
-  bool DialogKey(int key, TShiftState) override { return key == VK_RETURN && ++clicks > 0; }
-  int clicks = 0;
-};
-
+// button.
 TEST(GridEnter, ARoutedEnterIsTheFocusedGridsAndNoOtherControls) {
   QWidget window;
   TGridView grid(&window);
