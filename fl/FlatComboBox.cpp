@@ -12,10 +12,10 @@
 #include "fl/FlatFrame.h"
 #include "fl/FocusMoves.h"
 #include "fl/SimpleComboList.h"
-#include "fl/TypedCharacters.h"
 #include "platform/Edges.h"
 #include "platform/KeyCodes.h"
 #include "platform/QtColors.h"
+#include "platform/TypedCharacters.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {

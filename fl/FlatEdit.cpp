@@ -7,8 +7,8 @@
 
 #include "fl/FlatFrame.h"
 #include "fl/FocusMoves.h"
-#include "fl/TypedCharacters.h"
 #include "platform/KeyCodes.h"
+#include "platform/TypedCharacters.h"
 
 namespace {
 

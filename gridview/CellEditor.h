@@ -43,8 +43,9 @@ class TCellEditor : public ControlMixin<QLineEdit> {
   // While set, changes of the text fire nothing.
   bool SuppressEvents() const { return suppressEvents_; }
   void SetSuppressEvents(bool suppress) { suppressEvents_ = suppress; }
-  // Up and down are left to the grid: editors that step through values
-  // with them then do not.
+  // The arrow keys are left to the grid, which closes the editor (its text
+  // dropped) and moves the current cell; editors that step through values
+  // with up and down then do not. Otherwise the editor keeps all four.
   bool KeepArrowKeys() const { return keepArrowKeys_; }
   void SetKeepArrowKeys(bool keep) { keepArrowKeys_ = keep; }
 

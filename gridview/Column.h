@@ -94,6 +94,9 @@ class TCustomColumn : public IStyledColumn {
   // The text typed into the column's input cell.
   QString InputText() const override { return inputText_; }
   void SetInputText(const QString& text);
+  // The editor of its input cell is open.
+  bool InputActive() const { return inputActive_; }
+  void SetInputActive(bool active) { inputActive_ = active; }
   // coSearchColumn is taken from every other column of the grid.
   TColumnOptions Options() const { return options_; }
   void SetOptions(TColumnOptions options);
@@ -198,4 +201,5 @@ class TCustomColumn : public IStyledColumn {
   bool parentFont_ = true;
   bool sorted_ = false;
   bool visible_ = true;
+  bool inputActive_ = false;
 };

@@ -26,9 +26,13 @@ TCustomGridViewControl::TCustomGridViewControl(QWidget* parent)
       oldDisplay_(*this),
       currentDisplay_(&defaultDisplay_) {
   setFrameStyle(FrameStyleOf(borderStyle_));
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
-TCustomGridViewControl::~TCustomGridViewControl() = default;
+// The focus still moves while the window's parts are taken down, after the
+// grid is gone.
+TCustomGridViewControl::~TCustomGridViewControl() { disconnect(focusWatch_); }
 
 // --- Settings ---------------------------------------------------------------
 
@@ -64,7 +68,10 @@ void TCustomGridViewControl::SetEnableVisualStyles(bool enable) {
 void TCustomGridViewControl::SetGridStyle(TGridStyle style) {
   if (style == gridStyle_) return;
   gridStyle_ = style;
-  if (style == gsSlides) CloseEditor();
+  if (style == gsSlides) {
+    CloseEditor();
+    SetInputRowActive(false);
+  }
   LayoutChanged();
 }
 
@@ -173,7 +180,7 @@ bool TCustomGridViewControl::CellDrawnSelected(int col, int row) const {
   look.IndicateSelectedCell = (appearanceOptions_ & aoIndicateSelectedCell) != 0;
   look.FullRow = (options_ & goSelectFullRow) != 0;
   look.RowSelected = RowSelected(row);
-  look.Current = col == currentCol_ && row == currentRow_;
+  look.Current = col == CurrentCol() && row == CurrentRow();
   return DrawnAsSelected(look);
 }
 
@@ -185,32 +192,12 @@ int TCustomGridViewControl::SelectedRowCount() const {
   return count;
 }
 
-void TCustomGridViewControl::SelectCell(int col, int row) {
-  const int oldCol = currentCol_;
-  const int oldRow = currentRow_;
-  currentCol_ = col;
-  currentRow_ = row;
-  if (col == oldCol && row == oldRow) return;
-  if (options_ & goSelectFullRow) {
-    InvalidateRow(oldRow);
-    InvalidateRow(row);
-  } else {
-    InvalidateCell(oldCol, oldRow);
-    InvalidateCell(col, row);
-  }
-}
-
 // On the grid, its client, or the cell editor open inside it.
 bool TCustomGridViewControl::Focused() const {
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
   if (focus == this || focus == viewport()) return true;
   return isAncestorOf(focus) && dynamic_cast<const TCellEditor*>(focus) != nullptr;
-}
-
-void TCustomGridViewControl::SetCurrentRow(int row) {
-  if (row < 0 || row >= RowCount()) return;
-  SelectCell(currentCol_, row);
 }
 
 void TCustomGridViewControl::EndUpdate() {
@@ -344,9 +331,13 @@ void TCustomGridViewControl::InvalidateRowRange(int first, int last) {
 }
 
 void TCustomGridViewControl::RepaintSelection() {
+  if (inputRowActive_) {
+    InvalidatePart(gpInput);
+    return;
+  }
   if (columns_->Count() == 0 || RowCount() == 0) return;
   if (!(options_ & goSelectFullRow)) {
-    InvalidateCell(currentCol_, currentRow_);
+    InvalidateCell(CurrentCol(), CurrentRow());
     return;
   }
   const int last = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QRegion>
 #include <QString>
 
@@ -13,12 +14,16 @@
 #include "gridview/StyleDisplays.h"
 #include "gridview/core/GridGeometry.h"
 #include "gridview/core/GridOptions.h"
+#include "gridview/core/GridSelection.h"
+
+class TCellEditor;
+class TColumnPlay;
 
 // The heart of a report grid: its columns, display options and layout, the
-// current cell and the update bracket. It stores no cells: cell text and
-// colour, rows and row selection are left to the derived grid. Inside an
-// update bracket nothing in the data area repaints; the outermost
-// EndUpdate repaints it once.
+// current cell and the selection, the in-place editor and the update
+// bracket. It stores no cells: cell text and colour, rows and row selection
+// are left to the derived grid. Inside an update bracket nothing in the
+// data area repaints; the outermost EndUpdate repaints it once.
 class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IColumnsOwner, public IGridRows {
  public:
   using ColumnEvent = std::function<void(TCustomGridViewControl& sender, int col)>;
@@ -32,6 +37,16 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   using CustomDrawCellEvent = std::function<void(TCustomGridViewControl& sender, Canvas& canvas, int col, int row,
                                                  const TRect& rect, TCellState state)>;
   using PostDrawEvent = std::function<void(TCustomGridViewControl& sender, Canvas& canvas)>;
+  using AcceptCellEvent = std::function<void(TCustomGridViewControl& sender, int col, int row, bool& accept)>;
+  using CellValueEvent =
+      std::function<void(TCustomGridViewControl& sender, int col, int row, const std::string& value)>;
+  using AcceptValueEvent =
+      std::function<void(TCustomGridViewControl& sender, int col, int row, const std::string& value, bool& accept)>;
+  using AcceptEvent = std::function<void(TCustomGridViewControl& sender, bool& accept)>;
+  using NotifyEvent = std::function<void(TCustomGridViewControl& sender)>;
+  using KeyEvent = std::function<void(TCustomGridViewControl& sender, int& key, TShiftState shift)>;
+  using KeyPressEvent = std::function<void(TCustomGridViewControl& sender, char16_t& key)>;
+  using MouseWheelEvent = std::function<void(TCustomGridViewControl& sender, TShiftState shift, TPoint mouse)>;
 
   explicit TCustomGridViewControl(QWidget* parent = nullptr);
   ~TCustomGridViewControl() override;
@@ -108,22 +123,64 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   virtual void FormatCell(int col, int row, TCellState state, TFont& font);
   int SelectedRowCount() const;
 
-  // --- Current cell -----------------------------------------------------------
-  int CurrentCol() const { return currentCol_; }
-  int CurrentRow() const { return currentRow_; }
-  // The one place the current cell changes. Here it moves and the rows or
-  // cells it leaves and enters repaint.
-  virtual void SelectCell(int col, int row);
-  // A row outside 0..RowCount()-1 changes nothing.
+  // --- Current cell and selection ------------------------------------------------
+  int CurrentCol() const { return selection_.Col(); }
+  int CurrentRow() const { return selection_.Row(); }
+  // Where a Shift range starts; -1 until a row was selected.
+  int SelectionAnchor() const { return selection_.Anchor(); }
+  // Rows were selected with Ctrl or Shift: the next move without either
+  // unselects them.
+  bool MultiSelecting() const { return selection_.MultiSelecting(); }
+  // The one place the current cell changes (see TGridSelection): with
+  // goSelectFullRow and goMultiSelect, Ctrl toggles a row and Shift selects
+  // a range; OnSelectCell follows every call that stores a cell of a grid
+  // with rows, outside the input row.
+  virtual void SelectCell(int col, int row, TShiftState shift);
+  // A row outside 0..RowCount()-1 changes nothing; the keyboard leaves the
+  // input row.
   void SetCurrentRow(int row);
+  // Every row unselected; the multi-selection ends.
+  void ClearSelection();
+  // A row above the view or past its last whole row becomes the top row.
+  void ScrollIntoView(int row);
+  // The nearest visible column before or after the current one, in display
+  // order, becomes current; nothing at either end.
+  void MoveToPrevColumn();
+  void MoveToNextColumn();
 
-  // --- Editing state ------------------------------------------------------------
+  // --- In-place editing -------------------------------------------------------------
   // The cell whose editor is open; (-1, -1) when none.
   TGridCoord EditCell() const { return editCell_; }
+  // The open editor, of a cell or of the input row; nullptr when none.
+  TCellEditor* Editor() const;
+  // The column whose input cell is being edited; -1 when none.
+  int InputColumn() const { return inputColumn_; }
   // The keyboard is in the input row.
   bool InputRowActive() const { return inputRowActive_; }
+  // Moving in or out unselects the current row and repaints the input row.
+  void SetInputRowActive(bool active);
   // The grid or a cell editor inside it has the focus.
   bool Focused() const;
+  // Opens the column's editor over the cell with the text, the caret after
+  // it, or with the cell's text, all selected with coEditorAutoSelect, when
+  // it is empty. Nothing for the cell already being edited, a cell outside
+  // the grid or of a column that cannot edit, or when OnBeforeEdit
+  // refuses; an editor still open is committed and closed first.
+  void BeginEdit(int col, int row, const QString& initialText);
+  // Writes the cell editor's text into its cell, unless it equals the
+  // cell's text, OnEditAccept refuses it or the row is gone: true when
+  // written. The input row's editor hands its text to its column.
+  bool CommitEdit();
+  // Hides the editor without writing anything.
+  void CloseEditor();
+  // The keyboard goes into the input row at the column; with coCanInput
+  // its editor opens there with the text, or with the column's input text
+  // when it is empty.
+  void BeginInput(TCustomColumn& column, const QString& initialText);
+  // With OnInputAccept's consent a new row takes every column's input text
+  // (its default value where empty); the input texts go back to the
+  // default values.
+  void AcceptInput();
 
   // --- Update bracket ---------------------------------------------------------
   void BeginUpdate() { ++updateCount_; }
@@ -156,7 +213,8 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   void InvalidateColumnPart(const TCustomColumn& column, TGridPart part) override;
   void InvalidateRow(int row);
   void InvalidateRowRange(int first, int last);
-  // The current cell, or the selected rows in view.
+  // The input row while the keyboard is in it; else the current cell, or
+  // the selected rows in view.
   void RepaintSelection();
   void UpdateHorzScrollBar();
   void UpdateVertScrollBar();
@@ -195,14 +253,60 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // A row's height is asked; the handler may change it.
   RowHeightEvent OnMeasuringRowHeight;
   SortEvent OnSortColumn;
+  // The current cell left (col, row); it is already stored anew.
+  CellEvent OnDeselectCell;
+  // After the current cell was stored or the selection changed.
+  CellEvent OnSelectCell;
+  // A mouse button went down and up on the same data cell.
+  CellEvent OnCellClick;
+  // A click on a clickable header, or on a footer.
+  ColumnEvent OnHeaderClick;
+  ColumnEvent OnFooterClick;
+  // A double click in the data area.
+  NotifyEvent OnDblClick;
+  // Before an editor opens on a cell or a play element takes it; accept
+  // starts true.
+  AcceptCellEvent OnBeforeEdit;
+  // Every change of the cell editor's text.
+  CellValueEvent OnEdit;
+  // Before an edited or clicked value is written; accept starts true.
+  AcceptValueEvent OnEditAccept;
+  // After an edited or clicked value was written.
+  CellValueEvent OnAfterEdit;
+  // Before the input row becomes a new row; accept starts true.
+  AcceptEvent OnInputAccept;
+  NotifyEvent OnInputAdded;
+  // The focus came from, or went to, another control of the same window.
+  NotifyEvent OnEnter;
+  NotifyEvent OnExit;
+  // After the grid moved for the key; a key set to 0 types no character.
+  KeyEvent OnKeyDown;
+  // A character typed, before the grid uses it; 0 swallows it.
+  KeyPressEvent OnKeyPress;
+  // A notch of the wheel, before the grid scrolls.
+  MouseWheelEvent OnMouseWheelDown;
+  MouseWheelEvent OnMouseWheelUp;
 
  protected:
   // The column is to be sorted; an open editor closes when it can sort.
   virtual void SortColumn(TCustomColumn& column, bool ascending);
-  // The in-place editor's: it closes without writing, and it follows its
-  // cell when the layout changes. The grid core opens no editor itself.
-  virtual void CloseEditor() {}
-  virtual void PlaceEditor() {}
+  // The editor goes onto its cell, shrunk by a pixel on each side and never
+  // over the indicator column, is shown and takes the focus; hidden while
+  // its cell lies above the data area or out of sight at the left.
+  void PlaceEditor();
+  // The cell's key-down handling; here OnKeyDown.
+  virtual void KeyDown(int& key, TShiftState shift);
+  // A character typed on the grid; here OnKeyPress.
+  virtual void KeyPress(char16_t& key);
+  // Where Enter takes the current cell (SelectionMoveDirection).
+  void MoveBySelectionDirection();
+  // The column's play element takes the cell, loaded with its value, once
+  // OnBeforeEdit allowed it; false when refused or without one.
+  bool AttachPlay(int col, int row, const TRect& cellRect);
+  // The cell's value into the play element.
+  virtual void LoadPlayValue(TColumnPlay& play) = 0;
+  // The value a play element changed to, with OnEditAccept's consent.
+  virtual void AcceptPlayValue(TColumnPlay& play) = 0;
 
   // Every repaint request ends here, the rows' band taken out while
   // updating.
@@ -249,6 +353,9 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   TGridCoord editCell_;
   bool inputRowActive_ = false;
   bool columnSizing_ = false;
+  // Lines being sized over the grid's picture: each x is inverted once at
+  // the next paint, which paints nothing else while a column is sized.
+  std::vector<int> sizingLineFlips_;
 
  private:
   // What one paint works with: the region it is asked to cover, the layout,
@@ -272,6 +379,7 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   void PaintSlides(Canvas& canvas);
   void PaintEmptyCell(Canvas& canvas, int col, int row);
   void PaintRowIndicator(Canvas& canvas, int row);
+  void FlipSizingLines(Canvas& canvas);
   void DrawGridLines(Canvas& canvas, const TCustomColumn& column, int row, TColor gridColor, const TRect& r);
   // The cell's rectangle in this paint.
   TRect PaintCellRect(int col, int row) const;
@@ -287,6 +395,18 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   TGridMetrics Metrics() const;
 
   void LayoutChanged();
+
+  // The selection's view of the grid.
+  class SelectionGrid;
+  TSelectionRules SelectionRules() const;
+  // The editor set up for the column, as a cell's or the input row's.
+  void TakeEditor(TCellEditor& editor, TCustomColumn& column, TColor color, bool reportsChanges);
+  void ReleaseEditor();
+  void HideEditor();
+  void EditorKeyDown(int& key, TShiftState shift);
+  // The focus left or entered the grid and its editor.
+  void FocusMoved(QWidget* old, QWidget* now);
+  bool Holds(const QWidget* widget) const;
   // While updating, or for a move as far as the area reaches, the area
   // repaints instead of moving its pixels; true then.
   bool RepaintsInstead(const TRect& area, int dx, int dy);
@@ -307,8 +427,13 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   int inputSize_ = 16;
   int rowSize_ = 16;
   int slideSize_ = 80;
-  int currentCol_ = 0;
-  int currentRow_ = 0;
+  QMetaObject::Connection focusWatch_;
+  TGridSelection selection_;
+  // Owned by its column, which may go while it is open.
+  QPointer<TCellEditor> editor_;
+  int inputColumn_ = -1;
+  bool cellEditing_ = false;
+  bool inputEditing_ = false;
   int updateCount_ = 0;
   TGridOptions options_ = goHeader;
   TAppearanceOptions appearanceOptions_ = aoHideSelection | aoHintMarks;

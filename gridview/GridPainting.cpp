@@ -29,7 +29,10 @@ constexpr int kBorderWidth = 2;
 // --- Control paint -------------------------------------------------------------
 
 void TCustomGridViewControl::Paint(Canvas& canvas) {
-  if (columnSizing_) return;
+  if (columnSizing_) {
+    FlipSizingLines(canvas);
+    return;
+  }
   QPainter& painter = canvas.Painter();
   const QRegion region = painter.hasClipping() ? painter.clipRegion() : QRegion(viewport()->rect());
   paint_.emplace(TPaintPass{region, Geometry()});
@@ -47,6 +50,18 @@ void TCustomGridViewControl::Paint(Canvas& canvas) {
     if (RowCount() == 0) PaintCaption(canvas);
   }
   if (OnPostDraw) OnPostDraw(*this, canvas);
+}
+
+// The sizing lines are drawn and taken away by inverting the picture left
+// as it was when sizing began.
+void TCustomGridViewControl::FlipSizingLines(Canvas& canvas) {
+  canvas.Pen = TPen{clBlack};
+  canvas.Pen.Mode = pmNot;
+  for (int x : sizingLineFlips_) {
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(x, viewport()->height());
+  }
+  sizingLineFlips_.clear();
 }
 
 void TCustomGridViewControl::ClipTo(Canvas& canvas, const TRect& r) const {
@@ -182,13 +197,13 @@ void TCustomGridViewControl::PaintCell(Canvas& canvas, int col, int row) {
       canvas.FillRect(r);
     }
   }
-  if (display) display->FocusedCell = col == currentCol_ && row == currentRow_;
+  if (display) display->FocusedCell = col == CurrentCol() && row == CurrentRow();
   const TDrawingOptions drawing = column.DrawingOptions();
   if ((drawing == doNormal || drawing == doCustom) && PrepareCellFont(canvas, col, row, state) && display) {
     display->Draw();
   }
   if (drawing != doNormal && OnCustomDrawCell) OnCustomDrawCell(*this, canvas, col, row, r, state);
-  if (!(options_ & goSelectFullRow) && col == currentCol_ && row == currentRow_) DrawCurrentFocus(canvas);
+  if (!(options_ & goSelectFullRow) && col == CurrentCol() && row == CurrentRow()) DrawCurrentFocus(canvas);
   ResetClip(canvas);
 }
 
@@ -234,27 +249,27 @@ void TCustomGridViewControl::PaintRowIndicator(Canvas& canvas, int row) {
   const TPaintPass& pass = *paint_;
   const TRect data = pass.Geometry.DataArea();
   const bool exists = row < RowCount();
-  const bool marked = exists && !inputRowActive_ && (RowSelected(row) || row == currentRow_);
+  const bool marked = exists && !inputRowActive_ && (RowSelected(row) || row == CurrentRow());
   const int bottom = pass.RowTop + pass.RowHeight + pass.Geometry.GridLine();
   ClipTo(canvas, Rect(0, data.Top, TGridGeometry::kIndicatorWidth, data.Bottom));
   TDrawProvider::DrawIndicator(canvas, Rect(0, pass.RowTop, TGridGeometry::kIndicatorWidth, bottom), marked,
-                               row == currentRow_, headerStyle_ == hsOldStyle);
+                               row == CurrentRow(), headerStyle_ == hsOldStyle);
   ResetClip(canvas);
 }
 
 // --- Focus frame ---------------------------------------------------------------------
 
 TRect TCustomGridViewControl::FocusRect(const TGridGeometry& geometry) const {
-  if (currentCol_ < 0 || currentCol_ >= columns_->Count() || currentRow_ < 0 || currentRow_ >= RowCount() ||
-      currentRow_ < geometry.TopRow()) {
+  if (CurrentCol() < 0 || CurrentCol() >= columns_->Count() || CurrentRow() < 0 || CurrentRow() >= RowCount() ||
+      CurrentRow() < geometry.TopRow()) {
     return {};
   }
-  if (!(options_ & goSelectFullRow)) return geometry.CellRect(ColumnSpan(currentCol_), currentRow_);
+  if (!(options_ & goSelectFullRow)) return geometry.CellRect(ColumnSpan(CurrentCol()), CurrentRow());
   const TRect data = geometry.DataArea();
-  const int top = geometry.RowTop(currentRow_);
+  const int top = geometry.RowTop(CurrentRow());
   const int right = geometry.IndicatorWidth() + columns_->TotalWidth() - geometry.HorzPosition() -
                     geometry.GridLine();
-  return Rect(data.Left, top, right, top + geometry.RowHeight(currentRow_));
+  return Rect(data.Left, top, right, top + geometry.RowHeight(CurrentRow()));
 }
 
 // A solid highlight frame with aoAlphaBlendedSelection, else the dotted one.
@@ -331,7 +346,7 @@ void TCustomGridViewControl::PaintSlides(Canvas& canvas) {
       const TCustomColumn& column = columns_->ByPosition(place);
       if (column.Visible()) PaintCell(canvas, column.Index(), row);
     }
-    if (row == currentRow_) {
+    if (row == CurrentRow()) {
       canvas.Brush.Color = clHighlight;
       canvas.FrameRect(InflateRect(slide, -1, -1));
       canvas.FrameRect(InflateRect(slide, -2, -2));

@@ -20,6 +20,7 @@ constexpr int kCellHintWidth = 250;
 TGridView::TGridView(QWidget* parent)
     : TCustomGridView(parent), cells_(*this, Columns()), cellHint_(new THintWindow(this)) {
   cells_.OnChange = [this](TCells&, int col, int row) { CellChanged(col, row); };
+  cellHint_->setObjectName("CellHint");
 }
 
 TGridView::~TGridView() = default;
@@ -96,6 +97,7 @@ void TGridView::AddCells(int count) {
 
 void TGridView::Clear() {
   CloseEditor();
+  ClearSelection();
   cells_.Clear();
   rows_.Clear();
   InvalidatePart(gpData);
@@ -157,6 +159,20 @@ void TGridView::SortColumn(TCustomColumn& column, bool ascending) {
   if (!(column.Options() & coCanSort)) return;
   cells_.Sort(column.Index(), column.SortType(), !ascending);
   InvalidatePart(gpData);
+}
+
+void TGridView::LoadPlayValue(TColumnPlay& play) {
+  if (play.Column().CellKind() == TCellKind::Boolean) play.Value = cells_.GetCell(play.Col, play.Row).GetAsBoolean();
+}
+
+void TGridView::AcceptPlayValue(TColumnPlay& play) {
+  const std::string text = play.Text.toStdString();
+  bool accept = true;
+  if (OnEditAccept) OnEditAccept(*this, play.Col, play.Row, text, accept);
+  // The handler may have taken the row away.
+  if (!accept || play.Row >= RowCount()) return;
+  if (play.Column().CellKind() == TCellKind::Boolean) CellObject(play.Col, play.Row).SetAsBoolean(play.Value);
+  if (OnAfterEdit) OnAfterEdit(*this, play.Col, play.Row, text);
 }
 
 void TGridView::UpdateFooters() {

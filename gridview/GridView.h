@@ -40,7 +40,8 @@ class TGridView : public TCustomGridView, public ICellGrid {
   void AddRows(int count) override;
   // Appends rows without default values.
   void AddCells(int count);
-  // Every row goes; the columns and the current cell stay.
+  // Every row goes, and with them the selection; the columns and the
+  // current cell stay.
   void Clear();
   // Rows outside the grid raise std::out_of_range "Row out of bounds (<row>)".
   // The rows below move up; the current row stays.
@@ -73,6 +74,11 @@ class TGridView : public TCustomGridView, public ICellGrid {
   bool PrepareCellFont(Canvas& canvas, int col, int row, TCellState state) override;
   // Only columns that can sort (coCanSort) sort.
   void SortColumn(TCustomColumn& column, bool ascending) override;
+  // A Boolean cell's value.
+  void LoadPlayValue(TColumnPlay& play) override;
+  // With OnEditAccept's consent a Boolean cell takes the value (which
+  // repaints it and fires OnChange), then OnAfterEdit.
+  void AcceptPlayValue(TColumnPlay& play) override;
 
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,10 @@
 #include "gridview/TextualColumn.h"
 #include "model/tables/TableLayouts.h"
 
-// A table refill as the model makes it, a jump to the end of a long grid
-// and a full repaint of a screen-sized grid; on Qt's offscreen platform
-// unless another is chosen.
+// A table refill as the model makes it, a jump to the end of a long grid,
+// a full repaint of a screen-sized grid, a Shift range over a long table
+// and a search through it; on Qt's offscreen platform unless another is
+// chosen.
 namespace {
 
 void EnsureApplication() {
@@ -56,15 +58,17 @@ void BM_RefillTableOf50kRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RefillTableOf50kRows)->Unit(benchmark::kMillisecond);
 
-// Counts repaints of the rows' whole band.
+// Counts repaint requests, and those of the rows' whole band.
 class CountingGrid : public TGridView {
  public:
   int wholeRepaints = 0;
+  int requests = 0;
 
  protected:
   void InvalidateRegion(const QRegion& region) override {
     const TRect data = Geometry().DataArea();
     if ((QRegion(data.Left, data.Top, data.Width(), data.Height()) - region).isEmpty()) ++wholeRepaints;
+    ++requests;
     TGridView::InvalidateRegion(region);
   }
 };
@@ -130,5 +134,91 @@ void BM_RepaintA1280x1024Grid(benchmark::State& state) {
   state.counters["rows"] = grid.VisibleRowCount();
 }
 BENCHMARK(BM_RepaintA1280x1024Grid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&widget, &event);
+}
+
+// The vertex table's grid, whole rows selected, several at a time, with
+// 100,000 rows, the first 99,999 named "P<n>".
+void FillVertexTable(CountingGrid& grid) {
+  grid.SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow | goMultiSelect);
+  for (int c = 0; c < CsucsTabla.ColumnCount(); ++c) grid.Columns().Add(std::make_unique<TTextualColumn>());
+  grid.resize(600, 400);
+  grid.show();
+  grid.BeginUpdate();
+  grid.AddRows(100'000);
+  for (int r = 0; r < 100'000; ++r) grid.SetCellText(0, r, "P" + std::to_string(r + 1));
+  grid.EndUpdate();
+}
+
+// Shift+End from the first of 100,000 rows selects them all; Home (not
+// timed) takes the selection back to the first row.
+void BM_ShiftEndOver100kRows(benchmark::State& state) {
+  EnsureApplication();
+  CountingGrid grid;
+  FillVertexTable(grid);
+  grid.setFocus();
+  int selected = 0;
+  int requests = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Press(grid, Qt::Key_Home, Qt::NoModifier);
+    grid.requests = 0;
+    state.ResumeTiming();
+    Press(grid, Qt::Key_End, Qt::ShiftModifier);
+    state.PauseTiming();
+    selected = grid.SelectedRowCount();
+    requests = grid.requests;
+    state.ResumeTiming();
+  }
+  state.counters["rows selected"] = selected;
+  state.counters["repaint requests"] = requests;
+}
+BENCHMARK(BM_ShiftEndOver100kRows)->Unit(benchmark::kMillisecond);
+
+// A search timer that never fires: each search starts anew by hand.
+class StillTimer : public IntervalTimer {
+ public:
+  void Start(int) override {}
+  void Stop() override {}
+};
+
+// Typing "q" on row 5 of 100,000 rows finds the only row starting with
+// "Q", row 3, after reading every other row; only the two rows whose
+// selection changed repaint.
+void BM_Search100kRows(benchmark::State& state) {
+  EnsureApplication();
+  CountingGrid grid;
+  FillVertexTable(grid);
+  grid.SetCellText(0, 3, "Quarter");
+  grid.Columns().Items(0).SetOptions(grid.Columns().Items(0).Options() | coSearchColumn);
+  auto owned = std::make_unique<StillTimer>();
+  IntervalTimer& timer = *owned;
+  grid.SetSearchTimer(std::move(owned));
+  grid.setFocus();
+  int found = 0;
+  int requests = 0;
+  int wholeRepaints = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    timer.OnTimer();
+    grid.SetCurrentRow(5);
+    grid.requests = 0;
+    grid.wholeRepaints = 0;
+    state.ResumeTiming();
+    Press(grid, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    state.PauseTiming();
+    found = grid.CurrentRow();
+    requests = grid.requests;
+    wholeRepaints = grid.wholeRepaints;
+    state.ResumeTiming();
+  }
+  state.counters["row found"] = found;
+  state.counters["repaint requests"] = requests;
+  state.counters["whole repaints"] = wholeRepaints;
+}
+BENCHMARK(BM_Search100kRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -392,7 +392,7 @@ TEST_F(GridViewTest, ACellsHintShowsBesideItWhileTheMouseIsOverIt) {
   grid.AddRows(3);
   grid.CellObject(1, 1).SetHint("Hint of (1, 1)");
   grid.CellObject(0, 2).SetHint("Hint of (0, 2)");
-  auto* hint = grid.findChild<THintWindow*>();
+  auto* hint = grid.findChild<THintWindow*>("CellHint");
   ASSERT_NE(hint, nullptr);
   auto moveTo = [&](int col, int row) {
     const TRect r = grid.CellRect(col, row);

@@ -8,25 +8,9 @@
 #include "gridview/RollShadow.h"
 #include "gridview/ScrollView.h"
 #include "platform/ScreenCursor.h"
+#include "tests/gridview/HandTimer.h"
 
 namespace {
-
-// Ticks when the test says so and keeps the intervals it was started with.
-class HandTimer : public IntervalTimer {
- public:
-  void Start(int milliseconds) override {
-    active_ = true;
-    interval_ = milliseconds;
-  }
-  void Stop() override { active_ = false; }
-  bool Active() const { return active_; }
-  int Interval() const { return interval_; }
-  void Tick() { OnTimer(); }
-
- private:
-  bool active_ = false;
-  int interval_ = 0;
-};
 
 // A view of 100 rows at row 50 with its hand-ticked roll timer.
 class RollingView : public ::testing::Test {

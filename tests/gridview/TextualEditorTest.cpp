@@ -12,6 +12,7 @@
 #include "platform/KeyRouter.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/NumberText.h"
+#include "tests/gridview/DefaultButton.h"
 #include "tests/platform/CanvasTestSupport.h"
 
 namespace {
@@ -132,13 +133,6 @@ TEST_F(TextualEditorTest, TheTextLiesInTheEditRectangle) {
 
 // A dialog with a default button, and a window whose key router presses
 // its default button on Enter.
-class DefaultButton : public ControlMixin<QWidget> {
- public:
-  explicit DefaultButton(QWidget* parent) : ControlMixin(parent) {}
-  bool DialogKey(int key, TShiftState) override { return key == VK_RETURN && ++clicks > 0; }
-  int clicks = 0;
-};
-
 TEST_F(TextualEditorTest, EnterGoesToTheGridNeverIntoTheTextOrToADefaultButton) {
   QDialog dialog;
   QPushButton ok(QStringLiteral("OK"), &dialog);

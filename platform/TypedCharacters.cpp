@@ -1,4 +1,4 @@
-#include "fl/TypedCharacters.h"
+#include "platform/TypedCharacters.h"
 
 QString TypedCharacters(const QKeyEvent& event) {
   const int key = event.key();

@@ -1,0 +1,393 @@
+// The grid met with the mouse and the keyboard under the virtual X server:
+// selection by clicks and keys, the wheel, column sizing, searching, Enter,
+// clicks, header sorting, and what leaving the grid resets.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gridview/CellEditor.h"
+#include "gridview/CustomGridView.h"
+#include "gridview/HintWindow.h"
+#include "platform/KeyRouter.h"
+#include "tests/gridview/DataTableGrid.h"
+#include "tests/gridview/DefaultButton.h"
+#include "tests/gridview/GridMouseInput.h"
+#include "tests/gridview/HandTimer.h"
+
+namespace {
+
+using namespace grid_input;
+
+constexpr int kLabel = 0, kX = 1, kY = 2;
+
+std::string Coord(int col, int row) { return std::to_string(col) + "," + std::to_string(row); }
+
+// The vertex table of the main window with 30 rows, shown and focused; its
+// selection, cell click and key events are logged.
+class GridInteractionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpAsDataTable(grid, CsucsTabla);
+    grid.resize(420, 200);
+    grid.AddRows(30);
+    for (int r = 0; r < 30; ++r) grid.SetCellText(kLabel, r, "P" + std::to_string(r));
+    grid.OnSelectCell = [this](TCustomGridViewControl&, int col, int row) { log.push_back("select " + Coord(col, row)); };
+    grid.OnCellClick = [this](TCustomGridViewControl&, int col, int row) { log.push_back("click " + Coord(col, row)); };
+    grid.OnDblClick = [this](TCustomGridViewControl&) { log.push_back("double click"); };
+    grid.show();
+    Focus();
+  }
+  void Focus() {
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    QTRY_VERIFY(grid.Focused());
+  }
+  std::string Log() {
+    std::string text;
+    for (const std::string& entry : log) text += (text.empty() ? "" : " | ") + entry;
+    log.clear();
+    return text;
+  }
+
+  TGridView grid;
+  std::vector<std::string> log;
+};
+
+TEST_F(GridInteractionTest, ARightClickKeepsAMultiSelectionAndOtherwiseMovesTheCurrentRow) {
+  Click(grid, Inside(grid, kX, 2));
+  Click(grid, Inside(grid, kX, 4), Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(SelectedRows(grid), "2 4");
+  Log();
+  Click(grid, Inside(grid, kX, 7), Qt::RightButton);
+  EXPECT_EQ(SelectedRows(grid), "2 4");
+  EXPECT_EQ(grid.CurrentRow(), 4);
+  EXPECT_EQ(Log(), "");
+
+  Click(grid, Inside(grid, kX, 6));
+  Click(grid, Inside(grid, kX, 9), Qt::RightButton);
+  EXPECT_EQ(SelectedRows(grid), "9");
+  EXPECT_EQ(grid.CurrentRow(), 9);
+  EXPECT_EQ(Log(), "select 1,6 | click 1,6 | select 1,9 | click 1,9");
+}
+
+TEST_F(GridInteractionTest, ClicksWithCtrlAndShiftAndTheCellClickOnlyOnTheCellPressed) {
+  Click(grid, Inside(grid, kX, 1));
+  Click(grid, Inside(grid, kY, 3), Qt::LeftButton, Qt::ControlModifier);
+  Click(grid, Inside(grid, kX, 6), Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedRows(grid), "3 4 5 6");
+  EXPECT_EQ(grid.SelectionAnchor(), 3);
+  EXPECT_EQ(grid.SelectedRowCount(), 4);
+  EXPECT_EQ(Log(), "select 1,1 | click 1,1 | select 2,3 | click 2,3 | select 1,6 | click 1,6");
+
+  // Pressed on one cell, let go over another: no click.
+  Press(grid, Inside(grid, kX, 8));
+  Release(grid, Inside(grid, kY, 8));
+  EXPECT_EQ(Log(), "select 1,8");
+  EXPECT_EQ(SelectedRows(grid), "8");
+
+  // A double click: its press changes nothing, its release clicks.
+  DoubleClick(grid, Inside(grid, kX, 5));
+  EXPECT_EQ(Log(), "select 1,5 | click 1,5 | double click | click 1,5");
+  DoubleClick(grid, {30, 5});  // on the header
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(GridInteractionTest, ClicksBelowTheRowsOfAnEmptyGridSelectNothing) {
+  grid.Clear();
+  Click(grid, Inside(grid, kX, 2));
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(GridInteractionTest, KeysMoveTheGridBeforeOnKeyDownAndHandTheirShiftAndCtrlOn) {
+  std::vector<std::string> seen;
+  grid.OnKeyDown = [&](TCustomGridViewControl& sender, int& key, TShiftState) {
+    if (key != VK_SHIFT && key != VK_CONTROL) seen.push_back(std::to_string(key) + " at " + std::to_string(sender.CurrentRow()));
+  };
+  Click(grid, Inside(grid, kX, 2));
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedRows(grid), "2 3 4");
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(SelectedRows(grid), "2 3 4 5");
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(SelectedRows(grid), "6");
+  EXPECT_EQ(seen, (std::vector<std::string>{"40 at 3", "40 at 4", "40 at 5", "40 at 6"}));
+
+  QTest::keyClick(&grid, Qt::Key_End);
+  EXPECT_EQ(grid.CurrentRow(), 29);
+  EXPECT_EQ(grid.TopRow(), grid.VertScrollBar().Max());
+  QTest::keyClick(&grid, Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(grid.SelectedRowCount(), 30);
+  EXPECT_EQ(grid.TopRow(), 0);
+}
+
+TEST_F(GridInteractionTest, PageDownWithFewerRowsThanFitGoesToTheLastRow) {
+  grid.Clear();
+  grid.AddRows(3);
+  grid.SetCurrentRow(0);
+  QTest::keyClick(&grid, Qt::Key_PageDown);
+  EXPECT_EQ(grid.CurrentRow(), 2);
+  QTest::keyClick(&grid, Qt::Key_PageUp);
+  EXPECT_EQ(grid.CurrentRow(), 0);
+}
+
+TEST_F(GridInteractionTest, AWheelNotchScrollsOneRowAndAPageWithCtrl) {
+  int downs = 0, ups = 0;
+  std::vector<int> scrolls;
+  grid.OnMouseWheelDown = [&](TCustomGridViewControl&, TShiftState, TPoint) { ++downs; };
+  grid.OnMouseWheelUp = [&](TCustomGridViewControl&, TShiftState, TPoint) { ++ups; };
+  grid.OnVerticalScroll = [&](TScrollView&, int position) { scrolls.push_back(position); };
+  ASSERT_GE(grid.VertScrollBar().Max(), 12);
+  Wheel(grid, -120);
+  EXPECT_EQ(grid.TopRow(), 1);
+  Wheel(grid, -60);  // half a notch of a touchpad, then the other half
+  EXPECT_EQ(grid.TopRow(), 1);
+  Wheel(grid, -60);
+  EXPECT_EQ(grid.TopRow(), 2);
+  Wheel(grid, 120);
+  EXPECT_EQ(grid.TopRow(), 1);
+  Wheel(grid, -120, Qt::ControlModifier);
+  EXPECT_EQ(grid.TopRow(), 11);
+  EXPECT_EQ(downs, 3);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(scrolls, (std::vector<int>{1, 2, 1, 11}));
+}
+
+TEST_F(GridInteractionTest, TheWheelIsLeftAloneWhileAnEditorIsOpen) {
+  grid.Columns().Items(kLabel).SetOptions(grid.Columns().Items(kLabel).Options() | coEditing);
+  grid.BeginEdit(kLabel, 1, {});
+  ASSERT_NE(grid.Editor(), nullptr);
+  Wheel(grid, -120);
+  EXPECT_EQ(grid.TopRow(), 0);
+  EXPECT_EQ(grid.EditCell(), (TGridCoord{kLabel, 1}));
+}
+
+// The two sizing lines invert what the screen shows; the width follows the
+// mouse but never goes below 8.
+TEST_F(GridInteractionTest, ABorderDraggedTo3PixelsGivesEight) {
+  std::vector<int> resized;
+  grid.OnColumnResize = [&](TCustomGridViewControl&, int col) { resized.push_back(col); };
+  const TCustomColumn& column = grid.Columns().Items(kX);
+  const int left = column.ColumnLeft();
+  const int right = left + column.Width();
+  const TPoint border{right - 1, 6};
+  MoveTo(grid, border);
+  EXPECT_TRUE(Shows(grid, crHorzSplit));
+
+  const TPoint probe{right - 1, grid.CellRect(kX, 3).Top + 3};
+  const TColor before = ScreenPixel(grid, probe);
+  const TColor leftBefore = ScreenPixel(grid, {left - 1, probe.Y});
+  Press(grid, border);
+  QTRY_COMPARE(ScreenPixel(grid, probe), TColor(before ^ 0xFFFFFF));
+  EXPECT_EQ(ScreenPixel(grid, {left - 1, probe.Y}), TColor(leftBefore ^ 0xFFFFFF));
+  MoveTo(grid, {left + 3, 6}, Qt::LeftButton);
+  const TPoint smallest{left + 8 - 1, probe.Y};
+  QTRY_COMPARE(ScreenPixel(grid, probe), before);  // the line left the old border
+  EXPECT_NE(ScreenPixel(grid, smallest), ScreenPixel(grid, {left + 8 - 2, probe.Y}));
+  Release(grid, {left + 3, 6});
+  EXPECT_EQ(column.Width(), 8);
+  EXPECT_EQ(resized, (std::vector<int>{kX}));
+  QTRY_COMPARE(ScreenPixel(grid, {left - 1, probe.Y}), leftBefore);
+}
+
+// A search column searched by typing: "ab" comes to the row starting "ABc"
+// past one starting "Apple"; after a pause the typing starts anew.
+TEST_F(GridInteractionTest, TypingAbFindsABcAndAPauseStartsANewSearch) {
+  auto owned = std::make_unique<HandTimer>();
+  HandTimer& timer = *owned;
+  grid.SetSearchTimer(std::move(owned));
+  const char* texts[] = {"xyz", "Apple", "ABc", "abd"};
+  for (int r = 0; r < 4; ++r) grid.SetCellText(kLabel, r, texts[r]);
+  grid.Columns().Items(kLabel).SetOptions(grid.Columns().Items(kLabel).Options() | coSearchColumn);
+  grid.SelectCell(kLabel, 0, 0);
+  QTest::keyClick(&grid, Qt::Key_A);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  QTest::keyClick(&grid, Qt::Key_B);
+  EXPECT_EQ(grid.CurrentRow(), 2);
+  EXPECT_EQ(grid.SearchText(), "ab");
+  EXPECT_TRUE(timer.Active());
+  EXPECT_EQ(timer.Interval(), 500);
+  QTest::keyClick(&grid, Qt::Key_X);  // "abx" is nowhere
+  EXPECT_EQ(grid.CurrentRow(), 2);
+  timer.Tick();
+  EXPECT_FALSE(timer.Active());
+  EXPECT_EQ(grid.SearchText(), "");
+  QTest::keyClick(&grid, Qt::Key_X);
+  EXPECT_EQ(grid.CurrentRow(), 0);
+  EXPECT_EQ(grid.Editor(), nullptr);
+}
+
+TEST_F(GridInteractionTest, TypingSearchesOnlyWithASearchColumnAndNeverWhereTheColumnEdits) {
+  grid.SetCellText(kLabel, 5, "abc");
+  grid.SelectCell(kLabel, 0, 0);
+  QTest::keyClick(&grid, Qt::Key_A);
+  EXPECT_EQ(grid.CurrentRow(), 0);
+  TCustomColumn& label = grid.Columns().Items(kLabel);
+  label.SetOptions(label.Options() | coSearchColumn | coEditing);
+  QTest::keyClick(&grid, Qt::Key_A);
+  EXPECT_EQ(grid.CurrentRow(), 0);
+  EXPECT_EQ(grid.EditCell(), (TGridCoord{kLabel, 0}));
+}
+
+TEST_F(GridInteractionTest, HeaderClicksSortOnlyColumnsThatCanSortAndTurnTheOrder) {
+  std::vector<int> clicks;
+  grid.OnHeaderClick = [&](TCustomGridViewControl&, int col) { clicks.push_back(col); };
+  TCustomColumn& label = grid.Columns().Items(kLabel);
+  const TPoint header{label.ColumnLeft() + 10, 6};
+  Click(grid, header);
+  EXPECT_FALSE(label.Sorted()) << "the data tables' columns do not sort";
+  label.SetOptions(label.Options() | coCanSort);
+  const TSortKind expected[] = {skAscending, skDescending, skAscending};
+  for (TSortKind kind : expected) {
+    Click(grid, header);
+    EXPECT_TRUE(label.Sorted());
+    EXPECT_EQ(label.SortKind(), kind);
+  }
+  EXPECT_EQ(grid.GetCellText(kLabel, 0), "P0");
+  EXPECT_EQ(grid.GetCellText(kLabel, 1), "P1");
+  Click(grid, header, Qt::RightButton);  // clicks, sorts not
+  EXPECT_EQ(label.SortKind(), skAscending);
+  EXPECT_EQ(clicks, (std::vector<int>{kLabel, kLabel, kLabel, kLabel, kLabel}));
+}
+
+TEST_F(GridInteractionTest, LeavingAndDeactivationEndTheHoverLookAndEveryPress) {
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  MoveTo(grid, {x.ColumnLeft() + 10, 6});
+  EXPECT_TRUE(grid.HeaderHot(x));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(grid.viewport(), &leave);
+  EXPECT_FALSE(grid.HeaderHot(x));
+  EXPECT_TRUE(Shows(grid, crDefault));
+
+  TCustomColumn& label = grid.Columns().Items(kLabel);
+  label.SetOptions(label.Options() | coCanClick);
+  Click(grid, Inside(grid, kX, 3));
+  Press(grid, {label.ColumnLeft() + 10, 6});
+  EXPECT_TRUE(grid.HeaderPressed(label));
+  EXPECT_EQ(grid.MouseDownCell(), TGridCoord{});
+  Click(grid, Inside(grid, kX, 3));
+  Press(grid, Inside(grid, kX, 4));
+  EXPECT_EQ(grid.MouseDownCell(), (TGridCoord{kX, 4}));
+  emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(grid.MouseDownCell(), TGridCoord{});
+  Release(grid, Inside(grid, kX, 4));
+  EXPECT_EQ(Log().find("click 1,4"), std::string::npos);
+}
+
+TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowTheirColumnsCursor) {
+  grid.SetCellText(kLabel, 2, "A label far too long for its column");
+  grid.Columns().Items(kX).SetCursor(crHandPoint);
+  auto* hint = grid.findChild<THintWindow*>("TextFitHint");
+  ASSERT_NE(hint, nullptr);
+  MoveTo(grid, Inside(grid, kLabel, 2));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->Text(), "A label far too long for its column");
+  const TRect cell = grid.CellRect(kLabel, 2);
+  EXPECT_EQ(hint->pos(), grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)));
+  MoveTo(grid, Inside(grid, kLabel, 1));  // "P1" fits
+  EXPECT_FALSE(hint->isVisible());
+  MoveTo(grid, Inside(grid, kX, 1));
+  EXPECT_TRUE(Shows(grid, crHandPoint));
+  MoveTo(grid, Inside(grid, kLabel, 2));
+  ASSERT_TRUE(hint->isVisible());
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(GridInteractionTest, TheFooterTheInputRowAndTheIndicatorTakeTheirClicks) {
+  grid.SetOptions(grid.Options() | goFooter | goInput | goIndicator);
+  std::vector<int> footers;
+  grid.OnFooterClick = [&](TCustomGridViewControl&, int col) { footers.push_back(col); };
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  const int xLeft = x.ColumnLeft() - grid.HorzScrollBar().Position();
+  Click(grid, {xLeft + 10, grid.Geometry().FooterRect().Top + 5});
+  EXPECT_EQ(footers, std::vector<int>{kX});
+
+  Click(grid, Inside(grid, kX, 1));
+  const TRect row3 = grid.Geometry().RowRect(3);
+  MoveTo(grid, {5, row3.Top + 4});
+  EXPECT_TRUE(Shows(grid, crIndicatorSelect));
+  Click(grid, {5, row3.Top + 4}, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(SelectedRows(grid), "1 2 3");
+  EXPECT_EQ(grid.CurrentCol(), kX);
+
+  Click(grid, {xLeft + 10, grid.Geometry().InputRect().Top + 5});
+  EXPECT_TRUE(grid.InputRowActive());
+  EXPECT_EQ(grid.InputColumn(), kX);
+  ASSERT_NE(grid.Editor(), nullptr);
+  EXPECT_TRUE(grid.Editor()->isVisible());
+}
+
+// Enter never reaches a dialog's default button: the grid swallows it, or
+// moves the current cell with WantReturns; Escape is left to the dialog.
+TEST(GridEnter, EnterStaysWithTheGridAndEscapeGoesToTheDialog) {
+  QDialog dialog;
+  QPushButton ok(QStringLiteral("OK"), &dialog);
+  ok.setDefault(true);
+  int clicked = 0;
+  QObject::connect(&ok, &QPushButton::clicked, [&] { ++clicked; });
+  TGridView grid(&dialog);
+  grid.Columns().Add(std::make_unique<TTextualColumn>());
+  grid.AddRows(5);
+  std::vector<int> keys;
+  grid.OnKeyDown = [&](TCustomGridViewControl&, int& key, TShiftState) { keys.push_back(key); };
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  grid.setFocus();
+  QTRY_VERIFY(grid.Focused());
+  grid.SetCurrentRow(1);
+  struct Case {
+    bool wantReturns;
+    TSelectionMoveDirection direction;
+    int row;
+  };
+  const Case cases[] = {{false, mdDown, 1}, {true, mdDown, 2}, {true, mdNone, 2}, {true, mdUp, 1}};
+  for (const Case& c : cases) {
+    grid.SetWantReturns(c.wantReturns);
+    grid.SetSelectionMoveDirection(c.direction);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(grid.CurrentRow(), c.row) << c.wantReturns << " " << int(c.direction);
+  }
+  EXPECT_EQ(keys, (std::vector<int>(4, VK_RETURN)));
+  EXPECT_EQ(clicked, 0);
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(&grid, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// A window whose key router offers Enter to its controls, with a default
+// button.
+TEST(GridEnter, ARoutedEnterIsTheFocusedGridsAndNoOtherControls) {
+  QWidget window;
+  TGridView grid(&window);
+  grid.Columns().Add(std::make_unique<TTextualColumn>());
+  grid.AddRows(5);
+  grid.SetWantReturns(true);
+  QLineEdit edit(&window);
+  edit.move(0, 160);
+  DefaultButton button(&window);
+  KeyRouter::Install(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  grid.setFocus();
+  QTRY_VERIFY(grid.Focused());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+  EXPECT_EQ(button.clicks, 0);
+  edit.setFocus();
+  QTRY_VERIFY(edit.hasFocus());
+  QTest::keyClick(&edit, Qt::Key_Return);
+  EXPECT_EQ(button.clicks, 1);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+}
+
+}  // namespace
