@@ -23,7 +23,7 @@ class TComboBoxColumn : public TTextualColumn {
   void SetImages(const ImageList* images) { images_ = images; }
   const QStringList& Items() const { return items_; }
   void SetItems(const QStringList& items) { items_ = items; }
-  // Kept and copied; the list shows the images whenever there are some.
+  // Kept; the list shows the images whenever there are some.
   bool ShowImages() const { return showImages_; }
   void SetShowImages(bool show) { showImages_ = show; }
   TCompoBoxStyle Style() const { return style_; }

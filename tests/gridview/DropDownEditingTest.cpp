@@ -16,14 +16,16 @@
 #include "gridview/DateColumn.h"
 #include "gridview/DatePickerEditor.h"
 #include "gridview/GridView.h"
+#include "gridview/NumericColumn.h"
+#include "gridview/SpinEditor.h"
 #include "platform/core/DateText.h"
 
 namespace {
 
-constexpr int kFruit = 0, kDay = 1;
+constexpr int kFruit = 0, kDay = 1, kCount = 2;
 
-// A grid of fruits and days at (100, 100) on the screen, the clock at noon
-// of 14 March 2024.
+// A grid of fruits, days and counts at (100, 100) on the screen, the clock
+// at noon of 14 March 2024.
 class DropDownEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,12 +43,18 @@ class DropDownEditingTest : public ::testing::Test {
     day->SetOptions(day->Options() | coEditing);
     day->SetWidth(120);
     grid.Columns().Add(std::move(day));
+    auto count = std::make_unique<TNumericColumn>();
+    count->SetOptions(count->Options() | coEditing);
+    count->SetWidth(60);
+    count->SetMax(9);
+    grid.Columns().Add(std::move(count));
     grid.AddRows(3);
     for (int row = 0; row < 3; ++row) {
       grid.SetCellText(kFruit, row, "Apple");
       grid.SetCellText(kDay, row, "2024-01-0" + std::to_string(row + 1));
+      grid.SetCellText(kCount, row, "1");
     }
-    grid.setGeometry(100, 100, 300, 150);
+    grid.setGeometry(100, 100, 360, 150);
     grid.show();
     grid.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
@@ -341,6 +349,27 @@ TEST_F(DropDownEditingTest, TheCalendarsArrowsTurnTheMonthAcrossTheYear) {
   Click(days, {151 - 9, 9});
   Click(days, {151 - 9, 9});
   EXPECT_EQ(calendar.Year() * 100 + calendar.Month(), 202402);
+}
+
+// Typing a digit on a count opens its spin editor with it; the arrows step
+// it up to the column's Max; a letter starts nothing.
+TEST_F(DropDownEditingTest, ACountIsTypedAndSpunWithinItsMax) {
+  OpenEditor(kCount, 1);
+  QTest::keyClick(grid.Editor(), Qt::Key_Escape);
+  ASSERT_EQ(grid.Editor(), nullptr);
+  QTest::keyClick(&grid, Qt::Key_X);
+  EXPECT_EQ(grid.Editor(), nullptr);
+  QTest::keyClick(&grid, Qt::Key_7);
+  auto* editor = dynamic_cast<TSpinEditor*>(grid.Editor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetAsText(), "7");
+  EXPECT_EQ(editor->Max(), 9);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(editor, Qt::Key_Up);
+  EXPECT_EQ(editor->GetAsText(), "9");
+  QTest::keyClick(editor, Qt::Key_Down);
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid.Editor(), nullptr);
+  EXPECT_EQ(grid.GetCellText(kCount, 1), "8");
 }
 
 TEST_F(DropDownEditingTest, APopupThatWouldLeaveTheScreenMovesLeft) {
