@@ -118,7 +118,7 @@ void TCellEditor::PaintBorder() {
 }
 
 void TCellEditor::keyPressEvent(QKeyEvent* event) {
-  if (KeyDown(*event)) {
+  if (KeyDown(*event) || !KeyPress(*event)) {
     event->accept();
     return;
   }

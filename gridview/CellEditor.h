@@ -95,6 +95,12 @@ class TCellEditor : public ControlMixin<QLineEdit> {
   virtual void PaintEditor(Canvas& canvas) { (void)canvas; }
   // Fires OnKeyDown; true when the handler consumed the key.
   bool KeyDown(const QKeyEvent& event);
+  // A key OnKeyDown left, before the edit takes it; false when the editor
+  // dealt with it or dropped it. Every key goes to the edit here.
+  virtual bool KeyPress(QKeyEvent& event) {
+    (void)event;
+    return true;
+  }
 
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

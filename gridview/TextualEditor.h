@@ -14,8 +14,11 @@ class TTextualEditor : public TCellEditor {
   // Entering the editor selects all its text.
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool select) { autoSelect_ = select; }
-  bool ReadOnly() const { return isReadOnly(); }
-  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    UpdateReadOnly();
+  }
   // A framed 20-pixel box left of the text, drawn by OnCustomPreviewDraw.
   bool ShowPreview() const { return showPreview_; }
   void SetShowPreview(bool show);
@@ -30,6 +33,8 @@ class TTextualEditor : public TCellEditor {
   PreviewEvent OnCustomPreviewDraw;
 
  protected:
+  // Passes ReadOnly on to the edit.
+  virtual void UpdateReadOnly() { setReadOnly(readOnly_); }
   // Fires OnCustomPreviewDraw with the inside of the preview box.
   virtual void DrawPreview(Canvas& canvas, const TRect& rect);
   void FormatChanged() override;
@@ -45,5 +50,6 @@ class TTextualEditor : public TCellEditor {
   bool OverLeftEdge(QPointF point) const;
 
   bool autoSelect_ = false;
+  bool readOnly_ = false;
   bool showPreview_ = false;
 };

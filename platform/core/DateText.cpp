@@ -47,11 +47,9 @@ CivilDate CivilFromDays(std::int64_t z) {
   return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
+// The whole day a moment falls on; before the epoch the fraction is the
+// time of day too, so the day is the value rounded toward zero.
+std::int64_t DayOf(TDateTime value) { return static_cast<std::int64_t>(std::trunc(value)); }
 
 TDateTime SystemNow() {
   const auto now = std::chrono::system_clock::now();
@@ -131,6 +129,23 @@ std::optional<TDateTime> TryEncodeDate(int year, int month, int day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
     return std::nullopt;
   return static_cast<TDateTime>(DaysFromCivil(year, month, day) + kUnixEpochDay);
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+CalendarDate DecodeDate(TDateTime value) {
+  const CivilDate date = CivilFromDays(DayOf(value) - kUnixEpochDay);
+  return {static_cast<int>(date.year), date.month, date.day};
+}
+
+int DayOfWeek(TDateTime value) {
+  // Day 0, 30 December 1899, was a Saturday.
+  const std::int64_t weekday = (DayOf(value) + 6) % 7;
+  return static_cast<int>(weekday < 0 ? weekday + 7 : weekday) + 1;
 }
 
 ShortDateFormat DateFormat() { return g_format.load(); }

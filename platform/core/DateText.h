@@ -20,6 +20,18 @@ TDateTime Today();  // Now at midnight
 // not exist.
 std::optional<TDateTime> TryEncodeDate(int year, int month, int day);
 
+// The calendar date of a moment's day (its time of day ignored).
+struct CalendarDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+CalendarDate DecodeDate(TDateTime value);
+// 1 for Sunday up to 7 for Saturday.
+int DayOfWeek(TDateTime value);
+int DaysInMonth(int year, int month);
+
 // How the locale writes a short date: the order of its parts and the
 // character between them. One process-wide value, taken from the system
 // locale at start-up; tests set it explicitly.

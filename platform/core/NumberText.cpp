@@ -15,6 +15,7 @@
 namespace {
 
 std::atomic<char> g_decimalSeparator{'.'};
+std::atomic<char> g_thousandSeparator{','};
 
 // Exact decimal expansion of a finite non-negative double: the digits of
 // its integer part and of its fraction. Every double is a binary fraction
@@ -77,10 +78,18 @@ std::string NonFinite(double value) {
 char DecimalSeparator() { return g_decimalSeparator.load(); }
 void SetDecimalSeparator(char separator) { g_decimalSeparator.store(separator); }
 
+char ThousandSeparator() { return g_thousandSeparator.load(); }
+void SetThousandSeparator(char separator) { g_thousandSeparator.store(separator); }
+
 void InitDecimalSeparatorFromLocale() {
   std::setlocale(LC_NUMERIC, "");
   const char* radix = nl_langinfo(RADIXCHAR);
   SetDecimalSeparator(radix != nullptr && radix[0] != '\0' && radix[1] == '\0' ? radix[0] : '.');
+  // A separator of several bytes (a narrow no-break space) or none: the
+  // one-byte character that differs from the decimal separator.
+  const char* thousands = nl_langinfo(THOUSEP);
+  const bool single = thousands != nullptr && thousands[0] != '\0' && thousands[1] == '\0';
+  SetThousandSeparator(single ? thousands[0] : DecimalSeparator() == ',' ? '.' : ',');
   // Everything else in the program formats and parses on its own; keep the C
   // library in the neutral locale.
   std::setlocale(LC_NUMERIC, "C");

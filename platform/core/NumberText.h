@@ -11,6 +11,10 @@
 // from the system locale at start-up; tests set it explicitly.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
+// The character between groups of three digits, where a format asks for it.
+char ThousandSeparator();
+void SetThousandSeparator(char separator);
+// Both separators from the system locale.
 void InitDecimalSeparatorFromLocale();
 
 // Fixed-point text with exactly `decimals` decimals ("0.000000" pattern):

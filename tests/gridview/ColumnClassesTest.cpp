@@ -10,14 +10,23 @@
 
 #include "gridview/CellEditor.h"
 #include "gridview/CheckBoxColumn.h"
+#include "gridview/ComboBoxColumn.h"
+#include "gridview/ComboBoxEditor.h"
+#include "gridview/DateColumn.h"
+#include "gridview/DatePickerEditor.h"
 #include "gridview/GraphicColumn.h"
+#include "gridview/HtmlColumn.h"
 #include "gridview/ImageColumn.h"
 #include "gridview/IncrementColumn.h"
+#include "gridview/NumericColumn.h"
 #include "gridview/ProgressColumn.h"
 #include "gridview/RateColumn.h"
+#include "gridview/SpinEditor.h"
 #include "gridview/TextualColumn.h"
 #include "gridview/TextualEditor.h"
 #include "platform/ThemeServices.h"
+#include "platform/core/NumberText.h"
+#include "gridview/core/TagMarkup.h"
 #include "tests/gridview/RecordingGrid.h"
 #include "tests/platform/CanvasTestSupport.h"
 
@@ -29,45 +38,160 @@ struct ClassCase {
   TCellKind kind;
   TSortType sort;
   const char* defaultValue;
-  bool editor;  // a textual editor
+  std::function<bool(TCellEditor*)> editor;
   bool play;
   bool editable;  // with coEditing
-  bool startsOnLetterAndDigit;
+  const char* startingKeys;  // of " a5+-,/"
 };
+
+template <class Editor>
+std::function<bool(TCellEditor*)> EditorIs() {
+  return [](TCellEditor* editor) { return editor && typeid(*editor) == typeid(Editor); };
+}
+
+bool NoEditor(TCellEditor* editor) { return editor == nullptr; }
 
 template <class Column>
 std::function<std::unique_ptr<TCustomColumn>()> Make() {
   return [] { return std::make_unique<Column>(); };
 }
 
+// The decimal separator is ',' and the date separator '/' here.
 TEST(ColumnClasses, WhatEachClassHoldsSortsEditsAndAccepts) {
+  SetDateFormat({DateOrder::YearMonthDay, '/'});
+  SetClock([] { return *TryEncodeDate(2024, 3, 14) + 0.75; });
   const ClassCase cases[] = {
-      {"textual", Make<TTextualColumn>(), TCellKind::Text, stAlphabetic, "", true, false, true, true},
-      {"increment", Make<TIncrementColumn>(), TCellKind::Increment, stAlphabetic, "", false, false, false, false},
-      {"check box", Make<TCheckBoxColumn>(), TCellKind::Boolean, stBoolean, "", false, true, true, false},
-      {"progress", Make<TProgressColumn>(), TCellKind::Float, stNumeric, "0", false, false, false, false},
-      {"rate", Make<TRateColumn>(), TCellKind::Integer, stNumeric, "0", false, false, false, false},
-      {"image", Make<TImageColumn>(), TCellKind::Integer, stNumeric, "0", false, false, false, false},
-      {"graphic", Make<TGraphicColumn>(), TCellKind::Graphic, stAlphabetic, "", false, false, false, false},
-      {"plain", Make<TCustomColumn>(), TCellKind::Text, stAlphabetic, "", false, false, false, false},
+      {"textual", Make<TTextualColumn>(), TCellKind::Text, stAlphabetic, "", EditorIs<TTextualEditor>(), false, true,
+       "a5+-,/"},
+      {"combo box", Make<TComboBoxColumn>(), TCellKind::Text, stAlphabetic, "", EditorIs<TComboBoxEditor>(), false,
+       true, "a5+-,/"},
+      {"increment", Make<TIncrementColumn>(), TCellKind::Increment, stAlphabetic, "", NoEditor, false, false, ""},
+      {"check box", Make<TCheckBoxColumn>(), TCellKind::Boolean, stBoolean, "", NoEditor, true, true, ""},
+      {"numeric", Make<TNumericColumn>(), TCellKind::Float, stNumeric, "0", EditorIs<TSpinEditor>(), false, true,
+       "5+-,"},
+      // Today's date, taken when the column is made.
+      {"date", Make<TDateColumn>(), TCellKind::DateTime, stDate, "2024/03/14", EditorIs<TDatePickerEditor>(), false,
+       true, "5/"},
+      {"progress", Make<TProgressColumn>(), TCellKind::Float, stNumeric, "0", NoEditor, false, false, ""},
+      {"rate", Make<TRateColumn>(), TCellKind::Integer, stNumeric, "0", NoEditor, false, false, ""},
+      {"image", Make<TImageColumn>(), TCellKind::Integer, stNumeric, "0", NoEditor, false, false, ""},
+      {"html", Make<THtmlColumn>(), TCellKind::Text, stAlphabetic, "", NoEditor, false, false, ""},
+      {"graphic", Make<TGraphicColumn>(), TCellKind::Graphic, stAlphabetic, "", NoEditor, false, false, ""},
+      {"plain", Make<TCustomColumn>(), TCellKind::Text, stAlphabetic, "", NoEditor, false, false, ""},
   };
   for (const ClassCase& c : cases) {
     const std::unique_ptr<TCustomColumn> column = c.make();
     EXPECT_EQ(column->CellKind(), c.kind) << c.name;
     EXPECT_EQ(column->SortType(), c.sort) << c.name;
     EXPECT_EQ(column->DefaultValue().toStdString(), c.defaultValue) << c.name;
-    EXPECT_EQ(dynamic_cast<TTextualEditor*>(column->Editor()) != nullptr, c.editor) << c.name;
-    EXPECT_EQ(column->Editor() != nullptr, c.editor) << c.name;
+    EXPECT_TRUE(c.editor(column->Editor())) << c.name;
+    if (column->Editor()) EXPECT_FALSE(column->Editor()->isVisible()) << c.name;
     EXPECT_EQ(column->Play() != nullptr, c.play) << c.name;
     EXPECT_EQ(column->Display() != nullptr, std::string(c.name) != "plain") << c.name;
     EXPECT_FALSE(column->CanEdit()) << c.name << " without coEditing";
     column->SetOptions(column->Options() | coEditing);
     EXPECT_EQ(column->CanEdit(), c.editable) << c.name;
-    EXPECT_FALSE(column->AcceptsKey(u' ')) << c.name;
-    EXPECT_EQ(column->AcceptsKey(u'a'), c.startsOnLetterAndDigit) << c.name;
-    EXPECT_EQ(column->AcceptsKey(u'5'), c.startsOnLetterAndDigit) << c.name;
-    EXPECT_EQ((column->Options() & coShowTextFitHint) != 0, std::string(c.name) == "textual") << c.name;
+    std::string starting;
+    for (char key : std::string(" a5+-,/")) {
+      if (column->AcceptsKey(static_cast<char16_t>(key))) starting += key;
+    }
+    EXPECT_EQ(starting, c.startingKeys) << c.name;
+    const bool textual = std::string(c.name) == "textual" || std::string(c.name) == "combo box";
+    EXPECT_EQ((column->Options() & coShowTextFitHint) != 0, textual) << c.name;
   }
+  SetClock(nullptr);
+  SetDateFormat({});
+}
+
+TEST(ColumnClasses, EachColumnSetsItsEditorUpBeforeItOpens) {
+  ImageList images(16, 16);
+  TComboBoxColumn combo;
+  combo.SetItems({"one", "two"});
+  combo.SetImages(&images);
+  combo.SetDropDownCount(3);
+  combo.Editor()->SetKeepArrowKeys(true);
+  combo.PrepareEditor();
+  auto& comboEditor = static_cast<TComboBoxEditor&>(*combo.Editor());
+  EXPECT_EQ(comboEditor.Items(), (QStringList{"one", "two"}));
+  EXPECT_EQ(comboEditor.Images(), &images);
+  EXPECT_EQ(comboEditor.DropDownCount(), 3);
+  EXPECT_EQ(comboEditor.Style(), dsDropDown);
+  // Unlike the textual column's, the combo keeps the arrows for its items.
+  EXPECT_FALSE(comboEditor.KeepArrowKeys());
+  combo.SetStyle(cbsDropDownList);
+  combo.PrepareEditor();
+  EXPECT_EQ(comboEditor.Style(), dsDropDownList);
+
+  TNumericColumn numeric;
+  numeric.SetIncrement(0.5);
+  numeric.SetMax(10);
+  numeric.SetMin(-2);
+  numeric.PrepareEditor();
+  auto& spin = static_cast<TSpinEditor&>(*numeric.Editor());
+  EXPECT_EQ(spin.Increment(), 0.5);
+  EXPECT_EQ(spin.Max(), 10);
+  EXPECT_EQ(spin.Min(), -2);
+  EXPECT_FALSE(spin.KeepArrowKeys());
+
+  TDateColumn date;
+  auto& picker = static_cast<TDatePickerEditor&>(*date.Editor());
+  picker.SetStyle(dsDropDownList);
+  date.PrepareEditor();
+  EXPECT_EQ(picker.Style(), dsDropDown);
+}
+
+TEST(ColumnClasses, ANumericColumnFormatsByItsMaskAndRefusesTextThatIsNoNumber) {
+  const char thousands = ThousandSeparator();
+  SetThousandSeparator('.');
+  TNumericColumn column;
+  column.SetTextBefore(QStringLiteral("$"));
+  column.SetTextAfter(QStringLiteral(" kg"));
+  EXPECT_EQ(column.FormatText(QStringLiteral("abc")), QStringLiteral("abc kg"));
+  column.SetFormatMask("#,##0.00");
+  EXPECT_EQ(column.FormatText(QStringLiteral("1234,5")), QStringLiteral("1.234,50 kg"));
+  EXPECT_THROW(column.FormatText(QStringLiteral("abc")), ConvertError);
+
+  // The cell shows TextBefore, the masked number and TextAfter.
+  TTextualColumn plain;
+  const auto draw = [](TCustomColumn& col, const std::function<void(TColumnDisplay&)>& load) {
+    return Paint(90, 16, [&](Canvas& canvas) {
+      TColumnDisplay& display = *col.Display();
+      display.SetCanvas(canvas);
+      display.CellRect = Rect(0, 0, 90, 16);
+      load(display);
+      display.Draw();
+    });
+  };
+  const QImage shown = draw(column, [](TColumnDisplay& d) { d.FloatValue = 1234.5; });
+  EXPECT_EQ(shown, draw(plain, [](TColumnDisplay& d) { d.TextValue = QStringLiteral("$1.234,50 kg"); }));
+  column.SetFormatMask("");
+  EXPECT_EQ(draw(column, [](TColumnDisplay& d) { d.FloatValue = 2.5; }),
+            draw(plain, [](TColumnDisplay& d) { d.TextValue = QStringLiteral("$2,5 kg"); }));
+  SetThousandSeparator(thousands);
+}
+
+TEST(ColumnClasses, ADateCellShowsItsDateOrTheEmptyCaption) {
+  SetDateFormat({DateOrder::DayMonthYear, '.'});
+  TDateColumn column;
+  column.SetEmptyCaption(QStringLiteral("none"));
+  TTextualColumn plain;
+  const auto draw = [](TCustomColumn& col, TDateTime value, const QString& text) {
+    return Paint(90, 16, [&](Canvas& canvas) {
+      TColumnDisplay& display = *col.Display();
+      display.SetCanvas(canvas);
+      display.CellRect = Rect(0, 0, 90, 16);
+      display.DateTimeValue = value;
+      display.TextValue = text;
+      display.Draw();
+    });
+  };
+  const TDateTime day = *TryEncodeDate(2024, 3, 5);
+  EXPECT_EQ(draw(column, day + 0.5, {}), draw(plain, 0, QStringLiteral("05.03.2024 12:00:00")));
+  EXPECT_EQ(draw(column, 0, {}), draw(plain, 0, QStringLiteral("30.12.1899")));
+  column.SetHideWhenEmpty(true);
+  EXPECT_EQ(draw(column, 0, {}), draw(plain, 0, QStringLiteral("none")));
+  EXPECT_EQ(draw(column, day, {}), draw(plain, 0, QStringLiteral("05.03.2024")));
+  SetDateFormat({});
 }
 
 TEST(ColumnClasses, ATextualColumnKeepsTheArrowKeysForTheGrid) {
@@ -136,6 +260,34 @@ TEST(ColumnClasses, AssignTakesTheSettingsOfTheSameClass) {
   rate.Assign(stars);
   EXPECT_EQ(rate.Max(), 3);
   EXPECT_TRUE(rate.Transparent());
+
+  TComboBoxColumn fruits;
+  fruits.SetItems({"Apple"});
+  fruits.SetDropDownCount(4);
+  fruits.SetStyle(cbsDropDownList);
+  fruits.SetTextAfter(QStringLiteral("!"));
+  TComboBoxColumn combo;
+  combo.Assign(fruits);
+  EXPECT_EQ(combo.Items(), QStringList{"Apple"});
+  EXPECT_EQ(combo.DropDownCount(), 4);
+  EXPECT_EQ(combo.Style(), cbsDropDownList);
+  EXPECT_EQ(combo.TextAfter(), QStringLiteral("!"));
+
+  TNumericColumn weights;
+  weights.SetFormatMask("0.0");
+  weights.SetIncrement(0.1);
+  weights.SetMax(9);
+  weights.SetMin(1);
+  weights.SetTextAfter(QStringLiteral(" kg"));
+  weights.SetTextBefore(QStringLiteral("~"));
+  TNumericColumn numeric;
+  numeric.Assign(weights);
+  EXPECT_EQ(numeric.FormatMask(), "0.0");
+  EXPECT_EQ(numeric.Increment(), 0.1);
+  EXPECT_EQ(numeric.Max(), 9);
+  EXPECT_EQ(numeric.Min(), 1);
+  EXPECT_EQ(numeric.TextAfter(), QStringLiteral(" kg"));
+  EXPECT_EQ(numeric.TextBefore(), QStringLiteral("~"));
 }
 
 // --- The check box -----------------------------------------------------------
@@ -286,6 +438,78 @@ TEST(ColumnDisplays, AnImageOfTheListByIndex) {
   EXPECT_FALSE(drawn(-1).isValid());
 }
 
+// Cells of one HTML column drawn one after another on one canvas, as the
+// grid draws them; each cell's picture apart.
+struct HtmlCells {
+  THtmlColumn column;
+  std::vector<QImage> Draw(const std::vector<QString>& texts, bool selected = false) {
+    std::vector<QImage> pictures;
+    QImage image(80, 16 * static_cast<int>(texts.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Canvas canvas(painter);
+    canvas.Font = TFont(TestFont(), clBlack);
+    auto& display = static_cast<THtmlColumnDisplay&>(*column.Display());
+    display.SetCanvas(canvas);
+    display.Selected = selected;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      display.CellRect = Rect(0, 16 * static_cast<int>(i), 80, 16 * static_cast<int>(i) + 16);
+      display.TextValue = texts[i];
+      display.Draw();
+      EXPECT_EQ(canvas.Font, TFont(TestFont())) << "the font after " << texts[i].toStdString();
+      EXPECT_EQ(canvas.Font.Color, clBlack);
+      EXPECT_EQ(canvas.Brush.Style, bsSolid);
+    }
+    painter.end();
+    for (std::size_t i = 0; i < texts.size(); ++i) pictures.push_back(image.copy(0, 16 * static_cast<int>(i), 80, 16));
+    return pictures;
+  }
+};
+
+// A tag left open keeps counting into the next cell, but that cell starts
+// in the grid's font again.
+TEST(ColumnDisplays, AnHtmlCellStartsInTheCellsFontWhileTheTagCountsGoOn) {
+  HtmlCells html;
+  const std::vector<QImage> cells = html.Draw({"<b>open", "plain", "<b>x</b>y</b>z"});
+  const auto& counters = static_cast<THtmlColumnDisplay&>(*html.column.Display()).Counters();
+  EXPECT_EQ(counters[MarkupTag::B], 0);
+  HtmlCells fresh;
+  EXPECT_EQ(cells[1], fresh.Draw({"plain"})[0]);
+  EXPECT_NE(cells[0], fresh.Draw({"open"})[0]);
+  EXPECT_EQ(cells[0], fresh.Draw({"<b>open</b>"})[0]);
+  // Still counted open from the first cell, one closing tag keeps y bold.
+  HtmlCells bold;
+  EXPECT_EQ(cells[2], bold.Draw({"<b><b>x</b>y</b>z"})[0]);
+}
+
+TEST(ColumnDisplays, AnHtmlCellWithASizeThatIsNoNumberRaisesAndLeavesTheFontAsItWas) {
+  THtmlColumn column;
+  Paint(80, 16, [&](Canvas& canvas) {
+    const TFont before = canvas.Font;
+    TColumnDisplay& display = *column.Display();
+    display.SetCanvas(canvas);
+    display.CellRect = Rect(0, 0, 80, 16);
+    display.TextValue = QStringLiteral("<b><font size=big>x");
+    EXPECT_THROW(display.Draw(), ConvertError);
+    EXPECT_EQ(canvas.Font, before);
+  });
+}
+
+TEST(ColumnDisplays, ASelectedHtmlCellKeepsItsTextColour) {
+  const auto hasRed = [](const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == qRgb(255, 0, 0)) return true;
+      }
+    }
+    return false;
+  };
+  HtmlCells html;
+  EXPECT_TRUE(hasRed(html.Draw({"<font color=red>red"})[0]));
+  HtmlCells selected;
+  EXPECT_FALSE(hasRed(selected.Draw({"<font color=red>red"}, true)[0]));
+}
+
 TEST(ColumnDisplays, APictureWithinItsFramesScaledOrStretched) {
   TGraphicColumn column;
   QImage picture(10, 5, QImage::Format_RGB32);
@@ -338,6 +562,8 @@ TEST(ColumnClassesInAGrid, LookSettingsRepaintTheColumnOthersOnlyStore) {
   auto& progress = static_cast<TProgressColumn&>(grid.Columns().Add(std::make_unique<TProgressColumn>()));
   auto& rate = static_cast<TRateColumn&>(grid.Columns().Add(std::make_unique<TRateColumn>()));
   auto& graphic = static_cast<TGraphicColumn&>(grid.Columns().Add(std::make_unique<TGraphicColumn>()));
+  auto& numeric = static_cast<TNumericColumn&>(grid.Columns().Add(std::make_unique<TNumericColumn>()));
+  auto& date = static_cast<TDateColumn&>(grid.Columns().Add(std::make_unique<TDateColumn>()));
   struct Case {
     const char* setting;
     std::function<void()> change;
@@ -355,6 +581,12 @@ TEST(ColumnClassesInAGrid, LookSettingsRepaintTheColumnOthersOnlyStore) {
       {"rate transparent", [&] { rate.SetTransparent(true); }, true},
       {"graphic border", [&] { graphic.SetBorderWidth(3); }, true},
       {"graphic stretch", [&] { graphic.SetStrecht(true); }, true},
+      {"numeric text before", [&] { numeric.SetTextBefore(QStringLiteral("$")); }, true},
+      {"numeric text after", [&] { numeric.SetTextAfter(QStringLiteral("%")); }, true},
+      {"numeric mask", [&] { numeric.SetFormatMask("0.0"); }, false},
+      {"numeric maximum", [&] { numeric.SetMax(5); }, false},
+      {"date hides 0", [&] { date.SetHideWhenEmpty(true); }, true},
+      {"date empty caption", [&] { date.SetEmptyCaption(QStringLiteral("-")); }, false},
   };
   for (const Case& c : cases) {
     QApplication::processEvents();

@@ -96,3 +96,33 @@ TEST_F(DateTextTest, TheClockCanBeSetAndRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalendarOfADay, DateWeekdayAndMonthLengthOfAMoment) {
+  struct Case {
+    TDateTime value;
+    CalendarDate date;
+    int weekday;  // 1 Sunday .. 7 Saturday
+  };
+  const Case cases[] = {
+      {0, {1899, 12, 30}, 7},
+      {2.75, {1900, 1, 1}, 2},
+      {*TryEncodeDate(2024, 2, 29) + 0.5, {2024, 2, 29}, 5},
+      // Before the epoch the fraction is the time of day: -1.5 is noon of day -1.
+      {-1.5, {1899, 12, 29}, 6},
+      {*TryEncodeDate(1, 1, 1), {1, 1, 1}, 2},
+      {*TryEncodeDate(9999, 12, 31), {9999, 12, 31}, 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeDate(c.value), c.date) << c.value;
+    EXPECT_EQ(DayOfWeek(c.value), c.weekday) << c.value;
+  }
+  EXPECT_EQ(DaysInMonth(2023, 2), 28);
+  EXPECT_EQ(DaysInMonth(2024, 2), 29);
+  EXPECT_EQ(DaysInMonth(1900, 2), 28);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(2024, 4), 30);
+}
+
+}  // namespace
