@@ -179,7 +179,7 @@ constexpr Parts (*kSplits[kFastMaxDecimals + 1])(std::uint64_t) = {
     SplitAt<0>, SplitAt<1>, SplitAt<2>, SplitAt<3>, SplitAt<4>, SplitAt<5>, SplitAt<6>, SplitAt<7>, SplitAt<8>, SplitAt<9>};
 
 // The fast path's whole text, built backwards in a stack buffer.
-std::string FormatFast(double value, double magnitude, int decimals, char separator) {
+void AppendFast(std::string& out, double value, double magnitude, int decimals, char separator) {
   const u128 q = ScaledRounded(magnitude, decimals);
   // Past 64 bits (rare) the integer part still fits: q < 2^83 needs at least
   // five decimals below the limit.
@@ -195,7 +195,7 @@ std::string FormatFast(double value, double magnitude, int decimals, char separa
   }
   first = DigitsBackwards(parts.integer, first);
   if (std::signbit(value) && q != 0) *--first = '-';
-  return std::string(first, end);
+  out.append(first, end);
 }
 
 bool AllZero(const std::string& digits) {
@@ -215,12 +215,23 @@ std::string Assemble(double value, const FixedDigits& digits, int decimals, char
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals, char separator) {
-  if (!std::isfinite(value)) return NonFinite(value);
+void AppendFixed(std::string& out, double value, int decimals, char separator) {
+  if (!std::isfinite(value)) {
+    out += NonFinite(value);
+    return;
+  }
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit) return FormatFast(value, magnitude, decimals, separator);
-  return Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
+  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit)
+    AppendFast(out, value, magnitude, decimals, separator);
+  else
+    out += Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
+}
+
+std::string FormatFixed(double value, int decimals, char separator) {
+  std::string text;
+  AppendFixed(text, value, decimals, separator);
+  return text;
 }
 
 std::string FormatFixedExact(double value, int decimals, char separator) {

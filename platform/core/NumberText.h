@@ -17,6 +17,8 @@ void InitDecimalSeparatorFromLocale();
 // decimal rounding of the exact binary value, halves away from zero, at least
 // one integer digit, no sign on a result that rounds to zero.
 std::string FormatFixed(double value, int decimals, char separator = '.');
+// FormatFixed appended to `out`, for texts built in one buffer.
+void AppendFixed(std::string& out, double value, int decimals, char separator = '.');
 // FormatFixed through exact decimal expansion only, without the fast path
 // used for everyday magnitudes; both must agree digit for digit.
 std::string FormatFixedExact(double value, int decimals, char separator = '.');

@@ -47,6 +47,14 @@ TEST(FormatFixed, UsesTheGivenSeparatorAndLocalUsesTheProcessOne) {
   EXPECT_EQ(FormatFixedLocal(-2.25, 2), "-2.25");
 }
 
+TEST(FormatFixed, AppendedAfterWhatATextHolds) {
+  std::string text = "x=";
+  AppendFixed(text, -12.5, 6, ',');
+  AppendFixed(text, 1e20, 1);  // beyond the everyday magnitudes
+  AppendFixed(text, std::numeric_limits<double>::quiet_NaN(), 2);
+  EXPECT_EQ(text, "x=-12,500000100000000000000000000.0NAN");
+}
+
 TEST(FormatFixed, NonFiniteValuesAreNamed) {
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 6), "INF");
   EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 6), "-INF");
