@@ -22,6 +22,12 @@ class TextlessTable : public ITable {
   int RowCount() const override { return static_cast<int>(selected_.size()); }
   int ColumnCount() const override { return kColumns; }
   void SetCellText(int column, int row, const std::string&) override { Check(column, row); }
+  // The first cell outside the grid is the one named, as cell by cell.
+  void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) override {
+    if (texts.empty()) return;
+    Check(firstColumn, row);
+    Check(std::min(firstColumn + static_cast<int>(texts.size()) - 1, kColumns), row);
+  }
   std::string CellText(int column, int row) const override {
     Check(column, row);
     return {};

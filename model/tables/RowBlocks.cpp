@@ -1,0 +1,137 @@
+#include "model/tables/RowBlocks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kBlockRows = 512;
+// Below this a fill takes about as long as starting the threads.
+constexpr int kSerialRows = 16384;
+
+int BlockCount(int rows) { return (rows + kBlockRows - 1) / kBlockRows; }
+
+void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) {
+  block.First = index * kBlockRows;
+  block.Rows = 0;
+  block.Texts.Clear();
+  block.Failure = nullptr;
+  const int last = std::min(rows, block.First + kBlockRows);
+  for (int row = block.First; row < last; ++row, ++block.Rows) {
+    try {
+      format(row, block.Texts);
+    } catch (...) {
+      block.Failure = std::current_exception();
+      break;
+    }
+  }
+  block.Texts.Seal();
+}
+
+// Blocks are taken in order, by the workers and by the writing thread when
+// the block it writes next is not ready, and each is formatted into the slot
+// of its number. A slot is reused once the block before in it was written.
+// Each slot says which block may be formatted into it next (Open) and which
+// block it holds ready (Ready).
+class BlockPipeline {
+ public:
+  BlockPipeline(int rows, int workers, const FormatRow& format)
+      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(static_cast<std::size_t>(2 * workers + 2)) {
+    for (std::size_t s = 0; s < slots_.size(); ++s) slots_[s].Open.store(static_cast<int>(s));
+    threads_.reserve(static_cast<std::size_t>(workers));
+    for (int w = 0; w < workers; ++w) {
+      try {
+        threads_.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;  // the writing thread and the workers already running do every block
+      }
+    }
+  }
+  ~BlockPipeline() {
+    stop_.store(true);
+    for (Slot& slot : slots_) {
+      slot.Open.store(kClosed);
+      slot.Open.notify_all();
+    }
+    for (std::thread& thread : threads_) thread.join();
+  }
+  BlockPipeline(const BlockPipeline&) = delete;
+  BlockPipeline& operator=(const BlockPipeline&) = delete;
+
+  void WriteAll(const WriteBlock& write) {
+    const int slots = static_cast<int>(slots_.size());
+    for (int index = 0; index < blocks_; ++index) {
+      Slot& slot = SlotOf(index);
+      for (int ready; (ready = slot.Ready.load(std::memory_order_acquire)) != index;)
+        if (!FormatNextBefore(index + slots)) slot.Ready.wait(ready);
+      write(slot.Block);
+      if (slot.Block.Failure) std::rethrow_exception(slot.Block.Failure);
+      slot.Open.store(index + slots, std::memory_order_release);
+      slot.Open.notify_all();
+    }
+  }
+
+ private:
+  static constexpr int kClosed = -1;
+  // A cache line each: a thread writing its block must not slow those
+  // reading the next slot's state.
+  struct alignas(64) Slot {
+    RowBlock Block;
+    std::atomic<int> Open{0};
+    std::atomic<int> Ready{kClosed};
+  };
+
+  Slot& SlotOf(int index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
+
+  void Format(int index) {
+    Slot& slot = SlotOf(index);
+    FormatBlock(slot.Block, index, rows_, format_);
+    slot.Ready.store(index, std::memory_order_release);
+    slot.Ready.notify_all();
+  }
+
+  // The writing thread formats the next block nobody has taken, when its
+  // slot is already free (its number is below `limit`).
+  bool FormatNextBefore(int limit) {
+    int index = next_.load();
+    do {
+      if (index >= std::min(limit, blocks_)) return false;
+    } while (!next_.compare_exchange_weak(index, index + 1));
+    Format(index);
+    return true;
+  }
+
+  void Work() {
+    for (int index; !stop_.load() && (index = next_.fetch_add(1)) < blocks_;) {
+      Slot& slot = SlotOf(index);
+      for (int open; (open = slot.Open.load(std::memory_order_acquire)) != index;) {
+        if (stop_.load()) return;
+        slot.Open.wait(open);
+      }
+      Format(index);
+    }
+  }
+
+  const int rows_;
+  const int blocks_;
+  const FormatRow& format_;
+  std::vector<Slot> slots_;
+  std::atomic<int> next_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+int RowFillWorkers(int rows) {
+  if (rows < kSerialRows) return 0;
+  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(hardware - 1, 0, BlockCount(rows));
+}
+
+void FillRowsInBlocks(int rows, int workers, const FormatRow& format, const WriteBlock& write) {
+  BlockPipeline(rows, std::max(workers, 0), format).WriteAll(write);
+}
