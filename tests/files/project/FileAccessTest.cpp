@@ -6,13 +6,25 @@
 #include "files/project/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
+#include "files/project/ProjectFile.h"
 #include "tests/files/FileTestDir.h"
+#include "tests/files/project/FileFixtures.h"
 
 namespace {
 
 std::string Content(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
   return std::string(bytes.begin(), bytes.end());
+}
+
+// A project of several megabytes: many vertices, and a description longer
+// than the piece a file is read in.
+std::string LargeProjectBytes() {
+  tAlakzat solid = fixtures::RichSolid(3);
+  for (int i = 0; i < 90000; ++i) solid.Csucsok.push_back(solid.Csucsok[static_cast<std::size_t>(i % 5)]);
+  SceneBlock scene = fixtures::RichScene();
+  scene.ProjectLeiras = std::string(1500000, 'a') + "ő";
+  return EncodeProject(std::vector<tAlakzat>{fixtures::RichSolid(1), solid}, 1, scene, 2.1);
 }
 
 // Lets the process write at most `bytes` bytes into any one file.
@@ -65,4 +77,29 @@ TEST(FileAccess, MissingFilesAndFoldersAreReadErrorsNamingTheFile) {
     EXPECT_NE(std::string(e.what()).find("missing.vxr"), std::string::npos);
   }
   EXPECT_THROW(ReadWholeFile(dir.Dir().string()), FileReadError);
+}
+
+TEST(FileAccess, AFileReadPieceByPieceDecodesAsItsBytesInMemory) {
+  FileTestDir dir;
+  const std::string bytes = LargeProjectBytes();
+  ASSERT_GT(bytes.size(), 4'000'000u);
+  WriteWholeFile(dir.Path("large.vxr"), bytes);
+  InputFile file(dir.Path("large.vxr"));
+  BinaryReader in(file);
+  EXPECT_EQ(FileVersionOf(in), 2.1);
+  const ProjectFileData read = DecodeProject(in, 2.1);
+  const ProjectFileData held = DecodeProject(fixtures::Bytes(bytes), 2.1);
+  ASSERT_EQ(read.Alakzatok.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(fixtures::Dump(read.Alakzatok[i]), fixtures::Dump(held.Alakzatok[i]));
+  EXPECT_EQ(fixtures::Dump(read.Szene), fixtures::Dump(held.Szene));
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST(FileAccess, AFileCutShortWhileItIsReadIsAFormatError) {
+  FileTestDir dir;
+  WriteWholeFile(dir.Path("large.vxr"), LargeProjectBytes());
+  InputFile file(dir.Path("large.vxr"));
+  BinaryReader in(file);
+  std::filesystem::resize_file(dir.Path("large.vxr"), 2'500'000);
+  EXPECT_THROW(DecodeProject(in, 2.1), FileFormatError);
 }
