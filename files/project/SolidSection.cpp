@@ -5,6 +5,7 @@
 
 #include "files/project/FileErrors.h"
 #include "files/project/FileVersion.h"
+#include "platform/core/WorkerQueue.h"
 
 namespace {
 
@@ -172,6 +173,36 @@ void SectionReader::ReadEdges(tAlakzat& a) {
   }
 }
 
+// The vertex numbers and triangles of a run of faces, read and checked,
+// waiting to be copied into the faces' own lists. In a large file workers
+// allocate and fill those lists while the reading thread reads on.
+struct FaceLists {
+  tLap* First = nullptr;
+  std::vector<std::int32_t> Corners;
+  std::vector<tHaromszog> Triangles;
+  struct Sizes {
+    std::uint32_t Corners, Triangles;
+  };
+  std::vector<Sizes> Faces;
+
+  void CopyIntoFaces() const {
+    auto corner = Corners.begin();
+    auto triangle = Triangles.begin();
+    tLap* face = First;
+    for (const Sizes& sizes : Faces) {
+      face->Csucsok.assign(corner, corner + sizes.Corners);
+      face->Haromszogek.assign(triangle, triangle + sizes.Triangles);
+      corner += sizes.Corners;
+      triangle += sizes.Triangles;
+      ++face;
+    }
+  }
+};
+
+// Faces per run handed over, and the fewest faces worth starting workers for.
+constexpr std::size_t kFacesPerRun = 4096;
+constexpr std::size_t kSerialFaces = 16384;
+
 // A face: its vertex count, then the colour, vertex numbers and fixed fields
 // taken together, then its triangle count and the triangles taken together.
 void SectionReader::ReadFaces(tAlakzat& a) {
@@ -180,15 +211,19 @@ void SectionReader::ReadFaces(tAlakzat& a) {
                             (filever::HasLabels(v_) ? 4 : 0);
   const std::size_t triangleSize = 12 + (filever::HasTriangleNormals(v_) ? 12 : 0);
   const std::size_t count = in_.Count(4 + fixed + 3 * 4 + 4);
+  // Never reallocated from here on: the workers fill faces already read.
   a.Lapok.reserve(count);
+  const int workerCount = WorkerQueue::WorkersFor(count, kSerialFaces);
+  WorkerQueue workers(workerCount, 2 * static_cast<std::size_t>(workerCount));
+  FaceLists run;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t k = in_.Count(4);
     if (k < 3) throw FileFormatError("Face with fewer than three vertices");
     FieldReader r(in_.Take(fixed + 4 * k));
     tLap& f = a.Lapok.emplace_back();
+    if (run.Faces.empty()) run.First = &f;
     f.Szin = r.Color();
-    f.Csucsok.reserve(k);
-    for (std::size_t c = 0; c < k; ++c) f.Csucsok.push_back(VertexNumber(r, nV));
+    for (std::size_t c = 0; c < k; ++c) run.Corners.push_back(VertexNumber(r, nV));
     if (filever::HasLayers(v_)) f.Folia = r.U8();
     f.Konvex = r.Flag();
     f.Onmetszo = r.Flag();
@@ -201,9 +236,10 @@ void SectionReader::ReadFaces(tAlakzat& a) {
     }
     if (filever::HasLabels(v_)) f.Cimke = r.I32();
     faces_.Meet(f.Folia, f.Cimke);
-    f.Haromszogek.resize(in_.Count(triangleSize));
-    FieldReader t(in_.Take(f.Haromszogek.size() * triangleSize));
-    for (tHaromszog& triangle : f.Haromszogek) {
+    const std::size_t triangles = in_.Count(triangleSize);
+    FieldReader t(in_.Take(triangles * triangleSize));
+    for (std::size_t n = 0; n < triangles; ++n) {
+      tHaromszog& triangle = run.Triangles.emplace_back();
       triangle.Csucs1 = VertexNumber(t, nV);
       triangle.Csucs2 = VertexNumber(t, nV);
       triangle.Csucs3 = VertexNumber(t, nV);
@@ -213,7 +249,13 @@ void SectionReader::ReadFaces(tAlakzat& a) {
         triangle.NZ = t.F32();
       }
     }
+    run.Faces.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(triangles)});
+    if (run.Faces.size() == kFacesPerRun || i + 1 == count) {
+      workers.Add([lists = std::move(run)] { lists.CopyIntoFaces(); });
+      run = FaceLists();
+    }
   }
+  workers.Finish();
 }
 
 void SectionReader::ReadAnimSteps(tAlakzat& a) {
