@@ -1,26 +1,20 @@
 #include "model/tables/CellTexts.h"
 
-#include <charconv>
-#include <iterator>
+#include <array>
+#include <string_view>
 
 #include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
-template <class Integer>
-void AppendInteger(std::string& out, Integer value) {
-  char digits[12];
-  out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
-
-void AppendCoordinateText(std::string& out, const ProjectState& state, float value, std::uint8_t konstans,
+void AppendCoordinateText(TextBuffer& out, const ProjectState& state, float value, std::uint8_t konstans,
                           char elojel, char separator) {
   if (konstans < state.KonstansBetuk.size()) {
     const char letter = state.KonstansBetuk[konstans];
     if (state.KonstansBetuHalmaz.test(static_cast<unsigned char>(letter))) {
-      if (elojel == '-') out += '-';
-      out += letter;
+      if (elojel == '-') out.Append('-');
+      out.Append(letter);
       return;
     }
   }
@@ -45,9 +39,9 @@ void AddColourAndLayer(RowTexts& texts, std::uint8_t folia) {
   texts.EndText();
 }
 
-void AppendFaceVertices(std::string& out, const tAlakzat& solid, const tLap& face) {
+void AppendFaceVertices(TextBuffer& out, const tAlakzat& solid, const tLap& face) {
   for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
-    if (k > 0) out += ';';
+    if (k > 0) out.Append(';');
     AppendVertexName(out, solid, face.Csucsok[k]);
   }
 }
@@ -55,42 +49,42 @@ void AppendFaceVertices(std::string& out, const tAlakzat& solid, const tLap& fac
 }  // namespace
 
 std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
-  std::string name;
+  TextBuffer name;
   AppendOwnName(name, labels, cimke, number);
-  return name;
+  return std::string(name.View());
 }
 
-void AppendOwnName(std::string& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
+void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
   if (cimke < 1)
     AppendInteger(out, number);
   else
-    out += LabelAt(labels, cimke);
+    out.Append(LabelAt(labels, cimke));
 }
 
 std::string VertexName(const tAlakzat& solid, std::int32_t number) {
-  std::string name;
+  TextBuffer name;
   AppendVertexName(name, solid, number);
-  return name;
+  return std::string(name.View());
 }
 
-void AppendVertexName(std::string& out, const tAlakzat& solid, std::int32_t number) {
+void AppendVertexName(TextBuffer& out, const tAlakzat& solid, std::int32_t number) {
   const tCsucs& vertex = VertexAt(solid, number);
   if (vertex.Cimke != 0)
-    out += LabelAt(solid.CsucsCimkek, vertex.Cimke);
+    out.Append(LabelAt(solid.CsucsCimkek, vertex.Cimke));
   else
     AppendInteger(out, number);
 }
 
 std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel) {
-  std::string text;
+  TextBuffer text;
   AppendCoordinateText(text, state, value, konstans, elojel, DecimalSeparator());
-  return text;
+  return std::string(text.View());
 }
 
 std::string FaceVerticesText(const tAlakzat& solid, const tLap& face) {
-  std::string text;
+  TextBuffer text;
   AppendFaceVertices(text, solid, face);
-  return text;
+  return std::string(text.View());
 }
 
 void AddVertexTexts(RowTexts& texts, const ProjectState& state, const tCsucs& vertex) {
@@ -109,39 +103,42 @@ void AddEdgeTexts(RowTexts& texts, const tAlakzat& solid, const tEl& edge) {
 void AddFaceTexts(RowTexts& texts, const tAlakzat& solid, const tLap& face) {
   AppendFaceVertices(texts.Out(), solid, face);
   texts.EndText();
-  if (face.Elojel) texts.Out() += face.Elojel;
+  if (face.Elojel) texts.Out().Append(face.Elojel);
   texts.EndText();
   AddColourAndLayer(texts, face.Folia);
+}
+
+void WriteRowTexts(ITable& table, int row, int column, const RowTexts& texts) {
+  std::array<std::string_view, kMaxRowTexts> views;
+  const auto used = std::span(views).first(texts.Count());
+  texts.ViewsOf(0, used);
+  table.SetRowTexts(row, column, used);
 }
 
 void WriteVertexCoordinates(ITable& table, int row, const ProjectState& state, const tCsucs& vertex) {
   RowTexts texts;
   AddCoordinateTexts(texts, state, vertex);
-  texts.Seal();
-  table.SetRowTexts(row, 1, texts.Texts());
+  WriteRowTexts(table, row, 1, texts);
 }
 
 void WriteVertexCells(ITable& table, int row, const ProjectState& state, const tCsucs& vertex) {
   RowTexts texts;
   AddVertexTexts(texts, state, vertex);
-  texts.Seal();
-  table.SetRowTexts(row, 1, texts.Texts());
+  WriteRowTexts(table, row, 1, texts);
   table.SetCellColor(CsucsSzinOszlop, row, vertex.Szin);
 }
 
 void WriteEdgeCells(ITable& table, int row, const tAlakzat& solid, const tEl& edge) {
   RowTexts texts;
   AddEdgeTexts(texts, solid, edge);
-  texts.Seal();
-  table.SetRowTexts(row, 1, texts.Texts());
+  WriteRowTexts(table, row, 1, texts);
   table.SetCellColor(ElSzinOszlop, row, edge.Szin);
 }
 
 void WriteFaceCells(ITable& table, int row, const tAlakzat& solid, const tLap& face) {
   RowTexts texts;
   AddFaceTexts(texts, solid, face);
-  texts.Seal();
-  table.SetRowTexts(row, 1, texts.Texts());
+  WriteRowTexts(table, row, 1, texts);
   table.SetCellColor(LapSzinOszlop, row, face.Szin);
 }
 

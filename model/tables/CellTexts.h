@@ -17,12 +17,12 @@
 // An element in its own row: its label when it has one (`Cimke` >= 1),
 // otherwise its 1-based number.
 std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number);
-void AppendOwnName(std::string& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number);
+void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number);
 
 // Vertex `number` named inside another element's cell: its label when its
 // `Cimke` is not 0, otherwise its number.
 std::string VertexName(const tAlakzat& solid, std::int32_t number);
-void AppendVertexName(std::string& out, const tAlakzat& solid, std::int32_t number);
+void AppendVertexName(TextBuffer& out, const tAlakzat& solid, std::int32_t number);
 
 // A coordinate: the letter of its constant ("-" in front for a '-' sign) when
 // it is bound to a constant the project still defines, otherwise its value
@@ -39,6 +39,11 @@ void AddVertexTexts(RowTexts& texts, const ProjectState& state, const tCsucs& ve
 void AddEdgeTexts(RowTexts& texts, const tAlakzat& solid, const tEl& edge);
 void AddFaceTexts(RowTexts& texts, const tAlakzat& solid, const tLap& face);
 inline constexpr std::size_t kVertexTexts = 5, kEdgeTexts = 4, kFaceTexts = 4;
+// The most texts a row of any table has.
+inline constexpr std::size_t kMaxRowTexts = 6;
+
+// Every text of `texts` into consecutive cells of a row from `column` on.
+void WriteRowTexts(ITable& table, int row, int column, const RowTexts& texts);
 
 // Columns 1 to 3 of a vertex row.
 void WriteVertexCoordinates(ITable& table, int row, const ProjectState& state, const tCsucs& vertex);

@@ -1,6 +1,9 @@
 #include "model/tables/ElementRows.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/CheckedAccess.h"
@@ -32,13 +35,15 @@ void FillElementRows(ITable& table, const std::vector<Element>& elements, const 
         addTexts(texts, element);
       },
       [&](const RowBlock& block) {
+        std::array<std::string_view, kMaxRowTexts> views;
+        const auto row = std::span(views).first(rowTexts);
         for (int r = 0; r < block.Rows; ++r) {
           const int i = block.First + r;
-          const std::size_t first = static_cast<std::size_t>(r) * rowTexts;
+          block.Texts.ViewsOf(static_cast<std::size_t>(r) * rowTexts, row);
           table.SetCellBold(0, i);
-          table.SetRowTexts(i, 0, block.Texts.Texts(first, rowTexts));
+          table.SetRowTexts(i, 0, row);
           table.SetCellColor(colourColumn, i, elements[static_cast<std::size_t>(i)].Szin);
-          alsoWrite(block.Texts.Texts(first, rowTexts));
+          alsoWrite(row);
         }
       });
 }

@@ -25,10 +25,9 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
       format(row, block.Texts);
     } catch (...) {
       block.Failure = std::current_exception();
-      break;
+      return;
     }
   }
-  block.Texts.Seal();
 }
 
 // Blocks are taken in order, by the workers and by the writing thread when
@@ -39,7 +38,7 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
-      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(static_cast<std::size_t>(2 * workers + 2)) {
+      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(static_cast<std::size_t>(8 * workers + 8)) {
     for (std::size_t s = 0; s < slots_.size(); ++s) slots_[s].Open.store(static_cast<int>(s));
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {

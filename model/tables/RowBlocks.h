@@ -15,7 +15,7 @@
 struct RowBlock {
   int First = 0;
   int Rows = 0;
-  RowTexts Texts;  // sealed; the texts of the complete rows, row after row
+  RowTexts Texts;  // the texts of the complete rows, row after row
   std::exception_ptr Failure;
 };
 

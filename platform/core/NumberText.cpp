@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <langinfo.h>
 
 #include "platform/core/CoordinateBound.h"
@@ -116,12 +117,17 @@ FixedDigits RoundExact(double magnitude, int decimals) {
 constexpr int kFastMaxDecimals = 9;
 constexpr double kFastLimit = 1e15;
 
-constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {1,      10,      100,      1000,      10000,
-                                                         100000, 1000000, 10000000, 100000000, 1000000000};
+// 10^0 to 10^19, every power a 64-bit value holds.
+constexpr std::uint64_t kPowers10[20] = {
+    1,           10,           100,           1000,           10000,           100000,           1000000,
+    10000000,    100000000,    1000000000,    10000000000,    100000000000,    1000000000000,    10000000000000,
+    100000000000000, 1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000,
+    10000000000000000000u};
 
 // magnitude * 10^decimals, rounded: the value read from its bits as
 // m / 2^shift with a 53-bit m (subnormals round to zero anyway); below the
-// limit the product m * 10^decimals stays under 2^83.
+// limit the product m * 10^decimals stays under 2^83. Adding half of the
+// last place before the shift rounds halves up, away from zero.
 u128 ScaledRounded(double magnitude, int decimals) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> 52);
@@ -130,11 +136,8 @@ u128 ScaledRounded(double magnitude, int decimals) {
   const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
   const int shift = 1075 - biased;  // at least 3 below the limit
   if (shift >= 128) return 0;
-  const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
-  u128 q = scaled >> shift;
-  const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-  if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
-  return q;
+  const u128 scaled = static_cast<u128>(m) * kPowers10[decimals];
+  return (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
 }
 
 constexpr char kDigitPairs[] =
@@ -142,28 +145,32 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Two digits of v % 100 written backwards from `end`.
-char* PairBackwards(std::uint64_t v, char* end) {
-  const auto pair = static_cast<std::size_t>(v % 100) * 2;
-  *--end = kDigitPairs[pair + 1];
-  *--end = kDigitPairs[pair];
-  return end;
-}
-
-// The decimal digits of v, at least one, written backwards from `end`;
-// returns their first character.
-char* DigitsBackwards(std::uint64_t v, char* end) {
-  for (; v >= 100; v /= 100) end = PairBackwards(v, end);
-  if (v >= 10) return PairBackwards(v, end);
-  *--end = static_cast<char>('0' + v);
-  return end;
-}
-
-// Exactly `count` digits of v < 10^count, leading zeros included.
-char* FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
-  for (; count >= 2; count -= 2, v /= 100) end = PairBackwards(v, end);
+// Exactly `count` digits of v < 10^count, leading zeros included, written
+// backwards from `end`, two at a time.
+template <class Unsigned>
+void DigitPairsBackwards(Unsigned v, int count, char* end) {
+  for (; count >= 2; count -= 2, v /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + static_cast<std::size_t>(v % 100) * 2, 2);
+  }
   if (count == 1) *--end = static_cast<char>('0' + v);
-  return end;
+}
+
+// 32-bit arithmetic where the value allows: a division by 100 costs less.
+void FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
+  if (v <= UINT32_MAX)
+    DigitPairsBackwards(static_cast<std::uint32_t>(v), count, end);
+  else
+    DigitPairsBackwards(v, count, end);
+}
+
+// The decimal digits of v, at least one, written from `out` on; returns
+// their end.
+char* WriteDigits(std::uint64_t v, char* out) {
+  int count = 1;
+  while (count < 20 && v >= kPowers10[count]) ++count;
+  FixedDigitsBackwards(v, count, out + count);
+  return out + count;
 }
 
 // v / 10^D and v % 10^D with D known to the compiler: a multiplication, not
@@ -173,30 +180,46 @@ struct Parts {
 };
 template <int D>
 Parts SplitAt(std::uint64_t v) {
-  return {v / kPow10[D], v % kPow10[D]};
+  return {v / kPowers10[D], v % kPowers10[D]};
 }
-constexpr Parts (*kSplits[kFastMaxDecimals + 1])(std::uint64_t) = {
-    SplitAt<0>, SplitAt<1>, SplitAt<2>, SplitAt<3>, SplitAt<4>, SplitAt<5>, SplitAt<6>, SplitAt<7>, SplitAt<8>, SplitAt<9>};
+Parts Split(std::uint64_t v, int decimals) {
+  switch (decimals) {
+    case 0: return SplitAt<0>(v);
+    case 1: return SplitAt<1>(v);
+    case 2: return SplitAt<2>(v);
+    case 3: return SplitAt<3>(v);
+    case 4: return SplitAt<4>(v);
+    case 5: return SplitAt<5>(v);
+    case 6: return SplitAt<6>(v);
+    case 7: return SplitAt<7>(v);
+    case 8: return SplitAt<8>(v);
+    default: return SplitAt<9>(v);
+  }
+}
 
-// The fast path's whole text, built backwards in a stack buffer.
-void AppendFast(std::string& out, double value, double magnitude, int decimals, char separator) {
+// The fast path's longest text: a sign, 15 integer digits, the separator
+// and the decimals.
+constexpr std::size_t kFastRoom = 1 + 15 + 1 + kFastMaxDecimals;
+
+// The fast path's whole text written from `out` on; returns its end.
+char* WriteFast(char* out, double value, double magnitude, int decimals, char separator) {
   const u128 q = ScaledRounded(magnitude, decimals);
   // Past 64 bits (rare) the integer part still fits: q < 2^83 needs at least
   // five decimals below the limit.
-  const Parts parts = q >> 64 == 0 ? kSplits[decimals](static_cast<std::uint64_t>(q))
-                                   : Parts{static_cast<std::uint64_t>(q / kPow10[decimals]),
-                                           static_cast<std::uint64_t>(q % kPow10[decimals])};
-  char buffer[40];
-  char* const end = buffer + sizeof buffer;
-  char* first = end;
+  const Parts parts = q >> 64 == 0 ? Split(static_cast<std::uint64_t>(q), decimals)
+                                   : Parts{static_cast<std::uint64_t>(q / kPowers10[decimals]),
+                                           static_cast<std::uint64_t>(q % kPowers10[decimals])};
+  if (std::signbit(value) && q != 0) *out++ = '-';
+  out = WriteDigits(parts.integer, out);
   if (decimals > 0) {
-    first = FixedDigitsBackwards(parts.fraction, decimals, first);
-    *--first = separator;
+    *out++ = separator;
+    FixedDigitsBackwards(parts.fraction, decimals, out + decimals);
+    out += decimals;
   }
-  first = DigitsBackwards(parts.integer, first);
-  if (std::signbit(value) && q != 0) *--first = '-';
-  out.append(first, end);
+  return out;
 }
+
+bool FastPath(double magnitude, int decimals) { return decimals <= kFastMaxDecimals && magnitude < kFastLimit; }
 
 bool AllZero(const std::string& digits) {
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
@@ -222,10 +245,29 @@ void AppendFixed(std::string& out, double value, int decimals, char separator) {
   }
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit)
-    AppendFast(out, value, magnitude, decimals, separator);
-  else
+  if (FastPath(magnitude, decimals)) {
+    char text[kFastRoom];
+    out.append(text, WriteFast(text, value, magnitude, decimals, separator));
+  } else {
     out += Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
+  }
+}
+
+void AppendFixed(TextBuffer& out, double value, int decimals, char separator) {
+  decimals = std::max(decimals, 0);
+  const double magnitude = std::fabs(value);
+  if (std::isfinite(value) && FastPath(magnitude, decimals))
+    out.Commit(WriteFast(out.Room(kFastRoom), value, magnitude, decimals, separator));
+  else
+    out.Append(FormatFixed(value, decimals, separator));
+}
+
+void AppendInteger(TextBuffer& out, std::int64_t value) {
+  char* at = out.Room(20);
+  if (value < 0) *at++ = '-';
+  // The magnitude as unsigned, the most negative value included.
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  out.Commit(WriteDigits(magnitude, at));
 }
 
 std::string FormatFixed(double value, int decimals, char separator) {

@@ -10,9 +10,9 @@ namespace {
 
 // Two texts a row, telling the row they belong to.
 void FormatTwoTexts(int row, RowTexts& texts) {
-  texts.Out() += "r" + std::to_string(row);
+  texts.Out().Append("r" + std::to_string(row));
   texts.EndText();
-  texts.Out() += std::to_string(row * 7 % 10);
+  texts.Out().Append(std::to_string(row * 7 % 10));
   texts.EndText();
 }
 
@@ -25,8 +25,9 @@ struct Written {
   void Take(const RowBlock& block) {
     inOrder = inOrder && block.First == static_cast<int>(texts.size()) / 2;
     ++blocks;
-    for (const std::string_view text : block.Texts.Texts(0, 2 * static_cast<std::size_t>(block.Rows)))
-      texts.emplace_back(text);
+    std::vector<std::string_view> views(2 * static_cast<std::size_t>(block.Rows));
+    block.Texts.ViewsOf(0, views);
+    texts.insert(texts.end(), views.begin(), views.end());
   }
 };
 
@@ -56,10 +57,10 @@ TEST(RowBlocks, AFormattingFailureComesAfterTheRowsBeforeIt) {
       Written written;
       const auto format = [&](int row, RowTexts& texts) {
         // Half a row is formatted before the failure; it must not be written.
-        texts.Out() += "partial";
+        texts.Out().Append("partial");
         texts.EndText();
         if (row == failing) throw std::out_of_range("Vertex number out of bounds (99)");
-        texts.Out() += "rest";
+        texts.Out().Append("rest");
         texts.EndText();
       };
       try {
