@@ -5,7 +5,7 @@
 
 #include "files/project/FileErrors.h"
 #include "files/project/FileVersion.h"
-#include "platform/core/WorkerQueue.h"
+#include "files/project/SectionWorkers.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ class SectionReader {
   bool SoftNumbersWithinLists(const tAlakzat& a) const;
 
  private:
-  void ReadVertices(tAlakzat& a);
+  void ReadVertices(tAlakzat& a, SectionWorkers& workers);
   void ReadEdges(tAlakzat& a);
-  void ReadFaces(tAlakzat& a);
+  void ReadFaces(tAlakzat& a, SectionWorkers& workers);
   void ReadAnimSteps(tAlakzat& a);
   std::vector<std::string> ReadStrings();
 
@@ -128,11 +128,13 @@ std::int32_t VertexNumber(FieldReader& fields, std::size_t vertexCount) {
 }
 
 // Each element is taken from the reader whole, then its fields are read.
-void SectionReader::ReadVertices(tAlakzat& a) {
+void SectionReader::ReadVertices(tAlakzat& a, SectionWorkers& workers) {
   const std::size_t size = 22 + (filever::HasLayers(v_) ? 1 : 0) + (filever::HasNormals(v_) ? 12 : 0) +
                            (filever::HasLabels(v_) ? 4 : 0);
   const std::size_t count = in_.Count(size);
   a.Csucsok.reserve(count);
+  workers.Expect(count);
+  workers.Populate(a.Csucsok.data(), count * sizeof(tCsucs));
   for (std::size_t i = 0; i < count; ++i) {
     FieldReader r(in_.Take(size));
     tCsucs& c = a.Csucsok.emplace_back();
@@ -173,39 +175,12 @@ void SectionReader::ReadEdges(tAlakzat& a) {
   }
 }
 
-// The vertex numbers and triangles of a run of faces, read and checked,
-// waiting to be copied into the faces' own lists. In a large file workers
-// allocate and fill those lists while the reading thread reads on.
-struct FaceLists {
-  tLap* First = nullptr;
-  std::vector<std::int32_t> Corners;
-  std::vector<tHaromszog> Triangles;
-  struct Sizes {
-    std::uint32_t Corners, Triangles;
-  };
-  std::vector<Sizes> Faces;
-
-  void CopyIntoFaces() const {
-    auto corner = Corners.begin();
-    auto triangle = Triangles.begin();
-    tLap* face = First;
-    for (const Sizes& sizes : Faces) {
-      face->Csucsok.assign(corner, corner + sizes.Corners);
-      face->Haromszogek.assign(triangle, triangle + sizes.Triangles);
-      corner += sizes.Corners;
-      triangle += sizes.Triangles;
-      ++face;
-    }
-  }
-};
-
-// Faces per run handed over, and the fewest faces worth starting workers for.
+// Faces per run handed over to a worker.
 constexpr std::size_t kFacesPerRun = 4096;
-constexpr std::size_t kSerialFaces = 16384;
 
 // A face: its vertex count, then the colour, vertex numbers and fixed fields
 // taken together, then its triangle count and the triangles taken together.
-void SectionReader::ReadFaces(tAlakzat& a) {
+void SectionReader::ReadFaces(tAlakzat& a, SectionWorkers& workers) {
   const std::size_t nV = a.Csucsok.size();
   const std::size_t fixed = 4 + 3 + (filever::HasLayers(v_) ? 2 : 0) + (filever::HasNormals(v_) ? 12 : 0) +
                             (filever::HasLabels(v_) ? 4 : 0);
@@ -213,8 +188,8 @@ void SectionReader::ReadFaces(tAlakzat& a) {
   const std::size_t count = in_.Count(4 + fixed + 3 * 4 + 4);
   // Never reallocated from here on: the workers fill faces already read.
   a.Lapok.reserve(count);
-  const int workerCount = WorkerQueue::WorkersFor(count, kSerialFaces);
-  WorkerQueue workers(workerCount, 2 * static_cast<std::size_t>(workerCount));
+  workers.Expect(count);
+  workers.Populate(a.Lapok.data(), count * sizeof(tLap));
   FaceLists run;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t k = in_.Count(4);
@@ -251,11 +226,15 @@ void SectionReader::ReadFaces(tAlakzat& a) {
     }
     run.Faces.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(triangles)});
     if (run.Faces.size() == kFacesPerRun || i + 1 == count) {
-      workers.Add([lists = std::move(run)] { lists.CopyIntoFaces(); });
+      const std::size_t corners = run.Corners.size(), triangleCount = run.Triangles.size();
+      workers.CopyIntoFaces(std::move(run));
+      // The next run is likely of the same size: no growing step by step.
       run = FaceLists();
+      run.Faces.reserve(kFacesPerRun);
+      run.Corners.reserve(corners);
+      run.Triangles.reserve(triangleCount);
     }
   }
-  workers.Finish();
 }
 
 void SectionReader::ReadAnimSteps(tAlakzat& a) {
@@ -284,9 +263,14 @@ std::vector<std::string> SectionReader::ReadStrings() {
 
 tAlakzat SectionReader::Read(std::uint8_t* axes) {
   tAlakzat a;
-  ReadVertices(a);
-  ReadEdges(a);
-  ReadFaces(a);
+  {
+    // Ended before `a` even when reading fails: they write into it.
+    SectionWorkers workers;
+    ReadVertices(a, workers);
+    ReadEdges(a);
+    ReadFaces(a, workers);
+    workers.Finish();
+  }
   ReadAnimSteps(a);
   a.AlapCsucsSzin = in_.Color();
   a.AlapElSzin = in_.Color();
