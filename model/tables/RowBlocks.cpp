@@ -32,14 +32,14 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 
 // Blocks are taken in order, by the workers and by the writing thread when
 // the block it writes next is not ready, and each is formatted into the slot
-// of its number. A slot is reused once the block before in it was written.
-// Each slot says which block may be formatted into it next (Open) and which
-// block it holds ready (Ready).
+// of its number. A slot is reused once the block before in it was written:
+// a worker ahead of the writing waits for the count of blocks written, and
+// is woken only every few blocks, as waking a thread costs more than a
+// block. Each slot says which block it holds ready.
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
       : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(static_cast<std::size_t>(8 * workers + 8)) {
-    for (std::size_t s = 0; s < slots_.size(); ++s) slots_[s].Open.store(static_cast<int>(s));
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {
       try {
@@ -51,38 +51,39 @@ class BlockPipeline {
   }
   ~BlockPipeline() {
     stop_.store(true);
-    for (Slot& slot : slots_) {
-      slot.Open.store(kClosed);
-      slot.Open.notify_all();
-    }
+    written_.fetch_add(1);  // a change, so that every waiting worker wakes
+    written_.notify_all();
     for (std::thread& thread : threads_) thread.join();
   }
   BlockPipeline(const BlockPipeline&) = delete;
   BlockPipeline& operator=(const BlockPipeline&) = delete;
 
   void WriteAll(const WriteBlock& write) {
-    const int slots = static_cast<int>(slots_.size());
     for (int index = 0; index < blocks_; ++index) {
       Slot& slot = SlotOf(index);
-      for (int ready; (ready = slot.Ready.load(std::memory_order_acquire)) != index;)
-        if (!FormatNextBefore(index + slots)) slot.Ready.wait(ready);
+      for (int ready; (ready = slot.Ready.load(std::memory_order_acquire)) != index;) {
+        if (FormatNextBefore(index + Slots())) continue;
+        // Its worker may be waiting for blocks written since the last wake.
+        written_.notify_all();
+        slot.Ready.wait(ready);
+      }
       write(slot.Block);
       if (slot.Block.Failure) std::rethrow_exception(slot.Block.Failure);
-      slot.Open.store(index + slots, std::memory_order_release);
-      slot.Open.notify_all();
+      written_.store(index + 1, std::memory_order_release);
+      if ((index + 1) % kWakeEvery == 0) written_.notify_all();
     }
   }
 
  private:
-  static constexpr int kClosed = -1;
+  static constexpr int kWakeEvery = 8;
   // A cache line each: a thread writing its block must not slow those
   // reading the next slot's state.
   struct alignas(64) Slot {
     RowBlock Block;
-    std::atomic<int> Open{0};
-    std::atomic<int> Ready{kClosed};
+    std::atomic<int> Ready{-1};
   };
 
+  int Slots() const { return static_cast<int>(slots_.size()); }
   Slot& SlotOf(int index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
 
   void Format(int index) {
@@ -105,11 +106,12 @@ class BlockPipeline {
 
   void Work() {
     for (int index; !stop_.load() && (index = next_.fetch_add(1)) < blocks_;) {
-      Slot& slot = SlotOf(index);
-      for (int open; (open = slot.Open.load(std::memory_order_acquire)) != index;) {
+      // Its slot is free once the block `Slots()` before it was written.
+      for (int written; (written = written_.load(std::memory_order_acquire)) <= index - Slots();) {
         if (stop_.load()) return;
-        slot.Open.wait(open);
+        written_.wait(written);
       }
+      if (stop_.load()) return;
       Format(index);
     }
   }
@@ -119,6 +121,7 @@ class BlockPipeline {
   const FormatRow& format_;
   std::vector<Slot> slots_;
   std::atomic<int> next_{0};
+  std::atomic<int> written_{0};
   std::atomic<bool> stop_{false};
   std::vector<std::thread> threads_;
 };
