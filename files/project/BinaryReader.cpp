@@ -1,17 +1,11 @@
 #include "files/project/BinaryReader.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
+#include "files/project/FileReadAhead.h"
 #include "platform/core/Cp1250.h"
 
 namespace {
-
-// How much of a file is held at a time: large enough that reading costs few
-// calls, small enough to stay in the processor's cache.
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 [[noreturn]] void PastTheEnd() { throw FileFormatError("Unexpected end of file"); }
 
@@ -19,33 +13,41 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 void binary_detail::NotANumber() { throw FileFormatError("Number out of range"); }
 
+BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes) : pos_(bytes.data()), end_(pos_ + bytes.size()) {}
+
 BinaryReader::BinaryReader(InputFile& file)
-    : pos_(nullptr), end_(nullptr), file_(&file), unread_(file.Size()) {}
+    : pos_(nullptr), end_(nullptr), pieces_(std::make_unique<FileReadAhead>(file, file.Size())), unread_(file.Size()) {}
+
+BinaryReader::~BinaryReader() = default;
 
 void BinaryReader::Fetch(std::size_t n) {
   if (n > Remaining()) PastTheEnd();
   // Bytes held in memory from the start have no file behind them, so the
-  // check above leaves only a file here.
-  const std::size_t held = Held();
-  if (buffer_.size() < std::max(n, kPieceBytes)) {
-    std::vector<std::uint8_t> larger(std::max(n, kPieceBytes));
-    if (held > 0) std::memcpy(larger.data(), pos_, held);
-    buffer_.swap(larger);
-  } else if (held > 0) {
-    std::memmove(buffer_.data(), pos_, held);
+  // check above leaves only a file here. Mostly a field or record runs over
+  // into the next piece: what is held joins it.
+  if (Held() <= FileReadAhead::kCarryBytes) TakePiece({pos_, Held()});
+  // A text or record longer than that: gathered from pieces.
+  if (Held() < n) {
+    std::vector<std::uint8_t> gathered(pos_, end_);
+    while (gathered.size() < n && unread_ > 0) {
+      TakePiece({});
+      gathered.insert(gathered.end(), pos_, end_);
+    }
+    gathered_.swap(gathered);
+    pos_ = gathered_.data();
+    end_ = pos_ + gathered_.size();
   }
-  std::size_t have = held;
-  const std::size_t wanted = std::min(buffer_.size(), held + unread_);
-  while (have < wanted) {
-    const std::size_t got = file_->Read(buffer_.data() + have, wanted - have);
-    if (got == 0) break;
-    have += got;
-  }
-  unread_ -= have - held;
-  pos_ = buffer_.data();
-  end_ = pos_ + have;
   // The file grew shorter since it was opened.
-  if (have < n) PastTheEnd();
+  if (Held() < n) PastTheEnd();
+}
+
+void BinaryReader::TakePiece(std::span<const std::uint8_t> held) {
+  const std::span<const std::uint8_t> piece = pieces_->Next(held);
+  const std::size_t read = piece.size() - held.size();
+  // Nothing read before the end: the file grew shorter.
+  unread_ = read == 0 ? 0 : unread_ - read;
+  pos_ = piece.data();
+  end_ = pos_ + piece.size();
 }
 
 double BinaryReader::F64() {

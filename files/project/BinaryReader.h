@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/core/Colors.h"
 #include "platform/core/CoordinateBound.h"
 
+class FileReadAhead;
 class InputFile;
 
 namespace binary_detail {
@@ -60,9 +62,12 @@ class FieldReader {
 // FileFormatError, so nothing is allocated for data the file cannot hold.
 class BinaryReader {
  public:
-  explicit BinaryReader(std::span<const std::uint8_t> bytes) : pos_(bytes.data()), end_(pos_ + bytes.size()) {}
+  explicit BinaryReader(std::span<const std::uint8_t> bytes);
   // The file from its start; its size when opened is where it ends.
   explicit BinaryReader(InputFile& file);
+  ~BinaryReader();
+  BinaryReader(const BinaryReader&) = delete;
+  BinaryReader& operator=(const BinaryReader&) = delete;
 
   // The next `n` bytes, taken whole: read their fields with a FieldReader.
   const std::uint8_t* Take(std::size_t n) {
@@ -105,6 +110,8 @@ class BinaryReader {
   std::size_t Held() const { return static_cast<std::size_t>(end_ - pos_); }
   // Makes at least `n` bytes held, reading on from the file.
   void Fetch(std::size_t n);
+  // Holds the next piece of the file, `held` joined in front.
+  void TakePiece(std::span<const std::uint8_t> held);
   // Without a division: a file reads millions of counts.
   void CheckFits(std::size_t count, std::size_t minRecordBytes) const {
     std::size_t bytes = 0;
@@ -115,7 +122,7 @@ class BinaryReader {
 
   const std::uint8_t* pos_;
   const std::uint8_t* end_;
-  InputFile* file_ = nullptr;
+  std::unique_ptr<FileReadAhead> pieces_;
   std::size_t unread_ = 0;  // bytes of the file not yet held
-  std::vector<std::uint8_t> buffer_;
+  std::vector<std::uint8_t> gathered_;
 };

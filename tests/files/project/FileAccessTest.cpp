@@ -6,6 +6,7 @@
 #include "files/project/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
+#include "files/project/FileReadAhead.h"
 #include "files/project/ProjectFile.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
@@ -102,4 +103,29 @@ TEST(FileAccess, AFileCutShortWhileItIsReadIsAFormatError) {
   BinaryReader in(file);
   std::filesystem::resize_file(dir.Path("large.vxr"), 2'500'000);
   EXPECT_THROW(DecodeProject(in, 2.1), FileFormatError);
+}
+
+// A parser keeps back a few bytes of each piece, which come back joined in
+// front of the next: every byte arrives once and in order, for a file read
+// on the parsing thread and for one read ahead on a thread of its own.
+TEST(FileAccess, PiecesReadAheadJoinWhatTheParserHeldBack) {
+  FileTestDir dir;
+  for (const std::size_t size : {std::size_t{300000}, std::size_t{6'500'000}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+    WriteWholeFile(dir.Path("pieces.bin"), bytes);
+    InputFile file(dir.Path("pieces.bin"));
+    FileReadAhead pieces(file, size);
+    std::string parsed;
+    std::span<const std::uint8_t> held;
+    for (std::size_t keep = 0;; keep = (keep * 31 + 17) % FileReadAhead::kCarryBytes) {
+      const std::span<const std::uint8_t> piece = pieces.Next(held);
+      const bool end = piece.size() == held.size();
+      const std::size_t kept = end ? 0 : std::min(keep, piece.size());
+      parsed.append(reinterpret_cast<const char*>(piece.data()), piece.size() - kept);
+      if (end) break;
+      held = piece.last(kept);
+    }
+    EXPECT_TRUE(parsed == bytes) << size;
+  }
 }
