@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kBlockRows = 512;
+constexpr int kBlockRows = 256;
 // Below this a fill takes about as long as starting the threads.
 constexpr int kSerialRows = 16384;
 
@@ -39,7 +39,7 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
-      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(static_cast<std::size_t>(8 * workers + 8)) {
+      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(SlotCount(workers)) {
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {
       try {
@@ -83,6 +83,10 @@ class BlockPipeline {
     std::atomic<int> Ready{-1};
   };
 
+  // Alone, the writing thread formats each block into the one slot. Workers
+  // get well over kWakeEvery blocks ahead, the slots' memory staying small
+  // beside the table's.
+  static std::size_t SlotCount(int workers) { return workers > 0 ? 4 * static_cast<std::size_t>(workers) + 8 : 1; }
   int Slots() const { return static_cast<int>(slots_.size()); }
   Slot& SlotOf(int index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
 
