@@ -8,6 +8,7 @@
 #include "model/ProjectState.h"
 #include "model/tables/RowTexts.h"
 #include "model/tables/TableLayouts.h"
+#include "platform/core/TextBuffer.h"
 
 // The texts the data tables show for the model, and the row writers shared by
 // the fillers and by the edits that update single rows. Each text is also

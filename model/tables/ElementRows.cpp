@@ -16,6 +16,9 @@ namespace {
 
 int Count(std::size_t n) { return static_cast<int>(n); }
 
+// For the tables whose rows are all there is to write.
+void NothingMore(std::span<const std::string_view>) {}
+
 // Each row: column 0 bold with the element's own name, the element's texts
 // from column 1 on, the colour of its colour cell; then `alsoWrite` with the
 // row's texts.
@@ -75,11 +78,11 @@ void FillVertexRows(ITable& table, IItemList& edgeList, IItemList& faceList, con
 void FillEdgeRows(ITable& table, const tAlakzat& solid, int workers) {
   FillElementRows(
       table, solid.Elek, solid.ElCimkek, ElSzinOszlop, kEdgeTexts, workers,
-      [&](RowTexts& texts, const tEl& edge) { AddEdgeTexts(texts, solid, edge); }, [](std::span<const std::string_view>) {});
+      [&](RowTexts& texts, const tEl& edge) { AddEdgeTexts(texts, solid, edge); }, NothingMore);
 }
 
 void FillFaceRows(ITable& table, const tAlakzat& solid, int workers) {
   FillElementRows(
       table, solid.Lapok, solid.LapCimkek, LapSzinOszlop, kFaceTexts, workers,
-      [&](RowTexts& texts, const tLap& face) { AddFaceTexts(texts, solid, face); }, [](std::span<const std::string_view>) {});
+      [&](RowTexts& texts, const tLap& face) { AddFaceTexts(texts, solid, face); }, NothingMore);
 }

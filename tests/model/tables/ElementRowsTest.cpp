@@ -59,7 +59,8 @@ struct Fixture {
     for (int i = 0; i < 2100; ++i) {
       tLap f;
       const std::size_t corners = 3 + random() % 5;
-      for (std::size_t k = 0; k < corners; ++k) f.Csucsok.push_back(1 + static_cast<std::int32_t>(random() % kVertices));
+      for (std::size_t k = 0; k < corners; ++k)
+        f.Csucsok.push_back(1 + static_cast<std::int32_t>(random() % kVertices));
       f.Elojel = "+-\0"[i % 3];
       f.Cimke = i % 9 == 0 ? 1 + i % 2 : 0;
       f.Szin = static_cast<TColor>(random() & 0xFFFFFF);
