@@ -34,8 +34,10 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 // the block it writes next is not ready, and each is formatted into the slot
 // of its number. A slot is reused once the block before in it was written:
 // a worker ahead of the writing waits for the count of blocks written, and
-// is woken only every few blocks, as waking a thread costs more than a
-// block. Each slot says which block it holds ready.
+// is woken only when half the slots have been written since the last wake,
+// as waking a thread costs more than a block: the workers, faster together
+// than the writing, then format many blocks per wake. Each slot says which
+// block it holds ready.
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
@@ -70,12 +72,11 @@ class BlockPipeline {
       write(slot.Block);
       if (slot.Block.Failure) std::rethrow_exception(slot.Block.Failure);
       written_.store(index + 1, std::memory_order_release);
-      if ((index + 1) % kWakeEvery == 0) written_.notify_all();
+      if ((index + 1) % WakeEvery() == 0) written_.notify_all();
     }
   }
 
  private:
-  static constexpr int kWakeEvery = 8;
   // A cache line each: a thread writing its block must not slow those
   // reading the next slot's state.
   struct alignas(64) Slot {
@@ -84,10 +85,11 @@ class BlockPipeline {
   };
 
   // Alone, the writing thread formats each block into the one slot. Workers
-  // get well over kWakeEvery blocks ahead, the slots' memory staying small
-  // beside the table's.
-  static std::size_t SlotCount(int workers) { return workers > 0 ? 4 * static_cast<std::size_t>(workers) + 8 : 1; }
+  // get a few dozen blocks ahead, the slots' memory staying small beside the
+  // table's.
+  static std::size_t SlotCount(int workers) { return workers > 0 ? 16 * static_cast<std::size_t>(workers) + 16 : 1; }
   int Slots() const { return static_cast<int>(slots_.size()); }
+  int WakeEvery() const { return std::max(Slots() / 2, 1); }
   Slot& SlotOf(int index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
 
   void Format(int index) {
