@@ -128,16 +128,35 @@ constexpr std::uint64_t kPowers10[20] = {
 // m / 2^shift with a 53-bit m (subnormals round to zero anyway); below the
 // limit the product m * 10^decimals stays under 2^83. Adding half of the
 // last place before the shift rounds halves up, away from zero.
-u128 ScaledRounded(double magnitude, int decimals) {
+//
+// With the trailing zero bits of m dropped (shift kept at least 1, so that
+// the half stays a whole number) the result is the same; a single-precision
+// value, as the model's coordinates are, has at most 24 bits left, and its
+// product and rounding then take 64-bit arithmetic.
+struct Scaled {
+  std::uint64_t m;
+  int shift;
+};
+
+Scaled Reduced(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) return 0;
-  const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
-  const int shift = 1075 - biased;  // at least 3 below the limit
-  if (shift >= 128) return 0;
-  const u128 scaled = static_cast<u128>(m) * kPowers10[decimals];
-  return (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);  // at least 3 below the limit
+  const int dropped = std::min(std::countr_zero(m), shift - 1);
+  return {m >> dropped, shift - dropped};
+}
+
+u128 ScaledRounded(double magnitude, int decimals) {
+  if (std::bit_cast<std::uint64_t>(magnitude) >> 52 == 0) return 0;
+  const Scaled s = Reduced(magnitude);
+  const std::uint64_t power = kPowers10[decimals];
+  if (s.m <= (std::uint64_t{1} << 62) / power) {
+    // The product and its half stay below 2^63; past 63 places it rounds to zero.
+    if (s.shift >= 64) return 0;
+    return (s.m * power + (std::uint64_t{1} << (s.shift - 1))) >> s.shift;
+  }
+  if (s.shift >= 128) return 0;
+  return (static_cast<u128>(s.m) * power + (static_cast<u128>(1) << (s.shift - 1))) >> s.shift;
 }
 
 constexpr char kDigitPairs[] =
@@ -167,8 +186,11 @@ void FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
 // The decimal digits of v, at least one, written from `out` on; returns
 // their end.
 char* WriteDigits(std::uint64_t v, char* out) {
-  int count = 1;
-  while (count < 20 && v >= kPowers10[count]) ++count;
+  // log10(2) ~ 1233 / 4096 estimates the count from the bits, one
+  // comparison corrects it; v | 1 has as many digits and gives zero its one.
+  const std::uint64_t nonzero = v | 1;
+  const int below = (std::bit_width(nonzero) * 1233) >> 12;
+  const int count = below + (nonzero >= kPowers10[below] ? 1 : 0);
   FixedDigitsBackwards(v, count, out + count);
   return out + count;
 }

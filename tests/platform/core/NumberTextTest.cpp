@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -167,6 +168,14 @@ TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
     const double v = std::ldexp(mantissa(random), exponent(random));
     const int decimals = i % 10;
     ASSERT_EQ(FormatFixed(v, decimals), FormatFixedExact(v, decimals)) << v << " " << decimals;
+  }
+  // Single-precision values, as the model stores coordinates, over their
+  // whole fast range: few significant bits, rounded in 64-bit arithmetic.
+  std::uniform_int_distribution<std::uint32_t> singleBits(0, 0x58635FA9);  // up to 1e15
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::bit_cast<float>(singleBits(random));
+    const int decimals = i % 10;
+    ASSERT_EQ(FormatFixed(-v, decimals), FormatFixedExact(-v, decimals)) << v << " " << decimals;
   }
   for (int k = -1000; k <= 1000; ++k) {  // exact ties k/128 and k/2^20
     ASSERT_EQ(FormatFixed(k / 128.0, 6), FormatFixedExact(k / 128.0, 6));
