@@ -41,7 +41,9 @@ std::vector<std::string> Expected(int rows) {
 }
 
 TEST(RowBlocks, EveryRowIsWrittenOnceInOrderWhateverTheWorkers) {
-  for (const int rows : {0, 1, 511, 512, 513, 7000}) {
+  // 40000 rows are many more blocks than any count of workers has slots:
+  // the workers wait for slots to be written and are woken again.
+  for (const int rows : {0, 1, 511, 512, 513, 7000, 40000}) {
     for (const int workers : {0, 1, 3, 8}) {
       Written written;
       FillRowsInBlocks(rows, workers, FormatTwoTexts, [&](const RowBlock& block) { written.Take(block); });
