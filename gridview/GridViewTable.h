@@ -17,6 +17,7 @@ class TGridViewTable : public ITable {
   int RowCount() const override { return grid_.RowCount(); }
   int ColumnCount() const override { return grid_.Columns().Count(); }
   void SetCellText(int column, int row, const std::string& text) override { grid_.SetCellText(column, row, text); }
+  void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) override;
   std::string CellText(int column, int row) const override { return grid_.GetCellText(column, row); }
   void SetCellColor(int column, int row, TColor color) override { grid_.CellObject(column, row).SetColor(color); }
   void SetCellBold(int column, int row) override;

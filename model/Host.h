@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class ITable {
   // Every cell operation raises std::out_of_range
   // "Cell out of bounds (<col>, <row>)" outside the grid.
   virtual void SetCellText(int column, int row, const std::string& text) = 0;
+  // The texts of consecutive cells of a row, from `firstColumn` on, set as
+  // SetCellText on each in turn would: one call for a row of a large fill.
+  virtual void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) = 0;
   virtual std::string CellText(int column, int row) const = 0;
   virtual void SetCellColor(int column, int row, TColor color) = 0;
   virtual void SetCellBold(int column, int row) = 0;

@@ -18,6 +18,8 @@ packages=(
   libxcb-randr0 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0 libxcb-xkb1
   # independent readers of the exports, for the interoperability tests
   assimp-utils admesh geomview libcoin-dev libxml2-utils
+  # instruction counts of the benchmarks (scripts/count-instructions.sh)
+  valgrind
 )
 
 missing=()

@@ -15,13 +15,19 @@
 // the model's work is measured in full, while the storage, which belongs to
 // the grid, is not.
 
-class TextlessTable : public ITable {
+class TextlessTable final : public ITable {
  public:
   void Clear() override { selected_.clear(); }
   void AddRows(int n) override { selected_.resize(selected_.size() + static_cast<std::size_t>(std::max(n, 0)), 0); }
   int RowCount() const override { return static_cast<int>(selected_.size()); }
   int ColumnCount() const override { return kColumns; }
   void SetCellText(int column, int row, const std::string&) override { Check(column, row); }
+  // The first cell outside the grid is the one named, as cell by cell.
+  void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) override {
+    if (texts.empty()) return;
+    Check(firstColumn, row);
+    Check(std::min(firstColumn + static_cast<int>(texts.size()) - 1, kColumns), row);
+  }
   std::string CellText(int column, int row) const override {
     Check(column, row);
     return {};
@@ -46,15 +52,19 @@ class TextlessTable : public ITable {
 
  private:
   static constexpr int kColumns = 16;
+  // Inline and without a virtual call: the benchmarks make millions.
   void Check(int column, int row) const {
-    if (column < 0 || column >= kColumns || row < 0 || row >= RowCount())
-      throw std::out_of_range("Cell out of bounds (" + std::to_string(column) + ", " + std::to_string(row) + ")");
+    if (column < 0 || column >= kColumns || row < 0 || row >= RowCount()) [[unlikely]]
+      OutOfBounds(column, row);
+  }
+  [[noreturn]] static void OutOfBounds(int column, int row) {
+    throw std::out_of_range("Cell out of bounds (" + std::to_string(column) + ", " + std::to_string(row) + ")");
   }
   std::vector<char> selected_;
   int current_ = 0;
 };
 
-class TextlessList : public IItemList {
+class TextlessList final : public IItemList {
  public:
   void Clear() override {
     count_ = 0;

@@ -15,33 +15,41 @@ namespace {
   throw FileReadError(what + " \"" + path + "\": " + std::strerror(error));
 }
 
-// Closes the descriptor on every path out.
-struct Descriptor {
-  int fd = -1;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) Fail("Cannot open", path, errno);
+InputFile::InputFile(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (fd_ < 0) Fail("Cannot open", path_, errno);
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) Fail("Cannot read", path, errno);
-  if (!S_ISREG(info.st_mode)) Fail("Cannot read", path, EISDIR);
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::uint8_t buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail("Cannot read", path, errno);
-    }
-    if (got == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + got);
+  const int error = ::fstat(fd_, &info) != 0 ? errno : !S_ISREG(info.st_mode) ? EISDIR : 0;
+  if (error != 0) {
+    ::close(fd_);
+    Fail("Cannot read", path_, error);
   }
+  size_ = static_cast<std::size_t>(info.st_size);
+}
+
+InputFile::~InputFile() { ::close(fd_); }
+
+std::size_t InputFile::Read(std::uint8_t* into, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, into, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) Fail("Cannot read", path_, errno);
+  }
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  InputFile file(path);
+  std::vector<std::uint8_t> bytes(file.Size());
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    got += n;
+  }
+  bytes.resize(got);
+  // A file that grew since it was opened: the rest as it comes.
+  std::uint8_t more[1 << 16];
+  for (std::size_t n; (n = file.Read(more, sizeof more)) > 0;) bytes.insert(bytes.end(), more, more + n);
   return bytes;
 }

@@ -103,8 +103,7 @@ SceneBlock ReadScene(BinaryReader& in, double v) {
   return s;
 }
 
-ProjectFileData ReadProject(std::span<const std::uint8_t> bytes, double programVersion, bool withScene) {
-  BinaryReader in(bytes);
+ProjectFileData ReadProject(BinaryReader& in, double programVersion, bool withScene) {
   ProjectFileData data;
   data.FajlVerzio = ReadVersion(in, programVersion);
   const std::size_t count = in.Count(kMinProjectSection);
@@ -148,24 +147,40 @@ std::string EncodeSolidFile(const tAlakzat& solid, double version) {
   return out.TakeBytes();
 }
 
-std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 8) return std::nullopt;
-  BinaryReader in(bytes);
-  return in.F64();
+std::optional<double> FileVersionOf(BinaryReader& in) {
+  if (in.Remaining() < 8) return std::nullopt;
+  return BinaryReader(std::span(in.Peek(8), 8)).F64();
 }
 
-ProjectFileData DecodeProject(std::span<const std::uint8_t> bytes, double programVersion) {
-  return ReadProject(bytes, programVersion, true);
+ProjectFileData DecodeProject(BinaryReader& in, double programVersion) { return ReadProject(in, programVersion, true); }
+
+ProjectFileData DecodeProjectSolids(BinaryReader& in, double programVersion) {
+  return ReadProject(in, programVersion, false);
 }
 
-ProjectFileData DecodeProjectSolids(std::span<const std::uint8_t> bytes, double programVersion) {
-  return ReadProject(bytes, programVersion, false);
-}
-
-SolidFileData DecodeSolidFile(std::span<const std::uint8_t> bytes, double programVersion) {
-  BinaryReader in(bytes);
+SolidFileData DecodeSolidFile(BinaryReader& in, double programVersion) {
   SolidFileData data;
   data.Verzio = ReadVersion(in, programVersion);
   data.Alakzat = ReadSolidSection(in, data.Verzio, nullptr);
   return data;
+}
+
+std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes) {
+  BinaryReader in(bytes);
+  return FileVersionOf(in);
+}
+
+ProjectFileData DecodeProject(std::span<const std::uint8_t> bytes, double programVersion) {
+  BinaryReader in(bytes);
+  return DecodeProject(in, programVersion);
+}
+
+ProjectFileData DecodeProjectSolids(std::span<const std::uint8_t> bytes, double programVersion) {
+  BinaryReader in(bytes);
+  return DecodeProjectSolids(in, programVersion);
+}
+
+SolidFileData DecodeSolidFile(std::span<const std::uint8_t> bytes, double programVersion) {
+  BinaryReader in(bytes);
+  return DecodeSolidFile(in, programVersion);
 }

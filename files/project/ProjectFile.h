@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/project/BinaryReader.h"
 #include "model/Records.h"
 
 // The contents of project (VXR) and solid (VXA) files between the bytes and
@@ -57,18 +58,24 @@ std::string EncodeProject(std::span<const tAlakzat> solids, std::uint8_t axes, c
                           double version);
 std::string EncodeSolidFile(const tAlakzat& solid, double version);
 
-// The version that heads a file, when the file holds one (read as stored).
+// The version that heads a file, when the file holds one (read as stored);
+// a reader is left where it was.
+std::optional<double> FileVersionOf(BinaryReader& in);
 std::optional<double> FileVersionOf(std::span<const std::uint8_t> bytes);
 
-// Readers. A version (of the file or of any section) above `programVersion`
-// raises NewerVersionError; anything unreadable raises FileFormatError.
+// Readers, from a reader at the start of a file or from bytes in memory. A
+// version (of the file or of any section) above `programVersion` raises
+// NewerVersionError; anything unreadable raises FileFormatError.
 // Fields a version does not carry keep the defaults of the records above.
 // The project reader unbinds constant indexes the file's own constants do
 // not have, clamps the current solid into the solid list and the animation
 // interval into 1..10000 ms.
+ProjectFileData DecodeProject(BinaryReader& in, double programVersion);
 ProjectFileData DecodeProject(std::span<const std::uint8_t> bytes, double programVersion);
 // Only the solid sections of a project file; the scene block is not read.
 // Constant indexes are left as stored.
+ProjectFileData DecodeProjectSolids(BinaryReader& in, double programVersion);
 ProjectFileData DecodeProjectSolids(std::span<const std::uint8_t> bytes, double programVersion);
 // Constant indexes are left as stored.
+SolidFileData DecodeSolidFile(BinaryReader& in, double programVersion);
 SolidFileData DecodeSolidFile(std::span<const std::uint8_t> bytes, double programVersion);

@@ -184,10 +184,13 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   AnimacioGombokFrissitese(state, host);
   try {
     host.ClearTree("tv_Info");
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
-    const std::optional<double> version = FileVersionOf(bytes);
+    // Read piece by piece as it is parsed: a large project is never held
+    // whole beside its model.
+    InputFile file(fileName);
+    BinaryReader in(file);
+    const std::optional<double> version = FileVersionOf(in);
     if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
-    ApplyProject(state, host, DecodeProject(bytes, state.FajlVerzio), fileName);
+    ApplyProject(state, host, DecodeProject(in, state.FajlVerzio), fileName);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {

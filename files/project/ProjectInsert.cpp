@@ -52,7 +52,9 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
                                  const std::string& fileName) {
   ProjectFileData data;
   try {
-    data = DecodeProjectSolids(ReadWholeFile(fileName), state.FajlVerzio);
+    InputFile file(fileName);
+    BinaryReader in(file);
+    data = DecodeProjectSolids(in, state.FajlVerzio);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {

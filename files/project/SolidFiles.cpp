@@ -34,7 +34,9 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fil
   AnimacioGombokFrissitese(state, host);
   SolidFileData data;
   try {
-    data = DecodeSolidFile(ReadWholeFile(fileName), state.FajlVerzio);
+    InputFile file(fileName);
+    BinaryReader in(file);
+    data = DecodeSolidFile(in, state.FajlVerzio);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {

@@ -1,9 +1,11 @@
 #include "files/project/SolidSection.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "files/project/FileErrors.h"
 #include "files/project/FileVersion.h"
+#include "files/project/SectionWorkers.h"
 
 namespace {
 
@@ -82,111 +84,173 @@ class SectionReader {
   SectionReader(BinaryReader& in, double version) : in_(in), v_(version) {}
 
   tAlakzat Read(std::uint8_t* axes);
+  // False when a layer or label number of the section read points past its
+  // list: only then do they need repairing.
+  bool SoftNumbersWithinLists(const tAlakzat& a) const;
 
  private:
-  void ReadVertices(tAlakzat& a);
+  void ReadVertices(tAlakzat& a, SectionWorkers& workers);
   void ReadEdges(tAlakzat& a);
-  void ReadFaces(tAlakzat& a);
+  void ReadFaces(tAlakzat& a, SectionWorkers& workers);
   void ReadAnimSteps(tAlakzat& a);
-  std::int32_t VertexNumber(std::size_t vertexCount);
   std::vector<std::string> ReadStrings();
+
+  // The extremes of the layer and label numbers met, per kind of element.
+  struct SoftNumbers {
+    std::uint8_t MaxFolia = 0;
+    std::int32_t MinCimke = 0, MaxCimke = 0;
+    void Meet(std::uint8_t folia, std::int32_t cimke) {
+      MaxFolia = std::max(MaxFolia, folia);
+      MinCimke = std::min(MinCimke, cimke);
+      MaxCimke = std::max(MaxCimke, cimke);
+    }
+    bool Within(std::size_t layers, std::size_t labels) const {
+      return MaxFolia <= layers && MinCimke >= 0 && static_cast<std::size_t>(MaxCimke) <= labels;
+    }
+  };
 
   BinaryReader& in_;
   double v_;
+  SoftNumbers vertices_, edges_, faces_;
 };
 
-std::int32_t SectionReader::VertexNumber(std::size_t vertexCount) {
-  const std::int32_t n = in_.I32();
+bool SectionReader::SoftNumbersWithinLists(const tAlakzat& a) const {
+  const std::size_t layers = a.Foliak.size();
+  return a.AlapFolia <= layers && vertices_.Within(layers, a.CsucsCimkek.size()) &&
+         edges_.Within(layers, a.ElCimkek.size()) && faces_.Within(layers, a.LapCimkek.size());
+}
+
+// A vertex number of an edge, face or triangle: 1..vertexCount.
+std::int32_t VertexNumber(FieldReader& fields, std::size_t vertexCount) {
+  const std::int32_t n = fields.I32();
   if (n < 1 || static_cast<std::size_t>(n) > vertexCount) throw FileFormatError("Vertex number out of range");
   return n;
 }
 
-void SectionReader::ReadVertices(tAlakzat& a) {
+// Each element is taken from the reader whole, then its fields are read.
+void SectionReader::ReadVertices(tAlakzat& a, SectionWorkers& workers) {
   const std::size_t size = 22 + (filever::HasLayers(v_) ? 1 : 0) + (filever::HasNormals(v_) ? 12 : 0) +
                            (filever::HasLabels(v_) ? 4 : 0);
-  a.Csucsok.resize(in_.Count(size));
-  for (tCsucs& c : a.Csucsok) {
-    c.X = in_.Coordinate();
-    c.Y = in_.Coordinate();
-    c.Z = in_.Coordinate();
-    c.Szin = in_.Color();
-    c.ElojelX = in_.Char();
-    c.KonstansX = in_.U8();
-    c.ElojelY = in_.Char();
-    c.KonstansY = in_.U8();
-    c.ElojelZ = in_.Char();
-    c.KonstansZ = in_.U8();
-    if (filever::HasLayers(v_)) c.Folia = in_.U8();
+  const std::size_t count = in_.Count(size);
+  a.Csucsok.reserve(count);
+  workers.Expect(count);
+  workers.Populate(a.Csucsok.data(), count * sizeof(tCsucs));
+  for (std::size_t i = 0; i < count; ++i) {
+    FieldReader r(in_.Take(size));
+    tCsucs& c = a.Csucsok.emplace_back();
+    c.X = r.Coordinate();
+    c.Y = r.Coordinate();
+    c.Z = r.Coordinate();
+    c.Szin = r.Color();
+    c.ElojelX = r.Char();
+    c.KonstansX = r.U8();
+    c.ElojelY = r.Char();
+    c.KonstansY = r.U8();
+    c.ElojelZ = r.Char();
+    c.KonstansZ = r.U8();
+    if (filever::HasLayers(v_)) c.Folia = r.U8();
     if (filever::HasNormals(v_)) {
-      c.NX = in_.F32();
-      c.NY = in_.F32();
-      c.NZ = in_.F32();
+      c.NX = r.F32();
+      c.NY = r.F32();
+      c.NZ = r.F32();
     }
-    if (filever::HasLabels(v_)) c.Cimke = in_.I32();
+    if (filever::HasLabels(v_)) c.Cimke = r.I32();
+    vertices_.Meet(c.Folia, c.Cimke);
   }
 }
 
 void SectionReader::ReadEdges(tAlakzat& a) {
   const std::size_t size = 12 + (filever::HasLayers(v_) ? 1 : 0) + (filever::HasLabels(v_) ? 4 : 0);
-  a.Elek.resize(in_.Count(size));
-  for (tEl& e : a.Elek) {
-    e.Csucs1 = VertexNumber(a.Csucsok.size());
-    e.Csucs2 = VertexNumber(a.Csucsok.size());
-    e.Szin = in_.Color();
-    if (filever::HasLayers(v_)) e.Folia = in_.U8();
-    if (filever::HasLabels(v_)) e.Cimke = in_.I32();
+  const std::size_t count = in_.Count(size);
+  a.Elek.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    FieldReader r(in_.Take(size));
+    tEl& e = a.Elek.emplace_back();
+    e.Csucs1 = VertexNumber(r, a.Csucsok.size());
+    e.Csucs2 = VertexNumber(r, a.Csucsok.size());
+    e.Szin = r.Color();
+    if (filever::HasLayers(v_)) e.Folia = r.U8();
+    if (filever::HasLabels(v_)) e.Cimke = r.I32();
+    edges_.Meet(e.Folia, e.Cimke);
   }
 }
 
-void SectionReader::ReadFaces(tAlakzat& a) {
+// Faces per run handed over to a worker.
+constexpr std::size_t kFacesPerRun = 4096;
+
+// A face: its vertex count, then the colour, vertex numbers and fixed fields
+// taken together, then its triangle count and the triangles taken together.
+void SectionReader::ReadFaces(tAlakzat& a, SectionWorkers& workers) {
   const std::size_t nV = a.Csucsok.size();
-  const std::size_t size = 4 + 4 + 3 * 4 + 3 + 4 + (filever::HasLayers(v_) ? 2 : 0) +
-                           (filever::HasNormals(v_) ? 12 : 0) + (filever::HasLabels(v_) ? 4 : 0);
+  const std::size_t fixed = 4 + 3 + (filever::HasLayers(v_) ? 2 : 0) + (filever::HasNormals(v_) ? 12 : 0) +
+                            (filever::HasLabels(v_) ? 4 : 0);
   const std::size_t triangleSize = 12 + (filever::HasTriangleNormals(v_) ? 12 : 0);
-  a.Lapok.resize(in_.Count(size));
-  for (tLap& f : a.Lapok) {
+  const std::size_t count = in_.Count(4 + fixed + 3 * 4 + 4);
+  // Never reallocated from here on: the workers fill faces already read.
+  a.Lapok.reserve(count);
+  workers.Expect(count);
+  workers.Populate(a.Lapok.data(), count * sizeof(tLap));
+  FaceLists run;
+  for (std::size_t i = 0; i < count; ++i) {
     const std::size_t k = in_.Count(4);
     if (k < 3) throw FileFormatError("Face with fewer than three vertices");
-    f.Szin = in_.Color();
-    f.Csucsok.resize(k);
-    for (std::int32_t& c : f.Csucsok) c = VertexNumber(nV);
-    if (filever::HasLayers(v_)) f.Folia = in_.U8();
-    f.Konvex = in_.Flag();
-    f.Onmetszo = in_.Flag();
-    f.NemSik = in_.Flag();
-    if (filever::HasLayers(v_)) f.Elojel = in_.Char();
+    FieldReader r(in_.Take(fixed + 4 * k));
+    tLap& f = a.Lapok.emplace_back();
+    if (run.Faces.empty()) run.First = &f;
+    f.Szin = r.Color();
+    for (std::size_t c = 0; c < k; ++c) run.Corners.push_back(VertexNumber(r, nV));
+    if (filever::HasLayers(v_)) f.Folia = r.U8();
+    f.Konvex = r.Flag();
+    f.Onmetszo = r.Flag();
+    f.NemSik = r.Flag();
+    if (filever::HasLayers(v_)) f.Elojel = r.Char();
     if (filever::HasNormals(v_)) {
-      f.NX = in_.F32();
-      f.NY = in_.F32();
-      f.NZ = in_.F32();
+      f.NX = r.F32();
+      f.NY = r.F32();
+      f.NZ = r.F32();
     }
-    if (filever::HasLabels(v_)) f.Cimke = in_.I32();
-    f.Haromszogek.resize(in_.Count(triangleSize));
-    for (tHaromszog& t : f.Haromszogek) {
-      t.Csucs1 = VertexNumber(nV);
-      t.Csucs2 = VertexNumber(nV);
-      t.Csucs3 = VertexNumber(nV);
+    if (filever::HasLabels(v_)) f.Cimke = r.I32();
+    faces_.Meet(f.Folia, f.Cimke);
+    const std::size_t triangles = in_.Count(triangleSize);
+    FieldReader t(in_.Take(triangles * triangleSize));
+    for (std::size_t n = 0; n < triangles; ++n) {
+      tHaromszog& triangle = run.Triangles.emplace_back();
+      triangle.Csucs1 = VertexNumber(t, nV);
+      triangle.Csucs2 = VertexNumber(t, nV);
+      triangle.Csucs3 = VertexNumber(t, nV);
       if (filever::HasTriangleNormals(v_)) {
-        t.NX = in_.F32();
-        t.NY = in_.F32();
-        t.NZ = in_.F32();
+        triangle.NX = t.F32();
+        triangle.NY = t.F32();
+        triangle.NZ = t.F32();
       }
+    }
+    run.Faces.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(triangles)});
+    if (run.Faces.size() == kFacesPerRun || i + 1 == count) {
+      const std::size_t corners = run.Corners.size(), triangleCount = run.Triangles.size();
+      workers.CopyIntoFaces(std::move(run));
+      // The next run is likely of the same size: no growing step by step.
+      run = FaceLists();
+      run.Faces.reserve(kFacesPerRun);
+      run.Corners.reserve(corners);
+      run.Triangles.reserve(triangleCount);
     }
   }
 }
 
 void SectionReader::ReadAnimSteps(tAlakzat& a) {
   if (!filever::HasAnimSteps(v_)) return;
-  a.AnimLepesek.resize(in_.Count(22));
+  constexpr std::size_t kSize = 22;
+  a.AnimLepesek.resize(in_.Count(kSize));
   for (tAnimLepes& s : a.AnimLepesek) {
-    s.Tipus = in_.U8();
-    s.Mozgas = in_.U8();
+    FieldReader r(in_.Take(kSize));
+    s.Tipus = r.U8();
+    s.Mozgas = r.U8();
     if (s.Tipus > kLastAnimTipus || s.Mozgas > kLastAnimMozgas) throw FileFormatError("Unknown animation step");
-    s.Kezdet = in_.F32();
-    s.Veg = in_.F32();
-    s.Novekmeny = in_.F32();
-    s.SzunetElotte = in_.I32();
-    s.SzunetUtana = in_.I32();
+    s.Kezdet = r.F32();
+    s.Veg = r.F32();
+    s.Novekmeny = r.F32();
+    s.SzunetElotte = r.I32();
+    s.SzunetUtana = r.I32();
   }
   a.AnimAllapotok.resize(a.AnimLepesek.size());
 }
@@ -199,9 +263,14 @@ std::vector<std::string> SectionReader::ReadStrings() {
 
 tAlakzat SectionReader::Read(std::uint8_t* axes) {
   tAlakzat a;
-  ReadVertices(a);
-  ReadEdges(a);
-  ReadFaces(a);
+  {
+    // Ended before `a` even when reading fails: they write into it.
+    SectionWorkers workers;
+    ReadVertices(a, workers);
+    ReadEdges(a);
+    ReadFaces(a, workers);
+    workers.Finish();
+  }
   ReadAnimSteps(a);
   a.AlapCsucsSzin = in_.Color();
   a.AlapElSzin = in_.Color();
@@ -312,8 +381,9 @@ void WriteSolidSection(BinaryWriter& out, const tAlakzat& a, std::optional<std::
 }
 
 tAlakzat ReadSolidSection(BinaryReader& in, double version, std::uint8_t* axes) {
-  tAlakzat a = SectionReader(in, version).Read(axes);
-  RepairSoftNumbers(a);
+  SectionReader reader(in, version);
+  tAlakzat a = reader.Read(axes);
+  if (!reader.SoftNumbersWithinLists(a)) RepairSoftNumbers(a);
   return a;
 }
 

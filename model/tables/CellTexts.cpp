@@ -1,84 +1,145 @@
 #include "model/tables/CellTexts.h"
 
-#include <charconv>
-#include <iterator>
+#include <array>
+#include <string_view>
 
 #include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 
-std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
-  return cimke < 1 ? std::to_string(number) : LabelAt(labels, cimke);
-}
-
 namespace {
 
-// VertexName appended to a text, without a string of its own.
-void AppendVertexName(std::string& text, const tAlakzat& solid, std::int32_t number) {
-  const tCsucs& vertex = VertexAt(solid, number);
-  if (vertex.Cimke != 0) {
-    text += LabelAt(solid.CsucsCimkek, vertex.Cimke);
-    return;
+void AppendCoordinateText(TextBuffer& out, const ProjectState& state, float value, std::uint8_t konstans,
+                          char elojel, char separator) {
+  if (konstans < state.KonstansBetuk.size()) {
+    const char letter = state.KonstansBetuk[konstans];
+    if (state.KonstansBetuHalmaz.test(static_cast<unsigned char>(letter))) {
+      if (elojel == '-') out.Append('-');
+      out.Append(letter);
+      return;
+    }
   }
-  char digits[12];
-  text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+  AppendFixed(out, value, 6, separator);
+}
+
+void AddCoordinateTexts(RowTexts& texts, const ProjectState& state, const tCsucs& vertex) {
+  // One read of the process-wide separator per row, not per number.
+  const char separator = DecimalSeparator();
+  AppendCoordinateText(texts.Out(), state, vertex.X, vertex.KonstansX, vertex.ElojelX, separator);
+  texts.EndText();
+  AppendCoordinateText(texts.Out(), state, vertex.Y, vertex.KonstansY, vertex.ElojelY, separator);
+  texts.EndText();
+  AppendCoordinateText(texts.Out(), state, vertex.Z, vertex.KonstansZ, vertex.ElojelZ, separator);
+  texts.EndText();
+}
+
+// The colour cell's empty text and the layer number that close every element row.
+void AddColourAndLayer(RowTexts& texts, std::uint8_t folia) {
+  texts.EndText();
+  AppendInteger(texts.Out(), folia);
+  texts.EndText();
+}
+
+void AppendFaceVertices(TextBuffer& out, const tAlakzat& solid, const tLap& face) {
+  for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
+    if (k > 0) out.Append(';');
+    AppendVertexName(out, solid, face.Csucsok[k]);
+  }
 }
 
 }  // namespace
 
+std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
+  TextBuffer name;
+  AppendOwnName(name, labels, cimke, number);
+  return std::string(name.View());
+}
+
+void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
+  if (cimke < 1)
+    AppendInteger(out, number);
+  else
+    out.Append(LabelAt(labels, cimke));
+}
+
 std::string VertexName(const tAlakzat& solid, std::int32_t number) {
-  std::string name;
+  TextBuffer name;
   AppendVertexName(name, solid, number);
-  return name;
+  return std::string(name.View());
+}
+
+void AppendVertexName(TextBuffer& out, const tAlakzat& solid, std::int32_t number) {
+  const tCsucs& vertex = VertexAt(solid, number);
+  if (vertex.Cimke != 0)
+    out.Append(LabelAt(solid.CsucsCimkek, vertex.Cimke));
+  else
+    AppendInteger(out, number);
 }
 
 std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel) {
-  if (konstans < state.KonstansBetuk.size()) {
-    const char letter = state.KonstansBetuk[konstans];
-    if (state.KonstansBetuHalmaz.test(static_cast<unsigned char>(letter)))
-      return elojel == '-' ? std::string{'-', letter} : std::string{letter};
-  }
-  return FormatFixedLocal(value, 6);
+  TextBuffer text;
+  AppendCoordinateText(text, state, value, konstans, elojel, DecimalSeparator());
+  return std::string(text.View());
 }
 
 std::string FaceVerticesText(const tAlakzat& solid, const tLap& face) {
-  std::string text;
-  text.reserve(8 * face.Csucsok.size());
-  for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
-    if (k > 0) text += ';';
-    AppendVertexName(text, solid, face.Csucsok[k]);
-  }
-  return text;
+  TextBuffer text;
+  AppendFaceVertices(text, solid, face);
+  return std::string(text.View());
 }
 
-void WriteColorCell(ITable& table, int column, int row, TColor color) {
-  table.SetCellColor(column, row, color);
-  table.SetCellText(column, row, "");
+void AddVertexTexts(RowTexts& texts, const ProjectState& state, const tCsucs& vertex) {
+  AddCoordinateTexts(texts, state, vertex);
+  AddColourAndLayer(texts, vertex.Folia);
+}
+
+void AddEdgeTexts(RowTexts& texts, const tAlakzat& solid, const tEl& edge) {
+  AppendVertexName(texts.Out(), solid, edge.Csucs1);
+  texts.EndText();
+  AppendVertexName(texts.Out(), solid, edge.Csucs2);
+  texts.EndText();
+  AddColourAndLayer(texts, edge.Folia);
+}
+
+void AddFaceTexts(RowTexts& texts, const tAlakzat& solid, const tLap& face) {
+  AppendFaceVertices(texts.Out(), solid, face);
+  texts.EndText();
+  if (face.Elojel) texts.Out().Append(face.Elojel);
+  texts.EndText();
+  AddColourAndLayer(texts, face.Folia);
+}
+
+void WriteRowTexts(ITable& table, int row, int column, const RowTexts& texts) {
+  std::array<std::string_view, kMaxRowTexts> views;
+  const auto used = std::span(views).first(texts.Count());
+  texts.ViewsOf(0, used);
+  table.SetRowTexts(row, column, used);
 }
 
 void WriteVertexCoordinates(ITable& table, int row, const ProjectState& state, const tCsucs& vertex) {
-  table.SetCellText(1, row, CoordinateText(state, vertex.X, vertex.KonstansX, vertex.ElojelX));
-  table.SetCellText(2, row, CoordinateText(state, vertex.Y, vertex.KonstansY, vertex.ElojelY));
-  table.SetCellText(3, row, CoordinateText(state, vertex.Z, vertex.KonstansZ, vertex.ElojelZ));
+  RowTexts texts;
+  AddCoordinateTexts(texts, state, vertex);
+  WriteRowTexts(table, row, 1, texts);
 }
 
 void WriteVertexCells(ITable& table, int row, const ProjectState& state, const tCsucs& vertex) {
-  WriteVertexCoordinates(table, row, state, vertex);
-  WriteColorCell(table, CsucsSzinOszlop, row, vertex.Szin);
-  table.SetCellText(CsucsFoliaOszlop, row, std::to_string(vertex.Folia));
+  RowTexts texts;
+  AddVertexTexts(texts, state, vertex);
+  WriteRowTexts(table, row, 1, texts);
+  table.SetCellColor(CsucsSzinOszlop, row, vertex.Szin);
 }
 
 void WriteEdgeCells(ITable& table, int row, const tAlakzat& solid, const tEl& edge) {
-  table.SetCellText(1, row, VertexName(solid, edge.Csucs1));
-  table.SetCellText(2, row, VertexName(solid, edge.Csucs2));
-  WriteColorCell(table, ElSzinOszlop, row, edge.Szin);
-  table.SetCellText(ElFoliaOszlop, row, std::to_string(edge.Folia));
+  RowTexts texts;
+  AddEdgeTexts(texts, solid, edge);
+  WriteRowTexts(table, row, 1, texts);
+  table.SetCellColor(ElSzinOszlop, row, edge.Szin);
 }
 
 void WriteFaceCells(ITable& table, int row, const tAlakzat& solid, const tLap& face) {
-  table.SetCellText(LapCsucsokOszlop, row, FaceVerticesText(solid, face));
-  table.SetCellText(LapElojelOszlop, row, face.Elojel ? std::string(1, face.Elojel) : std::string());
-  WriteColorCell(table, LapSzinOszlop, row, face.Szin);
-  table.SetCellText(LapFoliaOszlop, row, std::to_string(face.Folia));
+  RowTexts texts;
+  AddFaceTexts(texts, solid, face);
+  WriteRowTexts(table, row, 1, texts);
+  table.SetCellColor(LapSzinOszlop, row, face.Szin);
 }
 
 int AppendNewEntryRow(ITable& table, const TableLayout& layout, std::int32_t number) {

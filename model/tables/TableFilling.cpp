@@ -6,6 +6,8 @@
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
 #include "model/tables/CellTexts.h"
+#include "model/tables/ElementRows.h"
+#include "model/tables/RowBlocks.h"
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
 #include "platform/core/NumberText.h"
@@ -26,38 +28,6 @@ int Count(std::size_t n) { return static_cast<int>(n); }
 
 bool HasSolid(const ProjectState& state) { return state.AlakzatSzam >= 1; }
 
-// The rows of an element table: the label column bold with the element's
-// name, the element's own cells, then the new-entry row.
-template <class Element, class WriteCells>
-void FillElementRows(ITable& table, const TableLayout& layout, const std::vector<Element>& elements,
-                     const std::vector<std::string>& labels, WriteCells writeCells) {
-  const int count = Count(elements.size());
-  {
-    UpdateBracket bracket(table);
-    table.AddRows(count);
-    for (int i = 0; i < count; ++i) {
-      const Element& element = elements[static_cast<std::size_t>(i)];
-      table.SetCellBold(CimkeOszlop, i);
-      table.SetCellText(CimkeOszlop, i, OwnName(labels, element.Cimke, i + 1));
-      writeCells(i, element);
-    }
-  }
-  AppendNewEntryRow(table, layout, count + 1);
-}
-
-// Both vertex check-lists hold the same names: each is made once.
-void FillVertexLists(IItemList& edgeList, IItemList& faceList, const tAlakzat& solid) {
-  UpdateBracket edgeBracket(edgeList);
-  UpdateBracket faceBracket(faceList);
-  edgeList.Clear();
-  faceList.Clear();
-  for (int n = 1; n <= Count(solid.Csucsok.size()); ++n) {
-    const std::string name = VertexName(solid, n);
-    edgeList.Add(name);
-    faceList.Add(name);
-  }
-}
-
 }  // namespace
 
 void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
@@ -66,9 +36,10 @@ void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    FillElementRows(table, CsucsTabla, solid.Csucsok, solid.CsucsCimkek,
-                    [&](int row, const tCsucs& vertex) { WriteVertexCells(table, row, state, vertex); });
-    FillVertexLists(host.ItemList("clb_ElCsucsok"), host.ItemList("clb_LapCsucsok"), solid);
+    const int vertices = Count(solid.Csucsok.size());
+    FillVertexRows(table, host.ItemList("clb_ElCsucsok"), host.ItemList("clb_LapCsucsok"), state, solid,
+                   RowFillWorkers(vertices));
+    AppendNewEntryRow(table, CsucsTabla, vertices + 1);
   });
 }
 
@@ -78,8 +49,9 @@ void ElAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    FillElementRows(table, ElTabla, solid.Elek, solid.ElCimkek,
-                    [&](int row, const tEl& edge) { WriteEdgeCells(table, row, solid, edge); });
+    const int edges = Count(solid.Elek.size());
+    FillEdgeRows(table, solid, RowFillWorkers(edges));
+    AppendNewEntryRow(table, ElTabla, edges + 1);
   });
 }
 
@@ -89,8 +61,9 @@ void LapAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    FillElementRows(table, LapTabla, solid.Lapok, solid.LapCimkek,
-                    [&](int row, const tLap& face) { WriteFaceCells(table, row, solid, face); });
+    const int faces = Count(solid.Lapok.size());
+    FillFaceRows(table, solid, RowFillWorkers(faces));
+    AppendNewEntryRow(table, LapTabla, faces + 1);
   });
 }
 

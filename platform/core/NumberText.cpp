@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <langinfo.h>
 
 #include "platform/core/CoordinateBound.h"
@@ -125,25 +126,46 @@ FixedDigits RoundExact(double magnitude, int decimals) {
 constexpr int kFastMaxDecimals = 9;
 constexpr double kFastLimit = 1e15;
 
-constexpr std::uint64_t kPow10[kFastMaxDecimals + 1] = {1,      10,      100,      1000,      10000,
-                                                         100000, 1000000, 10000000, 100000000, 1000000000};
+// 10^0 to 10^19, every power a 64-bit value holds.
+constexpr std::uint64_t kPowers10[20] = {
+    1,           10,           100,           1000,           10000,           100000,           1000000,
+    10000000,    100000000,    1000000000,    10000000000,    100000000000,    1000000000000,    10000000000000,
+    100000000000000, 1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000,
+    10000000000000000000u};
 
 // magnitude * 10^decimals, rounded: the value read from its bits as
 // m / 2^shift with a 53-bit m (subnormals round to zero anyway); below the
-// limit the product m * 10^decimals stays under 2^83.
-u128 ScaledRounded(double magnitude, int decimals) {
+// limit the product m * 10^decimals stays under 2^83. Adding half of the
+// last place before the shift rounds halves up, away from zero.
+//
+// With the trailing zero bits of m dropped (shift kept at least 1, so that
+// the half stays a whole number) the result is the same; a single-precision
+// value, as the model's coordinates are, has at most 24 bits left, and its
+// product and rounding then take 64-bit arithmetic.
+struct Scaled {
+  std::uint64_t m;
+  int shift;
+};
+
+Scaled Reduced(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> 52);
-  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) return 0;
-  const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
-  const int shift = 1075 - biased;  // at least 3 below the limit
-  if (shift >= 128) return 0;
-  const u128 scaled = static_cast<u128>(m) * kPow10[decimals];
-  u128 q = scaled >> shift;
-  const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
-  if (rest >= (static_cast<u128>(1) << (shift - 1))) ++q;
-  return q;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - static_cast<int>(bits >> 52);  // at least 3 below the limit
+  const int dropped = std::min(std::countr_zero(m), shift - 1);
+  return {m >> dropped, shift - dropped};
+}
+
+u128 ScaledRounded(double magnitude, int decimals) {
+  if (std::bit_cast<std::uint64_t>(magnitude) >> 52 == 0) return 0;
+  const Scaled s = Reduced(magnitude);
+  const std::uint64_t power = kPowers10[decimals];
+  if (s.m <= (std::uint64_t{1} << 62) / power) {
+    // The product and its half stay below 2^63; past 63 places it rounds to zero.
+    if (s.shift >= 64) return 0;
+    return (s.m * power + (std::uint64_t{1} << (s.shift - 1))) >> s.shift;
+  }
+  if (s.shift >= 128) return 0;
+  return (static_cast<u128>(s.m) * power + (static_cast<u128>(1) << (s.shift - 1))) >> s.shift;
 }
 
 constexpr char kDigitPairs[] =
@@ -151,28 +173,35 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Two digits of v % 100 written backwards from `end`.
-char* PairBackwards(std::uint64_t v, char* end) {
-  const auto pair = static_cast<std::size_t>(v % 100) * 2;
-  *--end = kDigitPairs[pair + 1];
-  *--end = kDigitPairs[pair];
-  return end;
-}
-
-// The decimal digits of v, at least one, written backwards from `end`;
-// returns their first character.
-char* DigitsBackwards(std::uint64_t v, char* end) {
-  for (; v >= 100; v /= 100) end = PairBackwards(v, end);
-  if (v >= 10) return PairBackwards(v, end);
-  *--end = static_cast<char>('0' + v);
-  return end;
-}
-
-// Exactly `count` digits of v < 10^count, leading zeros included.
-char* FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
-  for (; count >= 2; count -= 2, v /= 100) end = PairBackwards(v, end);
+// Exactly `count` digits of v < 10^count, leading zeros included, written
+// backwards from `end`, two at a time.
+template <class Unsigned>
+void DigitPairsBackwards(Unsigned v, int count, char* end) {
+  for (; count >= 2; count -= 2, v /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + static_cast<std::size_t>(v % 100) * 2, 2);
+  }
   if (count == 1) *--end = static_cast<char>('0' + v);
-  return end;
+}
+
+// 32-bit arithmetic where the value allows: a division by 100 costs less.
+void FixedDigitsBackwards(std::uint64_t v, int count, char* end) {
+  if (v <= UINT32_MAX)
+    DigitPairsBackwards(static_cast<std::uint32_t>(v), count, end);
+  else
+    DigitPairsBackwards(v, count, end);
+}
+
+// The decimal digits of v, at least one, written from `out` on; returns
+// their end.
+char* WriteDigits(std::uint64_t v, char* out) {
+  // log10(2) ~ 1233 / 4096 estimates the count from the bits, one
+  // comparison corrects it; v | 1 has as many digits and gives zero its one.
+  const std::uint64_t nonzero = v | 1;
+  const int below = (std::bit_width(nonzero) * 1233) >> 12;
+  const int count = below + (nonzero >= kPowers10[below] ? 1 : 0);
+  FixedDigitsBackwards(v, count, out + count);
+  return out + count;
 }
 
 // v / 10^D and v % 10^D with D known to the compiler: a multiplication, not
@@ -182,30 +211,46 @@ struct Parts {
 };
 template <int D>
 Parts SplitAt(std::uint64_t v) {
-  return {v / kPow10[D], v % kPow10[D]};
+  return {v / kPowers10[D], v % kPowers10[D]};
 }
-constexpr Parts (*kSplits[kFastMaxDecimals + 1])(std::uint64_t) = {
-    SplitAt<0>, SplitAt<1>, SplitAt<2>, SplitAt<3>, SplitAt<4>, SplitAt<5>, SplitAt<6>, SplitAt<7>, SplitAt<8>, SplitAt<9>};
+Parts Split(std::uint64_t v, int decimals) {
+  switch (decimals) {
+    case 0: return SplitAt<0>(v);
+    case 1: return SplitAt<1>(v);
+    case 2: return SplitAt<2>(v);
+    case 3: return SplitAt<3>(v);
+    case 4: return SplitAt<4>(v);
+    case 5: return SplitAt<5>(v);
+    case 6: return SplitAt<6>(v);
+    case 7: return SplitAt<7>(v);
+    case 8: return SplitAt<8>(v);
+    default: return SplitAt<9>(v);
+  }
+}
 
-// The fast path's whole text, built backwards in a stack buffer.
-std::string FormatFast(double value, double magnitude, int decimals, char separator) {
+// The fast path's longest text: a sign, 15 integer digits, the separator
+// and the decimals.
+constexpr std::size_t kFastRoom = 1 + 15 + 1 + kFastMaxDecimals;
+
+// The fast path's whole text written from `out` on; returns its end.
+char* WriteFast(char* out, double value, double magnitude, int decimals, char separator) {
   const u128 q = ScaledRounded(magnitude, decimals);
   // Past 64 bits (rare) the integer part still fits: q < 2^83 needs at least
   // five decimals below the limit.
-  const Parts parts = q >> 64 == 0 ? kSplits[decimals](static_cast<std::uint64_t>(q))
-                                   : Parts{static_cast<std::uint64_t>(q / kPow10[decimals]),
-                                           static_cast<std::uint64_t>(q % kPow10[decimals])};
-  char buffer[40];
-  char* const end = buffer + sizeof buffer;
-  char* first = end;
+  const Parts parts = q >> 64 == 0 ? Split(static_cast<std::uint64_t>(q), decimals)
+                                   : Parts{static_cast<std::uint64_t>(q / kPowers10[decimals]),
+                                           static_cast<std::uint64_t>(q % kPowers10[decimals])};
+  if (std::signbit(value) && q != 0) *out++ = '-';
+  out = WriteDigits(parts.integer, out);
   if (decimals > 0) {
-    first = FixedDigitsBackwards(parts.fraction, decimals, first);
-    *--first = separator;
+    *out++ = separator;
+    FixedDigitsBackwards(parts.fraction, decimals, out + decimals);
+    out += decimals;
   }
-  first = DigitsBackwards(parts.integer, first);
-  if (std::signbit(value) && q != 0) *--first = '-';
-  return std::string(first, end);
+  return out;
 }
+
+bool FastPath(double magnitude, int decimals) { return decimals <= kFastMaxDecimals && magnitude < kFastLimit; }
 
 bool AllZero(const std::string& digits) {
   return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
@@ -224,12 +269,42 @@ std::string Assemble(double value, const FixedDigits& digits, int decimals, char
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals, char separator) {
-  if (!std::isfinite(value)) return NonFinite(value);
+void AppendFixed(std::string& out, double value, int decimals, char separator) {
+  if (!std::isfinite(value)) {
+    out += NonFinite(value);
+    return;
+  }
   decimals = std::max(decimals, 0);
   const double magnitude = std::fabs(value);
-  if (decimals <= kFastMaxDecimals && magnitude < kFastLimit) return FormatFast(value, magnitude, decimals, separator);
-  return Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
+  if (FastPath(magnitude, decimals)) {
+    char text[kFastRoom];
+    out.append(text, WriteFast(text, value, magnitude, decimals, separator));
+  } else {
+    out += Assemble(value, RoundExact(magnitude, decimals), decimals, separator);
+  }
+}
+
+void AppendFixed(TextBuffer& out, double value, int decimals, char separator) {
+  decimals = std::max(decimals, 0);
+  const double magnitude = std::fabs(value);
+  if (std::isfinite(value) && FastPath(magnitude, decimals))
+    out.Commit(WriteFast(out.Room(kFastRoom), value, magnitude, decimals, separator));
+  else
+    out.Append(FormatFixed(value, decimals, separator));
+}
+
+void AppendInteger(TextBuffer& out, std::int64_t value) {
+  char* at = out.Room(20);
+  if (value < 0) *at++ = '-';
+  // The magnitude as unsigned, the most negative value included.
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  out.Commit(WriteDigits(magnitude, at));
+}
+
+std::string FormatFixed(double value, int decimals, char separator) {
+  std::string text;
+  AppendFixed(text, value, decimals, separator);
+  return text;
 }
 
 std::string FormatFixedExact(double value, int decimals, char separator) {

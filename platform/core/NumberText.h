@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/TextBuffer.h"
+
 // Number text shared by the tables, the editors and every text export.
 
 // The decimal separator of the user's locale. One process-wide value, taken
@@ -21,6 +23,11 @@ void InitDecimalSeparatorFromLocale();
 // decimal rounding of the exact binary value, halves away from zero, at least
 // one integer digit, no sign on a result that rounds to zero.
 std::string FormatFixed(double value, int decimals, char separator = '.');
+// FormatFixed appended to `out`, for texts built in one buffer.
+void AppendFixed(std::string& out, double value, int decimals, char separator = '.');
+void AppendFixed(TextBuffer& out, double value, int decimals, char separator = '.');
+// A whole number in decimal digits, '-' in front of a negative one.
+void AppendInteger(TextBuffer& out, std::int64_t value);
 // FormatFixed through exact decimal expansion only, without the fast path
 // used for everyday magnitudes; both must agree digit for digit.
 std::string FormatFixedExact(double value, int decimals, char separator = '.');

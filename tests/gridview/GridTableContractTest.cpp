@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gridview/GridViewTable.h"
@@ -59,6 +60,13 @@ std::string After(const std::function<void()>& action, const std::function<std::
 
 std::string Text(const ITable& t, int col, int row) { return t.CellText(col, row); }
 
+// Every cell of a row, joined by "|".
+std::string RowText(const ITable& t, int row) {
+  std::string text;
+  for (int c = 0; c < t.ColumnCount(); ++c) text += (c > 0 ? "|" : "") + t.CellText(c, row);
+  return text;
+}
+
 const Step kSteps[] = {
     {"no rows to add",
      [](ITable& t) { return After([&] { t.AddRows(0); t.AddRows(-2); }, [&] { return std::to_string(t.RowCount()); }); },
@@ -96,6 +104,24 @@ const Step kSteps[] = {
     {"check box checked",
      [](ITable& t) { return After([&] { t.SetCellChecked(1, 2, true); }, [&] { return Text(t, 1, 2); }); }, "True", 0,
      0},
+    {"row of texts, each cell by its kind",
+     [](ITable& t) {
+       const std::string_view texts[] = {"9", "true", "b", "c"};
+       return After([&] { t.SetRowTexts(1, 0, texts); }, [&] { return RowText(t, 1); });
+     },
+     "2|True|b|c", 0, 0},
+    {"row of texts past the last column",
+     [](ITable& t) {
+       const std::string_view texts[] = {"x", "y", "z"};
+       return After([&] { t.SetRowTexts(0, 2, texts); }, [&] { return RowText(t, 0); });
+     },
+     "Cell out of bounds (4, 0)1|True|x|y", 0, 0},
+    {"row of texts past the rows",
+     [](ITable& t) {
+       const std::string_view texts[] = {"a"};
+       return Run([&] { t.SetRowTexts(3, 1, texts); });
+     },
+     "Cell out of bounds (1, 3)", 0, 0},
     {"bold and colour", [](ITable& t) { return Run([&] { t.SetCellBold(2, 1); t.SetCellColor(2, 1, clRed); }); }, "",
      0, 0},
     {"current row set", [](ITable& t) { return Run([&] { t.SetCurrentRow(2); }); }, "", 2, 0},

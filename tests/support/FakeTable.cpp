@@ -65,6 +65,11 @@ void FakeTable::SetCellText(int column, int row, const std::string& text) {
   }
 }
 
+void FakeTable::SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    SetCellText(firstColumn + static_cast<int>(i), row, std::string(texts[i]));
+}
+
 std::string FakeTable::CellText(int column, int row) const {
   const Cell& cell = At(column, row);
   switch (kinds_[static_cast<std::size_t>(column)]) {

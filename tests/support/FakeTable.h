@@ -28,6 +28,7 @@ class FakeTable : public ITable {
   int RowCount() const override { return static_cast<int>(rows_.size()); }
   int ColumnCount() const override { return static_cast<int>(kinds_.size()); }
   void SetCellText(int column, int row, const std::string& text) override;
+  void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) override;
   std::string CellText(int column, int row) const override;
   void SetCellColor(int column, int row, TColor color) override;
   void SetCellBold(int column, int row) override;

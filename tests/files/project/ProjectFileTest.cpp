@@ -27,7 +27,39 @@ tAlakzat StoredPart(tAlakzat a) {
   return a;
 }
 
+// A solid of more faces than a reader copies on one thread, of three to
+// seven vertices and none to three triangles each.
+tAlakzat ManyFaces() {
+  tAlakzat a = fixtures::RichSolid(5);
+  const auto vertices = static_cast<std::int32_t>(a.Csucsok.size());
+  for (std::int32_t i = 0; i < 40000; ++i) {
+    tLap f;
+    for (std::int32_t c = 0; c < 3 + i % 5; ++c) f.Csucsok.push_back(1 + (i + 3 * c) % vertices);
+    for (std::int32_t t = 0; t < i % 4; ++t)
+      f.Haromszogek.push_back({1 + t, 1 + (i + t) % vertices, vertices, 0.25f * static_cast<float>(t), -1, 0});
+    f.Szin = static_cast<TColor>(i);
+    f.Elojel = '+';
+    a.Lapok.push_back(f);
+  }
+  return a;
+}
+
 }  // namespace
+
+TEST(ProjectFile, ASolidOfManyFacesReadsBackFaceByFace) {
+  const std::vector<tAlakzat> solids = {ManyFaces(), fixtures::RichSolid(2)};
+  const ProjectFileData data =
+      DecodeProject(Bytes(EncodeProject(solids, 1, fixtures::RichScene(), kVersion)), kVersion);
+  ASSERT_EQ(data.Alakzatok.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(Dump(data.Alakzatok[i]), Dump(StoredPart(solids[i]))) << i;
+}
+
+TEST(ProjectFile, AVertexNumberOutOfRangeLateInManyFacesRefusesTheFile) {
+  tAlakzat solid = ManyFaces();
+  solid.Lapok.back().Haromszogek[2].Csucs2 = static_cast<std::int32_t>(solid.Csucsok.size()) + 1;
+  const std::string bytes = EncodeProject(std::span(&solid, 1), 1, fixtures::RichScene(), kVersion);
+  EXPECT_THROW(DecodeProject(Bytes(bytes), kVersion), FileFormatError);
+}
 
 TEST(ProjectFile, AnEmptyProjectIs129Bytes) {
   const std::string bytes = EncodeProject({}, 1, SceneBlock{}, kVersion);

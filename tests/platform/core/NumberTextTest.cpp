@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -45,6 +46,47 @@ TEST(FormatFixed, UsesTheGivenSeparatorAndLocalUsesTheProcessOne) {
   EXPECT_EQ(FormatFixedLocal(-2.25, 2), "-2,25");
   SetDecimalSeparator('.');
   EXPECT_EQ(FormatFixedLocal(-2.25, 2), "-2.25");
+}
+
+TEST(FormatFixed, AppendedAfterWhatATextHolds) {
+  std::string text = "x=";
+  AppendFixed(text, -12.5, 6, ',');
+  AppendFixed(text, 1e20, 1);  // beyond the everyday magnitudes
+  AppendFixed(text, std::numeric_limits<double>::quiet_NaN(), 2);
+  EXPECT_EQ(text, "x=-12,500000100000000000000000000.0NAN");
+}
+
+// Tables append to a text buffer, files to a string: the same text, the
+// rare paths (huge values, many decimals, non-finite) included.
+TEST(FormatFixed, ATextBufferGetsWhatAStringGets) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  std::uniform_int_distribution<int> exponent(-30, 60);
+  TextBuffer buffer;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::ldexp(mantissa(random), exponent(random));
+    AppendFixed(buffer, v, i % 12, ',');
+    AppendFixed(text, v, i % 12, ',');
+    buffer.Append(' ');
+    text += ' ';
+  }
+  for (const double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), -0.0}) {
+    AppendFixed(buffer, v, 6);
+    AppendFixed(text, v, 6);
+  }
+  EXPECT_EQ(buffer.View(), text);
+}
+
+TEST(AppendInteger, DecimalDigitsAndASignWhereNegative) {
+  TextBuffer text;
+  for (const std::int64_t v : {std::int64_t{0}, std::int64_t{7}, std::int64_t{10}, std::int64_t{99}, std::int64_t{100},
+                               std::int64_t{-1}, std::int64_t{1000000}, std::numeric_limits<std::int64_t>::max(),
+                               std::numeric_limits<std::int64_t>::min()}) {
+    AppendInteger(text, v);
+    text.Append('|');
+  }
+  EXPECT_EQ(text.View(), "0|7|10|99|100|-1|1000000|9223372036854775807|-9223372036854775808|");
 }
 
 TEST(FormatFixed, NonFiniteValuesAreNamed) {
@@ -126,6 +168,14 @@ TEST(FormatFixed, FastPathAgreesWithExactExpansion) {
     const double v = std::ldexp(mantissa(random), exponent(random));
     const int decimals = i % 10;
     ASSERT_EQ(FormatFixed(v, decimals), FormatFixedExact(v, decimals)) << v << " " << decimals;
+  }
+  // Single-precision values, as the model stores coordinates, over their
+  // whole fast range: few significant bits, rounded in 64-bit arithmetic.
+  std::uniform_int_distribution<std::uint32_t> singleBits(0, 0x58635FA9);  // up to 1e15
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::bit_cast<float>(singleBits(random));
+    const int decimals = i % 10;
+    ASSERT_EQ(FormatFixed(-v, decimals), FormatFixedExact(-v, decimals)) << v << " " << decimals;
   }
   for (int k = -1000; k <= 1000; ++k) {  // exact ties k/128 and k/2^20
     ASSERT_EQ(FormatFixed(k / 128.0, 6), FormatFixedExact(k / 128.0, 6));
