@@ -464,4 +464,53 @@ TEST(GridFocus, TheGridFocusedAsItsWindowFirstShowsIsEnteredOnce) {
   EXPECT_EQ(log, "enter exit enter ");
 }
 
+// A key press handler that clears the key leaves the grid nothing to do
+// with it: no editor, no check box toggled, no move by Enter.
+TEST(GridEditing, AKeyPressHandlerThatClearsTheKeySwallowsIt) {
+  struct Case {
+    const char* what;
+    int col;
+    Qt::Key key;
+    std::function<bool(LayerWindow&)> acted;
+  };
+  const Case cases[] = {
+      {"a character on an editable column", kName, Qt::Key_X,
+       [](LayerWindow& l) { return l.grid.Editor() != nullptr; }},
+      {"space on a check box", kVisible, Qt::Key_Space, [](LayerWindow& l) { return !l.Visible(2); }},
+      {"Enter", kName, Qt::Key_Return, [](LayerWindow& l) { return l.grid.CurrentRow() == 3; }},
+  };
+  for (const bool swallow : {false, true}) {
+    for (const Case& c : cases) {
+      LayerWindow layers;
+      layers.grid.SetWantReturns(true);
+      layers.grid.SelectCell(c.col, 2, 0);
+      layers.grid.OnKeyPress = [swallow](TCustomGridViewControl&, char16_t& key) {
+        if (swallow) key = 0;
+      };
+      layers.Key(c.key);
+      EXPECT_EQ(c.acted(layers), !swallow) << c.what << (swallow ? ", swallowed" : "");
+    }
+  }
+}
+
+// Refused by OnInputAccept, the input row adds nothing and keeps what was
+// typed.
+TEST(GridEditing, ARefusedInputRowAddsNoRowAndKeepsItsText) {
+  LayerWindow layers;
+  TGridView& grid = layers.grid;
+  grid.SetOptions(grid.Options() | goInput);
+  int added = 0;
+  grid.OnInputAccept = [](TCustomGridViewControl&, bool& accept) { accept = false; };
+  grid.OnInputAdded = [&](TCustomGridViewControl&) { ++added; };
+  grid.SelectCell(kName, 0, 0);
+  layers.Key(Qt::Key_Up);
+  layers.Type("Rocks");
+  layers.Key(Qt::Key_Return);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(grid.Columns().Items(kName).InputText(), "Rocks");
+  ASSERT_NE(grid.Editor(), nullptr);
+  EXPECT_EQ(grid.Editor()->GetAsText(), "Rocks");
+}
+
 }  // namespace

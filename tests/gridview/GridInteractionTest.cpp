@@ -374,6 +374,45 @@ TEST_F(GridInteractionTest, TheMouseAndKeyEventsReachTheirHandlersAroundTheGrids
   EXPECT_EQ(Log(), "select 1,3 | key up 40");
 }
 
+// Left, Right and Enter moving sideways go to the nearest visible column
+// in display order, and nowhere at either end.
+TEST(GridSideways, MovesSkipHiddenColumnsAndFollowTheDisplayOrder) {
+  struct Case {
+    const char* what;
+    bool hideX;
+    bool yBeforeX;  // moved there by the user
+    int from;
+    Qt::Key key;
+    TSelectionMoveDirection direction;
+    int to;
+  };
+  const Case cases[] = {
+      {"Right past a hidden column", true, false, kLabel, Qt::Key_Right, mdDown, kY},
+      {"Left past a hidden column", true, false, kY, Qt::Key_Left, mdDown, kLabel},
+      {"Right to a column moved forward", false, true, kLabel, Qt::Key_Right, mdDown, kY},
+      {"Right from a column moved forward", false, true, kY, Qt::Key_Right, mdDown, kX},
+      {"Left at the first column", false, false, kLabel, Qt::Key_Left, mdDown, kLabel},
+      {"Enter with mdRight past a hidden column", true, false, kLabel, Qt::Key_Return, mdRight, kY},
+      {"Enter with mdLeft in display order", false, true, kX, Qt::Key_Return, mdLeft, kY},
+      {"Enter with mdLeft at the first column", false, false, kLabel, Qt::Key_Return, mdLeft, kLabel},
+  };
+  for (const Case& c : cases) {
+    TGridView grid;
+    SetUpAsDataTable(grid, CsucsTabla);
+    grid.SetWantReturns(true);
+    grid.SetSelectionMoveDirection(c.direction);
+    grid.AddRows(5);
+    grid.Columns().Items(kX).SetVisible(!c.hideX);
+    if (c.yBeforeX) grid.Columns().Move(grid.Columns().PlaceOf(grid.Columns().Items(kY)), 1);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.SelectCell(c.from, 2, 0);
+    QTest::keyClick(&grid, c.key);
+    EXPECT_EQ(grid.CurrentCol(), c.to) << c.what;
+    EXPECT_EQ(grid.CurrentRow(), 2) << c.what;
+  }
+}
+
 TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowTheirColumnsCursor) {
   grid.SetCellText(kLabel, 2, "A label far too long for its column");
   grid.Columns().Items(kX).SetCursor(crHandPoint);
