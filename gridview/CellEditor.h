@@ -43,9 +43,9 @@ class TCellEditor : public ControlMixin<QLineEdit> {
   // While set, changes of the text fire nothing.
   bool SuppressEvents() const { return suppressEvents_; }
   void SetSuppressEvents(bool suppress) { suppressEvents_ = suppress; }
-  // The arrow keys are left to the grid, which closes the editor (its text
-  // dropped) and moves the current cell; editors that step through values
-  // with up and down then do not. Otherwise the editor keeps all four.
+  // Up and down are left to the grid, which writes the text back, closes
+  // the editor and moves the current cell; editors that step through
+  // values with them then do not. Left and right always move the caret.
   bool KeepArrowKeys() const { return keepArrowKeys_; }
   void SetKeepArrowKeys(bool keep) { keepArrowKeys_ = keep; }
 

@@ -190,8 +190,15 @@ void TCustomGridView::Deactivated() {
   dropColumn_ = nullptr;
   pressPoint_ = {-1, -1};
   mouseDownCell_ = {};
+  clickStarted_ = false;
+  EndSizing(false);
   dragBox_->EndDrag();
   columnDragging_ = false;
   HideDropArrows();
   SetCursorShape(crDefault);
+}
+
+void TCustomGridView::changeEvent(QEvent* event) {
+  TCustomGridViewControl::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EndSizing(false);
 }

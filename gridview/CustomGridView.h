@@ -59,8 +59,13 @@ class TCustomGridView : public TCustomGridViewControl {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  // Only OnDblClick; the press logic does not run again.
+  // Only OnDblClick and OnMouseDown; the press logic does not run again.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // A column being sized when a window of the program takes over (a
+  // message box) keeps its width.
+  void changeEvent(QEvent* event) override;
+  // OnKeyUp, not for the repeats of a held key.
+  void keyReleaseEvent(QKeyEvent* event) override;
   // Not while an editor is open.
   void wheelEvent(QWheelEvent* event) override;
   // The mouse leaving the client, also for a scroll bar, ends the hover
@@ -73,6 +78,10 @@ class TCustomGridView : public TCustomGridViewControl {
   void PressData(TPoint p, TShiftState shift);
   void PressHeader(TPoint p);
   void PressIndicator(TPoint p, TShiftState shift);
+  // After the press: OnMouseDown.
+  void NotifyMouseDown(const QMouseEvent& event, TShiftState shift);
+  // What a release other than the end of column sizing does.
+  void Release(TPoint p, Qt::MouseButton button);
   void ReleaseData(TPoint p);
   void ToggleSort(TCustomColumn& column);
   void Search(char16_t key);
@@ -80,7 +89,8 @@ class TCustomGridView : public TCustomGridViewControl {
 
   void StartSizing(TCustomColumn& column);
   void MoveSizing(int x);
-  void EndSizing();
+  // The new width is set when applied; the lines are erased either way.
+  void EndSizing(bool apply);
   // The line at x is inverted at the next paint.
   void FlipSizingLine(int x);
 
@@ -97,7 +107,7 @@ class TCustomGridView : public TCustomGridViewControl {
   void ShowTextFitHint(int col, int row);
   void HideTextFitHint();
   void SetCursorShape(TCursor cursor);
-  // The application went inactive: every press and drag ends.
+  // The application went inactive: every press, drag and sizing ends.
   void Deactivated();
 
   QMetaObject::Connection activationWatch_;
@@ -105,6 +115,8 @@ class TCustomGridView : public TCustomGridViewControl {
   std::string searchText_;
   std::unique_ptr<IntervalTimer> searchTimer_;
   TGridCoord mouseDownCell_;
+  // The left button went down on the grid: its release clicks.
+  bool clickStarted_ = false;
   TGridCoord hintCell_;
   QPoint pressPoint_{-1, -1};
   const TCustomColumn* pressCandidate_ = nullptr;

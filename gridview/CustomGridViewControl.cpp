@@ -418,10 +418,13 @@ void TCustomGridViewControl::focusOutEvent(QFocusEvent* event) {
 }
 
 // Qt repaints a resized client whole; what the grid adds: auto-sized
-// columns follow the width, the editor closes, the bars follow the size.
+// columns follow the width, the bars follow the size. A cell editor is
+// written back and closed; the input row's stays open, so that a row added
+// by Enter can bring up the vertical bar while the next one is typed.
 void TCustomGridViewControl::resizeEvent(QResizeEvent* event) {
   TScrollView::resizeEvent(event);
-  CloseEditor();
+  if (cellEditing_) EndEditing();
   if (event->size().width() != event->oldSize().width()) columns_->AutoSize(nullptr, false);
   UpdateBars(true, true);
+  PlaceEditor();
 }

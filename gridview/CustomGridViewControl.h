@@ -15,6 +15,7 @@
 #include "gridview/core/GridGeometry.h"
 #include "gridview/core/GridOptions.h"
 #include "gridview/core/GridSelection.h"
+#include "platform/MouseButtons.h"
 
 class TCellEditor;
 class TColumnPlay;
@@ -47,6 +48,9 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   using KeyEvent = std::function<void(TCustomGridViewControl& sender, int& key, TShiftState shift)>;
   using KeyPressEvent = std::function<void(TCustomGridViewControl& sender, char16_t& key)>;
   using MouseWheelEvent = std::function<void(TCustomGridViewControl& sender, TShiftState shift, TPoint mouse)>;
+  using MouseEvent =
+      std::function<void(TCustomGridViewControl& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+  using MouseMoveEvent = std::function<void(TCustomGridViewControl& sender, TShiftState shift, int x, int y)>;
 
   explicit TCustomGridViewControl(QWidget* parent = nullptr);
   ~TCustomGridViewControl() override;
@@ -262,8 +266,15 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // A click on a clickable header, or on a footer.
   ColumnEvent OnHeaderClick;
   ColumnEvent OnFooterClick;
+  // The left button went down and up on the grid.
+  NotifyEvent OnClick;
   // A double click in the data area.
   NotifyEvent OnDblClick;
+  // Any button, at a point of the client area: a press after the grid
+  // acted on it, a release before; a move before the grid follows it.
+  MouseEvent OnMouseDown;
+  MouseMoveEvent OnMouseMove;
+  MouseEvent OnMouseUp;
   // Before an editor opens on a cell or a play element takes it; accept
   // starts true.
   AcceptCellEvent OnBeforeEdit;
@@ -276,13 +287,16 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // Before the input row becomes a new row; accept starts true.
   AcceptEvent OnInputAccept;
   NotifyEvent OnInputAdded;
-  // The focus came from, or went to, another control of the same window.
+  // The focus came from, or went to, another control of the same window;
+  // entering also when the window first gives the grid its focus.
   NotifyEvent OnEnter;
   NotifyEvent OnExit;
   // After the grid moved for the key; a key set to 0 types no character.
   KeyEvent OnKeyDown;
   // A character typed, before the grid uses it; 0 swallows it.
   KeyPressEvent OnKeyPress;
+  // A key let go on the grid (once, however long it was held).
+  KeyEvent OnKeyUp;
   // A notch of the wheel, before the grid scrolls.
   MouseWheelEvent OnMouseWheelDown;
   MouseWheelEvent OnMouseWheelUp;
@@ -291,9 +305,11 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   // The column is to be sorted; an open editor closes when it can sort.
   virtual void SortColumn(TCustomColumn& column, bool ascending);
   // The editor goes onto its cell, shrunk by a pixel on each side and never
-  // over the indicator column, is shown and takes the focus; hidden while
-  // its cell lies above the data area or out of sight at the left.
+  // over the indicator column, is shown and takes the focus; once its cell
+  // is out of sight, editing ends as when the focus leaves (EndEditing).
   void PlaceEditor();
+  // An open editor is written back (CommitEdit) and closed.
+  void EndEditing();
   // The cell's key-down handling; here OnKeyDown.
   virtual void KeyDown(int& key, TShiftState shift);
   // A character typed on the grid; here OnKeyPress.
@@ -403,6 +419,8 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   void TakeEditor(TCellEditor& editor, TCustomColumn& column, TColor color, bool reportsChanges);
   void ReleaseEditor();
   void HideEditor();
+  // The cell is scrolled into the view, as far as it fits.
+  void BringIntoView(int col, int row);
   void EditorKeyDown(int& key, TShiftState shift);
   // The focus left or entered the grid and its editor.
   void FocusMoved(QWidget* old, QWidget* now);
@@ -428,6 +446,8 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
   int rowSize_ = 16;
   int slideSize_ = 80;
   QMetaObject::Connection focusWatch_;
+  // OnEnter fired, and OnExit not since.
+  bool entered_ = false;
   TGridSelection selection_;
   // Owned by its column, which may go while it is open.
   QPointer<TCellEditor> editor_;

@@ -23,6 +23,8 @@ void TCustomGridViewControl::BeginEdit(int col, int row, const QString& initialT
   }
   // Committing may have taken rows away.
   if (row >= RowCount()) return;
+  // Typed into a cell out of sight, the text would go unseen.
+  BringIntoView(col, row);
   TCellEditor& editor = *column.Editor();
   cellEditing_ = true;
   TakeEditor(editor, column, GetCellColor(col, row), true);
@@ -104,6 +106,12 @@ bool TCustomGridViewControl::CommitEdit() {
   return true;
 }
 
+void TCustomGridViewControl::EndEditing() {
+  if (!editor_) return;
+  CommitEdit();
+  CloseEditor();
+}
+
 void TCustomGridViewControl::CloseEditor() {
   if (editor_) {
     ReleaseEditor();
@@ -126,14 +134,18 @@ void TCustomGridViewControl::HideEditor() {
   editor_->hide();
 }
 
+// An editor whose cell went out of sight ends as if the focus had left it:
+// hidden with editing on, the characters typed next would reach the grid,
+// which has no editor to give them to.
 void TCustomGridViewControl::PlaceEditor() {
   if (!editor_) return;
   const TGridGeometry geometry = Geometry();
   TRect r;
   if (cellEditing_) {
     r = CellRect(editCell_.Col, editCell_.Row);
-    if (!columns_->Items(editCell_.Col).Visible() || geometry.DataArea().Top > r.Top) {
-      HideEditor();
+    if (!columns_->Items(editCell_.Col).Visible() || r.Top < geometry.DataArea().Top ||
+        r.Top >= geometry.DataArea().Bottom) {
+      EndEditing();
       return;
     }
   } else {
@@ -143,13 +155,28 @@ void TCustomGridViewControl::PlaceEditor() {
   // Where the indicator column would lie under it, the editor starts at
   // the data area's left edge instead.
   r.Left = std::max({r.Left, 0, geometry.DataArea().Left});
-  if (r.IsEmpty()) {
-    HideEditor();
+  if (r.IsEmpty() || r.Left >= viewport()->width()) {
+    EndEditing();
     return;
   }
   editor_->setGeometry(r.Left, r.Top, r.Width(), r.Height());
   editor_->show();
   editor_->setFocus();
+}
+
+void TCustomGridViewControl::BringIntoView(int col, int row) {
+  ScrollIntoView(row);
+  const TRect cell = CellRect(col, row);
+  const int left = Geometry().DataArea().Left;
+  const int right = viewport()->width();
+  int dx = 0;
+  if (cell.Left < left) {
+    dx = cell.Left - left;
+  } else if (cell.Right > right) {
+    // A cell wider than the view shows its start.
+    dx = std::min(cell.Right - right, cell.Left - left);
+  }
+  if (dx != 0) HorzScrollBar().SetPosition(HorzScrollBar().Position() + dx);
 }
 
 void TCustomGridViewControl::AcceptInput() {
@@ -168,8 +195,9 @@ void TCustomGridViewControl::AcceptInput() {
 }
 
 // Enter writes and moves on (in the input row: adds the row and starts the
-// next one), Escape drops the text; the arrows leave an editor that leaves
-// them to the grid, dropping its text, and move the current cell.
+// next one), Escape drops the text. Up and down leave an editor that
+// leaves them to the grid: its text is written, as when the focus leaves,
+// and the current cell moves. Left and right move the caret.
 void TCustomGridViewControl::EditorKeyDown(int& key, TShiftState shift) {
   switch (key) {
     case VK_RETURN:
@@ -194,14 +222,12 @@ void TCustomGridViewControl::EditorKeyDown(int& key, TShiftState shift) {
       CloseEditor();
       setFocus();
       break;
-    case VK_LEFT:
     case VK_UP:
-    case VK_RIGHT:
     case VK_DOWN:
       if (editor_->KeepArrowKeys()) {
         int gridKey = key;
         key = 0;
-        CloseEditor();
+        EndEditing();
         KeyDown(gridKey, shift);
       }
       break;
@@ -241,17 +267,25 @@ bool TCustomGridViewControl::Holds(const QWidget* widget) const {
 // The grid and its editor are one control to the window: moving between
 // them is neither leaving nor entering. The selection's colours follow the
 // focus. Leaving for another control of the window writes an open editor
-// back; another window taking the focus leaves it open.
+// back; another window taking the focus leaves it open. The focus coming
+// from nowhere or from another window enters the grid only the first
+// time, as the window shows: coming back, the grid was the window's
+// control all along.
 void TCustomGridViewControl::FocusMoved(QWidget* old, QWidget* now) {
   const bool wasIn = Holds(old);
   if (wasIn == Holds(now)) return;
   RepaintSelection();
   InvalidateFocusFrame();
   if (!wasIn) {
-    if (old && old->window() == window() && OnEnter) OnEnter(*this);
+    const bool fromWindow = old && old->window() == window();
+    if (fromWindow || !entered_) {
+      entered_ = true;
+      if (OnEnter) OnEnter(*this);
+    }
     return;
   }
   if (!now || now->window() != window()) return;
+  entered_ = false;
   if (editor_) {
     CommitEdit();
     CloseEditor();

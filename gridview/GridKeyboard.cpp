@@ -115,6 +115,14 @@ void TCustomGridView::keyPressEvent(QKeyEvent* event) {
   event->setAccepted(used);
 }
 
+void TCustomGridView::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && OnKeyUp) {
+    int key = VirtualKeyOf(*event);
+    OnKeyUp(*this, key, ShiftStateFromQt(event->modifiers()));
+  }
+  TCustomGridViewControl::keyReleaseEvent(event);
+}
+
 bool TCustomGridView::DialogKey(int key, TShiftState shift) {
   const QWidget* focus = QApplication::focusWidget();
   if (key != VK_RETURN || (focus != this && focus != viewport())) return false;

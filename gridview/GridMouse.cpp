@@ -28,13 +28,15 @@ constexpr int kWheelNotch = 120;
 
 void TCustomGridView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
+  // Whatever the press does, a release must not click a cell pressed before.
+  mouseDownCell_ = {};
+  clickStarted_ = event->button() == Qt::LeftButton;
   const bool acts = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
   // A right press keeps a multi-selection whole, for a context menu on it.
   if (acts && Columns().Count() > 0 && !(event->button() == Qt::RightButton && MultiSelecting())) {
     const TPoint p = PointOf(*event);
     pressPoint_ = QPoint(p.X, p.Y);
     pressCandidate_ = nullptr;
-    mouseDownCell_ = {};
     if (TCustomColumn* column = SizingColumnAt(p)) {
       StartSizing(*column);
     } else {
@@ -55,6 +57,12 @@ void TCustomGridView::mousePressEvent(QMouseEvent* event) {
     }
   }
   TCustomGridViewControl::mousePressEvent(event);
+  NotifyMouseDown(*event, ShiftStateOf(*event));
+}
+
+void TCustomGridView::NotifyMouseDown(const QMouseEvent& event, TShiftState shift) {
+  const TPoint p = PointOf(event);
+  if (OnMouseDown) OnMouseDown(*this, MouseButtonOf(event), shift, p.X, p.Y);
 }
 
 // An open editor is written back (the input row's adds its row); the cell
@@ -90,13 +98,23 @@ void TCustomGridView::PressIndicator(TPoint p, TShiftState shift) {
 
 // --- Release ------------------------------------------------------------------------
 
+// OnClick comes last, so that its handler finds the grid as the click
+// left it.
 void TCustomGridView::mouseReleaseEvent(QMouseEvent* event) {
   TCustomGridViewControl::mouseReleaseEvent(event);
-  if (columnSizing_) {
-    EndSizing();
-    return;
-  }
   const TPoint p = PointOf(*event);
+  if (OnMouseUp) OnMouseUp(*this, MouseButtonOf(*event), ShiftStateOf(*event), p.X, p.Y);
+  const bool clicked = event->button() == Qt::LeftButton && clickStarted_ && viewport()->rect().contains(p.X, p.Y);
+  if (event->button() == Qt::LeftButton) clickStarted_ = false;
+  if (columnSizing_) {
+    EndSizing(true);
+  } else {
+    Release(p, event->button());
+  }
+  if (clicked && OnClick) OnClick(*this);
+}
+
+void TCustomGridView::Release(TPoint p, Qt::MouseButton button) {
   const TGridPart part = HitTest(p);
   const TGridCoord cell = part == gpData ? CellAtPoint(p) : TGridCoord{};
   const bool sameCell = cell == mouseDownCell_;
@@ -110,7 +128,7 @@ void TCustomGridView::mouseReleaseEvent(QMouseEvent* event) {
   }
   pressCandidate_ = nullptr;
   pressPoint_ = {-1, -1};
-  if (event->button() != Qt::LeftButton) return;
+  if (button != Qt::LeftButton) return;
   TCustomColumn* column = ColumnAtX(p.X);
   switch (part) {
     case gpData:
@@ -159,14 +177,23 @@ void TCustomGridView::ToggleSort(TCustomColumn& column) {
 
 void TCustomGridView::mouseMoveEvent(QMouseEvent* event) {
   TCustomGridViewControl::mouseMoveEvent(event);
-  if (Columns().Count() == 0 || Rolling()) return;
   const TPoint p = PointOf(*event);
+  if (OnMouseMove) OnMouseMove(*this, ShiftStateOf(*event), p.X, p.Y);
+  if (Columns().Count() == 0 || Rolling()) return;
   if (columnSizing_) {
-    MoveSizing(p.X);
+    // Without the button the release went elsewhere (a popup took the
+    // mouse): the size is left as it was.
+    if (event->buttons() & Qt::LeftButton) {
+      MoveSizing(p.X);
+    } else {
+      EndSizing(false);
+    }
     return;
   }
   switch (HitTest(p)) {
     case gpData: {
+      // Moved fast from a header, the mouse may skip every point between.
+      SetHotColumn(nullptr);
       const TGridCoord cell = CellAtPoint(p);
       if (cell.Col < 0 || cell.Row < 0 || cell.Row >= RowCount()) {
         HideTextFitHint();
@@ -233,13 +260,14 @@ void TCustomGridView::MoveSizing(int x) {
 
 // Painting again, the grid repaints where lines were drawn or were about
 // to be.
-void TCustomGridView::EndSizing() {
+void TCustomGridView::EndSizing(bool apply) {
+  if (!columnSizing_) return;
   columnSizing_ = false;
   sizingLineFlips_.push_back(sizing_.LeftLine());
   sizingLineFlips_.push_back(sizing_.RightLine());
   for (int x : sizingLineFlips_) InvalidateRegion(QRegion(x, 0, 1, viewport()->height()));
   sizingLineFlips_.clear();
-  sizingColumn_->SetWidth(sizing_.NewWidth());
+  if (apply) sizingColumn_->SetWidth(sizing_.NewWidth());
   sizingColumn_ = nullptr;
 }
 
@@ -252,6 +280,7 @@ void TCustomGridView::FlipSizingLine(int x) {
 
 void TCustomGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && HitTest(PointOf(*event)) == gpData && OnDblClick) OnDblClick(*this);
+  NotifyMouseDown(*event, ShiftStateOf(*event) | ssDouble);
 }
 
 // One line a notch (turns of a touchpad add up to notches), a page with

@@ -309,7 +309,10 @@ void TCustomGridViewControl::PaintHeaders(Canvas& canvas) {
     if (right < 0) continue;
     if (options_ & goHeader) display.DrawHeader(column, Rect(left, 0, right, headerSize_));
     if (options_ & goInput) {
-      display.DrawInputCell(column, Rect(left, input.Top, right, input.Bottom), inputRowActive_, Focused());
+      // In the input row, the keyboard is in one column: only its cell is
+      // highlighted.
+      const bool current = inputRowActive_ && column.Index() == CurrentCol();
+      display.DrawInputCell(column, Rect(left, input.Top, right, input.Bottom), current, Focused());
     }
     if (options_ & goFooter) {
       display.DrawFooterContent(column, Rect(left, footer.Top, right, footer.Bottom), (options_ & goGrid) != 0);

@@ -81,7 +81,9 @@ void TCustomGridViewControl::ScrollDataArea(const TRect& area, int dy) {
   viewport()->scroll(0, dy, QRect(area.Left, area.Top, area.Width(), area.Height()));
 }
 
+// The editor cannot follow its cell out of sight: its text is written, as
+// when the focus leaves.
 void TCustomGridViewControl::ScrollMessage(TScrollBarKind kind, TScrollCode code) {
-  CloseEditor();
+  EndEditing();
   TScrollView::ScrollMessage(kind, code);
 }

@@ -197,11 +197,24 @@ TEST(GridEditing, TypingOpensTheEditorAndEnterEscapeAnArrowOrLeavingTheGridEndIt
   EXPECT_EQ(grid.CurrentRow(), 2);
   EXPECT_TRUE(grid.hasFocus());
 
+  // Left and right move the caret; down writes the text and moves on.
   layers.Type("q");
+  layers.Key(Qt::Key_Left);
+  layers.Type("p");
+  layers.Key(Qt::Key_Right);
+  layers.Type("r");
+  ASSERT_EQ(grid.Editor(), editor);
+  EXPECT_EQ(editor->GetAsText(), "pqr");
   layers.Key(Qt::Key_Down);
   EXPECT_EQ(grid.Editor(), nullptr);
-  EXPECT_EQ(layers.Name(2), "Layer 3");
+  EXPECT_EQ(layers.Name(2), "pqr");
   EXPECT_EQ(grid.CurrentRow(), 3);
+  EXPECT_TRUE(grid.hasFocus());
+  layers.Type("s");
+  layers.Key(Qt::Key_Up);
+  EXPECT_EQ(layers.Name(3), "s");
+  EXPECT_EQ(grid.CurrentRow(), 2);
+  layers.Key(Qt::Key_Down);
 
   layers.Type("zz");
   layers.events.clear();
@@ -226,64 +239,122 @@ TEST(GridEditing, AClickOnTheCurrentCellOfAnEditableColumnOpensItsEditorWithTheT
   EXPECT_EQ(layers.Name(0), "Layer 1");
 }
 
-TEST(GridEditing, ScrollingResizingAndRowChangesCloseTheEditorWithoutWriting) {
+// A scroll or a resize takes the cell away from the editor: the typed text
+// is written, as when the focus leaves. Row changes drop it, their rows
+// being no longer where the editor was opened.
+TEST(GridEditing, ScrollingAndResizingWriteTheEditorRowChangesCloseItWithoutWriting) {
   struct Case {
     const char* what;
     std::function<void(TGridView&)> action;
+    bool written;
   };
   const Case cases[] = {
-      {"a scroll", [](TGridView& g) { g.ScrollMessage(sbVertical, TScrollCode::LineDown); }},
-      {"a resize", [](TGridView& g) { g.resize(g.width() + 10, g.height()); }},
-      {"Clear", [](TGridView& g) { g.Clear(); }},
-      {"DeleteRow", [](TGridView& g) { g.DeleteRow(0); }},
-      {"InsertRow", [](TGridView& g) { g.InsertRow(0); }},
-      {"MoveRow", [](TGridView& g) { g.MoveRow(0, 4); }},
+      {"a scroll", [](TGridView& g) { g.ScrollMessage(sbVertical, TScrollCode::LineDown); }, true},
+      {"a horizontal scroll", [](TGridView& g) { g.ScrollMessage(sbHorizontal, TScrollCode::LineDown); }, true},
+      {"a resize", [](TGridView& g) { g.resize(g.width() + 10, g.height()); }, true},
+      {"rows bringing up the vertical bar", [](TGridView& g) { g.AddRows(20); }, true},
+      {"Clear", [](TGridView& g) { g.Clear(); }, false},
+      {"DeleteRow", [](TGridView& g) { g.DeleteRow(0); }, false},
+      {"InsertRow", [](TGridView& g) { g.InsertRow(0); }, false},
+      {"MoveRow", [](TGridView& g) { g.MoveRow(0, 4); }, false},
   };
   for (const Case& c : cases) {
     LayerWindow layers;
     layers.grid.BeginEdit(kName, 1, "typed");
     ASSERT_NE(layers.grid.Editor(), nullptr);
+    layers.events.clear();
     c.action(layers.grid);
     EXPECT_EQ(layers.grid.Editor(), nullptr) << c.what;
     EXPECT_EQ(layers.grid.EditCell(), TGridCoord{}) << c.what;
-    for (int row = 0; row < layers.grid.RowCount(); ++row) EXPECT_NE(layers.Name(row), "typed") << c.what;
-    EXPECT_EQ(layers.Events().find("accept"), std::string::npos) << c.what;
+    if (c.written) {
+      EXPECT_EQ(layers.Name(1), "typed") << c.what;
+      EXPECT_EQ(layers.Events(), "accept 2,1 typed | change 2,1 | after 2,1 typed") << c.what;
+    } else {
+      for (int row = 0; row < layers.grid.RowCount(); ++row) EXPECT_NE(layers.Name(row), "typed") << c.what;
+      EXPECT_EQ(layers.Events().find("accept"), std::string::npos) << c.what;
+    }
   }
 }
+
+// Twenty rows of one wide column in a small grid with an indicator.
+struct WideGrid {
+  WideGrid() {
+    grid.SetOptions(goHeader | goGrid | goIndicator);
+    auto column = std::make_unique<TTextualColumn>();
+    column->SetOptions(column->Options() | coEditing);
+    column->SetWidth(400);
+    grid.Columns().Add(std::move(column));
+    grid.resize(200, 150);
+    grid.AddRows(20);
+    grid.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.hasFocus(); }));
+  }
+  TGridView grid;
+};
 
 // Scrolled so that the cell starts under the indicator column, the editor
 // starts where the data area does.
 TEST(GridEditing, TheEditorNeverReachesOverTheIndicator) {
-  TGridView grid;
-  grid.SetOptions(goHeader | goGrid | goIndicator);
-  auto column = std::make_unique<TTextualColumn>();
-  column->SetOptions(column->Options() | coEditing);
-  column->SetWidth(400);
-  grid.Columns().Add(std::move(column));
-  grid.resize(200, 150);
-  grid.AddRows(20);
-  grid.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  WideGrid wide;
+  TGridView& grid = wide.grid;
   grid.BeginEdit(0, 1, {});
   TCellEditor* editor = grid.Editor();
   ASSERT_NE(editor, nullptr);
   TRect cell = grid.CellRect(0, 1);
   EXPECT_EQ(editor->geometry(), QRect(cell.Left + 1, cell.Top + 1, cell.Width() - 2, cell.Height() - 2));
 
-  grid.CloseEditor();
   grid.HorzScrollBar().SetPosition(30);
-  grid.BeginEdit(0, 1, {});
+  grid.SetRowSize(grid.RowSize() + 2);
+  ASSERT_EQ(grid.Editor(), editor);
   cell = grid.CellRect(0, 1);
   ASSERT_LT(cell.Left, TGridGeometry::kIndicatorWidth);
   EXPECT_EQ(editor->geometry().left(), TGridGeometry::kIndicatorWidth);
   EXPECT_EQ(editor->geometry().right(), cell.Right - 2);
+}
 
-  // A cell above the view: the editor stays open, out of sight.
-  grid.CloseEditor();
+// Typing into a current cell scrolled out of sight brings it into view, so
+// that no character goes unseen or astray; a cell carried out of sight
+// while edited has its text written.
+TEST(GridEditing, TheEditedCellIsAlwaysInSight) {
+  struct Case {
+    const char* what;
+    int row;
+    int top;
+    int horizontal;
+  };
+  const Case cases[] = {
+      {"above the view", 1, 10, 0},
+      {"below the view", 18, 0, 0},
+      {"left of the view", 3, 0, 300},
+  };
+  for (const Case& c : cases) {
+    WideGrid wide;
+    TGridView& grid = wide.grid;
+    grid.SetCurrentRow(c.row);
+    grid.VertScrollBar().SetPosition(c.top);
+    grid.HorzScrollBar().SetPosition(c.horizontal);
+    for (char ch : std::string("abc")) QTest::keyClick(QApplication::focusWidget(), ch);
+    TCellEditor* editor = grid.Editor();
+    ASSERT_NE(editor, nullptr) << c.what;
+    EXPECT_EQ(editor->GetAsText(), "abc") << c.what;
+    EXPECT_TRUE(editor->isVisible()) << c.what;
+    EXPECT_TRUE(grid.viewport()->rect().contains(editor->geometry().topLeft())) << c.what;
+    EXPECT_GE(editor->geometry().top(), grid.Geometry().DataArea().Top) << c.what;
+    EXPECT_GE(editor->geometry().left(), TGridGeometry::kIndicatorWidth) << c.what;
+  }
+
+  WideGrid wide;
+  TGridView& grid = wide.grid;
+  grid.BeginEdit(0, 2, "typed");
+  ASSERT_NE(grid.Editor(), nullptr);
   grid.VertScrollBar().SetPosition(5);
-  grid.BeginEdit(0, 2, {});
-  EXPECT_EQ(grid.Editor(), editor);
-  EXPECT_FALSE(editor->isVisible());
+  grid.SetRowSize(grid.RowSize() + 2);
+  EXPECT_EQ(grid.Editor(), nullptr);
+  EXPECT_EQ(grid.GetCellText(0, 2), "typed");
 }
 
 // The input row above the rows: typed into, each Enter adds a row of the
@@ -330,6 +401,116 @@ TEST(GridEditing, TheInputRowAddsARowForEachEnter) {
   EXPECT_EQ(grid.Editor(), nullptr);
   EXPECT_FALSE(name.InputActive());
   EXPECT_EQ(added, 3);
+}
+
+// Rows added by Enter in the input row bring up the vertical bar; its
+// editor stays open for the next row and nothing typed is lost.
+TEST(GridEditing, TheInputRowStaysOpenWhenItsRowsBringUpTheVerticalBar) {
+  LayerWindow layers;
+  TGridView& grid = layers.grid;
+  grid.SetOptions(grid.Options() | goInput);
+  grid.SelectCell(kName, 0, 0);
+  layers.Key(Qt::Key_Up);
+  ASSERT_FALSE(grid.VertScrollBar().Visible());
+  for (int i = 0; i < 20 && !grid.VertScrollBar().Visible(); ++i) {
+    const QString name = QString("Row%1").arg(i);
+    layers.Type(name);
+    layers.Key(Qt::Key_Return);
+    ASSERT_NE(grid.Editor(), nullptr) << i;
+    EXPECT_EQ(layers.Name(grid.RowCount() - 1), name.toStdString());
+  }
+  ASSERT_TRUE(grid.VertScrollBar().Visible());
+  TCellEditor* editor = grid.Editor();
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->hasFocus());
+  const TRect input = grid.Geometry().InputRect();
+  EXPECT_TRUE(input.Top <= editor->y() && editor->geometry().right() < grid.viewport()->width());
+  layers.Type("Last");
+  layers.Key(Qt::Key_Return);
+  EXPECT_EQ(layers.Name(grid.RowCount() - 1), "Last");
+}
+
+// The grid that has the focus as its window first shows is entered; coming
+// back from another window is not entering again.
+TEST(GridFocus, TheGridFocusedAsItsWindowFirstShowsIsEnteredOnce) {
+  QWidget window;
+  TGridView grid{&window};
+  QLineEdit other{&window};
+  grid.setGeometry(0, 0, 200, 100);
+  other.setGeometry(0, 110, 100, 20);
+  std::string log;
+  grid.OnEnter = [&](TCustomGridViewControl&) { log += "enter "; };
+  grid.OnExit = [&](TCustomGridViewControl&) { log += "exit "; };
+  grid.setFocus();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTRY_VERIFY(grid.Focused());
+  EXPECT_EQ(log, "enter ");
+
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTRY_VERIFY(grid.Focused());
+  EXPECT_EQ(log, "enter ");
+
+  other.setFocus();
+  QTRY_VERIFY(other.hasFocus());
+  grid.setFocus();
+  QTRY_VERIFY(grid.Focused());
+  EXPECT_EQ(log, "enter exit enter ");
+}
+
+// A key press handler that clears the key leaves the grid nothing to do
+// with it: no editor, no check box toggled, no move by Enter.
+TEST(GridEditing, AKeyPressHandlerThatClearsTheKeySwallowsIt) {
+  struct Case {
+    const char* what;
+    int col;
+    Qt::Key key;
+    std::function<bool(LayerWindow&)> acted;
+  };
+  const Case cases[] = {
+      {"a character on an editable column", kName, Qt::Key_X,
+       [](LayerWindow& l) { return l.grid.Editor() != nullptr; }},
+      {"space on a check box", kVisible, Qt::Key_Space, [](LayerWindow& l) { return !l.Visible(2); }},
+      {"Enter", kName, Qt::Key_Return, [](LayerWindow& l) { return l.grid.CurrentRow() == 3; }},
+  };
+  for (const bool swallow : {false, true}) {
+    for (const Case& c : cases) {
+      LayerWindow layers;
+      layers.grid.SetWantReturns(true);
+      layers.grid.SelectCell(c.col, 2, 0);
+      layers.grid.OnKeyPress = [swallow](TCustomGridViewControl&, char16_t& key) {
+        if (swallow) key = 0;
+      };
+      layers.Key(c.key);
+      EXPECT_EQ(c.acted(layers), !swallow) << c.what << (swallow ? ", swallowed" : "");
+    }
+  }
+}
+
+// Refused by OnInputAccept, the input row adds nothing and keeps what was
+// typed.
+TEST(GridEditing, ARefusedInputRowAddsNoRowAndKeepsItsText) {
+  LayerWindow layers;
+  TGridView& grid = layers.grid;
+  grid.SetOptions(grid.Options() | goInput);
+  int added = 0;
+  grid.OnInputAccept = [](TCustomGridViewControl&, bool& accept) { accept = false; };
+  grid.OnInputAdded = [&](TCustomGridViewControl&) { ++added; };
+  grid.SelectCell(kName, 0, 0);
+  layers.Key(Qt::Key_Up);
+  layers.Type("Rocks");
+  layers.Key(Qt::Key_Return);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(grid.Columns().Items(kName).InputText(), "Rocks");
+  ASSERT_NE(grid.Editor(), nullptr);
+  EXPECT_EQ(grid.Editor()->GetAsText(), "Rocks");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,11 @@ TEST_F(GridInteractionTest, LeavingAndDeactivationEndTheHoverLookAndEveryPress) 
   const TCustomColumn& x = grid.Columns().Items(kX);
   MoveTo(grid, {x.ColumnLeft() + 10, 6});
   EXPECT_TRUE(grid.HeaderHot(x));
+  // Straight from the header into the rows.
+  MoveTo(grid, Inside(grid, kX, 0));
+  EXPECT_FALSE(grid.HeaderHot(x));
+  MoveTo(grid, {x.ColumnLeft() + 10, 6});
+  EXPECT_TRUE(grid.HeaderHot(x));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(grid.viewport(), &leave);
   EXPECT_FALSE(grid.HeaderHot(x));
@@ -279,6 +285,132 @@ TEST_F(GridInteractionTest, LeavingAndDeactivationEndTheHoverLookAndEveryPress) 
   EXPECT_EQ(grid.MouseDownCell(), TGridCoord{});
   Release(grid, Inside(grid, kX, 4));
   EXPECT_EQ(Log().find("click 1,4"), std::string::npos);
+}
+
+// A press the grid does not act on still starts a new click: its release
+// never makes a cell click of an earlier press.
+TEST_F(GridInteractionTest, OnlyAPressOnTheSameCellMakesItsReleaseACellClick) {
+  struct Case {
+    const char* what;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers lastClick;
+  };
+  const Case cases[] = {
+      {"a middle press", Qt::MiddleButton, {}},
+      {"a right press kept off a multi-selection", Qt::RightButton, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    Click(grid, Inside(grid, kX, 2), Qt::LeftButton, c.lastClick);
+    Log();
+    Press(grid, Inside(grid, kX, 6), c.button);
+    Release(grid, Inside(grid, kX, 2), c.button);
+    EXPECT_EQ(Log(), "") << c.what;
+  }
+}
+
+// A column being sized when the mouse is taken away keeps its width; the
+// release that comes later sizes nothing.
+TEST_F(GridInteractionTest, SizingEndsWithoutAWidthWhenItsReleaseIsLost) {
+  struct Case {
+    const char* what;
+    std::function<void()> interruption;
+  };
+  const Case cases[] = {
+      {"the program deactivated", [] { emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive); }},
+      {"a move without the button", [this] { MoveTo(grid, {5, 6}); }},
+  };
+  TCustomColumn& column = grid.Columns().Items(kX);
+  for (const Case& c : cases) {
+    const int width = column.Width();
+    const TPoint border{column.ColumnLeft() + width - 1, 6};
+    Press(grid, border);
+    MoveTo(grid, {border.X + 30, 6}, Qt::LeftButton);
+    c.interruption();
+    Release(grid, {border.X + 30, 6});
+    EXPECT_EQ(column.Width(), width) << c.what;
+  }
+}
+
+// The plain mouse and key events reach their handlers: a press after the
+// grid selected, a release before it clicks, OnClick last; a held key lets
+// go once.
+TEST_F(GridInteractionTest, TheMouseAndKeyEventsReachTheirHandlersAroundTheGridsOwn) {
+  const char* buttons[] = {"left", "right", "middle"};
+  grid.OnMouseDown = [&](TCustomGridViewControl&, TMouseButton b, TShiftState shift, int x, int y) {
+    log.push_back(std::string("down ") + buttons[b] + ((shift & ssDouble) ? " double" : "") + " at " + Coord(x, y));
+  };
+  grid.OnMouseUp = [&](TCustomGridViewControl&, TMouseButton b, TShiftState, int x, int y) {
+    log.push_back(std::string("up ") + buttons[b] + " at " + Coord(x, y));
+  };
+  grid.OnMouseMove = [&](TCustomGridViewControl&, TShiftState shift, int x, int y) {
+    log.push_back(std::string("move") + ((shift & ssLeft) ? " dragging" : "") + " to " + Coord(x, y));
+  };
+  grid.OnClick = [&](TCustomGridViewControl& sender) {
+    log.push_back("OnClick at row " + std::to_string(sender.CurrentRow()));
+  };
+  grid.OnKeyUp = [&](TCustomGridViewControl&, int& key, TShiftState) { log.push_back("key up " + std::to_string(key)); };
+  const TPoint cell = Inside(grid, kX, 2);
+  const std::string at = " at " + Coord(cell.X, cell.Y);
+
+  Click(grid, cell);
+  EXPECT_EQ(Log(), "select 1,2 | down left" + at + " | up left" + at + " | click 1,2 | OnClick at row 2");
+  Click(grid, Inside(grid, kX, 4), Qt::RightButton);
+  EXPECT_EQ(Log(), "select 1,4 | down right at " + Coord(Inside(grid, kX, 4).X, Inside(grid, kX, 4).Y) +
+                       " | up right at " + Coord(Inside(grid, kX, 4).X, Inside(grid, kX, 4).Y) + " | click 1,4");
+  DoubleClick(grid, cell);
+  EXPECT_EQ(Log(), "select 1,2 | down left" + at + " | up left" + at + " | click 1,2 | OnClick at row 2" +
+                       " | double click | down left double" + at + " | up left" + at + " | click 1,2");
+  MoveTo(grid, {30, 60}, Qt::LeftButton);
+  EXPECT_EQ(Log(), "move dragging to 30,60");
+  // Released outside the grid, a press is no click.
+  Press(grid, cell);
+  Release(grid, {-5, cell.Y});
+  EXPECT_EQ(Log().find("OnClick"), std::string::npos);
+
+  QTest::keyPress(&grid, Qt::Key_Down);
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(&grid, &repeat);
+  QTest::keyRelease(&grid, Qt::Key_Down);
+  EXPECT_EQ(Log(), "select 1,3 | key up 40");
+}
+
+// Left, Right and Enter moving sideways go to the nearest visible column
+// in display order, and nowhere at either end.
+TEST(GridSideways, MovesSkipHiddenColumnsAndFollowTheDisplayOrder) {
+  struct Case {
+    const char* what;
+    bool hideX;
+    bool yBeforeX;  // moved there by the user
+    int from;
+    Qt::Key key;
+    TSelectionMoveDirection direction;
+    int to;
+  };
+  const Case cases[] = {
+      {"Right past a hidden column", true, false, kLabel, Qt::Key_Right, mdDown, kY},
+      {"Left past a hidden column", true, false, kY, Qt::Key_Left, mdDown, kLabel},
+      {"Right to a column moved forward", false, true, kLabel, Qt::Key_Right, mdDown, kY},
+      {"Right from a column moved forward", false, true, kY, Qt::Key_Right, mdDown, kX},
+      {"Left at the first column", false, false, kLabel, Qt::Key_Left, mdDown, kLabel},
+      {"Enter with mdRight past a hidden column", true, false, kLabel, Qt::Key_Return, mdRight, kY},
+      {"Enter with mdLeft in display order", false, true, kX, Qt::Key_Return, mdLeft, kY},
+      {"Enter with mdLeft at the first column", false, false, kLabel, Qt::Key_Return, mdLeft, kLabel},
+  };
+  for (const Case& c : cases) {
+    TGridView grid;
+    SetUpAsDataTable(grid, CsucsTabla);
+    grid.SetWantReturns(true);
+    grid.SetSelectionMoveDirection(c.direction);
+    grid.AddRows(5);
+    grid.Columns().Items(kX).SetVisible(!c.hideX);
+    if (c.yBeforeX) grid.Columns().Move(grid.Columns().PlaceOf(grid.Columns().Items(kY)), 1);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.SelectCell(c.from, 2, 0);
+    QTest::keyClick(&grid, c.key);
+    EXPECT_EQ(grid.CurrentCol(), c.to) << c.what;
+    EXPECT_EQ(grid.CurrentRow(), 2) << c.what;
+  }
 }
 
 TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowTheirColumnsCursor) {

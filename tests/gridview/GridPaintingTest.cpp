@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gridview/GraphicsProvider.h"
 #include "gridview/TextualEditor.h"
 #include "gridview/core/ColorMixing.h"
+#include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/RecordingGrid.h"
@@ -195,6 +197,23 @@ TEST_F(GridPaintingTest, InputRowFooterAndIndicatorCornersBesideTheColumns) {
   }
 }
 
+// In the input row only the current column's cell is highlighted.
+TEST_F(GridPaintingTest, TheInputRowHighlightsTheCurrentColumnsCell) {
+  grid.SetOptions(grid.Options() | goInput);
+  Focus();
+  grid.SetInputRowActive(true);
+  grid.SelectCell(kName, grid.CurrentRow(), 0);
+  const int top = grid.Geometry().InputRect().Top + 3;
+  const TColor highlight = ColorToRGB(clHighlight);
+  QImage image = Picture();
+  EXPECT_EQ(At(image, {grid.CellRect(kName, 0, gpInput).Left + 3, top}), highlight);
+  EXPECT_NE(At(image, {grid.CellRect(kNumber, 0, gpInput).Left + 3, top}), highlight);
+  grid.SelectCell(kNumber, grid.CurrentRow(), 0);
+  image = Picture();
+  EXPECT_NE(At(image, {grid.CellRect(kName, 0, gpInput).Left + 3, top}), highlight);
+  EXPECT_EQ(At(image, {grid.CellRect(kNumber, 0, gpInput).Left + 3, top}), highlight);
+}
+
 TEST_F(GridPaintingTest, AnEditorInsideTheGridKeepsItFocused) {
   TTextualEditor editor(grid.viewport());
   editor.show();
@@ -227,6 +246,94 @@ TEST_F(GridPaintingTest, SelectionColoursFollowTheAppearanceOptions) {
     EXPECT_EQ(grid.GetCellBackground(kName, 2), c.selected) << int(c.options) << " " << c.focused;
     EXPECT_EQ(grid.GetCellBackground(kName, 3), clYellow);
   }
+}
+
+// The pixels of the cell's inside that differ from its background, and
+// how many of them are of the colour (give or take antialiasing).
+struct Ink {
+  int pixels = 0;
+  int inColour = 0;
+};
+Ink InkIn(const QImage& image, const TRect& cell, TColor background, TColor colour) {
+  const QColor want = ToQColor(colour);
+  Ink ink;
+  for (int y = cell.Top + 2; y < cell.Bottom - 2; ++y) {
+    for (int x = cell.Left + 1; x < cell.Right - 1; ++x) {
+      if (PixelAt(image, x, y) == background) continue;
+      ++ink.pixels;
+      const QColor c(image.pixel(x, y));
+      const int distance = std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                           std::abs(c.blue() - want.blue());
+      if (distance < 60) ++ink.inColour;
+    }
+  }
+  return ink;
+}
+
+// The text of a selected row is in HighlightedTextColor, whose change
+// repaints the selection; bold with aoBoldTextSelection. aoHideFocus
+// leaves the focus frame out.
+TEST_F(GridPaintingTest, SelectedTextColourBoldnessAndTheFocusFrameFollowTheOptions) {
+  Focus();
+  Forget();
+  grid.SetHighlightedTextColor(clRed);
+  QRegion repainted;
+  for (const QRegion& r : grid.invalidated) repainted += r;
+  const TRect row = grid.Geometry().RowRect(2);
+  EXPECT_TRUE(repainted.contains(QRect(row.Left, row.Top, row.Width(), row.Height())));
+
+  struct Case {
+    TAppearanceOptions options;
+    bool bold;
+    bool frame;
+  };
+  const Case cases[] = {
+      {aoAlphaBlendedSelection, false, true},
+      {aoAlphaBlendedSelection | aoBoldTextSelection, true, true},
+      {aoAlphaBlendedSelection | aoHideFocus, false, false},
+  };
+  const TColor background = MixColors(kTableColor, clHighlight, 0.25);
+  int plainInk = 0;
+  for (const Case& c : cases) {
+    grid.SetAppearanceOptions(c.options);
+    const QImage image = Picture();
+    const Ink selected = InkIn(image, grid.CellRect(kName, 2), background, clRed);
+    const Ink other = InkIn(image, grid.CellRect(kName, 1), kTableColor, clRed);
+    ASSERT_GT(selected.pixels, 0) << int(c.options);
+    EXPECT_GT(selected.inColour * 2, selected.pixels) << int(c.options);
+    EXPECT_EQ(other.inColour, 0) << int(c.options);
+    if (c.options == aoAlphaBlendedSelection) plainInk = selected.pixels;
+    if (c.bold) {
+      EXPECT_GT(selected.pixels, plainInk) << int(c.options);
+    }
+    EXPECT_EQ(At(image, {0, row.Top + 5}) == ColorToRGB(clHighlight), c.frame) << int(c.options);
+  }
+}
+
+// Rows measured by OnMeasuringRowHeight: painted, hit and counted at the
+// heights the handler gives.
+TEST_F(GridPaintingTest, RowsTakeTheHeightsTheHandlerMeasures) {
+  grid.OnMeasuringRowHeight = [](TCustomGridViewControl&, int row, int& height) {
+    if (row == 1) height = 40;
+  };
+  grid.SetRowSelected(2, false);
+  grid.SetRowSelected(1, true);
+  grid.SetCurrentRow(1);
+  Focus();
+  const TRect row1 = grid.Geometry().RowRect(1);
+  EXPECT_EQ(grid.CellRect(kName, 1).Height(), 40);
+  EXPECT_EQ(grid.CellRect(kName, 2).Top, row1.Bottom);
+  EXPECT_EQ(grid.CellAtPoint({grid.CellRect(kName, 1).Left + 5, row1.Top + 35}), (TGridCoord{kName, 1}));
+  EXPECT_EQ(grid.CellAtPoint({grid.CellRect(kName, 1).Left + 5, row1.Bottom + 3}), (TGridCoord{kName, 2}));
+  const QImage image = Picture();
+  const TColor selected = MixColors(kTableColor, clHighlight, 0.25);
+  const int x = grid.CellRect(kName, 1).Right - 4;
+  EXPECT_EQ(At(image, {x, row1.Top + 35}), selected);
+  EXPECT_EQ(At(image, {x, row1.Bottom + 5}), ColorToRGB(clYellow));
+  EXPECT_EQ(At(image, {x, grid.CellRect(kName, 4).Top + 5}), kTableColor);
+  const int unmeasured = grid.VisibleRowCount();
+  grid.OnMeasuringRowHeight = nullptr;
+  EXPECT_GT(grid.VisibleRowCount(), unmeasured);
 }
 
 TEST_F(GridPaintingTest, ClassicCheckBoxesWithTheirTick) {
