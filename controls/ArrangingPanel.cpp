@@ -334,7 +334,7 @@ void TVcPanel::DrawCaption(Canvas& canvas) {
   const int inset = borderWidth_ + bevels;
   const TRect inside = InflateRect(Rect(0, 0, width(), height()), -inset, -inset);
   unsigned flags = DT_EXPANDTABS | (multiLine_ ? DT_WORDBREAK : DT_SINGLELINE);
-  flags |= alignment_ == taLeftJustify ? DT_LEFT : alignment_ == taRightJustify ? DT_RIGHT : DT_CENTER;
+  flags |= AlignmentTextFlag(alignment_);
   if (layoutDirection() == Qt::RightToLeft) flags |= DT_RTLREADING;
   canvas.Font = TFont(font(), isEnabled() ? clWindowText : clGrayText);
   canvas.Brush.Style = bsClear;

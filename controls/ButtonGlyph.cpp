@@ -56,7 +56,7 @@ void TVcxButtonGlyph::GlyphChanged(std::optional<TColor> transparentColor) {
   ReleaseImages();
   if (glyph_.height() > 0) {
     // A bitmap's transparent colour is its bottom-left pixel unless given.
-    transparentColor_ = transparentColor.value_or(PixelColor(glyph_, 0, glyph_.height() - 1));
+    transparentColor_ = transparentColor.value_or(TransparentColorOf(glyph_));
     SetNumGlyphs(NumGlyphsOfBitmap(glyph_.width(), glyph_.height(), numGlyphs_));
   }
   if (OnChange) OnChange();
@@ -176,17 +176,11 @@ void TVcxButtonGlyph::DrawCaption(Canvas& canvas, const QString& caption, TRect 
                                   unsigned textFlags) {
   canvas.Brush.Style = bsClear;
   const unsigned flags = textFlags | DT_VCENTER | (WordWrap ? DT_WORDBREAK : 0);
-  if (state != bsDisabled) {
+  if (state == bsDisabled) {
+    canvas.DrawEmbossedText(caption, rect, flags);
+  } else {
     canvas.DrawText(caption, rect, flags);
-    return;
   }
-  const TColor own = canvas.Font.Color;
-  TRect raised = OffsetRect(rect, 1, 1);
-  canvas.Font.Color = clBtnHighlight;
-  canvas.DrawText(caption, raised, flags);
-  canvas.Font.Color = clBtnShadow;
-  canvas.DrawText(caption, rect, flags);
-  canvas.Font.Color = own;
 }
 
 void TVcxButtonGlyph::DrawDropDownMark(Canvas& canvas, TPoint at, TButtonState state) {

@@ -8,6 +8,7 @@
 #include "controls/core/buttons/ColorButtonGeometry.h"
 #include "platform/Edges.h"
 #include "platform/FrameControls.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void TVcCustomOfficeColorButton::PlaceForm() {
   const QPoint anchor = mainButton_->mapToGlobal(QPoint(0, 0));
   const QRect screen = this->screen()->geometry();
   const TPoint at = PlaceDropDown({anchor.x(), anchor.y()}, height(), colorsForm_->width(), colorsForm_->height(),
-                                  Bounds(screen.x(), screen.y(), screen.width(), screen.height()));
+                                  ToTRect(screen));
   colorsForm_->move(at.X, at.Y);
   colorsForm_->ClearDragged();
 }

@@ -20,13 +20,7 @@ void TVcRollOutImageOptions::SetOffset(int offset) {
 }
 
 void TVcRollOutImageOptions::SetImages(ImageList* images) {
-  if (images == images_) return;
-  QObject::disconnect(imagesLink_);
-  images_ = images;
-  if (images) {
-    imagesLink_ = QObject::connect(images, &ImageList::Changed, [this] { Changed(); });
-  }
-  Changed();
+  if (images_.SetImages(images)) Changed();
 }
 
 void TVcRollOutImageOptions::SetIndexCollapsed(int index) {

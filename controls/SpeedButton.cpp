@@ -1,10 +1,9 @@
 #include "controls/SpeedButton.h"
 
-#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "controls/HoverTests.h"
 #include "controls/SpeedButtonActionLinks.h"
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
@@ -194,11 +193,9 @@ void TVcCustomSpeedButton::SetWordWrap(bool wrap) {
 }
 
 void TVcCustomSpeedButton::Click() {
-  // The dialog ends after OnClick, unless the handler took the result back.
-  if (modalResult_ != mrNone) SetFormModalResult(this, modalResult_);
-  const QPointer<QWidget> form = window();
-  if (OnClick) OnClick(this);
-  if (form && modalResult_ != mrNone) EndModalForm(form);
+  ClickWithModalResult(*this, modalResult_, [this] {
+    if (OnClick) OnClick(this);
+  });
 }
 
 void TVcCustomSpeedButton::Loaded() {
@@ -311,16 +308,6 @@ void TVcCustomSpeedButton::RepeatTick() {
     Click();
   } else {
     repeatTimer_->Stop();
-  }
-}
-
-void TVcCustomSpeedButton::CheckHover() {
-  const bool hovered = isEnabled() && QApplication::widgetAt(QCursor::pos()) == this && IsForegroundTask();
-  if (hovered == MouseInControl()) return;
-  if (hovered) {
-    MouseEnter(nullptr);
-  } else {
-    MouseLeave(nullptr);
   }
 }
 

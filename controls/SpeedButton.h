@@ -158,7 +158,6 @@ class TVcCustomSpeedButton : public TVcGraphicControl, public TActionClient {
   void LeftButtonUp(TPoint at);
   void ShowDropDownMenu(TPoint at);
   void ButtonPressed(int group, const TVcCustomSpeedButton& sender);
-  void CheckHover();
   void RepeatTick();
   void SettleState();
   void PaintThemed(Canvas& canvas, bool drawMark, TButtonState imageState);

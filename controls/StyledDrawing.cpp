@@ -8,12 +8,11 @@
 #include "controls/core/appearance/GradientStripes.h"
 #include "controls/core/appearance/TextRelief.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
 bool DeviceShowsGradients(Canvas& canvas) { return canvas.Painter().device()->depth() >= 16; }
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 TColor BevelColor(TBevelLineColor color) {
   switch (color) {
@@ -137,9 +136,7 @@ void DrawGlyph(Canvas& canvas, const QImage& bitmap, const TRect& rect, int x, i
   const int left = rect.Left + x;
   const int top = rect.Top + y;
   if (state == fdsDisabled) {
-    const QImage shape = MaskOf(picture, transparentColor);
-    canvas.DrawMaskInColor(left + 1, top + 1, shape, clBtnHighlight);
-    canvas.DrawMaskInColor(left, top, shape, clBtnShadow);
+    canvas.DrawEmbossedMask(left, top, MaskOf(picture, transparentColor));
   } else if (transparent) {
     canvas.DrawTransparent(left, top, picture, transparentColor);
   } else {

@@ -99,11 +99,7 @@ void XPDrawCaption(const QWidget* control, Canvas& canvas, const QString& captio
     canvas.DrawText(text, rect, flags);
     return;
   }
-  TRect embossed = OffsetRect(rect, 1, 1);
-  canvas.Font.Color = clBtnHighlight;
-  canvas.DrawText(text, embossed, flags);
-  canvas.Font.Color = clBtnShadow;
-  canvas.DrawText(text, rect, flags);
+  canvas.DrawEmbossedText(text, rect, flags);
 }
 
 void XPPlaceCaption(const QWidget* control, Canvas& canvas, const QString& caption, const TFont& font, bool enabled,

@@ -1,0 +1,8 @@
+#pragma once
+#include <QRect>
+
+#include "platform/core/Geometry.h"
+
+// Rectangles between the class library's (right and bottom exclusive) and Qt's.
+inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+inline TRect ToTRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
