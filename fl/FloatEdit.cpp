@@ -72,7 +72,7 @@ void TflCustomFlatFloatEdit::DoExit() {
   TflCustomFlatEdit::DoExit();
   const ExitDecision decision = DecideExit(typed, Format());
   if (!decision.Accepted) {
-    if (OnError) OnError(*this);
+    if (OnError) OnError(this);
     SetValue(oldValue_);
     selectAll();
     // Taking the focus back inside the focus change would fight the control

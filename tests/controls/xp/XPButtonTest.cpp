@@ -151,14 +151,17 @@ TEST(XPButton, FacesOfTheDrawStates) {
 }
 
 // A 10 x 10 red square on magenta, whose bottom-left colour makes it transparent.
-QImage RedSquare() {
+// A square of one colour inside a magenta (transparent) border.
+QImage Square(QRgb color) {
   QImage glyph(10, 10, QImage::Format_RGB32);
   glyph.fill(qRgb(255, 0, 255));
   for (int y = 1; y < 9; ++y) {
-    for (int x = 1; x < 9; ++x) glyph.setPixel(x, y, qRgb(200, 0, 0));
+    for (int x = 1; x < 9; ++x) glyph.setPixel(x, y, color);
   }
   return glyph;
 }
+QImage RedSquare() { return Square(qRgb(200, 0, 0)); }
+QImage BlueSquare() { return Square(qRgb(0, 0, 200)); }
 
 // The bounding box of the pixels of one colour; nullopt when there are none.
 std::optional<QRect> BoxOf(const QImage& picture, TColor color) {
@@ -294,7 +297,7 @@ TEST(XPButton, ActionsDriveTheButton) {
   images.AddMasked(RedSquare(), RGB(255, 0, 255));
   TAction action;
   action.setText("&Run");
-  auto* button = new TVcXPButton(form.window.get());
+  auto* button = new PaintCounting<TVcXPButton>(form.window.get());
   int runs = 0;
   action.OnExecute = [&](QObject* sender) {
     ++runs;
@@ -310,6 +313,11 @@ TEST(XPButton, ActionsDriveTheButton) {
   action.SetImageIndex(0);
   EXPECT_EQ(button->ImageIndex(), 0);
   EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(200, 0, 0)));
+  button->paints = 0;
+  images.Replace(0, BlueSquare(), MaskOf(BlueSquare(), RGB(255, 0, 255)));
+  XPTestWindow::Settle();
+  EXPECT_GT(button->paints, 0) << "a change of the action's list repaints";
+  EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(0, 0, 200)));
   action.SetImageIndex(5);
   EXPECT_FALSE(BoxOf(button->grab().toImage(), RGB(200, 0, 0))) << "an index outside the list shows Glyph";
 
@@ -329,13 +337,9 @@ TEST(XPButton, ActionsDriveTheButton) {
 // when tied (while loading only into a button without an index of its own),
 // and with every later change, which the button shows.
 TEST(XPButton, TheActionLinkCarriesTheImageIndex) {
-  QImage blueSquare = RedSquare();
-  for (int y = 1; y < 9; ++y) {
-    for (int x = 1; x < 9; ++x) blueSquare.setPixel(x, y, qRgb(0, 0, 200));
-  }
   ImageList images(10, 10);
   images.AddMasked(RedSquare(), RGB(255, 0, 255));
-  images.AddMasked(blueSquare, RGB(255, 0, 255));
+  images.AddMasked(BlueSquare(), RGB(255, 0, 255));
   const struct {
     const char* name;
     bool loading;
@@ -353,7 +357,7 @@ TEST(XPButton, TheActionLinkCarriesTheImageIndex) {
     TAction action;
     action.SetImages(&images);
     action.SetImageIndex(0);
-    auto* button = new TVcXPButton(form.window.get());
+    auto* button = new PaintCounting<TVcXPButton>(form.window.get());
     button->resize(100, 30);
     button->SetImageIndex(c.ownIndex);
     if (c.loading) button->BeginLoad();
@@ -363,8 +367,11 @@ TEST(XPButton, TheActionLinkCarriesTheImageIndex) {
     EXPECT_EQ(button->ImageIndex(), c.tiedIndex);
     form.Show();
 
+    button->paints = 0;
     action.SetImageIndex(1);
+    XPTestWindow::Settle();
     EXPECT_EQ(button->ImageIndex(), 1);
+    EXPECT_GT(button->paints, 0);
     EXPECT_FALSE(BoxOf(button->grab().toImage(), RGB(200, 0, 0)));
     EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(0, 0, 200))) << "repainted with the new image";
 
