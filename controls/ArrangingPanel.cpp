@@ -9,6 +9,7 @@
 
 #include "controls/MouseTimer.h"
 #include "controls/ThemedDrawing.h"
+#include "platform/QtGeometry.h"
 #include "platform/TabOrder.h"
 #include "platform/ThemeServices.h"
 
@@ -82,7 +83,7 @@ void TVcPanel::ArrangeControls() {
   }
   const ArrangeResult result = ArrangeRows(places, arrangeSettings_.Rules(), width(), height());
   for (qsizetype i = 0; i < children.size(); ++i) {
-    if (const auto& at = result.Positions[static_cast<std::size_t>(i)]) children[i]->move(at->X, at->Y);
+    if (const auto& at = result.Positions[static_cast<std::size_t>(i)]) children[i]->move(ToQPoint(*at));
   }
   SetWidth(result.Width);
   SetHeight(result.Height);

@@ -170,7 +170,7 @@ void TVcBrowseForFolderDialog::PlaceWindow() {
   const QRect ownerRect = owner ? owner->frameGeometry() : QRect();
   const std::optional<TPoint> origin = FolderDialogOrigin(position_, ToTRect(screen->availableGeometry()),
                                                           window_->width(), window_->height(), ToTRect(ownerRect));
-  if (origin) window_->move(origin->X, origin->Y);
+  if (origin) window_->move(ToQPoint(*origin));
 }
 
 void TVcBrowseForFolderDialog::SetSelectionPath(const QString& path) {

@@ -509,7 +509,7 @@ void TVcCustomComboEdit::DropDown(bool disableEdit) {
   const TPoint origin = PopupOrigin(ToTRect(edit), popup_->width(), popup_->height(), ToTRect(work), popupAlign_);
   SetPopupValue(text());
   setFocus();
-  ShowPopup(QPoint(origin.X, origin.Y));
+  ShowPopup(ToQPoint(origin));
   if (disableEdit) setReadOnly(true);
 }
 

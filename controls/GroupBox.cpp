@@ -9,6 +9,7 @@
 
 #include "controls/StyledDrawing.h"
 #include "platform/OwnSettings.h"
+#include "platform/QtGeometry.h"
 #include "platform/QtText.h"
 #include "platform/ScreenCursor.h"
 
@@ -209,7 +210,7 @@ void TVcgGroupBox::mousePressEvent(QMouseEvent* e) {
   ControlMixin<QWidget>::mousePressEvent(e);
   if (e->button() != Qt::LeftButton || (options_ & fgoIgnoreMouse)) return;
   const QPoint at = e->position().toPoint();
-  if ((options_ & fgoCanCollapse) && PtInRect(captionRect_, {at.x(), at.y()})) {
+  if ((options_ & fgoCanCollapse) && PtInRect(captionRect_, ToTPoint(at))) {
     CaptionClick();
     return;
   }

@@ -144,7 +144,7 @@ class PageTabBar : public QTabBar {
 
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint at = event->position().toPoint();
-    const int page = PageAt(Rows(), currentIndex(), {at.x(), at.y()});
+    const int page = PageAt(Rows(), currentIndex(), ToTPoint(at));
     if (page < 0) return;
     const bool left = event->button() == Qt::LeftButton;
     const bool right = event->button() == Qt::RightButton && control_.RightClickSelect();
@@ -356,7 +356,7 @@ bool TVcPageControl::event(QEvent* e) {
 
 bool TVcPageControl::ShowPageHint(QHelpEvent* help) {
   const QPoint inBar = bar_->mapFrom(this, help->pos());
-  const int page = PageAt(Rows(), currentIndex(), {inBar.x(), inBar.y()});
+  const int page = PageAt(Rows(), currentIndex(), ToTPoint(inBar));
   const QString own = Hint();
   const QString pageHint = page >= 0 ? HintOf(widget(page)) : QString();
   bool fromPage = false;

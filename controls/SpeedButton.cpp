@@ -10,15 +10,13 @@
 #include "platform/Edges.h"
 #include "platform/ModalResult.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
 
-TPoint PointOf(const QMouseEvent& event) {
-  const QPoint p = event.position().toPoint();
-  return {p.x(), p.y()};
-}
+TPoint PointOf(const QMouseEvent& event) { return ToTPoint(event.position().toPoint()); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/Edges.h"
 #include "platform/KeyCodes.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
@@ -164,8 +165,7 @@ QSize TflCustomFlatComboBox::minimumSizeHint() const {
 
 void TflCustomFlatComboBox::PlaceChildren() {
   if (QLineEdit* edit = lineEdit()) {
-    const TRect text = TextRect();
-    edit->setGeometry(text.Left, text.Top, text.Width(), text.Height());
+    edit->setGeometry(ToQRect(TextRect()));
   }
   if (simpleList_) {
     // Inside the two frame rings, below the text and its dividing line.

@@ -125,7 +125,7 @@ void Canvas::Polyline(std::initializer_list<TPoint> points) {
 
 void Canvas::Polygon(std::initializer_list<TPoint> points) {
   QPolygon polygon;
-  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+  for (const TPoint& p : points) polygon << ToQPoint(p);
   painter_.save();
   painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
   painter_.setBrush(QtBrush(Brush));

@@ -14,7 +14,7 @@ void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transpare
 }
 
 void Canvas::StretchTransparent(const TRect& dest, const QImage& image, const TRect& source, TColor transparent) {
-  const QImage part = image.copy(source.Left, source.Top, source.Width(), source.Height());
+  const QImage part = image.copy(ToQRect(source));
   const QImage cut = CutOut(part, MaskOf(part, transparent));
   painter_.drawImage(QPoint(dest.Left, dest.Top),
                      cut.scaled(dest.Width(), dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
