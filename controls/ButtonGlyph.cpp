@@ -90,7 +90,7 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
   const int height = glyph_.height();
   TVcGlyphList& list = ListOfSize(width, height);
   const int number = static_cast<int>(state) < numGlyphs_ ? static_cast<int>(state) : 0;
-  const QImage source = glyph_.copy(number * width, 0, width, height);
+  const QImage source = BitmapCell(glyph_, numGlyphs_, 1, number);
 
   switch (state) {
     case bsDisabled:
@@ -107,7 +107,7 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
       // The grey look is made of the first image, pixel by pixel.
       index = numGlyphs_ > 4
                   ? list.AddMasked(source, transparentColor_)
-                  : list.AddMasked(GrayImage(glyph_.copy(0, 0, width, height), transparentColor_), transparentColor_);
+                  : list.AddMasked(GrayImage(BitmapCell(glyph_, numGlyphs_, 1, 0), transparentColor_), transparentColor_);
       break;
     default:
       index = list.AddMasked(source, transparentColor_);
