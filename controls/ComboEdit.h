@@ -6,7 +6,6 @@
 #include <QStringListModel>
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 
 #include "controls/EditButton.h"
