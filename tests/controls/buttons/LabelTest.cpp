@@ -35,6 +35,19 @@ bool Shows(const QImage& image, TColor color, QRect area = QRect()) {
   return false;
 }
 
+// The screen's pointer at a point for the length of a test; the tests that
+// follow in this program find it where it was.
+class PointerPut {
+ public:
+  explicit PointerPut(QPoint at) : before_(QCursor::pos()) { QCursor::setPos(at); }
+  ~PointerPut() { QCursor::setPos(before_); }
+  PointerPut(const PointerPut&) = delete;
+  PointerPut& operator=(const PointerPut&) = delete;
+
+ private:
+  QPoint before_;
+};
+
 class Label : public testing::Test {
  protected:
   void SetUp() override {
@@ -180,7 +193,7 @@ TEST_F(Label, TheHotFontShowsWhileTheMouseIsOver) {
 
   // A label its click disables counts as left, under the pointer or not.
   label_->OnClick = [this](QObject*) { label_->setEnabled(false); };
-  QCursor::setPos(label_->mapToGlobal(QPoint(3, 3)));
+  const PointerPut pointer(label_->mapToGlobal(QPoint(3, 3)));
   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::widgetAt(QCursor::pos()) == label_; }));
   Hover(*label_);
   const int hotHeight = label_->height();
