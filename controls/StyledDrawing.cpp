@@ -145,16 +145,6 @@ void DrawGlyph(Canvas& canvas, const QImage& bitmap, const TRect& rect, int x, i
 }
 
 void ReplaceBitmapColor(QImage& bitmap, TColor from, TColor to) {
-  if (bitmap.isNull()) return;
-  const QImage mask = MaskOf(bitmap, from);
-  if (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32) {
-    bitmap = bitmap.convertToFormat(QImage::Format_ARGB32);
-  }
-  const QRgb replacement = ToQColor(to).rgb();
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      if (mask.pixelIndex(x, y) == 0)
-        bitmap.setPixel(x, y, (replacement & 0xFFFFFF) | (bitmap.pixel(x, y) & 0xFF000000u));
-    }
-  }
+  const TColor key = ColorToRGB(from);
+  RecolourPixels(bitmap, [key, to](TColor c) { return c == key ? to : c; });
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 #include "platform/core/BrushStyles.h"
@@ -140,3 +141,6 @@ QImage MaskOf(const QImage& image, TColor transparent);
 TColor TransparentColorOf(const QImage& bitmap);
 // The image with every pixel outside the mask made fully transparent.
 QImage CutOut(const QImage& image, const QImage& mask);
+// Gives every pixel the colour `recolour` makes of its own, keeping its
+// alpha; a bitmap of another format becomes 32-bit first.
+void RecolourPixels(QImage& bitmap, const std::function<TColor(TColor)>& recolour);

@@ -59,6 +59,20 @@ QImage MaskOf(const QImage& image, TColor transparent) {
 
 TColor TransparentColorOf(const QImage& bitmap) { return ToTColor(bitmap.pixelColor(0, bitmap.height() - 1)); }
 
+void RecolourPixels(QImage& bitmap, const std::function<TColor(TColor)>& recolour) {
+  if (bitmap.isNull()) return;
+  if (bitmap.format() != QImage::Format_ARGB32 && bitmap.format() != QImage::Format_RGB32) {
+    bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  }
+  for (int y = 0; y < bitmap.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const QRgb rgb = ToQColor(recolour(ToTColor(QColor(row[x])) & 0xFFFFFF)).rgb();
+      row[x] = (rgb & 0xFFFFFF) | (row[x] & 0xFF000000u);
+    }
+  }
+}
+
 QImage CutOut(const QImage& image, const QImage& mask) {
   QImage result = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < result.height(); ++y) {
