@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "controls/SpeedButtonActionLinks.h"
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
@@ -187,6 +189,18 @@ void TVcCustomSpeedButton::SetTransparent(bool transparent) {
 void TVcCustomSpeedButton::SetWordWrap(bool wrap) {
   if (wrap == glyph_.WordWrap) return;
   glyph_.WordWrap = wrap;
+  update();
+}
+
+void TVcCustomSpeedButton::SetGlyph(const QImage& glyph) {
+  glyph_.SetGlyph(glyph);
+  update();
+}
+
+void TVcCustomSpeedButton::SetNumGlyphs(int count) {
+  count = std::min(count, 5);
+  if (count == glyph_.NumGlyphs()) return;
+  glyph_.SetNumGlyphs(count);
   update();
 }
 
@@ -425,18 +439,6 @@ void TVcCustomSpeedButton::PaintClassic(Canvas& canvas, bool drawMark, TButtonSt
 
 TVcSpeedButton::TVcSpeedButton(QWidget* parent) : TVcCustomSpeedButton(parent) {
   hotTrackGlyph_.OnChange = [this] { update(); };
-}
-
-void TVcSpeedButton::SetGlyph(const QImage& glyph) {
-  ButtonGlyph().SetGlyph(glyph);
-  update();
-}
-
-void TVcSpeedButton::SetNumGlyphs(int count) {
-  count = std::min(count, 5);
-  if (count == ButtonGlyph().NumGlyphs()) return;
-  ButtonGlyph().SetNumGlyphs(count);
-  update();
 }
 
 void TVcSpeedButton::ActionChange(TAction& action, bool checkDefaults) {
