@@ -105,9 +105,9 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
       break;
     case bsInactive:
       // The grey look is made of the first image, pixel by pixel.
-      index = numGlyphs_ > 4
-                  ? list.AddMasked(source, transparentColor_)
-                  : list.AddMasked(GrayImage(BitmapCell(glyph_, numGlyphs_, 1, 0), transparentColor_), transparentColor_);
+      index = list.AddMasked(
+          numGlyphs_ > 4 ? source : GrayImage(BitmapCell(glyph_, numGlyphs_, 1, 0), transparentColor_),
+          transparentColor_);
       break;
     default:
       index = list.AddMasked(source, transparentColor_);
