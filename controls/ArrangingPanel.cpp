@@ -9,6 +9,7 @@
 
 #include "controls/MouseTimer.h"
 #include "controls/ThemedDrawing.h"
+#include "platform/QtGeometry.h"
 #include "platform/TabOrder.h"
 #include "platform/ThemeServices.h"
 
@@ -82,7 +83,7 @@ void TVcPanel::ArrangeControls() {
   }
   const ArrangeResult result = ArrangeRows(places, arrangeSettings_.Rules(), width(), height());
   for (qsizetype i = 0; i < children.size(); ++i) {
-    if (const auto& at = result.Positions[static_cast<std::size_t>(i)]) children[i]->move(at->X, at->Y);
+    if (const auto& at = result.Positions[static_cast<std::size_t>(i)]) children[i]->move(ToQPoint(*at));
   }
   SetWidth(result.Width);
   SetHeight(result.Height);
@@ -334,7 +335,7 @@ void TVcPanel::DrawCaption(Canvas& canvas) {
   const int inset = borderWidth_ + bevels;
   const TRect inside = InflateRect(Rect(0, 0, width(), height()), -inset, -inset);
   unsigned flags = DT_EXPANDTABS | (multiLine_ ? DT_WORDBREAK : DT_SINGLELINE);
-  flags |= alignment_ == taLeftJustify ? DT_LEFT : alignment_ == taRightJustify ? DT_RIGHT : DT_CENTER;
+  flags |= AlignmentTextFlag(alignment_);
   if (layoutDirection() == Qt::RightToLeft) flags |= DT_RTLREADING;
   canvas.Font = TFont(font(), isEnabled() ? clWindowText : clGrayText);
   canvas.Brush.Style = bsClear;

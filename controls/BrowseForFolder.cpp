@@ -10,6 +10,7 @@
 #include "controls/FolderBrowserWindow.h"
 #include "controls/Shell.h"
 #include "controls/core/dataprovider/DataErrors.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ QString PathOf(XdgFolder folder) {
   }
   return QStringLiteral("/");
 }
-
-TRect RectOf(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
 QString DisplayNameOf(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -169,9 +168,9 @@ void TVcBrowseForFolderDialog::PlaceWindow() {
   const QWidget* owner = window_->parentWidget();
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect ownerRect = owner ? owner->frameGeometry() : QRect();
-  const std::optional<TPoint> origin = FolderDialogOrigin(position_, RectOf(screen->availableGeometry()),
-                                                          window_->width(), window_->height(), RectOf(ownerRect));
-  if (origin) window_->move(origin->X, origin->Y);
+  const std::optional<TPoint> origin = FolderDialogOrigin(position_, ToTRect(screen->availableGeometry()),
+                                                          window_->width(), window_->height(), ToTRect(ownerRect));
+  if (origin) window_->move(ToQPoint(*origin));
 }
 
 void TVcBrowseForFolderDialog::SetSelectionPath(const QString& path) {

@@ -56,7 +56,7 @@ void TVcxButtonGlyph::GlyphChanged(std::optional<TColor> transparentColor) {
   ReleaseImages();
   if (glyph_.height() > 0) {
     // A bitmap's transparent colour is its bottom-left pixel unless given.
-    transparentColor_ = transparentColor.value_or(PixelColor(glyph_, 0, glyph_.height() - 1));
+    transparentColor_ = transparentColor.value_or(TransparentColorOf(glyph_));
     SetNumGlyphs(NumGlyphsOfBitmap(glyph_.width(), glyph_.height(), numGlyphs_));
   }
   if (OnChange) OnChange();
@@ -90,7 +90,7 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
   const int height = glyph_.height();
   TVcGlyphList& list = ListOfSize(width, height);
   const int number = static_cast<int>(state) < numGlyphs_ ? static_cast<int>(state) : 0;
-  const QImage source = glyph_.copy(number * width, 0, width, height);
+  const QImage source = BitmapCell(glyph_, numGlyphs_, 1, number);
 
   switch (state) {
     case bsDisabled:
@@ -105,9 +105,9 @@ int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
       break;
     case bsInactive:
       // The grey look is made of the first image, pixel by pixel.
-      index = numGlyphs_ > 4
-                  ? list.AddMasked(source, transparentColor_)
-                  : list.AddMasked(GrayImage(glyph_.copy(0, 0, width, height), transparentColor_), transparentColor_);
+      index = list.AddMasked(
+          numGlyphs_ > 4 ? source : GrayImage(BitmapCell(glyph_, numGlyphs_, 1, 0), transparentColor_),
+          transparentColor_);
       break;
     default:
       index = list.AddMasked(source, transparentColor_);
@@ -176,17 +176,11 @@ void TVcxButtonGlyph::DrawCaption(Canvas& canvas, const QString& caption, TRect 
                                   unsigned textFlags) {
   canvas.Brush.Style = bsClear;
   const unsigned flags = textFlags | DT_VCENTER | (WordWrap ? DT_WORDBREAK : 0);
-  if (state != bsDisabled) {
+  if (state == bsDisabled) {
+    canvas.DrawEmbossedText(caption, rect, flags);
+  } else {
     canvas.DrawText(caption, rect, flags);
-    return;
   }
-  const TColor own = canvas.Font.Color;
-  TRect raised = OffsetRect(rect, 1, 1);
-  canvas.Font.Color = clBtnHighlight;
-  canvas.DrawText(caption, raised, flags);
-  canvas.Font.Color = clBtnShadow;
-  canvas.DrawText(caption, rect, flags);
-  canvas.Font.Color = own;
 }
 
 void TVcxButtonGlyph::DrawDropDownMark(Canvas& canvas, TPoint at, TButtonState state) {

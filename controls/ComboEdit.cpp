@@ -12,7 +12,9 @@
 #include "platform/CommandWrapper.h"
 #include "platform/Edges.h"
 #include "platform/KeyCodes.h"
+#include "platform/QtAlignment.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
@@ -29,16 +31,6 @@ class CaretWidthStyle : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
-
-Qt::Alignment QtAlignmentOf(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
-
-TRect RectOf(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
 
 // A key the window gets in place of the edit.
 void ForwardToWindow(QWidget& edit, const QKeyEvent& event) {
@@ -514,10 +506,10 @@ void TVcCustomComboEdit::DropDown(bool disableEdit) {
   if (!popup_) return;
   const QRect edit(mapToGlobal(QPoint(0, 0)), size());
   const QRect work = screen()->availableGeometry();
-  const TPoint origin = PopupOrigin(RectOf(edit), popup_->width(), popup_->height(), RectOf(work), popupAlign_);
+  const TPoint origin = PopupOrigin(ToTRect(edit), popup_->width(), popup_->height(), ToTRect(work), popupAlign_);
   SetPopupValue(text());
   setFocus();
-  ShowPopup(QPoint(origin.X, origin.Y));
+  ShowPopup(ToQPoint(origin));
   if (disableEdit) setReadOnly(true);
 }
 

@@ -6,7 +6,6 @@
 #include <QStringListModel>
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 
 #include "controls/EditButton.h"
@@ -14,6 +13,7 @@
 #include "controls/core/edits/ComboEditLayout.h"
 #include "platform/ActionClient.h"
 #include "platform/FormBorderStyle.h"
+#include "platform/KeyEvents.h"
 #include "platform/core/Alignment.h"
 
 // An edit with a push button inside its right edge. The button, or the
@@ -38,8 +38,6 @@ inline constexpr TVcAutoCompleteOptions acoFilterPrefixes = 0x8;
 inline constexpr TVcAutoCompleteOptions acoUseTab = 0x10;
 inline constexpr TVcAutoCompleteOptions acoUpDownKeyDropsList = 0x20;
 inline constexpr TVcAutoCompleteOptions acoRTLReading = 0x40;
-
-using TKeyEvent = std::function<void(QObject* sender, int& key, TShiftState shift)>;
 
 // A window an edit drops down: it shows the edit's text as its value and
 // gives back the value chosen. It never takes the focus; the edit passes

@@ -10,17 +10,14 @@ QImage DisabledBitmap(const QImage& glyph, TColor transparent, TColor background
   const QImage mask = MaskOf(glyph, transparent);
   QPainter painter(&result);
   Canvas canvas(painter);
-  canvas.DrawMaskInColor(1, 1, mask, clBtnHighlight);
-  canvas.DrawMaskInColor(0, 0, mask, clBtnShadow);
+  canvas.DrawEmbossedMask(0, 0, mask);
   return result;
 }
 
 void DrawDisabledImage(const ImageList& images, Canvas& canvas, int x, int y, int index, bool highlight,
                        TColor shadowColor, TColor highlightColor) {
   if (index < 0 || index >= images.Count()) return;
-  const QImage mask = images.Mask(index);
-  if (highlight) canvas.DrawMaskInColor(x + 1, y + 1, mask, highlightColor);
-  canvas.DrawMaskInColor(x, y, mask, shadowColor);
+  canvas.DrawEmbossedMask(x, y, images.Mask(index), shadowColor, highlight ? highlightColor : clNone);
 }
 
 QImage BitmapCell(const QImage& source, int columns, int rows, int index) {

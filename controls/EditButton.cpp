@@ -1,24 +1,11 @@
 #include "controls/EditButton.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
 TVcEditButton::TVcEditButton(QWidget* parent) : TVcImageSpeedButton(parent) { SetParentShowHint(true); }
-
-void TVcEditButton::SetGlyph(const QImage& glyph) {
-  ButtonGlyph().SetGlyph(glyph);
-  update();
-}
-
-void TVcEditButton::SetNumGlyphs(int count) {
-  count = std::min(count, 5);
-  if (count == ButtonGlyph().NumGlyphs()) return;
-  ButtonGlyph().SetNumGlyphs(count);
-  update();
-}
 
 void TVcEditButton::SetThemedDropDown(bool themed) {
   if (themed == themedDropDown_) return;

@@ -10,11 +10,10 @@ class TVcEditButton : public TVcImageSpeedButton {
  public:
   explicit TVcEditButton(QWidget* parent = nullptr);
 
-  const QImage& Glyph() const { return ButtonGlyph().Glyph(); }
-  void SetGlyph(const QImage& glyph);
-  int NumGlyphs() const { return ButtonGlyph().NumGlyphs(); }
-  // More than 5 count as 5.
-  void SetNumGlyphs(int count);
+  using TVcCustomSpeedButton::Glyph;
+  using TVcCustomSpeedButton::NumGlyphs;
+  using TVcCustomSpeedButton::SetGlyph;
+  using TVcCustomSpeedButton::SetNumGlyphs;
 
   // Draws the theme's drop-down button (while themes are on) instead of a
   // glyph.

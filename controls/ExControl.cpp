@@ -1,11 +1,13 @@
 #include "controls/ExControl.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QList>
 
 #include <algorithm>
 
 #include "controls/ApplicationHint.h"
+#include "controls/HoverTests.h"
 
 namespace {
 
@@ -75,6 +77,17 @@ void ExControlBase::HandleMouseLeave(QWidget* left) {
   mouseInside_ = false;
   SetApplicationHintColor(savedHintColor_);
   if (OnMouseLeave) OnMouseLeave(&self_);
+}
+
+void ExControlBase::CheckHover() {
+  const bool hovered =
+      self_.isEnabled() && QApplication::widgetAt(QCursor::pos()) == &self_ && IsForegroundTask();
+  if (hovered == mouseInside_) return;
+  if (hovered) {
+    MouseEnter(nullptr);
+  } else {
+    MouseLeave(nullptr);
+  }
 }
 
 void ExControlBase::ForwardMouseEnter(QWidget* control) {

@@ -16,7 +16,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,14 +23,13 @@
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/Hints.h"
+#include "platform/NotifyEvent.h"
 
 // The extension layer every decorated control derives from: one set of
 // overridable hooks for what happens to a control (shown, enabled, font,
 // text, hint, mouse enter and leave, focus, size, children, dialog keys,
 // background), each defaulting to the Qt class's own handling, plus a hint
 // colour of its own and mouse enter and leave events.
-
-using TNotifyEvent = std::function<void(QObject* sender)>;
 
 // A hint about to be shown; HintShow may change it.
 struct THintInfo {
@@ -110,6 +108,11 @@ class ExControlBase {
   // fires OnMouseLeave.
   void HandleMouseEnter(QWidget* entered);
   void HandleMouseLeave(QWidget* left);
+  // The hover state taken again from the pointer, after a press or a
+  // release: the control counts as hovered while it is enabled, is the
+  // control under the pointer and the application is in the foreground
+  // (IsForegroundTask); a change runs MouseEnter or MouseLeave.
+  void CheckHover();
   // Passes the control's own enter or leave, or one passed to it, on to
   // the parent when that is an extended control.
   void ForwardMouseEnter(QWidget* control);

@@ -5,21 +5,8 @@
 #include "controls/core/utilities/FileNames.h"
 #include "platform/core/Paths.h"
 
-namespace {
-
-FileDialogKind KindOf(TFileDialogKind kind) {
-  switch (kind) {
-    case dkSave: return FileDialogKind::Save;
-    case dkOpenPicture: return FileDialogKind::OpenPicture;
-    case dkSavePicture: return FileDialogKind::SavePicture;
-    default: return FileDialogKind::Open;
-  }
-}
-
-}  // namespace
-
 TVcFilenameEdit::TVcFilenameEdit(QWidget* parent)
-    : TVcFileDirEdit(parent), dialog_(std::make_unique<TOpenDialog>(KindOf(dkOpen))) {
+    : TVcFileDirEdit(parent), dialog_(std::make_unique<TOpenDialog>(dkOpen)) {
   dialog_->Settings.Title = QStringLiteral("Browse");
   dialog_->Settings.Filter = QStringLiteral("All files (*.*)|*.*");
   dialog_->Settings.Options = ofHideReadOnly;
@@ -28,9 +15,8 @@ TVcFilenameEdit::TVcFilenameEdit(QWidget* parent)
 }
 
 void TVcFilenameEdit::SetDialogKind(TFileDialogKind kind) {
-  if (kind == dialogKind_) return;
-  dialogKind_ = kind;
-  auto replacement = std::make_unique<TOpenDialog>(KindOf(kind));
+  if (kind == DialogKind()) return;
+  auto replacement = std::make_unique<TOpenDialog>(kind);
   replacement->Settings = dialog_->Settings;
   dialog_ = std::move(replacement);
 }

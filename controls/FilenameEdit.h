@@ -4,7 +4,12 @@
 #include "controls/FileDirEdit.h"
 #include "platform/FileDialogs.h"
 
-enum TFileDialogKind { dkOpen, dkSave, dkOpenPicture, dkSavePicture };
+// The kinds of file dialog the button opens.
+using TFileDialogKind = FileDialogKind;
+inline constexpr TFileDialogKind dkOpen = FileDialogKind::Open;
+inline constexpr TFileDialogKind dkSave = FileDialogKind::Save;
+inline constexpr TFileDialogKind dkOpenPicture = FileDialogKind::OpenPicture;
+inline constexpr TFileDialogKind dkSavePicture = FileDialogKind::SavePicture;
 
 // An edit holding a file name (or, quoted, several), whose button opens a
 // file dialog. With AddQuotes a name holding a blank is shown in double
@@ -14,7 +19,7 @@ class TVcFilenameEdit : public TVcFileDirEdit {
   explicit TVcFilenameEdit(QWidget* parent = nullptr);
 
   // A new kind makes a new dialog with the settings of the old one.
-  TFileDialogKind DialogKind() const { return dialogKind_; }
+  TFileDialogKind DialogKind() const { return dialog_->Kind(); }
   void SetDialogKind(TFileDialogKind kind);
   bool AddQuotes() const { return addQuotes_; }
   void SetAddQuotes(bool add) { addQuotes_ = add; }
@@ -59,6 +64,5 @@ class TVcFilenameEdit : public TVcFileDirEdit {
   QString Shown(const QString& name) const;
 
   std::unique_ptr<TOpenDialog> dialog_;
-  TFileDialogKind dialogKind_ = dkOpen;
   bool addQuotes_ = true;
 };

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "controls/StyledDrawing.h"
-#include "platform/QtColors.h"
+#include "platform/OwnSettings.h"
+#include "platform/QtGeometry.h"
+#include "platform/QtText.h"
 #include "platform/ScreenCursor.h"
 
 namespace {
@@ -135,9 +137,8 @@ int TVcgGroupBox::GlyphWidth() const { return std::max(glyphCollapsed_.width(), 
 
 void TVcgGroupBox::UpdateCaptionRect() {
   const TextLayout measured =
-      LayOutText(std::u16string_view(reinterpret_cast<const char16_t*>(caption_.utf16()),
-                                     static_cast<std::size_t>(caption_.size())),
-                 {captionShift_.X(), 0, captionShift_.X(), 0}, DT_SINGLELINE | DT_CALCRECT, MetricsOf(font()));
+      LayOutText(ViewOf(caption_), {captionShift_.X(), 0, captionShift_.X(), 0}, DT_SINGLELINE | DT_CALCRECT,
+                 MetricsOf(font()));
   TCaptionLayoutInput input;
   input.TextWidth = measured.Bounds.Width();
   input.TextHeight = CaptionTextHeight();
@@ -181,7 +182,7 @@ void TVcgGroupBox::paintEvent(QPaintEvent*) {
     const QImage glyph = collapsed_ ? glyphCollapsed_ : glyphExpanded_;
     if (!glyph.isNull()) {
       const int offset = std::max(0, (captionRect_.Height() - glyph.height()) / 2);
-      DrawGlyph(canvas, glyph, captionRect_, 0, offset, true, ToTColor(glyph.pixelColor(0, glyph.height() - 1)),
+      DrawGlyph(canvas, glyph, captionRect_, 0, offset, true, TransparentColorOf(glyph),
                 isEnabled() ? fdsNormal : fdsDisabled, fmNone);
     }
     DrawStyledText(canvas, captionRect_.Left + GlyphWidth() + 2, captionRect_.Top, canvas.Font, &illumination_,
@@ -197,7 +198,7 @@ void TVcgGroupBox::changeEvent(QEvent* e) {
   if (e->type() != QEvent::EnabledChange) return;
   // Each child takes the box's own setting, even one disabled before; a
   // parent's disabling is not the box's own and passes on by itself.
-  const bool own = !testAttribute(Qt::WA_ForceDisabled);
+  const bool own = OwnEnabled(*this);
   if (own == ownEnabled_) return;
   ownEnabled_ = own;
   for (QObject* child : children()) {
@@ -209,7 +210,7 @@ void TVcgGroupBox::mousePressEvent(QMouseEvent* e) {
   ControlMixin<QWidget>::mousePressEvent(e);
   if (e->button() != Qt::LeftButton || (options_ & fgoIgnoreMouse)) return;
   const QPoint at = e->position().toPoint();
-  if ((options_ & fgoCanCollapse) && PtInRect(captionRect_, {at.x(), at.y()})) {
+  if ((options_ & fgoCanCollapse) && PtInRect(captionRect_, ToTPoint(at))) {
     CaptionClick();
     return;
   }

@@ -5,19 +5,14 @@
 TVcImageSpeedButton::TVcImageSpeedButton(QWidget* parent) : TVcCustomSpeedButton(parent) {}
 
 void TVcImageSpeedButton::SetImages(ImageList* images) {
-  disconnect(changeLink_);
-  disconnect(freeNotification_);
-  images_ = images;
-  if (images) {
-    changeLink_ = connect(images, &ImageList::Changed, this, [this] { update(); });
-    freeNotification_ = connect(images, &QObject::destroyed, this, [this] { ImagesDestroyed(); });
-  } else {
-    imageIndex_ = -1;
-  }
-  update();
+  images_.SetImages(images);
+  ImagesChanged();
 }
 
-void TVcImageSpeedButton::ImagesDestroyed() { SetImages(nullptr); }
+void TVcImageSpeedButton::ImagesChanged() {
+  if (!Images()) imageIndex_ = -1;
+  update();
+}
 
 void TVcImageSpeedButton::SetImageIndex(int index) {
   if (index == imageIndex_) return;
@@ -35,7 +30,7 @@ void TVcImageSpeedButton::PaintImage(Canvas& canvas, const TRect& rect, bool dra
                                      TPoint offset) {
   const int index = HotTrackLook() && hotTrackImageIndex_ != -1 ? hotTrackImageIndex_ : imageIndex_;
   ButtonGlyph().DrawGlyphAndCaption(canvas, rect, offset, Caption(), Layout(), Margin(), Spacing(), drawMark, state,
-                                    TextFlags(), images_, index);
+                                    TextFlags(), Images(), index);
 }
 
 std::unique_ptr<TActionLink> TVcImageSpeedButton::CreateActionLink() {
@@ -44,6 +39,6 @@ std::unique_ptr<TActionLink> TVcImageSpeedButton::CreateActionLink() {
 
 void TVcImageSpeedButton::ActionChange(TAction& action, bool checkDefaults) {
   TVcCustomSpeedButton::ActionChange(action, checkDefaults);
-  if (action.Images() && (!checkDefaults || !images_)) SetImages(action.Images());
+  if (action.Images() && (!checkDefaults || !Images())) SetImages(action.Images());
   if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action.ImageIndex());
 }

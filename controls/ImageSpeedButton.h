@@ -1,7 +1,4 @@
 #pragma once
-#include <QMetaObject>
-#include <QPointer>
-
 #include "controls/SpeedButton.h"
 #include "platform/ImageList.h"
 
@@ -10,7 +7,7 @@ class TVcImageSpeedButton : public TVcCustomSpeedButton {
  public:
   explicit TVcImageSpeedButton(QWidget* parent = nullptr);
 
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   // A change of the list repaints the button; no list leaves ImageIndex -1.
   void SetImages(ImageList* images);
   int ImageIndex() const { return imageIndex_; }
@@ -26,11 +23,10 @@ class TVcImageSpeedButton : public TVcCustomSpeedButton {
   void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
-  void ImagesDestroyed();
+  // A new or changed list, or none (the list was destroyed).
+  void ImagesChanged();
 
-  QPointer<ImageList> images_;
-  QMetaObject::Connection changeLink_;
-  QMetaObject::Connection freeNotification_;
+  ImageListLink images_{[this] { ImagesChanged(); }};
   int imageIndex_ = -1;
   int hotTrackImageIndex_ = 0;
 };

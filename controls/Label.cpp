@@ -188,14 +188,7 @@ void TVcCustomLabel::SetHotTrackFontOptions(TVcTrackFontOptions options) {
 }
 
 void TVcCustomLabel::SetImages(ImageList* images) {
-  if (images == images_) return;
-  if (images_) disconnect(images_, nullptr, this, nullptr);
-  images_ = images;
-  if (images) {
-    connect(images, &ImageList::Changed, this, [this] { SizeChanging(); });
-    connect(images, &QObject::destroyed, this, [this] { SizeChanging(); });
-  }
-  SizeChanging();
+  if (images_.SetImages(images)) SizeChanging();
 }
 
 void TVcCustomLabel::SetImageIndex(int index) {
@@ -228,7 +221,7 @@ IVcDataItem* TVcCustomLabel::ProviderItem() const {
   return select ? select->GetItem() : nullptr;
 }
 
-bool TVcCustomLabel::HasValidImage() const { return images_ && imageIndex_ >= 0 && !provider_->GetProvider(); }
+bool TVcCustomLabel::HasValidImage() const { return Images() && imageIndex_ >= 0 && !provider_->GetProvider(); }
 
 QString TVcCustomLabel::Text() const {
   const ProviderSelection selection = provider_->SelectOnProvider();
@@ -259,15 +252,6 @@ void TVcCustomLabel::Click() {
   const QPointer<TVcCustomLabel> alive = this;
   if (OnClick) OnClick(this);
   if (alive && autoOpenURL_ && !url_.isEmpty()) ShellOpenFile(url_);
-}
-
-void TVcCustomLabel::CheckHover() {
-  const bool over = QApplication::widgetAt(QCursor::pos()) == this;
-  if (over) {
-    MouseEnter(nullptr);
-  } else {
-    MouseLeave(nullptr);
-  }
 }
 
 void TVcCustomLabel::MouseEnter(QWidget* control) {
@@ -416,15 +400,15 @@ void TVcCustomLabel::DoDrawText(Canvas& canvas, TRect& rect, unsigned flags) {
     }
   }
   const bool image = HasValidImage();
-  if (image) rect.Left += images_->Width() + spacing_;
+  if (image) rect.Left += Images()->Width() + spacing_;
   if (angle_ == 0) {
     ShadowText(canvas, text, rect, flags, size, color, position);
   } else {
     DrawRotatedText(canvas, text, rect, flags);
   }
   if (image && !measuring) {
-    const int top = LabelImageTop(layout_, height(), images_->Height(), margin_, margin_);
-    images_->Draw(canvas, margin_, top, imageIndex_, isEnabled());
+    const int top = LabelImageTop(layout_, height(), Images()->Height(), margin_, margin_);
+    Images()->Draw(canvas, margin_, top, imageIndex_, isEnabled());
   }
 }
 
@@ -445,7 +429,7 @@ void TVcCustomLabel::DrawRotatedText(Canvas& canvas, QString text, TRect& rect, 
   if ((flags & DT_CALCRECT) && text.isEmpty()) text = QStringLiteral(" ");
   const RotatedTextBox box =
       PlaceRotatedText(canvas.TextWidth(text), canvas.TextHeight(text), angle_, autoSize_, rect.Width(), rect.Height());
-  const int imageWidth = HasValidImage() ? images_->Width() : 0;
+  const int imageWidth = HasValidImage() ? Images()->Width() : 0;
   if (flags & DT_CALCRECT) {
     rect.Right = rect.Left + box.Width + imageWidth + 2 * margin_;
     rect.Bottom = rect.Top + box.Height + 2 * margin_;

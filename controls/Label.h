@@ -71,7 +71,7 @@ class TVcCustomLabel : public TVcGraphicControl, public IVcDataConsumerOwner {
   void SetHotTrackFont(const TFont& font);
   TVcTrackFontOptions HotTrackFontOptions() const { return hotTrackFontOptions_; }
   void SetHotTrackFontOptions(TVcTrackFontOptions options);
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   void SetImages(ImageList* images);
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int index);
@@ -120,7 +120,6 @@ class TVcCustomLabel : public TVcGraphicControl, public IVcDataConsumerOwner {
   void ShadowText(Canvas& canvas, const QString& text, TRect& rect, unsigned flags, int size, TColor color,
                   TShadowPosition position);
   void DrawRotatedText(Canvas& canvas, QString text, TRect& rect, unsigned flags);
-  void CheckHover();
   void SizeChanging();
 
   TAlignment alignment_ = taLeftJustify;
@@ -145,7 +144,7 @@ class TVcCustomLabel : public TVcGraphicControl, public IVcDataConsumerOwner {
   TFont hotTrackFont_;
   TVcTrackFontOptions hotTrackFontOptions_ = hoFollowFont | hoPreserveColor | hoPreserveStyle;
   bool hotFontShown_ = false;
-  QPointer<ImageList> images_;
+  ImageListLink images_{[this] { SizeChanging(); }};
   int imageIndex_ = -1;
   int spacing_ = 4;
   TVcTextEllipsis textEllipsis_ = teNone;

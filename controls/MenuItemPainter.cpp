@@ -17,14 +17,10 @@
 #include "controls/PaintedMenuBase.h"
 #include "platform/Edges.h"
 #include "platform/FrameControls.h"
-#include "platform/QtColors.h"
+#include "platform/QtText.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
-
-std::u16string_view View(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 bool IsMonochrome(const QImage& image) {
   return image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB;
@@ -32,11 +28,6 @@ bool IsMonochrome(const QImage& image) {
 
 // The black pixels of a one-bit picture.
 QImage BlackPixels(const QImage& bitmap) { return MaskOf(bitmap.convertToFormat(QImage::Format_RGB32), clWhite); }
-
-// A picture's transparent colour: its bottom-left pixel.
-TColor TransparentColorOf(const QImage& bitmap) {
-  return ToTColor(QColor::fromRgb(bitmap.pixel(0, bitmap.height() - 1)));
-}
 
 // The box comes after the paint that found the fault; many paints in a
 // row bring one box.
@@ -150,8 +141,7 @@ void TVcCustomMenuItemPainter::DrawNotCheckedImageBack(const TRect&) {}
 void TVcCustomMenuItemPainter::DrawDisabledBitmap(int x, int y, const QImage& bitmap) {
   Canvas& canvas = ItemCanvas();
   const QImage mask = IsMonochrome(bitmap) ? BlackPixels(bitmap) : MaskOf(bitmap, TransparentColorOf(bitmap));
-  if (UseHighlightForDisabled()) canvas.DrawMaskInColor(x + 1, y + 1, mask, clBtnHighlight);
-  canvas.DrawMaskInColor(x, y, mask, GrayColor());
+  canvas.DrawEmbossedMask(x, y, mask, GrayColor(), UseHighlightForDisabled() ? clBtnHighlight : clNone);
 }
 
 void TVcCustomMenuItemPainter::DrawItemBitmap(int x, int y, const QImage& bitmap) {
@@ -257,15 +247,7 @@ void TVcCustomMenuItemPainter::DrawItemText(TRect rect, const QString& text, uns
   const TBrush saved = canvas.Brush;
   canvas.Brush.Style = bsClear;
   if (IsDisabled()) {
-    const TColor fontColor = canvas.Font.Color;
-    if (UseHighlightForDisabled()) {
-      canvas.Font.Color = clBtnHighlight;
-      TRect shifted = OffsetRect(rect, 1, 1);
-      canvas.DrawText(text, shifted, flags);
-    }
-    canvas.Font.Color = GrayColor();
-    canvas.DrawText(text, rect, flags);
-    canvas.Font.Color = fontColor;
+    canvas.DrawEmbossedText(text, rect, flags, GrayColor(), UseHighlightForDisabled() ? clBtnHighlight : clNone);
   } else {
     canvas.DrawText(text, rect, flags);
   }
@@ -322,16 +304,15 @@ int TVcCustomMenuItemPainter::PopupTextWidthOf(QWidget* popup) {
       if (!action->isVisible()) continue;
       captions.push_back(ItemCaption(action));
       shortcuts.push_back(ShortCutText(action));
-      items.push_back({View(captions.back()), View(shortcuts.back()), action->menu() != nullptr});
+      items.push_back({ViewOf(captions.back()), ViewOf(shortcuts.back()), action->menu() != nullptr});
     }
     const auto captionWidth = [&canvas](std::u16string_view caption) {
       TRect r;
-      canvas.DrawText(QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size())), r,
-                      DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+      canvas.DrawText(ToQString(caption), r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
       return r.Width();
     };
     const auto textWidth = [&canvas](std::u16string_view text) {
-      return canvas.TextWidth(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+      return canvas.TextWidth(ToQString(text));
     };
     return PopupTextWidth(items, captionWidth, textWidth);
   };

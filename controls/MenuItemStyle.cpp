@@ -10,6 +10,7 @@
 
 #include "controls/PaintedMenu.h"
 #include "controls/PaintedMenuBase.h"
+#include "platform/QtGeometry.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
@@ -69,8 +70,6 @@ TOwnerDrawState BarItemState(const QStyleOptionMenuItem& option) {
   if (!(option.state & QStyle::State_Enabled)) state |= odDisabled | odGrayed;
   return state;
 }
-
-TRect ToTRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "controls/core/buttons/ColorButtonGeometry.h"
 #include "platform/Edges.h"
 #include "platform/FrameControls.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
@@ -113,8 +114,8 @@ void TVcCustomOfficeColorButton::AdjustSize() {
   const ColorButtonSize size = AdjustColorButtonSize(width(), height(), properties_->ArrowWidth());
   properties_->SetArrowWidth(size.ArrowWidth);
   resize(size.Width, size.Height);
-  mainButton_->setGeometry(size.Main.Left, size.Main.Top, size.Main.Width(), size.Main.Height());
-  arrowButton_->setGeometry(size.Arrow.Left, size.Arrow.Top, size.Arrow.Width(), size.Arrow.Height());
+  mainButton_->setGeometry(ToQRect(size.Main));
+  arrowButton_->setGeometry(ToQRect(size.Arrow));
   adjusting_ = false;
 }
 
@@ -134,9 +135,9 @@ void TVcCustomOfficeColorButton::EnabledChanged() {
 void TVcCustomOfficeColorButton::PlaceForm() {
   const QPoint anchor = mainButton_->mapToGlobal(QPoint(0, 0));
   const QRect screen = this->screen()->geometry();
-  const TPoint at = PlaceDropDown({anchor.x(), anchor.y()}, height(), colorsForm_->width(), colorsForm_->height(),
-                                  Bounds(screen.x(), screen.y(), screen.width(), screen.height()));
-  colorsForm_->move(at.X, at.Y);
+  const TPoint at = PlaceDropDown(ToTPoint(anchor), height(), colorsForm_->width(), colorsForm_->height(),
+                                  ToTRect(screen));
+  colorsForm_->move(ToQPoint(at));
   colorsForm_->ClearDragged();
 }
 

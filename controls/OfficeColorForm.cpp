@@ -8,6 +8,7 @@
 
 #include "controls/core/buttons/ColorButtonGeometry.h"
 #include "platform/Edges.h"
+#include "platform/QtGeometry.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
@@ -91,7 +92,7 @@ void TVcOfficeColorForm::LayOut() {
   // A floating form has the window manager's frame; a drop-down draws its own.
   const int frame = floating_ ? 0 : FrameWidth();
   dragBar_->setVisible(layout.BarShown);
-  dragBar_->setGeometry(frame + layout.Bar.Left, frame + layout.Bar.Top, layout.Bar.Width(), layout.Bar.Height());
+  dragBar_->setGeometry(ToQRect(OffsetRect(layout.Bar, frame, frame)));
   colorPanel_->move(frame + layout.PanelPos.X, frame + layout.PanelPos.Y);
   setFixedSize(layout.ClientWidth + 2 * frame, layout.ClientHeight + 2 * frame);
 }

@@ -3,14 +3,13 @@
 #include <QString>
 
 #include "platform/Edges.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
 constexpr int kColorGroup = 1;
 
 QString HintOf(TColor color) { return QString::fromStdString(ColorToString(color)); }
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "controls/CaptionText.h"
 #include "platform/Edges.h"
 #include "platform/KeyRouter.h"
+#include "platform/QtGeometry.h"
 #include "platform/TabOrder.h"
 
 namespace {
@@ -26,9 +27,6 @@ constexpr const char* kTabVisibleProperty = "vexorTabVisible";
 constexpr int kTabPadding = 6;
 constexpr int kImageGap = 4;
 constexpr int kRowPadding = 7;
-
-TRect ToTRect(const QRect& r) { return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 QString HintOf(const QWidget* page) {
   if (const auto* control = dynamic_cast<const Control*>(page)) return control->Hint();
@@ -146,7 +144,7 @@ class PageTabBar : public QTabBar {
 
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint at = event->position().toPoint();
-    const int page = PageAt(Rows(), currentIndex(), {at.x(), at.y()});
+    const int page = PageAt(Rows(), currentIndex(), ToTPoint(at));
     if (page < 0) return;
     const bool left = event->button() == Qt::LeftButton;
     const bool right = event->button() == Qt::RightButton && control_.RightClickSelect();
@@ -192,7 +190,8 @@ class PageTabBar : public QTabBar {
   mutable int laidOutCurrent_ = -1;
 };
 
-TVcPageControl::TVcPageControl(QWidget* parent) : TVcExPageControl(parent), bar_(new PageTabBar(*this)) {
+TVcPageControl::TVcPageControl(QWidget* parent)
+    : TVcExPageControl(parent), bar_(new PageTabBar(*this)), images_([this] { Relayout(); }) {
   setTabBar(bar_);
   setStyle(PageControlStyle::Instance());
   SetHintColor(clInfoBk);
@@ -220,11 +219,7 @@ void TVcPageControl::SetMultiLine(bool multiLine) {
 }
 
 void TVcPageControl::SetImages(ImageList* images) {
-  if (images == images_) return;
-  disconnect(imagesLink_);
-  images_ = images;
-  if (images) imagesLink_ = connect(images, &ImageList::Changed, this, [this] { Relayout(); });
-  Relayout();
+  if (images_.SetImages(images)) Relayout();
 }
 
 int TVcPageControl::PageImageIndex(int index) const {
@@ -361,7 +356,7 @@ bool TVcPageControl::event(QEvent* e) {
 
 bool TVcPageControl::ShowPageHint(QHelpEvent* help) {
   const QPoint inBar = bar_->mapFrom(this, help->pos());
-  const int page = PageAt(Rows(), currentIndex(), {inBar.x(), inBar.y()});
+  const int page = PageAt(Rows(), currentIndex(), ToTPoint(inBar));
   const QString own = Hint();
   const QString pageHint = page >= 0 ? HintOf(widget(page)) : QString();
   bool fromPage = false;
@@ -397,7 +392,7 @@ void TVcPageControl::DrawTab(Canvas& canvas, int page, const TRect& rect, bool a
   const bool enabled = widget(page)->isEnabled();
   const QString caption = tabText(page);
   if (tabPainter_) {
-    tabPainter_->DrawTab(*this, canvas, images_, PageImageIndex(page), caption, rect, active, enabled);
+    tabPainter_->DrawTab(*this, canvas, Images(), PageImageIndex(page), caption, rect, active, enabled);
     return;
   }
   // The platform's tab: raised on the button face, its top corners cut.
@@ -409,10 +404,11 @@ void TVcPageControl::DrawTab(Canvas& canvas, int page, const TRect& rect, bool a
   canvas.FillRect(Rect(rect.Right - 1, rect.Top + 2, rect.Right, rect.Bottom), cl3DDkShadow);
   TRect text = rect;
   const int imageIndex = PageImageIndex(page);
-  if (images_ && imageIndex >= 0 && imageIndex < images_->Count()) {
-    images_->Draw(canvas, rect.Left + kTabPadding, rect.Top + (rect.Height() - images_->Height()) / 2, imageIndex,
-                  enabled);
-    text.Left += images_->Width() + kImageGap;
+  const ImageList* images = Images();
+  if (images && imageIndex >= 0 && imageIndex < images->Count()) {
+    images->Draw(canvas, rect.Left + kTabPadding, rect.Top + (rect.Height() - images->Height()) / 2, imageIndex,
+                 enabled);
+    text.Left += images->Width() + kImageGap;
   }
   canvas.Font = TFont(font(), enabled ? clBtnText : clGrayText);
   canvas.Brush.Style = bsClear;

@@ -32,7 +32,7 @@ class TVcPageControl : public TVcExPageControl {
   // Tabs wrap into rows; otherwise they stay in one.
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool multiLine);
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   void SetImages(ImageList* images);
   int PageImageIndex(int index) const;
   void SetPageImageIndex(int index, int imageIndex);
@@ -89,8 +89,7 @@ class TVcPageControl : public TVcExPageControl {
 
   PageTabBar* bar_ = nullptr;
   bool multiLine_ = false;
-  QPointer<ImageList> images_;
-  QMetaObject::Connection imagesLink_;
+  ImageListLink images_;
   int clientBorderWidth_ = 4;
   bool hideAllTabs_ = false;
   bool handleGlobalTab_ = false;

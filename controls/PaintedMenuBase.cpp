@@ -38,7 +38,12 @@ std::unique_ptr<TVcCustomMenuItemPainter> CreatePainter(TVcMenuStyle style) {
 
 }  // namespace
 
-PaintedMenuBase::PaintedMenuBase(QWidget& widget) : widget_(widget), ownPainter_(CreatePainter(msStandard)) {
+PaintedMenuBase::PaintedMenuBase(QWidget& widget)
+    : widget_(widget),
+      ownPainter_(CreatePainter(msStandard)),
+      images_([this] { RefreshMenu(); }),
+      disabledImages_([this] { RefreshMenu(); }),
+      hotImages_([this] { RefreshMenu(); }) {
   ownPainter_->SetMenu(this);
 }
 
@@ -76,19 +81,15 @@ TVcCustomMenuItemPainter* PaintedMenuBase::ActivePainter() const {
   return ownPainter_.get();
 }
 
-void PaintedMenuBase::WatchImages(QPointer<ImageList>& slot, QMetaObject::Connection& link, ImageList* images) {
-  if (slot == images) return;
-  QObject::disconnect(link);
-  slot = images;
-  if (images) link = QObject::connect(images, &ImageList::Changed, &widget_, [this] { RefreshMenu(); });
-  RefreshMenu();
+void PaintedMenuBase::SetImages(ImageList* images) {
+  if (images_.SetImages(images)) RefreshMenu();
 }
-
-void PaintedMenuBase::SetImages(ImageList* images) { WatchImages(images_, imagesLink_, images); }
 void PaintedMenuBase::SetDisabledImages(ImageList* images) {
-  WatchImages(disabledImages_, disabledImagesLink_, images);
+  if (disabledImages_.SetImages(images)) RefreshMenu();
 }
-void PaintedMenuBase::SetHotImages(ImageList* images) { WatchImages(hotImages_, hotImagesLink_, images); }
+void PaintedMenuBase::SetHotImages(ImageList* images) {
+  if (hotImages_.SetImages(images)) RefreshMenu();
+}
 
 void PaintedMenuBase::SetImageMargin(const TVcImageMargin& margin) {
   imageMargin_ = margin;
@@ -133,9 +134,9 @@ void PaintedMenuBase::RefreshMenu() {
 
 void PaintedMenuBase::AssignSettings(const PaintedMenuBase& source) {
   cursor_ = source.cursor_;
-  SetImages(source.images_);
-  SetDisabledImages(source.disabledImages_);
-  SetHotImages(source.hotImages_);
+  SetImages(source.Images());
+  SetDisabledImages(source.DisabledImages());
+  SetHotImages(source.HotImages());
   imageMargin_ = source.imageMargin_;
   imageSize_ = source.imageSize_;
   showCheckMarks_ = source.showCheckMarks_;

@@ -54,11 +54,11 @@ class PaintedMenuBase {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor) { cursor_ = cursor; }
 
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   void SetImages(ImageList* images);
-  ImageList* DisabledImages() const { return disabledImages_; }
+  ImageList* DisabledImages() const { return disabledImages_.Images(); }
   void SetDisabledImages(ImageList* images);
-  ImageList* HotImages() const { return hotImages_; }
+  ImageList* HotImages() const { return hotImages_.Images(); }
   void SetHotImages(ImageList* images);
 
   TVcImageMargin ImageMargin() const { return imageMargin_; }
@@ -113,19 +113,14 @@ class PaintedMenuBase {
   void AssignSettings(const PaintedMenuBase& source);
 
  private:
-  void WatchImages(QPointer<ImageList>& slot, QMetaObject::Connection& link, ImageList* images);
-
   QWidget& widget_;
   TVcMenuStyle style_ = msStandard;
   std::unique_ptr<TVcCustomMenuItemPainter> ownPainter_;
   QPointer<TVcCustomMenuItemPainter> assignedPainter_;
   TCursor cursor_ = crDefault;
-  QPointer<ImageList> images_;
-  QPointer<ImageList> disabledImages_;
-  QPointer<ImageList> hotImages_;
-  QMetaObject::Connection imagesLink_;
-  QMetaObject::Connection disabledImagesLink_;
-  QMetaObject::Connection hotImagesLink_;
+  ImageListLink images_;
+  ImageListLink disabledImages_;
+  ImageListLink hotImages_;
   TVcImageMargin imageMargin_;
   TVcMenuImageSize imageSize_;
   bool showCheckMarks_ = false;

@@ -7,31 +7,27 @@
 #include "controls/MenuItemProperties.h"
 #include "controls/PaintedMenus.h"
 
-TVcToolBar::TVcToolBar(QWidget* parent) : TVcExToolBar(parent) {
+TVcToolBar::TVcToolBar(QWidget* parent)
+    : TVcExToolBar(parent), images_([this] { UpdateIcons(); }), disabledImages_([this] { UpdateIcons(); }) {
   setMovable(false);
   setFloatable(false);
 }
 
-void TVcToolBar::WatchImages(QPointer<ImageList>& slot, QMetaObject::Connection& link, ImageList* images) {
-  if (slot == images) return;
-  disconnect(link);
-  slot = images;
-  if (images) link = connect(images, &ImageList::Changed, this, [this] { UpdateIcons(); });
-  UpdateIcons();
-}
-
 void TVcToolBar::SetImages(ImageList* images) {
-  WatchImages(images_, imagesLink_, images);
+  if (!images_.SetImages(images)) return;
+  UpdateIcons();
   if (images) setIconSize(QSize(images->Width(), images->Height()));
 }
 
-void TVcToolBar::SetDisabledImages(ImageList* images) { WatchImages(disabledImages_, disabledImagesLink_, images); }
+void TVcToolBar::SetDisabledImages(ImageList* images) {
+  if (disabledImages_.SetImages(images)) UpdateIcons();
+}
 
 void TVcToolBar::UpdateIcon(QAction* action) {
-  if (!images_ || ImageIndex(action) < 0) return;
+  if (!Images() || ImageIndex(action) < 0) return;
   // Setting the icon changes the action, which comes back here.
   settingIcon_ = true;
-  action->setIcon(ImageListIcon(*images_, disabledImages_, ImageIndex(action)));
+  action->setIcon(ImageListIcon(*Images(), DisabledImages(), ImageIndex(action)));
   settingIcon_ = false;
 }
 

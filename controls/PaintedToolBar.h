@@ -13,9 +13,9 @@ class TVcToolBar : public TVcExToolBar {
  public:
   explicit TVcToolBar(QWidget* parent = nullptr);
 
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   void SetImages(ImageList* images);
-  ImageList* DisabledImages() const { return disabledImages_; }
+  ImageList* DisabledImages() const { return disabledImages_.Images(); }
   void SetDisabledImages(ImageList* images);
 
   QMenuBar* Menu() const { return menu_; }
@@ -30,17 +30,14 @@ class TVcToolBar : public TVcExToolBar {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void WatchImages(QPointer<ImageList>& slot, QMetaObject::Connection& link, ImageList* images);
   void UpdateIcon(QAction* action);
   void UpdateIcons();
   void BuildMenuButtons();
   void RemoveMenuButtons();
   void AdjustSize();
 
-  QPointer<ImageList> images_;
-  QPointer<ImageList> disabledImages_;
-  QMetaObject::Connection imagesLink_;
-  QMetaObject::Connection disabledImagesLink_;
+  ImageListLink images_;
+  ImageListLink disabledImages_;
   QPointer<QMenuBar> menu_;
   QMetaObject::Connection menuLink_;
   QList<QAction*> menuButtons_;

@@ -8,6 +8,7 @@
 #include "platform/AlignLayout.h"
 #include "platform/DialogKeys.h"
 #include "platform/Edges.h"
+#include "platform/QtGeometry.h"
 #include "platform/TabOrder.h"
 
 void TVcRollOutImageOptions::Changed() {
@@ -20,13 +21,7 @@ void TVcRollOutImageOptions::SetOffset(int offset) {
 }
 
 void TVcRollOutImageOptions::SetImages(ImageList* images) {
-  if (images == images_) return;
-  QObject::disconnect(imagesLink_);
-  images_ = images;
-  if (images) {
-    imagesLink_ = QObject::connect(images, &ImageList::Changed, [this] { Changed(); });
-  }
-  Changed();
+  if (images_.SetImages(images)) Changed();
 }
 
 void TVcRollOutImageOptions::SetIndexCollapsed(int index) {
@@ -204,7 +199,7 @@ void TVcRollOut::mousePressEvent(QMouseEvent* event) {
 
 void TVcRollOut::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const bool over = PtInRect(buttonRect_, {at.x(), at.y()});
+  const bool over = PtInRect(buttonRect_, ToTPoint(at));
   if (over != overButton_) {
     overButton_ = over;
     update();
@@ -217,7 +212,7 @@ void TVcRollOut::mouseReleaseEvent(QMouseEvent* event) {
   update();
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && rect().contains(at)) {
-    if (toggleAnywhere_ || PtInRect(InflateRect(buttonRect_, 1, 1), {at.x(), at.y()})) SetCollapsed(!collapsed_);
+    if (toggleAnywhere_ || PtInRect(InflateRect(buttonRect_, 1, 1), ToTPoint(at))) SetCollapsed(!collapsed_);
     if (OnClick) OnClick(this);
   }
   TVcCustomPanel::mouseReleaseEvent(event);

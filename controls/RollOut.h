@@ -51,7 +51,7 @@ class TVcRollOutImageOptions {
   int Offset() const { return offset_; }
   void SetOffset(int offset);
   // The list goes out of use when it is deleted.
-  ImageList* Images() const { return images_; }
+  ImageList* Images() const { return images_.Images(); }
   void SetImages(ImageList* images);
   int IndexCollapsed() const { return indexCollapsed_; }
   void SetIndexCollapsed(int index);
@@ -64,8 +64,7 @@ class TVcRollOutImageOptions {
   void Changed();
 
   int offset_ = 5;
-  QPointer<ImageList> images_;
-  QMetaObject::Connection imagesLink_;
+  ImageListLink images_{[this] { Changed(); }};
   int indexCollapsed_ = 1;
   int indexExpanded_ = 0;
 };

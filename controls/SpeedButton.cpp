@@ -1,25 +1,24 @@
 #include "controls/SpeedButton.h"
 
-#include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QWindow>
 
-#include "controls/HoverTests.h"
+#include <algorithm>
+
 #include "controls/SpeedButtonActionLinks.h"
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
 #include "platform/Edges.h"
 #include "platform/ModalResult.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
 
-TPoint PointOf(const QMouseEvent& event) {
-  const QPoint p = event.position().toPoint();
-  return {p.x(), p.y()};
-}
+TPoint PointOf(const QMouseEvent& event) { return ToTPoint(event.position().toPoint()); }
 
 }  // namespace
 
@@ -193,12 +192,22 @@ void TVcCustomSpeedButton::SetWordWrap(bool wrap) {
   update();
 }
 
+void TVcCustomSpeedButton::SetGlyph(const QImage& glyph) {
+  glyph_.SetGlyph(glyph);
+  update();
+}
+
+void TVcCustomSpeedButton::SetNumGlyphs(int count) {
+  count = std::min(count, 5);
+  if (count == glyph_.NumGlyphs()) return;
+  glyph_.SetNumGlyphs(count);
+  update();
+}
+
 void TVcCustomSpeedButton::Click() {
-  // The dialog ends after OnClick, unless the handler took the result back.
-  if (modalResult_ != mrNone) SetFormModalResult(this, modalResult_);
-  const QPointer<QWidget> form = window();
-  if (OnClick) OnClick(this);
-  if (form && modalResult_ != mrNone) EndModalForm(form);
+  ClickWithModalResult(*this, modalResult_, [this] {
+    if (OnClick) OnClick(this);
+  });
 }
 
 void TVcCustomSpeedButton::Loaded() {
@@ -311,16 +320,6 @@ void TVcCustomSpeedButton::RepeatTick() {
     Click();
   } else {
     repeatTimer_->Stop();
-  }
-}
-
-void TVcCustomSpeedButton::CheckHover() {
-  const bool hovered = isEnabled() && QApplication::widgetAt(QCursor::pos()) == this && IsForegroundTask();
-  if (hovered == MouseInControl()) return;
-  if (hovered) {
-    MouseEnter(nullptr);
-  } else {
-    MouseLeave(nullptr);
   }
 }
 
@@ -440,18 +439,6 @@ void TVcCustomSpeedButton::PaintClassic(Canvas& canvas, bool drawMark, TButtonSt
 
 TVcSpeedButton::TVcSpeedButton(QWidget* parent) : TVcCustomSpeedButton(parent) {
   hotTrackGlyph_.OnChange = [this] { update(); };
-}
-
-void TVcSpeedButton::SetGlyph(const QImage& glyph) {
-  ButtonGlyph().SetGlyph(glyph);
-  update();
-}
-
-void TVcSpeedButton::SetNumGlyphs(int count) {
-  count = std::min(count, 5);
-  if (count == ButtonGlyph().NumGlyphs()) return;
-  ButtonGlyph().SetNumGlyphs(count);
-  update();
 }
 
 void TVcSpeedButton::ActionChange(TAction& action, bool checkDefaults) {

@@ -138,6 +138,12 @@ class TVcCustomSpeedButton : public TVcGraphicControl, public TActionClient {
   unsigned TextFlags() const { return AlignmentTextFlag(glyph_.Alignment); }
   TVcxButtonGlyph& ButtonGlyph() { return glyph_; }
   const TVcxButtonGlyph& ButtonGlyph() const { return glyph_; }
+  // The glyph bitmap, for the buttons that show one: 1 to 5 images side by
+  // side, more count as 5.
+  const QImage& Glyph() const { return glyph_.Glyph(); }
+  void SetGlyph(const QImage& glyph);
+  int NumGlyphs() const { return glyph_.NumGlyphs(); }
+  void SetNumGlyphs(int count);
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -158,7 +164,6 @@ class TVcCustomSpeedButton : public TVcGraphicControl, public TActionClient {
   void LeftButtonUp(TPoint at);
   void ShowDropDownMenu(TPoint at);
   void ButtonPressed(int group, const TVcCustomSpeedButton& sender);
-  void CheckHover();
   void RepeatTick();
   void SettleState();
   void PaintThemed(Canvas& canvas, bool drawMark, TButtonState imageState);
@@ -201,14 +206,13 @@ class TVcSpeedButton : public TVcCustomSpeedButton {
  public:
   explicit TVcSpeedButton(QWidget* parent = nullptr);
 
-  const QImage& Glyph() const { return ButtonGlyph().Glyph(); }
-  void SetGlyph(const QImage& glyph);
+  using TVcCustomSpeedButton::Glyph;
+  using TVcCustomSpeedButton::NumGlyphs;
+  using TVcCustomSpeedButton::SetGlyph;
+  using TVcCustomSpeedButton::SetNumGlyphs;
   // Shown instead of Glyph in the hot-track look, when set.
   const QImage& HotTrackGlyph() const { return hotTrackGlyph_.Glyph(); }
   void SetHotTrackGlyph(const QImage& glyph) { hotTrackGlyph_.SetGlyph(glyph); }
-  // 1 to 5 images side by side in the glyph; more count as 5.
-  int NumGlyphs() const { return ButtonGlyph().NumGlyphs(); }
-  void SetNumGlyphs(int count);
 
  protected:
   void PaintImage(Canvas& canvas, const TRect& rect, bool drawMark, TButtonState state, TPoint offset) override;

@@ -8,12 +8,11 @@
 #include "controls/core/appearance/GradientStripes.h"
 #include "controls/core/appearance/TextRelief.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
 bool DeviceShowsGradients(Canvas& canvas) { return canvas.Painter().device()->depth() >= 16; }
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 TColor BevelColor(TBevelLineColor color) {
   switch (color) {
@@ -137,9 +136,7 @@ void DrawGlyph(Canvas& canvas, const QImage& bitmap, const TRect& rect, int x, i
   const int left = rect.Left + x;
   const int top = rect.Top + y;
   if (state == fdsDisabled) {
-    const QImage shape = MaskOf(picture, transparentColor);
-    canvas.DrawMaskInColor(left + 1, top + 1, shape, clBtnHighlight);
-    canvas.DrawMaskInColor(left, top, shape, clBtnShadow);
+    canvas.DrawEmbossedMask(left, top, MaskOf(picture, transparentColor));
   } else if (transparent) {
     canvas.DrawTransparent(left, top, picture, transparentColor);
   } else {
@@ -148,16 +145,6 @@ void DrawGlyph(Canvas& canvas, const QImage& bitmap, const TRect& rect, int x, i
 }
 
 void ReplaceBitmapColor(QImage& bitmap, TColor from, TColor to) {
-  if (bitmap.isNull()) return;
-  const QImage mask = MaskOf(bitmap, from);
-  if (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32) {
-    bitmap = bitmap.convertToFormat(QImage::Format_ARGB32);
-  }
-  const QRgb replacement = ToQColor(to).rgb();
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      if (mask.pixelIndex(x, y) == 0)
-        bitmap.setPixel(x, y, (replacement & 0xFFFFFF) | (bitmap.pixel(x, y) & 0xFF000000u));
-    }
-  }
+  const TColor key = ColorToRGB(from);
+  RecolourPixels(bitmap, [key, to](TColor c) { return c == key ? to : c; });
 }

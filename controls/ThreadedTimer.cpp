@@ -101,7 +101,7 @@ void TVcTimer::Timer() {
     if (!enabled_ || destroying_ || !onTimer_) return;
     handler = onTimer_;
   }
-  handler(*this);
+  handler(this);
 }
 
 void TVcTimer::Execute() {

@@ -3,9 +3,10 @@
 #include <QThread>
 
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
+
+#include "platform/NotifyEvent.h"
 
 // The priorities a timer's worker can run at, lowest first.
 enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
@@ -21,8 +22,6 @@ enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest,
 // SilentAbort quietly) and ticking goes on.
 class TVcTimer : public QObject {
  public:
-  using TNotifyEvent = std::function<void(TVcTimer& sender)>;
-
   explicit TVcTimer(QObject* owner = nullptr);
   // Stops the worker and waits for it; a tick queued for the GUI thread is
   // dropped, so no tick reaches a destroyed timer.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/HoverTests.h"
+#include "controls/XPButtonActionLink.h"
 #include "controls/XPDrawing.h"
 #include "platform/KeyRouter.h"
 
@@ -28,23 +29,10 @@ void DrawRoundFrame(Canvas& canvas, int w, int h, TColor color) {
   }
 }
 
-// The picture with the pixels of its bottom-left colour made transparent.
-QImage CutOutBottomLeft(const QImage& picture) {
-  if (picture.isNull()) return picture;
-  QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = cut.pixel(0, cut.height() - 1);
-  for (int y = 0; y < cut.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(cut.scanLine(y));
-    for (int x = 0; x < cut.width(); ++x) {
-      if (row[x] == key) row[x] = qRgba(0, 0, 0, 0);
-    }
-  }
-  return cut;
-}
-
 }  // namespace
 
-TVcXPCustomButton::TVcXPCustomButton(QWidget* parent) : TVcXPCustomStyleControl(parent) {
+TVcXPCustomButton::TVcXPCustomButton(QWidget* parent)
+    : TVcXPCustomStyleControl(parent), TActionClient(static_cast<Control&>(*this)) {
   resize(73, 21);
   SetTabStop(true);
   BuildGradients();
@@ -111,42 +99,19 @@ void TVcXPCustomButton::SetWordWrap(bool wrap) {
   Redraw();
 }
 
-void TVcXPCustomButton::SetAction(TAction* action) {
-  if (action_ == action) return;
-  if (action_) action_->disconnect(this);
-  action_ = action;
-  if (!action) {
-    disconnect(imagesChanged_);
-    return;
-  }
-  connect(action, &QAction::changed, this, [this] { ApplyAction(); });
-  connect(action, &TAction::ImageChanged, this, [this] { ApplyAction(); });
-  ApplyAction();
+std::unique_ptr<TActionLink> TVcXPCustomButton::CreateActionLink() {
+  return std::make_unique<TVcXPCustomButtonActionLink>(*this);
 }
 
-void TVcXPCustomButton::ApplyAction() {
-  SetCaption(action_->text());
-  setEnabled(action_->isEnabled());
-  SetHint(action_->toolTip());
-  setVisible(action_->isVisible());
-  disconnect(imagesChanged_);
-  if (ImageList* images = action_->Images()) {
-    imagesChanged_ = connect(images, &ImageList::Changed, this, [this] { Redraw(); });
-  }
-  SetImageIndex(action_->ImageIndex());
+void TVcXPCustomButton::ActionChange(TAction& action, bool checkDefaults) {
+  ControlActionChange(*this, OnClick, action, checkDefaults);
+  if (!checkDefaults || imageIndex_ == -1) SetImageIndex(action.ImageIndex());
+  actionImages_.SetImages(action.Images());
   Redraw();
 }
 
 bool TVcXPCustomButton::IsSpecialDrawState(bool ignoreDefault) const {
   return ::IsSpecialDrawState(DrawState(), ignoreDefault, default_, CanFocus(), IsSibling());
-}
-
-void TVcXPCustomButton::DoClick() {
-  if (OnClick || !action_) {
-    TVcXPCustomStyleControl::DoClick();
-    return;
-  }
-  action_->trigger();
 }
 
 void TVcXPCustomButton::DoResized() {
@@ -202,16 +167,12 @@ void TVcXPCustomButton::keyReleaseEvent(QKeyEvent* e) {
 }
 
 QImage TVcXPCustomButton::GlyphPicture() const {
-  const ImageList* images = action_ ? action_->Images() : nullptr;
-  if (!images || imageIndex_ < 0 || imageIndex_ >= images->Count()) return CutOutBottomLeft(glyph_);
-  QImage picture = images->Image(imageIndex_).convertToFormat(QImage::Format_ARGB32);
-  const QImage mask = images->Mask(imageIndex_);
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (mask.pixelIndex(x, y) != 1) picture.setPixel(x, y, qRgba(0, 0, 0, 0));
-    }
+  const ImageList* images = Action() ? Action()->Images() : nullptr;
+  if (images && imageIndex_ >= 0 && imageIndex_ < images->Count()) {
+    return CutOut(images->Image(imageIndex_), images->Mask(imageIndex_));
   }
-  return picture;
+  if (glyph_.isNull()) return glyph_;
+  return CutOut(glyph_, MaskOf(glyph_, TransparentColorOf(glyph_)));
 }
 
 void TVcXPCustomButton::paintEvent(QPaintEvent*) {

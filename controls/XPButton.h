@@ -1,20 +1,21 @@
 #pragma once
 #include <QImage>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 #include "controls/XPStyle.h"
-#include "platform/Action.h"
+#include "platform/ActionClient.h"
 
 // The XP-style push button: rounded frame, gradient faces for the idle,
 // hot, pressed and focused looks, an optional glyph beside the caption,
-// Default and Cancel roles for Enter and Escape.
-class TVcXPCustomButton : public TVcXPCustomStyleControl {
+// Default and Cancel roles for Enter and Escape. It can be tied to an
+// action (XPButtonActionLink.h), whose image it then shows in place of the
+// glyph.
+class TVcXPCustomButton : public TVcXPCustomStyleControl, public TActionClient {
  public:
   explicit TVcXPCustomButton(QWidget* parent = nullptr);
 
@@ -29,7 +30,7 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl {
   virtual void SetDefault(bool isDefault);
   QImage Glyph() const { return glyph_; }
   virtual void SetGlyph(const QImage& glyph);
-  // The picture of the linked action's image list shown in place of the glyph; -1 for none.
+  // The picture of the tied action's image list shown in place of the glyph; -1 for none.
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int index);
   TVcXPLayout Layout() const { return layout_; }
@@ -47,27 +48,23 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl {
   bool WordWrap() const { return wordWrap_; }
   virtual void SetWordWrap(bool wrap);
 
-  // The button shows the action's caption, enabled state, hint, visibility
-  // and image, and a click without OnClick triggers it.
-  TAction* Action() const { return action_; }
-  void SetAction(TAction* action);
-
   // See the free function of that name; ignoreDefault leaves the Default role out.
   bool IsSpecialDrawState(bool ignoreDefault) const;
 
  protected:
-  // OnClick, or the action's trigger without it.
-  void DoClick() override;
   void DoResized() override;
   void ShowingChanged() override;
   bool DialogKey(int key, TShiftState shift) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  std::unique_ptr<TActionLink> CreateActionLink() override;
+  // Also the action's image index, while the button has none of its own;
+  // a change of the action's image list repaints the button.
+  void ActionChange(TAction& action, bool checkDefaults) override;
 
  private:
   void BuildGradients();
-  void ApplyAction();
   // The glyph with its transparent pixels cut out: the action's image, or Glyph.
   QImage GlyphPicture() const;
 
@@ -86,8 +83,7 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl {
   bool smoothEdges_ = true;
   std::uint8_t spacing_ = 3;
   bool wordWrap_ = true;
-  QPointer<TAction> action_;
-  QMetaObject::Connection imagesChanged_;
+  ImageListLink actionImages_{[this] { Redraw(); }};
 };
 
 class TVcXPButton : public TVcXPCustomButton {

@@ -16,11 +16,7 @@ TVcXPCustomControl::TVcXPCustomControl(QWidget* parent) : TVcExCustomControl(par
 bool TVcXPCustomControl::CanFocus() const { return isVisible() && isEnabled(); }
 
 void TVcXPCustomControl::Click() {
-  // OnClick may take the result back, and may free the control.
-  const QPointer<QWidget> form = window();
-  SetFormModalResult(this, modalResult_);
-  DoClick();
-  if (form) EndModalForm(form);
+  ClickWithModalResult(*this, modalResult_, [this] { DoClick(); });
 }
 
 void TVcXPCustomControl::DoClick() {

@@ -19,21 +19,6 @@ constexpr std::array<const char*, 7> kCheckMark = {
     "..#....",  //
 };
 
-template <class Recolour>
-void RecolourPixels(QImage& bitmap, Recolour recolour) {
-  if (bitmap.isNull()) return;
-  if (bitmap.format() != QImage::Format_ARGB32 && bitmap.format() != QImage::Format_RGB32) {
-    bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  }
-  for (int y = 0; y < bitmap.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
-    for (int x = 0; x < bitmap.width(); ++x) {
-      const QRgb rgb = recolour(ToTColor(QColor(row[x])) & 0xFFFFFF);
-      row[x] = (rgb & 0xFFFFFF) | (row[x] & 0xFF000000u);
-    }
-  }
-}
-
 }  // namespace
 
 TRandomSource XPDitherSource() {
@@ -69,12 +54,11 @@ void XPBorderLines(Canvas& canvas, TVcXPBoundLines lines, TColor color, const TR
 }
 
 void XPGrayBitmap(QImage& bitmap) {
-  RecolourPixels(bitmap, [](TColor c) { return ToQColor(XPGrayColor(c)).rgb(); });
+  RecolourPixels(bitmap, XPGrayColor);
 }
 
 void XPTintBlack(QImage& bitmap, TColor color) {
-  const QRgb tint = ToQColor(color).rgb();
-  RecolourPixels(bitmap, [tint](TColor c) { return c == clBlack ? tint : ToQColor(c).rgb(); });
+  RecolourPixels(bitmap, [color](TColor c) { return c == clBlack ? color : c; });
 }
 
 QImage XPCheckMarkBitmap() {
@@ -99,11 +83,7 @@ void XPDrawCaption(const QWidget* control, Canvas& canvas, const QString& captio
     canvas.DrawText(text, rect, flags);
     return;
   }
-  TRect embossed = OffsetRect(rect, 1, 1);
-  canvas.Font.Color = clBtnHighlight;
-  canvas.DrawText(text, embossed, flags);
-  canvas.Font.Color = clBtnShadow;
-  canvas.DrawText(text, rect, flags);
+  canvas.DrawEmbossedText(text, rect, flags);
 }
 
 void XPPlaceCaption(const QWidget* control, Canvas& canvas, const QString& caption, const TFont& font, bool enabled,

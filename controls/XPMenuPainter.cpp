@@ -68,7 +68,7 @@ void TVcXPMenuItemPainter::DrawSelectedFrame(const TRect& rect) {
 
 void TVcXPMenuItemPainter::DrawWithShadow(int x, int y, const QImage& picture) {
   Canvas& canvas = ItemCanvas();
-  const TColor transparent = ToTColor(QColor::fromRgb(picture.pixel(0, picture.height() - 1)));
+  const TColor transparent = TransparentColorOf(picture);
   canvas.DrawMaskInColor(x + 1, y + 1, MaskOf(picture, transparent), shadowColor_);
   canvas.DrawTransparent(x - 1, y - 1, picture, transparent);
 }

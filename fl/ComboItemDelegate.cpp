@@ -1,6 +1,7 @@
 #include "fl/ComboItemDelegate.h"
 
 #include "fl/FlatComboBox.h"
+#include "platform/QtGeometry.h"
 
 ComboItemDelegate::ComboItemDelegate(TflCustomFlatComboBox& box) : QStyledItemDelegate(&box), box_(box) {}
 
@@ -15,8 +16,7 @@ void ComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (option.state & QStyle::State_HasFocus) state |= odFocused;
   if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
   Canvas canvas(*painter);
-  const QRect& r = option.rect;
-  box_.PaintItem(canvas, index.row(), Bounds(r.x(), r.y(), r.width(), r.height()), state);
+  box_.PaintItem(canvas, index.row(), ToTRect(option.rect), state);
 }
 
 QSize ComboItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -15,6 +15,7 @@
 #include "platform/Edges.h"
 #include "platform/KeyCodes.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/TypedCharacters.h"
 #include "platform/core/SystemMetrics.h"
 
@@ -107,11 +108,11 @@ bool TflCustomFlatComboBox::Sorted() const { return itemOrder_->On(); }
 void TflCustomFlatComboBox::SetSorted(bool sorted) { itemOrder_->SetOn(sorted); }
 
 void TflCustomFlatComboBox::Change() {
-  if (OnChange) OnChange(*this);
+  if (OnChange) OnChange(this);
 }
 
 void TflCustomFlatComboBox::Picked() {
-  if (OnClick) OnClick(*this);
+  if (OnClick) OnClick(this);
   Change();
 }
 
@@ -135,7 +136,7 @@ TRect TflCustomFlatComboBox::TextRect() const {
 
 void TflCustomFlatComboBox::showPopup() {
   if (style_ == csSimple) return;  // its list is always shown
-  if (OnDropDown) OnDropDown(*this);
+  if (OnDropDown) OnDropDown(this);
   droppedDown_ = true;
   update();
   QComboBox::showPopup();
@@ -164,8 +165,7 @@ QSize TflCustomFlatComboBox::minimumSizeHint() const {
 
 void TflCustomFlatComboBox::PlaceChildren() {
   if (QLineEdit* edit = lineEdit()) {
-    const TRect text = TextRect();
-    edit->setGeometry(text.Left, text.Top, text.Width(), text.Height());
+    edit->setGeometry(ToQRect(TextRect()));
   }
   if (simpleList_) {
     // Inside the two frame rings, below the text and its dividing line.
@@ -198,13 +198,13 @@ int TflCustomFlatComboBox::RowHeight(int index) {
 
 void TflCustomFlatComboBox::DrawItem(Canvas& canvas, int index, const TRect& rect, TOwnerDrawState state) {
   if (OnDrawItem)
-    OnDrawItem(*this, canvas, index, rect, state);
+    OnDrawItem(this, canvas, index, rect, state);
   else
     DrawItemText(canvas, index, rect);
 }
 
 void TflCustomFlatComboBox::MeasureItem(int index, int& height) {
-  if (OnMeasureItem) OnMeasureItem(*this, index, height);
+  if (OnMeasureItem) OnMeasureItem(this, index, height);
 }
 
 void TflCustomFlatComboBox::DrawItemText(Canvas& canvas, int index, const TRect& rect) {
@@ -306,24 +306,24 @@ void TflCustomFlatComboBox::changeEvent(QEvent* event) {
 
 void TflCustomFlatComboBox::focusInEvent(QFocusEvent* event) {
   ControlMixin::focusInEvent(event);
-  if (EntersWithinWindow(*event) && OnEnter) OnEnter(*this);
+  if (EntersWithinWindow(*event) && OnEnter) OnEnter(this);
 }
 
 void TflCustomFlatComboBox::focusOutEvent(QFocusEvent* event) {
   ControlMixin::focusOutEvent(event);
-  if (LeavesWithinWindow(*this, *event) && OnExit) OnExit(*this);
+  if (LeavesWithinWindow(*this, *event) && OnExit) OnExit(this);
 }
 
 void TflCustomFlatComboBox::keyPressEvent(QKeyEvent* event) {
   const int code = VirtualKeyOf(*event);
   int key = code;
-  if (OnKeyDown) OnKeyDown(*this, key, ShiftStateFromQt(event->modifiers()));
+  if (OnKeyDown) OnKeyDown(this, key, ShiftStateFromQt(event->modifiers()));
   if (code != 0 && key == 0) return;  // taken by the key-down handler
 
   const QString typed = TypedCharacters(*event);
   QString kept;
   for (QChar c : typed) {
-    if (OnKeyPress) OnKeyPress(*this, c);
+    if (OnKeyPress) OnKeyPress(this, c);
     if (!c.isNull()) kept += c;
   }
   if (!typed.isEmpty() && kept.isEmpty()) return;  // every character swallowed
@@ -341,7 +341,7 @@ void TflCustomFlatComboBox::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat() && OnKeyUp) {
     const int code = VirtualKeyOf(*event);
     int key = code;
-    OnKeyUp(*this, key, ShiftStateFromQt(event->modifiers()));
+    OnKeyUp(this, key, ShiftStateFromQt(event->modifiers()));
     if (code != 0 && key == 0) return;
   }
   ControlMixin::keyReleaseEvent(event);

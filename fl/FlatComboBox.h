@@ -9,6 +9,8 @@
 #include "fl/core/FrameKinds.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
+#include "platform/KeyEvents.h"
+#include "platform/NotifyEvent.h"
 #include "platform/core/VirtualKeys.h"
 
 class CaselessItemOrder;
@@ -36,15 +38,12 @@ using TOwnerDrawState = unsigned;  // TOwnerDrawStateFlag bits
 // TflCustomFlatEdit).
 class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
  public:
-  using TNotifyEvent = std::function<void(TflCustomFlatComboBox& sender)>;
   // Draws item `index` in the rectangle; the canvas's brush and font are
   // set for the state.
-  using TDrawItemEvent = std::function<void(TflCustomFlatComboBox& sender, Canvas& canvas, int index,
+  using TDrawItemEvent = std::function<void(QObject* sender, Canvas& canvas, int index,
                                             const TRect& rect, TOwnerDrawState state)>;
   // May change the height of row `index`, which comes in as ItemHeight.
-  using TMeasureItemEvent = std::function<void(TflCustomFlatComboBox& sender, int index, int& height)>;
-  using TKeyEvent = std::function<void(TflCustomFlatComboBox& sender, int& key, TShiftState shift)>;
-  using TKeyPressEvent = std::function<void(TflCustomFlatComboBox& sender, QChar& key)>;
+  using TMeasureItemEvent = std::function<void(QObject* sender, int index, int& height)>;
 
   explicit TflCustomFlatComboBox(QWidget* parent = nullptr);
 

@@ -52,7 +52,7 @@ TflCustomFlatEdit::TflCustomFlatEdit(QWidget* parent)
   setAttribute(Qt::WA_Hover);
   setValidator(new EditTextValidator(*this));
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (OnChange) OnChange(*this);
+    if (OnChange) OnChange(this);
   });
 }
 
@@ -71,23 +71,23 @@ bool TflCustomFlatEdit::AcceptsText(const QString&) const { return true; }
 void TflCustomFlatEdit::DoEnter() {
   const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();
   if (autoSelect_ && !mousePlacesCaret) selectAll();
-  if (OnEnter) OnEnter(*this);
+  if (OnEnter) OnEnter(this);
 }
 
 void TflCustomFlatEdit::DoExit() {
-  if (OnExit) OnExit(*this);
+  if (OnExit) OnExit(this);
 }
 
 void TflCustomFlatEdit::KeyDown(int& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(*this, key, shift);
+  if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
 void TflCustomFlatEdit::KeyPress(QChar& key) {
-  if (OnKeyPress) OnKeyPress(*this, key);
+  if (OnKeyPress) OnKeyPress(this, key);
 }
 
 void TflCustomFlatEdit::KeyUp(int& key, TShiftState shift) {
-  if (OnKeyUp) OnKeyUp(*this, key, shift);
+  if (OnKeyUp) OnKeyUp(this, key, shift);
 }
 
 void TflCustomFlatEdit::paintEvent(QPaintEvent* event) {

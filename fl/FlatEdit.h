@@ -1,11 +1,11 @@
 #pragma once
 #include <QLineEdit>
 
-#include <functional>
-
 #include "fl/FlatLook.h"
 #include "fl/core/FrameKinds.h"
 #include "platform/Control.h"
+#include "platform/KeyEvents.h"
+#include "platform/NotifyEvent.h"
 #include "platform/core/Colors.h"
 #include "platform/core/VirtualKeys.h"
 
@@ -25,10 +25,6 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // same window, not when the window or a popup takes it.
 class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
  public:
-  using TNotifyEvent = std::function<void(TflCustomFlatEdit& sender)>;
-  using TKeyEvent = std::function<void(TflCustomFlatEdit& sender, int& key, TShiftState shift)>;
-  using TKeyPressEvent = std::function<void(TflCustomFlatEdit& sender, QChar& key)>;
-
   // The margin round the text that the frame is drawn in.
   static constexpr int kFrameWidth = 2;
 

@@ -4,24 +4,12 @@
 
 #include <algorithm>
 
+#include "platform/QtAlignment.h"
 #include "platform/core/NumberText.h"
-
-namespace {
-
-Qt::Alignment QtAlignment(TAlignment alignment) {
-  switch (alignment) {
-    case taLeftJustify: return Qt::AlignLeft | Qt::AlignVCenter;
-    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-}  // namespace
 
 TflCustomFlatFloatEdit::TflCustomFlatFloatEdit(QWidget* parent)
     : TflCustomFlatEdit(parent), separator_(::DecimalSeparator()) {
-  setAlignment(QtAlignment(alignment_));
+  setAlignment(QtAlignmentOf(alignment_));
   setText(QString::fromStdString(FormatNumberField(minValue_, Format())));
 }
 
@@ -67,7 +55,7 @@ void TflCustomFlatFloatEdit::SetDecimals(int decimals) {
 void TflCustomFlatFloatEdit::SetAlignment(TAlignment alignment) {
   if (alignment == alignment_) return;
   alignment_ = alignment;
-  setAlignment(QtAlignment(alignment));
+  setAlignment(QtAlignmentOf(alignment));
 }
 
 bool TflCustomFlatFloatEdit::AcceptsText(const QString& text) const {
@@ -84,7 +72,7 @@ void TflCustomFlatFloatEdit::DoExit() {
   TflCustomFlatEdit::DoExit();
   const ExitDecision decision = DecideExit(typed, Format());
   if (!decision.Accepted) {
-    if (OnError) OnError(*this);
+    if (OnError) OnError(this);
     SetValue(oldValue_);
     selectAll();
     // Taking the focus back inside the focus change would fight the control

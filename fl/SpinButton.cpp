@@ -133,7 +133,7 @@ void TflSpinButton::ButtonPressed(SpinArrowButton* button) {
 
 void TflSpinButton::Click(SpinArrowButton* button) {
   const TNotifyEvent& handler = button == up_ ? OnUpClick : OnDownClick;
-  if (handler) handler(*this);
+  if (handler) handler(this);
 }
 
 void TflSpinButton::focusInEvent(QFocusEvent* event) {

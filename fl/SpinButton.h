@@ -3,10 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 #include "fl/SpinGlyph.h"
 #include "platform/Control.h"
+#include "platform/NotifyEvent.h"
 
 // One half of a spin button: a flat button showing its glyph (a small arrow
 // unless given another) that repeats its click while held.
@@ -35,8 +34,6 @@ class SpinArrowButton : public QAbstractButton {
 // on either gives the focus to FocusControl (usually the edit they step).
 class TflSpinButton : public ControlMixin<QWidget> {
  public:
-  using TNotifyEvent = std::function<void(TflSpinButton& sender)>;
-
   explicit TflSpinButton(QWidget* parent = nullptr);
 
   SpinArrowButton* UpButton() const { return up_; }

@@ -34,8 +34,8 @@ TflCustomFlatFloatSpinEdit::TflCustomFlatFloatSpinEdit(QWidget* parent)
     : TflCustomFlatFloatEdit(parent), button_(new TflSpinButton(this)) {
   button_->resize(kButtonWidth, kButtonHeight);
   button_->SetFocusControl(this);
-  button_->OnUpClick = [this](TflSpinButton&) { UpClick(); };
-  button_->OnDownClick = [this](TflSpinButton&) { DownClick(); };
+  button_->OnUpClick = [this](QObject*) { UpClick(); };
+  button_->OnDownClick = [this](QObject*) { DownClick(); };
   setMinimumHeight(MinHeight());
   resize(kDefaultWidth, std::max(height(), MinHeight()));
 }

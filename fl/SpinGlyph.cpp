@@ -10,7 +10,7 @@ enum GlyphImage { kUpImage, kDisabledImage, kDownImage };
 
 // The pixels of the bitmap that are drawn.
 QImage GlyphMask(const QImage& bitmap) {
-  if (!bitmap.hasAlphaChannel()) return MaskOf(bitmap, ToTColor(bitmap.pixelColor(0, bitmap.height() - 1)));
+  if (!bitmap.hasAlphaChannel()) return MaskOf(bitmap, TransparentColorOf(bitmap));
   QImage mask(bitmap.size(), QImage::Format_Mono);
   mask.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
   for (int y = 0; y < bitmap.height(); ++y) {

@@ -2,23 +2,6 @@
 
 #include "platform/Edges.h"
 
-namespace {
-
-// The DrawText flag of a horizontal alignment.
-unsigned AlignmentFlag(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify:
-      return DT_RIGHT;
-    case taCenter:
-      return DT_CENTER;
-    case taLeftJustify:
-      break;
-  }
-  return DT_LEFT;
-}
-
-}  // namespace
-
 void TGraphicsProvider::DrawButtonFace(Canvas& canvas, const TRect& rect, bool pressed) {
   canvas.FillRect(InflateRect(rect, -1, -1), clBtnFace);
   TRect frame = rect;
@@ -52,7 +35,8 @@ void TGraphicsProvider::GradientHorizontal(Canvas& canvas, const TRect& rect, TC
 
 void TGraphicsProvider::DrawSingleLine(Canvas& canvas, const TRect& rect, const QString& text, bool rightToLeft,
                                        TAlignment alignment) {
-  unsigned flags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | AlignmentFlag(alignment);
+  unsigned flags =
+      DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | AlignmentTextFlag(alignment);
   if (rightToLeft) flags |= DT_RTLREADING;
   TRect box = rect;
   canvas.Brush.Style = bsClear;
@@ -62,7 +46,7 @@ void TGraphicsProvider::DrawSingleLine(Canvas& canvas, const TRect& rect, const 
 
 void TGraphicsProvider::DrawTextBox(Canvas& canvas, const TRect& rect, const QString& text, bool wordWrap,
                                     TVerticalAlignment verticalAlignment, TAlignment alignment) {
-  unsigned flags = DT_NOPREFIX | AlignmentFlag(alignment) | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+  unsigned flags = DT_NOPREFIX | AlignmentTextFlag(alignment) | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
   if (verticalAlignment == vaMiddle) flags |= DT_VCENTER;
   if (verticalAlignment == vaBottom) flags |= DT_BOTTOM;
   TRect box = rect;

@@ -55,7 +55,7 @@ void TActionExecute::operator()(QObject* sender) const {
   if (Action && Action->OnExecute) Action->OnExecute(sender);
 }
 
-bool IsActionExecute(const TAction::TActionEvent& event, const TAction* action) {
+bool IsActionExecute(const TNotifyEvent& event, const TAction* action) {
   const auto* forwarder = event.target<TActionExecute>();
   return forwarder && action && forwarder->Action == action;
 }

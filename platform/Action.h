@@ -3,9 +3,8 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 #include "platform/ImageList.h"
+#include "platform/NotifyEvent.h"
 #include "platform/core/VirtualKeys.h"
 
 // A command that controls can be tied to (ActionLink.h). Its caption,
@@ -18,8 +17,6 @@ class TAction : public QAction {
   Q_OBJECT
 
  public:
-  using TActionEvent = std::function<void(QObject* sender)>;
-
   explicit TAction(QObject* parent = nullptr);
 
   QString Caption() const { return text(); }
@@ -52,7 +49,7 @@ class TAction : public QAction {
   // What the action does; also run when Qt triggers it (a menu item, a
   // tool button). Its sender is the action, or the control that runs it
   // through TActionExecute.
-  TActionEvent OnExecute;
+  TNotifyEvent OnExecute;
 
  signals:
   // The image list or the index changed.
@@ -76,4 +73,4 @@ struct TActionExecute {
   QPointer<TAction> Action;
   void operator()(QObject* sender) const;
 };
-bool IsActionExecute(const TAction::TActionEvent& event, const TAction* action);
+bool IsActionExecute(const TNotifyEvent& event, const TAction* action);

@@ -12,7 +12,7 @@ void TActionClient::SetAction(TAction* action) {
   ActionChange(*action, control_.IsLoading());
 }
 
-void ControlActionChange(Control& control, TAction::TActionEvent& onClick, const TAction& action, bool checkDefaults) {
+void ControlActionChange(Control& control, TNotifyEvent& onClick, const TAction& action, bool checkDefaults) {
   QWidget& widget = control.Widget();
   const QString caption = widget.windowTitle();
   if (!checkDefaults || caption.isEmpty() || caption == widget.objectName()) widget.setWindowTitle(action.Caption());

@@ -40,4 +40,4 @@ class TActionClient {
 // topic (while 0), visibility (while visible) and, as its click event, the
 // action's OnExecute (while it has none); each without condition when
 // checkDefaults is false.
-void ControlActionChange(Control& control, TAction::TActionEvent& onClick, const TAction& action, bool checkDefaults);
+void ControlActionChange(Control& control, TNotifyEvent& onClick, const TAction& action, bool checkDefaults);

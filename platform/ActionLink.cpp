@@ -5,16 +5,6 @@ TActionValues ValuesOf(const TAction& action) {
           action.Enabled(),    action.Visible(), action.Checked(),    action.GroupIndex()};
 }
 
-bool OwnEnabled(const QWidget& widget) { return !widget.testAttribute(Qt::WA_Disabled); }
-
-bool OwnVisible(const QWidget& widget) {
-  return !(widget.testAttribute(Qt::WA_WState_ExplicitShowHide) && widget.testAttribute(Qt::WA_WState_Hidden));
-}
-
-void SetOwnVisible(QWidget& widget, bool visible) {
-  if (visible != OwnVisible(widget)) widget.setVisible(visible);
-}
-
 TActionLink::~TActionLink() { Release(); }
 
 void TActionLink::Release() {
@@ -49,7 +39,7 @@ void TActionLink::ActionChanged() {
   if (OnChange) OnChange(*action_);
 }
 
-TControlActionLink::TControlActionLink(Control& client, TAction::TActionEvent* onClick)
+TControlActionLink::TControlActionLink(Control& client, TNotifyEvent* onClick)
     : client_(client), onClick_(onClick) {}
 
 bool TControlActionLink::IsCaptionLinked() const {

@@ -7,6 +7,7 @@
 
 #include "platform/Action.h"
 #include "platform/Control.h"
+#include "platform/OwnSettings.h"
 
 // What ties a client (a control) to an action. A value of the client is
 // "linked" while it is the one the action gives it; when the action's value
@@ -27,15 +28,6 @@ struct TActionValues {
   int GroupIndex = 0;
 };
 TActionValues ValuesOf(const TAction& action);
-
-// A widget's own settings, apart from its parents': enabled unless disabled
-// itself, visible unless hidden itself (a child not shown yet counts as
-// visible, as it shows with its parent).
-bool OwnEnabled(const QWidget& widget);
-bool OwnVisible(const QWidget& widget);
-// Writes the setting only when it differs, so that a window not shown yet
-// is not shown by it.
-void SetOwnVisible(QWidget& widget, bool visible);
 
 class TActionLink {
  public:
@@ -97,7 +89,7 @@ class TActionLink {
 // client passes (nullptr for none).
 class TControlActionLink : public TActionLink {
  public:
-  TControlActionLink(Control& client, TAction::TActionEvent* onClick);
+  TControlActionLink(Control& client, TNotifyEvent* onClick);
 
   bool IsCaptionLinked() const override;
   bool IsEnabledLinked() const override;
@@ -117,5 +109,5 @@ class TControlActionLink : public TActionLink {
 
  private:
   Control& client_;
-  TAction::TActionEvent* onClick_;
+  TNotifyEvent* onClick_;
 };

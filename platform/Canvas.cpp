@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
+#include "platform/QtText.h"
 
 namespace {
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
-
-QString ToQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 QPainter::CompositionMode CompositionFor(TPenMode mode) {
   switch (mode) {
@@ -129,7 +125,7 @@ void Canvas::Polyline(std::initializer_list<TPoint> points) {
 
 void Canvas::Polygon(std::initializer_list<TPoint> points) {
   QPolygon polygon;
-  for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
+  for (const TPoint& p : points) polygon << ToQPoint(p);
   painter_.save();
   painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
   painter_.setBrush(QtBrush(Brush));
@@ -245,9 +241,7 @@ TextMetrics MetricsOf(const QFont& font) {
 }
 
 TextLayout Canvas::LayOut(const QString& text, const TRect& rect, unsigned flags) const {
-  return LayOutText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                        static_cast<std::size_t>(text.size())),
-                    rect, flags, MetricsOf(Font));
+  return LayOutText(ViewOf(text), rect, flags, MetricsOf(Font));
 }
 
 int Canvas::DrawText(const QString& text, TRect& rect, unsigned flags, QString* shown) {
@@ -263,6 +257,20 @@ int Canvas::DrawText(const QString& text, TRect& rect, unsigned flags, QString* 
   DrawTextRuns(layout);
   painter_.restore();
   return layout.Height;
+}
+
+void Canvas::DrawEmbossedText(const QString& text, const TRect& rect, unsigned flags, TColor shadow,
+                              TColor highlight) {
+  const TColor own = Font.Color;
+  if (highlight != clNone) {
+    TRect raised = OffsetRect(rect, 1, 1);
+    Font.Color = highlight;
+    DrawText(text, raised, flags);
+  }
+  TRect inPlace = rect;
+  Font.Color = shadow;
+  DrawText(text, inPlace, flags);
+  Font.Color = own;
 }
 
 void Canvas::DrawTextRuns(const TextLayout& layout) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 #include "platform/core/BrushStyles.h"
@@ -92,6 +93,11 @@ class Canvas {
   // the height of the text.
   int DrawText(const QString& text, TRect& rect, unsigned flags, QString* shown = nullptr);
   TextLayout LayOut(const QString& text, const TRect& rect, unsigned flags) const;
+  // The disabled look of text: drawn in the highlight colour one pixel
+  // right and down (unless clNone), then in the shadow colour in place. The
+  // font keeps its colour.
+  void DrawEmbossedText(const QString& text, const TRect& rect, unsigned flags, TColor shadow = clBtnShadow,
+                        TColor highlight = clBtnHighlight);
 
   void Draw(int x, int y, const QImage& image);
   void StretchDraw(const TRect& r, const QImage& image);
@@ -100,8 +106,13 @@ class Canvas {
   void StretchTransparent(const TRect& dest, const QImage& image, const TRect& source, TColor transparent);
   // Only the image pixels whose mask pixel is set (see MaskOf).
   void DrawMasked(int x, int y, const QImage& image, const QImage& mask);
-  // The set pixels of a mask in one colour: embossed and disabled looks.
+  // The set pixels of a mask in one colour.
   void DrawMaskInColor(int x, int y, const QImage& mask, TColor c);
+  // The disabled look of a picture's shape: the mask in the highlight
+  // colour one pixel right and down (unless clNone), then in the shadow
+  // colour in place.
+  void DrawEmbossedMask(int x, int y, const QImage& mask, TColor shadow = clBtnShadow,
+                        TColor highlight = clBtnHighlight);
 
   // The bounding rectangle of the clip set through the canvas, or of the
   // device when none is set.
@@ -125,3 +136,11 @@ QImage TwoColorPattern(TColor c1, TColor c2);
 // A one-bit mask of the pixels that differ from the transparent colour
 // (set, index 1) and those that match it (clear, index 0).
 QImage MaskOf(const QImage& image, TColor transparent);
+// The colour a bitmap leaves out unless told another: that of its
+// bottom-left pixel. The bitmap must not be empty.
+TColor TransparentColorOf(const QImage& bitmap);
+// The image with every pixel outside the mask made fully transparent.
+QImage CutOut(const QImage& image, const QImage& mask);
+// Gives every pixel the colour `recolour` makes of its own, keeping its
+// alpha; a bitmap of another format becomes 32-bit first.
+void RecolourPixels(QImage& bitmap, const std::function<TColor(TColor)>& recolour);

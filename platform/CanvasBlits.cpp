@@ -1,28 +1,12 @@
 #include "platform/Canvas.h"
 
 #include "platform/QtColors.h"
-
-namespace {
-
-// The image with every pixel outside the mask made fully transparent.
-QImage Cutout(const QImage& image, const QImage& mask) {
-  QImage result = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < result.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x) {
-      const bool set = x < mask.width() && y < mask.height() && mask.pixelIndex(x, y) == 1;
-      if (!set) row[x] = qRgba(0, 0, 0, 0);
-    }
-  }
-  return result;
-}
-
-}  // namespace
+#include "platform/QtGeometry.h"
 
 void Canvas::Draw(int x, int y, const QImage& image) { painter_.drawImage(QPoint(x, y), image); }
 
 void Canvas::StretchDraw(const TRect& r, const QImage& image) {
-  painter_.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), image);
+  painter_.drawImage(ToQRect(r), image);
 }
 
 void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transparent) {
@@ -30,20 +14,25 @@ void Canvas::DrawTransparent(int x, int y, const QImage& image, TColor transpare
 }
 
 void Canvas::StretchTransparent(const TRect& dest, const QImage& image, const TRect& source, TColor transparent) {
-  const QImage part = image.copy(source.Left, source.Top, source.Width(), source.Height());
-  const QImage cut = Cutout(part, MaskOf(part, transparent));
+  const QImage part = image.copy(ToQRect(source));
+  const QImage cut = CutOut(part, MaskOf(part, transparent));
   painter_.drawImage(QPoint(dest.Left, dest.Top),
                      cut.scaled(dest.Width(), dest.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void Canvas::DrawMasked(int x, int y, const QImage& image, const QImage& mask) {
-  painter_.drawImage(QPoint(x, y), Cutout(image, mask));
+  painter_.drawImage(QPoint(x, y), CutOut(image, mask));
 }
 
 void Canvas::DrawMaskInColor(int x, int y, const QImage& mask, TColor c) {
   QImage solid(mask.size(), QImage::Format_ARGB32);
   solid.fill(ToQColor(c));
   DrawMasked(x, y, solid, mask);
+}
+
+void Canvas::DrawEmbossedMask(int x, int y, const QImage& mask, TColor shadow, TColor highlight) {
+  if (highlight != clNone) DrawMaskInColor(x + 1, y + 1, mask, highlight);
+  DrawMaskInColor(x, y, mask, shadow);
 }
 
 QImage TwoColorPattern(TColor c1, TColor c2) {
@@ -66,4 +55,32 @@ QImage MaskOf(const QImage& image, TColor transparent) {
     }
   }
   return mask;
+}
+
+TColor TransparentColorOf(const QImage& bitmap) { return ToTColor(bitmap.pixelColor(0, bitmap.height() - 1)); }
+
+void RecolourPixels(QImage& bitmap, const std::function<TColor(TColor)>& recolour) {
+  if (bitmap.isNull()) return;
+  if (bitmap.format() != QImage::Format_ARGB32 && bitmap.format() != QImage::Format_RGB32) {
+    bitmap = bitmap.convertToFormat(bitmap.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  }
+  for (int y = 0; y < bitmap.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const QRgb rgb = ToQColor(recolour(ToTColor(QColor(row[x])) & 0xFFFFFF)).rgb();
+      row[x] = (rgb & 0xFFFFFF) | (row[x] & 0xFF000000u);
+    }
+  }
+}
+
+QImage CutOut(const QImage& image, const QImage& mask) {
+  QImage result = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < result.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x) {
+      const bool set = x < mask.width() && y < mask.height() && mask.pixelIndex(x, y) == 1;
+      if (!set) row[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return result;
 }

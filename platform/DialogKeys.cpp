@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include "platform/QtText.h"
 #include "platform/core/TextLayout.h"
 
 namespace {
@@ -47,8 +48,6 @@ unsigned DialogCodesOf(const QWidget* widget) {
 }
 
 bool IsAccelerator(char16_t ch, const QString& caption) {
-  const std::optional<char16_t> accelerator =
-      AcceleratorChar(std::u16string_view(reinterpret_cast<const char16_t*>(caption.utf16()),
-                                          static_cast<std::size_t>(caption.size())));
+  const std::optional<char16_t> accelerator = AcceleratorChar(ViewOf(caption));
   return accelerator && QChar(*accelerator).toUpper() == QChar(ch).toUpper();
 }

@@ -67,6 +67,25 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, bool enabled) cons
     canvas.DrawMasked(x, y, images_[static_cast<std::size_t>(index)], mask);
     return;
   }
-  canvas.DrawMaskInColor(x + 1, y + 1, mask, clBtnHighlight);
-  canvas.DrawMaskInColor(x, y, mask, clBtnShadow);
+  canvas.DrawEmbossedMask(x, y, mask);
+}
+
+bool ImageListLink::SetImages(ImageList* images) {
+  if (images == images_) return false;
+  Release();
+  images_ = images;
+  if (images) {
+    changed_ = QObject::connect(images, &ImageList::Changed, [this] { onChange_(); });
+    destroyed_ = QObject::connect(images, &QObject::destroyed, [this] {
+      Release();
+      onChange_();
+    });
+  }
+  return true;
+}
+
+void ImageListLink::Release() {
+  QObject::disconnect(changed_);
+  QObject::disconnect(destroyed_);
+  images_ = nullptr;
 }

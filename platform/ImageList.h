@@ -1,7 +1,11 @@
 #pragma once
 #include <QImage>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -47,4 +51,28 @@ class ImageList : public QObject {
   int height_;
   std::vector<QImage> images_;
   std::vector<QImage> masks_;
+};
+
+// A control's hold on an image list: the list it draws from, and its
+// handler after every change of the list and when the list is destroyed
+// (the link then holds none). The handler never runs once the link is gone.
+class ImageListLink {
+ public:
+  explicit ImageListLink(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
+  ~ImageListLink() { Release(); }
+  ImageListLink(const ImageListLink&) = delete;
+  ImageListLink& operator=(const ImageListLink&) = delete;
+
+  ImageList* Images() const { return images_; }
+  // Follows `images` from now on (nullptr: none); false, changing nothing,
+  // when it follows that list already.
+  bool SetImages(ImageList* images);
+
+ private:
+  void Release();
+
+  QPointer<ImageList> images_;
+  QMetaObject::Connection changed_;
+  QMetaObject::Connection destroyed_;
+  std::function<void()> onChange_;
 };

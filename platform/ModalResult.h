@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+
 // The answer a dialog ends with, as its buttons give it.
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -22,3 +24,8 @@ void SetFormModalResult(const QWidget* control, TModalResult result);
 // after a command has been handled, so that the handler can still take
 // the result back and keep the dialog open.
 void EndModalForm(QWidget* window);
+
+// The click of a button with a modal result: the dialog takes the result,
+// the click's own work runs (it may take the result back, or free the
+// button), then EndModalForm.
+void ClickWithModalResult(QWidget& button, TModalResult result, const std::function<void()>& work);

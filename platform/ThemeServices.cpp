@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ QPalette StatePalette(ThemedState state) {
 template <class Option>
 Option MakeOption(const TRect& rect, const ThemedElement& element) {
   Option option;
-  option.rect = QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+  option.rect = ToQRect(rect);
   option.palette = StatePalette(element.State);
   option.state = StyleState(element);
   option.direction = Qt::LeftToRight;
@@ -245,5 +246,5 @@ TRect ThemeServices::ContentRect(const TRect& rect, const ThemedElement& element
   if (!style || (element.Part != ThemedPart::PushButton && element.Part != ThemedPart::ToolBarButton)) return rect;
   const auto button = MakeOption<QStyleOptionButton>(rect, element);
   const QRect inside = style->subElementRect(QStyle::SE_PushButtonContents, &button, nullptr);
-  return Bounds(inside.x(), inside.y(), inside.width(), inside.height());
+  return ToTRect(inside);
 }

@@ -38,16 +38,16 @@ struct TickLog {
   std::atomic<int> mostAtOnce = 0;
   std::atomic<bool> offGuiThread = false;
 
-  TVcTimer::TNotifyEvent Handler(std::chrono::milliseconds work = 0ms,
-                                 std::function<void(TVcTimer&)> also = {}) {
-    return [this, work, also](TVcTimer& sender) {
+  TNotifyEvent Handler(std::chrono::milliseconds work = 0ms,
+                       std::function<void(TVcTimer&)> also = {}) {
+    return [this, work, also](QObject* sender) {
       const int now = ++inside;
       if (now > mostAtOnce) mostAtOnce = now;
       if (QThread::currentThread() != QCoreApplication::instance()->thread()) offGuiThread = true;
       std::this_thread::sleep_for(work);
       ++ticks;
       --inside;
-      if (also) also(sender);
+      if (also) also(static_cast<TVcTimer&>(*sender));
     };
   }
 };
@@ -180,7 +180,7 @@ TEST(ThreadedTimer, DestroyingARunningTimerIsClean) {
     auto timer = std::make_unique<TVcTimer>();
     timer->SetSyncEvent(i % 4 != 3);
     timer->SetInterval(1);
-    timer->SetOnTimer([calls](TVcTimer&) { ++*calls; });
+    timer->SetOnTimer([calls](QObject*) { ++*calls; });
     if (i % 2 == 0)
       Pump(2ms);
     else

@@ -31,7 +31,7 @@ class OwnerDrawFixture : public testing::Test {
     box_.SetStyle(csOwnerDrawFixed);
     box_.addItems({"one", "two", "three"});
     box_.setCurrentIndex(1);
-    box_.OnDrawItem = [this](TflCustomFlatComboBox&, Canvas& canvas, int index, const TRect& rect,
+    box_.OnDrawItem = [this](QObject*, Canvas& canvas, int index, const TRect& rect,
                              TOwnerDrawState state) {
       calls_.push_back({index, state, rect, canvas.Brush.Color, canvas.Font.Color});
       canvas.FillRect(rect);
@@ -124,7 +124,7 @@ TEST_F(OwnerDrawFixture, WithoutAHandlerTheItemsTextIsDrawn) {
 
 TEST_F(OwnerDrawFixture, FixedRowsAreItemHeightHigh) {
   int measured = 0;
-  box_.OnMeasureItem = [&measured](TflCustomFlatComboBox&, int, int&) { ++measured; };
+  box_.OnMeasureItem = [&measured](QObject*, int, int&) { ++measured; };
   EXPECT_EQ(box_.ItemHeight(), 16);
   EXPECT_EQ(box_.view()->sizeHintForRow(0), 16);
   box_.SetItemHeight(24);
@@ -136,7 +136,7 @@ TEST_F(OwnerDrawFixture, FixedRowsAreItemHeightHigh) {
 
 TEST_F(OwnerDrawFixture, VariableRowsAreAsHighAsTheHandlerSays) {
   std::vector<int> offered;
-  box_.OnMeasureItem = [&offered](TflCustomFlatComboBox&, int index, int& height) {
+  box_.OnMeasureItem = [&offered](QObject*, int index, int& height) {
     offered.push_back(height);
     height = 10 + 5 * index;
   };
@@ -150,7 +150,7 @@ TEST_F(OwnerDrawFixture, VariableRowsAreAsHighAsTheHandlerSays) {
 
 TEST_F(OwnerDrawFixture, OtherStylesNeverCallTheHandlers) {
   int measured = 0;
-  box_.OnMeasureItem = [&measured](TflCustomFlatComboBox&, int, int&) { ++measured; };
+  box_.OnMeasureItem = [&measured](QObject*, int, int&) { ++measured; };
   for (TComboBoxStyle style : {csDropDownList, csDropDown, csSimple}) {
     SCOPED_TRACE(style);
     box_.SetStyle(style);
@@ -170,12 +170,13 @@ TEST(FlatComboEvents, DropDownComesFirstAndAPickClicksThenChanges) {
   box.SetStyle(csDropDownList);
   box.resize(120, 22);
   std::vector<std::string> events;
-  box.OnDropDown = [&events](TflCustomFlatComboBox& sender) {
+  box.OnDropDown = [&events, &box](QObject* sender) {
+    EXPECT_EQ(sender, &box);
     events.push_back("drop down");
-    if (sender.count() == 0) sender.addItems({"Perspective", "Orthogonal"});
+    if (box.count() == 0) box.addItems({"Perspective", "Orthogonal"});
   };
-  box.OnClick = [&events](TflCustomFlatComboBox&) { events.push_back("click"); };
-  box.OnChange = [&events](TflCustomFlatComboBox&) { events.push_back("change"); };
+  box.OnClick = [&events](QObject*) { events.push_back("click"); };
+  box.OnChange = [&events](QObject*) { events.push_back("change"); };
   box.show();
   box.showPopup();
   EXPECT_EQ(box.view()->model()->rowCount(), 2);

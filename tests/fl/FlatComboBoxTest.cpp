@@ -98,7 +98,7 @@ TEST_F(FlatComboFixture, SimpleStyleHasNoButtonAndATypingEdit) {
 
 TEST_F(FlatComboFixture, UserChoicesAndTypingFireOnChange) {
   int changes = 0;
-  combo_.OnChange = [&changes](TflCustomFlatComboBox&) { ++changes; };
+  combo_.OnChange = [&changes](QObject*) { ++changes; };
   combo_.setCurrentIndex(1);
   EXPECT_EQ(changes, 0) << "the program's choice is no change";
   QTest::keyClick(&combo_, Qt::Key_Up);

@@ -34,18 +34,18 @@ class ComboInputFixture : public testing::Test {
     for (QWidget* w : std::initializer_list<QWidget*>{edit_, list_, typed_}) layout->addWidget(w);
     for (TflFlatComboBox* box : {list_, typed_}) {
       const std::string name = box == list_ ? "list" : "typed";
-      box->OnEnter = [this, name](TflCustomFlatComboBox&) { events_.push_back("enter " + name); };
-      box->OnExit = [this, name](TflCustomFlatComboBox&) { events_.push_back("exit " + name); };
-      box->OnKeyDown = [this](TflCustomFlatComboBox&, int& key, TShiftState) {
+      box->OnEnter = [this, name](QObject*) { events_.push_back("enter " + name); };
+      box->OnExit = [this, name](QObject*) { events_.push_back("exit " + name); };
+      box->OnKeyDown = [this](QObject*, int& key, TShiftState) {
         events_.push_back("down " + std::to_string(key));
         if (key == VK_DELETE) key = 0;
       };
-      box->OnKeyPress = [this](TflCustomFlatComboBox&, QChar& key) {
+      box->OnKeyPress = [this](QObject*, QChar& key) {
         events_.push_back("press " + std::to_string(key.unicode()));
         if (key == 'z') key = QChar();
         if (key == 'x') key = 'y';
       };
-      box->OnKeyUp = [this](TflCustomFlatComboBox&, int& key, TShiftState) {
+      box->OnKeyUp = [this](QObject*, int& key, TShiftState) {
         events_.push_back("up " + std::to_string(key));
       };
     }

@@ -65,12 +65,12 @@ TEST(FlatEdit, KeyHandlersSeeAndChangeKeys) {
   TflFlatEdit edit;
   std::vector<int> downs, ups;
   QString presses;
-  edit.OnKeyUp = [&ups](TflCustomFlatEdit&, int& key, TShiftState) { ups.push_back(key); };
-  edit.OnKeyDown = [&](TflCustomFlatEdit&, int& key, TShiftState) {
+  edit.OnKeyUp = [&ups](QObject*, int& key, TShiftState) { ups.push_back(key); };
+  edit.OnKeyDown = [&](QObject*, int& key, TShiftState) {
     downs.push_back(key);
     if (key == VK_DELETE) key = 0;
   };
-  edit.OnKeyPress = [&](TflCustomFlatEdit&, QChar& key) {
+  edit.OnKeyPress = [&](QObject*, QChar& key) {
     presses += key;
     if (key == 'x') key = QChar();
     if (key == 'a') key = 'b';
@@ -99,8 +99,11 @@ TEST(FlatEdit, CharCaseAppliesToEveryText) {
   edit.SetCharCase(ecUpperCase);
   QString keys;
   std::vector<QString> changes;
-  edit.OnKeyPress = [&keys](TflCustomFlatEdit&, QChar& key) { keys += key; };
-  edit.OnChange = [&changes](TflCustomFlatEdit& sender) { changes.push_back(sender.text()); };
+  edit.OnKeyPress = [&keys](QObject*, QChar& key) { keys += key; };
+  edit.OnChange = [&changes, &edit](QObject* sender) {
+    EXPECT_EQ(sender, &edit);
+    changes.push_back(edit.text());
+  };
   QTest::keyClicks(&edit, "ab");
   EXPECT_EQ(keys, "ab");
   QApplication::clipboard()->setText("cd");

@@ -24,8 +24,8 @@ class FloatEditFixture : public testing::Test {
     second_ = new TflFlatFloatEdit(&window_);
     layout->addWidget(first_);
     layout->addWidget(second_);
-    first_->OnError = [this](TflCustomFlatEdit&) { ++errors_; };
-    first_->OnExit = [this](TflCustomFlatEdit&) { ++exits_; };
+    first_->OnError = [this](QObject*) { ++errors_; };
+    first_->OnExit = [this](QObject*) { ++exits_; };
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -61,7 +61,7 @@ TEST_F(FloatEditFixture, StartsAtMinValueFormatted) {
 TEST_F(FloatEditFixture, TypingKeepsANumber) {
   first_->SetMinValue(-10);
   QString seen;
-  first_->OnKeyPress = [&seen](TflCustomFlatEdit&, QChar& key) { seen += key; };
+  first_->OnKeyPress = [&seen](QObject*, QChar& key) { seen += key; };
   Type("-");
   EXPECT_EQ(first_->text(), "-0");
   EXPECT_EQ(first_->selectedText(), "0");
@@ -84,7 +84,7 @@ TEST_F(FloatEditFixture, EnterIsSwallowedUnseenAndEscapeRestores) {
   first_->setFocus(Qt::TabFocusReason);  // entering again stores 12,50 as the old value
   EXPECT_EQ(first_->OldValue(), 12.5);
   QString seen;
-  first_->OnKeyPress = [&seen](TflCustomFlatEdit&, QChar& key) { seen += key; };
+  first_->OnKeyPress = [&seen](QObject*, QChar& key) { seen += key; };
   Type("7");
   QTest::keyClick(first_, Qt::Key_Return);
   EXPECT_EQ(first_->text(), "7");
@@ -191,7 +191,7 @@ TEST(FloatEditSettings, LimitsAndDecimals) {
   edit.SetDecimals(1);
   EXPECT_EQ(edit.text(), "150,0");
   int changes = 0;
-  edit.OnChange = [&changes](TflCustomFlatEdit&) { ++changes; };
+  edit.OnChange = [&changes](QObject*) { ++changes; };
   edit.SetValue(150);
   edit.SetValue(2);
   EXPECT_EQ(changes, 1) << "only a new text is a change";

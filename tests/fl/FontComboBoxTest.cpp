@@ -74,7 +74,7 @@ class FontComboFixture : public testing::Test {
           ++enumerations_;
           return Reported();
         }) {
-    box_.OnChange = [this](TflCustomFlatComboBox&) { ++changes_; };
+    box_.OnChange = [this](QObject*) { ++changes_; };
   }
 
   int enumerations_ = 0;

@@ -21,9 +21,9 @@ class SimpleComboFixture : public testing::Test {
     box_->addItems({"one", "two", "three", "four"});
     box_->setCurrentIndex(0);
     box_->setGeometry(0, 0, 120, 120);
-    box_->OnClick = [this](TflCustomFlatComboBox&) { events_.push_back("click"); };
-    box_->OnChange = [this](TflCustomFlatComboBox&) { events_.push_back("change"); };
-    box_->OnDropDown = [this](TflCustomFlatComboBox&) { events_.push_back("drop down"); };
+    box_->OnClick = [this](QObject*) { events_.push_back("click"); };
+    box_->OnChange = [this](QObject*) { events_.push_back("change"); };
+    box_->OnDropDown = [this](QObject*) { events_.push_back("drop down"); };
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));

@@ -159,8 +159,8 @@ TEST(SpinButton, KeyboardClicksTheFocusedHalf) {
   QWidget window;
   auto* button = new TflSpinButton(&window);
   int ups = 0, downs = 0;
-  button->OnUpClick = [&ups](TflSpinButton&) { ++ups; };
-  button->OnDownClick = [&downs](TflSpinButton&) { ++downs; };
+  button->OnUpClick = [&ups](QObject*) { ++ups; };
+  button->OnDownClick = [&downs](QObject*) { ++downs; };
   button->SetTabStop(true);
   window.show();
   window.activateWindow();

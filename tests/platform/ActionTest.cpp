@@ -22,7 +22,7 @@ class ActionButton : public ControlMixin<QWidget>, public TActionClient {
   void Click() {
     if (OnClick) OnClick(this);
   }
-  TAction::TActionEvent OnClick;
+  TNotifyEvent OnClick;
 
  protected:
   std::unique_ptr<TActionLink> CreateActionLink() override {
@@ -152,6 +152,35 @@ TEST_F(Actions, LinkAnswersAndEveryChangeRetakesTheValues) {
   action_.SetHelpContext(40);
   EXPECT_EQ(button->HelpContext(), 40);
   EXPECT_EQ(button->Hint(), "Opens a project");
+}
+
+TEST_F(Actions, OwnSettingsLeaveTheParentsOut) {
+  auto* parent = new QWidget(&window_);
+  auto* child = new QWidget(parent);
+  parent->setEnabled(false);
+  parent->hide();
+  EXPECT_TRUE(OwnEnabled(*child)) << "disabled only through its parent";
+  EXPECT_TRUE(OwnVisible(*child)) << "hidden only through its parent";
+  EXPECT_FALSE(OwnEnabled(*parent));
+  EXPECT_FALSE(OwnVisible(*parent));
+  child->setEnabled(false);
+  parent->setEnabled(true);
+  EXPECT_FALSE(OwnEnabled(*child)) << "disabled by itself";
+}
+
+// Tied while loading inside a disabled panel, a control takes a disabled
+// action's state as its own, and keeps it when the panel is enabled.
+TEST_F(Actions, LoadingInADisabledParentTakesTheEnabledState) {
+  action_.SetEnabled(false);
+  auto* panel = new QWidget(&window_);
+  panel->setEnabled(false);
+  auto* button = new ActionButton(panel);
+  button->BeginLoad();
+  button->SetAction(&action_);
+  button->Loaded();
+  panel->setEnabled(true);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(button->ActionLink()->IsEnabledLinked());
 }
 
 TEST_F(Actions, ALinkLetsGoOfADestroyedAction) {

@@ -246,4 +246,37 @@ TEST(CanvasBlits, TransparentAndMaskedImagesLeaveTheBackground) {
   EXPECT_EQ(PixelAt(image, 6, 4), clWhite);
 }
 
+// The disabled look: the shape in the highlight colour one pixel right and
+// down, then in the shadow colour in place; no highlight leaves only the
+// shadow.
+TEST(CanvasBlits, EmbossedMasksLieOnTheirHighlight) {
+  const QImage mask = MaskOf(Glyph(), RGB(255, 0, 255));
+  const QImage image = Paint(12, 4, [&mask](Canvas& canvas) {
+    canvas.DrawEmbossedMask(0, 0, mask, clRed, clBlue);
+    canvas.DrawEmbossedMask(6, 0, mask, clRed, clNone);
+  });
+  for (const int x : {0, 6}) {
+    EXPECT_EQ(PixelAt(image, x + 1, 1), clRed);
+    EXPECT_EQ(PixelAt(image, x + 2, 1), clRed);
+  }
+  EXPECT_EQ(PixelAt(image, 3, 2), clBlue) << "the highlight shows past the shape";
+  EXPECT_EQ(PixelAt(image, 9, 2), clWhite);
+}
+
+// Recolouring keeps each pixel's alpha and takes images of any format.
+TEST(CanvasBlits, RecolouringKeepsAlpha) {
+  QImage translucent(2, 1, QImage::Format_ARGB32);
+  translucent.setPixel(0, 0, qRgba(255, 0, 0, 0x80));
+  translucent.setPixel(1, 0, qRgba(0, 0, 255, 0xFF));
+  QImage indexed(2, 1, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  indexed.setPixel(0, 0, 0);
+  indexed.setPixel(1, 0, 1);
+  for (QImage image : {translucent, indexed}) {
+    RecolourPixels(image, [](TColor c) { return c == clRed ? clLime : c; });
+    EXPECT_EQ(image.pixel(0, 0), qRgba(0, 255, 0, image.hasAlphaChannel() ? 0x80 : 0xFF));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+  }
+}
+
 }  // namespace

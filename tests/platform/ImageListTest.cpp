@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/ImageList.h"
 #include "tests/platform/CanvasTestSupport.h"
 
@@ -67,6 +69,35 @@ TEST(ImageList, ReplaceDeleteAndClear) {
   EXPECT_EQ(changed.count(), 2) << "changes outside the list are ignored";
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
+}
+
+// A holder hears of every change of its list and of the list's end, and
+// nothing once it lets go of the list or is gone itself.
+TEST(ImageListLink, FollowsOneListWhileItLives) {
+  int heard = 0;
+  auto list = std::make_unique<ImageList>(4, 4);
+  ImageList other(4, 4);
+  {
+    ImageListLink link([&heard] { ++heard; });
+    EXPECT_TRUE(link.SetImages(list.get()));
+    EXPECT_FALSE(link.SetImages(list.get())) << "the list it follows already";
+    list->AddMasked(Strip(), RGB(255, 0, 255));
+    EXPECT_EQ(heard, 1);
+
+    EXPECT_TRUE(link.SetImages(&other));
+    list->Clear();
+    EXPECT_EQ(heard, 1) << "a list let go of";
+    other.Clear();
+    EXPECT_EQ(heard, 2);
+
+    link.SetImages(list.get());
+    list.reset();
+    EXPECT_EQ(heard, 3) << "the list's end";
+    EXPECT_EQ(link.Images(), nullptr);
+    link.SetImages(&other);
+  }
+  other.Clear();
+  EXPECT_EQ(heard, 3) << "a link that is gone";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ButtonLayout.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/TextLayout.h"
@@ -9,9 +10,6 @@
 // Where a button's glyph, caption and drop-down mark go inside its face,
 // worked out from the glyph's size and a text-width function, so that it
 // runs without a window.
-
-// Where the glyph stands beside the caption.
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // The looks of a button face, in the order the images of a glyph strip
 // hold them.

@@ -1,11 +1,10 @@
 #pragma once
 #include <optional>
 
+#include "platform/core/ButtonLayout.h"
 #include "platform/core/Geometry.h"
 
 // Where a tab painter puts a tab's image and caption.
-
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 struct TabDivider {
   int Y = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/ButtonLayout.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Geometry.h"
 
@@ -16,7 +17,7 @@ inline constexpr TXPDrawState dsClicked = 0x2;      // pressed by the mouse or t
 inline constexpr TXPDrawState dsFocused = 0x4;
 
 enum TVcXPTheme { WindowsXP, OfficeXP };
-enum TVcXPLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+using TVcXPLayout = TButtonLayout;
 
 // Whether a button shows its coloured (hot or focused) face. Pressed, it
 // does while the pointer is off it; otherwise while hot or focused. Unless

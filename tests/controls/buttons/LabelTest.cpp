@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -33,6 +34,19 @@ bool Shows(const QImage& image, TColor color, QRect area = QRect()) {
   }
   return false;
 }
+
+// The screen's pointer at a point for the length of a test; the tests that
+// follow in this program find it where it was.
+class PointerPut {
+ public:
+  explicit PointerPut(QPoint at) : before_(QCursor::pos()) { QCursor::setPos(at); }
+  ~PointerPut() { QCursor::setPos(before_); }
+  PointerPut(const PointerPut&) = delete;
+  PointerPut& operator=(const PointerPut&) = delete;
+
+ private:
+  QPoint before_;
+};
 
 class Label : public testing::Test {
  protected:
@@ -176,6 +190,17 @@ TEST_F(Label, TheHotFontShowsWhileTheMouseIsOver) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(label_, &leave);
   EXPECT_EQ(label_->size(), normal);
+
+  // A label its click disables counts as left, under the pointer or not.
+  label_->OnClick = [this](QObject*) { label_->setEnabled(false); };
+  const PointerPut pointer(label_->mapToGlobal(QPoint(3, 3)));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::widgetAt(QCursor::pos()) == label_; }));
+  Hover(*label_);
+  const int hotHeight = label_->height();
+  ASSERT_GT(hotHeight, normal.height());
+  QTest::mouseClick(label_, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(label_->isEnabled());
+  EXPECT_LT(label_->height(), hotHeight) << "the own font is back";
 }
 
 // An item that draws itself as a 30 x 12 block and notes how it is drawn.

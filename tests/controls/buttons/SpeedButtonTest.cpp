@@ -214,6 +214,21 @@ TEST(SpeedButton, AClickEndsTheDialogWithItsModalResult) {
   dialog.show();
   QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(dialog.isVisible());
+
+  // A button without a result of its own clears a stale answer before its
+  // handler runs, and an answer the handler gives ends the dialog.
+  auto* choose = new TVcSpeedButton(&dialog);
+  choose->move(40, 0);
+  TModalResult seen = -1;
+  choose->OnClick = [&](QObject* sender) {
+    seen = dialog.result();
+    SetFormModalResult(static_cast<QWidget*>(sender), mrYes);
+  };
+  dialog.setResult(mrOk);
+  QTest::mouseClick(choose, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(seen, mrNone);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), mrYes);
 }
 
 TEST(SpeedButton, NumGlyphsAboveFiveCountAsFive) {

@@ -178,4 +178,15 @@ TEST(RollOutPaint, FrameStripImageAndCaption) {
   EXPECT_EQ(PixelAt(shot, 6 + 8, 1 + 8), ColorToRGB(clBlue)) << "the collapsed image";
 }
 
+// The image options let go of a list that outlives their roll-out.
+TEST(RollOutImages, AListOutlivingTheRollOutMayStillChange) {
+  ImageList images(16, 16);
+  {
+    TVcRollOut rollOut;
+    rollOut.ImageOptions().SetImages(&images);
+  }
+  AddSolidImage(images, Qt::red);
+  EXPECT_EQ(images.Count(), 1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "controls/XPButton.h"
+#include "controls/XPButtonActionLink.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {
@@ -150,14 +151,17 @@ TEST(XPButton, FacesOfTheDrawStates) {
 }
 
 // A 10 x 10 red square on magenta, whose bottom-left colour makes it transparent.
-QImage RedSquare() {
+// A square of one colour inside a magenta (transparent) border.
+QImage Square(QRgb color) {
   QImage glyph(10, 10, QImage::Format_RGB32);
   glyph.fill(qRgb(255, 0, 255));
   for (int y = 1; y < 9; ++y) {
-    for (int x = 1; x < 9; ++x) glyph.setPixel(x, y, qRgb(200, 0, 0));
+    for (int x = 1; x < 9; ++x) glyph.setPixel(x, y, color);
   }
   return glyph;
 }
+QImage RedSquare() { return Square(qRgb(200, 0, 0)); }
+QImage BlueSquare() { return Square(qRgb(0, 0, 200)); }
 
 // The bounding box of the pixels of one colour; nullopt when there are none.
 std::optional<QRect> BoxOf(const QImage& picture, TColor color) {
@@ -293,9 +297,12 @@ TEST(XPButton, ActionsDriveTheButton) {
   images.AddMasked(RedSquare(), RGB(255, 0, 255));
   TAction action;
   action.setText("&Run");
-  int triggered = 0;
-  QObject::connect(&action, &QAction::triggered, [&] { ++triggered; });
-  auto* button = new TVcXPButton(form.window.get());
+  auto* button = new PaintCounting<TVcXPButton>(form.window.get());
+  int runs = 0;
+  action.OnExecute = [&](QObject* sender) {
+    ++runs;
+    EXPECT_EQ(sender, button);
+  };
   button->resize(100, 30);
   button->SetAction(&action);
   form.Show();
@@ -306,6 +313,11 @@ TEST(XPButton, ActionsDriveTheButton) {
   action.SetImageIndex(0);
   EXPECT_EQ(button->ImageIndex(), 0);
   EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(200, 0, 0)));
+  button->paints = 0;
+  images.Replace(0, BlueSquare(), MaskOf(BlueSquare(), RGB(255, 0, 255)));
+  XPTestWindow::Settle();
+  EXPECT_GT(button->paints, 0) << "a change of the action's list repaints";
+  EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(0, 0, 200)));
   action.SetImageIndex(5);
   EXPECT_FALSE(BoxOf(button->grab().toImage(), RGB(200, 0, 0))) << "an index outside the list shows Glyph";
 
@@ -313,12 +325,60 @@ TEST(XPButton, ActionsDriveTheButton) {
   EXPECT_FALSE(button->isEnabled());
   action.setEnabled(true);
   button->Click();
-  EXPECT_EQ(triggered, 1) << "without OnClick a click runs the action";
+  EXPECT_EQ(runs, 1) << "without OnClick a click runs the action";
   int clicks = 0;
   button->OnClick = [&](QObject*) { ++clicks; };
   button->Click();
-  EXPECT_EQ(triggered, 1);
+  EXPECT_EQ(runs, 1);
   EXPECT_EQ(clicks, 1);
+}
+
+// The action's image index reaches the button through its link: at once
+// when tied (while loading only into a button without an index of its own),
+// and with every later change, which the button shows.
+TEST(XPButton, TheActionLinkCarriesTheImageIndex) {
+  ImageList images(10, 10);
+  images.AddMasked(RedSquare(), RGB(255, 0, 255));
+  images.AddMasked(BlueSquare(), RGB(255, 0, 255));
+  const struct {
+    const char* name;
+    bool loading;
+    int ownIndex;
+    int tiedIndex;
+  } cases[] = {
+      {"tied", false, -1, 0},
+      {"tied over its own index", false, 1, 0},
+      {"loading without an index", true, -1, 0},
+      {"loading with its own index", true, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XPTestWindow form;
+    TAction action;
+    action.SetImages(&images);
+    action.SetImageIndex(0);
+    auto* button = new PaintCounting<TVcXPButton>(form.window.get());
+    button->resize(100, 30);
+    button->SetImageIndex(c.ownIndex);
+    if (c.loading) button->BeginLoad();
+    button->SetAction(&action);
+    if (c.loading) button->Loaded();
+    ASSERT_NE(dynamic_cast<TVcXPCustomButtonActionLink*>(button->ActionLink()), nullptr);
+    EXPECT_EQ(button->ImageIndex(), c.tiedIndex);
+    form.Show();
+
+    button->paints = 0;
+    action.SetImageIndex(1);
+    XPTestWindow::Settle();
+    EXPECT_EQ(button->ImageIndex(), 1);
+    EXPECT_GT(button->paints, 0);
+    EXPECT_FALSE(BoxOf(button->grab().toImage(), RGB(200, 0, 0)));
+    EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(0, 0, 200))) << "repainted with the new image";
+
+    button->SetAction(nullptr);
+    action.SetImageIndex(0);
+    EXPECT_EQ(button->ImageIndex(), 1) << "an untied button keeps its index";
+  }
 }
 
 // Faces of a few pixels or none at all: the frame still shows.

@@ -153,14 +153,14 @@ TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
   box.SetItemHeight(20);
   box.addItems({"Red", "Green", "Blue", "Yellow"});
   box.setCurrentIndex(0);
-  box.OnDrawItem = [&swatches](TflCustomFlatComboBox&, Canvas& canvas, int index, const TRect& rect,
+  box.OnDrawItem = [&swatches](QObject*, Canvas& canvas, int index, const TRect& rect,
                                TOwnerDrawState) {
     canvas.FillRect(rect);
     canvas.FillRect(Rect(rect.Left + 2, rect.Top + 2, rect.Left + 12, rect.Bottom - 2), swatches[index]);
   };
   std::vector<std::string> events;
-  box.OnClick = [&events](TflCustomFlatComboBox&) { events.push_back("click"); };
-  box.OnChange = [&events](TflCustomFlatComboBox&) { events.push_back("change"); };
+  box.OnClick = [&events](QObject*) { events.push_back("click"); };
+  box.OnChange = [&events](QObject*) { events.push_back("change"); };
   box.resize(150, 22);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -190,7 +190,7 @@ TEST(FlatComboDropDown, OwnerDrawnRowsOnScreenAndPickedByAClick) {
 // A user clicks into the number field, selects its text and types.
 TEST_F(FlatControlsDialog, TypingIntoTheNumberField) {
   int errors = 0;
-  number_->OnError = [&errors](TflCustomFlatEdit&) { ++errors; };
+  number_->OnError = [&errors](QObject*) { ++errors; };
   text_->setFocus(Qt::TabFocusReason);
   QTest::mouseClick(number_, Qt::LeftButton, Qt::NoModifier, QPoint(5, number_->height() / 2));
   ASSERT_TRUE(QTest::qWaitFor([&] { return number_->hasFocus(); }));
