@@ -74,6 +74,9 @@ void TCustomGridViewControl::ScrollContents(int dx, int dy) {
   }
   if (!RepaintsInstead(dx != 0 ? HorzScrollRect() : VertScrollRect(), dx, dy)) TScrollView::ScrollContents(dx, dy);
   if (dx != 0) InvalidateFocusFrame(dx);
+  // Scrolled from code or by the middle button, an open editor follows its
+  // cell (or is written, when the cell left the view).
+  PlaceEditor();
 }
 
 void TCustomGridViewControl::ScrollDataArea(const TRect& area, int dy) {

@@ -85,7 +85,9 @@ TEST(ColumnClasses, WhatEachClassHoldsSortsEditsAndAccepts) {
     EXPECT_EQ(column->SortType(), c.sort) << c.name;
     EXPECT_EQ(column->DefaultValue().toStdString(), c.defaultValue) << c.name;
     EXPECT_TRUE(c.editor(column->Editor())) << c.name;
-    if (column->Editor()) EXPECT_FALSE(column->Editor()->isVisible()) << c.name;
+    if (column->Editor()) {
+      EXPECT_FALSE(column->Editor()->isVisible()) << c.name;
+    }
     EXPECT_EQ(column->Play() != nullptr, c.play) << c.name;
     EXPECT_EQ(column->Display() != nullptr, std::string(c.name) != "plain") << c.name;
     EXPECT_FALSE(column->CanEdit()) << c.name << " without coEditing";

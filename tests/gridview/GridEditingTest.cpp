@@ -357,6 +357,26 @@ TEST(GridEditing, TheEditedCellIsAlwaysInSight) {
   EXPECT_EQ(grid.GetCellText(0, 2), "typed");
 }
 
+// Bars moved from code scroll the editor with its cell; once the cell has
+// left the view its text is written.
+TEST(GridEditing, TheEditorFollowsItsCellWhenTheBarsMoveFromCode) {
+  WideGrid wide;
+  TGridView& grid = wide.grid;
+  grid.BeginEdit(0, 3, "typed");
+  TCellEditor* editor = grid.Editor();
+  ASSERT_NE(editor, nullptr);
+  grid.VertScrollBar().SetPosition(1);
+  grid.HorzScrollBar().SetPosition(20);
+  ASSERT_EQ(grid.Editor(), editor);
+  const TRect cell = grid.CellRect(0, 3);
+  EXPECT_EQ(editor->geometry().top(), cell.Top + 1);
+  EXPECT_EQ(editor->geometry().right(), cell.Right - 2);
+
+  grid.VertScrollBar().SetPosition(10);
+  EXPECT_EQ(grid.Editor(), nullptr);
+  EXPECT_EQ(grid.GetCellText(0, 3), "typed");
+}
+
 // The input row above the rows: typed into, each Enter adds a row of the
 // typed texts, the columns' default values where nothing was typed.
 TEST(GridEditing, TheInputRowAddsARowForEachEnter) {
