@@ -68,7 +68,7 @@ void TVcxButtonGlyph::ReleaseImages() {
     glyphList_->Delete(index);
     index = -1;
   }
-  inactiveSource_ = nullptr;
+  inactiveSource_.SetImages(nullptr);
   inactiveSourceIndex_ = -1;
   if (glyphList_) TVcGlyphCache::Ensure().ReleaseList(glyphList_);
   glyphList_ = nullptr;
@@ -80,8 +80,18 @@ TVcGlyphList& TVcxButtonGlyph::ListOfSize(int width, int height) {
   return *glyphList_;
 }
 
+void TVcxButtonGlyph::DropInactiveLook() {
+  int& kept = indexes_[Slot(bsInactive)];
+  if (kept != -1) glyphList_->Delete(kept);
+  kept = -1;
+  inactiveSource_.SetImages(nullptr);
+  inactiveSourceIndex_ = -1;
+}
+
 int TVcxButtonGlyph::MakeStateImage(TButtonState state) {
   if (state == bsDown && numGlyphs_ < 3) state = bsUp;
+  // An inactive look made of a list image is not the bitmap's.
+  if (state == bsInactive && inactiveSourceIndex_ != -1) DropInactiveLook();
   int& index = indexes_[Slot(state)];
   if (index != -1) return index;
   if (glyph_.isNull() || glyph_.width() == 0 || glyph_.height() == 0) return -1;
@@ -123,10 +133,7 @@ bool TVcxButtonGlyph::HoldsListImage(const ImageList* images, int index) const {
 int TVcxButtonGlyph::MakeInactiveListImage(const ImageList& images, int index) {
   int& kept = indexes_[Slot(bsInactive)];
   // A look made of another image than the one now shown is stale.
-  if (kept != -1 && (inactiveSource_ != &images || inactiveSourceIndex_ != index)) {
-    glyphList_->Delete(kept);
-    kept = -1;
-  }
+  if (kept != -1 && (inactiveSource_.Images() != &images || inactiveSourceIndex_ != index)) DropInactiveLook();
   if (kept != -1) return kept;
   if (images.Width() == 0 || images.Height() == 0 || images.Count() == 0) return -1;
   TVcGlyphList& list = ListOfSize(images.Width(), images.Height());
@@ -138,7 +145,8 @@ int TVcxButtonGlyph::MakeInactiveListImage(const ImageList& images, int index) {
     images.Draw(canvas, 0, 0, index);
   }
   kept = list.AddMasked(GrayImage(work, transparentColor_), ColorToRGB(clBtnFace));
-  inactiveSource_ = &images;
+  // The link only listens to the list.
+  inactiveSource_.SetImages(const_cast<ImageList*>(&images));
   inactiveSourceIndex_ = index;
   return kept;
 }

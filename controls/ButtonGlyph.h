@@ -63,6 +63,8 @@ class TVcxButtonGlyph {
   TPoint DrawListImage(Canvas& canvas, TPoint at, const ImageList& images, int index, TButtonState state);
   TPoint DrawBitmapImage(Canvas& canvas, TPoint at, TButtonState state);
   int MakeInactiveListImage(const ImageList& images, int index);
+  // Gives back the inactive look, wherever it was made from.
+  void DropInactiveLook();
   TVcGlyphList& ListOfSize(int width, int height);
   void DrawCaption(Canvas& canvas, const QString& caption, TRect rect, TButtonState state, unsigned textFlags);
   static void DrawDropDownMark(Canvas& canvas, TPoint at, TButtonState state);
@@ -70,8 +72,9 @@ class TVcxButtonGlyph {
   QImage glyph_;
   TVcGlyphList* glyphList_ = nullptr;
   std::array<int, kButtonStateCount> indexes_;
-  // The list image the inactive look was made of.
-  const ImageList* inactiveSource_ = nullptr;
+  // The list image the inactive look was made of (index -1: made of the
+  // glyph bitmap, or not made); a change of that list drops the look.
+  ImageListLink inactiveSource_{[this] { DropInactiveLook(); }};
   int inactiveSourceIndex_ = -1;
   bool grayNewStyle_ = false;
   int numGlyphs_ = 1;

@@ -9,6 +9,7 @@
 
 #include "controls/ComboEditActionLink.h"
 #include "controls/EditButtonGlyphs.h"
+#include "controls/core/buttons/GlyphLayout.h"
 #include "platform/CommandWrapper.h"
 #include "platform/Edges.h"
 #include "platform/KeyCodes.h"
@@ -168,11 +169,14 @@ void TVcCustomComboEdit::SetImageIndex(int index) {
 void TVcCustomComboEdit::SetGlyph(const QImage& glyph) {
   glyph_ = glyph;
   imageKind_ = ikCustom;
+  if (glyph.height() > 0) numGlyphs_ = NumGlyphsOfBitmap(glyph.width(), glyph.height(), numGlyphs_);
   RecreateGlyph();
 }
 
 void TVcCustomComboEdit::SetNumGlyphs(int count) {
-  button_->SetNumGlyphs(count);
+  if (count < 1) return;
+  numGlyphs_ = std::min(count, 5);
+  if (imageKind_ == ikCustom) button_->SetNumGlyphs(numGlyphs_);
 }
 
 void TVcCustomComboEdit::SetButtonFlat(bool flat) {
@@ -214,8 +218,15 @@ void TVcCustomComboEdit::SetShowButton(bool show) {
     SetButtonWidth(0);
     return;
   }
+  const int saved = savedButtonWidth_;
   holder_->show();
-  SetButtonWidth(savedButtonWidth_);
+  SetButtonWidth(saved);
+  // A saved width below 2, or one the edit refused, keeps the button hidden
+  // and is kept as it was.
+  if (!IsLoading() && holder_->width() < 2) {
+    holder_->hide();
+    savedButtonWidth_ = saved;
+  }
 }
 
 ImageList* TVcCustomComboEdit::DefaultImages() const { return &DefaultEditImages(); }
@@ -235,6 +246,7 @@ void TVcCustomComboEdit::RecreateGlyph() {
       button_->SetImages(images_);
       button_->SetImageIndex(imageIndex_);
       button_->SetGlyph(glyph_);
+      button_->SetNumGlyphs(numGlyphs_);
       break;
     case ikDefault: {
       ImageList* images = DefaultImages();

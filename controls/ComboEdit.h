@@ -106,7 +106,8 @@ class TVcCustomComboEdit : public TVcExCustomMaskEdit, public TActionClient {
   const QImage& Glyph() const { return glyph_; }
   // Switches to ikCustom; the bitmap's width tells NumGlyphs.
   void SetGlyph(const QImage& glyph);
-  int NumGlyphs() const { return button_->NumGlyphs(); }
+  // The states in Glyph (at most 5); kept while another kind shows its own glyph.
+  int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int count);
   bool ButtonFlat() const { return button_->Flat(); }
   void SetButtonFlat(bool flat);
@@ -244,6 +245,7 @@ class TVcCustomComboEdit : public TVcExCustomMaskEdit, public TActionClient {
   bool flat_ = false;
   TVcImageKind imageKind_ = ikCustom;
   int imageIndex_ = -1;
+  int numGlyphs_ = 1;
   int pendingButtonWidth_ = -1;
   int savedButtonWidth_ = 21;
   TVcAutoCompleteOptions autoCompleteOptions_ = 0;

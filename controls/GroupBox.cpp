@@ -101,6 +101,15 @@ void TVcgGroupBox::SetCollapsed(bool collapsed) {
   update();
 }
 
+void TVcgGroupBox::Loaded() {
+  ControlMixin::Loaded();
+  if (!collapsed_ || Align() == alClient) return;
+  const int given = fullHeight_;
+  Collapse();
+  if (given > 0) fullHeight_ = given;
+  update();
+}
+
 void TVcgGroupBox::SetGroupIndex(int index) {
   groupIndex_ = index;
   if (IsLoading() || collapsed_ || index == 0) return;

@@ -76,6 +76,10 @@ class TVcgGroupBox : public ControlMixin<QWidget> {
   TNotifyEvent OnCollapsed;
   TNotifyEvent OnExpanded;
 
+  // A box set collapsed while loading collapses now, keeping a FullHeight
+  // given with it as the height it expands to.
+  void Loaded() override;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
   void changeEvent(QEvent* e) override;

@@ -148,8 +148,8 @@ class PageTabBar : public QTabBar {
     if (page < 0) return;
     const bool left = event->button() == Qt::LeftButton;
     const bool right = event->button() == Qt::RightButton && control_.RightClickSelect();
-    // A disabled page's tab takes no click.
-    if (left && !control_.widget(page)->isEnabled()) return;
+    // A disabled page's tab takes no click, left or right.
+    if (!control_.widget(page)->isEnabled()) return;
     if (left || right) control_.SelectPage(page);
   }
   void mouseMoveEvent(QMouseEvent*) override {}
@@ -300,18 +300,13 @@ bool TVcPageControl::SelectPage(int page) {
   return true;
 }
 
-int TVcPageControl::NextShownPage(bool forward, bool wrap) const {
+int TVcPageControl::NextSelectablePage(bool forward) const {
   const int pages = count();
   const int start = currentIndex();
-  for (int step = 1; step < pages || (wrap && step <= pages); ++step) {
-    int page = start + (forward ? step : -step);
-    if (wrap) {
-      page = (page % pages + pages) % pages;
-      if (page == start) return -1;
-    } else if (page < 0 || page >= pages) {
-      return -1;
-    }
-    if (TabShown(page)) return page;
+  for (int step = 1; step <= pages; ++step) {
+    const int page = ((start + (forward ? step : -step)) % pages + pages) % pages;
+    if (page == start) return -1;
+    if (TabShown(page) && widget(page)->isEnabled()) return page;
   }
   return -1;
 }
@@ -331,7 +326,7 @@ bool TVcPageControl::eventFilter(QObject* watched, QEvent* event) {
     auto* receiver = qobject_cast<QWidget*>(watched);
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (receiver && receiver->window() == window() && IsCtrlTab(key) && receiver == QApplication::focusWidget()) {
-      const int next = NextShownPage(!Backwards(key), true);
+      const int next = NextSelectablePage(!Backwards(key));
       if (next >= 0) SelectPage(next);
       return true;
     }
@@ -340,9 +335,10 @@ bool TVcPageControl::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVcPageControl::keyPressEvent(QKeyEvent* event) {
-  // The platform's page control goes no further than the last page.
+  // Inside the control Ctrl+Tab steps round the pages as HandleGlobalTab
+  // does from anywhere in the window.
   if (IsCtrlTab(*event)) {
-    const int next = NextShownPage(!Backwards(*event), false);
+    const int next = NextSelectablePage(!Backwards(*event));
     if (next >= 0) SelectPage(next);
     return;
   }

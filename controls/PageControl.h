@@ -80,8 +80,9 @@ class TVcPageControl : public TVcExPageControl {
   friend class PageTabBar;
   // The user chooses a page: asked first, told after.
   bool SelectPage(int page);
-  // The next page with a shown tab from the current one, or -1.
-  int NextShownPage(bool forward, bool wrap) const;
+  // The next enabled page with a shown tab from the current one, round
+  // past the ends; -1 when there is none but the current one.
+  int NextSelectablePage(bool forward) const;
   void ApplyTabVisibility();
   void Relayout();
   bool ShowPageHint(QHelpEvent* help);

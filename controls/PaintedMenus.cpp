@@ -85,10 +85,23 @@ TVcPopupMenu::~TVcPopupMenu() {
 
 bool TVcPopupMenu::IsOwnerDraw() const { return Style() != msStandard || (Images() && Images()->Count() > 0); }
 
+QPoint TVcPopupMenu::AlignedTopLeft(QPoint at) const {
+  const int width = sizeHint().width();
+  switch (alignment_) {
+    case paLeft:
+      return at;
+    case paRight:
+      return {at.x() - width, at.y()};
+    case paCenter:
+      return {at.x() - width / 2, at.y()};
+  }
+  return at;
+}
+
 void TVcPopupMenu::Popup(int x, int y) {
   popupPoint_ = QPoint(x, y);
   setLayoutDirection(popupComponent_ ? popupComponent_->layoutDirection() : QApplication::layoutDirection());
-  popup(popupPoint_);
+  popup(AlignedTopLeft(popupPoint_));
 }
 
 void TVcPopupMenu::ForEachMenuWindow(const std::function<void(QWidget*)>& visit) {

@@ -41,6 +41,10 @@ class TVcMainMenu : public QMenuBar, public PaintedMenuBase {
   bool loading_ = false;
 };
 
+// Which part of a popup menu sits at the point it opens at: its left edge,
+// its right edge or its middle.
+enum TPopupAlignment { paLeft, paRight, paCenter };
+
 // A context menu painted by the item painter of its Style; painted only
 // with a Style other than msStandard or with images, otherwise in the
 // platform's look.
@@ -52,8 +56,13 @@ class TVcPopupMenu : public PaintedMenu, public PaintedMenuBase {
   bool IsMainMenu() const override { return false; }
   bool IsOwnerDraw() const override;
 
-  // Opens the menu at the screen point, laid out in the direction of the
-  // control that asked for it (or the application's).
+  TPopupAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TPopupAlignment alignment) { alignment_ = alignment; }
+  // The menu's top-left corner when it opens at the screen point `at`.
+  QPoint AlignedTopLeft(QPoint at) const;
+
+  // Opens the menu at the screen point as Alignment says, laid out in the
+  // direction of the control that asked for it (or the application's).
   void Popup(int x, int y);
   QPoint PopupPoint() const { return popupPoint_; }
   QWidget* PopupComponent() const { return popupComponent_; }
@@ -72,6 +81,7 @@ class TVcPopupMenu : public PaintedMenu, public PaintedMenuBase {
 
  private:
   QPoint popupPoint_;
+  TPopupAlignment alignment_ = paLeft;
   QPointer<QWidget> popupComponent_;
   bool measuredOwnerDraw_ = false;
 };

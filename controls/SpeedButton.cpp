@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "controls/PaintedMenus.h"
 #include "controls/SpeedButtonActionLinks.h"
 #include "controls/core/buttons/ButtonFrameColors.h"
 #include "platform/DialogKeys.h"
@@ -255,10 +256,25 @@ void TVcCustomSpeedButton::LeftButtonDown(TPoint at) {
   }
 }
 
+// Below the button the menu's alignment picks the left corner, the right
+// corner or the middle of the bottom edge; to the right it opens at the top
+// right corner.
+QPoint TVcCustomSpeedButton::DropDownMenuTopLeft() const {
+  auto* painted = dynamic_cast<TVcPopupMenu*>(dropDownMenu_.data());
+  const TPopupAlignment alignment = painted ? painted->Alignment() : paLeft;
+  QPoint corner(width(), 0);
+  if (menuPosition_ == dmpBottom) {
+    const int x = alignment == paRight ? width() : alignment == paCenter ? width() / 2 : 0;
+    corner = QPoint(x, height());
+  }
+  const QPoint at = mapToGlobal(corner);
+  return painted ? painted->AlignedTopLeft(at) : at;
+}
+
 void TVcCustomSpeedButton::ShowDropDownMenu(TPoint at) {
-  const QPoint corner = menuPosition_ == dmpBottom ? QPoint(0, height()) : QPoint(width(), 0);
+  if (auto* painted = dynamic_cast<TVcPopupMenu*>(dropDownMenu_.data())) painted->SetPopupComponent(this);
   const QPointer<TVcCustomSpeedButton> alive = this;
-  dropDownMenu_->exec(mapToGlobal(corner));
+  dropDownMenu_->exec(DropDownMenuTopLeft());
   if (!alive) return;
   clickInMouseDown_ = true;
   LeftButtonUp(at);

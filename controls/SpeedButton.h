@@ -163,6 +163,7 @@ class TVcCustomSpeedButton : public TVcGraphicControl, public TActionClient {
   void LeftButtonDown(TPoint at);
   void LeftButtonUp(TPoint at);
   void ShowDropDownMenu(TPoint at);
+  QPoint DropDownMenuTopLeft() const;
   void ButtonPressed(int group, const TVcCustomSpeedButton& sender);
   void RepeatTick();
   void SettleState();

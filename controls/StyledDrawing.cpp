@@ -39,7 +39,7 @@ void DrawGradientFill(Canvas& canvas, const TVcgGradient& gradient, const TRect&
       if (penStyle == psClear) continue;
       painter.save();
       painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-      painter.setPen(QPen(ToQColor(stripe.Color), width, Qt::SolidLine, Qt::SquareCap));
+      painter.setPen(QPen(ToQColor(stripe.Color), width, QtPenStyleOf(penStyle), Qt::SquareCap));
       for (const TGradientLine& line : stripe.Lines) painter.drawLine(line.From.X, line.From.Y, line.To.X, line.To.Y);
       painter.restore();
       continue;

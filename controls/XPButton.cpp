@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "controls/HoverTests.h"
 #include "controls/XPButtonActionLink.h"
 #include "controls/XPDrawing.h"
 #include "platform/KeyRouter.h"
@@ -142,28 +141,6 @@ bool TVcXPCustomButton::DialogKey(int key, TShiftState shift) {
   if (!enter && !escape) return TVcXPCustomStyleControl::DialogKey(key, shift);
   Click();
   return true;
-}
-
-void TVcXPCustomButton::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Space && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-    SetDrawState(DrawState() | dsClicked);
-    DoMouseDown();
-    return;
-  }
-  TVcXPCustomStyleControl::keyPressEvent(e);
-}
-
-void TVcXPCustomButton::keyReleaseEvent(QKeyEvent* e) {
-  // Qt repeats a held key as release and press pairs; only the last release counts.
-  if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && (DrawState() & dsClicked)) {
-    TXPDrawState state = DrawState() & static_cast<TXPDrawState>(~dsClicked);
-    if (!IsMouseOver(this)) state &= static_cast<TXPDrawState>(~dsHighlighted);
-    SetDrawState(state);
-    Redraw();
-    Click();
-    return;
-  }
-  TVcXPCustomStyleControl::keyReleaseEvent(e);
 }
 
 QImage TVcXPCustomButton::GlyphPicture() const {

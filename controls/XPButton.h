@@ -55,8 +55,6 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl, public TActionClient {
   void DoResized() override;
   void ShowingChanged() override;
   bool DialogKey(int key, TShiftState shift) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   std::unique_ptr<TActionLink> CreateActionLink() override;
   // Also the action's image index, while the button has none of its own;

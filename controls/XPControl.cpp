@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "controls/HoverTests.h"
 #include "controls/XPButton.h"
 #include "platform/DialogKeys.h"
 
@@ -173,6 +174,28 @@ void TVcXPCustomControl::changeEvent(QEvent* e) {
 
 void TVcXPCustomControl::focusInEvent(QFocusEvent*) {}
 void TVcXPCustomControl::focusOutEvent(QFocusEvent*) {}
+
+void TVcXPCustomControl::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    SetDrawState(DrawState() | dsClicked);
+    DoMouseDown();
+    return;
+  }
+  TVcExCustomControl::keyPressEvent(e);
+}
+
+void TVcXPCustomControl::keyReleaseEvent(QKeyEvent* e) {
+  // Qt repeats a held key as release and press pairs; only the last release counts.
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && (DrawState() & dsClicked)) {
+    TXPDrawState state = DrawState() & static_cast<TXPDrawState>(~dsClicked);
+    if (!IsMouseOver(this)) state &= static_cast<TXPDrawState>(~dsHighlighted);
+    SetDrawState(state);
+    Redraw();
+    Click();
+    return;
+  }
+  TVcExCustomControl::keyReleaseEvent(e);
+}
 
 void TVcXPCustomControl::mousePressEvent(QMouseEvent* e) {
   TVcExCustomControl::mousePressEvent(e);

@@ -68,9 +68,13 @@ void TflCustomFlatEdit::SetCharCase(TEditCharCase charCase) {
 
 bool TflCustomFlatEdit::AcceptsText(const QString&) const { return true; }
 
-void TflCustomFlatEdit::DoEnter() {
+void TflCustomFlatEdit::SelectAllOnEntry() {
   const bool mousePlacesCaret = (QApplication::mouseButtons() & Qt::LeftButton) && underMouse();
   if (autoSelect_ && !mousePlacesCaret) selectAll();
+}
+
+void TflCustomFlatEdit::DoEnter() {
+  SelectAllOnEntry();
   if (OnEnter) OnEnter(this);
 }
 

@@ -57,6 +57,9 @@ class TflCustomFlatEdit : public ControlMixin<QLineEdit>, public FlatLook {
   // Entering: with AutoSelect, selects the whole text unless the mouse is
   // placing the caret; then fires OnEnter.
   virtual void DoEnter();
+  // The select-all part of entering, for a field that saves its state
+  // between the selection and OnEnter.
+  void SelectAllOnEntry();
   // Leaving: fires OnExit.
   virtual void DoExit();
   virtual void KeyDown(int& key, TShiftState shift);

@@ -63,8 +63,11 @@ bool TflCustomFlatFloatEdit::AcceptsText(const QString& text) const {
 }
 
 void TflCustomFlatFloatEdit::DoEnter() {
-  TflCustomFlatEdit::DoEnter();
+  SelectAllOnEntry();
+  // Saved before OnEnter, so that Escape and a refused exit bring back the
+  // value the field had on entry, not one an OnEnter handler wrote.
   oldValue_ = Value();
+  if (OnEnter) OnEnter(this);
 }
 
 void TflCustomFlatFloatEdit::DoExit() {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "gridview/core/EditRect.h"
+#include "platform/QtAlignment.h"
 
 namespace {
 
@@ -25,15 +26,6 @@ int CaretRoom(TAlignment alignment) {
     case taLeftJustify: break;
   }
   return 0;
-}
-
-Qt::Alignment QtAlignment(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    case taLeftJustify: break;
-  }
-  return Qt::AlignLeft;
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ TRect TTextualEditor::GetEditRect() const {
 // few pixels in; the margins are chosen so that the text is placed in
 // GetEditRect as the alignment says.
 void TTextualEditor::FormatChanged() {
-  setAlignment(QtAlignment(Alignment()) | Qt::AlignTop);
+  setAlignment((QtAlignmentOf(Alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
   const TRect r = OffsetRect(GetEditRect(), BorderWidth(), BorderWidth());
   setTextMargins(r.Left - kLineEditIndent, r.Top - kLineEditTopGap,
                  width() - r.Right - kLineEditIndent - CaretRoom(Alignment()), height() - r.Bottom);

@@ -52,6 +52,18 @@ QBrush QtBrush(const TBrush& brush) {
 
 }  // namespace
 
+Qt::PenStyle QtPenStyleOf(TPenStyle style) {
+  switch (style) {
+    case psClear: return Qt::NoPen;
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psSolid: break;
+  }
+  return Qt::SolidLine;
+}
+
 Canvas::Canvas(QPainter& painter) : painter_(painter) {
   if (!painter_.isActive()) return;
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -72,8 +84,8 @@ void Canvas::LineTo(int x, int y) {
   PenPos = {x, y};
   if (Pen.Style == psClear || (from.X == x && from.Y == y)) return;
   const int w = Pen.Width < 1 ? 1 : Pen.Width;
-  if (w > 1) {
-    QPen pen(ToQColor(Pen.Color), w, Qt::SolidLine, Qt::FlatCap);
+  if (w > 1 || Pen.Style != psSolid) {
+    QPen pen(ToQColor(Pen.Color), w, QtPenStyleOf(Pen.Style), Qt::FlatCap);
     painter_.save();
     painter_.setCompositionMode(CompositionFor(Pen.Mode));
     painter_.setPen(pen);
@@ -127,7 +139,7 @@ void Canvas::Polygon(std::initializer_list<TPoint> points) {
   QPolygon polygon;
   for (const TPoint& p : points) polygon << ToQPoint(p);
   painter_.save();
-  painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
+  painter_.setPen(QPen(ToQColor(Pen.Color), 0, QtPenStyleOf(Pen.Style)));
   painter_.setBrush(QtBrush(Brush));
   painter_.drawPolygon(polygon);
   painter_.restore();
@@ -140,6 +152,15 @@ void Canvas::Rectangle(const TRect& r) {
   }
   FillRect(InflateRect(r, -1, -1));
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (Pen.Style != psSolid) {
+    painter_.save();
+    painter_.setCompositionMode(CompositionFor(Pen.Mode));
+    painter_.setPen(QPen(ToQColor(Pen.Color), 0, QtPenStyleOf(Pen.Style)));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+    painter_.restore();
+    return;
+  }
   FillPenSpan(r.Left, r.Top, r.Width(), 1);
   FillPenSpan(r.Left, r.Bottom - 1, r.Width(), 1);
   FillPenSpan(r.Left, r.Top, 1, r.Height());
@@ -148,7 +169,7 @@ void Canvas::Rectangle(const TRect& r) {
 
 void Canvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
   painter_.save();
-  painter_.setPen(Pen.Style == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(Pen.Color), 0));
+  painter_.setPen(QPen(ToQColor(Pen.Color), 0, QtPenStyleOf(Pen.Style)));
   painter_.setBrush(QtBrush(Brush));
   painter_.drawRoundedRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1), cornerWidth / 2.0,
                            cornerHeight / 2.0);

@@ -17,7 +17,7 @@
 // their end pixel, text is placed by its top-left corner. Rendering is
 // aliased: every call touches whole pixels.
 
-enum TPenStyle { psSolid, psClear };
+enum TPenStyle { psSolid, psClear, psDash, psDot, psDashDot, psDashDotDot };
 enum TPenMode { pmCopy, pmNot, pmXor };  // pmNot inverts the pixels under the pen
 
 struct TPen {
@@ -34,6 +34,9 @@ struct TBrush {
   // using Color (see TwoColorPattern).
   QImage Bitmap;
 };
+
+// The Qt pen style of a pen style; psClear is no pen at all.
+Qt::PenStyle QtPenStyleOf(TPenStyle style);
 
 // A font with the colour its text is drawn in.
 class TFont : public QFont {

@@ -94,6 +94,17 @@ TEST_F(FloatEditFixture, EnterIsSwallowedUnseenAndEscapeRestores) {
   EXPECT_EQ(seen, QString("7") + QChar(0x1B)) << "Enter never reaches the handler";
 }
 
+TEST_F(FloatEditFixture, OldValueIsTheValueBeforeTheEnterHandler) {
+  first_->SetValue(12.5);
+  second_->setFocus(Qt::TabFocusReason);
+  first_->OnEnter = [this](QObject*) { first_->SetValue(40); };
+  first_->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(first_->text(), "40,00");
+  EXPECT_EQ(first_->OldValue(), 12.5);
+  QTest::keyClick(first_, Qt::Key_Escape);
+  EXPECT_EQ(first_->text(), "12,50") << "Escape brings back the value on entry";
+}
+
 TEST_F(FloatEditFixture, PastesAndDropsAreFilteredToo) {
   QApplication::clipboard()->setText("12x");
   Type("3");

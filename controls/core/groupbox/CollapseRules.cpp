@@ -32,5 +32,8 @@ TCollapseHeights CollapsedHeights(int height, int captionBottom, bool resizePare
 }
 
 TCollapseHeights ExpandedHeights(int fullHeight, int captionBottom, bool resizeParent) {
-  return {fullHeight, fullHeight, resizeParent ? fullHeight - captionBottom : 0};
+  // A full height never recorded (or lower than the caption) must not make
+  // the box vanish: it keeps at least its collapsed height.
+  const int height = std::max(fullHeight, captionBottom + 1);
+  return {height, height, resizeParent ? height - captionBottom : 0};
 }

@@ -53,4 +53,5 @@ struct TCollapseHeights {
 // Collapsed, the box keeps its caption and one pixel; with fgoResizeParent
 // the parent shrinks by the height below the caption.
 TCollapseHeights CollapsedHeights(int height, int captionBottom, bool resizeParent);
+// Expanded, the box takes its full height, never less than collapsed.
 TCollapseHeights ExpandedHeights(int fullHeight, int captionBottom, bool resizeParent);

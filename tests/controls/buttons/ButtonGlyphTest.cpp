@@ -126,4 +126,22 @@ TEST(ButtonGlyph, ImagesFromAListAndTheirGreyLook) {
   EXPECT_EQ(Pixel(DrawnLook(drawer, bsUp, &images, 2), 8, 8), kBackground) << "an index past the list";
 }
 
+TEST(ButtonGlyph, TheGreyLookFollowsItsSource) {
+  ImageList images(16, 16);
+  images.Add(GlyphStrip({kRed, kBlue}), MaskOf(GlyphStrip({kRed, kBlue}), clFuchsia));
+  TVcxButtonGlyph greenGlyph;
+  greenGlyph.SetGlyph(GlyphStrip({kGreen}));
+  const TColor greyGreen = Pixel(DrawnLook(greenGlyph, bsInactive), 8, 8);
+  ASSERT_NE(greyGreen, RGB(28, 28, 28));
+
+  TVcxButtonGlyph drawer;
+  drawer.SetGlyph(GlyphStrip({kGreen}));
+  EXPECT_EQ(Pixel(DrawnLook(drawer, bsInactive, &images, 1), 8, 8), RGB(28, 28, 28));
+  EXPECT_EQ(Pixel(DrawnLook(drawer, bsInactive), 8, 8), greyGreen) << "without the list: the bitmap's grey";
+  EXPECT_EQ(Pixel(DrawnLook(drawer, bsInactive, &images, 1), 8, 8), RGB(28, 28, 28)) << "and back";
+
+  images.Replace(1, GlyphStrip({kGreen}), MaskOf(GlyphStrip({kGreen}), clFuchsia));
+  EXPECT_EQ(Pixel(DrawnLook(drawer, bsInactive, &images, 1), 8, 8), greyGreen) << "the list's new picture";
+}
+
 }  // namespace

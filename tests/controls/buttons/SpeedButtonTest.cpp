@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/PaintedMenus.h"
 #include "controls/SpeedButton.h"
 #include "platform/KeyRouter.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
@@ -196,6 +197,46 @@ TEST_F(SpeedButtons, TheDropDownMenusClosingPressDoesNotOpenItAgain) {
   EXPECT_EQ(menu.pos(), button.mapToGlobal(QPoint(0, button.height())));
   EXPECT_FALSE(button.Dragging());
   EXPECT_TRUE(clicks_.empty()) << "the menu is what the press does";
+}
+
+TEST(SpeedButton, TheDropDownMenuOpensWhereItsAlignmentSays) {
+  QWidget window;
+  window.setGeometry(400, 300, 200, 100);
+  auto* button = new TVcSpeedButton(&window);
+  button->setGeometry(50, 10, 40, 25);
+  TVcPopupMenu menu;
+  menu.addAction("A rather long first item");
+  button->SetDropDownMenu(&menu);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int menuWidth = menu.sizeHint().width();
+  ASSERT_GT(menuWidth, button->width());
+  const QPoint bottomLeft = button->mapToGlobal(QPoint(0, button->height()));
+  const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+  const struct {
+    const char* name;
+    TVcDropDownMenuPos position;
+    TPopupAlignment alignment;
+    QPoint expected;
+  } cases[] = {
+      {"bottom, left", dmpBottom, paLeft, bottomLeft},
+      {"bottom, right edges in line", dmpBottom, paRight, bottomLeft + QPoint(button->width() - menuWidth, 0)},
+      {"bottom, centred", dmpBottom, paCenter, bottomLeft + QPoint(button->width() / 2 - menuWidth / 2, 0)},
+      {"right", dmpRight, paLeft, topRight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    button->SetMenuPosition(c.position);
+    menu.SetAlignment(c.alignment);
+    QPoint shownAt;
+    QTimer::singleShot(100, [&menu, &shownAt] {
+      shownAt = menu.pos();
+      menu.close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shownAt, c.expected);
+    EXPECT_EQ(menu.PopupComponent(), button);
+  }
 }
 
 TEST(SpeedButton, AClickEndsTheDialogWithItsModalResult) {

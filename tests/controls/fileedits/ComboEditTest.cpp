@@ -51,6 +51,16 @@ TEST_F(ComboEdit, ButtonWidthHidesKeepsAndRefuses) {
       {"as wide as the client: refused", [client](TVcCustomComboEdit& e) { e.SetButtonWidth(client); }, 40, true},
       {"one less: taken", [client](TVcCustomComboEdit& e) { e.SetButtonWidth(client - 1); }, client - 1, true},
       {"0 hides", [](TVcCustomComboEdit& e) { e.SetButtonWidth(0); }, client - 1, false},
+      {"too wide while hidden", [client](TVcCustomComboEdit& e) { e.SetButtonWidth(client + 5); }, client + 5, false},
+      {"a refused width is no 0-wide button", [](TVcCustomComboEdit& e) { e.SetShowButton(true); }, client + 5,
+       false},
+      {"1 while hidden", [](TVcCustomComboEdit& e) { e.SetButtonWidth(1); }, 1, false},
+      {"a 1-pixel button stays hidden", [](TVcCustomComboEdit& e) { e.SetShowButton(true); }, 1, false},
+      {"a good width brings it back", [](TVcCustomComboEdit& e) {
+         e.SetButtonWidth(25);
+         e.SetShowButton(true);
+       },
+       25, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -166,6 +176,15 @@ TEST_F(ComboEdit, ButtonGlyphByKind) {
   EXPECT_EQ(edit_->NumGlyphs(), 2);
   edit_->SetNumGlyphs(7);
   EXPECT_EQ(edit_->NumGlyphs(), 5);
+
+  // Two states in a strip that is no whole number of squares.
+  edit_->SetGlyph(GlyphStrip({clRed, clGreen}).copy(0, 0, 30, 16));
+  edit_->SetNumGlyphs(2);
+  edit_->SetImageKind(ikEllipsis);
+  EXPECT_EQ(button->NumGlyphs(), 1);
+  EXPECT_EQ(edit_->NumGlyphs(), 2) << "the edit keeps the custom glyph's count";
+  edit_->SetImageKind(ikCustom);
+  EXPECT_EQ(button->NumGlyphs(), 2);
 }
 
 TEST_F(ComboEdit, GroupMembersEmptyEachOther) {

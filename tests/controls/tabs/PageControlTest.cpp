@@ -115,27 +115,34 @@ TEST_F(PagesInWindow, ClickingATabAsksThenChangesButADisabledPageIsNotChosen) {
   Click(4, Qt::RightButton);
   EXPECT_EQ(control_->ActivePageIndex(), 2) << "right clicks only with RightClickSelect";
   control_->SetRightClickSelect(true);
+  Click(3, Qt::RightButton);
+  EXPECT_EQ(control_->ActivePageIndex(), 2) << "not a disabled page either";
   Click(4, Qt::RightButton);
   EXPECT_EQ(control_->ActivePageIndex(), 4);
   control_->SetActivePage(control_->widget(1));
   EXPECT_EQ(control_->ActivePageIndex(), 1);
 }
 
-TEST_F(PagesInWindow, CtrlTabWrapsOnlyWithHandleGlobalTab) {
+TEST_F(PagesInWindow, CtrlTabStepsRoundTheEnabledShownPages) {
   control_->SetActivePageIndex(7);
   QWidget* inside = control_->widget(7)->findChild<QLineEdit*>();
   inside->setFocus();
   QTest::keyClick(inside, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(control_->ActivePageIndex(), 7) << "the last page stays";
+  EXPECT_EQ(control_->ActivePageIndex(), 0) << "round from the last page to the first";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(control_->ActivePageIndex(), 7);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(control_->ActivePageIndex(), 6);
+  QTest::keyClick(outside_, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(control_->ActivePageIndex(), 6) << "outside the control only with HandleGlobalTab";
 
   control_->SetActivePageIndex(7);
   control_->SetHandleGlobalTab(true);
   control_->SetPageTabVisible(0, false);
+  control_->widget(1)->setEnabled(false);
   outside_->setFocus();
   QTest::keyClick(outside_, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(control_->ActivePageIndex(), 1) << "round to the first shown tab, from anywhere in the window";
+  EXPECT_EQ(control_->ActivePageIndex(), 2) << "round past a hidden tab and a disabled page, from anywhere";
   QTest::keyClick(outside_, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(control_->ActivePageIndex(), 7);
   EXPECT_EQ(QApplication::focusWidget(), outside_);

@@ -160,6 +160,13 @@ TEST(GroupBox, CollapseTable) {
          s.a->SetGroupIndex(3);
        },
        false, true, ""},
+      {"set collapsed while loading collapses at Loaded", kDefault, 0, false, false,
+       [](Boxes& s) {
+         s.a->BeginLoad();
+         s.a->SetCollapsed(true);
+         s.a->Loaded();
+       },
+       true, false, ""},
       {"nothing while loading", kDefault, 0, false, false,
        [](Boxes& s) {
          s.a->BeginLoad();
@@ -210,6 +217,26 @@ TEST(GroupBox, CollapsingKeepsTheFullHeightTheParentAndTheFocus) {
   EXPECT_EQ(s.a->height(), 120);
   EXPECT_EQ(s.panel->height(), 300) << "the parent gets back what it gave";
   EXPECT_TRUE(s.a2->hasFocus()) << "the focus goes back to the child that had it";
+}
+
+TEST(GroupBox, ABoxLoadedCollapsedExpandsToItsFullHeight) {
+  for (const int given : {0, 90}) {
+    SCOPED_TRACE(given);
+    Boxes s;
+    s.a->BeginLoad();
+    s.a->SetOptions(s.a->Options() | fgoCanCollapse);
+    s.a->SetCollapsed(true);
+    s.a->SetFullHeight(given);
+    s.a->Loaded();
+    s.form.Show();
+    EXPECT_EQ(s.a->height(), Boxes::CollapsedHeight(s.a));
+    EXPECT_EQ(s.a->FullHeight(), given == 0 ? 120 : given) << "the height it was built with, or the one given";
+    EXPECT_FALSE(s.a1->isVisible());
+    s.ClickCaption(s.a);
+    EXPECT_FALSE(s.a->Collapsed());
+    EXPECT_EQ(s.a->height(), given == 0 ? 120 : given);
+    EXPECT_TRUE(s.a1->isVisible());
+  }
 }
 
 TEST(GroupBox, EnablingSetsEachChildsOwnState) {

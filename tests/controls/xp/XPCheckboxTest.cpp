@@ -41,6 +41,26 @@ TEST(XPCheckbox, OnClickSeesCheckedAlreadyToggled) {
   EXPECT_EQ(seen.size(), 2u) << "setting Checked is no click";
 }
 
+TEST(XPCheckbox, SpaceTogglesOnRelease) {
+  XPTestWindow form;
+  auto* box = new TVcXPCheckbox(form.window.get());
+  std::vector<bool> seen;
+  box->OnClick = [&](QObject*) { seen.push_back(box->Checked()); };
+  form.Show();
+  box->setFocus();
+  QTest::keyPress(box, Qt::Key_Space, Qt::ControlModifier);
+  QTest::keyRelease(box, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_FALSE(box->Checked()) << "not with a shift key";
+
+  QTest::keyPress(box, Qt::Key_Space);
+  EXPECT_TRUE(box->DrawState() & dsClicked) << "pressed while the key is down";
+  EXPECT_FALSE(box->Checked());
+  QTest::keyRelease(box, Qt::Key_Space);
+  EXPECT_FALSE(box->DrawState() & dsClicked);
+  QTest::keyClick(box, Qt::Key_Space);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
 // Pixels of the 161 x 17 box at the top left of the window: the outline at
 // (2, 2), the face's first row at (3..13, 3), the mark's top-right pixel
 // at (11, 5) and its bottom at (7, 11). Hot in the Windows theme, the idle

@@ -62,6 +62,9 @@ TEST(CollapseRules, Heights) {
   const TCollapseHeights expanded = ExpandedHeights(120, 17, true);
   EXPECT_EQ(expanded.Height, 120);
   EXPECT_EQ(expanded.ParentDelta, 103) << "the parent gets back what it gave";
+  const TCollapseHeights unrecorded = ExpandedHeights(0, 17, true);
+  EXPECT_EQ(unrecorded.Height, 18) << "no full height: the box keeps its caption";
+  EXPECT_EQ(unrecorded.ParentDelta, 1);
 }
 
 }  // namespace
