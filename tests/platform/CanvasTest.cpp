@@ -58,6 +58,30 @@ TEST(CanvasLines, PolylineJoinsAndTheInvertingPenUndoesItself) {
   EXPECT_TRUE(Ink(twice).isNull());
 }
 
+TEST(CanvasLines, BrokenPenStylesLeaveGapsOnTheirLine) {
+  for (const TPenStyle style : {psDash, psDot, psDashDot, psDashDotDot}) {
+    SCOPED_TRACE(style);
+    const QImage image = Paint(40, 12, [style](Canvas& canvas) {
+      canvas.Pen.Style = style;
+      canvas.MoveTo(0, 1);
+      canvas.LineTo(32, 1);
+      canvas.Rectangle(Rect(0, 4, 32, 12));
+    });
+    int onLine = 0;
+    int onTop = 0;
+    for (int x = 0; x < 32; ++x) {
+      onLine += PixelAt(image, x, 1) == clBlack;
+      onTop += PixelAt(image, x, 4) == clBlack;
+    }
+    EXPECT_GT(onLine, 0);
+    EXPECT_LT(onLine, 32) << "a solid line would fill the row";
+    EXPECT_GT(onTop, 0);
+    EXPECT_LT(onTop, 32);
+    EXPECT_EQ(Ink(image) & QRect(0, 0, 40, 4), QRect(0, 1, Ink(image).width(), 1)) << "nothing beside the line";
+    EXPECT_EQ(PixelAt(image, 5, 7), clWhite) << "the rectangle's inside is the brush's";
+  }
+}
+
 TEST(CanvasShapes, RectanglesStayInsideTheirRightAndBottomEdges) {
   const QImage image = Paint(12, 10, [](Canvas& canvas) {
     canvas.Brush.Color = clRed;

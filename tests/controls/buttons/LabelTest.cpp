@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "controls/Label.h"
@@ -151,6 +152,89 @@ TEST_F(Label, FramesImagesAndTheFocusMark) {
   edit->setFocus();
   QTRY_VERIFY(edit->hasFocus());
   EXPECT_NE(Render(*label_), unfocused) << "the focus mark shows while the edit has the focus";
+}
+
+// The bounding box of the black text pixels.
+QRect TextInk(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (Pixel(image, x, y) == clBlack) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// Where the text lands in a 120 x 60 label, probed on its pixels.
+TEST_F(Label, TextPlacementEllipsisTransparencyAndWrapping) {
+  ClassicLook classic;
+  const int line = LineHeight(*label_);
+  const int width = 120;
+  const int height = 60;
+  const struct {
+    const char* name;
+    std::function<void(TVcLabel&)> set;
+    std::function<void(const QImage&)> check;
+  } cases[] = {
+      {"top", [](TVcLabel&) {},
+       [line](const QImage& image) { EXPECT_LT(TextInk(image).bottom(), line); }},
+      {"centred down",
+       [](TVcLabel& l) { l.SetLayout(tlCenter); },
+       [line, height](const QImage& image) {
+         const QRect ink = TextInk(image);
+         EXPECT_GE(ink.top(), (height - line) / 2);
+         EXPECT_LT(ink.bottom(), (height - line) / 2 + line);
+       }},
+      {"at the bottom",
+       [](TVcLabel& l) { l.SetLayout(tlBottom); },
+       [line, height](const QImage& image) {
+         const QRect ink = TextInk(image);
+         EXPECT_GE(ink.top(), height - line);
+         EXPECT_LT(ink.bottom(), height);
+       }},
+      {"clipped without an ellipsis",
+       [](TVcLabel& l) { l.SetCaption("WWWWWWWWWWWWWWWWWWWWWWWW"); },
+       [width](const QImage& image) { EXPECT_GE(TextInk(image).right(), width - 6) << "up to the edge"; }},
+      {"an end ellipsis",
+       [](TVcLabel& l) {
+         l.SetCaption("WWWWWWWWWWWWWWWWWWWWWWWW");
+         l.SetTextEllipsis(teEndEllipsis);
+       },
+       [line](const QImage& image) {
+         // The last inked column is a dot on the base line, not a letter.
+         const int last = TextInk(image).right();
+         for (int y = 0; y < line / 2; ++y) EXPECT_NE(Pixel(image, last, y), clBlack) << y;
+       }},
+      {"opaque", [](TVcLabel&) {},
+       [](const QImage& image) { EXPECT_EQ(Pixel(image, 100, 50), ColorToRGB(clBtnFace)); }},
+      {"transparent", [](TVcLabel& l) { l.SetTransparent(true); },
+       [](const QImage& image) {
+         EXPECT_EQ(Pixel(image, 100, 50), clWhite) << "what lies under the label shows";
+         EXPECT_FALSE(TextInk(image).isEmpty());
+       }},
+      {"one line without word wrap",
+       [](TVcLabel& l) { l.SetCaption("one two three four five six"); },
+       [line](const QImage& image) { EXPECT_LT(TextInk(image).bottom(), line); }},
+      {"word wrap breaks between words",
+       [](TVcLabel& l) {
+         l.SetCaption("one two three four five six");
+         l.SetWordWrap(true);
+       },
+       [line, width](const QImage& image) {
+         const QRect ink = TextInk(image);
+         EXPECT_GE(ink.bottom(), line) << "a second line";
+         EXPECT_LT(ink.right(), width);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVcLabel label(&window_);
+    label.SetAutoSize(false);
+    label.resize(width, height);
+    label.SetCaption("Text");
+    c.set(label);
+    c.check(Render(label));
+  }
 }
 
 TEST_F(Label, AClickOpensTheAddressWhenAsked) {

@@ -77,6 +77,20 @@ TEST(StyledDrawing, GradientFills) {
     for (int x = 1; x < 7; ++x) inside.insert({x, y});
   }
   EXPECT_EQ(PixelsOf(diagonal, clBlack), inside);
+
+  // The pen style shows in the diagonals: broken styles leave ground between them.
+  const struct {
+    TPenStyle style;
+    bool someGround;
+    bool someLine;
+  } pens[] = {{psSolid, false, true}, {psDash, true, true}, {psDot, true, true}, {psClear, true, false}};
+  for (const auto& pen : pens) {
+    SCOPED_TRACE(pen.style);
+    const QImage styled =
+        Drawn(30, 30, clWhite, [&](Canvas& c) { DrawGradientFill(c, bias, {0, 0, 30, 30}, 1, pen.style); });
+    EXPECT_EQ(!PixelsOf(styled, clWhite).empty(), pen.someGround);
+    EXPECT_EQ(!PixelsOf(styled, clBlack).empty(), pen.someLine);
+  }
 }
 
 // Each pixel row of the text has the colour of its place down the
