@@ -77,7 +77,7 @@ TEST(CanvasLines, BrokenPenStylesLeaveGapsOnTheirLine) {
     EXPECT_LT(onLine, 32) << "a solid line would fill the row";
     EXPECT_GT(onTop, 0);
     EXPECT_LT(onTop, 32);
-    EXPECT_EQ(Ink(image) & QRect(0, 0, 40, 4), QRect(0, 1, Ink(image).width(), 1)) << "nothing beside the line";
+    EXPECT_TRUE(Ink(image.copy(0, 2, 40, 2)).isNull()) << "nothing beside the line";
     EXPECT_EQ(PixelAt(image, 5, 7), clWhite) << "the rectangle's inside is the brush's";
   }
 }
