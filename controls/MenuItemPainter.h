@@ -9,17 +9,9 @@
 
 #include "controls/core/menus/MenuItemLayout.h"
 #include "platform/Canvas.h"
+#include "platform/core/OwnerDrawState.h"
 
 class PaintedMenuBase;
-
-// How an item is being drawn.
-using TOwnerDrawState = unsigned;
-inline constexpr TOwnerDrawState odSelected = 0x001;  // highlighted in a popup; open on the menu bar
-inline constexpr TOwnerDrawState odGrayed = 0x002;
-inline constexpr TOwnerDrawState odDisabled = 0x004;
-inline constexpr TOwnerDrawState odChecked = 0x008;
-inline constexpr TOwnerDrawState odDefault = 0x020;
-inline constexpr TOwnerDrawState odHotLight = 0x040;  // under the pointer on the menu bar
 
 // Measures and draws the items of one menu: the item painter a menu's
 // Style chooses. This base lays out the check-mark column, the image cell

@@ -11,6 +11,7 @@
 #include "platform/Control.h"
 #include "platform/KeyEvents.h"
 #include "platform/NotifyEvent.h"
+#include "platform/core/OwnerDrawState.h"
 #include "platform/core/VirtualKeys.h"
 
 class CaselessItemOrder;
@@ -23,11 +24,6 @@ class SimpleComboList;
 // (csOwnerDrawFixed) or as high as MeasureItem makes each
 // (csOwnerDrawVariable).
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
-
-// What an item is being drawn as: the marked one, on a disabled box, with
-// the focus, or as the box's own text part rather than a row of the list.
-enum TOwnerDrawStateFlag : unsigned { odSelected = 1, odDisabled = 2, odFocused = 4, odComboBoxEdit = 8 };
-using TOwnerDrawState = unsigned;  // TOwnerDrawStateFlag bits
 
 // A combo box painted flat like the flat edits: a thin border in
 // BorderColor and a flat drop-down button while idle; under the mouse the

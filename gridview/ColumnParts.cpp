@@ -24,7 +24,7 @@ void TColumnPart::SetGlyph(const QImage& glyph) {
   LookChanged();
 }
 
-void TColumnPart::SetDisplayMode(TDisplayMode mode) {
+void TColumnPart::SetDisplayMode(TPartDisplayMode mode) {
   if (mode == displayMode_) return;
   displayMode_ = mode;
   LookChanged();

@@ -27,8 +27,8 @@ class TColumnPart {
   // Without an alpha channel, its bottom-left pixel's colour is transparent.
   const QImage& Glyph() const { return glyph_; }
   void SetGlyph(const QImage& glyph);
-  TDisplayMode DisplayMode() const { return displayMode_; }
-  void SetDisplayMode(TDisplayMode mode);
+  TPartDisplayMode DisplayMode() const { return displayMode_; }
+  void SetDisplayMode(TPartDisplayMode mode);
 
   TColumnPartLook Look() const { return {caption_, color_, glyph_, displayMode_}; }
 
@@ -45,7 +45,7 @@ class TColumnPart {
   QString caption_;
   TColor color_;
   QImage glyph_;
-  TDisplayMode displayMode_ = dmTextOnly;
+  TPartDisplayMode displayMode_ = dmTextOnly;
 };
 
 class TColumnHeader : public TColumnPart {

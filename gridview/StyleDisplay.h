@@ -15,7 +15,7 @@ struct TColumnPartLook {
   QString Caption;
   TColor Color = clBtnFace;
   QImage Glyph;  // null when none; without an alpha channel its bottom-left pixel's colour is transparent
-  TDisplayMode DisplayMode = dmTextOnly;
+  TPartDisplayMode DisplayMode = dmTextOnly;
 };
 
 // What a style display reads of a column.

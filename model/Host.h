@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Colors.h"
+#include "platform/core/ModalResults.h"
 
 // The one interface through which the core reaches the window. The main
 // window implements it; tests use the recording fakes in tests/support.
@@ -23,8 +24,6 @@ enum MsgDlgButton : unsigned {
   mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6,
 };
 using MsgDlgButtons = unsigned;
-// Modal results of the standard button kinds.
-enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
 // A data table of the main window (rows and columns 0-based). Cells convert
 // text by their column's kind: a check-box column takes "true" in any letter

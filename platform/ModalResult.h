@@ -3,19 +3,7 @@
 
 #include <functional>
 
-// The answer a dialog ends with, as its buttons give it.
-using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
-inline constexpr TModalResult mrAbort = 3;
-inline constexpr TModalResult mrRetry = 4;
-inline constexpr TModalResult mrIgnore = 5;
-inline constexpr TModalResult mrYes = 6;
-inline constexpr TModalResult mrNo = 7;
-inline constexpr TModalResult mrAll = 8;
-inline constexpr TModalResult mrNoToAll = 9;
-inline constexpr TModalResult mrYesToAll = 10;
+#include "platform/core/ModalResults.h"
 
 // Gives the control's window the result when it is a dialog; other windows
 // have none. Setting mrNone takes a result back.

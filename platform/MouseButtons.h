@@ -2,11 +2,10 @@
 #include <QMouseEvent>
 
 #include "platform/KeyCodes.h"
+#include "platform/core/MouseButtons.h"
 
 // Qt's mouse buttons in the terms the controls' mouse handlers are written
 // in.
-
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 inline TMouseButton MouseButtonOf(const QMouseEvent& event) {
   switch (event.button()) {

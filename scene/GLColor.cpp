@@ -21,7 +21,7 @@ const TClass& TGLColor::Class() {
 
 TGLColor::TGLColor(TPersistent* owner) : TGLColor(owner, ColorBlack) {}
 
-TGLColor::TGLColor(TPersistent* owner, const TVector& color, TNotifyEvent changeHandler)
+TGLColor::TGLColor(TPersistent* owner, const TVector& color, scene::TNotifyEvent changeHandler)
     : TGLUpdateAbleObject(owner), color_(color) {
   OnChangePropagated = std::move(changeHandler);
 }

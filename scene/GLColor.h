@@ -25,7 +25,7 @@ class TGLColor : public TGLUpdateAbleObject {
   // Black.
   explicit TGLColor(TPersistent* owner);
   // The change handler runs after each notification (OnChangePropagated).
-  TGLColor(TPersistent* owner, const TVector& color, TNotifyEvent changeHandler = {});
+  TGLColor(TPersistent* owner, const TVector& color, scene::TNotifyEvent changeHandler = {});
 
   const TVector& Color() const { return color_; }
   float Red() const { return color_[0]; }

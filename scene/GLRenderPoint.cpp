@@ -11,13 +11,13 @@ TGLRenderPoint::TGLRenderPoint(TComponent* owner) : TGLCustomSceneObject(owner) 
 
 TGLRenderPoint::~TGLRenderPoint() {
   while (!callBacks_.empty()) {
-    const TNotifyEvent release = std::move(callBacks_.back().second);
+    const scene::TNotifyEvent release = std::move(callBacks_.back().second);
     callBacks_.pop_back();
     if (release) release(this);
   }
 }
 
-void TGLRenderPoint::RegisterCallBack(TDirectRenderEvent render, TNotifyEvent release) {
+void TGLRenderPoint::RegisterCallBack(TDirectRenderEvent render, scene::TNotifyEvent release) {
   callBacks_.emplace_back(std::move(render), std::move(release));
 }
 

@@ -16,10 +16,10 @@ class TGLRenderPoint : public TGLCustomSceneObject {
   // The release callbacks, the last registered first.
   ~TGLRenderPoint() override;
 
-  void RegisterCallBack(TDirectRenderEvent render, TNotifyEvent release);
+  void RegisterCallBack(TDirectRenderEvent render, scene::TNotifyEvent release);
   // The render callbacks in order.
   void DrawGeometry(TRenderContextInfo& rci) override;
 
  private:
-  std::vector<std::pair<TDirectRenderEvent, TNotifyEvent>> callBacks_;
+  std::vector<std::pair<TDirectRenderEvent, scene::TNotifyEvent>> callBacks_;
 };

@@ -84,15 +84,15 @@ class TGLWorldBuffer : public TGLUpdateAbleObject {
   void SetColorDepth(TGLColorDepth depth);
 
   // Set by the owning viewer.
-  TNotifyEvent OnChange;
-  TNotifyEvent OnStructuralChange;
+  scene::TNotifyEvent OnChange;
+  scene::TNotifyEvent OnStructuralChange;
   // The viewer's own step, just before BeforeRender.
-  TNotifyEvent ViewerBeforeRender;
+  scene::TNotifyEvent ViewerBeforeRender;
   // Last step of preparing a new context, before it is created.
   std::function<void(TGLContext& context)> OnContextPrepared;
-  TNotifyEvent BeforeRender;
-  TNotifyEvent PostRender;
-  TNotifyEvent AfterRender;
+  scene::TNotifyEvent BeforeRender;
+  scene::TNotifyEvent PostRender;
+  scene::TNotifyEvent AfterRender;
   // Around the object tree, with the frame's context.
   TDirectRenderEvent InitiateRendering;
   TDirectRenderEvent WrapUpRendering;

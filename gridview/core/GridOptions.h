@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/BorderStyles.h"
+
 // The settings of a grid that its layout, painting and behaviour read.
 
 // Parts shown and behaviour, one bit each.
@@ -37,8 +39,8 @@ enum TGridStyle : std::uint8_t { gsReport, gsSlides };
 // Which grid lines are drawn.
 enum TGridLinesStyle : std::uint8_t { lsNormal, lsFramed, lsHorizontalOnly };
 
-// Whether a grid or an editor has a sunken border.
-enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+// Whether a grid or an editor has a sunken border: bsNone or bsSingle.
+using TBorderStyle = TFormBorderStyle;
 
 // Which style display draws headers, footers and indicator cells.
 enum THeaderStyle : std::uint8_t { hsAuto, hsFlatBorders, hsOldStyle };

@@ -1,6 +1,6 @@
 #include "gridview/core/HeaderLayout.h"
 
-std::optional<int> SortArrowX(const TRect& header, TDisplayMode mode, int glyphWidth, int captionWidth) {
+std::optional<int> SortArrowX(const TRect& header, TPartDisplayMode mode, int glyphWidth, int captionWidth) {
   int offset = 0;
   switch (mode) {
     case dmImageOnly:

@@ -64,7 +64,11 @@ class TObject {
   bool InheritsFrom(const TClass& ancestor) const { return ClassType().InheritsFrom(ancestor); }
 };
 
+// A scene object is not a QObject: its notify event lives in the engine's
+// own namespace, beside the controls' one of the same name.
+namespace scene {
 using TNotifyEvent = std::function<void(TObject* sender)>;
+}  // namespace scene
 
 class TPersistent : public TObject {
  public:

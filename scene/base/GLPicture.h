@@ -50,7 +50,7 @@ class TGLPicture : public TPersistent {
   // From another picture, or none (empty).
   void Assign(const TPersistent* source) override;
 
-  TNotifyEvent OnChange;
+  scene::TNotifyEvent OnChange;
 
  private:
   void Changed();

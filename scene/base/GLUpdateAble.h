@@ -28,7 +28,7 @@ class TGLUpdateAbleObject : public TPersistent {
   // as sender), then OnChangePropagated fires.
   virtual void PropagateChange(TObject* sender);
 
-  TNotifyEvent OnChangePropagated;
+  scene::TNotifyEvent OnChangePropagated;
 
  private:
   TPersistent* owner_;

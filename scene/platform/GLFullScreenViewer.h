@@ -41,12 +41,12 @@ class TGLFullScreenViewer : public TGLNonVisualViewer, public TViewerMouseEvents
   QMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(QMenu* menu);
 
-  TCloseEvent OnClose;
-  TCloseQueryEvent OnCloseQuery;
-  TKeyEvent OnKeyDown;
-  TKeyEvent OnKeyUp;
-  TKeyPressEvent OnKeyPress;
-  TMouseWheelEvent OnMouseWheel;
+  scene::TCloseEvent OnClose;
+  scene::TCloseQueryEvent OnCloseQuery;
+  scene::TKeyEvent OnKeyDown;
+  scene::TKeyEvent OnKeyUp;
+  scene::TKeyPressEvent OnKeyPress;
+  scene::TMouseWheelEvent OnMouseWheel;
 
   bool Active() const { return active_; }
   void SetActive(bool active);

@@ -22,9 +22,9 @@ class TGLNonVisualViewer : public TComponent {
   TGLWorldBuffer& Buffer() const { return *buffer_; }
   TGLCamera* Camera() const;
   void SetCamera(TGLCamera* camera);
-  TNotifyEvent& BeforeRender() { return buffer_->BeforeRender; }
-  TNotifyEvent& PostRender() { return buffer_->PostRender; }
-  TNotifyEvent& AfterRender() { return buffer_->AfterRender; }
+  scene::TNotifyEvent& BeforeRender() { return buffer_->BeforeRender; }
+  scene::TNotifyEvent& PostRender() { return buffer_->PostRender; }
+  scene::TNotifyEvent& AfterRender() { return buffer_->AfterRender; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }

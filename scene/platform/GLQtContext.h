@@ -55,7 +55,7 @@ class TGLQtContext final : public TGLContext {
   // its handles over and has no platform context any more; display lists
   // only it held are gone. A widget that makes a new context creates this
   // one again from its initializeGL.
-  TNotifyEvent OnPlatformContextDestroyed;
+  scene::TNotifyEvent OnPlatformContextDestroyed;
 
  protected:
   void PlatformCreate(TGLOutputDevice* device) override;

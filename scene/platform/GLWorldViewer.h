@@ -26,9 +26,9 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
   TGLWorldBuffer& Buffer() const { return *buffer_; }
   TGLCamera* Camera() const;
   void SetCamera(TGLCamera* camera);
-  TNotifyEvent& BeforeRender() { return buffer_->BeforeRender; }
-  TNotifyEvent& PostRender() { return buffer_->PostRender; }
-  TNotifyEvent& AfterRender() { return buffer_->AfterRender; }
+  scene::TNotifyEvent& BeforeRender() { return buffer_->BeforeRender; }
+  scene::TNotifyEvent& PostRender() { return buffer_->PostRender; }
+  scene::TNotifyEvent& AfterRender() { return buffer_->AfterRender; }
 
   TVSyncMode VSync() const { return vsync_; }
   // The swap interval of the widget's context: it takes effect when the
@@ -43,8 +43,8 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
   void SetFieldOfView(float degrees);
 
   bool MouseInControl() const { return mouseInControl_; }
-  TViewerEvent OnMouseEnter;
-  TViewerEvent OnMouseLeave;
+  scene::TViewerEvent OnMouseEnter;
+  scene::TViewerEvent OnMouseLeave;
 
  protected:
   // The buffer reported a change: a new frame is asked for unless one is

@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <functional>
 
+#include "platform/core/MouseButtons.h"
 #include "platform/core/VirtualKeys.h"
 
 class QKeyEvent;
@@ -11,9 +12,11 @@ class QMouseEvent;
 // are in logical pixels of the viewer's client area; a shift state holds
 // the mouse buttons held as well as the modifier keys.
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
+// The viewers' handlers get no sender, unlike the controls' handlers of the
+// same names: the engine's own namespace keeps both apart.
+namespace scene {
 using TViewerEvent = std::function<void()>;
 using TMouseEvent = std::function<void(TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TShiftState shift, int x, int y)>;
@@ -23,6 +26,7 @@ using TKeyEvent = std::function<void(int& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(char16_t& key)>;
 using TCloseEvent = std::function<void(TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(bool& canClose)>;
+}  // namespace scene
 
 // The character a key press types: 27 for Escape, 13 for Return and Enter,
 // 8 for Backspace, 9 for Tab, else the first character of the event's
@@ -35,11 +39,11 @@ char16_t KeyPressChar(const QKeyEvent& event);
 // double click: the left button's raises OnDblClick, and no click follows.
 class TViewerMouseEvents {
  public:
-  TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
-  TMouseMoveEvent OnMouseMove;
-  TViewerEvent OnClick;
-  TViewerEvent OnDblClick;
+  scene::TMouseEvent OnMouseDown;
+  scene::TMouseEvent OnMouseUp;
+  scene::TMouseMoveEvent OnMouseMove;
+  scene::TViewerEvent OnClick;
+  scene::TViewerEvent OnDblClick;
 
  protected:
   void MousePressed(const QMouseEvent& event);

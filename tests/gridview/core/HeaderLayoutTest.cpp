@@ -7,7 +7,7 @@ namespace {
 TEST(SortArrowX, NineteenPixelsAfterWhatTheHeaderShows) {
   struct Case {
     TRect header;
-    TDisplayMode mode;
+    TPartDisplayMode mode;
     int glyphWidth, captionWidth;
     std::optional<int> x;
   };
@@ -36,7 +36,7 @@ TEST(SortArrowY, CentredOnePixelLowerThemed) {
 TEST(HeaderCaptionIndent, ElevenOnlyForThemedTextOnly) {
   struct Case {
     bool pressFeedback, showSortArrows, themed;
-    TDisplayMode mode;
+    TPartDisplayMode mode;
     int indent;
   };
   const Case cases[] = {
