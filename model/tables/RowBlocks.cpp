@@ -41,7 +41,7 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
-      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(SlotCount(workers)) {
+      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(SlotCount(workers, blocks_)) {
     threads_.reserve(static_cast<std::size_t>(workers));
     for (int w = 0; w < workers; ++w) {
       try {
@@ -85,9 +85,12 @@ class BlockPipeline {
   };
 
   // Alone, the writing thread formats each block into the one slot. Workers
-  // get a few dozen blocks ahead, the slots' memory staying small beside the
-  // table's.
-  static std::size_t SlotCount(int workers) { return workers > 0 ? 16 * static_cast<std::size_t>(workers) + 16 : 1; }
+  // get a few dozen blocks ahead, but never more than an eighth of the
+  // table's: the slots' memory stays small beside the table's.
+  static std::size_t SlotCount(int workers, int blocks) {
+    if (workers <= 0) return 1;
+    return static_cast<std::size_t>(std::min(16 * workers + 16, std::max(4 * workers + 4, blocks / 8)));
+  }
   int Slots() const { return static_cast<int>(slots_.size()); }
   int WakeEvery() const { return std::max(Slots() / 2, 1); }
   Slot& SlotOf(int index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
