@@ -31,6 +31,13 @@ double Cofactor(const TMatrix& m, int row, int column) {
   return (row + column) % 2 == 0 ? minor : -minor;
 }
 
+// The determinant, unrounded.
+double ExpandAlongRow0(const TMatrix& m) {
+  double det = 0;
+  for (int j = 0; j < 4; ++j) det += m[0][j] * Cofactor(m, 0, j);
+  return det;
+}
+
 }  // namespace
 
 TMatrix ScaleTranslateMatrix(const TAffineVector& scale, const TAffineVector& offset) {
@@ -94,11 +101,7 @@ TVector RotateAroundAxis(const TVector& v, const TAffineVector& axis, float angl
   return {rotated[X], rotated[Y], rotated[Z], v[W]};
 }
 
-float Determinant(const TMatrix& m) {
-  double det = 0;
-  for (int j = 0; j < 4; ++j) det += m[0][j] * Cofactor(m, 0, j);
-  return F(det);
-}
+float Determinant(const TMatrix& m) { return F(ExpandAlongRow0(m)); }
 
 void AdjugateMatrix(TMatrix& m) {
   TMatrix adjugate;
@@ -118,13 +121,18 @@ void TransposeMatrix(TMatrix& m) {
 }
 
 void InvertMatrix(TMatrix& m) {
-  const float det = Determinant(m);
-  if (std::fabs(det) < NearZero) {
+  const double det = ExpandAlongRow0(m);
+  if (std::fabs(F(det)) < NearZero) {
     m = IdentityHmgMatrix;
     return;
   }
-  AdjugateMatrix(m);
-  ScaleMatrix(m, F(1.0 / det));
+  // Cofactors over the determinant at double precision: a determinant just
+  // above NearZero has a reciprocal beyond the single range, and its
+  // cofactors may be denormal singles.
+  TMatrix inverse;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) inverse[i][j] = F(Cofactor(m, j, i) / det);
+  m = inverse;
 }
 
 void InvertRigidMatrix(const TMatrix& m, TMatrix& result) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "scene/base/ScalarMath.h"
 #include "scene/base/VectorArithmetic.h"
 
 namespace VectorGeometry {
@@ -29,12 +28,16 @@ TVector PointAlong(const TAffineVector& start, const TAffineVector& direction, f
 }  // namespace
 
 void NormalizePlane(TVector& plane) {
-  const float normalLength2 = SquaredLength(plane);
+  // The squared length at double precision: at single precision it
+  // overflows for coefficients past 1e19 and vanishes below 1e-19.
+  const double normalLength2 = static_cast<double>(plane[X]) * plane[X] + static_cast<double>(plane[Y]) * plane[Y] +
+                               static_cast<double>(plane[Z]) * plane[Z];
   if (normalLength2 == 0) {
     plane = NullHmgVector;
     return;
   }
-  ScaleInPlace(plane, InvSqrt(normalLength2));
+  const double inverseLength = 1 / std::sqrt(normalLength2);
+  for (float& c : plane) c = F(c * inverseLength);
 }
 
 float EvaluatePlane(const TVector& plane, const TAffineVector& point) {

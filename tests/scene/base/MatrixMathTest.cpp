@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -111,6 +112,19 @@ TEST(Matrices, SingularMatrixInvertsToIdentity) {
   ScaleMatrix(tiny, 1e-11f);  // determinant 1e-44
   InvertMatrix(tiny);
   EXPECT_EQ(tiny, IdentityHmgMatrix);
+}
+
+TEST(Matrices, TinyButRegularMatrixInvertsToFiniteValues) {
+  // Determinant 1e-39: above NearZero, yet its reciprocal is beyond the
+  // single range and the translation's cofactors are denormal singles.
+  const TMatrix m = ScaleTranslateMatrix({1e-13f, 1e-13f, 1e-13f}, {2e-13f, 0, -1e-13f});
+  TMatrix inverse = m;
+  InvertMatrix(inverse);
+  const TMatrix expected = ScaleTranslateMatrix({1e13f, 1e13f, 1e13f}, {-2, 0, 1});
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      EXPECT_NEAR(inverse[i][j], expected[i][j], 1e-5 * std::max(1.0f, std::fabs(expected[i][j])))
+          << "element " << i << "," << j;
 }
 
 TMatrix RandomFrame(std::mt19937& rng, float scale) {

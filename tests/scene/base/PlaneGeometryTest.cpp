@@ -21,6 +21,16 @@ TEST(Planes, NormalizeAndEvaluate) {
   EXPECT_EQ(degenerate, NullHmgVector);
 }
 
+TEST(Planes, NormalizeKeepsHugeAndTinyCoefficients) {
+  // Squares of these leave the single range; the plane x = 2 must survive.
+  for (const float scale : {3e20f, 1e-21f}) {
+    SCOPED_TRACE(scale);
+    TVector plane = {scale, 0, 0, -2 * scale};
+    NormalizePlane(plane);
+    EXPECT_EQ(plane, (TVector{1, 0, 0, -2}));
+  }
+}
+
 // The matrix of a perspective frustum as OpenGL loads it (row vectors).
 TMatrix FrustumMatrix(float l, float r, float b, float t, float n, float f) {
   TMatrix m{};
