@@ -1,5 +1,10 @@
 #include "scene/base/PersistentObject.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <typeinfo>
 
 #include "scene/base/ApplicationFileIO.h"
@@ -34,8 +39,18 @@ void TPersistentObject::LoadFromStream(TStream& stream, const TVirtualReaderClas
 }
 
 void TPersistentObject::SaveToFile(const std::string& fileName, const TVirtualWriterClass* writerClass) const {
-  const auto stream = CreateFileStream(fileName, fmCreate);
-  SaveToStream(*stream, writerClass);
+  // The whole stream is made before the file is touched, then written beside
+  // it and renamed over it: a failed save keeps the previous file.
+  const std::string data = SaveToString(writerClass);
+  const std::string partial = fileName + "." + std::to_string(::getpid()) + ".saving";
+  try {
+    CreateFileStream(partial, fmCreate)->WriteBuffer(data.data(), data.size());
+    if (std::rename(partial.c_str(), fileName.c_str()) != 0)
+      throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
+  } catch (...) {
+    std::remove(partial.c_str());
+    throw;
+  }
 }
 
 void TPersistentObject::LoadFromFile(const std::string& fileName, const TVirtualReaderClass* readerClass) {

@@ -29,7 +29,8 @@ class TPersistentObject : public TPersistent {
   // A different signature raises EInvalidFileSignature "Invalid file
   // signature".
   virtual void LoadFromStream(TStream& stream, const TVirtualReaderClass* readerClass = nullptr);
-  // Creates or truncates the file.
+  // Creates or replaces the file. The contents go to a file beside it that
+  // is renamed over it once written, so a failed save keeps the old file.
   void SaveToFile(const std::string& fileName, const TVirtualWriterClass* writerClass = nullptr) const;
   void LoadFromFile(const std::string& fileName, const TVirtualReaderClass* readerClass = nullptr);
   std::string SaveToString(const TVirtualWriterClass* writerClass = nullptr) const;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "SceneBaseTestSupport.h"
 #include "scene/base/ScalarItemLists.h"
@@ -69,6 +70,45 @@ TEST(PersistentObject, VersionErrorNamesTheClassAndTheVersion) {
 }
 
 using PersistentFileTest = TempFolderTest;
+
+// Writes part of its contents and then fails, as a list holding an object
+// that cannot stream does.
+class TFailingSave : public TPersistentObject {
+ public:
+  void WriteContents(TVirtualWriter& writer) const override {
+    writer.WriteInteger(1);
+    throw EWriteError("cannot stream");
+  }
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int EntriesIn(const std::filesystem::path& dir) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+TEST_F(PersistentFileTest, AFailedSaveKeepsThePreviousFileAndLeavesNothingBehind) {
+  {
+    std::ofstream old(Path("w.bin"));
+    old << "previous";
+  }
+  EXPECT_THROW(TFailingSave().SaveToFile(Path("w.bin")), EWriteError);
+  EXPECT_EQ(FileText(Path("w.bin")), "previous");
+  EXPECT_EQ(EntriesIn(dir_), 1);
+
+  // Written whole, but the name belongs to a folder: the rename fails.
+  std::filesystem::create_directory(Path("folder"));
+  try {
+    TTestWeight().SaveToFile(Path("folder"));
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + Path("folder") + "\". ", 0), 0u) << e.what();
+  }
+  EXPECT_EQ(EntriesIn(dir_), 2);
+}
 
 TEST_F(PersistentFileTest, SaveToFileTruncatesAndLoadFromFileReadsBack) {
   {
