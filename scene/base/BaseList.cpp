@@ -107,8 +107,7 @@ void TBaseList::WriteContents(TVirtualWriter& writer) const {
   writer.Write(list_, Bytes(count_));
 }
 
-void TBaseList::ReadContents(TVirtualReader& reader) {
-  TPersistentObject::ReadContents(reader);
+TBaseList::TStreamItems TBaseList::ReadItems(TVirtualReader& reader) const {
   const std::int32_t version = reader.ReadInteger();
   if (version != 0) RaiseVersionError(version);
   const std::int32_t count = reader.ReadInteger();
@@ -116,7 +115,22 @@ void TBaseList::ReadContents(TVirtualReader& reader) {
   if (count < 0) throw EReadError(ClassName() + " : invalid item count " + std::to_string(count));
   if (itemSize != itemSize_) throw EReadError(ClassName() + " : invalid item size " + std::to_string(itemSize));
   if (static_cast<std::int64_t>(count) * itemSize_ > reader.Stream().Remaining()) throw EReadError("Stream read error");
-  SetCapacity(count);
-  count_ = count;
-  reader.Read(list_, Bytes(count));
+  TStreamItems items;
+  items.count = count;
+  if (count != 0) {
+    items.memory.reset(std::malloc(Bytes(count)));
+    if (!items.memory) throw std::bad_alloc();
+    reader.Read(items.memory.get(), Bytes(count));
+  }
+  return items;
 }
+
+void TBaseList::TakeItems(TStreamItems&& items) {
+  if (!(options_ & bloExternalMemory)) std::free(list_);
+  options_ = static_cast<TBaseListOptions>(options_ & ~bloExternalMemory);
+  list_ = items.memory.release();
+  capacity_ = items.count;
+  count_ = items.count;
+}
+
+void TBaseList::ReadContents(TVirtualReader& reader) { TakeItems(ReadItems(reader)); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 #include "scene/base/PersistentObject.h"
 
@@ -57,11 +59,24 @@ class TBaseList : public TPersistentObject {
   // Archive version 0, Count, ItemSize, then Count × ItemSize raw bytes.
   void WriteContents(TVirtualWriter& writer) const override;
   // Refuses a negative count, an item size other than this class's and
-  // more items than the stream holds before allocating anything.
+  // more items than the stream holds before allocating anything; a refused
+  // stream leaves the list as it was.
   void ReadContents(TVirtualReader& reader) override;
 
  protected:
   explicit TBaseList(std::int32_t itemSize) : itemSize_(itemSize) {}
+  // Items read from a stream and held aside, so that a descendant can read
+  // its own fields before the list takes them.
+  struct TStreamItems {
+    std::int32_t count = 0;
+    std::unique_ptr<void, void (*)(void*)> memory{nullptr, std::free};
+  };
+  // Reads what WriteContents writes, leaving the list alone.
+  TStreamItems ReadItems(TVirtualReader& reader) const;
+  // Frees the old items and takes the read ones: Capacity and Count become
+  // their count.
+  void TakeItems(TStreamItems&& items);
+
   void CheckIndex(std::int32_t index) const;
   // Grows the capacity by GrowBy steps until `extra` more items fit; the
   // index of the first of them. Count includes them.

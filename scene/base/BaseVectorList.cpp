@@ -1,6 +1,7 @@
 #include "scene/base/BaseVectorList.h"
 
 #include <limits>
+#include <utility>
 
 #include "scene/base/VectorArithmetic.h"
 
@@ -85,7 +86,8 @@ void TBaseVectorList::WriteContents(TVirtualWriter& writer) const {
 }
 
 void TBaseVectorList::ReadContents(TVirtualReader& reader) {
-  TBaseList::ReadContents(reader);
+  TStreamItems items = ReadItems(reader);
   const std::int32_t version = reader.ReadInteger();
   if (version != 0) RaiseVersionError(version);
+  TakeItems(std::move(items));
 }

@@ -153,7 +153,8 @@ void TPersistentObjectList::ReadContents(TVirtualReader& reader, const TObjectRe
   const std::int32_t version = reader.ReadInteger();
   if (version != 0) RaiseVersionError(version);
   reader.ReadListBegin();
-  FreeAndClear();
+  // Read aside: a broken archive leaves the list as it was.
+  std::vector<std::unique_ptr<TObject>> read;
   std::vector<const TPersistentObjectClass*> classes;
   while (!reader.AtListEnd()) {
     const TPersistentObjectClass* cls = nullptr;
@@ -163,7 +164,7 @@ void TPersistentObjectList::ReadContents(TVirtualReader& reader, const TObjectRe
         reader.ReadBoolean();
         // Only nil survives a stream; an address would point nowhere.
         if (reader.ReadInteger() != 0) broken();
-        Add(nullptr);
+        read.emplace_back();
         continue;
       case FilerTag::Int8:
       case FilerTag::Int16:
@@ -184,8 +185,12 @@ void TPersistentObjectList::ReadContents(TVirtualReader& reader, const TObjectRe
     std::unique_ptr<TPersistentObject> object = cls->Create();
     onObjectRead(object.get());
     object->ReadContents(reader);
-    Add(object.get());
-    object.release();
+    read.push_back(std::move(object));
   }
   reader.ReadListEnd();
+  FreeAndClear();
+  for (std::unique_ptr<TObject>& item : read) {
+    Add(item.get());
+    item.release();
+  }
 }

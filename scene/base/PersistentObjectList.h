@@ -58,10 +58,11 @@ class TPersistentObjectList : public TPersistentObject {
   // false and 0. Any other object raises EWriteError: a memory address
   // means nothing in a stream.
   void WriteContents(TVirtualWriter& writer) const override;
-  // Frees the items, then reads what WriteContents writes, calling
-  // ObjectRead (or the handler) for each object made. More than
-  // MaxReadNesting lists inside one another, this one counted, make a broken
-  // archive.
+  // Reads what WriteContents writes, calling ObjectRead (or the handler)
+  // for each object made, and only then frees the old items and takes the
+  // new ones: a stream that fails part-way leaves the list as it was. More
+  // than MaxReadNesting lists inside one another, this one counted, make a
+  // broken archive.
   void ReadContents(TVirtualReader& reader) override;
   void ReadContents(TVirtualReader& reader, const TObjectReadHandler& onObjectRead);
 

@@ -77,22 +77,25 @@ const TXCollectionItemClass& TXCollection::ItemsClass() const { return TXCollect
 
 bool TXCollection::CanAdd(const TXCollectionItemClass& cls) const {
   if (!cls.AcceptsCollection(*this)) return false;
-  for (const TXCollectionItem* item : items_) {
+  const auto refuses = [this](const auto& rule) { return std::any_of(items_.begin(), items_.end(), rule); };
+  if (cls.IsUniqueItem())
+    return !refuses([&cls](const TXCollectionItem* item) { return item->ClassType().InheritsFrom(cls); });
+  return !refuses([&cls](const TXCollectionItem* item) {
     const TXCollectionItemClass& itemClass = item->ClassType();
-    if (cls.IsUniqueItem() && itemClass.InheritsFrom(cls)) return false;
-    if (itemClass.IsUniqueItem() && cls.InheritsFrom(itemClass)) return false;
-  }
-  return true;
+    return itemClass.IsUniqueItem() && cls.InheritsFrom(itemClass);
+  });
 }
 
-void TXCollection::Clear() {
-  while (!items_.empty()) {
-    TXCollectionItem* item = items_.back();
-    items_.pop_back();
+void TXCollection::FreeItems(std::vector<TXCollectionItem*>& items) {
+  while (!items.empty()) {
+    TXCollectionItem* item = items.back();
+    items.pop_back();
     item->owner_ = nullptr;
     delete item;
   }
 }
+
+void TXCollection::Clear() { FreeItems(items_); }
 
 void TXCollection::Assign(const TPersistent* source) {
   if (!source) {
@@ -131,23 +134,33 @@ void TXCollection::WriteContents(TVirtualWriter& writer) const {
 }
 
 void TXCollection::ReadContents(TVirtualReader& reader) {
-  Clear();
-  const std::int32_t n = reader.ReadInteger();
-  std::vector<const TXCollectionItemClass*> classes;
-  for (std::int32_t i = 0; i < n; ++i) {
-    const TXCollectionItemClass* cls;
-    const std::uint8_t tag = reader.PeekTag();
-    if (tag == FilerTag::String || tag == FilerTag::LongString) {
-      const std::string name = reader.ReadString();
-      cls = FindXCollectionItemClass(name);
-      Assert(cls != nullptr, "Class " + name + " unknown. Add the relevant unit to your \"uses\".");
-      classes.push_back(cls);
-    } else {
-      const std::int32_t index = reader.ReadInteger();
-      Assert(index >= 0 && static_cast<std::size_t>(index) < classes.size(),
-             "Class index " + std::to_string(index) + " unknown.");
-      cls = classes[static_cast<std::size_t>(index)];
+  // The old items stand aside while the new ones are read, so that a stream
+  // that fails part-way leaves the collection as it was.
+  std::vector<TXCollectionItem*> previous;
+  previous.swap(items_);
+  try {
+    const std::int32_t n = reader.ReadInteger();
+    std::vector<const TXCollectionItemClass*> classes;
+    for (std::int32_t i = 0; i < n; ++i) {
+      const TXCollectionItemClass* cls;
+      const std::uint8_t tag = reader.PeekTag();
+      if (tag == FilerTag::String || tag == FilerTag::LongString) {
+        const std::string name = reader.ReadString();
+        cls = FindXCollectionItemClass(name);
+        Assert(cls != nullptr, "Class " + name + " unknown. Add the relevant unit to your \"uses\".");
+        classes.push_back(cls);
+      } else {
+        const std::int32_t index = reader.ReadInteger();
+        Assert(index >= 0 && static_cast<std::size_t>(index) < classes.size(),
+               "Class index " + std::to_string(index) + " unknown.");
+        cls = classes[static_cast<std::size_t>(index)];
+      }
+      cls->Create(this)->ReadContents(reader);
     }
-    cls->Create(this)->ReadContents(reader);
+  } catch (...) {
+    FreeItems(items_);
+    items_.swap(previous);
+    throw;
   }
+  FreeItems(previous);
 }

@@ -98,9 +98,9 @@ class TXCollection : public TPersistent {
 
   // The class every item descends from.
   virtual const TXCollectionItemClass& ItemsClass() const;
-  // False when the class refuses this collection, when a unique class
-  // already has an item of it or of a descendant here, or when the class
-  // descends from the class of a unique item already here.
+  // False when the class refuses this collection; for a unique class, when
+  // an item of it or of a descendant is already here; for any other class,
+  // when it descends from the class of a unique item already here.
   virtual bool CanAdd(const TXCollectionItemClass& cls) const;
 
   // Frees every item.
@@ -118,14 +118,18 @@ class TXCollection : public TPersistent {
   // Count, then each item as its class name (first time) or class index
   // (later) followed by its contents.
   void WriteContents(TVirtualWriter& writer) const;
-  // Clears, then reads what WriteContents writes. An unregistered class
-  // name fails the assertion "Class <name> unknown. Add the relevant unit
-  // to your "uses".".
+  // Reads what WriteContents writes in place of the items. An unregistered
+  // class name fails the assertion "Class <name> unknown. Add the relevant
+  // unit to your "uses"."; a stream that fails part-way leaves the
+  // collection as it was.
   void ReadContents(TVirtualReader& reader);
 
  private:
   friend class TXCollectionItem;
   friend class TXCollectionItemClass;
+
+  // Frees the items, the last first, each let go of before it is freed.
+  static void FreeItems(std::vector<TXCollectionItem*>& items);
 
   TPersistent* owner_;
   std::vector<TXCollectionItem*> items_;

@@ -10,7 +10,7 @@
 
 // Every strict prefix of a valid stream must end in the reader's error, and
 // damaged streams in an error or success: never a crash, a leak or a huge
-// allocation (the sanitizers watch).
+// allocation (the sanitizers watch), and never an object left half-read.
 namespace {
 
 class TRobustItem : public TXCollectionItem {
@@ -26,15 +26,51 @@ class TRobustItem : public TXCollectionItem {
   const TXCollectionItemClass& ClassType() const override { return Class(); }
 };
 
+// `read` loads the valid stream into a fresh object, then the given stream
+// over it: a stream the reader refuses must leave the object's contents as
+// the valid stream made them.
 struct Sample {
   const char* name;
   std::string data;
   std::function<void(const std::string&)> read;
 };
 
+void ExpectUnchangedWhenRefused(const std::function<void()>& read, const std::function<std::string()>& contents,
+                                const std::string& valid) {
+  try {
+    read();
+  } catch (...) {
+    EXPECT_TRUE(contents() == valid) << "a refused stream changed the object";
+    throw;
+  }
+}
+
 template <class T>
-std::function<void(const std::string&)> LoadAs() {
-  return [](const std::string& data) { T().LoadFromString(data); };
+std::function<void(const std::string&)> LoadAs(const std::string& valid) {
+  return [valid](const std::string& data) {
+    T target;
+    target.LoadFromString(valid);
+    ExpectUnchangedWhenRefused([&] { target.LoadFromString(data); }, [&] { return target.SaveToString(); }, valid);
+  };
+}
+
+template <class T>
+Sample SampleOf(const char* name, const T& source) {
+  const std::string valid = source.SaveToString();
+  return {name, valid, LoadAs<T>(valid)};
+}
+
+std::string CollectionContents(const TXCollection& collection) {
+  TStringStream stream;
+  TBinaryWriter writer(stream);
+  collection.WriteContents(writer);
+  return stream.DataString();
+}
+
+void ReadCollection(TXCollection& collection, const std::string& data) {
+  TStringStream in(data);
+  TBinaryReader reader(in);
+  collection.ReadContents(reader);
 }
 
 std::vector<Sample> Samples() {
@@ -52,35 +88,34 @@ std::vector<Sample> Samples() {
   auto* vectors = new TVectorList;
   vectors->Add(TVector{1, 2, 3, 4});
   list.Add(vectors);
-  samples.push_back({"object list", list.SaveToString(), LoadAs<TPersistentObjectList>()});
+  samples.push_back(SampleOf("object list", list));
 
   TAffineVectorList affine;
   affine.Add({1, 2, 3});
   affine.Add({4, 5, 6});
-  samples.push_back({"affine list", affine.SaveToString(), LoadAs<TAffineVectorList>()});
+  samples.push_back(SampleOf("affine list", affine));
   TVectorList homogeneous;
   homogeneous.Add(TVector{1, 2, 3, 4});
-  samples.push_back({"vector list", homogeneous.SaveToString(), LoadAs<TVectorList>()});
+  samples.push_back(SampleOf("vector list", homogeneous));
   TTexPointList texPoints;
   texPoints.Add({0.5f, 0.25f});
-  samples.push_back({"texture point list", texPoints.SaveToString(), LoadAs<TTexPointList>()});
+  samples.push_back(SampleOf("texture point list", texPoints));
   TIntegerList integers;
   integers.Add(1, 200, 70000);
-  samples.push_back({"integer list", integers.SaveToString(), LoadAs<TIntegerList>()});
+  samples.push_back(SampleOf("integer list", integers));
   TSingleList singles;
   singles.Add(3.5f);
-  samples.push_back({"single list", singles.SaveToString(), LoadAs<TSingleList>()});
+  samples.push_back(SampleOf("single list", singles));
 
   TXCollection collection(nullptr);
   TRobustItem::Class().Create(&collection)->SetName("first");
   TRobustItem::Class().Create(&collection)->SetName(std::string(256, 'n'));
-  TStringStream stream;
-  TBinaryWriter writer(stream);
-  collection.WriteContents(writer);
-  samples.push_back({"collection", stream.DataString(), [](const std::string& data) {
-                       TStringStream in(data);
-                       TBinaryReader reader(in);
-                       TXCollection(nullptr).ReadContents(reader);
+  const std::string valid = CollectionContents(collection);
+  samples.push_back({"collection", valid, [valid](const std::string& data) {
+                       TXCollection target(nullptr);
+                       ReadCollection(target, valid);
+                       ExpectUnchangedWhenRefused([&] { ReadCollection(target, data); },
+                                                  [&] { return CollectionContents(target); }, valid);
                      }});
   return samples;
 }

@@ -48,6 +48,20 @@ class TTestUniqueChild : public TTestUnique {
   const TXCollectionItemClass& ClassType() const override { return Class(); }
 };
 
+// Descends from a unique class without being unique itself.
+class TTestPlainChild : public TTestUnique {
+ public:
+  struct Meta : TTestUnique::Meta {
+    using TTestUnique::Meta::Meta;
+    bool IsUniqueItem() const override { return false; }
+  };
+  static const TXCollectionItemClass& Class() {
+    static const TXCollectionItemClassOf<TTestPlainChild, Meta> c("TTestPlainChild", &TTestUnique::Class());
+    return c;
+  }
+  const TXCollectionItemClass& ClassType() const override { return Class(); }
+};
+
 class TTestPicky : public TXCollectionItem {
  public:
   struct Meta : TXCollectionItemClass {
@@ -128,7 +142,8 @@ TEST_F(XCollectionTest, CanAddFollowsUniquenessAndAcceptance) {
 
   TXCollection other(nullptr);
   TTestUnique::Class().Create(&other);
-  EXPECT_FALSE(other.CanAdd(TTestUniqueChild::Class()));  // descends from a unique item's class
+  EXPECT_FALSE(other.CanAdd(TTestPlainChild::Class()));  // descends from a unique item's class
+  EXPECT_TRUE(other.CanAdd(TTestUniqueChild::Class()));  // unique itself: only items of its own kind count
   EXPECT_TRUE(other.CanAdd(TTestBehaviour::Class()));
 }
 
