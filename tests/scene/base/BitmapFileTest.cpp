@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "SceneBaseTestSupport.h"
@@ -129,6 +131,9 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
   hugeSize[18] = static_cast<char>(0xFF);  // width 255 needs rows the file does not have
   std::string headerSize = good;
   headerSize[14] = 41;
+  // Top-down with the height field at its most negative: 2^31 rows of no
+  // columns need no bytes at all.
+  std::string tooHigh = BitmapFile(0, std::numeric_limits<std::int32_t>::min(), 24, 0, "", "");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {notBitmap, "Invalid bitmap: no bitmap file header"},
       {good.substr(0, 20), "Invalid bitmap: the data is cut off"},
@@ -136,6 +141,7 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
       {outsidePalette, "Invalid bitmap: a colour outside the palette"},
       {hugeSize, "Invalid bitmap: the data is cut off"},
       {headerSize, "Invalid bitmap: unknown header size 41"},
+      {tooHigh, "Invalid bitmap: a height of 2147483648"},
   };
   for (const auto& [file, message] : cases) {
     try {
@@ -144,6 +150,17 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(std::string(e.what()), message);
     }
+  }
+}
+
+// Without columns a picture has no pixels to read, however many rows it
+// claims; it decodes at once as an empty picture of that size.
+TEST(BitmapFile, APictureWithoutColumnsIsEmpty) {
+  for (const int height : {5, -5, std::numeric_limits<std::int32_t>::max()}) {
+    const TRasterImage image = DecodeBitmapFile(BitmapFile(0, height, 24, 0, "", ""));
+    EXPECT_TRUE(image.IsEmpty()) << height;
+    EXPECT_EQ(image.Height, std::abs(height));
+    EXPECT_TRUE(image.Bgra.empty());
   }
 }
 
