@@ -168,6 +168,23 @@ TEST(MaterialLibraryStream, MergingUpdatesMaterialsOfTheSameNameAndKeepsTheRest)
   EXPECT_EQ(library.Materials().Items(2).Name(), "C");
 }
 
+// Each stream ends in the filer's error with its message, and the library
+// it was read into keeps the material it had.
+void ExpectRefusedAndNothingChanged(const std::vector<std::pair<std::string, std::string>>& cases) {
+  for (const auto& [bytes, message] : cases) {
+    TGLMaterialLibrary library(nullptr);
+    library.Materials().Add().SetName("Kept");
+    try {
+      Load(library, bytes);
+      ADD_FAILURE() << "read: " << message;
+    } catch (const EFilerError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+    ASSERT_EQ(library.Materials().Count(), 1) << message;
+    EXPECT_EQ(library.Materials().Items(0).Name(), "Kept");
+  }
+}
+
 TEST(MaterialLibraryStream, BrokenStreamsEndInTheReadersErrorAndChangeNothing) {
   TGLMaterialLibrary source(nullptr);
   source.Materials().Add();
@@ -196,18 +213,7 @@ TEST(MaterialLibraryStream, BrokenStreamsEndInTheReadersErrorAndChangeNothing) {
       {nan, "TGLMaterialLibrary, invalid number"},
       {patched(17, 9), "TBinaryReader, read type error"},  // "has a picture", then no string
   };
-  for (const auto& [bytes, message] : cases) {
-    TGLMaterialLibrary library(nullptr);
-    library.Materials().Add().SetName("Kept");
-    try {
-      Load(library, bytes);
-      ADD_FAILURE() << "read: " << message;
-    } catch (const EFilerError& e) {
-      EXPECT_EQ(std::string(e.what()), message);
-    }
-    ASSERT_EQ(library.Materials().Count(), 1) << message;
-    EXPECT_EQ(library.Materials().Items(0).Name(), "Kept");
-  }
+  ExpectRefusedAndNothingChanged(cases);
 }
 
 TEST(MaterialLibraryStream, ABrokenEmbeddedBitmapEndsInTheReadersErrorAndChangesNothing) {
@@ -230,18 +236,7 @@ TEST(MaterialLibraryStream, ABrokenEmbeddedBitmapEndsInTheReadersErrorAndChanges
       // negative value can say.
       {patched(bitmap + 18, {0, 0, 0, 0, 0, 0, 0, 0x80}), "Invalid bitmap: a height of 2147483648"},
   };
-  for (const auto& [bytes, message] : cases) {
-    TGLMaterialLibrary library(nullptr);
-    library.Materials().Add().SetName("Kept");
-    try {
-      Load(library, bytes);
-      ADD_FAILURE() << "read: " << message;
-    } catch (const EInvalidGraphic& e) {
-      EXPECT_EQ(std::string(e.what()), message);
-    }
-    ASSERT_EQ(library.Materials().Count(), 1) << message;
-    EXPECT_EQ(library.Materials().Items(0).Name(), "Kept");
-  }
+  ExpectRefusedAndNothingChanged(cases);
 }
 
 // Every strict prefix ends in the reader's error; damaged copies in an
