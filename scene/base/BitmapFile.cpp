@@ -152,7 +152,8 @@ TRasterImage DecodeBitmapFile(std::string_view bytes) {
   image.Height = static_cast<int>(layout.height);
   const bool masked = layout.bitCount == 16 || layout.compression != kUncompressed;
   const TMaskedChannel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]), alpha(layout.masks[3]);
-  image.HasAlpha = layout.bitCount == 32 && (!masked || alpha.Present());
+  // Masks say whether there is alpha, at 16 bits as at 32.
+  image.HasAlpha = masked ? alpha.Present() : layout.bitCount == 32;
   image.Bgra.resize(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4);
 
   // A picture without columns has no pixels, however many rows it claims.

@@ -100,6 +100,13 @@ TEST(BitmapFile, OtherWritersKindsDecode) {
        {0, 255, 0, 255},
        {0, 255, 0, 255},
        false},
+      // A 16-bit picture with an alpha mask keeps its alpha too.
+      {"16 bits 1-5-5-5 masks with alpha",
+       BitmapFile(1, 1, 16, 6,
+                  Bytes({0x00, 0x7C, 0, 0, 0xE0, 0x03, 0, 0, 0x1F, 0, 0, 0, 0x00, 0x80, 0, 0}), Bytes({0x00, 0x7C, 0, 0})),
+       {0, 0, 255, 0},
+       {0, 0, 255, 0},
+       true},
       {"32 bits masks with alpha",
        BitmapFile(1, 1, 32, 6, Bytes({0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF}),
                   Bytes({7, 8, 9, 10})),
