@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "scene/GLContext.h"
 #include "scene/base/EngineUtils.h"
@@ -72,10 +73,12 @@ void TGLBitmap32::AssignFromBitmap(const TBitmapRows& bitmap) {
 void TGLBitmap32::Resize() { data_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)); }
 
 void TGLBitmap32::SetWidth(int width) {
-  if (width % 4 != 0) width += 4 - width % 4;
-  if (width == width_) return;
-  Assert(width >= 0, "Negative bitmap width");
-  width_ = width;
+  std::int64_t raised = width;
+  if (raised % 4 != 0) raised += 4 - raised % 4;
+  if (raised == width_) return;
+  Assert(raised >= 0, "Negative bitmap width");
+  Assert(raised <= std::numeric_limits<int>::max(), "Bitmap width too large");
+  width_ = static_cast<int>(raised);
   Resize();
 }
 
@@ -135,8 +138,9 @@ void TGLBitmap32::MapColors(Map map) {
 
 void TGLBitmap32::ScaleBrightness(float factor) {
   Assert(factor >= 0, "The brightness factor must not be negative");
+  // Limited before rounding: a product beyond every integer saturates too.
   MapColors([factor](int i) {
-    return static_cast<std::uint8_t>(std::min(VectorGeometry::RoundSingle(static_cast<float>(i) * factor), 255));
+    return static_cast<std::uint8_t>(VectorGeometry::RoundSingle(std::min(static_cast<float>(i) * factor, 255.0f)));
   });
 }
 

@@ -123,9 +123,10 @@ void TGLLibMaterial::Apply(TRenderContextInfo& rci) {
     if (!shader_ || style != TGLShaderStyle::ShaderReplacesMaterial) {
       TGLLibMaterial* second = SecondTextureMaterial();
       if (second && !TextureEnabled(second->Material())) second = nullptr;
+      textureMatrixLoaded_ = !transform_.IsIdentity() && (second || TextureEnabled(*material_));
+      if (textureMatrixLoaded_) rci.GLStates->LoadTextureMatrix(transform_.Matrix());
+      material_->Apply(rci);
       if (second) {
-        if (!transform_.IsIdentity()) rci.GLStates->LoadTextureMatrix(transform_.Matrix());
-        material_->Apply(rci);
         second->Material().Texture().ApplyOnSecondUnit(rci);
         if (UsesGeneratedCoordinates(second->Material()))
           dispatch.UseStandardMode();
@@ -133,10 +134,6 @@ void TGLLibMaterial::Apply(TRenderContextInfo& rci) {
           dispatch.UseSecondUnitMode();
         else
           dispatch.UseDualMode();
-      } else {
-        if (TextureEnabled(*material_) && !transform_.IsIdentity())
-          rci.GLStates->LoadTextureMatrix(transform_.Matrix());
-        material_->Apply(rci);
       }
       if (shader_ && style == TGLShaderStyle::ShaderAfterMaterial) shader_->Apply(rci, this);
     }
@@ -167,7 +164,10 @@ bool TGLLibMaterial::UnApply(TRenderContextInfo& rci) {
     dispatch.UseStandardMode();
   }
   material_->UnApply(rci);
-  if (TextureEnabled(*material_) && !transform_.IsIdentity()) rci.GLStates->IdentityTextureMatrix();
+  // Reset whenever Apply loaded it (also for the second texture alone), so
+  // that no later texture is drawn through this one's matrix.
+  if (textureMatrixLoaded_) rci.GLStates->IdentityTextureMatrix();
+  textureMatrixLoaded_ = false;
   if (shader_ && shader_->ShaderStyle() == TGLShaderStyle::ShaderBeforeMaterial) anotherPass = shader_->UnApply(rci);
   return anotherPass;
 }

@@ -89,6 +89,8 @@ class TGLLibMaterial final : public TPersistent {
   std::string texture2Name_;
   TGLLibMaterial* libMatTexture2_ = nullptr;
   TGLShader* shader_ = nullptr;
+  // Apply put the texture matrix in place; UnApply resets it.
+  bool textureMatrixLoaded_ = false;
   // Materials and library materials that refer to this one.
   std::vector<TGLMaterial*> userMaterials_;
   std::vector<TGLLibMaterial*> userLibMaterials_;

@@ -79,6 +79,7 @@ TGLBitmap32* TGLPicFileImage::GetBitmap32(GLenum) {
   if (bitmap_) return bitmap_.get();
   const std::string name = NeededFileName(pictureFileName_);
   if (!FileStreamExists(name)) {
+    width_ = height_ = 0;
     if (missingFileReported_) return nullptr;
     missingFileReported_ = true;
     throw EAssertionFailed("Could not open file: " + name);

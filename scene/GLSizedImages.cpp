@@ -1,8 +1,10 @@
 #include "scene/GLSizedImages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
+#include "scene/GLContext.h"
 #include "scene/GLTextureTypes.h"
 #include "scene/base/ApplicationFileIO.h"
 #include "scene/base/EngineUtils.h"
@@ -63,11 +65,16 @@ void TGLSizedImage::SetHeight(int height) {
   if (StoreChanged(height_, std::max(height, 1))) PropagateChange(this);
 }
 
+// The upload scales the bitmap to at most the driver's largest texture
+// side, and blank pixels stay blank when scaled: a bitmap beyond that side
+// would only take memory (terabytes for a size read from a file).
 TGLBitmap32* TGLSizedImage::GetBitmap32(GLenum) {
   if (!bitmap_) {
+    GLint maxSize = 0;
+    GL().GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     bitmap_ = std::make_unique<TGLBitmap32>();
-    bitmap_->SetWidth(width_);
-    bitmap_->SetHeight(height_);
+    bitmap_->SetWidth(std::min(width_, maxSize));
+    bitmap_->SetHeight(std::min(height_, maxSize));
   }
   return bitmap_.get();
 }

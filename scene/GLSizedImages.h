@@ -14,7 +14,8 @@ class TGLSizedImage : public TGLTextureImage {
   void SetWidth(int width);
   void SetHeight(int height);
 
-  // A bitmap of that size.
+  // A bitmap of that size, or of the driver's largest texture side where
+  // the size is larger.
   TGLBitmap32* GetBitmap32(GLenum target) override;
   void SaveToFile(const std::string& fileName) const override;
   // A missing file fails the assertion "Could not open file: <name>"; a

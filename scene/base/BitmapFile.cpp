@@ -99,6 +99,9 @@ TLayout ReadLayout(const TFileBytes& in) {
   layout.afterHeader = kFileHeaderSize + headerSize;
   if (planes != 1) Invalid("more than one plane");
   if (layout.width < 0) Invalid("a negative width");
+  // A top-down picture's height is the negated field: 2^31 fits no picture.
+  if (layout.height > std::numeric_limits<std::int32_t>::max())
+    Invalid("a height of " + std::to_string(layout.height));
 
   const int bits = layout.bitCount;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
@@ -149,10 +152,13 @@ TRasterImage DecodeBitmapFile(std::string_view bytes) {
   image.Height = static_cast<int>(layout.height);
   const bool masked = layout.bitCount == 16 || layout.compression != kUncompressed;
   const TMaskedChannel red(layout.masks[0]), green(layout.masks[1]), blue(layout.masks[2]), alpha(layout.masks[3]);
-  image.HasAlpha = layout.bitCount == 32 && (!masked || alpha.Present());
+  // Masks say whether there is alpha, at 16 bits as at 32.
+  image.HasAlpha = masked ? alpha.Present() : layout.bitCount == 32;
   image.Bgra.resize(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4);
 
-  for (std::int64_t row = 0; row < layout.height; ++row) {
+  // A picture without columns has no pixels, however many rows it claims.
+  const std::int64_t rows = layout.width == 0 ? 0 : layout.height;
+  for (std::int64_t row = 0; row < rows; ++row) {
     const std::int64_t y = layout.topDown ? row : layout.height - 1 - row;
     const std::uint64_t source = offBits + static_cast<std::uint64_t>(row) * stride;
     std::uint8_t* dest = image.Bgra.data() + static_cast<std::size_t>(y * layout.width * 4);

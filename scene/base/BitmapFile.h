@@ -17,7 +17,8 @@ struct EInvalidGraphic : EReadError {
 
 // The picture at the start of `bytes`: uncompressed 1, 4 and 8 bits per
 // pixel with a palette, 16 and 32 bits with or without colour masks, 24
-// bits; rows bottom-up or top-down. 32-bit pictures keep their alpha.
+// bits; rows bottom-up or top-down. Uncompressed 32-bit pictures keep their
+// alpha, and so do masked ones with an alpha mask.
 // Everything is checked against the bytes there before anything is
 // allocated; EInvalidGraphic "Invalid bitmap: <reason>" otherwise.
 TRasterImage DecodeBitmapFile(std::string_view bytes);

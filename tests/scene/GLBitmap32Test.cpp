@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "scene/GLBitmap32.h"
 #include "scene/base/ScalarMath.h"
@@ -30,6 +31,8 @@ TEST(GLBitmap32, TheWidthIsRaisedToAMultipleOfFour) {
   TGLBitmap32 bitmap;
   EXPECT_THROW(bitmap.SetWidth(-8), EAssertionFailed);
   EXPECT_THROW(bitmap.SetHeight(-1), EAssertionFailed);
+  // No multiple of 4 above this width fits an integer.
+  EXPECT_THROW(bitmap.SetWidth(std::numeric_limits<int>::max() - 2), EAssertionFailed);
 }
 
 TEST(GLBitmap32, AssigningCopiesOrEmpties) {
@@ -97,6 +100,10 @@ TEST(GLBitmap32, BrightnessAndGammaMapTheColoursButNotAlpha) {
   bitmap.Data()[0] = {200, 100, 0, 200};
   bitmap.ScaleBrightness(2);
   EXPECT_EQ(bitmap.Data()[0], (TGLPixel32{255, 200, 0, 200}));
+  // A factor whose products pass every integer still saturates.
+  bitmap.Data()[0] = {1, 128, 0, 200};
+  bitmap.ScaleBrightness(1e10f);
+  EXPECT_EQ(bitmap.Data()[0], (TGLPixel32{255, 255, 0, 200}));
   EXPECT_THROW(bitmap.ScaleBrightness(-1), EAssertionFailed);
 
   // Gamma under 0.1 uses the exponent 10, not 1/gamma = 20.

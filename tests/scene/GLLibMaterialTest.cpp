@@ -191,13 +191,16 @@ TEST_F(LibMaterialTest, TheSecondTextureIsDrawnOnUnitOneAndChoosesTheDispatchMod
   EXPECT_EQ(gl.CallsNamed("glLoadMatrixf").size(), 1u);
   user.UnApply(rci);
   EXPECT_EQ(TexCoordDispatch().Mode(), TGLTexCoordMode::tcmStandard);
-  EXPECT_EQ(gl.CallsNamed("glLoadIdentity").size(), 0u);  // no texture of its own, no matrix to reset
+  // The matrix went in for the second texture alone: it goes again, or
+  // the next texture drawn would be shifted too.
+  EXPECT_EQ(gl.CallsNamed("glLoadIdentity").size(), 1u);
+  EXPECT_TRUE(states.TextureMatrixIsIdentity());
 
   ShowPicture(libMaterial.Material().Texture(), picture);
   user.Apply(rci);
   EXPECT_EQ(TexCoordDispatch().Mode(), TGLTexCoordMode::tcmDual);
   user.UnApply(rci);
-  EXPECT_EQ(gl.CallsNamed("glLoadIdentity").size(), 1u);
+  EXPECT_EQ(gl.CallsNamed("glLoadIdentity").size(), 2u);
 
   second.Material().Texture().SetMappingMode(TGLTextureMappingMode::tmmSphere);
   user.Apply(rci);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "MaterialTestSupport.h"
 #include "scene/GLCubeMapImage.h"
 #include "scene/GLPictureImages.h"
@@ -114,13 +116,20 @@ TEST_F(ImageFileTest, AMissingPictureFileIsReportedOncePerImage) {
   TGLTexture texture(nullptr);
   texture.SetImageClassName("TGLPicFileImage");
   auto& image = static_cast<TGLPicFileImage&>(texture.Image());
+  SaveStringToFile(Path("gone.bmp"), EncodeBitmapFile(Picture(2, 3, std::vector<std::uint8_t>(24, 50))));
   image.SetPictureFileName(Path("gone.bmp"));
+  ASSERT_NE(image.GetBitmap32(GL_TEXTURE_2D), nullptr);
+  image.ReleaseBitmap32();
+  ASSERT_EQ(std::remove(Path("gone.bmp").c_str()), 0);
   try {
     image.GetBitmap32(GL_TEXTURE_2D);
     ADD_FAILURE() << "not reported";
   } catch (const EAssertionFailed& e) {
     EXPECT_EQ(std::string(e.what()), "Could not open file: " + Path("gone.bmp"));
   }
+  // The picture is gone, and so is the size it had.
+  EXPECT_EQ(image.Width(), 0);
+  EXPECT_EQ(image.Height(), 0);
   EXPECT_EQ(image.GetBitmap32(GL_TEXTURE_2D), nullptr);
   image.ReleaseBitmap32();
   EXPECT_EQ(image.GetBitmap32(GL_TEXTURE_2D), nullptr);

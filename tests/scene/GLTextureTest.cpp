@@ -5,6 +5,7 @@
 #include "MaterialTestSupport.h"
 #include "scene/GLCubeMapImage.h"
 #include "scene/GLPictureImages.h"
+#include "scene/GLSizedImages.h"
 
 namespace {
 
@@ -323,6 +324,29 @@ TEST_F(TextureTest, AtiFloatTexturesTakeTheirFormatAndFilters) {
   EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
   EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
   EXPECT_EQ(gl.CallsNamed("glTexImage2D")[0].Args[2], GL_RGBA_FLOAT16_ATI);
+}
+
+// A blank or float-data image larger than any texture (a size read from a
+// file, say) is uploaded at the driver's largest side without first
+// taking the memory of its full size (4 TB here).
+TEST_F(TextureTest, ImagesOfOnlyASizeBeyondTheDriversLargestAreUploadedAtIt) {
+  for (const char* className : {"TGLBlankImage", "TGLFloatDataImage"}) {
+    gl.ClearLog();
+    TGLTexture texture(nullptr);
+    texture.SetImageClassName(className);
+    if (std::string(className) == "TGLFloatDataImage") texture.SetTextureFormat(TGLTextureFormat::tfRGBAFloat32);
+    texture.SetMinFilter(TGLMinFilter::miNearest);
+    auto& image = dynamic_cast<TGLSizedImage&>(texture.Image());
+    image.SetWidth(1000000);
+    image.SetHeight(1000000);
+    texture.Handle();
+    const std::vector<TGLCall> uploads = gl.CallsNamed("glTexImage2D");
+    ASSERT_EQ(uploads.size(), 1u) << className;
+    EXPECT_EQ(uploads[0].Args[3], 1024) << className;
+    EXPECT_EQ(uploads[0].Args[4], 1024) << className;
+    EXPECT_EQ(texture.TexWidth(), 1024) << className;
+    EXPECT_EQ(image.Width(), 1000000) << className;
+  }
 }
 
 class CubeMapTest : public TextureTest {

@@ -168,6 +168,23 @@ TEST(MaterialLibraryStream, MergingUpdatesMaterialsOfTheSameNameAndKeepsTheRest)
   EXPECT_EQ(library.Materials().Items(2).Name(), "C");
 }
 
+// Each stream ends in the filer's error with its message, and the library
+// it was read into keeps the material it had.
+void ExpectRefusedAndNothingChanged(const std::vector<std::pair<std::string, std::string>>& cases) {
+  for (const auto& [bytes, message] : cases) {
+    TGLMaterialLibrary library(nullptr);
+    library.Materials().Add().SetName("Kept");
+    try {
+      Load(library, bytes);
+      ADD_FAILURE() << "read: " << message;
+    } catch (const EFilerError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+    ASSERT_EQ(library.Materials().Count(), 1) << message;
+    EXPECT_EQ(library.Materials().Items(0).Name(), "Kept");
+  }
+}
+
 TEST(MaterialLibraryStream, BrokenStreamsEndInTheReadersErrorAndChangeNothing) {
   TGLMaterialLibrary source(nullptr);
   source.Materials().Add();
@@ -196,37 +213,30 @@ TEST(MaterialLibraryStream, BrokenStreamsEndInTheReadersErrorAndChangeNothing) {
       {nan, "TGLMaterialLibrary, invalid number"},
       {patched(17, 9), "TBinaryReader, read type error"},  // "has a picture", then no string
   };
-  for (const auto& [bytes, message] : cases) {
-    TGLMaterialLibrary library(nullptr);
-    library.Materials().Add().SetName("Kept");
-    try {
-      Load(library, bytes);
-      ADD_FAILURE() << "read: " << message;
-    } catch (const EFilerError& e) {
-      EXPECT_EQ(std::string(e.what()), message);
-    }
-    ASSERT_EQ(library.Materials().Count(), 1) << message;
-    EXPECT_EQ(library.Materials().Items(0).Name(), "Kept");
-  }
+  ExpectRefusedAndNothingChanged(cases);
 }
 
-TEST(MaterialLibraryStream, ABrokenEmbeddedBitmapEndsInTheReadersError) {
+TEST(MaterialLibraryStream, ABrokenEmbeddedBitmapEndsInTheReadersErrorAndChangesNothing) {
   TGLMaterialLibrary source(nullptr);
   TGLPicture picture;
   picture.SetGraphic(Picture(1, 1, {1, 2, 3, 4}));
   source.AddPictureMaterial("P", picture);
-  std::string bytes = Saved(source);
-  // 02 02 | 02 01 | 06 01 "P" | 09 | 06 <length> <bitmap file>: its planes.
+  const std::string good = Saved(source);
+  // 02 02 | 02 01 | 06 01 "P" | 09 | 06 <length> <bitmap file>.
   const std::size_t bitmap = 10;
-  ASSERT_EQ(bytes.substr(bitmap, 2), "BM");
-  bytes[bitmap + 26] = 2;
-  TGLMaterialLibrary library(nullptr);
-  try {
-    Load(library, bytes);
-    ADD_FAILURE() << "read";
-  } catch (const EInvalidGraphic& e) {
-    EXPECT_STREQ(e.what(), "Invalid bitmap: more than one plane");
-  }
+  ASSERT_EQ(good.substr(bitmap, 2), "BM");
+  const auto patched = [&good](std::size_t at, std::initializer_list<std::uint8_t> values) {
+    std::string bytes = good;
+    for (const std::uint8_t value : values) bytes[at++] = static_cast<char>(value);
+    return bytes;
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {patched(bitmap + 26, {2}), "Invalid bitmap: more than one plane"},
+      // No columns, and top-down rows as many as the height field's most
+      // negative value can say.
+      {patched(bitmap + 18, {0, 0, 0, 0, 0, 0, 0, 0x80}), "Invalid bitmap: a height of 2147483648"},
+  };
+  ExpectRefusedAndNothingChanged(cases);
 }
 
 // Every strict prefix ends in the reader's error; damaged copies in an

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <random>
 
 #include "SceneBaseTestSupport.h"
@@ -98,6 +100,13 @@ TEST(BitmapFile, OtherWritersKindsDecode) {
        {0, 255, 0, 255},
        {0, 255, 0, 255},
        false},
+      // A 16-bit picture with an alpha mask keeps its alpha too.
+      {"16 bits 1-5-5-5 masks with alpha",
+       BitmapFile(1, 1, 16, 6,
+                  Bytes({0x00, 0x7C, 0, 0, 0xE0, 0x03, 0, 0, 0x1F, 0, 0, 0, 0x00, 0x80, 0, 0}), Bytes({0x00, 0x7C, 0, 0})),
+       {0, 0, 255, 0},
+       {0, 0, 255, 0},
+       true},
       {"32 bits masks with alpha",
        BitmapFile(1, 1, 32, 6, Bytes({0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF}),
                   Bytes({7, 8, 9, 10})),
@@ -129,6 +138,9 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
   hugeSize[18] = static_cast<char>(0xFF);  // width 255 needs rows the file does not have
   std::string headerSize = good;
   headerSize[14] = 41;
+  // Top-down with the height field at its most negative: 2^31 rows of no
+  // columns need no bytes at all.
+  std::string tooHigh = BitmapFile(0, std::numeric_limits<std::int32_t>::min(), 24, 0, "", "");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {notBitmap, "Invalid bitmap: no bitmap file header"},
       {good.substr(0, 20), "Invalid bitmap: the data is cut off"},
@@ -136,6 +148,7 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
       {outsidePalette, "Invalid bitmap: a colour outside the palette"},
       {hugeSize, "Invalid bitmap: the data is cut off"},
       {headerSize, "Invalid bitmap: unknown header size 41"},
+      {tooHigh, "Invalid bitmap: a height of 2147483648"},
   };
   for (const auto& [file, message] : cases) {
     try {
@@ -144,6 +157,17 @@ TEST(BitmapFile, BrokenFilesAreRefusedWithTheReason) {
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(std::string(e.what()), message);
     }
+  }
+}
+
+// Without columns a picture has no pixels to read, however many rows it
+// claims; it decodes at once as an empty picture of that size.
+TEST(BitmapFile, APictureWithoutColumnsIsEmpty) {
+  for (const int height : {5, -5, std::numeric_limits<std::int32_t>::max()}) {
+    const TRasterImage image = DecodeBitmapFile(BitmapFile(0, height, 24, 0, "", ""));
+    EXPECT_TRUE(image.IsEmpty()) << height;
+    EXPECT_EQ(image.Height, std::abs(height));
+    EXPECT_TRUE(image.Bgra.empty());
   }
 }
 
