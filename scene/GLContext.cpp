@@ -164,7 +164,9 @@ bool TGLContext::SharesListsWith(const TGLContext& other) const {
 }
 
 void TGLContext::ShareListsWith(TGLContext& other) {
-  if (!HasPlatformContext()) throw EGLContext("Context not created");
+  // The other context must exist too: the platform cannot share with
+  // nothing, and an uncreated member would be listed twice once created.
+  if (!HasPlatformContext() || !other.HasPlatformContext()) throw EGLContext("Context not created");
   if (SharesListsWith(other)) return;
   PlatformShareLists(other);
   sharedLists_.push_back(&other);

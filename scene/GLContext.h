@@ -84,7 +84,8 @@ class TGLContext : public TObject {
   void CreateOnDevice(TGLOutputDevice* device);
   void CreateOffscreen(TGLOutputDevice* device, int width, int height);
   // Adds `other` to the contexts sharing lists with this one and gives
-  // every member the whole list.
+  // every member the whole list. EGLContext "Context not created" unless
+  // both contexts are created.
   void ShareListsWith(TGLContext& other);
   // Hands the handles to a sharing context (or releases them), leaves the
   // share list and destroys the platform context, then reactivates the

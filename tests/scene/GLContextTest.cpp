@@ -67,6 +67,9 @@ TEST_F(GLContextTest, MisuseIsRefusedWithTheContextTexts) {
   EXPECT_EQ(MessageOf([&] { one.Activate(); }), "Context not created");
   EXPECT_EQ(MessageOf([&] { one.ShareListsWith(two); }), "Context not created");
   one.CreateOnDevice(nullptr);
+  // Sharing with a context not created yet would list it twice once it is.
+  EXPECT_EQ(MessageOf([&] { one.ShareListsWith(two); }), "Context not created");
+  EXPECT_EQ(one.SharedLists(), std::vector<TGLContext*>{&one});
   EXPECT_EQ(MessageOf([&] { one.CreateOnDevice(nullptr); }), "Context already created");
   EXPECT_EQ(MessageOf([&] { one.CreateOffscreen(nullptr, 8, 8); }), "Context already created");
   EXPECT_THROW(one.CreateOnDevice(nullptr), EGLContext);

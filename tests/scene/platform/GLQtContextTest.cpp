@@ -144,8 +144,12 @@ TEST(GLQtContext, EveryContextIsInTheOneShareGroup) {
   EXPECT_TRUE(viewer.context.SharesListsWith(offscreen));
   EXPECT_TRUE(offscreen.SharesListsWith(viewer.context));
 
+  TGLQtContext notYetCreated;
+  EXPECT_THROW(viewer.context.ShareListsWith(notYetCreated), GLContext::EGLContext);
+
   TGLFakeCalls gl;
   TGLFakeContext other(gl, 1);
+  other.CreateOnDevice(nullptr);
   try {
     viewer.context.ShareListsWith(other);
     ADD_FAILURE() << "shared with a context of another kind";
