@@ -19,8 +19,9 @@ class TQtGraphic final : public TGraphicClass {
   QImage LoadFromFile(const std::string& fileName) const override {
     const std::string bytes = LoadFileBytes(fileName);
     QImage picture;
-    if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
-                              format_.constData()))
+    // The length as it stands: cut to an int, a file over 2 GB would be
+    // handed over with a wrong, even negative, size.
+    if (!picture.loadFromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), format_.constData()))
       throw EEngineError("Invalid " + format_.toUpper().toStdString() + " picture: \"" + fileName + "\"");
     return picture;
   }
