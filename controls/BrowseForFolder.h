@@ -10,7 +10,7 @@
 #include "controls/FolderBrowserWindow.h"
 #include "controls/core/browse/FolderOptions.h"
 #include "controls/core/browse/FolderPlacement.h"
-#include "controls/core/browse/SpecialFolders.h"
+#include "controls/core/browse/StartFolders.h"
 
 // What the folder dialog lists in a folder (a set): folders, other files,
 // hidden ones; the others have no meaning on this system and are kept as

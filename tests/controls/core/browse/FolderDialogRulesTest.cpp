@@ -5,7 +5,7 @@
 
 #include "controls/core/browse/FolderOptions.h"
 #include "controls/core/browse/FolderPlacement.h"
-#include "controls/core/browse/SpecialFolders.h"
+#include "controls/core/browse/StartFolders.h"
 #include "platform/core/SystemMetrics.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(FolderOptions, StrippedByTheShellVersion) {
   EXPECT_EQ(OptionsForShell(all, ShellVersion(4, 70)), Set({odStatusAvailable}));
 }
 
-TEST(SpecialFolders, FallBackToWhatTheShellHas) {
+TEST(StartFolders, FallBackToWhatTheShellHas) {
   const struct {
     const char* name;
     TFromDirectory folder;
@@ -84,7 +84,7 @@ TEST(SpecialFolders, FallBackToWhatTheShellHas) {
   }
 }
 
-TEST(SpecialFolders, MapOntoTheDesktopFoldersOrTheRoot) {
+TEST(StartFolders, MapOntoTheDesktopFoldersOrTheRoot) {
   const struct {
     TFromDirectory folder;
     XdgFolder xdg;

@@ -1,4 +1,4 @@
-#include "controls/core/browse/SpecialFolders.h"
+#include "controls/core/browse/StartFolders.h"
 
 #include <array>
 
