@@ -86,12 +86,12 @@ TEST_F(HookServiceTest, HooksRunAroundTheControlsOwnHandlingUntilOneHandlesTheMe
     std::vector<std::unique_ptr<ScriptedHook>> own;
     HeldReleaser held;
     TVcWndProcHook fresh(held);
-    const auto add = [&](THookOrder order, const std::pair<std::string, bool>& spec) {
-      own.push_back(std::make_unique<ScriptedHook>(ScriptedHook{spec.first, &seen, spec.second, {}}));
+    const auto add = [&](THookOrder order, const std::pair<std::string, bool>& hook) {
+      own.push_back(std::make_unique<ScriptedHook>(ScriptedHook{hook.first, &seen, hook.second, {}}));
       fresh.RegisterHook(&control, order, own.back()->Proc(), [&] { return std::make_unique<RecordingWindow>(seen); });
     };
-    for (const auto& spec : c.before) add(hoBeforeMsg, spec);
-    for (const auto& spec : c.after) add(hoAfterMsg, spec);
+    for (const auto& hook : c.before) add(hoBeforeMsg, hook);
+    for (const auto& hook : c.after) add(hoAfterMsg, hook);
     seen.clear();
     THookMessage message{7};
     fresh.Find(&control)->Dispatch(message);
