@@ -5,15 +5,6 @@
 
 namespace {
 
-unsigned HorizontalFlag(TAlignment alignment) {
-  switch (alignment) {
-    case taRightJustify: return DT_RIGHT;
-    case taCenter: return DT_CENTER;
-    case taLeftJustify: break;
-  }
-  return DT_LEFT;
-}
-
 unsigned VerticalFlag(TVerticalAlignment alignment) {
   switch (alignment) {
     case vaMiddle: return DT_VCENTER;
@@ -38,7 +29,7 @@ TRect TColumnDisplay::ContentRect() const { return TCalcProvider::ShiftRect(Cell
 
 void TColumnDisplay::DrawCellText(const QString& text, const TRect& rect) {
   Canvas& canvas = Target();
-  unsigned flags = DT_NOPREFIX | HorizontalFlag(column_.Alignment()) | VerticalFlag(column_.VerticalAlignment()) |
+  unsigned flags = DT_NOPREFIX | AlignmentTextFlag(column_.Alignment()) | VerticalFlag(column_.VerticalAlignment()) |
                    WrapFlags(column_.WrapKind());
   if (RightToLeft) flags |= DT_RTLREADING;
   TRect box = rect;

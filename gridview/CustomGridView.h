@@ -8,6 +8,7 @@
 #include "gridview/CustomGridViewControl.h"
 #include "gridview/IntervalTimer.h"
 #include "gridview/core/ColumnSizing.h"
+#include "gridview/core/WheelNotches.h"
 
 class TColumnDragBox;
 class TDragArrow;
@@ -124,7 +125,7 @@ class TCustomGridView : public TCustomGridViewControl {
   TColumnSizing sizing_;
   const TCustomColumn* dropColumn_ = nullptr;
   bool columnDragging_ = false;
-  int wheelDelta_ = 0;
+  WheelNotches wheel_;
   // Owned as child windows.
   TColumnDragBox* dragBox_;
   std::array<TDragArrow*, 2> dragArrows_;  // above and below the headers

@@ -9,10 +9,9 @@
 #include "gridview/CellEditor.h"
 #include "gridview/core/ColorMixing.h"
 #include "gridview/core/SelectionLook.h"
+#include "platform/QtGeometry.h"
 
 namespace {
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 int FrameStyleOf(TBorderStyle style) { return style == bsSingle ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame; }
 

@@ -17,10 +17,7 @@ void TCustomGridViewControl::BeginEdit(int col, int row, const QString& initialT
   bool accept = true;
   if (OnBeforeEdit) OnBeforeEdit(*this, col, row, accept);
   if (!accept) return;
-  if (editor_) {
-    CommitEdit();
-    CloseEditor();
-  }
+  EndEditing();
   // Committing may have taken rows away.
   if (row >= RowCount()) return;
   // Typed into a cell out of sight, the text would go unseen.
@@ -41,10 +38,7 @@ void TCustomGridViewControl::BeginEdit(int col, int row, const QString& initialT
 void TCustomGridViewControl::BeginInput(TCustomColumn& column, const QString& initialText) {
   SetInputRowActive(true);
   SelectCell(column.Index(), CurrentRow(), 0);
-  if (editor_) {
-    CommitEdit();
-    CloseEditor();
-  }
+  EndEditing();
   TCellEditor* editor = column.CanInput() ? column.Editor() : nullptr;
   if (!editor) return;
   inputEditing_ = true;
@@ -286,9 +280,6 @@ void TCustomGridViewControl::FocusMoved(QWidget* old, QWidget* now) {
   }
   if (!now || now->window() != window()) return;
   entered_ = false;
-  if (editor_) {
-    CommitEdit();
-    CloseEditor();
-  }
+  EndEditing();
   if (OnExit) OnExit(*this);
 }

@@ -9,18 +9,14 @@
 #include "gridview/ColumnElements.h"
 #include "gridview/CustomGridView.h"
 #include "platform/KeyCodes.h"
+#include "platform/QtGeometry.h"
 
 namespace {
 
-TPoint PointOf(const QMouseEvent& event) {
-  const QPoint p = event.position().toPoint();
-  return {p.x(), p.y()};
-}
+TPoint PointOf(const QMouseEvent& event) { return ToTPoint(event.position().toPoint()); }
 
 // The mouse moves this far from the press before a header is dragged.
 constexpr int kDragThreshold = 3;
-// The wheel turns this far for one notch.
-constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -46,10 +42,7 @@ void TCustomGridView::mousePressEvent(QMouseEvent* event) {
         case gpHeader: PressHeader(p); break;
         case gpIndicator: PressIndicator(p, shift); break;
         case gpNone:
-          if (Editor()) {
-            CommitEdit();
-            CloseEditor();
-          }
+          EndEditing();
           break;
         case gpFooter:
         case gpInput: break;
@@ -293,8 +286,8 @@ void TCustomGridView::wheelEvent(QWheelEvent* event) {
   const TShiftState shift = ShiftStateFromQt(event->modifiers());
   const QPoint at = event->position().toPoint();
   const bool page = (shift & ssCtrl) != 0;
-  wheelDelta_ += event->angleDelta().y();
-  for (; wheelDelta_ >= kWheelNotch; wheelDelta_ -= kWheelNotch) {
+  int notches = wheel_.Add(event->angleDelta().y());
+  for (; notches > 0; --notches) {
     if (OnMouseWheelUp) OnMouseWheelUp(*this, shift, {at.x(), at.y()});
     if (page) {
       VertScrollBar().PageUp();
@@ -302,7 +295,7 @@ void TCustomGridView::wheelEvent(QWheelEvent* event) {
       VertScrollBar().LineUp();
     }
   }
-  for (; wheelDelta_ <= -kWheelNotch; wheelDelta_ += kWheelNotch) {
+  for (; notches < 0; ++notches) {
     if (OnMouseWheelDown) OnMouseWheelDown(*this, shift, {at.x(), at.y()});
     if (page) {
       VertScrollBar().PageDown();

@@ -13,10 +13,9 @@
 #include "gridview/ThemesSupport.h"
 #include "gridview/core/CalcProvider.h"
 #include "gridview/core/ColorMixing.h"
+#include "platform/QtGeometry.h"
 
 namespace {
-
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 
 // The sorted column's cells are a shade darker.
 TColor SortedTint(TColor color) { return BlendColors(clBlack, color, 10); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gridview/CustomGridViewControl.h"
+#include "platform/QtGeometry.h"
 
 // --- Scroll bars --------------------------------------------------------------
 
@@ -81,7 +82,7 @@ void TCustomGridViewControl::ScrollContents(int dx, int dy) {
 
 void TCustomGridViewControl::ScrollDataArea(const TRect& area, int dy) {
   if (area.IsEmpty() || dy == 0 || RepaintsInstead(area, 0, dy)) return;
-  viewport()->scroll(0, dy, QRect(area.Left, area.Top, area.Width(), area.Height()));
+  viewport()->scroll(0, dy, ToQRect(area));
 }
 
 // The editor cannot follow its cell out of sight: its text is written, as

@@ -8,6 +8,7 @@
 #include "gridview/ColumnElements.h"
 #include "gridview/HintWindow.h"
 #include "platform/QtFontStyles.h"
+#include "platform/QtGeometry.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -242,7 +243,7 @@ void TGridView::ColumnsChanged(int action, int a, int b) {
 void TGridView::mouseMoveEvent(QMouseEvent* event) {
   TCustomGridView::mouseMoveEvent(event);
   if (Rolling()) return;
-  const TPoint p{event->position().toPoint().x(), event->position().toPoint().y()};
+  const TPoint p = ToTPoint(event->position().toPoint());
   const TGridCoord cell = HitTest(p) == gpData ? CellAtPoint(p) : TGridCoord{};
   const bool real = cell.Col >= 0 && cell.Row >= 0 && cell.Row < RowCount();
   if (real && !cells_.GetCell(cell.Col, cell.Row).Hint().empty()) {

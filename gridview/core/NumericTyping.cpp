@@ -52,18 +52,8 @@ std::u16string CleanPastedNumber(std::u16string_view pasted, std::u16string_view
 }
 
 std::u16string CleanNumberText(std::u16string_view text, TEditOptions options, char16_t separator) {
-  bool separatorAllowed = (options & eoAllowFloat) != 0;
-  std::u16string kept;
-  for (char16_t c : text) {
-    if (IsDigit(c)) {
-      kept += c;
-    } else if (c == separator && separatorAllowed) {
-      kept += c;
-      separatorAllowed = false;
-    } else if (IsSign(c) && (options & eoAllowSigns) && kept.empty()) {
-      kept += c;
-    }
-  }
+  // The whole text cleaned as if pasted into an empty editor.
+  const std::u16string kept = CleanPastedNumber(text, {}, 0, options, separator);
   if (kept.empty() || kept == u"-" || kept == u"+") return u"0";
   return kept;
 }
