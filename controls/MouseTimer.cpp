@@ -52,16 +52,8 @@ void TVcMouseTimer::Check() {
     timer_.stop();
     return;
   }
-  try {
-    QRect bounds = control_->geometry();
-    if (const QWidget* parent = control_->parentWidget(); parent && !control_->isWindow()) {
-      bounds.moveTopLeft(parent->mapToGlobal(bounds.topLeft()));
-    }
-    const QPoint pointer = cursorPos_ ? cursorPos_() : QCursor::pos();
-    if (!bounds.contains(pointer)) SendLeave(control_);
-  } catch (...) {
-    Detach(control_);
-  }
+  const QPoint pointer = cursorPos_ ? cursorPos_() : QCursor::pos();
+  if (!control_->rect().contains(control_->mapFromGlobal(pointer))) SendLeave(control_);
 }
 
 TVcMouseTimer& MouseTimer() {

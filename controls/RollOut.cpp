@@ -42,7 +42,6 @@ TVcRollOut::TVcRollOut(QWidget* parent) : TVcCustomPanel(parent) {
   colors_.OnChange = [this] { update(); };
   imageOptions_.OnChange = [this] { update(); };
   setGeometry(0, 0, sizes_.ExpandedWidth, sizes_.ExpandedHeight);
-  buttonRect_ = RollOutButtonRect(placement_, buttonHeight_, {width(), height()});
   Realign();
 }
 
@@ -73,7 +72,6 @@ void TVcRollOut::ApplySize() {
 void TVcRollOut::SizeChanged() {
   TVcCustomPanel::SizeChanged();
   StoreRollOutSize(sizes_, placement_, collapsed_, {width(), height()});
-  buttonRect_ = RollOutButtonRect(placement_, buttonHeight_, {width(), height()});
   if (!collapsed_) NotifyGroup();
 }
 
@@ -112,7 +110,6 @@ void TVcRollOut::Realign() {
 void TVcRollOut::SetPlacement(TVcPlacement placement) {
   placement_ = placement;
   ApplySize();
-  buttonRect_ = RollOutButtonRect(placement_, buttonHeight_, {width(), height()});
   Realign();
   update();
 }
@@ -120,7 +117,6 @@ void TVcRollOut::SetPlacement(TVcPlacement placement) {
 void TVcRollOut::SetButtonHeight(int height) {
   buttonHeight_ = height;
   sizes_.CollapsedHeight = height + 2;
-  buttonRect_ = RollOutButtonRect(placement_, buttonHeight_, {width(), this->height()});
   Realign();
   update();
 }
@@ -199,7 +195,7 @@ void TVcRollOut::mousePressEvent(QMouseEvent* event) {
 
 void TVcRollOut::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  const bool over = PtInRect(buttonRect_, ToTPoint(at));
+  const bool over = PtInRect(ButtonRect(), ToTPoint(at));
   if (over != overButton_) {
     overButton_ = over;
     update();
@@ -212,7 +208,7 @@ void TVcRollOut::mouseReleaseEvent(QMouseEvent* event) {
   update();
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && rect().contains(at)) {
-    if (toggleAnywhere_ || PtInRect(InflateRect(buttonRect_, 1, 1), ToTPoint(at))) SetCollapsed(!collapsed_);
+    if (toggleAnywhere_ || PtInRect(InflateRect(ButtonRect(), 1, 1), ToTPoint(at))) SetCollapsed(!collapsed_);
     if (OnClick) OnClick(this);
   }
   TVcCustomPanel::mouseReleaseEvent(event);

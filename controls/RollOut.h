@@ -115,7 +115,7 @@ class TVcRollOut : public TVcCustomPanel {
   TVcRollOutColors& Colors() { return colors_; }
   TVcRollOutImageOptions& ImageOptions() { return imageOptions_; }
   // Where a click toggles the panel.
-  TRect ButtonRect() const { return buttonRect_; }
+  TRect ButtonRect() const { return RollOutButtonRect(placement_, buttonHeight_, {width(), height()}); }
 
   TNotifyEvent OnExpand;
   TNotifyEvent OnCollapse;
@@ -147,7 +147,6 @@ class TVcRollOut : public TVcCustomPanel {
   void DrawStrip(Canvas& canvas);
 
   int groupIndex_ = 0;
-  TRect buttonRect_;
   TVcPlacement placement_ = plTop;
   bool collapsed_ = false;
   bool mouseDown_ = false;
