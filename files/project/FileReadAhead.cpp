@@ -15,7 +15,9 @@ constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 }  // namespace
 
 FileReadAhead::FileReadAhead(InputFile& file, std::size_t bytes) : file_(file), left_(bytes) {
-  for (auto& buffer : buffers_) buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kCarryBytes + kPieceBytes);
+  // A small file needs no more room than it has bytes.
+  const std::size_t room = kCarryBytes + std::min(kPieceBytes, bytes);
+  for (auto& buffer : buffers_) buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
   // A file of a few pieces is read before a thread would have started.
   if (bytes <= 4 * kPieceBytes) return;
   try {

@@ -228,6 +228,7 @@ void SectionReader::ReadFaces(tAlakzat& a, SectionWorkers& workers) {
     if (run.Faces.size() == kFacesPerRun || i + 1 == count) {
       const std::size_t corners = run.Corners.size(), triangleCount = run.Triangles.size();
       workers.CopyIntoFaces(std::move(run));
+      if (i + 1 == count) break;
       // The next run is likely of the same size: no growing step by step.
       run = FaceLists();
       run.Faces.reserve(kFacesPerRun);

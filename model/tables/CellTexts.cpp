@@ -8,6 +8,9 @@
 
 namespace {
 
+// A coordinate: the letter of its constant ("-" in front for a '-' sign) when
+// it is bound to a constant the project still defines, otherwise its value
+// as "0.000000" with the given separator.
 void AppendCoordinateText(TextBuffer& out, const ProjectState& state, float value, std::uint8_t konstans,
                           char elojel, char separator) {
   if (konstans < state.KonstansBetuk.size()) {
@@ -73,12 +76,6 @@ void AppendVertexName(TextBuffer& out, const tAlakzat& solid, std::int32_t numbe
     out.Append(LabelAt(solid.CsucsCimkek, vertex.Cimke));
   else
     AppendInteger(out, number);
-}
-
-std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel) {
-  TextBuffer text;
-  AppendCoordinateText(text, state, value, konstans, elojel, DecimalSeparator());
-  return std::string(text.View());
 }
 
 std::string FaceVerticesText(const tAlakzat& solid, const tLap& face) {

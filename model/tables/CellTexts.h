@@ -25,11 +25,6 @@ void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std:
 std::string VertexName(const tAlakzat& solid, std::int32_t number);
 void AppendVertexName(TextBuffer& out, const tAlakzat& solid, std::int32_t number);
 
-// A coordinate: the letter of its constant ("-" in front for a '-' sign) when
-// it is bound to a constant the project still defines, otherwise its value
-// as "0.000000" with the locale's separator.
-std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel);
-
 // The vertex names of a face in boundary order, joined by ";".
 std::string FaceVerticesText(const tAlakzat& solid, const tLap& face);
 

@@ -1,5 +1,7 @@
 #include "model/tables/RowBlocks.h"
 
+#include "platform/core/WorkerQueue.h"
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -138,9 +140,7 @@ class BlockPipeline {
 }  // namespace
 
 int RowFillWorkers(int rows) {
-  if (rows < kSerialRows) return 0;
-  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(hardware - 1, 0, BlockCount(rows));
+  return std::min(WorkerQueue::WorkersFor(static_cast<std::size_t>(std::max(rows, 0)), kSerialRows), BlockCount(rows));
 }
 
 void FillRowsInBlocks(int rows, int workers, const FormatRow& format, const WriteBlock& write) {
