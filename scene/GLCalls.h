@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -171,5 +172,6 @@ class TGLCalls {
   bool HasExtension(std::string_view extension);
 
  private:
-  std::optional<std::string> extensions_;
+  // The names of the extension string, split once: looked up on every draw.
+  std::optional<std::set<std::string, std::less<>>> extensions_;
 };

@@ -122,7 +122,6 @@ TGLTextureEx& TGLMaterial::TextureEx() const {
 
 bool TGLMaterial::HasTextureEx() const { return textureEx_ && textureEx_->Count() > 0; }
 
-bool TGLMaterial::StoresTextureEx() const { return HasTextureEx(); }
 
 void TGLMaterial::SetOnTextureNeeded(TTextureNeededEvent handler) {
   onTextureNeeded_ = std::move(handler);

@@ -73,10 +73,9 @@ class TGLMaterial final : public TGLUpdateAbleObject {
   // The library material the name resolved to; none.
   TGLLibMaterial* LibMaterial() const { return libMaterial_; }
 
-  // What a stored material writes: its own properties only while it does
-  // not use a library material, the extra textures when there are any.
+  // A stored material writes its own properties only while it does not use
+  // a library material (the extra textures whenever there are any).
   bool StoresOwnProperties() const { return libMaterial_ == nullptr; }
-  bool StoresTextureEx() const;
 
   // Through the state cache. A material with a library material applies
   // that instead.

@@ -8,7 +8,8 @@
 // missing.
 std::string LoadFileBytes(const std::string& fileName);
 
-// Creates or truncates the file; stream errors when it cannot be written.
+// Creates or replaces the file whole; stream errors when it cannot be
+// written, the previous file then kept.
 void SaveStringToFile(const std::string& fileName, const std::string& bytes);
 // The file's bytes; empty when the file does not exist.
 std::string LoadStringFromFile(const std::string& fileName);

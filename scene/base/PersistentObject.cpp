@@ -1,13 +1,9 @@
 #include "scene/base/PersistentObject.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <typeinfo>
 
 #include "scene/base/ApplicationFileIO.h"
+#include "scene/base/FileStrings.h"
 
 const TPersistentObjectClass& TPersistentObject::Class() {
   static const TConcreteClass<TPersistentObject, TPersistentObject> c("TPersistentObject", &TPersistent::Class());
@@ -39,18 +35,8 @@ void TPersistentObject::LoadFromStream(TStream& stream, const TVirtualReaderClas
 }
 
 void TPersistentObject::SaveToFile(const std::string& fileName, const TVirtualWriterClass* writerClass) const {
-  // The whole stream is made before the file is touched, then written beside
-  // it and renamed over it: a failed save keeps the previous file.
-  const std::string data = SaveToString(writerClass);
-  const std::string partial = fileName + "." + std::to_string(::getpid()) + ".saving";
-  try {
-    CreateFileStream(partial, fmCreate)->WriteBuffer(data.data(), data.size());
-    if (std::rename(partial.c_str(), fileName.c_str()) != 0)
-      throw EFCreateError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
-  } catch (...) {
-    std::remove(partial.c_str());
-    throw;
-  }
+  // The whole stream is made before the file is touched.
+  SaveStringToFile(fileName, SaveToString(writerClass));
 }
 
 void TPersistentObject::LoadFromFile(const std::string& fileName, const TVirtualReaderClass* readerClass) {

@@ -44,7 +44,7 @@ TEST(GLMaterial, ANewMaterialHasTheDefaults) {
   EXPECT_TRUE(material.Texture().Disabled());  // made on first use
   EXPECT_TRUE(material.HasTexture());
   EXPECT_FALSE(material.IsBlended());
-  EXPECT_FALSE(material.StoresTextureEx());
+  EXPECT_FALSE(material.HasTextureEx());
   EXPECT_TRUE(material.StoresOwnProperties());
 }
 
