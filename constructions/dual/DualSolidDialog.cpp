@@ -15,21 +15,21 @@ constexpr TColor kGombSzin = 16119285;
 constexpr int kHelpContext = 77;
 constexpr double kMaxKoord = 1000000000;
 
-// Left column: captions at x 12, controls at 120; right column: captions at
-// 256, controls at 360.
-constexpr int kBal = 12, kBalMezo = 120, kJobb = 256, kJobbMezo = 360;
+// Left column: captions at x 12, controls at 126; right column: captions at
+// 262, controls at 366.
+constexpr int kBal = 12, kBalMezo = 126, kJobb = 262, kJobbMezo = 366;
 
 }  // namespace
 
 Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* parent)
-    : ConstructionDialog(parent, "f_Dualis", "Insert Dual of Solid", QSize(460, 372), kHelpContext, true),
+    : ConstructionDialog(parent, "f_Dualis", "Insert Dual of Solid", QSize(460, 398), kHelpContext, true),
       state_(state),
       host_(host) {
   BuildSphereGroup(stepMenu);
   BuildDualGroup(stepMenu);
-  b_Rogzites = Button(this, "b_Rogzites", QRect(292, 320, 75, 25), "Fix", "Fix Dual Solid");
+  b_Rogzites = Button(this, "b_Rogzites", QRect(292, 346, 75, 25), "Fix", "Fix Dual Solid");
   b_Rogzites->setEnabled(false);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(377, 320, 75, 25), "Close", "Close Window");
+  b_Bezaras = Button(this, "b_Bezaras", QRect(377, 346, 75, 25), "Close", "Close Window");
   sb_Dualis = AddStatusBar("sb_Dualis");
 
   SetStatusText(se_GombSugar, "Specify Sphere Radius!");
@@ -47,46 +47,47 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
 }
 
 void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
-  gb_Gomb = GroupBox(this, "gb_Gomb", QRect(8, 8, 444, 180), " Data of Polarity Base Sphere ");
+  gb_Gomb = GroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
   QWidget* g = gb_Gomb;
   Caption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
   cb_Alakzatok = new TflFlatComboBox(g);
   cb_Alakzatok->setObjectName("cb_Alakzatok");
-  cb_Alakzatok->setGeometry(kBalMezo, 22, 312, 22);
+  cb_Alakzatok->setGeometry(kBalMezo, 22, 432 - kBalMezo, 22);
   cb_Alakzatok->SetStyle(csDropDownList);
 
   Caption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
   se_GombSugar = FloatSpinEdit(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22), 0.001, kMaxKoord, 6, 0.1, 2.0,
                                stepMenu);
-  Caption(g, QRect(kBal, 86, 80, 16), "Sphere Centre:");
+  l_Hiba = new QLabel(g);
+  l_Hiba->setObjectName("l_Hiba");
+  l_Hiba->setGeometry(kJobb, 141, 24, 24);
+  l_Hiba->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+  l_Hiba->setCursor(Qt::WhatsThisCursor);
+  l_Hiba->hide();
+
+  Caption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
   const char* tengelyek[] = {"X = ", "Y = ", "Z = "};
   const char* nevek[] = {"se_GombX", "se_GombY", "se_GombZ"};
   TflFlatFloatSpinEdit** mezok[] = {&se_GombX, &se_GombY, &se_GombZ};
   for (int i = 0; i < 3; ++i) {
     const int y = 82 + 30 * i;
-    Caption(g, QRect(kBalMezo - 28, y + 4, 28, 16), tengelyek[i]);
+    Caption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
     *mezok[i] = FloatSpinEdit(g, nevek[i], QRect(kBalMezo, y, 120, 22), -kMaxKoord, kMaxKoord, 6, 0.1, 0, stepMenu);
   }
 
   Caption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
-  se_RacsVastagsag = FloatSpinEdit(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 72, 22), 0.01, 20, 2, 0.1, 1.0,
-                                   stepMenu);
+  se_RacsVastagsag = FloatSpinEdit(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22), 0.01, 20, 2,
+                                   0.1, 1.0, stepMenu);
   Caption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
-  cb_GombSzin = ColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 72, 22), kGombSzin);
-  cb_ParameterKovetes = CheckBox(g, "cb_ParameterKovetes", QRect(kJobb, 116, 180, 17),
-                                 "Continuous Parameter Tracking", false);
+  cb_GombSzin = ColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin);
+  cb_ParameterKovetes =
+      CheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
   cb_ParameterKovetes->setEnabled(false);
-  l_Hiba = new QLabel(g);
-  l_Hiba->setObjectName("l_Hiba");
-  l_Hiba->setGeometry(kJobb, 142, 24, 24);
-  l_Hiba->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
-  l_Hiba->setCursor(Qt::WhatsThisCursor);
-  l_Hiba->hide();
-  b_Elonezet = Button(g, "b_Elonezet", QRect(357, 142, 75, 25), "Preview", "Calculate Dual Solid");
+  b_Elonezet = Button(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
 }
 
 void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
-  gb_Dualis = GroupBox(this, "gb_Dualis", QRect(8, 196, 444, 116), " Dual Solid Data  ");
+  gb_Dualis = GroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
   QWidget* g = gb_Dualis;
   const char* szinFeliratok[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
   const char* szinNevek[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
