@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -157,6 +159,22 @@ TEST_F(DualDialog, PreviewTwiceThenFixAppendsOneDual) {
     CheckSolidInvariants(dual);
   }
   SetDecimalSeparator(',');
+}
+
+// As the launcher runs it: modally, released when the run ends.
+TEST_F(DualDialog, RunModallyAsTheLauncherDoes) {
+  dialog->close();
+  Released(dialog);
+  dialog = new Tf_Dualis(state, host);
+  QTimer::singleShot(0, dialog, [this] {
+    Click(dialog->b_Elonezet);
+    Click(dialog->b_Rogzites);
+  });
+  dialog->exec();
+  EXPECT_TRUE(Released(dialog));
+  EXPECT_EQ(state.AlakzatSzam, 3);
+  EXPECT_EQ(state.Alakzatok.size(), 3u);
+  EXPECT_FALSE(state.DualisNyitva);
 }
 
 TEST_F(DualDialog, SourceChangeDropsThePreview) {
