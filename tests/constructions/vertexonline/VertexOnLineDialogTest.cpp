@@ -41,7 +41,8 @@ TEST_F(VertexOnLineDialog, StartsAsTheFormIsLaidOut) {
     EXPECT_EQ(number->MaxValue(), 3) << "the current solid's vertex count";
     EXPECT_EQ(number->text(), "0");
   }
-  for (TflFlatFloatEdit* e : {dialog->fe_AX, dialog->fe_AY, dialog->fe_AZ, dialog->fe_BX, dialog->fe_BY, dialog->fe_BZ}) {
+  for (TflFlatFloatEdit* e :
+       {dialog->fe_AX, dialog->fe_AY, dialog->fe_AZ, dialog->fe_BX, dialog->fe_BY, dialog->fe_BZ}) {
     EXPECT_EQ(e->MinValue(), -10000);
     EXPECT_EQ(e->MaxValue(), 10000);
     EXPECT_EQ(e->text(), "0,000000");
