@@ -140,6 +140,9 @@ void Tf_KulsoCsucs::b_BeszurasClick() {
   // A new vertex would refill the tables and reset the editors of the
   // element edit under way.
   if (SzerkesztesFuggoben(state_)) return;
+  // The main window may have moved a numbered end since the rule last ran.
+  BeszurasSzabaly();
+  if (!b_Beszuras->isEnabled()) return;
   const double arany = fe_Arany->CheckedValue();
   KulsoCsucsBeszuras(state_, host_, Vegpont(*se_A, a_), Vegpont(*se_B, b_), static_cast<float>(arany),
                      cb_CsucsSzin->SelectedColor());

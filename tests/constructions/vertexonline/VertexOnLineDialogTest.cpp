@@ -167,6 +167,18 @@ TEST_F(VertexOnLineDialog, NothingWhileAnElementEditIsPending) {
   EXPECT_EQ(dialog->se_A->text(), "1");
 }
 
+// The main window may change the solid while the modeless dialog is open.
+TEST_F(VertexOnLineDialog, EndsMovedMeanwhileAreReadAgainAtInsertion) {
+  TypeInto(dialog->se_A, "1");
+  TypeInto(dialog->se_B, "2");
+  TypeInto(dialog->fe_Arany, "2");
+  ASSERT_TRUE(dialog->b_Beszuras->isEnabled());
+  state.Akt().Csucsok[1].X = 0;  // vertex 2 moved onto vertex 1
+  Click(dialog->b_Beszuras);
+  EXPECT_EQ(Vertices().size(), 3u);
+  EXPECT_FALSE(dialog->b_Beszuras->isEnabled());
+}
+
 TEST_F(VertexOnLineDialog, ANumberPastAShrunkSolidIsNotRead) {
   TypeInto(dialog->se_B, "3");
   state.Akt().Csucsok.resize(2);
