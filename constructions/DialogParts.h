@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include "controls/GroupBox.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/FloatEdit.h"
-#include "fl/SpinEdit.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/flat/FloatEdit.h"
+#include "controls/flat/SpinEdit.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
 #include "platform/core/Colors.h"
 
 // Builders of the construction dialogs' controls: each named and placed as

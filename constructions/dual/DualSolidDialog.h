@@ -10,8 +10,8 @@
 #include "constructions/ConstructionDialog.h"
 #include "constructions/DialogParts.h"
 #include "constructions/core/dual/DualSolid.h"
-#include "controls/GroupBox.h"
-#include "fl/FlatComboBox.h"
+#include "controls/flat/FlatComboBox.h"
+#include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 

@@ -8,7 +8,7 @@
 #include "constructions/ConstructionDialog.h"
 #include "constructions/DialogParts.h"
 #include "constructions/core/vertexonline/VertexOnLine.h"
-#include "controls/GroupBox.h"
+#include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "controls/OfficeColorButton.h"
-#include "controls/XPControl.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/xp/XPControl.h"
 #include "model/ProjectState.h"
 #include "model/Records.h"
 
