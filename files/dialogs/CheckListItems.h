@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "controls/CheckListBox.h"
+#include "controls/lists/CheckListBox.h"
 #include "model/Host.h"
 
 // A check-list box as the core sees a list: items, ticks and enabling by

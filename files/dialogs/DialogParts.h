@@ -5,10 +5,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "controls/GroupBox.h"
-#include "controls/Label.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/label/Label.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
 #include "model/Host.h"
 
 // The building blocks the file dialogs share: every child gets its name

@@ -5,15 +5,15 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "controls/FilenameEdit.h"
-#include "controls/GroupBox.h"
-#include "controls/Label.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
+#include "controls/edits/FilenameEdit.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/label/Label.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
 #include "files/import/ImportModes.h"
 #include "files/import/ImportSetup.h"
-#include "fl/SpinEdit.h"
+#include "controls/flat/SpinEdit.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "controls/CheckListBox.h"
-#include "controls/FilenameEdit.h"
-#include "controls/GroupBox.h"
-#include "controls/Label.h"
-#include "controls/XPButton.h"
+#include "controls/lists/CheckListBox.h"
+#include "controls/edits/FilenameEdit.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/label/Label.h"
+#include "controls/xp/XPButton.h"
 #include "files/project/ProjectInsert.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"

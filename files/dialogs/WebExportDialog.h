@@ -2,14 +2,14 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "controls/GroupBox.h"
-#include "controls/Label.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/label/Label.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
 #include "files/web/WebPage.h"
-#include "fl/FlatComboBox.h"
-#include "fl/SpinEdit.h"
+#include "controls/flat/FlatComboBox.h"
+#include "controls/flat/SpinEdit.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "controls/XPCheckbox.h"
+#include "controls/xp/XPCheckbox.h"
 
 QWidget* DialogHost::OnDialog(std::string_view control) const {
   const auto dot = control.find('.');

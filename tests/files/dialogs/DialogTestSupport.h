@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/ComboEdit.h"
-#include "controls/CheckListBox.h"
+#include "controls/edits/ComboEdit.h"
+#include "controls/lists/CheckListBox.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/FakeHost.h"
 
