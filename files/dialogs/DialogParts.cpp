@@ -30,6 +30,12 @@ TVcXPButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
   return button;
 }
 
+TVcOfficeColorButton* MakeColorButton(QWidget* parent, const char* name, const QRect& geometry, TColor color) {
+  auto* button = Placed(new TVcOfficeColorButton(parent), name, geometry);
+  button->SetSelectedColor(color);
+  return button;
+}
+
 TVcXPCheckbox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                             bool checked) {
   auto* box = Placed(new TVcXPCheckbox(parent), name, geometry);

@@ -30,12 +30,6 @@ TflFlatFloatSpinEdit* MakeNumber(QWidget* parent, const char* name, const QRect&
   return edit;
 }
 
-TVcOfficeColorButton* MakeColor(QWidget* parent, const char* name, const QRect& geometry, TColor color) {
-  auto* button = Placed(new TVcOfficeColorButton(parent), name, geometry);
-  button->SetSelectedColor(color);
-  return button;
-}
-
 QFont PreviewFont() {
   QFont font;
   font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
@@ -49,13 +43,13 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
                      QWidget* parent)
     : QDialog(parent), state_(state), host_(host), defaults_(defaults) {
   const ImportModAdatok& m = ImportModTabla(mode);
-  SetUpDialog(*this, "f_Import", QString::fromUtf8(m.Caption.data(), m.Caption.size()), {568, 464}, m.HelpContext);
+  SetUpDialog(*this, "f_Import", Utf8(m.Caption), {568, 464}, m.HelpContext);
 
   gb_ImportFajl = MakeGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
-  l_Fajl = MakeLabel(gb_ImportFajl, "l_Fajl", {12, 22}, QString::fromUtf8(m.l_Fajl.data(), m.l_Fajl.size()));
+  l_Fajl = MakeLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
   fe_File = Placed(new TVcFilenameEdit(gb_ImportFajl), "fe_File", {12, 38, 528, 21});
-  fe_File->SetFilter(QString::fromUtf8(m.Filter.data(), m.Filter.size()));
-  fe_File->SetDialogTitle(QString::fromUtf8(m.DialogTitle.data(), m.DialogTitle.size()));
+  fe_File->SetFilter(Utf8(m.Filter));
+  fe_File->SetDialogTitle(Utf8(m.DialogTitle));
   fe_File->SetButtonHint("Open Source File");
   re_Forras = Placed(new QPlainTextEdit(gb_ImportFajl), "re_Forras", {12, 64, 528, 176});
   re_Forras->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -73,11 +67,11 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   se_Nyujtas = MakeNumber(gb_Feldolgozas, "se_Nyujtas", {384, 24, 64, 21}, 0.01, 1.0, 1.0);
   l_X = MakeLabel(gb_Feldolgozas, "l_X", {454, 28}, "X");
   l_CsucsSzin = MakeLabel(gb_Feldolgozas, "l_CsucsSzin", {12, 60}, "Vertex Color:");
-  cb_CsucsSzin = MakeColor(gb_Feldolgozas, "cb_CsucsSzin", {98, 56, 50, 22}, defaults.CsucsSzin);
+  cb_CsucsSzin = MakeColorButton(gb_Feldolgozas, "cb_CsucsSzin", {98, 56, 50, 22}, defaults.CsucsSzin);
   l_ElSzin = MakeLabel(gb_Feldolgozas, "l_ElSzin", {172, 60}, "Edge Color:");
-  cb_ElSzin = MakeColor(gb_Feldolgozas, "cb_ElSzin", {262, 56, 50, 22}, defaults.ElSzin);
+  cb_ElSzin = MakeColorButton(gb_Feldolgozas, "cb_ElSzin", {262, 56, 50, 22}, defaults.ElSzin);
   l_LapSzin = MakeLabel(gb_Feldolgozas, "l_LapSzin", {336, 60}, "Face Color:");
-  cb_LapSzin = MakeColor(gb_Feldolgozas, "cb_LapSzin", {412, 56, 50, 22}, defaults.LapSzin);
+  cb_LapSzin = MakeColorButton(gb_Feldolgozas, "cb_LapSzin", {412, 56, 50, 22}, defaults.LapSzin);
   cb_KoordRendszer = MakeCheckBox(gb_Feldolgozas, "cb_KoordRendszer", {12, 90, 110, 17}, "Show Axes", false);
   cb_Siktores =
       MakeCheckBox(gb_Feldolgozas, "cb_Siktores", {132, 90, 190, 17}, "Check for \"Plane-Breaking\"", true);

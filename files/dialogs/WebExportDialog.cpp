@@ -24,12 +24,6 @@ TflFlatSpinEdit* MakeSize(QWidget* parent, const char* name, const QRect& geomet
   return edit;
 }
 
-TVcOfficeColorButton* MakeColor(QWidget* parent, const char* name, const QRect& geometry, TColor color) {
-  auto* button = Placed(new TVcOfficeColorButton(parent), name, geometry);
-  button->SetSelectedColor(color);
-  return button;
-}
-
 }  // namespace
 
 Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
@@ -48,9 +42,9 @@ Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
   cb_Formatum = MakeList(gb_Beallitas, "cb_Formatum", {120, 80, 182, 21});
   cb_Formatum->addItem("VRML 1.0 (*.wrl)");
   l_BetuSzin = MakeLabel(gb_Beallitas, "l_BetuSzin", {12, 112}, "Font Color:");
-  cb_BetuSzin = MakeColor(gb_Beallitas, "cb_BetuSzin", {120, 108, 60, 22}, clDefault);
+  cb_BetuSzin = MakeColorButton(gb_Beallitas, "cb_BetuSzin", {120, 108, 60, 22}, clDefault);
   l_HatterSzin = MakeLabel(gb_Beallitas, "l_HatterSzin", {12, 140}, "Background Color:");
-  cb_HatterSzin = MakeColor(gb_Beallitas, "cb_HatterSzin", {120, 136, 60, 22}, clWhite);
+  cb_HatterSzin = MakeColorButton(gb_Beallitas, "cb_HatterSzin", {120, 136, 60, 22}, clWhite);
   cb_Keret = MakeCheckBox(gb_Beallitas, "cb_Keret", {12, 166, 120, 17}, "Border", false);
   cb_Keret->setEnabled(false);
   b_Mentes = MakeButton(this, "b_Mentes", {166, 204, 75, 25}, "Save", "Save");
