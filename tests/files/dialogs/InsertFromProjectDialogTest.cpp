@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "files/dialogs/InsertFromProjectDialog.h"
-#include "files/project/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFiles.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/HelpContext.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/dialogs/DialogTestSupport.h"
