@@ -1,5 +1,8 @@
 #include "main/drawing/SceneDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "main/drawing/SceneColors.h"
 #include "main/drawing/SceneFrame.h"
 #include "model/geometry/AxisLengths.h"
@@ -26,7 +29,8 @@ void SceneDrawing::Frame::Draw() {
   Lights();
   if (in_.Csillog) {
     gl_.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, state_.AnyagSpekularis.data());
-    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, static_cast<float>(state_.RagyogasiFaktor));
+    // OpenGL refuses a shininess outside 0..128 (the frame would fail).
+    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, static_cast<float>(std::clamp(state_.RagyogasiFaktor, 0, 128)));
   }
   gl_.ColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   states_.EnableCached(TGLState::stColorMaterial);
@@ -98,7 +102,7 @@ void SceneDrawing::Frame::Axes() {
     gl_.LineStipple(1, 0xCCCC);
     states_.EnableCached(TGLState::stLineStipple);
   }
-  gl_.LineWidth(in_.TengelyVastagsag);
+  LineWidth(in_.TengelyVastagsag);
   const float L = in_.LatoTavolsag;
   const Point ends[6] = {{L, 0, 0}, {-L, 0, 0}, {0, L, 0}, {0, -L, 0}, {0, 0, L}, {0, 0, -L}};
   gl_.Begin(GL_LINES);
@@ -154,7 +158,7 @@ void SceneDrawing::Frame::Smoothing() {
 void SceneDrawing::Frame::DualSphere() {
   const auto c = ::ModelColor(in_.GombSzin);
   gl_.Color4f(c[0], c[1], c[2], 1.0f);
-  gl_.LineWidth(in_.RacsVastagsag);
+  LineWidth(in_.RacsVastagsag);
   states_.CachePolygonMode(GL_FRONT_AND_BACK, GL_LINE);
   const Point& k = in_.GombKozep;
   gl_.Translatef(k[0], k[1], k[2]);
@@ -170,7 +174,7 @@ void SceneDrawing::Frame::DualSphere() {
 void SceneDrawing::Frame::Previews() {
   Alpha(in_.CsucsSimitas);
   if (state_.SegedCsucsMutat) {
-    gl_.PointSize(state_.SegedCsucsMeret);
+    PointSize(state_.SegedCsucsMeret);
     gl_.Begin(GL_POINTS);
     ModelColor(state_.SegedCsucsSzin);
     gl_.Vertex3f(state_.UjCsucs.X, state_.UjCsucs.Y, state_.UjCsucs.Z);
@@ -187,7 +191,7 @@ void SceneDrawing::Frame::Previews() {
     return &akt->Csucsok[static_cast<std::size_t>(number - 1)];
   };
   if (state_.SegedElMutat) {
-    gl_.LineWidth(state_.SegedElVastagsag);
+    LineWidth(state_.SegedElVastagsag);
     gl_.LineStipple(1, 0x0FFF);
     states_.EnableCached(TGLState::stLineStipple);
     ModelColor(state_.SegedElSzin);
@@ -202,7 +206,7 @@ void SceneDrawing::Frame::Previews() {
     states_.DisableCached(TGLState::stLineStipple);
   }
   if (state_.SegedLapMutat) {
-    gl_.LineWidth(state_.SegedLapVastagsag);
+    LineWidth(state_.SegedLapVastagsag);
     gl_.LineStipple(1, 0x0FFF);
     states_.EnableCached(TGLState::stLineStipple);
     ModelColor(state_.SegedLapSzin);
@@ -244,4 +248,14 @@ void SceneDrawing::Frame::Lighting(bool on) {
 void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
   gl_.RasterPos3f(anchor[0] + cimkeEltolas_[0], anchor[1] + cimkeEltolas_[1], anchor[2] + cimkeEltolas_[2]);
   drawing_.font_.OGLSzoveg(text);
+}
+
+// A size OpenGL refuses (not above 0) would fail the frame: the size in
+// force stays.
+void SceneDrawing::Frame::PointSize(float size) {
+  if (size > 0 && std::isfinite(size)) gl_.PointSize(size);
+}
+
+void SceneDrawing::Frame::LineWidth(float width) {
+  if (width > 0 && std::isfinite(width)) gl_.LineWidth(width);
 }

@@ -42,6 +42,8 @@ class SceneDrawing::Frame {
   // the vertex being modified follows UjCsucs.
   Point Corner(int i, const tAlakzat& a, int number) const;
   void ModelColor(TColor c);
+  void PointSize(float size);
+  void LineWidth(float width);
   void Lighting(bool on);
   void Label(const Point& anchor, std::string_view text);
   void NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t cimke, int index);

@@ -84,7 +84,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
   for (std::size_t j = 0; j < a.Csucsok.size(); ++j) {
     const tCsucs& c = a.Csucsok[j];
     if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkCsucs) || FoliaRejtett(a, c.Folia)) continue;
-    gl_.PointSize(a.CsucsMeretAlak);
+    PointSize(a.CsucsMeretAlak);
     gl_.Begin(GL_POINTS);
     ModelColor(a.SzinesCsucsok ? c.Szin : a.AlapCsucsSzin);
     const Point p = Coordinates(c);
@@ -100,7 +100,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
 void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
   const bool labels = a.ElCimkeMutat && !state_.KonstansSzerkesztes;
   const bool akt = i == state_.AktAlakzat;
-  gl_.LineWidth(a.ElVastagsagAlak);
+  LineWidth(a.ElVastagsagAlak);
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
     const tEl& el = a.Elek[j];
     if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || FoliaRejtett(a, el.Folia)) continue;
@@ -156,7 +156,7 @@ void SceneDrawing::Frame::Face(int i, const tAlakzat& a, const tLap& lap) {
     gl_.Vertex3f(p[0], p[1], p[2]);
   };
   if (lap.Onmetszo || lap.Kiemelt || lap.NemSik) {
-    gl_.LineWidth(in_.AlakElVastagsag);
+    LineWidth(in_.AlakElVastagsag);
     Lighting(false);
     gl_.Begin(GL_LINE_LOOP);
     for (std::int32_t number : lap.Csucsok) corner(number);

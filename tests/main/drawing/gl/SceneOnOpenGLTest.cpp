@@ -211,4 +211,21 @@ TEST_F(SceneOnOpenGL, AViewerOfItsOwnDrawsWithTheSameLabelLists) {
   EXPECT_EQ(Lit(*fullScreen.CaptureFrame()), first);
 }
 
+TEST_F(SceneOnOpenGL, SizesAndAShininessOpenGLWouldRefuseLeaveTheFrameWhole) {
+  LabelledSolid({{0, 0, 0}, {1, 0, 0}});
+  tAlakzat& a = state.Alakzatok[0];
+  a.CsucsMeretAlak = 0;
+  a.ElVastagsagAlak = -1;
+  a.ElekMutat = 1;
+  a.Elek = {{1, 2}};
+  a.AlapCsucsSzin = 0x000000FF;
+  state.RagyogasiFaktor = 500;
+  in.Csillog = true;
+  state.DualisNyitva = true;
+  in.RacsVastagsag = 0;
+  in.GombSugar = 1;
+  EXPECT_NO_THROW(buffer.RenderFrame());
+  EXPECT_GT(Lit(*buffer.CaptureFrame()), 0);
+}
+
 }  // namespace
