@@ -11,9 +11,13 @@
 
 namespace {
 
+// A size read from the settings is not trusted with the memory of 224
+// pictures of its square.
+constexpr int kLegnagyobbBetuMeret = 500;
+
 QFont LabelQFont(const LabelFontSpec& spec) {
   QFont font(QString::fromStdString(spec.Face));
-  font.setPixelSize(std::max(spec.Size, 1));
+  font.setPixelSize(std::clamp(spec.Size, 1, kLegnagyobbBetuMeret));
   font.setWeight(spec.Bold ? QFont::Bold : QFont::Normal);
   font.setItalic(spec.Italic);
   font.setStyleStrategy(QFont::NoAntialias);

@@ -46,4 +46,13 @@ TEST(LabelGlyphs, ABiggerOrBolderFontLightsMorePixels) {
   EXPECT_GT(bold, small);
 }
 
+TEST(LabelGlyphs, ASizeFromABrokenSettingIsHeldToAPictureThatFitsInMemory) {
+  for (int size : {0, -5, 1'000'000}) {
+    const std::vector<LabelGlyph> glyphs = RasterizeLabelGlyphs(Spec(size));
+    ASSERT_EQ(glyphs.size(), 224u);
+    EXPECT_GE(Glyph(glyphs, 'W').Height, 1);
+    EXPECT_LT(Glyph(glyphs, 'W').Height, 1000) << size;
+  }
+}
+
 }  // namespace
