@@ -88,14 +88,15 @@ class DrawingInViewers : public ::testing::Test {
     viewer.repaint();
   }
 
-  static int Lit(const TGLBitmap32& image) {
-    int lit = 0;
+  // Pixels of the white label text.
+  static int White(const TGLBitmap32& image) {
+    int white = 0;
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x) {
         const TGLPixel32 p = image.RowPointer(y)[x];
-        lit += p.r + p.g + p.b > 0;
+        white += p.r == 255 && p.g == 255 && p.b == 255;
       }
-    return lit;
+    return white;
   }
 
   std::vector<std::string> errors;
@@ -135,7 +136,7 @@ TEST_F(DrawingInViewers, FullScreenShowsTheLabelsWithTheSharedListsAndEscLeavesI
   EXPECT_EQ(fullScreen.Camera(), orbit);
   EXPECT_EQ(fullScreen.Width(), 1280);
   fullScreen.Buffer().RenderFrame();
-  EXPECT_GT(Lit(*fullScreen.Buffer().CaptureFrame()), 40);  // the point and the label
+  EXPECT_GT(White(*fullScreen.Buffer().CaptureFrame()), 20);
   EXPECT_EQ(drawing.Betukeszlet().BetuListaAlap(), lists);  // not built again
 
   QTest::keyClick(fullScreen.Handle(), Qt::Key_Escape);
