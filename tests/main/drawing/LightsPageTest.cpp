@@ -101,8 +101,8 @@ TEST_F(LightsPageTest, ColoursAreStoredTimes0039215AndShownBackRoundedHalfToEven
 TEST_F(LightsPageTest, HintsAreWrittenOnlyWhileTheStatusBarIsNotTinted) {
   FenyPozicioBelepes(host, 1);
   FenyIntenzitasBelepes(host, 2);
-  EXPECT_THAT(host.Trace, ::testing::ElementsAre("SetText sb_Info.1=Specify Position of the 1st Lightsource!",
-                                                 "SetText sb_Info.1=Specify Light Intensity of the 2nd Lightsource!"));
+  EXPECT_THAT(host.Trace, ::testing::ElementsAre("SetStatusText Specify Position of the 1st Lightsource!",
+                                                 "SetStatusText Specify Light Intensity of the 2nd Lightsource!"));
   host.Trace.clear();
   host.ControlNamed("sb_Info").Color = 0x009696FF;
   FenyPozicioBelepes(host, 2);
