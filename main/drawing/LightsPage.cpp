@@ -67,7 +67,8 @@ void KameraFenyKattintas(ProjectState& state, Host& host, int feny) {
 void FenySzinValtozas(ProjectState& state, Host& host, int feny) {
   const TColor c = host.Color(Name("cb_Feny", feny, "SzortFeny"));
   tFeny& f = Light(state, feny);
-  for (int i = 0; i < 3; ++i) f.Szin[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
+  for (int i = 0; i < 3; ++i)
+    f.Szin[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
   Changed(state, host);
 }
 

@@ -12,8 +12,7 @@ void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRe
   Frame(*this, state, in, rci).Draw();
 }
 
-SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in,
-                           TRenderContextInfo& rci)
+SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci)
     : drawing_(drawing), state_(state), in_(in), states_(*rci.GLStates), gl_(GL()) {
   for (std::size_t k = 0; k < 3; ++k) cimkeEltolas_[k] = 0.02f * in.CimkeKamera[k];
 }
@@ -183,9 +182,8 @@ void SceneDrawing::Frame::Previews() {
   if (in_.CsucsSimitas) Alpha(false);
   Alpha(in_.ElSimitas);
   // Vertex numbers into the current solid; one past its list is left out.
-  const tAlakzat* akt = state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size())
-                            ? &state_.Akt()
-                            : nullptr;
+  const tAlakzat* akt =
+      state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size()) ? &state_.Akt() : nullptr;
   const auto vertex = [&](std::int32_t number) -> const tCsucs* {
     if (!akt || number < 1 || number > static_cast<std::int32_t>(akt->Csucsok.size())) return nullptr;
     return &akt->Csucsok[static_cast<std::size_t>(number - 1)];

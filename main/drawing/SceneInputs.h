@@ -35,11 +35,11 @@ struct SceneInputs {
   bool KameraFeny1 = false, KameraFeny2 = false;  // the light follows the camera
   bool Csillog = false;
   bool CsakAktivLathato = false;
-  std::string KonstansBetu;   // cb_Konstans
+  std::string KonstansBetu;      // cb_Konstans
   bool KonstansErtekJo = false;  // fe_KonstansErtek holds a number
   float KonstansErtek = 0;
-  TColor AlakCsucsSzin = 0;   // cb_AlakCsucsSzin
-  float AlakElVastagsag = 2;  // se_AlakElVastagsag
+  TColor AlakCsucsSzin = 0;                // cb_AlakCsucsSzin
+  float AlakElVastagsag = 2;               // se_AlakElVastagsag
   float Feny1Int = 0.5f, Feny2Int = 0.5f;  // se_Feny1Int, se_Feny2Int
 
   // Dual dialog, while it is open.

@@ -42,8 +42,8 @@ SceneDrawing::Frame::Point SceneDrawing::Frame::Corner(int i, const tAlakzat& a,
   return Coordinates(a.Csucsok[static_cast<std::size_t>(number - 1)]);
 }
 
-void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std::string>& labels,
-                                      std::int32_t cimke, int index) {
+void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t cimke,
+                                      int index) {
   if (cimke < 1) {
     Label(anchor, std::to_string(index + 1));
   } else if (cimke <= static_cast<std::int32_t>(labels.size())) {

@@ -10,12 +10,12 @@ struct LepeskozElem {
   double Lepes;
 };
 inline constexpr std::array<LepeskozElem, 7> kLepeskozElemek = {{{"mi_Lepeskoz1", "1", 1},
-                                                                  {"mi_Lepeskoz05", "0.5", 0.5},
-                                                                  {"mi_Lepeskoz02", "0.2", 0.2},
-                                                                  {"mi_Lepeskoz01", "0.1", 0.1},
-                                                                  {"mi_Lepeskoz005", "0.05", 0.05},
-                                                                  {"mi_Lepeskoz002", "0.02", 0.02},
-                                                                  {"mi_Lepeskoz001", "0.01", 0.01}}};
+                                                                 {"mi_Lepeskoz05", "0.5", 0.5},
+                                                                 {"mi_Lepeskoz02", "0.2", 0.2},
+                                                                 {"mi_Lepeskoz01", "0.1", 0.1},
+                                                                 {"mi_Lepeskoz005", "0.05", 0.05},
+                                                                 {"mi_Lepeskoz002", "0.02", 0.02},
+                                                                 {"mi_Lepeskoz001", "0.01", 0.01}}};
 
 // pm_LepeskozPopup: whether the item is ticked for an editor whose step is
 // `lepes`: its caption equals the step in general format with 3

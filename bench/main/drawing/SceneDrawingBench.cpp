@@ -1,6 +1,6 @@
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <vector>

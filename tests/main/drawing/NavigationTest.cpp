@@ -73,9 +73,12 @@ TEST_F(NavigationTest, ARightDragZoomsByOneAndAHalfToThePowerOfTheDragTimesTheSp
   };
   const double closer = std::pow(1.5, -0.5), farther = std::pow(1.5, 0.5);
   const Case cases[] = {
-      {"200 up", false, 0, 200, closer},        {"200 down", false, 0, -200, farther},
-      {"20 up with Shift", false, ssShift, 20, closer}, {"2000 up with Ctrl", false, ssCtrl, 2000, closer},
-      {"full screen 100 up", true, 0, 100, closer},     {"full screen 1000 down with Ctrl", true, ssCtrl, -1000, farther},
+      {"200 up", false, 0, 200, closer},
+      {"200 down", false, 0, -200, farther},
+      {"20 up with Shift", false, ssShift, 20, closer},
+      {"2000 up with Ctrl", false, ssCtrl, 2000, closer},
+      {"full screen 100 up", true, 0, 100, closer},
+      {"full screen 1000 down with Ctrl", true, ssCtrl, -1000, farther},
       {"full screen 20 up with Shift", true, ssShift, 20, closer},
   };
   for (const Case& c : cases) {
@@ -115,7 +118,8 @@ TEST_F(NavigationTest, LeftDragsOrbitLookAroundAndSlideWithTheirOwnDirectionsAnd
   Drag(mbLeft, ssShift, 0, 0, 10, -4);
   reference.SwingAroundUp(10 * 5.0f / 5);
   reference.TiltAroundSide(4 * 5.0f / 5);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(szabad->Direction().AsVector()[k], reference.Direction().AsVector()[k], 1e-5);
+  for (std::size_t k = 0; k < 3; ++k)
+    EXPECT_NEAR(szabad->Direction().AsVector()[k], reference.Direction().AsVector()[k], 1e-5);
 
   nav.KameraModValtas(2);
   Drag(mbLeft, 0, 0, 0, 50, 25);

@@ -130,9 +130,9 @@ TEST_F(DrawingTest, AxesReachTheDepthOfViewDashedWith0xCCCCAndPreviewsWith0x0FFF
   state.SegedLapMutat = true;
   state.UjLapCsucsok = {1, 2, 9};  // 9 is past the vertex list
   const auto& calls = Frame();
-  EXPECT_THAT(ArgsOf(calls, "glLineStipple"), ElementsAre(std::vector<double>{1, 0xCCCC},
-                                                          std::vector<double>{1, 0x0FFF},
-                                                          std::vector<double>{1, 0x0FFF}));
+  EXPECT_THAT(
+      ArgsOf(calls, "glLineStipple"),
+      ElementsAre(std::vector<double>{1, 0xCCCC}, std::vector<double>{1, 0x0FFF}, std::vector<double>{1, 0x0FFF}));
   const auto vertices = ArgsOf(calls, "glVertex3f");
   EXPECT_EQ(vertices[1], Xyz(250, 0, 0));
   EXPECT_EQ(vertices[11], Xyz(0, 0, -250));
@@ -157,9 +157,8 @@ TEST_F(DrawingTest, TheVertexBeingModifiedIsLeftOutAndItsEdgesAndFacesFollowTheE
   // Current solid: points 1 and 3, edges 1-2, 2-3, 3-1 with 2 live, the
   // face 1, 2, 3 with 2 live; the second solid is drawn as stored.
   const std::vector<std::vector<double>> current(vertices.begin(), vertices.begin() + 11);
-  EXPECT_THAT(current, ElementsAre(Xyz(1, 0, 0), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(9, 8, 7),
-                                   Xyz(0, 0, 1), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(1, 0, 0), Xyz(9, 8, 7),
-                                   Xyz(0, 0, 1)));
+  EXPECT_THAT(current, ElementsAre(Xyz(1, 0, 0), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(9, 8, 7), Xyz(0, 0, 1),
+                                   Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(0, 0, 1)));
   EXPECT_EQ(vertices.size(), 11u + 12u);
   EXPECT_EQ(vertices[12], Xyz(0, 1, 0));
 }
@@ -194,7 +193,10 @@ TEST_F(DrawingTest, ATypedConstantMovesEveryBoundCoordinateAndHidesTheLabels) {
 TEST_F(DrawingTest, LabelsSitOffsetTowardsTheCameraInTheirColoursAndNumbersPastTheListsAreSkipped) {
   tAlakzat a = TriangleSolid();
   a.CsucsCimkeMutat = a.ElCimkeMutat = a.LapCimkeMutat = 1;
-  a.CsucsCimkek = {"A\x01" "b", "\xC5\x91"};  // a control byte; U+0151 is 0xF5 in Windows-1250
+  a.CsucsCimkek = {
+      "A\x01"
+      "b",
+      "\xC5\x91"};  // a control byte; U+0151 is 0xF5 in Windows-1250
   a.Csucsok[0].Cimke = 1;
   a.Csucsok[1].Cimke = 2;
   a.Csucsok[2].Cimke = 3;  // past the list
@@ -314,8 +316,8 @@ TEST_F(DrawingTest, TheDualSphereIsAWireOfFiftyByFiftyItsQuadricFreed) {
   EXPECT_THAT(ArgsOf(calls, "gluSphere"), ElementsAre(::testing::ElementsAre(::testing::_, 2, 50, 50)));
   EXPECT_EQ(gl.LiveQuadrics, 0);
   EXPECT_THAT(ArgsOf(calls, "glTranslatef"), ElementsAre(Xyz(1, 2, 3), Xyz(-1, -2, -3)));
-  EXPECT_THAT(ArgsOf(calls, "glPolygonMode"),
-              ElementsAre(std::vector<double>{GL_FRONT_AND_BACK, GL_LINE}, std::vector<double>{GL_FRONT_AND_BACK, GL_FILL}));
+  EXPECT_THAT(ArgsOf(calls, "glPolygonMode"), ElementsAre(std::vector<double>{GL_FRONT_AND_BACK, GL_LINE},
+                                                          std::vector<double>{GL_FRONT_AND_BACK, GL_FILL}));
   EXPECT_THAT(ArgsOf(calls, "glLineWidth"), ElementsAre(std::vector<double>{1.5}));
   const auto colour = ArgsOf(calls, "glColor4f");
   ASSERT_EQ(colour.size(), 1u);

@@ -1,8 +1,7 @@
 #include <GL/glu.h>
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -144,7 +143,8 @@ TEST_F(SceneOnOpenGL, ARedVertexAtTheOriginLandsAtItsProjectedPixelOnBlack) {
   const FrameImage frame = CaptureFrame(buffer);
   ASSERT_EQ(frame.Width, 240);
   ASSERT_EQ(frame.Height, kHeight);
-  const std::size_t index = static_cast<std::size_t>(kHeight - 1 - static_cast<int>(at[1])) * 240 + static_cast<int>(at[0]);
+  const std::size_t index =
+      static_cast<std::size_t>(kHeight - 1 - static_cast<int>(at[1])) * 240 + static_cast<int>(at[0]);
   EXPECT_EQ(frame.Pixels[index] & 0xFFFFFF, 0xFF0000u);
 }
 
