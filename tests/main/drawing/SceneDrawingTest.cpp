@@ -148,6 +148,30 @@ TEST_F(DrawingTest, AxesReachTheDepthOfViewDashedWith0xCCCCAndPreviewsWith0x0FFF
   EXPECT_FALSE(states.IsEnabled(TGLState::stLineStipple));
 }
 
+TEST_F(DrawingTest, TheEnteredVertexIsAPointOfTheGuideSizeSmoothedOnlyWhilePointsAre) {
+  Solids({});
+  state.SegedCsucsMutat = true;
+  state.SegedCsucsMeret = 9;
+  state.SegedCsucsSzin = 0x0000FF00;
+  state.UjCsucs.X = 1, state.UjCsucs.Y = 2, state.UjCsucs.Z = 3;
+  state.SegedElMutat = true;
+  in.CsucsSimitas = true;
+  std::vector<std::string> sequence;
+  for (const TGLCall& call : Frame()) {
+    if ((call.Name == "glEnable" || call.Name == "glDisable") &&
+        (call.Args[0] == GL_ALPHA_TEST || call.Args[0] == GL_BLEND))
+      sequence.push_back(call.Name + (call.Args[0] == GL_BLEND ? " blend" : " alpha"));
+    if (call.Name == "glBegin") sequence.push_back(call.Args[0] == GL_POINTS ? "point" : "line");
+  }
+  // On for the smoothing set-up and the point; off for the line preview.
+  EXPECT_THAT(sequence, ElementsAre("glEnable alpha", "glEnable blend", "point", "glDisable alpha", "glDisable blend",
+                                    "line"));
+  const auto& calls = gl.Log();
+  EXPECT_THAT(ArgsOf(calls, "glPointSize"), ElementsAre(std::vector<double>{9}));
+  EXPECT_THAT(ArgsOf(calls, "glVertex3f"), ElementsAre(Xyz(1, 2, 3)));  // no edge: no vertices given
+  EXPECT_EQ(ArgsOf(calls, "glColor3f").front(), Xyz(0, 1.0199999809265137, 0));
+}
+
 TEST_F(DrawingTest, TheVertexBeingModifiedIsLeftOutAndItsEdgesAndFacesFollowTheEditedCoordinates) {
   Solids({TriangleSolid(), TriangleSolid()});
   state.SzerkCsucs = 2;
