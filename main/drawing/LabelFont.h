@@ -12,9 +12,12 @@ class LabelFont {
  public:
   // The first of the 224 lists; 0 while none are built.
   GLuint BetuListaAlap() const { return betuListaAlap_; }
+  // The lists exist in the current context's list space: a viewer that got
+  // a new context (and list space) has lost them.
+  bool Megvan() const;
 
-  // Deletes the lists built before and builds one list per glyph (the 224 of
-  // RasterizeLabelGlyphs).
+  // Deletes the lists built before, while they exist, and builds one list
+  // per glyph (the 224 of RasterizeLabelGlyphs).
   void OGLBetukeszlet(const std::vector<LabelGlyph>& glyphs);
   // Draws UTF-8 text at the current raster position in the current colour,
   // one list per Windows-1250 byte. Bytes below 32 have no list of their own

@@ -23,7 +23,8 @@ class SceneDrawing {
   // DOpenGL's render event, with the viewer's camera transform on the
   // model-view matrix. Capabilities the engine caches are switched through
   // rci.GLStates. Writes BetukeszletKesz, FenyPozFrissites and the ambient
-  // colour's alpha.
+  // colour's alpha. The label font is built when BetukeszletKesz is clear,
+  // and again when the viewer's context has lost its lists.
   void DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci);
 
   LabelFont& Betukeszlet() { return font_; }

@@ -367,6 +367,13 @@ TEST_F(DrawingTest, TheLabelFontIsBuiltOnceIntoNewListsAfterTheOldOnesAreDeleted
   EXPECT_EQ(gl.Lists.size(), 2 * 224u);  // the fresh drawing's and the rebuilt ones
   EXPECT_FALSE(gl.Lists.count(first));
   EXPECT_TRUE(ArgsOf(Frame(), "glGenLists").empty());
+
+  // A new context without the lists: built again, nothing deleted there.
+  const GLuint lost = drawing.Betukeszlet().BetuListaAlap();
+  for (GLuint list = lost; list < lost + 224; ++list) gl.Lists.erase(list);
+  const auto& again = Frame();
+  EXPECT_TRUE(ArgsOf(again, "glDeleteLists").empty());
+  EXPECT_THAT(ArgsOf(again, "glGenLists"), ElementsAre(std::vector<double>{224}));
 }
 
 TEST_F(DrawingTest, TheCapabilitiesTheEngineCachesAreSwitchedThroughItsCache) {
