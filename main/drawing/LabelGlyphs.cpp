@@ -14,11 +14,11 @@ namespace {
 // pictures of its square.
 constexpr int kLegnagyobbBetuMeret = 500;
 
-QFont LabelQFont(const LabelFontSpec& spec) {
-  QFont font(QString::fromStdString(spec.Face));
-  font.setPixelSize(std::clamp(spec.Size, 1, kLegnagyobbBetuMeret));
-  font.setWeight(spec.Bold ? QFont::Bold : QFont::Normal);
-  font.setItalic(spec.Italic);
+QFont LabelQFont(const LabelFontChoice& choice) {
+  QFont font(QString::fromStdString(choice.Face));
+  font.setPixelSize(std::clamp(choice.Size, 1, kLegnagyobbBetuMeret));
+  font.setWeight(choice.Bold ? QFont::Bold : QFont::Normal);
+  font.setItalic(choice.Italic);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
@@ -61,8 +61,8 @@ LabelGlyph Rasterize(const QFont& font, const QFontMetrics& metrics, const QStri
 
 }  // namespace
 
-std::vector<LabelGlyph> RasterizeLabelGlyphs(const LabelFontSpec& spec) {
-  const QFont font = LabelQFont(spec);
+std::vector<LabelGlyph> RasterizeLabelGlyphs(const LabelFontChoice& choice) {
+  const QFont font = LabelQFont(choice);
   const QFontMetrics metrics(font);
   std::vector<LabelGlyph> glyphs;
   glyphs.reserve(kBetuListaSzam);

@@ -24,4 +24,4 @@ struct LabelGlyph {
 // The 224 characters in the font: the face name, the size in pixels, weight
 // 700 or 400, italic; drawn without antialiasing and cut at half intensity,
 // as the bitmap lists hold one bit per pixel. Needs the GUI application.
-std::vector<LabelGlyph> RasterizeLabelGlyphs(const LabelFontSpec& spec);
+std::vector<LabelGlyph> RasterizeLabelGlyphs(const LabelFontChoice& choice);

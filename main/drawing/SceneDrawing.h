@@ -17,7 +17,7 @@ class TGLStateCache;
 // draw through it and share its label font.
 class SceneDrawing {
  public:
-  using GlyphSource = std::function<std::vector<LabelGlyph>(const LabelFontSpec&)>;
+  using GlyphSource = std::function<std::vector<LabelGlyph>(const LabelFontChoice&)>;
   explicit SceneDrawing(GlyphSource glyphs = RasterizeLabelGlyphs) : glyphs_(std::move(glyphs)) {}
 
   // DOpenGL's render event, with the viewer's camera transform on the

@@ -8,12 +8,12 @@ class TGLCamera;
 struct DualisAllapot;
 
 // The label font as the Options dialog sets it.
-struct LabelFontSpec {
+struct LabelFontChoice {
   std::string Face;  // se_CsucsSzamBetu
   int Size = 16;     // se_CsucsSzamMeret, in pixels
   bool Bold = false;
   bool Italic = false;
-  bool operator==(const LabelFontSpec&) const = default;
+  bool operator==(const LabelFontChoice&) const = default;
 };
 
 // Everything a frame reads besides the project: the Options dialog's
@@ -27,7 +27,7 @@ struct SceneInputs {
   float TengelyVastagsag = 1;             // se_TengelyVastagsag
   bool ShowKoordBetu = false;
   bool CsucsSimitas = false, ElSimitas = false;
-  LabelFontSpec Betu;
+  LabelFontChoice Betu;
   TColor CsucsSzamSzin = 0, ElSzamSzin = 0, LapSzamSzin = 0;
   bool UseCsucsSzin = false, UseElSzin = false, UseLapSzin = false;
 

@@ -13,14 +13,14 @@ int LitPixels(const LabelGlyph& glyph) {
                          [](int sum, std::uint8_t byte) { return sum + std::popcount(byte); });
 }
 
-LabelFontSpec Spec(int size, bool bold = false) { return {TestFont().family().toStdString(), size, bold, false}; }
+LabelFontChoice Choice(int size, bool bold = false) { return {TestFont().family().toStdString(), size, bold, false}; }
 
 const LabelGlyph& Glyph(const std::vector<LabelGlyph>& glyphs, unsigned char code) {
   return glyphs.at(code - kElsoBetuKod);
 }
 
 TEST(LabelGlyphs, TheCodes32To255OfWindows1250BecomeOneBitPicturesOnTheBaseLine) {
-  const std::vector<LabelGlyph> glyphs = RasterizeLabelGlyphs(Spec(16));
+  const std::vector<LabelGlyph> glyphs = RasterizeLabelGlyphs(Choice(16));
   ASSERT_EQ(glyphs.size(), 224u);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const LabelGlyph& g = glyphs[i];
@@ -39,16 +39,16 @@ TEST(LabelGlyphs, TheCodes32To255OfWindows1250BecomeOneBitPicturesOnTheBaseLine)
 }
 
 TEST(LabelGlyphs, ABiggerOrBolderFontLightsMorePixels) {
-  const int small = LitPixels(Glyph(RasterizeLabelGlyphs(Spec(12)), '8'));
-  const int big = LitPixels(Glyph(RasterizeLabelGlyphs(Spec(24)), '8'));
-  const int bold = LitPixels(Glyph(RasterizeLabelGlyphs(Spec(12, true)), '8'));
+  const int small = LitPixels(Glyph(RasterizeLabelGlyphs(Choice(12)), '8'));
+  const int big = LitPixels(Glyph(RasterizeLabelGlyphs(Choice(24)), '8'));
+  const int bold = LitPixels(Glyph(RasterizeLabelGlyphs(Choice(12, true)), '8'));
   EXPECT_GT(big, small * 2);
   EXPECT_GT(bold, small);
 }
 
 TEST(LabelGlyphs, ASizeFromABrokenSettingIsHeldToAPictureThatFitsInMemory) {
   for (int size : {0, -5, 1'000'000}) {
-    const std::vector<LabelGlyph> glyphs = RasterizeLabelGlyphs(Spec(size));
+    const std::vector<LabelGlyph> glyphs = RasterizeLabelGlyphs(Choice(size));
     ASSERT_EQ(glyphs.size(), 224u);
     EXPECT_GE(Glyph(glyphs, 'W').Height, 1);
     EXPECT_LT(Glyph(glyphs, 'W').Height, 1000) << size;

@@ -34,7 +34,7 @@ TEST(SceneInputs, ControlsAreReadByNameAndAHalfTypedNumberKeepsItsLastGoodValue)
   EXPECT_EQ(in.TengelySzinek[3], 0x123456u);
   EXPECT_TRUE(in.SzaggatottTengely);
   EXPECT_EQ(in.TengelyVastagsag, 2.5f);
-  EXPECT_EQ(in.Betu, (LabelFontSpec{"DejaVu Sans", 20, true, false}));
+  EXPECT_EQ(in.Betu, (LabelFontChoice{"DejaVu Sans", 20, true, false}));
   EXPECT_TRUE(in.KameraFeny2);
   EXPECT_EQ(in.KonstansBetu, "B");
   EXPECT_TRUE(in.KonstansErtekJo);
