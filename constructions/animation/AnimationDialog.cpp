@@ -39,21 +39,21 @@ QImage Nyil(const QWidget& w, QStyle::StandardPixmap nyil) { return w.style()->s
 
 Tf_Animacio::Tf_Animacio(ProjectState& state, Host& host, RegistryStore& registry, QMenu* stepMenu,
                          QWidget* parent)
-    : ConstructionDialog(parent, "f_Animacio", "Animations", QSize(484, 448), kHelpContext, false),
+    : ConstructionDialog(parent, "f_Animacio", "Animations", QSize(504, 448), kHelpContext, false),
       state_(state),
       host_(host),
       registry_(registry) {
   Caption(this, QRect(8, 12, 44, 16), "Solid:");
   cb_AlakzatLista = new TflFlatComboBox(this);
   cb_AlakzatLista->setObjectName("cb_AlakzatLista");
-  cb_AlakzatLista->setGeometry(56, 8, 390, 22);
+  cb_AlakzatLista->setGeometry(56, 8, 410, 22);
   cb_AlakzatLista->SetStyle(csDropDownList);
   BuildGrid();
   BuildStepEditors(stepMenu);
 
   Caption(this, QRect(8, 398, 170, 16), "Time Interval of Steps (ms):");
   se_LepesIntervall = SpinEdit(this, "se_LepesIntervall", QRect(180, 394, 80, 22), 1, 10000, 1);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(401, 392, 75, 25), "OK", "Apply and Close Window");
+  b_Bezaras = Button(this, "b_Bezaras", QRect(421, 392, 75, 25), "OK", "Apply and Close Window");
   sb_AnimInfo = AddStatusBar("sb_AnimInfo");
 
   SetStatusText(cb_AlakzatLista, "Select Source Solid!");
@@ -73,7 +73,7 @@ Tf_Animacio::Tf_Animacio(ProjectState& state, Host& host, RegistryStore& registr
 void Tf_Animacio::BuildGrid() {
   sg_Animaciok = new TGridView(this);
   sg_Animaciok->setObjectName("sg_Animaciok");
-  sg_Animaciok->setGeometry(8, 38, 438, 176);
+  sg_Animaciok->setGeometry(8, 38, 458, 176);
   // Whole rows, several at a time (they move together); a sorted grid
   // would make Modify and Delete act on other steps.
   sg_Animaciok->SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow | goMultiSelect);
@@ -84,52 +84,53 @@ void Tf_Animacio::BuildGrid() {
     else
       oszlop = std::make_unique<TTextualColumn>();
     oszlop->SetOptions(oszlop->Options() & ~coCanSort);
+    oszlop->SetColor(clWindow);
     oszlop->Header().SetCaption(kOszlopok[i]);
     oszlop->SetWidth(kAlapSzelessegek[i]);
     sg_Animaciok->Columns().Add(std::move(oszlop));
   }
-  tb_AnimFel = Button(this, "tb_AnimFel", QRect(452, 38, 24, 24), "", "Move Animation Up");
+  tb_AnimFel = Button(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
   tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
-  tb_AnimLe = Button(this, "tb_AnimLe", QRect(452, 66, 24, 24), "", "Move Animation Down");
+  tb_AnimLe = Button(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
   tb_AnimLe->SetGlyph(Nyil(*this, QStyle::SP_ArrowDown));
 }
 
 void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
-  Caption(this, QRect(8, 226, 100, 16), "Transformation:");
+  Caption(this, QRect(8, 226, 116, 16), "Transformation:");
   cb_Transzformacio = new TflFlatComboBox(this);
   cb_Transzformacio->setObjectName("cb_Transzformacio");
-  cb_Transzformacio->setGeometry(112, 222, 170, 22);
+  cb_Transzformacio->setGeometry(130, 222, 170, 22);
   cb_Transzformacio->SetStyle(csDropDownList);
   for (const char* tipus : {"Translate along X Axis", "Translate along Y Axis", "Translate along Z Axis",
                             "Rotate around X Axis", "Rotate around Y Axis", "Rotate around Z Axis"})
     cb_Transzformacio->addItem(tipus);
 
-  Caption(this, QRect(294, 226, 50, 16), "Motion:");
+  Caption(this, QRect(314, 226, 50, 16), "Motion:");
   cb_Mozgas = new TflFlatComboBox(this);
   cb_Mozgas->setObjectName("cb_Mozgas");
-  cb_Mozgas->setGeometry(346, 222, 130, 22);
+  cb_Mozgas->setGeometry(366, 222, 130, 22);
   cb_Mozgas->SetStyle(csDropDownList);
   for (const char* mozgas : {"Back and Forth", "Continuous"}) cb_Mozgas->addItem(mozgas);
 
-  Caption(this, QRect(8, 256, 104, 16), "Movement Intervals:");
-  Caption(this, QRect(112, 256, 8, 16), "[");
-  se_KezdoErtek = FloatSpinEdit(this, "se_KezdoErtek", QRect(122, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
+  Caption(this, QRect(8, 256, 116, 16), "Movement Intervals:");
+  Caption(this, QRect(128, 256, 8, 16), "[");
+  se_KezdoErtek = FloatSpinEdit(this, "se_KezdoErtek", QRect(138, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
                                 stepMenu);
-  Caption(this, QRect(230, 256, 8, 16), ";");
-  se_VegErtek = FloatSpinEdit(this, "se_VegErtek", QRect(240, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
+  Caption(this, QRect(246, 256, 8, 16), ";");
+  se_VegErtek = FloatSpinEdit(this, "se_VegErtek", QRect(256, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
                               stepMenu);
-  Caption(this, QRect(348, 256, 8, 16), "]");
+  Caption(this, QRect(364, 256, 8, 16), "]");
 
-  Caption(this, QRect(8, 286, 104, 16), "Increment:");
-  se_LepesKoz = FloatSpinEdit(this, "se_LepesKoz", QRect(122, 282, 104, 22), 0, 1000, 2, 0.1, 0, stepMenu);
+  Caption(this, QRect(8, 286, 116, 16), "Increment:");
+  se_LepesKoz = FloatSpinEdit(this, "se_LepesKoz", QRect(138, 282, 104, 22), 0, 1000, 2, 0.1, 0, stepMenu);
 
-  Caption(this, QRect(8, 316, 104, 16), "Pause Before:");
-  se_SzunetElotte = SpinEdit(this, "se_SzunetElotte", QRect(122, 312, 80, 22), 0, 10000, 0);
-  Caption(this, QRect(240, 316, 80, 16), "Pause After:");
-  se_SzunetUtana = SpinEdit(this, "se_SzunetUtana", QRect(322, 312, 80, 22), 0, 10000, 0);
+  Caption(this, QRect(8, 316, 116, 16), "Pause Before:");
+  se_SzunetElotte = SpinEdit(this, "se_SzunetElotte", QRect(138, 312, 104, 22), 0, 10000, 0);
+  Caption(this, QRect(274, 316, 80, 16), "Pause After:");
+  se_SzunetUtana = SpinEdit(this, "se_SzunetUtana", QRect(356, 312, 104, 22), 0, 10000, 0);
 
-  b_MozgasRogzites = Button(this, "b_MozgasRogzites", QRect(320, 346, 75, 25), "Add", "");
-  b_Megsem = Button(this, "b_Megsem", QRect(401, 346, 75, 25), "Cancel", "");
+  b_MozgasRogzites = Button(this, "b_MozgasRogzites", QRect(340, 346, 75, 25), "Add", "");
+  b_Megsem = Button(this, "b_Megsem", QRect(421, 346, 75, 25), "Cancel", "");
 }
 
 void Tf_Animacio::BindHandlers() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "constructions/animation/AnimationDialog.h"
+#include "platform/QtColors.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
@@ -167,6 +168,18 @@ TEST_F(AnimationDialog, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(dialog->b_Bezaras->Hint(), "Apply and Close Window");
   EXPECT_EQ(dialog->tb_AnimFel->Hint(), "Move Animation Up");
   EXPECT_EQ(dialog->tb_AnimLe->Hint(), "Move Animation Down");
+}
+
+TEST_F(AnimationDialog, RowsArePaintedInTheWindowColour) {
+  Open(2);
+  Grid().setFocus();
+  Grid().SetCurrentRow(0);
+  const QImage picture = Grid().viewport()->grab().toImage();
+  // Right of the short texts of an unselected step row and of the new row.
+  for (int row : {2, 4}) {
+    const TPoint p = grid_input::Inside(Grid(), 3, row);
+    EXPECT_EQ(QColor(picture.pixel(p.X, p.Y)), ToQColor(clWindow)) << row;
+  }
 }
 
 TEST_F(AnimationDialog, RowValuesWithTheLocaleSeparator) {
