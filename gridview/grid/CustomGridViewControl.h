@@ -387,6 +387,9 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
     int RowHeight = 0;
   };
 
+  // MoveToPrevColumn (step -1) and MoveToNextColumn (step 1).
+  void MoveToVisibleColumn(int step);
+
   void PaintReport(Canvas& canvas);
   void PaintRows(Canvas& canvas);
   void PaintHeaders(Canvas& canvas);
