@@ -87,7 +87,7 @@ void TGLTexture::Apply(TRenderContextInfo& rci) {
     if (target == GL_TEXTURE_CUBE_MAP_ARB && IsCubeMapMode(mappingMode_))
       states.LoadTextureMatrix(CubeMapTextureMatrix(mappingMode_));
   }
-  ApplyEnvironment();
+  ApplyEnvironment(states, 0);
   TexCoordDispatch().UseStandardMode();
 }
 
@@ -126,7 +126,7 @@ void TGLTexture::ApplyOnUnit(TRenderContextInfo& rci, int unit) {
       gl.MatrixMode(GL_MODELVIEW);
     }
   }
-  ApplyEnvironment();
+  ApplyEnvironment(*rci.GLStates, unit);
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
 }
 
@@ -149,10 +149,8 @@ void TGLTexture::UnApplyOnUnit(TRenderContextInfo& rci, int unit) {
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
 }
 
-void TGLTexture::ApplyEnvironment() {
-  TGLCalls& gl = GL();
-  gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, TextureEnvMode(textureMode_));
-  gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, envColor_->ComponentsAddress());
+void TGLTexture::ApplyEnvironment(TGLStateCache& states, int unit) {
+  states.TextureEnvironmentCached(unit, TextureEnvMode(textureMode_), envColor_->Color());
   ApplyMappingMode();
 }
 

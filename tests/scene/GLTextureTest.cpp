@@ -461,6 +461,25 @@ TEST_F(TextureTest, TheModeAndColourGoToTheTextureEnvironment) {
   EXPECT_EQ(TexCoordDispatch().Mode(), TGLTexCoordMode::tcmStandard);
 }
 
+// A frame's second texture in the same mode and colour sends no environment.
+TEST_F(TextureTest, TheEnvironmentIsSentOnlyWhenItChanges) {
+  TGLTexture first(nullptr), second(nullptr);
+  ShowPicture(first, TwoRows());
+  ShowPicture(second, TwoRows());
+  first.Apply(rci);
+  first.UnApply(rci);
+  gl.ClearLog();
+  second.Apply(rci);
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvi").empty());
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvfv").empty());
+  second.UnApply(rci);
+  second.SetTextureMode(TGLTextureMode::tmBlend);
+  second.Apply(rci);
+  EXPECT_EQ(gl.CallsNamed("glTexEnvi"),
+            (std::vector<TGLCall>{{"glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND}}}));
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvfv").empty());
+}
+
 TEST_F(TextureTest, ADisabledTextureSwitchesTexturingOff) {
   states.EnableCached(TGLState::stTexture2D);
   states.EnableCached(TGLState::stTextureRect);
