@@ -94,14 +94,9 @@ void TGLTexture::Apply(TRenderContextInfo& rci) {
 void TGLTexture::UnApply(TRenderContextInfo& rci) {
   if (disabled_) return;
   TGLStateCache& states = *rci.GLStates;
-  if (states.IsEnabled(TGLState::stTextureCubeMap)) {
-    states.DisableCached(TGLState::stTextureCubeMap);
-    states.IdentityTextureMatrix();
-  } else if (states.IsEnabled(TGLState::stTexture2D)) {
-    states.DisableCached(TGLState::stTexture2D);
-  } else {
-    states.DisableCached(TGLState::stTextureRect);
-  }
+  const GLenum target = image_->NativeTextureTarget();
+  states.DisableCached(TargetState(target));
+  if (target == GL_TEXTURE_CUBE_MAP_ARB) states.IdentityTextureMatrix();
   UnApplyMappingMode();
 }
 

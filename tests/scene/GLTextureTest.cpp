@@ -480,6 +480,27 @@ TEST_F(TextureTest, TheEnvironmentIsSentOnlyWhenItChanges) {
   EXPECT_TRUE(gl.CallsNamed("glTexEnvfv").empty());
 }
 
+// UnApply switches off its own image's target, whatever else is on.
+TEST_F(TextureTest, UnApplySwitchesOffTheTargetOfItsOwnImage) {
+  states.EnableCached(TGLState::stTextureCubeMap);
+  TGLTexture flat(nullptr);
+  ShowPicture(flat, TwoRows());
+  flat.Apply(rci);
+  flat.UnApply(rci);
+  EXPECT_FALSE(states.IsEnabled(TGLState::stTexture2D));
+  EXPECT_TRUE(states.IsEnabled(TGLState::stTextureCubeMap));
+
+  states.EnableCached(TGLState::stTexture2D);
+  TGLTexture rectangle(nullptr);
+  rectangle.SetImageClassName("TGLFloatDataImage");
+  rectangle.SetTextureFormat(TGLTextureFormat::tfRGBAFloat32);
+  rectangle.SetDisabled(false);
+  rectangle.Apply(rci);
+  rectangle.UnApply(rci);
+  EXPECT_FALSE(states.IsEnabled(TGLState::stTextureRect));
+  EXPECT_TRUE(states.IsEnabled(TGLState::stTexture2D));
+}
+
 TEST_F(TextureTest, ADisabledTextureSwitchesTexturingOff) {
   states.EnableCached(TGLState::stTexture2D);
   states.EnableCached(TGLState::stTextureRect);
