@@ -1,4 +1,4 @@
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <cerrno>
 #include <climits>
