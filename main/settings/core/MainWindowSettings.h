@@ -1,0 +1,37 @@
+#pragma once
+#include <string_view>
+
+// What the settings loader and writer reach beyond the controls that the
+// Host names: the main window's tool bars and table columns, the number of
+// fonts the label font list holds, the start-up tips and the application of
+// the settings. The main window implements it; tests use a fake.
+class MainWindowSettings {
+ public:
+  virtual ~MainWindowSettings() = default;
+
+  // A tool bar of the control bar, by its name ("tb_Navigator"): shown or
+  // not, and its place in the bar.
+  struct ToolBarPlace {
+    bool Visible = true;
+    int Left = 0;
+    int Top = 0;
+  };
+  virtual ToolBarPlace ToolBar(std::string_view toolBar) const = 0;
+  virtual void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) = 0;
+
+  // Column widths in pixels of the main window's tables ("sg_Csucsok").
+  virtual int ColumnWidth(std::string_view grid, int column) const = 0;
+  virtual void SetColumnWidth(std::string_view grid, int column, int width) = 0;
+
+  // How many families the Options dialog's "Font Family:" list holds.
+  virtual int FontFamilyCount() const = 0;
+
+  // Shows the main window during start-up (its first showing runs then).
+  virtual void ShowMainWindow() = 0;
+  // Runs the tip dialog modally with its "Show Tips at Startup" box set as
+  // given; the dialog's close handler takes the box into TippekIndulaskor.
+  virtual void RunStartupTips(bool showAtStartup) = 0;
+
+  // Tf_Main.BeallitasokAlkalmazasa: the main window takes the settings over.
+  virtual void BeallitasokAlkalmazasa() = 0;
+};
