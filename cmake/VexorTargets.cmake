@@ -7,7 +7,7 @@ set(VEXOR_FOLDERS
   gridview/core gridview
   controls/core controls fl/core fl
   constructions/core constructions
-  main/settings/core
+  main/settings/core main/settings
   main)
 
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])

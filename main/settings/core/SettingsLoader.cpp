@@ -50,8 +50,11 @@ void ReadSetting(const RegistryStore& store, const Setting& setting, ProjectStat
     case SettingKind::Font:
       // An index into this machine's font list, stored on another one or
       // before fonts were removed: kept within the list.
-      host.SetItemIndex(control, std::clamp(store.ReadInteger(setting.Value), 0, window.FontFamilyCount() - 1));
+    {
+      const int count = window.FontFamilyCount();
+      host.SetItemIndex(control, count > 0 ? std::clamp(store.ReadInteger(setting.Value), 0, count - 1) : -1);
       break;
+    }
     case SettingKind::Folder:
       host.SetText(control, store.ReadString(setting.Value));
       break;

@@ -144,6 +144,11 @@ TEST(SettingsLoader, FontFamilyIndexIsKeptWithinTheFontList) {
     EXPECT_EQ(s.host.ItemIndex("f_Beallitas.se_CsucsSzamBetu"), shown) << stored;
     EXPECT_TRUE(s.host.Messages.empty());
   }
+  Startup none;
+  none.window.FontFamilies = 0;
+  WriteWholeFile(none.file, FirstRunFile());
+  none.Load();
+  EXPECT_EQ(none.host.ItemIndex("f_Beallitas.se_CsucsSzamBetu"), -1);
 }
 
 // Each failure: one load error, the values before it read, the start-up-only
