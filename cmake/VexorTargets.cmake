@@ -7,8 +7,9 @@ set(VEXOR_FOLDERS
   gridview/core gridview
   controls/core controls fl/core fl
   constructions/core constructions
-  main/settings/core main/settings
-  main)
+  main/settings/core main/settings main/help
+  main
+  help)
 
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
 # One CTest entry per test program; GUI tests carry the "gui" label and each
