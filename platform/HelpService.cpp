@@ -50,7 +50,7 @@ QString HelpSet::PageOf(int context) const {
 HelpService::HelpService(QString folder, Viewer viewer, Notice notice)
     : folder_(std::move(folder)), viewer_(std::move(viewer)), notice_(std::move(notice)) {}
 
-QString HelpService::DefaultFolder() { return QString::fromStdString(ApplicationDir()) + "help"; }
+QString HelpService::DefaultFolder() { return QString::fromStdString(ApplicationDir()) + "Help"; }
 
 bool HelpService::Available() {
   set_ = HelpSet::Load(folder_);

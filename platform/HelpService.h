@@ -46,7 +46,7 @@ class HelpService {
 
   HelpService(QString folder, Viewer viewer, Notice notice);
 
-  // The help folder beside the program.
+  // The folder "Help" beside the program.
   static QString DefaultFolder();
 
   void Contents();
