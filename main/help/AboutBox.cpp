@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "controls/Label.h"
-#include "controls/Shell.h"
-#include "controls/XPButton.h"
+#include "controls/label/Label.h"
+#include "controls/system/Shell.h"
+#include "controls/xp/XPButton.h"
 #include "platform/CommandWrapper.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "controls/OfficeColorPanel.h"
-#include "controls/XPButton.h"
+#include "controls/buttons/OfficeColorPanel.h"
+#include "controls/xp/XPButton.h"
 #include "platform/CommandWrapper.h"
 
 Tf_GetColor::Tf_GetColor(QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
 #include <QStringList>
 
-#include "fl/TipDialog.h"
+#include "controls/flat/TipDialog.h"
 #include "model/ProjectState.h"
 
 // The tips of the day, in order.

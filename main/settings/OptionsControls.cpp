@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
-#include "controls/OfficeColorButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/FontComboBox.h"
-#include "fl/SpinEdit.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/FontComboBox.h"
+#include "controls/flat/SpinEdit.h"
 
 namespace {
 

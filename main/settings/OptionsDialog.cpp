@@ -6,14 +6,14 @@
 
 #include <utility>
 
-#include "controls/DirectoryEdit.h"
-#include "controls/GroupBox.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/PageControl.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/FontComboBox.h"
-#include "fl/SpinEdit.h"
+#include "controls/edits/DirectoryEdit.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/tabs/PageControl.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/FontComboBox.h"
+#include "controls/flat/SpinEdit.h"
 #include "main/settings/core/SettingsLayout.h"
 #include "main/settings/core/SettingsLoader.h"
 #include "main/settings/core/SettingsWriter.h"

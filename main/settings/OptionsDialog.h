@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "controls/ExForm.h"
+#include "controls/extension/ExForm.h"
 #include "main/settings/OptionsControls.h"
 #include "main/settings/core/MainWindowSettings.h"
 #include "model/Host.h"

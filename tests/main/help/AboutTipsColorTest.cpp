@@ -12,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "controls/Label.h"
-#include "controls/OfficeColorPanel.h"
-#include "controls/Shell.h"
-#include "controls/XPButton.h"
+#include "controls/label/Label.h"
+#include "controls/buttons/OfficeColorPanel.h"
+#include "controls/system/Shell.h"
+#include "controls/xp/XPButton.h"
 #include "main/help/AboutBox.h"
 #include "main/help/ColorPicker.h"
 #include "main/help/Tips.h"

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "controls/MenuItemProperties.h"
-#include "controls/PaintedMenus.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/PaintedMenus.h"
 #include "main/help/HelpWindow.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpService.h"

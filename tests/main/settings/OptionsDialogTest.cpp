@@ -10,13 +10,13 @@
 #include <iterator>
 #include <memory>
 
-#include "controls/BrowseForFolder.h"
-#include "controls/DirectoryEdit.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/PageControl.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/SpinEdit.h"
+#include "controls/browse/BrowseForFolder.h"
+#include "controls/edits/DirectoryEdit.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/tabs/PageControl.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/SpinEdit.h"
 #include "main/settings/OptionsDialog.h"
 #include "platform/HelpContext.h"
 #include "platform/core/AtomicFile.h"
