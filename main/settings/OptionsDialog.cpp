@@ -14,6 +14,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/FontComboBox.h"
 #include "controls/flat/SpinEdit.h"
+#include "main/settings/core/ApplySettings.h"
 #include "main/settings/core/SettingsLayout.h"
 #include "main/settings/core/SettingsLoader.h"
 #include "main/settings/core/SettingsWriter.h"
@@ -363,7 +364,7 @@ void Tf_Beallitas::Execute() {
 void Tf_Beallitas::WriteAndApply() {
   BeallitasokMentese();
   state_.BetukeszletKesz = false;
-  window_.BeallitasokAlkalmazasa();
+  BeallitasokAlkalmazasa(state_, host_, window_);
 }
 
 void Tf_Beallitas::b_OKClick() {

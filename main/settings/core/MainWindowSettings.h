@@ -1,10 +1,11 @@
 #pragma once
 #include <string_view>
 
-// What the settings loader and writer reach beyond the controls that the
-// Host names: the main window's tool bars and table columns, the number of
-// fonts the label font list holds, the start-up tips and the application of
-// the settings. The main window implements it; tests use a fake.
+// What the settings loader, writer and their application reach beyond the
+// controls that the Host names: the main window's tool bars and table
+// columns, the number of fonts the label font list holds, the start-up
+// tips, the two cameras and the application's hint switch. The main window
+// implements it; tests use a fake.
 class MainWindowSettings {
  public:
   virtual ~MainWindowSettings() = default;
@@ -32,6 +33,12 @@ class MainWindowSettings {
   // given; the dialog's close handler takes the box into TippekIndulaskor.
   virtual void RunStartupTips(bool showAtStartup) = 0;
 
-  // Tf_Main.BeallitasokAlkalmazasa: the main window takes the settings over.
-  virtual void BeallitasokAlkalmazasa() = 0;
+  // The cameras by name: "GLC_Koruljar" (orbit) and "GLC_Szabad" (free).
+  virtual void SetFocalLength(std::string_view camera, double focalLength) = 0;
+  virtual void SetDepthOfView(std::string_view camera, double depthOfView) = 0;
+  // One component (0 X, 1 Y, 2 Z) of a camera's Up vector.
+  virtual void SetUpComponent(std::string_view camera, int component, double value) = 0;
+
+  // Whether any window shows hints (the application's switch).
+  virtual void SetApplicationShowHint(bool show) = 0;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/project/ProjectFiles.h"
+#include "main/settings/core/ApplySettings.h"
 #include "main/settings/core/SettingsLayout.h"
 #include "main/settings/core/SettingsWriter.h"
 #include "model/ProjectLifecycle.h"
@@ -147,7 +148,7 @@ void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& w
     }
   }
 
-  window.BeallitasokAlkalmazasa();
+  BeallitasokAlkalmazasa(state, host, window);
   // With the tips shown, the file named on the command line waited for
   // them; it is opened into the same fresh project the start-up without
   // tips makes, so that the lights, camera and check options come from the

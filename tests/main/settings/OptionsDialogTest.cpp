@@ -149,8 +149,9 @@ TEST_F(OptionsDialogTest, ApplyIsEnabledByChangesWhileShowingAndDisabledAtEachSh
   Click("b_Alkalmaz");
   EXPECT_FALSE(ApplyEnabled());
   EXPECT_FALSE(state.BetukeszletKesz);
-  EXPECT_EQ(window.Calls, std::vector<std::string>{"BeallitasokAlkalmazasa"});
-  EXPECT_EQ(host.CountCalls("Repaint"), 1);
+  EXPECT_EQ(window.Calls.back(), "SetApplicationShowHint 1");
+  EXPECT_EQ(state.CsucsSzin, 0x00445566u);
+  EXPECT_EQ(host.CountCalls("Repaint"), 2);  // by the application and by Apply
   EXPECT_NE(FileText(file).find("\"CsucsSzin\"=dword:00445566"), std::string::npos);
   EXPECT_TRUE(dialog->isVisible());
 
@@ -236,8 +237,8 @@ TEST_F(OptionsDialogTest, CancelKeepsEditsUnsavedAndOkSavesAndCloses) {
   Click("b_OK");
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_NE(FileText(file).find("\"HatterSzin\"=dword:00ffffff"), std::string::npos);
-  EXPECT_EQ(window.Calls, std::vector<std::string>{"BeallitasokAlkalmazasa"});
-  EXPECT_EQ(host.CountCalls("Repaint"), 1);
+  EXPECT_EQ(window.Calls.back(), "SetApplicationShowHint 1");
+  EXPECT_EQ(host.CountCalls("Repaint"), 2);
 }
 
 }  // namespace

@@ -26,6 +26,25 @@ void FakeMainWindowSettings::SetColumnWidth(std::string_view grid, int column, i
   Columns.find(grid)->second.at(static_cast<std::size_t>(column)) = width;
 }
 
+void FakeMainWindowSettings::SetFocalLength(std::string_view camera, double focalLength) {
+  Cameras[std::string(camera)].FocalLength = focalLength;
+}
+
+void FakeMainWindowSettings::SetDepthOfView(std::string_view camera, double depthOfView) {
+  Cameras[std::string(camera)].DepthOfView = depthOfView;
+}
+
+void FakeMainWindowSettings::SetUpComponent(std::string_view camera, int component, double value) {
+  Calls.push_back("SetUpComponent " + std::string(camera) + " " + std::to_string(component) + "=" +
+                  std::to_string(static_cast<int>(value)));
+  Cameras[std::string(camera)].Up[component] = value;
+}
+
+void FakeMainWindowSettings::SetApplicationShowHint(bool show) {
+  Calls.push_back(std::string("SetApplicationShowHint ") + (show ? "1" : "0"));
+  ShowHints = show;
+}
+
 void FakeMainWindowSettings::RunStartupTips(bool showAtStartup) {
   Calls.push_back(std::string("RunStartupTips ") + (showAtStartup ? "1" : "0"));
   if (OnTipsClosed) OnTipsClosed();

@@ -17,7 +17,7 @@ class FakeMainWindowSettings : public MainWindowSettings {
   std::map<std::string, ToolBarPlace, std::less<>> ToolBars;
   std::map<std::string, std::vector<int>, std::less<>> Columns;
   int FontFamilies = 10;
-  // "ShowMainWindow", "RunStartupTips 1", "BeallitasokAlkalmazasa", ...
+  // "ShowMainWindow", "RunStartupTips 1", "SetUpComponent GLC_Szabad 1=1", ...
   std::vector<std::string> Calls;
   // Runs when the tips close, as the user's choice of the check box would.
   std::function<void()> OnTipsClosed;
@@ -29,7 +29,19 @@ class FakeMainWindowSettings : public MainWindowSettings {
   int FontFamilyCount() const override { return FontFamilies; }
   void ShowMainWindow() override { Calls.push_back("ShowMainWindow"); }
   void RunStartupTips(bool showAtStartup) override;
-  void BeallitasokAlkalmazasa() override { Calls.push_back("BeallitasokAlkalmazasa"); }
+  void SetFocalLength(std::string_view camera, double focalLength) override;
+  void SetDepthOfView(std::string_view camera, double depthOfView) override;
+  void SetUpComponent(std::string_view camera, int component, double value) override;
+  // Logged as "SetApplicationShowHint 0/1": the last step of applying the
+  // settings.
+  void SetApplicationShowHint(bool show) override;
+
+  struct Camera {
+    double FocalLength = 0, DepthOfView = 0;
+    double Up[3] = {0, 0, 0};
+  };
+  std::map<std::string, Camera, std::less<>> Cameras;
+  bool ShowHints = true;
 };
 
 // A Host whose Options dialog holds the values the dialog is built with:

@@ -29,6 +29,16 @@ std::string FirstRunFileWith(const std::string& line, const std::string& replace
   return text.replace(at, line.size(), replacement);
 }
 
+// The window's calls without the Up vector's components; the hint switch
+// marks where the settings were applied.
+std::vector<std::string> Steps(const FakeMainWindowSettings& window) {
+  std::vector<std::string> steps;
+  for (const std::string& call : window.Calls)
+    if (!call.starts_with("SetUpComponent")) steps.push_back(call);
+  return steps;
+}
+constexpr const char* kApplied = "SetApplicationShowHint 1";
+
 constexpr const char* kLoadError = "Error when Loading Display Options!";
 constexpr const char* kSaveError = "Error when Saving Display Options!";
 
@@ -58,8 +68,7 @@ TEST(SettingsLoader, FirstRunShowsTipsForcesTheNumbersAndWritesEveryDefault) {
   s.Load();
   EXPECT_EQ(FileText(s.file), FirstRunFile());
   EXPECT_TRUE(s.host.Messages.empty());
-  EXPECT_EQ(s.window.Calls,
-            (std::vector<std::string>{"ShowMainWindow", "RunStartupTips 1", "BeallitasokAlkalmazasa"}));
+  EXPECT_EQ(Steps(s.window), (std::vector<std::string>{"ShowMainWindow", "RunStartupTips 1", kApplied}));
   // Start-up ends in a new project from the settings.
   ASSERT_EQ(s.state.AlakzatSzam, 1);
   EXPECT_EQ(s.state.Alakzatok[0].Nev, "Solid #1.");
@@ -73,7 +82,7 @@ TEST(SettingsLoader, FirstRunWithTipsOffShowsNone) {
   Startup s;
   s.state.TippekIndulaskor = false;
   s.Load();
-  EXPECT_EQ(s.window.Calls, std::vector<std::string>{"BeallitasokAlkalmazasa"});
+  EXPECT_EQ(Steps(s.window), std::vector<std::string>{kApplied});
   EXPECT_EQ(FileText(s.file), FirstRunFileWith("\"ShowTippsAtStartup\"=dword:00000001",
                                                "\"ShowTippsAtStartup\"=dword:00000000"));
 }
@@ -120,9 +129,11 @@ TEST(SettingsLoader, LoadsEveryValueToolBarsColumnsFoldersAndTips) {
   EXPECT_TRUE(s.host.Checked("mi_FajlMuveletek"));
   EXPECT_EQ(s.window.Columns["sg_Lapok"], (std::vector<int>{49, 100, 14, 19, 35}));
   // The tips were shown after everything was read, the main window first.
-  EXPECT_EQ(s.window.Calls.back(), "BeallitasokAlkalmazasa");
-  EXPECT_EQ(s.window.Calls[s.window.Calls.size() - 3], "ShowMainWindow");
-  EXPECT_EQ(s.window.Calls[s.window.Calls.size() - 2], "RunStartupTips 1");
+  const std::vector<std::string> steps = Steps(s.window);
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps.back(), kApplied);
+  EXPECT_EQ(steps[steps.size() - 3], "ShowMainWindow");
+  EXPECT_EQ(steps[steps.size() - 2], "RunStartupTips 1");
   EXPECT_FALSE(s.state.TippekIndulaskor);
   // Loading writes nothing.
   EXPECT_EQ(FileText(s.file), text);
@@ -133,7 +144,7 @@ TEST(SettingsLoader, OutsideStartUpOnlyTheOptionValuesAreRead) {
   WriteWholeFile(s.file, FirstRunFileWith("\"NavigatorLeft\"=dword:00000268", "\"NavigatorLeft\"=dword:00000030"));
   s.Load(false);
   EXPECT_EQ(s.window.ToolBars["tb_Navigator"].Left, 616);
-  EXPECT_EQ(s.window.Calls, std::vector<std::string>{"BeallitasokAlkalmazasa"});
+  EXPECT_EQ(Steps(s.window), std::vector<std::string>{kApplied});
 }
 
 TEST(SettingsLoader, FontFamilyIndexIsKeptWithinTheFontList) {
@@ -195,7 +206,7 @@ TEST(SettingsLoader, TheFirstFailureStopsTheLoad) {
     EXPECT_EQ(s.host.Text("f_Beallitas.de_ProjectDir"), c.directoryRead ? "/p" : "");
     EXPECT_EQ(s.host.Text("f_Beallitas.le_KameraAlapY"), "7");  // after the failure: kept
     EXPECT_EQ(s.state.ProjectMegnyitasDir, "");                  // start-up-only steps skipped
-    EXPECT_EQ(s.window.Calls, std::vector<std::string>{"BeallitasokAlkalmazasa"});
+    EXPECT_EQ(Steps(s.window), std::vector<std::string>{kApplied});
     EXPECT_EQ(FileText(s.file), withFolder);
     EXPECT_EQ(s.state.AlakzatSzam, 1);
   }
