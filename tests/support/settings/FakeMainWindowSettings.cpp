@@ -45,6 +45,11 @@ void FakeMainWindowSettings::SetApplicationShowHint(bool show) {
   ShowHints = show;
 }
 
+void FakeMainWindowSettings::ShowMainWindow() {
+  Calls.push_back("ShowMainWindow");
+  if (OnShowMainWindow) OnShowMainWindow();
+}
+
 void FakeMainWindowSettings::RunStartupTips(bool showAtStartup) {
   Calls.push_back(std::string("RunStartupTips ") + (showAtStartup ? "1" : "0"));
   if (OnTipsClosed) OnTipsClosed();

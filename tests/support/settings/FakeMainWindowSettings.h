@@ -21,13 +21,15 @@ class FakeMainWindowSettings : public MainWindowSettings {
   std::vector<std::string> Calls;
   // Runs when the tips close, as the user's choice of the check box would.
   std::function<void()> OnTipsClosed;
+  // Runs when start-up shows the main window, as its first showing would.
+  std::function<void()> OnShowMainWindow;
 
   ToolBarPlace ToolBar(std::string_view toolBar) const override;
   void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
   int ColumnWidth(std::string_view grid, int column) const override;
   void SetColumnWidth(std::string_view grid, int column, int width) override;
   int FontFamilyCount() const override { return FontFamilies; }
-  void ShowMainWindow() override { Calls.push_back("ShowMainWindow"); }
+  void ShowMainWindow() override;
   void RunStartupTips(bool showAtStartup) override;
   void SetFocalLength(std::string_view camera, double focalLength) override;
   void SetDepthOfView(std::string_view camera, double depthOfView) override;
