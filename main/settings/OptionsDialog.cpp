@@ -108,8 +108,8 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
       settingsFile_(std::move(settingsFile)) {
   setObjectName("f_Beallitas");
   setWindowTitle("Options");
-  SetFormBorderStyle(*this, bsDialog);
   resize(392, 372);
+  SetFormBorderStyle(*this, bsDialog);
   ::SetShowHint(this, true);
 
   pc_Beallitasok = Named(new TVcPageControl(this), "pc_Beallitasok", QRect(4, 4, 384, 324));

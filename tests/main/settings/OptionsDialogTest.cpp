@@ -68,6 +68,7 @@ class OptionsDialogTest : public ::testing::Test {
 TEST_F(OptionsDialogTest, HoldsEveryControlWithItsFirstRunValue) {
   EXPECT_EQ(dialog->objectName(), "f_Beallitas");
   EXPECT_EQ(dialog->windowTitle(), "Options");
+  EXPECT_EQ(dialog->size(), QSize(392, 372));
   const std::pair<const char*, int> pages[] = {{"ts_Megjelenes", 98}, {"ts_Sorszamok", 99}, {"ts_UjProject", 100},
                                                {"ts_Konyvtarak", 101}, {"ts_Kamera", 102},   {"ts_Fenyek", 103}};
   auto* pc = Child<TVcPageControl>("pc_Beallitasok");
