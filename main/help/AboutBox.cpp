@@ -31,8 +31,8 @@ QPixmap AboutPicture() {
   ground.setColorAt(1, QColor(5, 10, 40));
   painter.fillRect(picture.rect(), ground);
   painter.setPen(QPen(QColor(120, 200, 255), 2));
-  const QPointF front[4] = {{190, 70}, {260, 70}, {260, 140}, {190, 140}};
-  const QPointF back[4] = {{215, 45}, {285, 45}, {285, 115}, {215, 115}};
+  const QPointF front[4] = {{210, 35}, {265, 35}, {265, 90}, {210, 90}};
+  const QPointF back[4] = {{232, 15}, {287, 15}, {287, 70}, {232, 70}};
   for (int i = 0; i < 4; ++i) {
     painter.drawLine(front[i], front[(i + 1) % 4]);
     painter.drawLine(back[i], back[(i + 1) % 4]);
