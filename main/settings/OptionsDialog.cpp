@@ -1,6 +1,7 @@
 #include "main/settings/OptionsDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 
@@ -350,6 +351,10 @@ void Tf_Beallitas::ConnectChanges() {
       box->OnClick = changed;
     }
   }
+}
+
+int Tf_Beallitas::FontFamilyCount() const {
+  return dynamic_cast<const QComboBox&>(controls_.Widget("se_CsucsSzamBetu")).count();
 }
 
 void Tf_Beallitas::FormCreate() { BeallitasokBetoltese(state_, host_, window_, true, settingsFile_); }

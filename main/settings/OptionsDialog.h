@@ -33,6 +33,8 @@ class Tf_Beallitas : public TVcForm {
   void Execute();
 
   OptionsControls& Controls() { return controls_; }
+  // How many families "Font Family:" lists (for MainWindowSettings).
+  int FontFamilyCount() const;
   const std::string& SettingsFile() const { return settingsFile_; }
 
   // Handlers.

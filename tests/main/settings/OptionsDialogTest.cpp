@@ -243,3 +243,25 @@ TEST_F(OptionsDialogTest, CancelKeepsEditsUnsavedAndOkSavesAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, F1ShowsThePagesTopic) {
+  std::vector<int> topics;
+  SetHelpContextHandler([&](int context) { topics.push_back(context); });
+  ShowDialog();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  auto* pc = Child<TVcPageControl>("pc_Beallitasok");
+  for (const auto& [page, control] : {std::pair{0, "se_CsucsMeret"}, {4, "se_Fokusz"}, {5, "le_Feny2AlapX"}}) {
+    pc->setCurrentIndex(page);
+    QWidget* w = Child<QWidget>(control);
+    w->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  }
+  SetHelpContextHandler(nullptr);
+  EXPECT_EQ(topics, (std::vector<int>{98, 102, 103}));
+  EXPECT_GT(dialog->FontFamilyCount(), 0);
+}
+
+}  // namespace
