@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,26 @@ TEST_F(OptionsDialogTest, F1ShowsThePagesTopic) {
   SetHelpContextHandler(nullptr);
   EXPECT_EQ(topics, (std::vector<int>{98, 102, 103}));
   EXPECT_GT(dialog->FontFamilyCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, TheOptionsCommandShowsItModallyOnTheDisplayPage) {
+  auto* pc = Child<TVcPageControl>("pc_Beallitasok");
+  pc->setCurrentIndex(3);
+  int page = -1;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    modal = QApplication::activeModalWidget() == dialog.get();
+    page = pc->currentIndex();
+    Click("b_Megse");
+  });
+  dialog->Execute();
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(page, 0);
+  EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace
