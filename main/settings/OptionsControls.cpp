@@ -12,7 +12,9 @@
 
 namespace {
 
-QString Name(std::string_view control) { return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size())); }
+QString Name(std::string_view control) {
+  return QString::fromUtf8(control.data(), static_cast<qsizetype>(control.size()));
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/edits/DirectoryEdit.h"
+#include "constructions/ConstructionControls.h"
 #include "controls/groupbox/GroupBox.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/tabs/PageControl.h"
@@ -38,57 +39,25 @@ W* Named(W* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
+// The pages' groups stay open.
 TVcgGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
-  auto* box = Named(new TVcgGroupBox(parent), name, geometry);
-  box->SetCaption(caption);
+  TVcgGroupBox* box = GroupBox(parent, name, geometry, caption);
   box->SetOptions(box->Options() & ~fgoCanCollapse);
   return box;
 }
 
 QLabel* LabelText(QWidget* parent, int x, int y, int width, const char* text) {
-  auto* label = new QLabel(text, parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(x, y + 3, width, kLabelHeight);
-  return label;
+  return Caption(parent, QRect(x, y + 3, width, kLabelHeight), text);
 }
 
+// The controls start empty; the constructor gives them the first run's
+// values from the settings' layout.
 TVcXPCheckbox* Check(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
-  auto* box = Named(new TVcXPCheckbox(parent), name, geometry);
-  box->SetCaption(caption);
-  return box;
+  return CheckBox(parent, name, geometry, caption, false);
 }
 
-TVcOfficeColorButton* ColorButton(QWidget* parent, const char* name, int x, int y) {
-  auto* button = Named(new TVcOfficeColorButton(parent), name, QRect(x, y, 60, kRowHeight + 1));
-  button->Properties().SetShowDragBar(false);
-  return button;
-}
-
-template <class E>
-E* Ranged(E* edit, double minValue, double maxValue, int decimals) {
-  edit->SetDecimals(decimals);
-  edit->SetMaxValue(maxValue);
-  edit->SetMinValue(minValue);
-  edit->SetMaxValue(maxValue);
-  return edit;
-}
-
-TflFlatFloatEdit* FloatEdit(QWidget* parent, const char* name, const QRect& geometry, double minValue,
-                            double maxValue, int decimals) {
-  return Ranged(Named(new TflFlatFloatEdit(parent), name, geometry), minValue, maxValue, decimals);
-}
-
-TflFlatFloatSpinEdit* FloatSpin(QWidget* parent, const char* name, const QRect& geometry, double minValue,
-                                double maxValue, int decimals, double increment) {
-  auto* edit = Ranged(Named(new TflFlatFloatSpinEdit(parent), name, geometry), minValue, maxValue, decimals);
-  edit->SetIncrement(increment);
-  return edit;
-}
-
-TflFlatSpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int minValue, int maxValue) {
-  auto* edit = Ranged(Named(new TflFlatSpinEdit(parent), name, geometry), minValue, maxValue, 0);
-  edit->SetIncrement(1);
-  return edit;
+TVcOfficeColorButton* ColorAt(QWidget* parent, const char* name, int x, int y) {
+  return ColorButton(parent, name, QRect(x, y, 60, kRowHeight + 1), 0);
 }
 
 TflFlatComboBox* Combo(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
@@ -136,18 +105,12 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
   }
 
   Check(this, "cb_ShowHint", QRect(10, 340, 110, 17), "Show Hints");
-  b_OK = Named(new TVcXPButton(this), "b_OK", QRect(150, 336, 75, 25));
-  b_OK->SetCaption("OK");
-  b_OK->SetHint("Apply Changes and Close");
-  b_Megse = Named(new TVcXPButton(this), "b_Megse", QRect(231, 336, 75, 25));
-  b_Megse->SetCaption("Cancel");
-  b_Megse->SetHint("Close Window");
-  b_Alkalmaz = Named(new TVcXPButton(this), "b_Alkalmaz", QRect(312, 336, 75, 25));
-  b_Alkalmaz->SetCaption("Apply");
-  b_Alkalmaz->SetHint("Apply Changes");
-  b_OK->OnClick = [this](QObject*) { RunCommand([this] { b_OKClick(); }); };
-  b_Megse->OnClick = [this](QObject*) { RunCommand([this] { b_MegseClick(); }); };
-  b_Alkalmaz->OnClick = [this](QObject*) { RunCommand([this] { b_AlkalmazClick(); }); };
+  b_OK = Button(this, "b_OK", QRect(150, 336, 75, 25), "OK", "Apply Changes and Close");
+  b_Megse = Button(this, "b_Megse", QRect(231, 336, 75, 25), "Cancel", "Close Window");
+  b_Alkalmaz = Button(this, "b_Alkalmaz", QRect(312, 336, 75, 25), "Apply", "Apply Changes");
+  b_OK->OnClick = Handler([this] { b_OKClick(); });
+  b_Megse->OnClick = Handler([this] { b_MegseClick(); });
+  b_Alkalmaz->OnClick = Handler([this] { b_AlkalmazClick(); });
 
   // The values a first run stores are the ones the dialog starts with.
   for (const Setting& setting : OptionSettings()) {
@@ -190,7 +153,7 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
     const int row = i == 0 ? 0 : 1 + (i - 1) % 3;
     const int x = 8 + column * 182;
     LabelText(colors, x, 20 + row * 25, 110, buttons[i].second);
-    ColorButton(colors, buttons[i].first, x + 112, 20 + row * 25);
+    ColorAt(colors, buttons[i].first, x + 112, 20 + row * 25);
   }
   QWidget* sizes = Group(page, "gb_Meretek", QRect(6, 132, 370, 96), " Default Sizes ");
   const std::pair<const char*, const char*> edits[] = {
@@ -202,7 +165,7 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
     const int x = 8 + (i / 3) * 182;
     const int y = 20 + (i % 3) * 24;
     LabelText(sizes, x, y, 104, edits[i].second);
-    FloatSpin(sizes, edits[i].first, QRect(x + 106, y, 64, kRowHeight), 0, 100, 2, 0.1);
+    FloatSpinEdit(sizes, edits[i].first, QRect(x + 106, y, 64, kRowHeight), 0, 100, 2, 0.1, 0, nullptr);
   }
   QWidget* quality = Group(page, "gb_AbrazolasMinosege", QRect(6, 232, 370, 58), " Drawing Quality ");
   Check(quality, "cb_CsucsSimitas", QRect(10, 20, 160, 17), "Smoothed Points");
@@ -212,7 +175,7 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
 void Tf_Beallitas::BuildLabellingPage(QWidget* page) {
   QWidget* group = Group(page, "VcgGroupBox1", QRect(6, 4, 370, 206), " Label Properties ");
   LabelText(group, 10, 20, 70, "Font Size:");
-  Spin(group, "se_CsucsSzamMeret", QRect(82, 20, 56, kRowHeight), 0, 100);
+  SpinEdit(group, "se_CsucsSzamMeret", QRect(82, 20, 56, kRowHeight), 0, 100, 0);
   LabelText(group, 10, 46, 70, "Font Family:");
   auto* fonts = Named(new TflFlatFontComboBox(group), "se_CsucsSzamBetu", QRect(82, 46, 200, kRowHeight));
   fonts->SetOptions(kAllFontOptions);
@@ -231,7 +194,7 @@ void Tf_Beallitas::BuildLabellingPage(QWidget* page) {
   for (int i = 0; i < 3; ++i) {
     const int y = 104 + i * 32;
     LabelText(group, 10, y, 140, labels[i].caption);
-    ColorButton(group, labels[i].button, 152, y);
+    ColorAt(group, labels[i].button, 152, y);
     auto* box = Check(group, labels[i].box, QRect(222, y + 2, 140, 17), labels[i].boxCaption);
     box->OnClick = [this, box = labels[i].box, button = labels[i].button](QObject*) {
       RunCommand([&] { UseColorClick(box, button); });
@@ -273,12 +236,12 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
       {"le_KameraAlapX", "X = "}, {"le_KameraAlapY", "Y = "}, {"le_KameraAlapZ", "Z = "}};
   for (int i = 0; i < 3; ++i) {
     LabelText(position, 10 + i * 92, 20, 26, axes[i].second);
-    FloatEdit(position, axes[i].first, QRect(36 + i * 92, 20, 56, kRowHeight), -100, 100, 2);
+    FloatEdit(position, axes[i].first, QRect(36 + i * 92, 20, 56, kRowHeight), -100, 100, 2, 0);
   }
   LabelText(position, 10, 48, 150, "Focal Length:");
-  Spin(position, "se_Fokusz", QRect(170, 48, 70, kRowHeight), 1, 999);
+  SpinEdit(position, "se_Fokusz", QRect(170, 48, 70, kRowHeight), 1, 999, 1);
   LabelText(position, 10, 72, 150, "Maximum Depth of View:");
-  Spin(position, "se_MaxMelyseg", QRect(170, 72, 90, kRowHeight), 100, 10000000);
+  SpinEdit(position, "se_MaxMelyseg", QRect(170, 72, 90, kRowHeight), 100, 10000000, 100);
   LabelText(position, 10, 96, 150, "Default Projection Mode:");
   Combo(position, "cb_AlapVetites", QRect(170, 96, 110, kRowHeight), {"Perspective", "Orthogonal"});
 
@@ -289,7 +252,7 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
   LabelText(axesGroup, 184, 42, 96, "Axes Line Style:");
   Combo(axesGroup, "cb_TengelyStilus", QRect(282, 42, 80, kRowHeight), {"Solid", "Dashed"});
   LabelText(axesGroup, 10, 68, 100, "Axes Width:");
-  FloatSpin(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight), 0.1, 3.0, 2, 0.1);
+  FloatSpinEdit(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight), 0.1, 3.0, 2, 0.1, 0, nullptr);
   LabelText(axesGroup, 10, 94, 100, "Axes Color:");
   const std::pair<const char*, const char*> colors[] = {{"cb_XColor", "X:"}, {"cb_mXColor", "- X:"},
                                                         {"cb_YColor", "Y:"}, {"cb_mYColor", "- Y:"},
@@ -298,7 +261,7 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
     const int x = 112 + (i / 2) * 86;
     const int y = 94 + (i % 2) * 28;
     LabelText(axesGroup, x, y, 24, colors[i].second);
-    ColorButton(axesGroup, colors[i].first, x + 24, y);
+    ColorAt(axesGroup, colors[i].first, x + 24, y);
   }
 }
 
@@ -323,14 +286,16 @@ void Tf_Beallitas::BuildLightsPage(QWidget* page) {
     Check(group, lights[i].autoOn, QRect(10, 20, 260, 17), "Turn On the Light Automatically");
     LabelText(group, 10, 44, 100, "Default Position:");
     const char* edits[] = {lights[i].x, lights[i].y, lights[i].z};
-    for (int k = 0; k < 3; ++k) FloatEdit(group, edits[k], QRect(112 + k * 62, 44, 56, kRowHeight), -100, 100, 2);
-    auto* intensity = FloatSpin(group, lights[i].intensity, QRect(112, 72, 56, kRowHeight), 0, 1, 1, 0.1);
+    for (int k = 0; k < 3; ++k)
+      FloatEdit(group, edits[k], QRect(112 + k * 62, 44, 56, kRowHeight), -100, 100, 2, 0);
+    auto* intensity =
+        FloatSpinEdit(group, lights[i].intensity, QRect(112, 72, 56, kRowHeight), 0, 1, 1, 0.1, 0, nullptr);
     intensity->SetHint("Intensity");
     Check(group, lights[i].headlight, QRect(190, 74, 120, 17), "Headlight");
   }
   Check(page, "cb_Ragyogas", QRect(16, 238, 100, 17), "Shininess");
   LabelText(page, 130, 236, 110, "Brightness Factor:");
-  Spin(page, "se_RagyogasiFaktor", QRect(244, 236, 56, kRowHeight), 0, 128);
+  SpinEdit(page, "se_RagyogasiFaktor", QRect(244, 236, 56, kRowHeight), 0, 128, 0);
 }
 
 void Tf_Beallitas::ConnectChanges() {
