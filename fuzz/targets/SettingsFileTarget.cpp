@@ -2,7 +2,7 @@
 // store whose own text parses back to the same store. Whatever the file
 // holds, the loader ends either in success or in exactly one load error,
 // writes nothing unless it was a first run, and leaves start-up with its
-// new project; the writer then saves what the controls hold, and that file
+// new project (with a first solid as the loaded setting says); the writer then saves what the controls hold, and that file
 // loads again without an error and saves to the same text.
 #include <cstddef>
 #include <cstdint>
@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!first.host.Messages.empty())
     FuzzCheck(first.host.Messages[0].Text == "Error when Loading Display Options!", "a failed load says so");
   if (!FirstRun(text)) FuzzCheck(ReadFuzzFile(file) == text, "a load writes nothing");
-  FuzzCheck(first.state.AlakzatSzam == 1 && !first.state.TippekMegjelentek && !first.state.Modositott,
-            "start-up ends in its new project");
+  const bool firstSolid = first.host.Checked(OptionsControl("cb_UjAlakzatUjProjectnel"));
+  FuzzCheck(first.state.AlakzatSzam == (firstSolid ? 1 : 0) && !first.state.TippekMegjelentek &&
+                !first.state.Modositott,
+            "start-up ends in its new project, with a first solid as the settings say");
 
   first.host.Messages.clear();
   BeallitasokMentese(first.state, first.host, first.window, file);
