@@ -2,8 +2,9 @@
 // store whose own text parses back to the same store. Whatever the file
 // holds, the loader ends either in success or in exactly one load error,
 // writes nothing unless it was a first run, and leaves start-up with its
-// new project (with a first solid as the loaded setting says); the writer then saves what the controls hold, and that file
-// loads again without an error and saves to the same text.
+// new project (with a first solid as the loaded setting says); the writer
+// then saves what the controls hold, and that file loads again without an
+// error and saves to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
