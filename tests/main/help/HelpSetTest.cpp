@@ -69,8 +69,11 @@ TEST(HelpSet, EveryLinkAndKeywordLeadsToAPageOfTheSet) {
     }
   }
   // Every page can be reached by a link.
-  for (const QString& name : files)
-    if (name != "index.html") EXPECT_TRUE(linked.contains(name)) << name.toStdString();
+  for (const QString& name : files) {
+    if (name != "index.html") {
+      EXPECT_TRUE(linked.contains(name)) << name.toStdString();
+    }
+  }
   ASSERT_GT(set.Keywords().size(), 100u);
   for (const auto& [keyword, page] : set.Keywords())
     EXPECT_TRUE(QFileInfo(kHelp + "/" + page).isFile()) << keyword.toStdString();

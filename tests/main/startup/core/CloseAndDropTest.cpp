@@ -157,7 +157,9 @@ TEST(FileDrop, AProjectDroppedOnAModifiedOneAsksToSaveIt) {
     EXPECT_EQ(w.host.Messages[0].Caption, "Save Project");
     EXPECT_EQ(std::filesystem::exists(saveAs), c.saved);
     EXPECT_EQ(w.state.Alakzatok[0].Nev, c.opened ? "Kocka" : "Solid #1.");
-    if (c.saved) EXPECT_EQ(w.state.ProjectMentesDir, files.dir.Path(""));
+    if (c.saved) {
+      EXPECT_EQ(w.state.ProjectMentesDir, files.dir.Path(""));
+    }
   }
 }
 
