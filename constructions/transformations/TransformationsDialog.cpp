@@ -1,5 +1,6 @@
 #include "constructions/transformations/TransformationsDialog.h"
 
+#include <QLayout>
 #include <QStyle>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   Caption(this, QRect(8, 12, 80, 16), "Source Solid:");
   cb_Alakzatok = new TflFlatComboBox(this);
   cb_Alakzatok->setObjectName("cb_Alakzatok");
-  cb_Alakzatok->setGeometry(90, 8, 262, 22);
+  cb_Alakzatok->setGeometry(90, 8, 256, 22);
   cb_Alakzatok->SetStyle(csDropDownList);
   BuildMoveButtons(eszkoztarKepek);
   BuildGrid();
@@ -79,8 +80,10 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
 void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
   tb_Mozgatas = new TVcToolBar(this);
   tb_Mozgatas->setObjectName("tb_Mozgatas");
-  tb_Mozgatas->setGeometry(360, 8, 48, 22);
+  tb_Mozgatas->setGeometry(352, 7, 56, 24);
   tb_Mozgatas->setIconSize({16, 16});
+  tb_Mozgatas->layout()->setContentsMargins(0, 0, 0, 0);
+  tb_Mozgatas->layout()->setSpacing(0);
   const struct {
     const char* Name;
     const char* Hint;
@@ -136,6 +139,7 @@ void Tf_Transzformacio::BuildGrid() {
       oszlop = std::make_unique<TTextualColumn>();
     }
     oszlop->SetOptions(oszlop->Options() & ~coCanSort);
+    oszlop->SetColor(sg_Transzformaciok->Color());  // new cells take it
     oszlop->Header().SetCaption(oszlopok[i].Header);
     oszlop->SetAlignment(oszlopok[i].Alignment);
     oszlop->SetWidth(oszlopok[i].Width);

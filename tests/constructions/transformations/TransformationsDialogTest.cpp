@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "constructions/transformations/TransformationsDialog.h"
+#include "platform/QtColors.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
@@ -160,6 +161,12 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_TRUE(dialog->cb_TranszfmRogzites->isEnabled());
   EXPECT_EQ(Row(0), (std::vector<std::string>{"Translate", "along X Axes", "-", "2.00"}));
   EXPECT_EQ(Grid().CurrentRow(), 1);
+  {
+    // A step row that is not selected shows on the grid's own colour.
+    const TRect cell = Grid().CellRect(2, 0);
+    const QImage shot = Grid().viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(cell.Right - 4, cell.Top + 4), ToQColor(Grid().Color()));
+  }
 
   EnterOn(1);
   EXPECT_TRUE(dialog->TranszfmFelvetel());
