@@ -73,8 +73,10 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
   for (const auto& [control, prompt] : Oldalak->Sugok()) SetStatusText(control, prompt);
 
-  FormCreate();
+  // Bound first, as the form's events are: the opening's list already
+  // judges the move buttons and the prompt by its current row.
   BindHandlers();
+  FormCreate();
 }
 
 void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {

@@ -9,6 +9,7 @@
 
 #include "constructions/transformations/TransformationsDialog.h"
 #include "platform/QtColors.h"
+#include "platform/QtGeometry.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
@@ -129,6 +130,8 @@ TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOf
                                                      dialog->b_FelvetelMegse})
     EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
   EXPECT_TRUE(dialog->b_Bezaras->isEnabled());
+  EXPECT_FALSE(dialog->tb_TranszfmFel->isEnabled());
+  EXPECT_FALSE(dialog->tb_TranszfmLe->isEnabled());
   EXPECT_EQ(dialog->b_Felvetel->Caption(), "Add");
   EXPECT_EQ(dialog->cb_TranszfmRogzites->currentIndex(), 0);
   EXPECT_EQ(dialog->cb_TranszfmRogzites->itemText(2), "Overwrite Original With the Transformated Solid");
@@ -171,6 +174,10 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EnterOn(1);
   EXPECT_TRUE(dialog->TranszfmFelvetel());
   EXPECT_EQ(dialog->b_Felvetel->Caption(), "Insert");
+  // An add shows the option groups and the direction group in use.
+  for (TVcgGroupBox* g : {p->gb_Tukrozes, p->gb_Eltolas, p->gb_Forgatas, p->gb_Nyujtas, p->gb_NyujtasIrany})
+    EXPECT_EQ(g->Colors().CaptionActive(), clBackground) << g->objectName().toStdString();
+  EXPECT_EQ(p->gb_ECsucsok->Colors().CaptionActive(), clBtnShadow);
   Page(OldalForgatas);
   Pick(p->cb_ForgatasParam, 2);
   TypeInto(p->se_ForgatasSzoge, "45");
@@ -188,6 +195,8 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_FALSE(Grid().isEnabled());
   EXPECT_FALSE(dialog->cb_Alakzatok->isEnabled());
   EXPECT_FALSE(dialog->b_OK->isEnabled());
+  EXPECT_EQ(p->gb_Eltolas->Colors().CaptionActive(), clBackground);
+  EXPECT_EQ(p->gb_NyujtasIrany->Colors().CaptionActive(), clBtnShadow) << "only an add shows it in use";
   Page(OldalTukrozes);
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
@@ -371,6 +380,7 @@ TEST_F(TransformationsDialog, RefusedStoreStaysPendingUntilCancel) {
   EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameters");
   EXPECT_TRUE(dialog->TranszfmFelvetel());
   EXPECT_TRUE(dialog->b_Felvetel->isEnabled());
+  EXPECT_FALSE(dialog->cb_Alakzatok->isEnabled()) << "the step keeps its source";
   EXPECT_TRUE(List().empty());
 
   // An edge translation stores the edge's length as its extent.
@@ -531,6 +541,48 @@ TEST_F(TransformationsDialog, ClosingWhilePendingClearsTheStep) {
   EXPECT_FALSE(Pending());
   EXPECT_EQ(host.CountCalls("SzerkesztesZarolas"), locks + 1);
   EXPECT_TRUE(Released(dialog));
+}
+
+}  // namespace
+
+namespace {
+
+// As a new user meets it: a click on the entry row, keys and clicks only.
+TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
+  Open();
+  grid_input::Click(Grid(), grid_input::Inside(Grid(), 1, 0));
+  QTest::keyClick(&Grid(), Qt::Key_Return);
+  ASSERT_TRUE(dialog->TranszfmFelvetel());
+  EXPECT_TRUE(p->cb_TukrozesParam->hasFocus());
+  EXPECT_EQ(dialog->sb_TranszfmInfo->currentMessage(), "Select Symmetry Plane! (Cancel : <ESC>)");
+
+  TVcPageControl& lapok = *dialog->pc_Transzformaciok;
+  for (const PlacedTab& tab : lapok.Rows().Tabs)
+    if (tab.Page == OldalEltolas) QTest::mouseClick(lapok.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
+  ASSERT_EQ(lapok.ActivePage(), p->ts_Eltolas);
+  p->cb_EltolasParam->setFocus();
+  QTest::keyClick(p->cb_EltolasParam, Qt::Key_Down);
+  QTest::keyClick(p->cb_EltolasParam, Qt::Key_Up);
+  EXPECT_EQ(p->cb_EltolasParam->currentText(), "... along X Axis");
+  QTest::keyClick(p->cb_EltolasParam, Qt::Key_Tab);
+  ASSERT_TRUE(p->se_EltolasMerteke->hasFocus());
+  EXPECT_EQ(dialog->sb_TranszfmInfo->currentMessage(), "Specify the Extent of the Translation!(Cancel : <ESC>)");
+  QTest::keyClicks(p->se_EltolasMerteke, "2");
+  Click(dialog->b_Felvetel);
+  Click(dialog->b_OK);
+
+  ASSERT_EQ(dialog->cb_Alakzatok->count(), 2);
+  EXPECT_EQ(dialog->cb_Alakzatok->itemText(1), "2. Transformated Cube");
+  ASSERT_EQ(state.AlakzatSzam, 2);
+  for (std::size_t i = 0; i < 8; ++i)
+    EXPECT_EQ(state.Alakzatok[1].Csucsok[i].X, state.Alakzatok[0].Csucsok[i].X + 2) << i;
+  EXPECT_TRUE(host.CaptionText.ends_with(" - (Modified)"));
+
+  Click(dialog->b_Bezaras);
+  EXPECT_TRUE(Released(dialog));
+  RegistryStore saved = RegistryStore::Load(SettingsFile());
+  ASSERT_TRUE(saved.OpenKey(kKulcs, false));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(saved.ValueExists("Transzformaciok[" + std::to_string(i) + "]")) << i;
 }
 
 }  // namespace
