@@ -7,8 +7,8 @@
 
 #include <array>
 
+#include "constructions/ConstructionControls.h"
 #include "constructions/ConstructionDialog.h"
-#include "constructions/DialogParts.h"
 #include "constructions/core/dual/DualSolid.h"
 #include "controls/flat/FlatComboBox.h"
 #include "controls/groupbox/GroupBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "constructions/ConstructionControls.h"
 #include "constructions/ConstructionDialog.h"
-#include "constructions/DialogParts.h"
 #include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"

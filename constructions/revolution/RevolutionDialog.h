@@ -3,8 +3,8 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "constructions/ConstructionControls.h"
 #include "constructions/ConstructionDialog.h"
-#include "constructions/DialogParts.h"
 #include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"

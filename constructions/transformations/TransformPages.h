@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "constructions/DialogParts.h"
+#include "constructions/ConstructionControls.h"
 #include "constructions/core/transformations/TransformStepBuilder.h"
 #include "controls/flat/FlatComboBox.h"
 #include "controls/tabs/PageControl.h"

@@ -1,8 +1,8 @@
 #include "constructions/vertexonline/VertexOnLineDialog.h"
 
 #include "model/CheckedAccess.h"
-#include "platform/CommandWrapper.h"
 #include "model/editing/DeleteCommands.h"
+#include "platform/CommandWrapper.h"
 #include "platform/core/NumberText.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "constructions/ConstructionControls.h"
 #include "constructions/ConstructionDialog.h"
-#include "constructions/DialogParts.h"
 #include "constructions/core/vertexonline/VertexOnLine.h"
 #include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"

@@ -1,4 +1,4 @@
-#include "constructions/DialogParts.h"
+#include "constructions/ConstructionControls.h"
 
 #include <utility>
 
