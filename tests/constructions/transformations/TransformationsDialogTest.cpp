@@ -15,6 +15,7 @@
 #include "tests/constructions/core/transformations/TransformFixtures.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/gui/GuiTestEnvironment.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Pick(TflFlatComboBox* combo, int index) {
 class TransformationsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDecimalSeparator('.');
+    SetDecimalSeparator('.');  // the texts below are written with it
     host.UseDefaultSettings();
     ASSERT_TRUE(dir.isValid());
     beallitasok = std::make_unique<RegistryStore>(SettingsFile());
@@ -56,6 +57,7 @@ class TransformationsDialog : public ::testing::Test {
   void TearDown() override {
     if (dialog) dialog->close();
     Released(dialog);
+    SetDecimalSeparator(kTestDecimalSeparator);
   }
   std::string SettingsFile() const { return dir.filePath("registry.ini").toStdString(); }
   void Open() {
@@ -330,7 +332,9 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
       for (QWidget* e : editors) EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
     // The extent is the edge's or the line's length: not typed then.
-    if (c.oldal == OldalEltolas) EXPECT_EQ(p->se_EltolasMerteke->isEnabled(), c.hiany != nullptr);
+    if (c.oldal == OldalEltolas) {
+      EXPECT_EQ(p->se_EltolasMerteke->isEnabled(), c.hiany != nullptr);
+    }
     EXPECT_TRUE(p->se_ForgatasSzoge->isEnabled());
   }
 }
