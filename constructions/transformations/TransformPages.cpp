@@ -65,7 +65,14 @@ TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, Project
   BuildTranslatePage(lapok, lepeskoz);
   BuildRotatePage(lapok, lepeskoz);
   BuildScalePage(lapok, lepeskoz);
-  for (const Oldal& o : Oldalak())
+  oldalak_ = {{
+      {cb_TukrozesParam, nullptr, se_TLapSorszam, gb_Tukrozes, gb_TLap, gb_TCsucsok,
+       {&TPontok[0], &TPontok[1], &TPontok[2]}},
+      {cb_EltolasParam, se_EltolasMerteke, se_EElSorszam, gb_Eltolas, gb_EEl, gb_ECsucsok, {&EPontok[0], &EPontok[1]}},
+      {cb_ForgatasParam, se_ForgatasSzoge, se_FElSorSzam, gb_Forgatas, gb_FEl, gb_FCsucsok, {&FPontok[0], &FPontok[1]}},
+      {cb_NyujtasParam, se_NyujtasMerteke, nullptr, gb_Nyujtas, nullptr, gb_NyCsucs, {&NyPont}},
+  }};
+  for (const Oldal& o : oldalak_)
     for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
       if (g) SetActive(g, false);
   SetActive(gb_NyujtasIrany, false);
@@ -212,23 +219,9 @@ void TranszfmOldalak::BuildScalePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   Prompt(NyPont.Koordinatak[2], "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)");
 }
 
-std::array<TranszfmOldalak::Oldal, 4> TranszfmOldalak::Oldalak() const {
-  auto* self = const_cast<TranszfmOldalak*>(this);
-  return {{
-      {cb_TukrozesParam, nullptr, se_TLapSorszam, gb_Tukrozes, gb_TLap, gb_TCsucsok,
-       {&self->TPontok[0], &self->TPontok[1], &self->TPontok[2]}},
-      {cb_EltolasParam, se_EltolasMerteke, se_EElSorszam, gb_Eltolas, gb_EEl, gb_ECsucsok,
-       {&self->EPontok[0], &self->EPontok[1]}},
-      {cb_ForgatasParam, se_ForgatasSzoge, se_FElSorSzam, gb_Forgatas, gb_FEl, gb_FCsucsok,
-       {&self->FPontok[0], &self->FPontok[1]}},
-      {cb_NyujtasParam, se_NyujtasMerteke, nullptr, gb_Nyujtas, nullptr, gb_NyCsucs, {&self->NyPont}},
-  }};
-}
-
 void TranszfmOldalak::BindHandlers() {
-  const auto oldalak = Oldalak();
   for (int i = 0; i < 4; ++i) {
-    const Oldal& o = oldalak[static_cast<std::size_t>(i)];
+    const Oldal& o = oldalak_[static_cast<std::size_t>(i)];
     o.Opcio->OnChange = Handler([this, i] { OpcioValtozas(i); });
     for (TranszfmPontMezok* sor : o.Pontok) sor->Csucs->OnChange = Handler([this, sor] { CsucsValtozas(*sor); });
   }
@@ -256,7 +249,7 @@ void TranszfmOldalak::Alaphelyzet() {
   SetRange(*se_TLapSorszam, 1, lapok);
   SetRange(*se_EElSorszam, 1, elek);
   SetRange(*se_FElSorSzam, 1, elek);
-  for (const Oldal& o : Oldalak())
+  for (const Oldal& o : oldalak_)
     for (TranszfmPontMezok* sor : o.Pontok) {
       sor->Csucs->SetMaxValue(csucsok);
       for (TflFlatFloatEdit* e : sor->Koordinatak) e->SetValue(0);
@@ -267,7 +260,7 @@ void TranszfmOldalak::Alaphelyzet() {
 }
 
 void TranszfmOldalak::Lezaras() {
-  for (const Oldal& o : Oldalak()) {
+  for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(false);
     o.Opcio->setCurrentIndex(0);
     for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
@@ -299,7 +292,7 @@ void TranszfmOldalak::Lezaras() {
 }
 
 void TranszfmOldalak::SzerkesztesIndul(bool iranyCsoporttal) {
-  for (const Oldal& o : Oldalak()) {
+  for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(true);
     if (o.Ertek) o.Ertek->setEnabled(true);
     SetActive(o.OpcioCsoport, true);
@@ -314,7 +307,7 @@ void TranszfmOldalak::PontSorEngedelyezese(TranszfmPontMezok& sor) {
 }
 
 void TranszfmOldalak::OpcioValtozas(int oldal) {
-  const Oldal o = Oldalak()[static_cast<std::size_t>(oldal)];
+  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
   if (o.Elem) o.Elem->setEnabled(false);
   if (o.ElemCsoport) SetActive(o.ElemCsoport, false);
   SetActive(o.PontCsoport, false);
@@ -369,7 +362,7 @@ TranszfmOldal TranszfmOldalak::Olvasas() const {
   const tAlakzat& forras = Forras();
   TranszfmOldal oldal;
   oldal.Oldal = lapok_.ActivePageIndex();
-  const Oldal o = Oldalak()[static_cast<std::size_t>(oldal.Oldal)];
+  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal.Oldal)];
   oldal.Opcio = o.Opcio->currentIndex();
   oldal.Irany = cb_NyujtasIrany->currentIndex();
   if (o.Ertek) oldal.Ertek = o.Ertek->CheckedValue();
@@ -407,7 +400,7 @@ void TranszfmOldalak::Betoltes(const tTranszformacio& lepes) {
   const int oldal = lepes.Tipus - 1;
   if (oldal < OldalTukrozes || oldal > OldalNyujtas) return;
   lapok_.SetActivePageIndex(oldal);
-  const Oldal o = Oldalak()[static_cast<std::size_t>(oldal)];
+  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
   const std::array<const std::array<float, 3>*, 3> pontok{&lepes.Pont1, &lepes.Pont2, &lepes.Pont3};
   if (oldal == OldalNyujtas) {
     const bool origo = lepes.Parameter >= kSkalaAlap && lepes.Parameter < kSkalaAlap + 7;
@@ -437,5 +430,5 @@ void TranszfmOldalak::Betoltes(const tTranszformacio& lepes) {
 }
 
 TflFlatComboBox* TranszfmOldalak::AktivOpcio() const {
-  return Oldalak()[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
+  return oldalak_[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
 }

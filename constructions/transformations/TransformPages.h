@@ -29,6 +29,8 @@ class TranszfmOldalak {
  public:
   // `lepeskoz`: the main window's step-size menu for the value edits.
   TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host);
+  TranszfmOldalak(const TranszfmOldalak&) = delete;
+  TranszfmOldalak& operator=(const TranszfmOldalak&) = delete;
 
   // Esc typed in any editor of the pages.
   std::function<void()> OnMegse;
@@ -95,12 +97,12 @@ class TranszfmOldalak {
   // What each page has: its option combo, value edit, element spin and
   // groups, and its point rows.
   struct Oldal {
-    TflFlatComboBox* Opcio;
-    TflFlatFloatSpinEdit* Ertek;  // none on the reflect page
-    TflFlatSpinEdit* Elem;        // none on the scale page
-    TVcgGroupBox* OpcioCsoport;
-    TVcgGroupBox* ElemCsoport;    // none on the scale page
-    TVcgGroupBox* PontCsoport;
+    TflFlatComboBox* Opcio = nullptr;
+    TflFlatFloatSpinEdit* Ertek = nullptr;  // none on the reflect page
+    TflFlatSpinEdit* Elem = nullptr;        // none on the scale page
+    TVcgGroupBox* OpcioCsoport = nullptr;
+    TVcgGroupBox* ElemCsoport = nullptr;    // none on the scale page
+    TVcgGroupBox* PontCsoport = nullptr;
     std::vector<TranszfmPontMezok*> Pontok;
   };
 
@@ -122,10 +124,10 @@ class TranszfmOldalak {
   void PontSorEngedelyezese(TranszfmPontMezok& sor);
   // The point onto its row: its vertex when one stands there, else typed.
   void PontBetoltese(TranszfmPontMezok& sor, const std::array<float, 3>& pont);
-  std::array<Oldal, 4> Oldalak() const;
 
   ProjectState& state_;
   Host& host_;
   TVcPageControl& lapok_;
+  std::array<Oldal, 4> oldalak_;  // in page order
   std::vector<std::pair<QWidget*, const char*>> sugok_;
 };

@@ -590,3 +590,54 @@ TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each editor names what it expects in the status bar while it has the
+// focus, word for word.
+TEST_F(TransformationsDialog, EveryEditorPromptsInTheStatusBar) {
+  const struct {
+    const char* control;
+    const char* prompt;
+  } prompts[] = {
+      {"cb_Alakzatok", "Select Source Solid!"},
+      {"cb_TranszfmRogzites", "Select Fixing Mode!"},
+      {"cb_TukrozesParam", "Select Symmetry Plane! (Cancel : <ESC>)"},
+      {"se_TLapSorszam", "Specify Face Index! (Cancel : <ESC>)"},
+      {"se_T1Csucs", "Specify the 1st Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
+      {"se_T3Csucs", "Specify the 3rd Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
+      {"fe_T2CsucsZ", "Specify the Z Coordinate of the 2nd Vertex! (Cancel : <ESC>)"},
+      {"fe_T3CsucsX", "Specify the X Coordinate of the 3rd Vertex! (Cancel : <ESC>)"},
+      {"fe_T3CsucsY", "Specify the Y Coordinate of the 3rdd Vertex! (Cancel : <ESC>)"},
+      {"cb_EltolasParam", "Select the Direction of the Translation! (Cancel : <ESC>)"},
+      {"se_EltolasMerteke", "Specify the Extent of the Translation!(Cancel : <ESC>)"},
+      {"se_EElSorszam", "Specify the Index of the Translation Vector! (Cancel : <ESC>)"},
+      {"se_E1Csucs", "Specify the Index of the Starting Point! (Cancel : <ESC>)"},
+      {"se_F2Csucs", "Specify the Index of the End Point! (Cancel : <ESC>)"},
+      {"fe_E1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>)"},
+      {"fe_F1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>))"},
+      {"fe_F2CsucsX", "Specify the X Coordinate of the End Point! (Cancel : <ESC>)"},
+      {"cb_ForgatasParam", "Select the Axis of Rotation (Cancel : <ESC>)"},
+      {"se_ForgatasSzoge", "Specify the Angle of Rotation! (Cancel : <ESC>)"},
+      {"se_FElSorSzam", "Specify the Axis-Edge Index (Cancel : <ESC>)"},
+      {"cb_NyujtasParam", "Specify the Centre of the Scale!"},
+      {"se_NyujtasMerteke", "Specify the Scale Factor!"},
+      {"cb_NyujtasIrany", "Specify the Scale Direction!"},
+      {"se_CsucsSorszam", "Specify the Index of the Scale Centre!"},
+      {"fe_NyujtasZ", "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)"},
+  };
+  Open();
+  for (const auto& [name, prompt] : prompts) {
+    auto* control = dialog->findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    for (QWidget* page : {p->ts_Tukrozes, p->ts_Eltolas, p->ts_Forgatas, p->ts_Nyujtas})
+      if (page->isAncestorOf(control)) dialog->pc_Transzformaciok->SetActivePage(page);
+    control->setEnabled(true);
+    control->setFocus();
+    EXPECT_EQ(dialog->sb_TranszfmInfo->currentMessage().toStdString(), prompt) << name;
+  }
+  Grid().setFocus();
+  EXPECT_EQ(dialog->sb_TranszfmInfo->currentMessage(), "Press <ENTER> to Add New Transformation!");
+}
+
+}  // namespace
