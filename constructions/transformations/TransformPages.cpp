@@ -54,9 +54,6 @@ void SetActive(TVcgGroupBox* group, bool active) {
   group->Colors().SetCaptionActive(active ? clBackground : clBtnShadow);
 }
 
-// A spin edit's whole number; raises ConvertError on a text that is not one.
-int Whole(const TflFlatSpinEdit* spin) { return spin->CheckedAsInteger(); }
-
 }  // namespace
 
 TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host)
@@ -370,12 +367,12 @@ TranszfmOldal TranszfmOldalak::Olvasas() const {
     // A spin whose range is a single number has no limits: with one face
     // or edge, any number typed stands for that one.
     const int elemek = static_cast<int>(oldal.Oldal == OldalTukrozes ? forras.Lapok.size() : forras.Elek.size());
-    oldal.ElemSzam = std::clamp(Whole(o.Elem), 1, std::max(elemek, 1));
+    oldal.ElemSzam = std::clamp(o.Elem->CheckedAsInteger(), 1, std::max(elemek, 1));
   }
   const int csucsok = static_cast<int>(forras.Csucsok.size());
   for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
     TranszfmPontSor& sor = oldal.Pontok[i];
-    sor.Csucs = std::clamp(Whole(o.Pontok[i]->Csucs), 0, csucsok);
+    sor.Csucs = std::clamp(o.Pontok[i]->Csucs->CheckedAsInteger(), 0, csucsok);
     for (std::size_t k = 0; k < 3; ++k) sor.Koordinatak[k] = o.Pontok[i]->Koordinatak[k]->CheckedValue();
   }
   return oldal;

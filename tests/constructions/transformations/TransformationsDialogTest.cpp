@@ -641,3 +641,35 @@ TEST_F(TransformationsDialog, EveryEditorPromptsInTheStatusBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin whose range is one number has no limits in the control library:
+// with one face or edge any number typed stands for that one, so a step
+// never names an element the solid lacks.
+TEST_F(TransformationsDialog, ASingleFaceOrEdgeIsTheNumberStored) {
+  SetProject(state, {Solid(4, 1, 1)});
+  Open();
+  const struct {
+    int oldal;
+    TflFlatComboBox* TranszfmOldalak::*opcio;
+    TflFlatSpinEdit* TranszfmOldalak::*elem;
+  } cases[] = {{OldalTukrozes, &TranszfmOldalak::cb_TukrozesParam, &TranszfmOldalak::se_TLapSorszam},
+               {OldalEltolas, &TranszfmOldalak::cb_EltolasParam, &TranszfmOldalak::se_EElSorszam},
+               {OldalForgatas, &TranszfmOldalak::cb_ForgatasParam, &TranszfmOldalak::se_FElSorSzam}};
+  for (const auto& c : cases) {
+    EnterOn(Grid().RowCount() - 1);
+    Page(c.oldal);
+    Pick(p->*c.opcio, 3);
+    TypeInto(p->*c.elem, "5");
+    if (c.oldal == OldalForgatas) TypeInto(p->se_ForgatasSzoge, "30");
+    Click(dialog->b_Felvetel);
+    ASSERT_FALSE(Pending()) << c.oldal;
+    EXPECT_EQ(List().back().Elem, 1) << c.oldal;
+  }
+  Click(dialog->b_OK);
+  for (const tCsucs& v : state.Alakzatok.back().Csucsok)
+    EXPECT_TRUE(std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z));
+}
+
+}  // namespace
