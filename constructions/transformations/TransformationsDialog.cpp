@@ -224,13 +224,15 @@ void Tf_Transzformacio::FormClose() {
   });
 }
 
+const tAlakzat& Tf_Transzformacio::Forras() const {
+  return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
+}
+
 std::vector<tTranszformacio>& Tf_Transzformacio::Lista() {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)).Transzformaciok;
 }
 
-int Tf_Transzformacio::LepesSzam() const {
-  return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)).Transzformaciok.size());
-}
+int Tf_Transzformacio::LepesSzam() const { return static_cast<int>(Forras().Transzformaciok.size()); }
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
   TranszfmSorokKitoltese(Lista(), *racs_);
@@ -320,7 +322,7 @@ void Tf_Transzformacio::ModositasInditasa(Inditas inditas) {
 void Tf_Transzformacio::b_FelvetelClick() {
   if (!felvetel_ && !modositas_) return;
   const TranszfmOldal oldal = Oldalak->Olvasas();
-  const TranszfmEpites epites = TranszfmLepesEpitese(oldal, state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)));
+  const TranszfmEpites epites = TranszfmLepesEpitese(oldal, Forras());
   if (epites.Kiterjedes) Oldalak->KiterjedesBeirasa(*epites.Kiterjedes);
   if (epites.Hiba) {
     TranszfmUzenetMegjelenitese(host_, *epites.Hiba);

@@ -86,6 +86,8 @@ class Tf_Transzformacio : public ConstructionDialog {
   void TranszfmSzerkesztoLezarasa();
   void TranszformaciokListazasa();
   void AlakzatListaFeltoltese();
+  const tAlakzat& Forras() const;
+  // The source solid's list.
   std::vector<tTranszformacio>& Lista();
   int LepesSzam() const;
   // The entry row, below the steps.

@@ -562,7 +562,8 @@ TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
 
   TVcPageControl& lapok = *dialog->pc_Transzformaciok;
   for (const PlacedTab& tab : lapok.Rows().Tabs)
-    if (tab.Page == OldalEltolas) QTest::mouseClick(lapok.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
+    if (tab.Page == OldalEltolas)
+      QTest::mouseClick(lapok.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
   ASSERT_EQ(lapok.ActivePage(), p->ts_Eltolas);
   p->cb_EltolasParam->setFocus();
   QTest::keyClick(p->cb_EltolasParam, Qt::Key_Down);
