@@ -209,7 +209,9 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Grid().SetCurrentRow(1);
   EXPECT_TRUE(dialog->tb_TranszfmFel->isEnabled());
   EXPECT_FALSE(dialog->tb_TranszfmLe->isEnabled());
+  Grid().SetCellText(4, 1, "moved");  // a row moves whole; nothing refills it
   dialog->tb_TranszfmFel->trigger();
+  EXPECT_EQ(Grid().GetCellText(4, 0), "moved");
   EXPECT_EQ(List()[0], Lepes(TrForgatas, 3, 45));
   EXPECT_EQ(List()[1], Lepes(TrTukrozes, 1, 0));
   EXPECT_EQ(Row(0)[0], "Rotate");
@@ -371,6 +373,28 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
   EXPECT_TRUE(elso.Csucs->isEnabled());
   EXPECT_FALSE(elso.Koordinatak[2]->isEnabled());
   EXPECT_EQ(elso.Koordinatak[2]->text(), "1.000000");
+  Click(dialog->b_FelvetelMegse);
+
+  // A scale about vertex 7 in Z: code 27, loaded back with its vertex.
+  EnterOn(1);
+  Page(OldalNyujtas);
+  Pick(p->cb_NyujtasParam, 1);
+  Pick(p->cb_NyujtasIrany, 6);
+  p->NyPont.Csucs->SetValue(7);
+  TypeInto(p->se_NyujtasMerteke, "-0.5");
+  Click(dialog->b_Felvetel);
+  ASSERT_EQ(List().size(), 2u);
+  EXPECT_EQ(List()[1].Parameter, 27);
+  EXPECT_EQ(List()[1].Elem, 7);
+  EXPECT_EQ(List()[1].Mertek, -0.5f);
+  EXPECT_EQ(List()[1].Pont1, (std::array<float, 3>{1, 1, 1}));
+  EnterOn(1);
+  EXPECT_EQ(dialog->pc_Transzformaciok->ActivePage(), p->ts_Nyujtas);
+  EXPECT_EQ(p->cb_NyujtasParam->currentIndex(), 1);
+  EXPECT_EQ(p->cb_NyujtasIrany->currentIndex(), 6);
+  EXPECT_EQ(p->NyPont.Csucs->text(), "7");
+  EXPECT_TRUE(p->NyPont.Csucs->isEnabled());
+  EXPECT_EQ(p->se_NyujtasMerteke->text(), "-0.50");
 }
 
 // A refused store shows its warning and stays pending; Cancel then ends it.
