@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "model/ProjectState.h"
+#include "model/geometry/Vec3.h"
+
+// A concave face with exactly collinear corners (points on a straight run, a
+// point repeated) is not clipped by the face analysis; a face an import made
+// so has no triangles, and is neither drawn nor exported. Such a face is
+// clipped around those corners instead.
+
+// The vertex numbers of `boundary` in its order from position `start`, less
+// every corner whose three points are exactly collinear, taken out until no
+// such corner is left (or fewer than three vertices: the boundary encloses
+// no area). The vertex at `start` stays unless it is the tip of a spike.
+std::vector<std::int32_t> WithoutStraightCorners(const tAlakzat& solid, const std::vector<std::int32_t>& boundary,
+                                                 int start);
+
+// Fills the empty triangle list of face `face` (0-based) of solid `solid`
+// from its boundary without the straight corners, starting from the extreme
+// vertex `extreme`, unless what is left crosses itself or encloses no area.
+// The face's flags are not touched. `points` is a work buffer.
+void ClipAroundStraightCorners(ProjectState& state, int solid, int face, int extreme, std::vector<Vec3>& points);
