@@ -43,7 +43,7 @@ void AnalyseFace(ProjectState& state, const Host& host, int solid, int face, std
   // A face with a collinear corner keeps the triangles it had; one that
   // never had any (a face an import made) would be neither drawn nor exported.
   else if (collinear && !lap.Onmetszo && lap.Haromszogek.empty())
-    ClipAroundStraightCorners(state, solid, face, extreme, points);
+    ClipAroundStraightCorners(state, solid, face, extreme);
 }
 
 }  // namespace
@@ -51,6 +51,8 @@ void AnalyseFace(ProjectState& state, const Host& host, int solid, int face, std
 void LapokElemzese(ProjectState& state, const Host& host, int first, int last) {
   first = std::max(first, 0);
   last = std::min(last, static_cast<int>(state.Alakzatok.size()) - 1);
+  // Never handed out of this file: while the compiler sees every use of the
+  // buffer, it keeps its size in a register across the orientation calls.
   std::vector<Vec3> points;
   for (int s = first; s <= last; ++s) {
     const int faces = static_cast<int>(state.Alakzatok[static_cast<std::size_t>(s)].Lapok.size());

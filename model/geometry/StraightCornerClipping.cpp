@@ -38,11 +38,12 @@ std::vector<std::int32_t> WithoutStraightCorners(const tAlakzat& solid, const st
   return kept;
 }
 
-void ClipAroundStraightCorners(ProjectState& state, int solid, int face, int extreme, std::vector<Vec3>& points) {
+void ClipAroundStraightCorners(ProjectState& state, int solid, int face, int extreme) {
   const tAlakzat& owner = state.Alakzatok.at(static_cast<std::size_t>(solid));
   const std::vector<std::int32_t> corners =
       WithoutStraightCorners(owner, owner.Lapok.at(static_cast<std::size_t>(face)).Csucsok, extreme);
   if (corners.empty()) return;
+  std::vector<Vec3> points;
   if (corners.size() > 3 && CrossesItself(FaceTurns(owner, corners, points))) return;
   ClipStraightenedFace(state, solid, face, corners, ExtremePosition(owner, corners));
 }

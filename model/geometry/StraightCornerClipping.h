@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/ProjectState.h"
-#include "model/geometry/Vec3.h"
 
 // A concave face with exactly collinear corners (points on a straight run, a
 // point repeated) is not clipped by the face analysis; a face an import made
@@ -20,5 +19,5 @@ std::vector<std::int32_t> WithoutStraightCorners(const tAlakzat& solid, const st
 // Fills the empty triangle list of face `face` (0-based) of solid `solid`
 // from its boundary without the straight corners, starting from the extreme
 // vertex `extreme`, unless what is left crosses itself or encloses no area.
-// The face's flags are not touched. `points` is a work buffer.
-void ClipAroundStraightCorners(ProjectState& state, int solid, int face, int extreme, std::vector<Vec3>& points);
+// The face's flags are not touched.
+void ClipAroundStraightCorners(ProjectState& state, int solid, int face, int extreme);
