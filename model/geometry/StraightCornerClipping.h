@@ -4,10 +4,10 @@
 
 #include "model/ProjectState.h"
 
-// A concave face with exactly collinear corners (points on a straight run, a
-// point repeated) is not clipped by the face analysis; a face an import made
-// so has no triangles, and is neither drawn nor exported. Such a face is
-// clipped around those corners instead.
+// The face analysis's ear clipping passes over a concave face with exactly
+// collinear corners (points on a straight run, a point repeated); when such
+// a face has no triangles (an import made it), it would be neither drawn nor
+// exported. It is clipped around those corners instead.
 
 // The vertex numbers of `boundary` in its order from position `start`, less
 // every corner whose three points are exactly collinear, taken out until no
