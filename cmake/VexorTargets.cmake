@@ -5,9 +5,11 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform tools/scene-demo
   gridview/core gridview
-  controls/core controls fl/core fl
+  controls/core controls controls/flat/core controls/flat
   constructions/core constructions
-  main)
+  main/settings/core main/settings main/help main/startup/core
+  main
+  help)
 
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
 # One CTest entry per test program; GUI tests carry the "gui" label and each
