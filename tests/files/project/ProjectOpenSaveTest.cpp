@@ -376,7 +376,9 @@ TEST(ProjectOpen, FacesWithStraightCornersReopenWithTheFlagsTheyWereSavedWith) {
       EXPECT_EQ(face.Onmetszo, 0) << f;
       EXPECT_EQ(face.NemSik, 0) << f;
       EXPECT_EQ(face.Elojel, signs[f]) << f;
-      if (!c.triangles.empty()) EXPECT_EQ(face.Haromszogek.size(), c.triangles[f]) << f;
+      if (!c.triangles.empty()) {
+        EXPECT_EQ(face.Haromszogek.size(), c.triangles[f]) << f;
+      }
     }
   }
 }
