@@ -46,11 +46,11 @@ TCell& TGridView::CellObject(int col, int row) {
 // --- Rows from a row source ------------------------------------------------------
 
 void TGridView::SetRowSource(int rows, TRowSource source) {
+  // Clear repaints the data area the new rows fill.
   Clear();
   source_ = std::move(source);
   if (rows < 1) return;
   rows_.Add(rows, RowSize());
-  if (!IsUpdating()) InvalidatePart(gpData);
   UpdateVertScrollBar();
 }
 
