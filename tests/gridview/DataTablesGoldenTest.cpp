@@ -40,7 +40,8 @@ std::vector<std::string> CellsOf(const TGridView& grid) {
 }
 
 TEST(DataTablesGolden, SourcesShowWhatTheCellByCellFillWrote) {
-  SetDecimalSeparator(',');
+  const char separator = DecimalSeparator();
+  SetDecimalSeparator(separator == ',' ? '.' : ',');
   ProjectState state = Project();
   GridHost host;
   std::map<std::string, std::unique_ptr<TGridView>> filled, eager;
@@ -64,7 +65,7 @@ TEST(DataTablesGolden, SourcesShowWhatTheCellByCellFillWrote) {
     EXPECT_EQ(grid.OverrideCount(), 0) << name;
     EXPECT_EQ(CellsOf(grid), CellsOf(*eager[name])) << name;
   }
-  SetDecimalSeparator('.');
+  SetDecimalSeparator(separator);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/geometry/Predicates.h"
 #include "model/tables/TableFilling.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/FakeItemList.h"
 
 namespace {
 
@@ -161,6 +162,46 @@ TEST_F(VertexCheckListTest, ExtentGrowsWithTheTextsShown) {
   list.viewport()->repaint();
   QApplication::processEvents();
   EXPECT_EQ(list.HorizontalExtent(), list.fontMetrics().horizontalAdvance("A rather long vertex label "));
+}
+
+// The item-source steps the model relies on give the same on the fake list
+// and on the check-list box: texts from the source, own texts kept over it
+// and moved along by a deletion, a byte of state per item, errors outside.
+TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
+  const auto steps = [](IItemList& list) {
+    std::vector<std::string> log;
+    const auto all = [&] {
+      std::string text;
+      for (int i = 0; i < list.Count(); ++i)
+        text += list.Text(i) + (list.Checked(i) ? "+" : "") + (list.ItemEnabled(i) ? "" : "~") + " ";
+      log.push_back(text + "@" + std::to_string(list.ItemIndex()));
+    };
+    list.Add("old");
+    list.SetItemSource(4, [](int i) { return "v" + std::to_string(i + 1); });
+    all();
+    list.SetText(2, "own");
+    list.SetChecked(1, true);
+    list.SetItemEnabled(3, false);
+    list.Add("added");
+    all();
+    list.Delete(1);
+    all();
+    try {
+      list.SetChecked(9, true);
+    } catch (const std::out_of_range& e) {
+      log.push_back(e.what());
+    }
+    list.SetItemSource(-1, nullptr);
+    all();
+    return log;
+  };
+  FakeItemList fake;
+  TVcCheckListBox box;
+  TCheckListItemList real(box);
+  const std::vector<std::string> expected{"v1 v2 v3 v4 @-1", "v1 v2+ own v4~ added @-1", "v1 own v3~ added @-1",
+                                          "List index out of bounds (9)", "@-1"};
+  EXPECT_EQ(steps(fake), expected);
+  EXPECT_EQ(steps(real), expected);
 }
 
 }  // namespace

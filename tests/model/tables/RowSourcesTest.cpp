@@ -25,6 +25,7 @@ std::vector<std::string> CellsOf(const FakeTable& table) {
 }
 
 TEST(RowSources, TheFiveTablesShowWhatTheEagerFillWrote) {
+  const char before = DecimalSeparator();
   for (const char separator : {'.', ','}) {
     SetDecimalSeparator(separator);
     ProjectState state = Project();
@@ -44,14 +45,13 @@ TEST(RowSources, TheFiveTablesShowWhatTheEagerFillWrote) {
       EXPECT_EQ(host.FakeListNamed(list).OwnTextCount(), 0) << list;
     }
   }
-  SetDecimalSeparator('.');
+  SetDecimalSeparator(before);
 }
 
 // The sources read the model when asked: an element changed after the fill
 // shows changed, the entry row follows the element count, rows past it and
 // rows of a solid that is gone are empty.
 TEST(RowSources, RowsAreReadFromTheModelWhenAsked) {
-  SetDecimalSeparator('.');
   ProjectState state = Project();
   const RowSource faces = FaceRows(state, 0);
   const auto row = [&](int r) {
