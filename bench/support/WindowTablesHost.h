@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bench/support/TextlessHost.h"
-#include "controls/CheckListItemList.h"
-#include "gridview/GridViewTable.h"
+#include "controls/lists/CheckListItemList.h"
+#include "gridview/view/GridViewTable.h"
 #include "model/tables/TableLayouts.h"
 #include "tests/gridview/DataTableGrid.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "gridview/GridViewTable.h"
+#include "gridview/view/GridViewTable.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
 #include "tests/gridview/DataTableGrid.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "main/ApplicationTitle.h"
-#include "main/GLView.h"
-#include "main/uMain.h"
+#include "main/app/ApplicationTitle.h"
+#include "main/window/MainWindow.h"
+#include "main/window/View3D.h"
 #include "platform/Application.h"
 
 namespace {

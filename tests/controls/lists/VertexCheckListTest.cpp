@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/CheckListItemList.h"
+#include "controls/lists/CheckListItemList.h"
 #include "model/geometry/Predicates.h"
 #include "model/tables/TableFilling.h"
 #include "tests/support/FakeHost.h"

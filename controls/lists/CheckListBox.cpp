@@ -1,0 +1,248 @@
+#include "controls/lists/CheckListBox.h"
+
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The check box area the list repaints while it scrolls sideways near its
+// left edge.
+constexpr int kCheckArea = 20;
+
+}  // namespace
+
+// Check boxes toggle through the delegate, and only for the user's clicks
+// and keys. Items of a text source are measured as they are painted; every
+// item is as wide as the widest known, so no text is cut short.
+class TVcCheckListBox::ItemDelegate : public QStyledItemDelegate {
+ public:
+  explicit ItemDelegate(TVcCheckListBox& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const QVariant before = index.data(Qt::CheckStateRole);
+    const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (handled && index.data(Qt::CheckStateRole) != before && list_.OnClickCheck) list_.OnClickCheck(&list_);
+    return handled;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (list_.items_->HasSource() && !list_.items_->HasOwnText(index.row()))
+      list_.ItemShown(list_.TextWidth(index.data(Qt::DisplayRole).toString()));
+  }
+
+  // The item's own text's width made the widest item's.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const int text = list_.TextWidth(index.data(Qt::DisplayRole).toString());
+    return {size.width() + std::max(0, list_.widestItem_ - text), size.height()};
+  }
+
+ private:
+  TVcCheckListBox& list_;
+};
+
+TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent), items_(new TCheckListItems(this)) {
+  setModel(items_);
+  // A list of a million items is laid out from its first.
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setItemDelegate(new ItemDelegate(*this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  WatchItems();
+  WatchScrolling();
+}
+
+// The items go after the list's own part: their removal is no change to
+// measure.
+TVcCheckListBox::~TVcCheckListBox() { items_->disconnect(this); }
+
+void TVcCheckListBox::WatchItems() {
+  connect(items_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row)
+      if (items_->HasOwnText(row)) widestItem_ = std::max(widestItem_, TextWidth(items_->Text(row)));
+    ApplyExtent();
+  });
+  connect(items_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row)
+      widestGoes_ = widestGoes_ || !items_->HasOwnText(row) || TextWidth(items_->Text(row)) >= widestItem_;
+  });
+  connect(items_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    if (Count() == 0) {
+      widestItem_ = 0;
+    } else if (widestGoes_) {
+      MeasureAll();
+    }
+    widestGoes_ = false;
+    ApplyExtent();
+  });
+  connect(items_, &QAbstractItemModel::modelReset, this, [this] {
+    widestItem_ = 0;
+    ApplyExtent();
+  });
+  // A new text is a new item in the old one's place.
+  connect(items_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+              MeasureAll();
+              ApplyExtent();
+            }
+          });
+}
+
+void TVcCheckListBox::WatchScrolling() {
+  QScrollBar* vertical = verticalScrollBar();
+  connect(vertical, &QScrollBar::actionTriggered, this, [this] {
+    if (OnVerticalScroll) OnVerticalScroll(this);
+  });
+  connect(vertical, &QScrollBar::sliderReleased, this, [this] {
+    if (OnVerticalScroll) OnVerticalScroll(this);
+  });
+  QScrollBar* horizontal = horizontalScrollBar();
+  connect(horizontal, &QScrollBar::actionTriggered, this, [this, horizontal] {
+    if (horizontal->value() < kCheckArea) viewport()->update(QRect(0, 0, kCheckArea, viewport()->height()));
+    if (OnHorizontalScroll) OnHorizontalScroll(this);
+  });
+  connect(horizontal, &QScrollBar::sliderReleased, this, [this] {
+    if (OnHorizontalScroll) OnHorizontalScroll(this);
+  });
+}
+
+int TVcCheckListBox::Add(const QString& text) {
+  items_->Insert(Count(), text);
+  return Count() - 1;
+}
+
+void TVcCheckListBox::Insert(int index, const QString& text) { items_->Insert(index, text); }
+
+void TVcCheckListBox::Delete(int index) { items_->Delete(index); }
+
+void TVcCheckListBox::Clear() { items_->Clear(); }
+
+void TVcCheckListBox::SetItemSource(int count, TCheckListItems::TextSource text) {
+  items_->SetSource(count, std::move(text));
+}
+
+int TVcCheckListBox::ItemIndex() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void TVcCheckListBox::SetItemIndex(int index) {
+  setCurrentIndex(index >= 0 && index < Count() ? items_->index(index) : QModelIndex());
+}
+
+bool TVcCheckListBox::Selected(int index) const {
+  return index >= 0 && index < Count() && selectionModel()->isSelected(items_->index(index));
+}
+
+void TVcCheckListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= Count()) return;
+  selectionModel()->select(items_->index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+int TVcCheckListBox::SelectedCount() const { return static_cast<int>(selectionModel()->selectedIndexes().size()); }
+
+QRect TVcCheckListBox::ItemRect(int index) const { return visualRect(items_->index(index)); }
+
+int TVcCheckListBox::TextWidth(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text + QLatin1Char(' '));
+}
+
+void TVcCheckListBox::MeasureAll() {
+  widestItem_ = 0;
+  for (const auto& [row, text] : items_->OwnTexts()) widestItem_ = std::max(widestItem_, TextWidth(text));
+}
+
+// Laying the items out again inside a paint would repaint in a loop: the
+// extent follows once the paint is over.
+void TVcCheckListBox::ItemShown(int width) {
+  if (width <= widestItem_) return;
+  widestItem_ = width;
+  if (extentPending_) return;
+  extentPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    extentPending_ = false;
+    ApplyExtent();
+  });
+}
+
+void TVcCheckListBox::ApplyExtent() {
+  // The items' common size is taken again, at the new width.
+  scheduleDelayedItemsLayout();
+  updateGeometries();
+}
+
+void TVcCheckListBox::updateGeometries() {
+  TVcExCheckListBox::updateGeometries();
+  if (horScrollbar_) {
+    horizontalScrollBar()->setRange(0, std::max(0, widestItem_ - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+  }
+}
+
+void TVcCheckListBox::SetHorScrollbar(bool show) {
+  horScrollbar_ = show;
+  setHorizontalScrollBarPolicy(show ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  if (show) ApplyExtent();
+}
+
+void TVcCheckListBox::FontChanged() {
+  TVcExCheckListBox::FontChanged();
+  MeasureAll();
+  ApplyExtent();
+}
+
+void TVcCheckListBox::SetCtl3D(bool ctl3D) {
+  ctl3D_ = ctl3D;
+  if (ctl3D) {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  } else {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+  }
+}
+
+void TVcCheckListBox::SetHotTrack(bool hotTrack) {
+  hotTrack_ = hotTrack;
+  if (hotTrack) SetCtl3D(false);
+}
+
+void TVcCheckListBox::MouseEnter(QWidget* control) {
+  TVcExCheckListBox::MouseEnter(control);
+  if (hotTrack_ && !control) SetCtl3D(true);
+}
+
+void TVcCheckListBox::MouseLeave(QWidget* control) {
+  TVcExCheckListBox::MouseLeave(control);
+  if (hotTrack_ && !control) SetCtl3D(false);
+}
+
+void TVcCheckListBox::SetMultiSelect(bool multiSelect) {
+  multiSelect_ = multiSelect;
+  setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TVcCheckListBox::DeleteSelected() {
+  if (multiSelect_) {
+    for (int row = Count() - 1; row >= 0; --row) {
+      if (Selected(row)) Delete(row);
+    }
+    return;
+  }
+  const int current = ItemIndex();
+  if (current < 0) return;
+  Delete(current);
+  if (Count() > 0) SetItemIndex(std::max(current - 1, 0));
+}
+
+void TVcCheckListBox::SelectAll() {
+  if (multiSelect_) selectAll();
+}
