@@ -122,12 +122,13 @@ int MeasureOne(char** argv) {
   return 0;
 }
 
-// The first and the second open of the file into one window, the better of
-// three windows each.
+// The first and the second open of the file into one window and one
+// project, the better of three windows each.
+template <class HostType>
 std::pair<double, double> FirstAndSecondOpen(const PeerFiles& files) {
   double first = 1e300, second = 1e300;
   for (int run = 0; run < 3; ++run) {
-    WindowTablesHost host;
+    HostType host;
     host.UseDefaultSettings();
     ProjectState state;
     for (double* best : {&first, &second}) {
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(files->Faces() > 100'000 ? 3 : 10);
   }
   const PeerFiles& million = *sizes.back();
-  for (int top : {0, 999'000})
+  for (int top : {0, 100'000, 999'000})
     benchmark::RegisterBenchmark(("Repaint/" + std::to_string(top)).c_str(), [&million, top](benchmark::State& s) {
       RepaintBench(s, million, top);
     })->Unit(benchmark::kMillisecond);
@@ -188,9 +189,13 @@ int main(int argc, char** argv) {
     Row(("open peak memory " + n).c_str(), peak("Window"), peak("Textless"), 1.3, "MiB");
   }
   Row("repaint at row 999000 / row 0", at("Repaint/999000"), at("Repaint/0"), 1.2, "ms");
+  // Rows 100,000 and 999,000 show texts of the same widths; row 0 shorter ones.
+  Row("repaint at row 999000 / row 100000", at("Repaint/999000"), at("Repaint/100000"), 1.2, "ms");
   Row("delete every tenth 100k / 10k", at("DeleteEveryTenthFace/100000"), at("DeleteEveryTenthFace/10000"), 12, "ms");
-  const auto [first, second] = FirstAndSecondOpen(million);
+  const auto [first, second] = FirstAndSecondOpen<WindowTablesHost>(million);
   Row("second open / first, 1M", second, first, 1.0, "ms");
+  const auto [textlessFirst, textlessSecond] = FirstAndSecondOpen<TextlessHost>(million);
+  Row("text-less second open / first, 1M", textlessSecond, textlessFirst, 1.0, "ms");
   benchmark::Shutdown();
   return 0;
 }

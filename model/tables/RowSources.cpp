@@ -74,12 +74,26 @@ bool OwnLabelShowable(const std::vector<std::string>& labels, std::int32_t cimke
   return cimke <= Count(labels.size());
 }
 
-// A vertex that other elements' cells can name.
-bool Nameable(const tAlakzat& solid, std::int32_t number) {
-  if (number < 1 || number > Count(solid.Csucsok.size())) return false;
-  const std::int32_t cimke = solid.Csucsok[static_cast<std::size_t>(number - 1)].Cimke;
-  return cimke == 0 || (cimke >= 1 && cimke <= Count(solid.CsucsCimkek.size()));
-}
+// The vertices that other elements' cells can name (a number of the solid
+// whose label, if any, is in its list), worked out in one pass: a table of
+// a million faces asks for four million of them.
+class NameableVertices {
+ public:
+  explicit NameableVertices(const tAlakzat& solid) : count_(Count(solid.Csucsok.size())) {
+    const int labels = Count(solid.CsucsCimkek.size());
+    const auto nameable = [labels](const tCsucs& v) { return v.Cimke == 0 || (v.Cimke >= 1 && v.Cimke <= labels); };
+    if (std::all_of(solid.Csucsok.begin(), solid.Csucsok.end(), nameable)) return;
+    ok_.reserve(solid.Csucsok.size());
+    for (const tCsucs& v : solid.Csucsok) ok_.push_back(nameable(v) ? 1 : 0);
+  }
+  bool operator()(std::int32_t number) const {
+    return number >= 1 && number <= count_ && (ok_.empty() || ok_[static_cast<std::size_t>(number - 1)] != 0);
+  }
+
+ private:
+  int count_;
+  std::vector<char> ok_;  // empty while every vertex is nameable
+};
 
 }  // namespace
 
@@ -145,16 +159,17 @@ int ShowableVertexRows(const tAlakzat& solid) {
 }
 
 int ShowableEdgeRows(const tAlakzat& solid) {
+  const NameableVertices nameable(solid);
   const auto broken = std::find_if(solid.Elek.begin(), solid.Elek.end(), [&](const tEl& e) {
-    return !OwnLabelShowable(solid.ElCimkek, e.Cimke) || !Nameable(solid, e.Csucs1) || !Nameable(solid, e.Csucs2);
+    return !OwnLabelShowable(solid.ElCimkek, e.Cimke) || !nameable(e.Csucs1) || !nameable(e.Csucs2);
   });
   return Count(static_cast<std::size_t>(broken - solid.Elek.begin()));
 }
 
 int ShowableFaceRows(const tAlakzat& solid) {
+  const NameableVertices nameable(solid);
   const auto broken = std::find_if(solid.Lapok.begin(), solid.Lapok.end(), [&](const tLap& f) {
-    return !OwnLabelShowable(solid.LapCimkek, f.Cimke) ||
-           !std::all_of(f.Csucsok.begin(), f.Csucsok.end(), [&](std::int32_t v) { return Nameable(solid, v); });
+    return !OwnLabelShowable(solid.LapCimkek, f.Cimke) || !std::all_of(f.Csucsok.begin(), f.Csucsok.end(), nameable);
   });
   return Count(static_cast<std::size_t>(broken - solid.Lapok.begin()));
 }
