@@ -157,12 +157,16 @@ int main(int argc, char** argv) {
   for (int faces : {100'000, 1'000'000}) sizes.push_back(std::make_unique<PeerFiles>(faces));
   for (const auto& files : sizes) {
     const std::string n = std::to_string(files->Faces());
-    benchmark::RegisterBenchmark(("Open/Textless/" + n).c_str(), [&f = *files](benchmark::State& s) {
-      OpenBench<TextlessHost>(s, f);
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(files->Faces() > 100'000 ? 3 : 10);
-    benchmark::RegisterBenchmark(("Open/Window/" + n).c_str(), [&f = *files](benchmark::State& s) {
-      OpenBench<WindowTablesHost>(s, f);
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(files->Faces() > 100'000 ? 3 : 10);
+    benchmark::RegisterBenchmark(("Open/Textless/" + n).c_str(),
+                                 [&f = *files](benchmark::State& s) { OpenBench<TextlessHost>(s, f); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(files->Faces() > 100'000 ? 3 : 10);
+    benchmark::RegisterBenchmark(("Open/Window/" + n).c_str(),
+                                 [&f = *files](benchmark::State& s) { OpenBench<WindowTablesHost>(s, f); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(files->Faces() > 100'000 ? 3 : 10);
   }
   const PeerFiles& million = *sizes.back();
   for (int top : {0, 100'000, 999'000})
@@ -170,7 +174,10 @@ int main(int argc, char** argv) {
       RepaintBench(s, million, top);
     })->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("DeleteEveryTenthFace", DeleteTenthBench)
-      ->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+      ->Arg(10'000)
+      ->Arg(100'000)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& ms = reporter.Milliseconds;

@@ -145,7 +145,8 @@ bool TVcCheckListBox::Selected(int index) const {
 
 void TVcCheckListBox::SetSelected(int index, bool selected) {
   if (index < 0 || index >= Count()) return;
-  selectionModel()->select(items_->index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+  const auto command = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+  selectionModel()->select(items_->index(index), command);
 }
 
 int TVcCheckListBox::SelectedCount() const { return static_cast<int>(selectionModel()->selectedIndexes().size()); }

@@ -5,7 +5,8 @@
 #include <string>
 
 void TCheckListItems::Check(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void TCheckListItems::Insert(int index, const QString& text) {

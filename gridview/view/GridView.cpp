@@ -125,7 +125,9 @@ void TGridView::SetCellText(int col, int row, const std::string& text) {
   }
   switch (Columns().Items(col).CellKind()) {
     case TCellKind::Increment: CellChanged(col, row); break;
-    case TCellKind::Boolean: Override(col, row, &TCellOverrides::Cell::Boolean, IsTrueText(text), &TSourceCell::Boolean); break;
+    case TCellKind::Boolean:
+      Override(col, row, &TCellOverrides::Cell::Boolean, IsTrueText(text), &TSourceCell::Boolean);
+      break;
     default: Override(col, row, &TCellOverrides::Cell::Text, text, &TSourceCell::Text); break;
   }
 }

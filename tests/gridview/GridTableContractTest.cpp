@@ -197,10 +197,13 @@ std::string Selected(const ITable& t) {
 }
 
 const Step kSourceSteps[] = {
-    {"a source fills the rows", [](ITable& t) { return After([&] { Fill(t); }, [&] { return RowText(t, 0) + " " + RowText(t, 1); }); },
+    {"a source fills the rows",
+     [](ITable& t) { return After([&] { Fill(t); }, [&] { return RowText(t, 0) + " " + RowText(t, 1); }); },
      "1|True|a|#a 2|False|b|#b", 2, 1},
     {"no source below one row",
-     [](ITable& t) { return After([&] { t.SetRowSource(-3, ElementRows); }, [&] { return std::to_string(t.RowCount()); }); },
+     [](ITable& t) {
+       return After([&] { t.SetRowSource(-3, ElementRows); }, [&] { return std::to_string(t.RowCount()); });
+     },
      "0", 2, 2},
     {"the source again", [](ITable& t) { return Fill(t); }, "5", 2, 3},
     {"a text written over the source",
@@ -226,7 +229,14 @@ const Step kSourceSteps[] = {
               Run([&] { t.SetCellBold(2, -1); }) + " " + Run([&] { t.DeleteRow(5); });
      },
      "Cell out of bounds (0, 5) Cell out of bounds (4, 0) Cell out of bounds (2, -1) Row out of bounds (5)", 2, 3},
-    {"rows selected", [](ITable& t) { return After([&] { t.SetRowSelected(3, true); t.SetRowSelected(4, true); }, [&] { return Selected(t); }); },
+    {"rows selected",
+     [](ITable& t) {
+       const auto select = [&] {
+         t.SetRowSelected(3, true);
+         t.SetRowSelected(4, true);
+       };
+       return After(select, [&] { return Selected(t); });
+     },
      "3s 4s ", 2, 3},
     {"deleting an element's row keeps the rows below with what was written",
      [](ITable& t) {
@@ -236,17 +246,29 @@ const Step kSourceSteps[] = {
      "1|True|x|y 2|True|c|#c 3|True|d|#d 2s 3s ", 2, 3},
     {"a row added to a source is the source's",
      [](ITable& t) {
-       return After([&] { gElements.push_back("f"); t.AddRows(1); }, [&] { return RowText(t, 4) + " " + std::to_string(t.RowCount()); });
+       const auto added = [&] {
+         gElements.push_back("f");
+         t.AddRows(1);
+       };
+       return After(added, [&] { return RowText(t, 4) + " " + std::to_string(t.RowCount()); });
      },
      "5|False|f|#f 5", 2, 3},
     {"the source again drops what was written and the selection",
      [](ITable& t) {
-       return After([&] { t.SetRowSource(5, ElementRows); }, [&] { return RowText(t, 0) + " " + RowText(t, 3) + " " + Selected(t); });
+       return After([&] { t.SetRowSource(5, ElementRows); },
+                    [&] { return RowText(t, 0) + " " + RowText(t, 3) + " " + Selected(t); });
      },
      "1|True|a|#a 4|True|e|#e ", 2, 4},
     {"a row past the elements is empty",
      [](ITable& t) { return After([&] { gElements.pop_back(); }, [&] { return RowText(t, 4); }); }, "5|False||", 2, 4},
-    {"clear drops the source", [](ITable& t) { return After([&] { t.Clear(); t.AddRows(1); }, [&] { return RowText(t, 0); }); },
+    {"clear drops the source",
+     [](ITable& t) {
+       const auto clear = [&] {
+         t.Clear();
+         t.AddRows(1);
+       };
+       return After(clear, [&] { return RowText(t, 0); });
+     },
      "1|False|?|", 2, 5},
 };
 
@@ -303,7 +325,8 @@ TEST(GridTableContract, RowsFromASourceMeetTheFakeTable) {
   RunSteps(kSourceSteps, fake, [&] { return fake.Repaints(); }, fakeTexts);
 
   RecordingGrid grid;
-  for (std::size_t c = 0; c < kKinds.size(); ++c) AddColumn(grid, CellKindOf(kKinds[c]), QString::fromStdString(kDefaults[c]));
+  for (std::size_t c = 0; c < kKinds.size(); ++c)
+    AddColumn(grid, CellKindOf(kKinds[c]), QString::fromStdString(kDefaults[c]));
   grid.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
   TGridViewTable table(grid);

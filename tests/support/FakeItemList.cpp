@@ -30,7 +30,8 @@ void FakeItemList::SetItemSource(int count, ItemTextSource text) {
 }
 
 void FakeItemList::Check(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count())
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 std::uint8_t FakeItemList::StateAt(int index) const {

@@ -83,7 +83,8 @@ class VertexCheckListTest : public ::testing::Test {
     if (items.Checked(item)) state.UjLapCsucsok.push_back(item + 1);
     const SubjectPlane plane(state, host, 0);
     for (int v = 1; v <= kVertices; ++v) items.SetItemEnabled(v - 1, plane.Contains(v));
-    for (std::size_t k = 0; k + 1 < state.UjLapCsucsok.size(); ++k) items.SetItemEnabled(state.UjLapCsucsok[k] - 1, false);
+    for (std::size_t k = 0; k + 1 < state.UjLapCsucsok.size(); ++k)
+      items.SetItemEnabled(state.UjLapCsucsok[k] - 1, false);
     items.EndUpdate();
   }
 
