@@ -48,7 +48,7 @@ class TVcCheckListBox::ItemDelegate : public QStyledItemDelegate {
   TVcCheckListBox& list_;
 };
 
-TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent), items_(new TCheckListItems(this)) {
+TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent), items_(new TCheckListModel(this)) {
   setModel(items_);
   // A list of a million items is laid out from its first.
   setUniformItemSizes(true);
@@ -126,7 +126,7 @@ void TVcCheckListBox::Delete(int index) { items_->Delete(index); }
 
 void TVcCheckListBox::Clear() { items_->Clear(); }
 
-void TVcCheckListBox::SetItemSource(int count, TCheckListItems::TextSource text) {
+void TVcCheckListBox::SetItemSource(int count, TCheckListModel::TextSource text) {
   items_->SetSource(count, std::move(text));
 }
 

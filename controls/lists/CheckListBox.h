@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "controls/lists/CheckListItems.h"
 #include "controls/extension/ExControls.h"
+#include "controls/lists/CheckListModel.h"
 
 // A list of items with check boxes, for choosing several things at once:
 // each item can be checked and enabled on its own; OnClickCheck tells of
@@ -31,7 +31,7 @@ class TVcCheckListBox : public TVcExCheckListBox {
   void Clear();
   // `count` items (none below 1), unticked and enabled, whose texts `text`
   // gives when shown or asked for; no item is current.
-  void SetItemSource(int count, TCheckListItems::TextSource text);
+  void SetItemSource(int count, TCheckListModel::TextSource text);
   QString Text(int index) const { return items_->Text(index); }
   // The item keeps the text over its source's.
   void SetText(int index, const QString& text) { items_->SetText(index, text); }
@@ -98,7 +98,7 @@ class TVcCheckListBox : public TVcExCheckListBox {
   void WatchItems();
   void WatchScrolling();
 
-  TCheckListItems* items_;  // owned as a child object
+  TCheckListModel* items_;  // owned as a child object
   int widestItem_ = 0;
   bool widestGoes_ = false;
   bool extentPending_ = false;

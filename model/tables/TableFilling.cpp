@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
-#include "model/tables/CellTexts.h"
 #include "model/tables/RowSources.h"
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
-#include "platform/core/NumberText.h"
 
 namespace {
 

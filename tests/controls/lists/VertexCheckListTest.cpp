@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/lists/CheckListItemList.h"
+#include "controls/lists/CheckListItems.h"
 #include "model/geometry/Predicates.h"
 #include "model/tables/TableFilling.h"
 #include "tests/support/FakeHost.h"
@@ -43,7 +43,7 @@ class ListHost : public FakeHost {
   IItemList& ItemList(std::string_view control) override {
     return control == "clb_LapCsucsok" ? faceItems : FakeHost::ItemList(control);
   }
-  TCheckListItemList faceItems;
+  TCheckListItems faceItems;
 };
 
 class VertexCheckListTest : public ::testing::Test {
@@ -198,7 +198,7 @@ TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
   };
   FakeItemList fake;
   TVcCheckListBox box;
-  TCheckListItemList real(box);
+  TCheckListItems real(box);
   const std::vector<std::string> expected{"v1 v2 v3 v4 @-1", "v1 v2+ own v4~ added @-1", "v1 own v3~ added @-1",
                                           "List index out of bounds (9)", "@-1"};
   EXPECT_EQ(steps(fake), expected);
