@@ -28,7 +28,7 @@ class WindowTablesHost : public TextlessHost {
       auto& list = lists_[name] = std::make_unique<TVcCheckListBox>();
       list->setObjectName(name);
       list->resize(68, 1024);
-      items_[name] = std::make_unique<TCheckListItems>(*list);
+      items_[name] = std::make_unique<CheckListItems>(*list);
     }
   }
 
@@ -46,5 +46,5 @@ class WindowTablesHost : public TextlessHost {
   std::map<std::string, std::unique_ptr<TGridView>, std::less<>> grids_;
   std::map<std::string, std::unique_ptr<TGridViewTable>, std::less<>> tables_;
   std::map<std::string, std::unique_ptr<TVcCheckListBox>, std::less<>> lists_;
-  std::map<std::string, std::unique_ptr<TCheckListItems>, std::less<>> items_;
+  std::map<std::string, std::unique_ptr<CheckListItems>, std::less<>> items_;
 };

@@ -4,9 +4,9 @@
 
 // A check-list box as one of the item lists the model fills: texts in
 // UTF-8, a text source handed to the list as it is.
-class TCheckListItems : public IItemList {
+class CheckListItems final : public IItemList {
  public:
-  explicit TCheckListItems(TVcCheckListBox& list) : list_(list) {}
+  explicit CheckListItems(TVcCheckListBox& list) : list_(list) {}
 
   void Clear() override { list_.Clear(); }
   int Add(const std::string& text) override { return list_.Add(QString::fromStdString(text)); }

@@ -47,7 +47,7 @@ void Tf_AlakzatProjectbol::fe_ProjectFajlChange() {
     if (!FileExists(fileName)) return;
     {
       BusyCursor busy(host_);
-      TCheckListItems items(*clb_Alakzatok);
+      CheckListItems items(*clb_Alakzatok);
       if (ProjectAlakzatListaBetoltes(state_, host_, kulso_, items, fileName)) forrasNev_ = ExtractFileName(fileName);
       state_.ProjectMegnyitasDir = ExtractFilePath(fileName);
     }

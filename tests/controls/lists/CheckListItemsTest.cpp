@@ -17,7 +17,7 @@ TEST(CheckListItems, TheCoreWritesTheBox) {
   int clicks = 0;
   box.OnClickCheck = [&clicks](QObject*) { ++clicks; };
   QSignalSpy changes(box.model(), &QAbstractItemModel::dataChanged);
-  TCheckListItems items(box);
+  CheckListItems items(box);
   items.BeginUpdate();
   items.BeginUpdate();
   EXPECT_EQ(items.Add("Solid #1"), 0);

@@ -43,7 +43,7 @@ class ListHost : public FakeHost {
   IItemList& ItemList(std::string_view control) override {
     return control == "clb_LapCsucsok" ? faceItems : FakeHost::ItemList(control);
   }
-  TCheckListItems faceItems;
+  CheckListItems faceItems;
 };
 
 class VertexCheckListTest : public ::testing::Test {
@@ -198,7 +198,7 @@ TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
   };
   FakeItemList fake;
   TVcCheckListBox box;
-  TCheckListItems real(box);
+  CheckListItems real(box);
   const std::vector<std::string> expected{"v1 v2 v3 v4 @-1", "v1 v2+ own v4~ added @-1", "v1 own v3~ added @-1",
                                           "List index out of bounds (9)", "@-1"};
   EXPECT_EQ(steps(fake), expected);
