@@ -4,6 +4,8 @@
 // they store nothing per cell.
 #include <gtest/gtest.h>
 
+#include "model/editing/DeleteCommands.h"
+#include "model/tables/CellTexts.h"
 #include "model/tables/RowSources.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
@@ -76,6 +78,29 @@ TEST(RowSources, RowsAreReadFromTheModelWhenAsked) {
   state.Alakzatok.clear();
   state.AlakzatSzam = 0;
   EXPECT_EQ(row(0), "|||||");
+}
+
+// The face deleted from a filled table: the rows below move up with what
+// was written into them, and each shows the face now in its place.
+TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
+  ProjectState state = Project();
+  FakeHost host;
+  LapAdatokBetoltese(state, host);
+  FakeTable& table = host.FakeTableNamed("sg_Lapok");
+  const tAlakzat& solid = state.Alakzatok[0];
+  const int rows = table.RowCount();
+  const int row = rows - 11;  // ten faces below it
+  const std::string below = FaceVerticesText(solid, solid.Lapok[static_cast<std::size_t>(row + 1)]);
+  table.SetCellText(LapElojelOszlop, row + 2, "written");
+  table.SetRowSelected(row + 3, true);
+  table.SetCurrentRow(row);
+  ASSERT_TRUE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_EQ(table.RowCount(), rows - 1);
+  EXPECT_EQ(table.CellText(LapCsucsokOszlop, row), below);
+  EXPECT_EQ(table.CellText(LapElojelOszlop, row + 1), "written");
+  EXPECT_TRUE(table.RowSelected(row + 2));
+  EXPECT_EQ(table.CellText(0, rows - 2), std::to_string(rows - 1)) << "the new-entry row is last";
+  EXPECT_EQ(table.CellText(LapCsucsokOszlop, rows - 2), "?");
 }
 
 }  // namespace
