@@ -167,5 +167,6 @@ void FeluletIranyithatosagEllenorzese(ProjectState& state, Host& host) {
   if (answer == mrOk) {
     LapokIranyitasa(state, host);
     Modositas(state, host);
+    host.Repaint();
   }
 }

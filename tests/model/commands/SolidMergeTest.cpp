@@ -182,6 +182,8 @@ TEST_F(SolidMergeTest, TwoCubesSharingAFace) {
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Table("sg_Csucsok").RowCount(), 13);
   EXPECT_EQ(host.Table("sg_Lapok").RowCount(), 12);
+  EXPECT_EQ(host.FakeListNamed("clb_AlakzatLista").Texts(), std::vector<std::string>{"1. Solid"});
+  EXPECT_EQ(host.CountCalls("Repaint"), 2);
   EXPECT_GE(host.CountCalls("ProcessMessages"), 6);
   EXPECT_EQ(host.CountCalls("BusyCursor"), host.CountCalls("DefaultCursor"));
   EXPECT_NE(Solid().Lapok[0].NZ, 0);  // normals recomputed
