@@ -85,11 +85,11 @@ bool OsszesFoliaTorlese(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   std::vector<int> all(solid.Foliak.size());
   std::iota(all.begin(), all.end(), 0);
-  // Every element above the base layer goes to it, its layer cell showing "0".
+  // Every element above the base layer goes to it, its layer cell showing
+  // "0", and so does the solid's default layer.
   DeleteLayers(state, host, all);
-  solid.AlapFolia = 0;
-  // The layer table keeps its new row only; the layer spin edits, the
-  // solid's default layer among them, are narrowed to the base layer.
+  // The layer table keeps its new row only; the layer spin edits are
+  // narrowed to the base layer.
   FoliaAdatokBetoltese(state, host);
   Modositas(state, host);
   host.Repaint();
