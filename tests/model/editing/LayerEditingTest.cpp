@@ -59,7 +59,6 @@ TEST_F(LayerEditingTest, DeletingLayer2MovesItsElementsToTheBaseAndTheHigherOnes
 }
 
 TEST_F(LayerEditingTest, TheDefaultLayerFollowsItsLayer) {
-  MakeLayers();
   struct Case {
     std::uint8_t before;
     std::vector<int> deleted;
