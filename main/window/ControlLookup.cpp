@@ -1,6 +1,7 @@
 #include "main/window/ControlLookup.h"
 
 #include <QApplication>
+#include <QMenu>
 
 #include <stdexcept>
 #include <string>
@@ -9,9 +10,28 @@ namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+// A window of its own inside the form (a dialog the form owns) is another
+// form; the form's menus are its own.
+bool OwnForm(const QObject& object) {
+  const auto* widget = qobject_cast<const QWidget*>(&object);
+  return !widget || !widget->isWindow() || qobject_cast<const QMenu*>(widget);
+}
+
+QObject* Descendant(const QObject& parent, const QString& name) {
+  for (QObject* child : parent.children()) {
+    if (!OwnForm(*child)) continue;
+    if (child->objectName() == name) return child;
+  }
+  for (QObject* child : parent.children()) {
+    if (!OwnForm(*child)) continue;
+    if (QObject* found = Descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 QObject* ChildNamed(QWidget& form, const QString& name) {
   if (form.objectName() == name) return &form;
-  return form.findChild<QObject*>(name);
+  return Descendant(form, name);
 }
 
 QWidget* FormNamed(const QString& name) {
