@@ -103,9 +103,12 @@ class StateWriter : public QObject {
   }
 
  protected:
+  // A window activated, or a menu dropped down (a popup takes no
+  // activation, yet what it shows is what a test looks for).
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
+        (type == QEvent::Show && qobject_cast<QMenu*>(watched)))
       Schedule();
     return false;
   }
