@@ -66,16 +66,16 @@ void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   PlaceLabel(*defaults, "Face Color:", {8, 68, 80, 16});
   ColorButton(window, *defaults, "cb_AlakLapSzin", {90, 64, 44, 22});
   QMenu* step = window.findChild<QMenu*>("pm_Lepeskoz");
-  PlaceLabel(*defaults, "Point Size:", {142, 20, 66, 16});
-  auto* pointSize = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakCsucsMeret", {208, 16, 60, 22});
+  PlaceLabel(*defaults, "Point Size:", {138, 20, 76, 16});
+  auto* pointSize = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakCsucsMeret", {214, 16, 56, 22});
   SetUpNumber(*pointSize, {0.01, 20, 0.1, 2, 6.0});
   WithHint(pointSize, "Default Point Size")->SetPopupMenu(step);
-  PlaceLabel(*defaults, "Edge Width:", {142, 44, 66, 16});
-  auto* edgeWidth = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakElVastagsag", {208, 40, 60, 22});
+  PlaceLabel(*defaults, "Edge Width:", {138, 44, 76, 16});
+  auto* edgeWidth = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakElVastagsag", {214, 40, 56, 22});
   SetUpNumber(*edgeWidth, {0.01, 20, 0.1, 2, 2.0});
   WithHint(edgeWidth, "Default Edge Width")->SetPopupMenu(step);
-  PlaceLabel(*defaults, "Layer:", {142, 68, 66, 16});
-  auto* layer = Place<TflFlatSpinEdit>(*defaults, "se_AlakFolia", {208, 64, 60, 22});
+  PlaceLabel(*defaults, "Layer:", {138, 68, 76, 16});
+  auto* layer = Place<TflFlatSpinEdit>(*defaults, "se_AlakFolia", {214, 64, 56, 22});
   SetUpNumber(*layer, {0, 100, 1, 0, 0});
   WithHint(layer, "Default Layer Index");
 }
