@@ -64,10 +64,13 @@ TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent) {
     widestItem_ = 0;
     ApplyExtent();
   });
-  // A new text is a new item in the old one's place.
+  // A new text is a new item in the old one's place. A change of an item's
+  // flags (enabling, the check box given to a new item) names no role and
+  // leaves the width alone: measuring every item then made filling and
+  // enabling a long list quadratic.
   connect(items, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+            if (roles.contains(Qt::DisplayRole)) {
               MeasureAll();
               ApplyExtent();
             }
