@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include directions of the layers,
-# builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
-# test. GUI tests run under a virtual X server with Mesa's software OpenGL.
-# Then every fuzz target runs for a short while (VEXOR_FUZZ_SECONDS, 30 by
-# default) from its checked-in corpus.
+# Installs what is missing, checks the include directions of the layers and
+# the README's folder table against the tree, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test. GUI tests run under a
+# virtual X server with Mesa's software OpenGL. Then every fuzz target runs
+# for a short while (VEXOR_FUZZ_SECONDS, 30 by default) from its checked-in
+# corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
 
 ./scripts/install-deps.sh
 ./scripts/check-includes.sh
+./scripts/check-readme-folders.sh
 
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXOR_SANITIZE=ON >/dev/null

@@ -5,7 +5,7 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform tools/scene-demo
   gridview/core gridview
-  controls/core controls fl/core fl
+  controls/core controls controls/flat/core controls/flat
   constructions/core constructions
   main)
 

@@ -8,13 +8,6 @@ namespace {
 // Settings dialog controls carry its name as a prefix.
 std::string Setting(const char* control) { return std::string("f_Beallitas.") + control; }
 
-void RefreshAfterNewSolid(ProjectState& state, Host& host) {
-  AlakzatListaBetoltese(state, host);
-  AktAlakzatNezeteinekBetoltese(state, host);
-  host.ClearTree("tv_Info");
-  host.MenukEngedelyezese();
-}
-
 void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y, const char* z,
                 const char* intensity) {
   light.Be = on ? 1 : 0;
@@ -25,9 +18,16 @@ void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y,
   light.Szin = {1, 1, 1, 1};
 }
 
+void RefreshAfterNewSolid(ProjectState& state, Host& host) {
+  AlakzatListaBetoltese(state, host);
+  AktAlakzatNezeteinekBetoltese(state, host);
+  host.ClearTree("tv_Info");
+  host.MenukEngedelyezese();
+}
+
 }  // namespace
 
-void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) {
+void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev) {
   // Nothing past the count survives, and the new solid starts from scratch.
   state.Alakzatok.resize(static_cast<std::size_t>(state.AlakzatSzam));
   state.AlakzatSzam += 1;
@@ -52,7 +52,10 @@ void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) 
   host.SetValue("se_AlakCsucsMeret", state.CsucsMeret);
   host.SetValue("se_AlakElVastagsag", state.ElVastagsag);
   host.SetValue("se_AlakFolia", 0);
+}
 
+void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) {
+  AppendNewSolid(state, host, nev);
   RefreshAfterNewSolid(state, host);
 }
 

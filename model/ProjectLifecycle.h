@@ -16,6 +16,11 @@ inline constexpr const char* InditasElsoAlakzatNev = "Solid #1.";
 // refreshes the views. Does not mark the project modified.
 void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev);
 
+// The same without refreshing the views (the solid list, the current
+// solid's views, the information tree and the menus), for a command that
+// appends many solids and refreshes those views once at its end.
+void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev);
+
 // Resets everything to a new empty project, taking the check options,
 // lights, camera and view from the settings dialog. Leaves Modositott, the
 // layer pending flags and the numbers of the elements being edited alone.

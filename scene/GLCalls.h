@@ -6,6 +6,8 @@
 
 #include <GL/gl.h>
 
+class GLUquadric;
+
 // The engine reaches OpenGL only through a call table: the real one resolves
 // the entry points from the current context, a recording one lets tests see
 // every call. An entry is X(return type, name, (parameters), (arguments));
@@ -109,6 +111,21 @@
   X(void, Color3f, (GLfloat red, GLfloat green, GLfloat blue), (red, green, blue))                       \
   X(void, Color4fv, (const GLfloat* v), (v))                                                             \
   X(void, Vertex3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                        \
+  X(void, Normal3f, (GLfloat nx, GLfloat ny, GLfloat nz), (nx, ny, nz))                                  \
+  X(void, Color4f, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), (red, green, blue, alpha)) \
+  X(void, PointSize, (GLfloat size), (size))                                                             \
+  X(void, CullFace, (GLenum mode), (mode))                                                               \
+  X(void, ColorMaterial, (GLenum face, GLenum mode), (face, mode))                                       \
+  X(void, Materialf, (GLenum face, GLenum pname, GLfloat param), (face, pname, param))                   \
+  X(void, MultMatrixd, (const GLdouble* m), (m))                                                         \
+  X(void, Translatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                      \
+  X(void, RasterPos3f, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))                                     \
+  X(void, Bitmap,                                                                                        \
+    (GLsizei width, GLsizei height, GLfloat xorig, GLfloat yorig, GLfloat xmove, GLfloat ymove,          \
+     const GLubyte* bitmap),                                                                             \
+    (width, height, xorig, yorig, xmove, ymove, bitmap))                                                 \
+  X(void, ListBase, (GLuint base), (base))                                                               \
+  X(void, CallLists, (GLsizei n, GLenum type, const GLvoid* lists), (n, type, lists))                    \
   X(void, LoadName, (GLuint name), (name))                                                               \
   X(void, PushName, (GLuint name), (name))                                                               \
   X(void, PopName, (), ())
@@ -154,7 +171,11 @@
      GLdouble upX, GLdouble upY, GLdouble upZ),                                                          \
     (eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ))                                        \
   X(void, Ortho2D, (GLdouble left, GLdouble right, GLdouble bottom, GLdouble top),                       \
-    (left, right, bottom, top))
+    (left, right, bottom, top))                                                                          \
+  X(GLUquadric*, NewQuadric, (), ())                                                                     \
+  X(void, DeleteQuadric, (GLUquadric * quad), (quad))                                                    \
+  X(void, Sphere, (GLUquadric * quad, GLdouble radius, GLint slices, GLint stacks),                      \
+    (quad, radius, slices, stacks))
 
 class TGLCalls {
  public:

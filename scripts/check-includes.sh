@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folders=()
-for dir in platform model files scene gridview controls fl constructions main; do
+for dir in platform model files scene gridview controls constructions main; do
   [ -d "$dir" ] && folders+=("$dir")
 done
 [ ${#folders[@]} -eq 0 ] && exit 0
@@ -22,7 +22,7 @@ BEGIN {
   # Layers, lowest first; a folder may include its own layer and the ones
   # below it.
   split("platform/core:0 platform:1 model:1 scene/base:1 gridview/core:1 " \
-        "files:2 constructions/core:2 scene:2 gridview:2 controls:2 fl:2 " \
+        "files:2 constructions/core:2 scene:2 gridview:2 controls:2 controls/flat:2 " \
         "scene/platform:3 files/dialogs:3 constructions:3 main:4", layers, " ")
   for (i in layers) {
     split(layers[i], pair, ":")

@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh all <seconds>      every target, VEXOR_JOBS of them at a time
 # The targets are the *Target.cpp files of fuzz/targets (ProjectFile,
 # SolidFile, Insertion, VexorText, Vrml, SceneStream, NumberText, CodePage,
-# BitmapFile).
+# BitmapFile, SettingsFile).
 # A run starts from the checked-in corpus and reproducers and keeps what it
 # finds in build/fuzz/corpus/<target>; an input that breaks a promise is
 # written to build/fuzz/artifacts/<target>/ and fails the run. Check such an

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "controls/OfficeColorButton.h"
+#include "controls/buttons/OfficeColorButton.h"
 
 namespace {
 

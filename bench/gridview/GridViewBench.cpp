@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gridview/GridViewTable.h"
-#include "gridview/TextualColumn.h"
+#include "gridview/columns/TextualColumn.h"
+#include "gridview/view/GridViewTable.h"
 #include "model/tables/TableLayouts.h"
 
 // A table refill as the model makes it, a jump to the end of a long grid,

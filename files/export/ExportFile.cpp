@@ -1,6 +1,6 @@
 #include "files/export/ExportFile.h"
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 void WriteExportFile(const std::string& fileName, const std::function<void(ExportText&)>& body) {
   AtomicFile file(fileName);

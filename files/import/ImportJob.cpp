@@ -23,7 +23,8 @@ void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   if (reuse) {
     s.Akt().Nev = nev;
   } else {
-    UjAlakzatFelvetel(s, host, nev);
+    AppendNewSolid(s, host, nev);
+    SolidAppended = true;
   }
   Eredmeny.Kitoltott.push_back(s.AktAlakzat);
 
@@ -58,6 +59,11 @@ void ImportMunka::IndexekEllenorzese() {
 
 void ImportMunka::ZaroLepesek() {
   host.SetVisible(f_Import::g_Szazalek, false);
+  // What an appended solid's refresh shows beyond the fills below.
+  if (SolidAppended) {
+    FoliaAdatokBetoltese(Allapot, host);
+    host.ClearTree("tv_Info");
+  }
   if (!ViewsRefilledAfter) {
     CsucsAdatokBetoltese(Allapot, host);
     ElAdatokBetoltese(Allapot, host);

@@ -20,6 +20,9 @@ struct ImportMunka {
   // tables and the description after the face analysis with nothing shown
   // in between: the closing steps then leave those views to it.
   bool ViewsRefilledAfter = false;
+  // A solid was appended: the views a new solid changes are refreshed once,
+  // by the closing steps, not per solid (that made many solids quadratic).
+  bool SolidAppended = false;
 
   // The solid the import fills now, or nullptr before its first solid: data
   // met there is dropped, so it never reaches a solid the import did not fill.
@@ -27,8 +30,8 @@ struct ImportMunka {
 
   // Starts the next solid of the file under `nev`: an empty current solid
   // that this import has not filled yet is reused (only its name changes),
-  // otherwise a new solid is appended. Then the dialog's sizes and the
-  // settings' colours are applied.
+  // otherwise a new solid is appended (its views wait for the closing
+  // steps). Then the dialog's sizes and the settings' colours are applied.
   void AlakzatKezdes(const std::string& nev, bool csucsokMutat);
 
   // Drops from every filled solid the edges and faces that name a vertex
@@ -37,7 +40,8 @@ struct ImportMunka {
   void IndexekEllenorzese();
 
   // The readers' common end: the gauge hidden, the main window refilled
-  // (the element tables and the description only without ViewsRefilledAfter),
+  // (the element tables and the description only without ViewsRefilledAfter;
+  // the layer table and the information tree after an append),
   // the project marked modified, the axes option applied, the lights moved
   // to the camera and the view repainted.
   void ZaroLepesek();

@@ -12,7 +12,10 @@ void ImportHaladas::Jelez(int percent) {
   if (percent != shown_) {
     shown_ = percent;
     host_.SetValue(f_Import::g_Szazalek, percent);
+  } else if (++sinceClock_ < OraOlvasasKoz) {
+    return;
   }
+  sinceClock_ = 0;
   const auto now = clock_();
   if (now - last_ >= Intervallum) {
     last_ = now;

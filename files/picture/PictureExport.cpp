@@ -2,7 +2,7 @@
 
 #include "files/export/ExportFileName.h"
 #include "files/picture/PictureFormats.h"
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <span>
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileMessages.h"

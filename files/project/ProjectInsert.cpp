@@ -48,7 +48,7 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
 
 }  // namespace
 
-void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
+bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
                                  const std::string& fileName) {
   ProjectFileData data;
   try {
@@ -59,10 +59,10 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
     throw;
   } catch (const NewerVersionError& e) {
     VerzioHibaUzenet(host, FileKind::Project, e.Verzio, state.FajlVerzio);
-    return;
+    return false;
   } catch (const std::exception&) {
     FormatumHibaUzenet(host);
-    return;
+    return false;
   }
   kulso.KulsoAlakzatok = std::move(data.Alakzatok);
   kulso.KulsoAlakzatSzam = static_cast<std::int32_t>(kulso.KulsoAlakzatok.size());
@@ -70,6 +70,7 @@ void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   lista.Clear();
   for (const tAlakzat& solid : kulso.KulsoAlakzatok) lista.SetChecked(lista.Add(solid.Nev), true);
   lista.EndUpdate();
+  return true;
 }
 
 void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,

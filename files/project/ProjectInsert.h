@@ -18,8 +18,8 @@ struct KulsoProject {
 // Reads the solid sections of a project file (never its scene block) and
 // lists their names, every item ticked. A file that cannot be read or is of
 // a newer version is reported, and the list and the solids keep what they
-// held, so they always agree.
-void ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
+// held, so they always agree. True when the list holds the file's solids.
+bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
                                  const std::string& fileName);
 
 // Copies solid `index` of the list into the project: into the current solid

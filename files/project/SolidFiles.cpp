@@ -1,6 +1,6 @@
 #include "files/project/SolidFiles.h"
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileMessages.h"

@@ -1,4 +1,4 @@
-#include "main/ApplicationTitle.h"
+#include "main/app/ApplicationTitle.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/ProgramLook.h"

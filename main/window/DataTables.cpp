@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "gridview/CheckBoxColumn.h"
-#include "gridview/GridView.h"
-#include "gridview/IncrementColumn.h"
-#include "gridview/TextualColumn.h"
+#include "gridview/columns/CheckBoxColumn.h"
+#include "gridview/view/GridView.h"
+#include "gridview/columns/IncrementColumn.h"
+#include "gridview/columns/TextualColumn.h"
 #include "main/window/MainWindowParts.h"
 #include "model/tables/TableLayouts.h"
 #include "platform/AlignLayout.h"

@@ -2,8 +2,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "controls/Label.h"
-#include "fl/SpinEdit.h"
+#include "controls/label/Label.h"
+#include "controls/flat/SpinEdit.h"
 #include "platform/AlignLayout.h"
 
 // Small helpers for placing the window's controls at design positions.

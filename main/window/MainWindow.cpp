@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "controls/ControlBar.h"
-#include "controls/OfficeMenuPainter.h"
-#include "controls/PaintedMenus.h"
-#include "controls/StatusPanels.h"
-#include "controls/ThreadedTimer.h"
-#include "fl/TipDialog.h"
+#include "controls/panels/ControlBar.h"
+#include "controls/menus/OfficeMenuPainter.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/panels/StatusPanels.h"
+#include "controls/system/ThreadedTimer.h"
+#include "controls/flat/TipDialog.h"
 #include "main/window/MainWindowParts.h"
 #include "main/window/MenuBuilding.h"
 #include "main/window/WindowHost.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/drawing/LightTools.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 #include "platform/FileDialogs.h"
@@ -71,6 +72,9 @@ class Tf_Main : public QMainWindow {
   // file, which is then the dialog's FileName.
   bool ExecuteFileDialog(std::string_view name);
 
+  // Where the lights that follow the camera stand, for the scene drawing.
+  FenyMunkaPozok& LightWorkPositions() { return lightWork_; }
+
   // The application title ("Vexor 3D - cube.vxr"), kept apart from the
   // window caption.
   const std::string& ApplicationTitle() const { return applicationTitle_; }
@@ -100,6 +104,7 @@ class Tf_Main : public QMainWindow {
     FileDialogState State;
   };
   std::map<std::string, FileDialogEntry, std::less<>> fileDialogs_;
+  FenyMunkaPozok lightWork_;
   std::string applicationTitle_;
   std::function<void()> commandObserver_;
 };

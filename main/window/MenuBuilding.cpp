@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "controls/MenuItemProperties.h"
-#include "controls/PaintedMenus.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/PaintedMenus.h"
 #include "platform/Action.h"
 
 namespace {

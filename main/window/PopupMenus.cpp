@@ -1,4 +1,4 @@
-#include "controls/PaintedMenus.h"
+#include "controls/menus/PaintedMenus.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
 #include "main/window/MenuBuilding.h"

@@ -2,13 +2,13 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "controls/CheckListBox.h"
-#include "controls/GroupBox.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/PageControl.h"
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/FlatComboBox.h"
+#include "controls/lists/CheckListBox.h"
+#include "controls/groupbox/GroupBox.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/tabs/PageControl.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/FlatComboBox.h"
 #include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"

@@ -2,11 +2,11 @@
 #include <QMenu>
 #include <QTextEdit>
 
-#include "controls/CheckListBox.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/PageControl.h"
-#include "controls/PaintedToolBar.h"
-#include "gridview/GridView.h"
+#include "controls/lists/CheckListBox.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/tabs/PageControl.h"
+#include "controls/menus/PaintedToolBar.h"
+#include "gridview/view/GridView.h"
 #include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"

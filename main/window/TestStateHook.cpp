@@ -17,7 +17,7 @@
 
 #include <set>
 
-#include "controls/XPCheckbox.h"
+#include "controls/xp/XPCheckbox.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "controls/ControlBar.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/PaintedMenus.h"
-#include "controls/PaintedToolBar.h"
+#include "controls/panels/ControlBar.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/menus/PaintedToolBar.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
 #include "main/window/ToolBarGlyphs.h"

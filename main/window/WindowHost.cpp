@@ -9,17 +9,20 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "controls/CheckListItems.h"
-#include "controls/OfficeColorButton.h"
-#include "controls/Shell.h"
-#include "controls/StatusPanels.h"
-#include "controls/ThreadedTimer.h"
-#include "controls/XPCheckbox.h"
-#include "fl/SpinEdit.h"
-#include "gridview/GridViewTable.h"
+#include "controls/lists/CheckListItems.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/system/Shell.h"
+#include "controls/panels/StatusPanels.h"
+#include "controls/system/ThreadedTimer.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/SpinEdit.h"
+#include "gridview/view/GridViewTable.h"
+#include "main/drawing/FrameCapture.h"
+#include "main/drawing/LightTools.h"
 #include "main/window/ControlLookup.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
@@ -30,7 +33,6 @@
 #include "platform/core/DateText.h"
 #include "scene/GLCamera.h"
 #include "scene/GLDirectOpenGL.h"
-#include "scene/platform/GLBitmap32Pictures.h"
 #include "scene/platform/GLFullScreenViewer.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -55,6 +57,19 @@ T* As(QObject& object) {
 
 MainWindowHost::MainWindowHost(Tf_Main& window) : window_(window) {}
 
+std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string_view control) const {
+  const std::size_t dot = control.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == control.size()) return std::nullopt;
+  const std::string_view number = control.substr(dot + 1);
+  if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  auto* bar = dynamic_cast<TVcStatusPanels*>(TryFindControl(window_, control.substr(0, dot)));
+  if (!bar) return std::nullopt;
+  const int index = std::stoi(std::string(number));
+  if (index >= bar->PanelCount())
+    throw std::invalid_argument("Control not found: " + std::string(control));
+  return PanelName{bar, index};
+}
+
 MainWindowHost::~MainWindowHost() = default;
 
 QObject& MainWindowHost::Find(std::string_view control) const { return FindControl(window_, control); }
@@ -74,13 +89,8 @@ void MainWindowHost::AnimacioStop() { AnimacioLeallitas(window_.State(), *this);
 void MainWindowHost::Perspektiv() { window_.RunHandler("mi_Perspektiv"); }
 void MainWindowHost::Ortogonalis() { window_.RunHandler("mi_Ortogonalis"); }
 
-void MainWindowHost::FenyVezerlokFeltoltese() {
-  if (OnFenyVezerlokFeltoltese) OnFenyVezerlokFeltoltese();
-}
-
-void MainWindowHost::FenyKameraPozicio() {
-  if (OnFenyKameraPozicio) OnFenyKameraPozicio();
-}
+void MainWindowHost::FenyVezerlokFeltoltese() { ::FenyVezerlokFeltoltese(window_.State(), *this); }
+void MainWindowHost::FenyKameraPozicio() { ::FenyKameraPozicio(*this, window_.LightWorkPositions()); }
 
 void MainWindowHost::CloseToolDialogs() {
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -141,6 +151,7 @@ void MainWindowHost::SetVisible(std::string_view control, bool visible) {
 }
 
 std::string MainWindowHost::Text(std::string_view control) const {
+  if (const auto panel = StatusPanel(control)) return panel->Bar->PanelAt(panel->Index).Text.toStdString();
   QObject& object = Find(control);
   if (auto* edit = As<QLineEdit>(object)) return edit->text().toStdString();
   if (auto* combo = As<QComboBox>(object)) return combo->currentText().toStdString();
@@ -151,8 +162,9 @@ std::string MainWindowHost::Text(std::string_view control) const {
 }
 
 void MainWindowHost::SetText(std::string_view control, const std::string& text) {
-  QObject& object = Find(control);
   const QString value = QString::fromStdString(text);
+  if (const auto panel = StatusPanel(control)) return panel->Bar->SetPanelText(panel->Index, value);
+  QObject& object = Find(control);
   if (auto* edit = As<QLineEdit>(object)) return edit->setText(value);
   if (auto* combo = As<QComboBox>(object)) {
     if (combo->isEditable()) return combo->setEditText(value);
@@ -278,7 +290,7 @@ IItemList& MainWindowHost::ItemList(std::string_view control) {
   auto* box = As<TVcCheckListBox>(object);
   if (!box) Refuse(control, "item list");
   AdapterOf<IItemList>& entry = lists_[&object];
-  if (!entry.Control || !entry.Adapter_) entry = {&object, std::make_unique<TCheckListItems>(*box)};
+  if (!entry.Control || !entry.Adapter_) entry = {&object, std::make_unique<CheckListItems>(*box)};
   return *entry.Adapter_;
 }
 
@@ -341,14 +353,7 @@ void MainWindowHost::FullScreenCameraEndUpdate() {
   if (TGLCamera* camera = window_.GLFullScr().Camera()) camera->EndUpdate();
 }
 
-FrameImage MainWindowHost::CaptureFrame() {
-  const QImage picture = ToWinBitmap32(*window_.GLViewer().Buffer().CaptureFrame());
-  FrameImage frame{picture.width(), picture.height(), {}};
-  frame.Pixels.reserve(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()));
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) frame.Pixels.push_back(picture.pixel(x, y));
-  return frame;
-}
+FrameImage MainWindowHost::CaptureFrame() { return ::CaptureFrame(window_.GLViewer().Buffer()); }
 
 void MainWindowHost::SetDirectRenderVisible(bool visible) { window_.DOpenGL().SetVisible(visible); }
 

@@ -3,13 +3,16 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "model/Host.h"
 
+class TVcStatusPanels;
 class Tf_Main;
 
 // The real Host: the core reaches the main window through it. Controls are
-// found by their published names (ControlLookup.h); a write goes through
+// found by their published names (ControlLookup.h), a status bar's panel
+// as "<bar>.<panel>" ("sb_Info.0"); a write goes through
 // the control's own setter, so it fires what a program write fires there
 // (a colour button's OnColorChange on a new colour, an edit's OnChange)
 // and never a click handler. The tables and check lists are adapters over
@@ -88,13 +91,13 @@ class MainWindowHost : public Host {
   void SetAnimTimerEnabled(bool enabled) override;
   void SetAnimTimerInterval(int milliseconds) override;
 
-  // The light routines come with the scene drawing; until a handler is
-  // set they do nothing.
-  std::function<void()> OnFenyVezerlokFeltoltese;
-  std::function<void()> OnFenyKameraPozicio;
-
  private:
   QObject& Find(std::string_view control) const;
+  struct PanelName {
+    TVcStatusPanels* Bar;
+    int Index;
+  };
+  std::optional<PanelName> StatusPanel(std::string_view control) const;
 
   // One adapter per grid or check list, made on first use; a control that
   // went (a closed dialog's) takes its adapter with it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/BusyCursor.h"
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
@@ -17,17 +18,6 @@
 namespace {
 
 const char* const kAreYouSure = "Are You Sure You Want to Delete?";
-
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
 
 // The common guard of the commands, then the rows; empty when the command
 // must not run.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/BusyCursor.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
@@ -86,13 +87,6 @@ void ReverseFace(tLap& face) {
   for (tHaromszog& t : face.Haromszogek) std::swap(t.Csucs1, t.Csucs2);
   face.Elojel = face.Elojel == '+' ? '-' : '+';
 }
-
-// Restores the default cursor however the check ends.
-struct BusyCursor {
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  Host& host_;
-};
 
 }  // namespace
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/ApplicationHint.h"
-#include "controls/ExControls.h"
-#include "controls/ExForm.h"
-#include "controls/ExMaskEdit.h"
+#include "controls/extension/ExControls.h"
+#include "controls/extension/ExForm.h"
+#include "controls/extension/ExMaskEdit.h"
+#include "controls/system/ApplicationHint.h"
 #include "platform/KeyRouter.h"
 #include "platform/QtColors.h"
 

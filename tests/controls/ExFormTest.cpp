@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/ExForm.h"
+#include "controls/extension/ExForm.h"
 #include "platform/KeyRouter.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ExMaskEdit.h"
+#include "controls/extension/ExMaskEdit.h"
 
 namespace {
 

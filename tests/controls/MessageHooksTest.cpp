@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/MessageHooks.h"
+#include "controls/hooks/MessageHooks.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include <vector>
 
-#include "controls/DisabledImages.h"
-#include "controls/FitToWidth.h"
-#include "controls/FontCopy.h"
-#include "controls/GradientFill.h"
-#include "controls/MessageBoxes.h"
-#include "controls/Shell.h"
+#include "controls/appearance/FontCopy.h"
+#include "controls/drawing/DisabledImages.h"
+#include "controls/drawing/GradientFill.h"
+#include "controls/system/MessageBoxes.h"
+#include "controls/system/Shell.h"
+#include "controls/utilities/FitToWidth.h"
 #include "platform/QtColors.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "controls/ExControls.h"
-#include "controls/HoverTests.h"
-#include "controls/ThemedDrawing.h"
+#include "controls/drawing/ThemedDrawing.h"
+#include "controls/extension/ExControls.h"
+#include "controls/extension/HoverTests.h"
 #include "platform/FrameControls.h"
 #include "platform/QtColors.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "controls/ThreadedTimer.h"
+#include "controls/system/ThreadedTimer.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/SilentAbort.h"
 

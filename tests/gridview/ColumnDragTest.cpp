@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "gridview/ColumnDragBox.h"
-#include "gridview/DragArrow.h"
-#include "gridview/GridView.h"
-#include "gridview/TextualColumn.h"
+#include "gridview/columns/TextualColumn.h"
 #include "gridview/core/ColumnDrag.h"
+#include "gridview/popups/ColumnDragBox.h"
+#include "gridview/popups/DragArrow.h"
+#include "gridview/view/GridView.h"
 #include "platform/QtColors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gridview/Columns.h"
+#include "gridview/columns/Columns.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "gridview/CheckBoxColumn.h"
-#include "gridview/GridView.h"
-#include "gridview/IncrementColumn.h"
-#include "gridview/TextualColumn.h"
+#include "gridview/columns/CheckBoxColumn.h"
+#include "gridview/columns/IncrementColumn.h"
+#include "gridview/columns/TextualColumn.h"
+#include "gridview/view/GridView.h"
 #include "model/tables/TableLayouts.h"
 
 // The light grey of the data tables.

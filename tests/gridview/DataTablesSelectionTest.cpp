@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "gridview/GridViewTable.h"
 #include "gridview/core/ColorMixing.h"
+#include "gridview/view/GridViewTable.h"
 #include "model/tables/TableFilling.h"
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/GridMouseInput.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gridview/AlphaBitmap.h"
-#include "gridview/DrawProvider.h"
-#include "gridview/GraphicsProvider.h"
 #include "gridview/core/AlphaBlend.h"
+#include "gridview/painting/AlphaBitmap.h"
+#include "gridview/painting/DrawProvider.h"
+#include "gridview/painting/GraphicsProvider.h"
 #include "tests/platform/CanvasTestSupport.h"
 
 namespace {

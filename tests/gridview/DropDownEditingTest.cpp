@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "gridview/ComboBoxColumn.h"
-#include "gridview/ComboBoxEditor.h"
-#include "gridview/DateColumn.h"
-#include "gridview/DatePickerEditor.h"
-#include "gridview/GridView.h"
-#include "gridview/NumericColumn.h"
-#include "gridview/SpinEditor.h"
+#include "gridview/columns/ComboBoxColumn.h"
+#include "gridview/columns/DateColumn.h"
+#include "gridview/columns/NumericColumn.h"
+#include "gridview/editors/ComboBoxEditor.h"
+#include "gridview/editors/DatePickerEditor.h"
+#include "gridview/editors/SpinEditor.h"
+#include "gridview/view/GridView.h"
 #include "platform/core/DateText.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gridview/CellEditor.h"
+#include "gridview/editors/CellEditor.h"
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/GridMouseInput.h"
 

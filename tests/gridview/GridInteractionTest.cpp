@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "gridview/CellEditor.h"
-#include "gridview/CustomGridView.h"
-#include "gridview/HintWindow.h"
+#include "gridview/editors/CellEditor.h"
+#include "gridview/grid/CustomGridView.h"
+#include "gridview/popups/HintWindow.h"
 #include "platform/KeyRouter.h"
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/DefaultButton.h"

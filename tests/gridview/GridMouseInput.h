@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "gridview/CustomGridViewControl.h"
+#include "gridview/grid/CustomGridViewControl.h"
 #include "platform/QtColors.h"
 
 // The mouse and the screen as a user meets a grid: events arrive at its

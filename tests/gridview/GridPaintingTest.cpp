@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "gridview/DrawProvider.h"
-#include "gridview/GraphicsProvider.h"
-#include "gridview/TextualEditor.h"
 #include "gridview/core/ColorMixing.h"
+#include "gridview/editors/TextualEditor.h"
+#include "gridview/painting/DrawProvider.h"
+#include "gridview/painting/GraphicsProvider.h"
 #include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
 #include "tests/gridview/DataTableGrid.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gridview/GridViewTable.h"
+#include "gridview/view/GridViewTable.h"
 #include "tests/gridview/RecordingGrid.h"
 #include "tests/support/FakeTable.h"
 

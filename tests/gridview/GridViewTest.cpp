@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gridview/HintWindow.h"
+#include "gridview/popups/HintWindow.h"
 #include "platform/QtFontStyles.h"
 #include "tests/gridview/RecordingGrid.h"
 #include "tests/support/gui/GuiTestEnvironment.h"

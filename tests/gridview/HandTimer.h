@@ -1,5 +1,5 @@
 #pragma once
-#include "gridview/IntervalTimer.h"
+#include "gridview/scrolling/IntervalTimer.h"
 
 // Ticks when the test says so and keeps the intervals it was started with.
 class HandTimer : public IntervalTimer {

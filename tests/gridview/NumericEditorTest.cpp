@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "gridview/NumericEditor.h"
-#include "gridview/SpinEditor.h"
+#include "gridview/editors/NumericEditor.h"
+#include "gridview/editors/SpinEditor.h"
 #include "platform/core/SystemMetrics.h"
 #include "tests/gridview/HandTimer.h"
 

@@ -9,12 +9,12 @@
 
 #include <vector>
 
-#include "gridview/ButtonCellEditor.h"
-#include "gridview/DatePickerEditor.h"
-#include "gridview/DatePopup.h"
-#include "gridview/GraphicsProvider.h"
-#include "gridview/PopupList.h"
 #include "gridview/core/MonthPage.h"
+#include "gridview/editors/ButtonCellEditor.h"
+#include "gridview/editors/DatePickerEditor.h"
+#include "gridview/painting/GraphicsProvider.h"
+#include "gridview/popups/DatePopup.h"
+#include "gridview/popups/PopupList.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/DateText.h"
 #include "platform/core/NumberText.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "gridview/GridView.h"
+#include "gridview/view/GridView.h"
 
 // A grid view that records every region it asks to repaint.
 class RecordingGrid : public TGridView {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gridview/RollShadow.h"
-#include "gridview/ScrollView.h"
+#include "gridview/popups/RollShadow.h"
+#include "gridview/scrolling/ScrollView.h"
 #include "platform/QtColors.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gridview/RollShadow.h"
-#include "gridview/ScrollView.h"
+#include "gridview/popups/RollShadow.h"
+#include "gridview/scrolling/ScrollView.h"
 #include "platform/ScreenCursor.h"
 #include "tests/gridview/HandTimer.h"
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "gridview/ScrollView.h"
+#include "gridview/scrolling/ScrollView.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "gridview/StyleDisplays.h"
-#include "gridview/ThemesSupport.h"
+#include "gridview/headers/StyleDisplays.h"
+#include "gridview/painting/ThemesSupport.h"
 #include "tests/platform/CanvasTestSupport.h"
 #include "tests/support/gui/ReferencePicture.h"
 

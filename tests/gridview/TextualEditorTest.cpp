@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gridview/TextualEditor.h"
+#include "gridview/editors/TextualEditor.h"
 #include "platform/KeyRouter.h"
 #include "platform/ThemeServices.h"
 #include "platform/core/NumberText.h"

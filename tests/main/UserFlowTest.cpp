@@ -11,8 +11,8 @@
 #include <cmath>
 #include <map>
 
-#include "controls/StatusPanels.h"
-#include "gridview/GridView.h"
+#include "controls/panels/StatusPanels.h"
+#include "gridview/view/GridView.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 #include "platform/QtColors.h"

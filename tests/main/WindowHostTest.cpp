@@ -6,9 +6,10 @@
 
 #include <stdexcept>
 
-#include "controls/OfficeColorButton.h"
-#include "controls/XPCheckbox.h"
-#include "fl/SpinEdit.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/panels/StatusPanels.h"
+#include "controls/xp/XPCheckbox.h"
+#include "controls/flat/SpinEdit.h"
 #include "platform/Action.h"
 #include "platform/core/NumberText.h"
 #include "tests/main/MainWindowFixture.h"
@@ -134,6 +135,22 @@ TEST_F(MainWindowTest, StoppingTheAnimationStopsTheTimerAndRestoresPlay) {
   EXPECT_FALSE(host.AnimTimerEnabled());
   EXPECT_EQ(host.Text("mi_AnimacioStart"), "Play Animation");
   EXPECT_FALSE(window->State().AnimElokeszitve);
+}
+
+TEST_F(MainWindowTest, StatusPanelsAreAddressedByNumber) {
+  Host& host = window->GetHost();
+  host.SetText("sb_Info.0", "ADD NEW VERTEX");
+  host.SetStatusText("Specify Point Size");
+  EXPECT_EQ(window->sb_Info().PanelAt(0).Text, "ADD NEW VERTEX");
+  EXPECT_EQ(host.Text("sb_Info.1"), "Specify Point Size");
+  EXPECT_EQ(ErrorOf([&] { host.SetText("sb_Info.2", "x"); }), "Control not found: sb_Info.2");
+}
+
+TEST_F(MainWindowTest, LightControlsAreFilledFromTheLightRecords) {
+  Host& host = window->GetHost();
+  window->State().Feny2.Z = -12.5f;
+  host.FenyVezerlokFeltoltese();
+  EXPECT_EQ(host.Value("le_Feny2PozZ"), -12.5);
 }
 
 }  // namespace

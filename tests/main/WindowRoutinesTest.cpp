@@ -3,7 +3,7 @@
 // the element editors.
 #include <array>
 
-#include "controls/StatusPanels.h"
+#include "controls/panels/StatusPanels.h"
 #include "main/window/WindowRoutines.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"

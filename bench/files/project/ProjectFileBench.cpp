@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"

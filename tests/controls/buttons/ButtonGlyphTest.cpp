@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "controls/ButtonGlyph.h"
+#include "controls/buttons/ButtonGlyph.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 
 namespace {

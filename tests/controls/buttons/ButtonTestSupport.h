@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/RepeatTimer.h"
+#include "controls/buttons/RepeatTimer.h"
 #include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/OfficeColorButton.h"
+#include "controls/buttons/OfficeColorButton.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/OfficeColorPanel.h"
+#include "controls/buttons/OfficeColorPanel.h"
 #include "platform/Control.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 

@@ -9,12 +9,12 @@
 #include <functional>
 #include <vector>
 
-#include "controls/Label.h"
-#include "controls/Shell.h"
 #include "controls/core/dataprovider/DataClassOf.h"
 #include "controls/core/dataprovider/DataItemExtensions.h"
 #include "controls/core/dataprovider/ItemSelect.h"
 #include "controls/core/dataprovider/RenderInterfaces.h"
+#include "controls/label/Label.h"
+#include "controls/system/Shell.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 #include "tests/support/dataprovider/ProviderFakes.h"
 

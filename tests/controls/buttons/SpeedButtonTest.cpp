@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/PaintedMenus.h"
-#include "controls/SpeedButton.h"
+#include "controls/buttons/SpeedButton.h"
+#include "controls/menus/PaintedMenus.h"
 #include "platform/KeyRouter.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "controls/ComboEdit.h"
-#include "controls/ImageSpeedButton.h"
+#include "controls/buttons/ImageSpeedButton.h"
+#include "controls/edits/ComboEdit.h"
 #include "platform/Action.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 #include "tests/controls/fileedits/EditTestSupport.h"

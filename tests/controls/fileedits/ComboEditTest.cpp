@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ComboEdit.h"
+#include "controls/edits/ComboEdit.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
 #include "tests/controls/fileedits/EditTestSupport.h"
 

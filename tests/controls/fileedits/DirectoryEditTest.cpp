@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/DirectoryEdit.h"
-#include "controls/EditButtonGlyphs.h"
-#include "controls/FolderBrowserWindow.h"
+#include "controls/browse/FolderBrowserWindow.h"
+#include "controls/edits/DirectoryEdit.h"
+#include "controls/edits/EditButtonGlyphs.h"
 #include "tests/controls/fileedits/EditTestSupport.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/BrowseForFolder.h"
-#include "controls/ComboEdit.h"
+#include "controls/browse/BrowseForFolder.h"
+#include "controls/edits/ComboEdit.h"
 #include "platform/FileDialogs.h"
 
 // What the tests of the combo, file-name and folder edits share: a shown

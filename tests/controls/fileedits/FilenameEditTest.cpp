@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/EditButtonGlyphs.h"
-#include "controls/FilenameEdit.h"
+#include "controls/edits/EditButtonGlyphs.h"
+#include "controls/edits/FilenameEdit.h"
 #include "tests/controls/fileedits/EditTestSupport.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <functional>
 #include <vector>
 
-#include "controls/BrowseForFolder.h"
-#include "controls/FitToWidth.h"
+#include "controls/browse/BrowseForFolder.h"
 #include "controls/core/dataprovider/DataErrors.h"
+#include "controls/utilities/FitToWidth.h"
 #include "platform/HelpContext.h"
 #include "tests/controls/fileedits/EditTestSupport.h"
 

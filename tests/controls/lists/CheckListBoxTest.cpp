@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/CheckListBox.h"
+#include "controls/lists/CheckListBox.h"
 
 namespace {
 

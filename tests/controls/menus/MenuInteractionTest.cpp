@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "controls/ApplicationHintText.h"
-#include "controls/MenuItemProperties.h"
-#include "controls/PaintedMenus.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/system/ApplicationHintText.h"
 #include "platform/HelpContext.h"
 #include "platform/QtColors.h"
 

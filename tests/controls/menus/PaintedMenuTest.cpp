@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "controls/ApplicationHintText.h"
-#include "controls/CaptionText.h"
-#include "controls/MenuItemProperties.h"
-#include "controls/MenuPainters.h"
-#include "controls/MessageBoxes.h"
-#include "controls/OfficeMenuPainter.h"
-#include "controls/PaintedMenus.h"
-#include "controls/XPMenuPainter.h"
+#include "controls/system/ApplicationHintText.h"
+#include "controls/utilities/CaptionText.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/MenuPainters.h"
+#include "controls/system/MessageBoxes.h"
+#include "controls/menus/OfficeMenuPainter.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/menus/XPMenuPainter.h"
 #include "platform/QtColors.h"
 #include "platform/core/SystemMetrics.h"
 #include "tests/support/gui/GuiTestEnvironment.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "controls/ArrangingPanel.h"
-#include "controls/MouseTimer.h"
+#include "controls/extension/MouseTimer.h"
+#include "controls/panels/ArrangingPanel.h"
 #include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "controls/MouseTimer.h"
+#include "controls/extension/MouseTimer.h"
 
 namespace {
 

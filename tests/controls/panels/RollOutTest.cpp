@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/RollOut.h"
+#include "controls/panels/RollOut.h"
 #include "platform/KeyRouter.h"
 #include "platform/QtColors.h"
 #include "platform/TabOrder.h"

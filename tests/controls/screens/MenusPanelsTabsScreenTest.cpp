@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/ArrangingPanel.h"
-#include "controls/CheckListBox.h"
-#include "controls/MenuItemProperties.h"
-#include "controls/PageControl.h"
-#include "controls/PaintedMenus.h"
-#include "controls/PaintedToolBar.h"
-#include "controls/RollOut.h"
+#include "controls/lists/CheckListBox.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/menus/PaintedToolBar.h"
+#include "controls/panels/ArrangingPanel.h"
+#include "controls/panels/RollOut.h"
+#include "controls/tabs/PageControl.h"
 #include "platform/QtColors.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/PageControl.h"
+#include "controls/tabs/PageControl.h"
 #include "platform/KeyRouter.h"
 #include "platform/QtColors.h"
 #include "platform/TabOrder.h"

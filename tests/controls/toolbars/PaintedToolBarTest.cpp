@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/MenuItemProperties.h"
-#include "controls/MenuItemStyle.h"
-#include "controls/PaintedMenus.h"
-#include "controls/PaintedToolBar.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/MenuItemStyle.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/menus/PaintedToolBar.h"
 #include "platform/QtColors.h"
 #include "tests/controls/SolidImages.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "controls/GroupBox.h"
+#include "controls/groupbox/GroupBox.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/StyledDrawing.h"
+#include "controls/appearance/StyledDrawing.h"
 #include "controls/core/appearance/GradientStripes.h"
 #include "platform/QtColors.h"
 

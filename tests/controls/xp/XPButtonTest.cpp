@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "controls/XPButton.h"
-#include "controls/XPButtonActionLink.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPButtonActionLink.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {

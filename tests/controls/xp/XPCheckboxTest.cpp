@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "controls/XPCheckbox.h"
+#include "controls/xp/XPCheckbox.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {

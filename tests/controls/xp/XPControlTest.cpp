@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "controls/XPButton.h"
-#include "controls/XPCheckbox.h"
+#include "controls/xp/XPButton.h"
+#include "controls/xp/XPCheckbox.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "controls/XPButton.h"
+#include "controls/xp/XPButton.h"
 #include "platform/QtColors.h"
 #include "tests/controls/xp/XPTestWindow.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/XPDrawing.h"
+#include "controls/xp/XPDrawing.h"
 #include "platform/QtColors.h"
 
 namespace {

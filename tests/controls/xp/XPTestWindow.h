@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "controls/ExForm.h"
+#include "controls/extension/ExForm.h"
 #include "platform/QtColors.h"
 
 // Makes the window the active one. Test programs running alongside on the

@@ -9,7 +9,7 @@
 #include "files/export/OffExport.h"
 #include "files/export/StlExport.h"
 #include "files/export/VexorTextExport.h"
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "tests/files/ExportFixtures.h"
 
 using namespace export_fixtures;

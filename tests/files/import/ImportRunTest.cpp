@@ -11,6 +11,7 @@
 #include "files/import/VexorTextImport.h"
 #include "files/import/VrmlImport.h"
 #include "model/ProjectLifecycle.h"
+#include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
 #include "tests/files/import/ImportFixture.h"
 
@@ -315,4 +316,110 @@ TEST_F(ImportRunTest, OneFillOfTheTablesEndsAsTwoFillsDo) {
     EXPECT_EQ(fills(b) - fills(a), 1);
     ExpectSameViews(oneFill, a, twoFills, b);
   }
+}
+
+namespace {
+
+// The window as the import refreshed it before the solids were appended
+// without their views: the refresh UjAlakzatFelvetel makes, run where it ran
+// it, right after its last control write of each new solid.
+class PerSolidRefreshHost : public FakeHost {
+ public:
+  explicit PerSolidRefreshHost(ProjectState& state) : state_(state) {}
+  void SetValue(std::string_view control, double value) override {
+    FakeHost::SetValue(control, value);
+    if (control != "se_AlakFolia" || state_.AlakzatSzam <= seen_) return;
+    seen_ = state_.AlakzatSzam;
+    AlakzatListaBetoltese(state_, *this);
+    AktAlakzatNezeteinekBetoltese(state_, *this);
+    ClearTree("tv_Info");
+    MenukEngedelyezese();
+  }
+
+ private:
+  ProjectState& state_;
+  std::int32_t seen_ = 0;
+};
+
+// A project with a solid that has a layer and a constant, so that the layer
+// table and the constant table show something the new solids change.
+void StartingProject(ProjectState& state, FakeHost& host) {
+  UjAlakzatFelvetel(state, host, "Base");
+  state.Akt().Csucsok.emplace_back();
+  state.Akt().Foliak.push_back({1, "Layer"});
+  state.KonstansBetuk.push_back('a');
+  state.KonstansErtekek.push_back(2.5f);
+  AdatNezetekBetoltese(state, host);
+}
+
+std::string CubesText(int cubes) {
+  std::string text = "Vexor Text";
+  for (int i = 0; i < cubes; ++i) {
+    const std::string z0 = std::to_string(2 * i), z1 = std::to_string(2 * i + 1);
+    text += " Solid [ V:=[ [0,0," + z0 + "] [1,0," + z0 + "] [1,1," + z0 + "] [0,1," + z0 + "] [0,0," + z1 +
+            "] [1,0," + z1 + "] [1,1," + z1 + "] [0,1," + z1 + "] ]" +
+            " E:=[ [1,2] [2,3] [3,4] [4,1] [5,6] [6,7] [7,8] [8,5] [1,5] [2,6] [3,7] [4,8] ]" +
+            " F:=[ [1,4,3,2] [5,6,7,8] [1,2,6,5] [2,3,7,6] [3,4,8,7] [4,1,5,8] ] ]";
+  }
+  return text;
+}
+
+std::string CubesVrml(int cubes) {
+  std::string text = "#VRML V1.0 ascii\n";
+  for (int i = 0; i < cubes; ++i) {
+    const std::string z0 = std::to_string(2 * i), z1 = std::to_string(2 * i + 1);
+    text += "Separator { Coordinate3 { point [ 0 0 " + z0 + ", 1 0 " + z0 + ", 1 1 " + z0 + ", 0 1 " + z0 +
+            ", 0 0 " + z1 + ", 1 0 " + z1 + ", 1 1 " + z1 + ", 0 1 " + z1 + " ] }\n" +
+            "IndexedFaceSet { coordIndex [ 0, 3, 2, 1, -1, 4, 5, 6, 7, -1, 0, 1, 5, 4, -1, 1, 2, 6, 5, -1, "
+            "2, 3, 7, 6, -1, 3, 0, 4, 7, -1 ] }\nIndexedLineSet { coordIndex [ 0, 4, -1, 1, 5, -1 ] } }\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// Appending the solids without their views and refreshing those once at the
+// end leaves the window exactly as the refresh per solid did.
+TEST_F(ImportRunTest, ThreeSolidsEndAsTheRefreshPerSolidDid) {
+  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
+    SCOPED_TRACE(mode == ImportMod::Vrml1 ? "VRML" : "Vexor Text");
+    const bool isVrml = mode == ImportMod::Vrml1;
+    ProjectState once, perSolid;
+    FakeHost a;
+    PerSolidRefreshHost b(perSolid);
+    StartingProject(once, a);
+    StartingProject(perSolid, b);
+    ImportBeallitasok importOptions = options;
+    importOptions.fe_File = TempFile(isVrml ? "cubes.wrl" : "cubes.vxt", isVrml ? CubesVrml(3) : CubesText(3));
+    if (isVrml) importOptions.re_Forras = CubesVrml(3);
+    a.Trace.clear();
+    a.Calls.clear();
+    ImportFeldolgozasa(once, a, mode, importOptions, [this] { return now; });
+    ImportFeldolgozasa(perSolid, b, mode, importOptions, [this] { return now; });
+
+    ASSERT_EQ(once.AlakzatSzam, 4);
+    EXPECT_EQ(once.Alakzatok[3].Lapok.size(), 6u);
+    EXPECT_EQ(a.FakeListNamed("clb_AlakzatLista").Count(), 4);
+    EXPECT_EQ(std::ranges::count(a.Trace, "clb_AlakzatLista.Clear"), 1);
+    EXPECT_EQ(std::ranges::count(a.Trace, "sg_Foliak.Clear"), 1);
+    EXPECT_EQ(a.FakeTableNamed("sg_Foliak").RowCount(), b.FakeTableNamed("sg_Foliak").RowCount());
+    EXPECT_EQ(a.CountCalls("ClearTree tv_Info"), 1);
+    ExpectSameViews(once, a, perSolid, b);
+  }
+}
+
+// The progress reads the clock when the gauge moves and every few thousand
+// lines, not on every line.
+TEST_F(ImportRunTest, TheClockIsReadEveryFewThousandLines) {
+  const int lines = 200000;
+  std::string text = "#VRML V1.0 ascii\n";
+  for (int i = 0; i < lines; ++i) text += "# line\n";
+  options.re_Forras = text;
+  options.fe_File = TempFile("comments.wrl", "");
+  int reads = 0;
+  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options, [&] {
+    ++reads;
+    return now;
+  });
+  EXPECT_LE(reads, 1 + 101 + lines / ImportHaladas::OraOlvasasKoz);
 }

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileReadAhead.h"

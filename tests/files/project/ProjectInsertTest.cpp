@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectInsert.h"
@@ -26,7 +26,7 @@ struct Target {
     state.KonstansBetuk = {'a'};
     state.KonstansErtekek = {2.5f};
   }
-  void List(const std::string& path) { ProjectAlakzatListaBetoltes(state, host, kulso, lista, path); }
+  bool List(const std::string& path) { return ProjectAlakzatListaBetoltes(state, host, kulso, lista, path); }
   void Insert(int index) { AlakzatBeszurasProjectbol(state, host, kulso, index, "forras.vxr"); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -47,7 +47,7 @@ std::string SourceProject(const FileTestDir& dir, const char* name = "forras.vxr
 TEST(ProjectInsert, ListsEverySolidTicked) {
   FileTestDir dir;
   Target t;
-  t.List(SourceProject(dir));
+  EXPECT_TRUE(t.List(SourceProject(dir)));
   EXPECT_EQ(t.Names(), (std::vector<std::string>{fixtures::RichSolid(0).Nev + " [x]",
                                                   fixtures::RichSolid(1).Nev + " [x]"}));
   EXPECT_EQ(t.kulso.KulsoAlakzatSzam, 2);
@@ -76,8 +76,8 @@ TEST(ProjectInsert, AFileThatCannotBeListedKeepsTheListAndTheSolidsTogether) {
   Target t;
   t.List(SourceProject(dir));
   const auto names = t.Names();
-  t.List(dir.Path("cut.vxr"));
-  t.List(dir.Path("new.vxr"));
+  EXPECT_FALSE(t.List(dir.Path("cut.vxr")));
+  EXPECT_FALSE(t.List(dir.Path("new.vxr")));
   ASSERT_EQ(t.host.Messages.size(), 2u);
   EXPECT_EQ(t.host.Messages[0].Text, "Incorrect File or Invalid File Format!");
   EXPECT_EQ(t.host.Messages[1].Text,

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "files/project/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/ProjectFile.h"

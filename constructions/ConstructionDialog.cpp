@@ -1,0 +1,69 @@
+#include "constructions/ConstructionDialog.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/FormBorderStyle.h"
+#include "platform/HelpContext.h"
+#include "platform/Hints.h"
+
+namespace {
+
+constexpr int kStatusBarHeight = 19;
+
+}  // namespace
+
+ConstructionDialog::ConstructionDialog(QWidget* parent, const char* name, const char* caption, QSize size,
+                                       int helpContext, bool stayOnTop)
+    : QDialog(parent) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(size);
+  if (stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
+  SetFormBorderStyle(*this, bsDialog);
+  SetHelpContext(this, helpContext);
+  ::SetShowHint(this, true);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+QStatusBar* ConstructionDialog::AddStatusBar(const char* name) {
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(name);
+  statusBar_->setSizeGripEnabled(false);
+  statusBar_->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+  return statusBar_;
+}
+
+void ConstructionDialog::FocusChanged(QWidget* now) {
+  if (!statusBar_ || !now) return;
+  // A spin edit's focus may sit on a child of the control.
+  for (QWidget* w = now; w && w != this; w = w->parentWidget()) {
+    const auto found = statusTexts_.find(w);
+    if (found == statusTexts_.end()) continue;
+    statusBar_->showMessage(found->second);
+    return;
+  }
+}
+
+void ConstructionDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (QScreen* screen = this->screen()) move(screen->geometry().center() - rect().center());
+}
+
+void ConstructionDialog::CloseOnce() {
+  if (closed_) return;
+  closed_ = true;
+  FormClose();
+}
+
+void ConstructionDialog::closeEvent(QCloseEvent* event) {
+  CloseOnce();
+  QDialog::closeEvent(event);
+}
+
+void ConstructionDialog::done(int result) {
+  CloseOnce();
+  QDialog::done(result);
+}

@@ -1,0 +1,323 @@
+#include "constructions/dual/DualSolidDialog.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "model/ProjectLifecycle.h"
+#include "model/tables/TableFilling.h"
+
+namespace {
+
+constexpr TColor kGombSzin = 16119285;
+constexpr int kHelpContext = 77;
+constexpr double kMaxKoord = 1000000000;
+
+// Left column: captions at x 12, controls at 126; right column: captions at
+// 262, controls at 366.
+constexpr int kBal = 12, kBalMezo = 126, kJobb = 262, kJobbMezo = 366;
+
+}  // namespace
+
+Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* parent)
+    : ConstructionDialog(parent, "f_Dualis", "Insert Dual of Solid", QSize(460, 398), kHelpContext, true),
+      state_(state),
+      host_(host) {
+  BuildSphereGroup(stepMenu);
+  BuildDualGroup(stepMenu);
+  b_Rogzites = Button(this, "b_Rogzites", QRect(292, 346, 75, 25), "Fix", "Fix Dual Solid");
+  b_Rogzites->setEnabled(false);
+  b_Bezaras = Button(this, "b_Bezaras", QRect(377, 346, 75, 25), "Close", "Close Window");
+  sb_Dualis = AddStatusBar("sb_Dualis");
+
+  SetStatusText(se_GombSugar, "Specify Sphere Radius!");
+  SetStatusText(se_GombX, "Specify X Coordinate of the Center of the Sphere!");
+  SetStatusText(se_GombY, "Specify Y Coordinate of the Center of the Sphere!");
+  SetStatusText(se_GombZ, "Specify Z Coordinate of the Center of the Sphere!");
+  SetStatusText(se_RacsVastagsag, "Specify Wire Frame Width of the Sphere!");
+  SetStatusText(cb_Alakzatok, "Select Source Solid!");
+  SetStatusText(se_CsucsMeret, "Specify Point Size of the Dual Solid!");
+  SetStatusText(se_ElVastagsag, "Specify Edge Width of the Dual Solid!");
+  SetStatusText(b_Elonezet, "Preview");
+
+  FormCreate();
+  BindHandlers();
+}
+
+void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
+  gb_Gomb = GroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
+  QWidget* g = gb_Gomb;
+  Caption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
+  cb_Alakzatok = new TflFlatComboBox(g);
+  cb_Alakzatok->setObjectName("cb_Alakzatok");
+  cb_Alakzatok->setGeometry(kBalMezo, 22, 432 - kBalMezo, 22);
+  cb_Alakzatok->SetStyle(csDropDownList);
+
+  Caption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
+  se_GombSugar = FloatSpinEdit(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22), 0.001, kMaxKoord, 6, 0.1, 2.0,
+                               stepMenu);
+  l_Hiba = new QLabel(g);
+  l_Hiba->setObjectName("l_Hiba");
+  l_Hiba->setGeometry(kJobb, 141, 24, 24);
+  l_Hiba->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+  l_Hiba->setCursor(Qt::WhatsThisCursor);
+  l_Hiba->hide();
+
+  Caption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
+  const char* tengelyek[] = {"X = ", "Y = ", "Z = "};
+  const char* nevek[] = {"se_GombX", "se_GombY", "se_GombZ"};
+  TflFlatFloatSpinEdit** mezok[] = {&se_GombX, &se_GombY, &se_GombZ};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 82 + 30 * i;
+    Caption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
+    *mezok[i] = FloatSpinEdit(g, nevek[i], QRect(kBalMezo, y, 120, 22), -kMaxKoord, kMaxKoord, 6, 0.1, 0, stepMenu);
+  }
+
+  Caption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
+  se_RacsVastagsag = FloatSpinEdit(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22), 0.01, 20, 2,
+                                   0.1, 1.0, stepMenu);
+  Caption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
+  cb_GombSzin = ColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin);
+  cb_ParameterKovetes =
+      CheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
+  cb_ParameterKovetes->setEnabled(false);
+  b_Elonezet = Button(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
+}
+
+void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
+  gb_Dualis = GroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
+  QWidget* g = gb_Dualis;
+  const char* szinFeliratok[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
+  const char* szinNevek[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
+  const TColor szinek[] = {state_.CsucsSzin, state_.ElSzin, state_.LapSzin};
+  TVcOfficeColorButton** gombok[] = {&cb_CsucsSzin, &cb_ElSzin, &cb_LapSzin};
+  const char* lathatoNevek[] = {"cb_ShowDualCsucs", "cb_ShowDualEl", "cb_ShowDualLap"};
+  TVcXPCheckbox** lathatok[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 22 + 30 * i;
+    Caption(g, QRect(kBal, y + 4, 90, 16), szinFeliratok[i]);
+    *gombok[i] = ColorButton(g, szinNevek[i], QRect(104, y, 60, 22), szinek[i]);
+    *lathatok[i] = CheckBox(g, lathatoNevek[i], QRect(kJobbMezo, y + 3, 72, 17), "Visible", true);
+  }
+  Caption(g, QRect(180, 26, 80, 16), "Point Size:");
+  se_CsucsMeret = FloatSpinEdit(g, "se_CsucsMeret", QRect(264, 22, 72, 22), 0, 20, 2, 0.1, state_.CsucsMeret,
+                                stepMenu);
+  Caption(g, QRect(180, 56, 80, 16), "Edge Width:");
+  se_ElVastagsag = FloatSpinEdit(g, "se_ElVastagsag", QRect(264, 52, 72, 22), 0, 20, 2, 0.1, state_.ElVastagsag,
+                                 stepMenu);
+}
+
+void Tf_Dualis::FormCreate() {
+  state_.DualisNyitva = true;
+  allapot_.DualisEredetiSzam = state_.AlakzatSzam;
+  allapot_.DualisMunka = tAlakzat{};
+  for (int i = 0; i < state_.AlakzatSzam; ++i)
+    cb_Alakzatok->addItem(
+        QString::fromStdString(std::to_string(i + 1) + ". " + state_.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  // The launcher opens the dialog only on a project with solids; without a
+  // current one the first is the source.
+  allapot_.DualisForras = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
+  cb_Alakzatok->setCurrentIndex(allapot_.DualisForras);
+}
+
+void Tf_Dualis::BindHandlers() {
+  for (TflFlatFloatSpinEdit* e : GombMezok()) {
+    e->OnChange = Handler([this] { se_GombChange(); });
+    e->OnKeyDown = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = true; };
+    e->OnKeyUp = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = false; };
+  }
+  se_RacsVastagsag->OnChange = Handler([this] {
+    if (HoldsNumberInRange(*se_RacsVastagsag)) host_.Repaint();
+  });
+  cb_GombSzin->OnColorChange = Handler([this] { host_.Repaint(); });
+  cb_ParameterKovetes->OnClick = Handler([this] { cb_ParameterKovetesClick(); });
+  cb_Alakzatok->OnChange = Handler([this] { cb_AlakzatokChange(); });
+  b_Elonezet->OnClick = Handler([this] { b_ElonezetClick(); });
+
+  cb_CsucsSzin->OnColorChange = Handler([this] { cb_CsucsSzinColorChange(); });
+  cb_ElSzin->OnColorChange = Handler([this] { cb_ElSzinColorChange(); });
+  cb_LapSzin->OnColorChange = Handler([this] { cb_LapSzinColorChange(); });
+  // A click on a colour button's face takes the colour the Options dialog has for it.
+  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
+  cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
+  cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
+  se_CsucsMeret->OnChange = Handler([this] { se_CsucsMeretChange(); });
+  se_ElVastagsag->OnChange = Handler([this] { se_ElVastagsagChange(); });
+  for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap})
+    box->OnClick = Handler([this] { cb_ShowDualClick(); });
+
+  b_Rogzites->OnClick = Handler([this] { b_RogzitesClick(); });
+  b_Bezaras->OnClick = Handler([this] { close(); });
+}
+
+bool Tf_Dualis::GombOlvashato() const {
+  const auto mezok = GombMezok();
+  return std::all_of(mezok.begin(), mezok.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
+}
+
+DualisParameterek Tf_Dualis::Parameterek() const {
+  DualisParameterek p;
+  p.Kozeppont = {static_cast<float>(se_GombX->Value()), static_cast<float>(se_GombY->Value()),
+                 static_cast<float>(se_GombZ->Value())};
+  p.Sugar = static_cast<float>(se_GombSugar->Value());
+  p.CsucsSzin = cb_CsucsSzin->SelectedColor();
+  p.ElSzin = cb_ElSzin->SelectedColor();
+  p.LapSzin = cb_LapSzin->SelectedColor();
+  p.CsucsMeret = static_cast<float>(se_CsucsMeret->Value());
+  p.ElVastagsag = static_cast<float>(se_ElVastagsag->Value());
+  p.CsucsokMutat = cb_ShowDualCsucs->Checked();
+  p.ElekMutat = cb_ShowDualEl->Checked();
+  p.LapokMutat = cb_ShowDualLap->Checked();
+  return p;
+}
+
+void Tf_Dualis::Szamitas() {
+  if (!GombOlvashato()) return;
+  const DualisParameterek p = Parameterek();
+  DualisCsucsSzamitas(state_, host_, allapot_, p);
+  DualisTopologia(state_, host_, allapot_, p);
+  elonezetParameterek_ = p;
+  // The dialog was closed while the run let events through: its preview
+  // must not outlive it.
+  if (closed_) ElonezetEldobasa();
+}
+
+void Tf_Dualis::SetSphereEditsEnabled(bool enabled) {
+  for (TflFlatFloatSpinEdit* e : GombMezok()) e->setEnabled(enabled);
+}
+
+void Tf_Dualis::KovetettSzamitas() {
+  if (szamol_) return;
+  // Disabling the focused edit takes its focus away; it gets it back after.
+  const QPointer<QWidget> fokusz = QApplication::focusWidget();
+  const bool tiltas = !billentyuLenyomva_;
+  szamol_ = true;
+  struct Visszaallitas {
+    Tf_Dualis& d;
+    bool tiltas;
+    const QPointer<QWidget>& fokusz;
+    ~Visszaallitas() {
+      if (tiltas) {
+        d.SetSphereEditsEnabled(true);
+        if (fokusz && !fokusz->hasFocus() && fokusz->window() == &d) fokusz->setFocus(Qt::OtherFocusReason);
+      }
+      d.szamol_ = false;
+    }
+  } visszaallitas{*this, tiltas, fokusz};
+  if (tiltas) SetSphereEditsEnabled(false);
+  Szamitas();
+}
+
+void Tf_Dualis::se_GombChange() {
+  if (szamol_) return;
+  if (cb_ParameterKovetes->Checked()) KovetettSzamitas();
+  host_.Repaint();
+}
+
+void Tf_Dualis::cb_ParameterKovetesClick() {
+  b_Elonezet->setEnabled(!cb_ParameterKovetes->Checked());
+  if (VanElonezet()) Szamitas();
+  host_.Repaint();
+}
+
+void Tf_Dualis::ElonezetEldobasa() {
+  state_.AlakzatSzam = allapot_.DualisEredetiSzam;
+  const auto n = static_cast<std::size_t>(allapot_.DualisEredetiSzam);
+  if (state_.Alakzatok.size() > n) state_.Alakzatok.resize(n);
+}
+
+void Tf_Dualis::cb_AlakzatokChange() {
+  const int forras = cb_Alakzatok->currentIndex();
+  if (forras < 0) return;
+  ElonezetEldobasa();
+  allapot_.DualisForras = forras;
+  cb_ParameterKovetes->SetChecked(false);
+  cb_ParameterKovetes->setEnabled(false);
+  for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap}) box->SetChecked(true);
+  b_Elonezet->setEnabled(true);
+  b_Rogzites->setEnabled(false);
+  host_.Repaint();
+  se_GombSugar->setFocus();
+}
+
+void Tf_Dualis::b_ElonezetClick() {
+  host_.SetBusyCursor(true);
+  cb_ParameterKovetes->setEnabled(true);
+  Szamitas();
+  b_Rogzites->setEnabled(VanElonezet());
+  host_.SetBusyCursor(false);
+  host_.Repaint();
+}
+
+void Tf_Dualis::cb_CsucsSzinColorChange() {
+  if (!VanElonezet()) return;
+  // Only the default: the dual's vertices keep the colour they were made with.
+  Elonezet().AlapCsucsSzin = cb_CsucsSzin->SelectedColor();
+  host_.Repaint();
+}
+
+void Tf_Dualis::cb_ElSzinColorChange() {
+  if (!VanElonezet()) return;
+  for (tEl& el : Elonezet().Elek) el.Szin = cb_ElSzin->SelectedColor();
+  host_.Repaint();
+}
+
+void Tf_Dualis::cb_LapSzinColorChange() {
+  if (!VanElonezet()) return;
+  for (tLap& lap : Elonezet().Lapok) lap.Szin = cb_LapSzin->SelectedColor();
+  host_.Repaint();
+}
+
+void Tf_Dualis::se_CsucsMeretChange() {
+  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_CsucsMeret)) return;
+  Elonezet().CsucsMeretAlak = static_cast<float>(se_CsucsMeret->Value());
+  host_.Repaint();
+}
+
+void Tf_Dualis::se_ElVastagsagChange() {
+  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_ElVastagsag)) return;
+  Elonezet().ElVastagsagAlak = static_cast<float>(se_ElVastagsag->Value());
+  host_.Repaint();
+}
+
+void Tf_Dualis::cb_ShowDualClick() {
+  if (!VanElonezet()) return;
+  tAlakzat& d = Elonezet();
+  d.CsucsokMutat = cb_ShowDualCsucs->Checked() ? 1 : 0;
+  d.ElekMutat = cb_ShowDualEl->Checked() ? 1 : 0;
+  d.LapokMutat = cb_ShowDualLap->Checked() ? 1 : 0;
+  host_.Repaint();
+}
+
+void Tf_Dualis::b_RogzitesClick() {
+  if (!VanElonezet()) return;
+  tAlakzat& d = Elonezet();
+  // The sphere the preview was built with; the edits may hold a text typed since.
+  const DualisParameterek& p = elonezetParameterek_;
+  d.Leiras = DualisLeiras(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
+  allapot_.DualisEredetiSzam += 1;
+  allapot_.DualisMunka = tAlakzat{};
+  b_Rogzites->setEnabled(false);
+  allapot_.DualisForras = state_.AktAlakzat;
+  AdatNezetekBetoltese(state_, host_);
+  host_.MenukEngedelyezese();
+  Modositas(state_, host_);
+  host_.Repaint();
+  close();
+}
+
+void Tf_Dualis::FormClose() {
+  closed_ = true;
+  ElonezetEldobasa();
+  state_.DualisNyitva = false;
+  host_.SzerkesztesZarolas();
+  host_.Repaint();
+}
+
+void Tf_Dualis::paintEvent(QPaintEvent* event) {
+  ConstructionDialog::paintEvent(event);
+  // The sphere is drawn in the main window's view, under the dialog.
+  host_.Repaint();
+}

@@ -1,0 +1,81 @@
+#include "constructions/revolution/RevolutionDialog.h"
+
+#include "constructions/core/revolution/SolidOfRevolution.h"
+
+namespace {
+
+constexpr int kHelpContext = 75;
+constexpr int kFelirat = 12, kMezo = 184, kMezoSzel = 88;
+
+}  // namespace
+
+Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* parent)
+    : ConstructionDialog(parent, "f_Forgastest", "Insert Rotational Solid", QSize(300, 352), kHelpContext, false),
+      state_(state),
+      host_(host) {
+  gb_Parameterek = GroupBox(this, "gb_Parameterek", QRect(8, 8, 284, 284), " Parameters ");
+  QWidget* g = gb_Parameterek;
+  Caption(g, QRect(kFelirat, 24, 170, 16), "Vertex Count of the Polygon");
+  se_CsucsSzam = SpinEdit(g, "se_CsucsSzam", QRect(kMezo, 20, kMezoSzel, 22), 3, 150, 50);
+  Caption(g, QRect(kFelirat, 52, 170, 16), "Count of Segments:");
+  se_ForgSzam = SpinEdit(g, "se_ForgSzam", QRect(kMezo, 48, kMezoSzel, 22), 2, 150, 50);
+  Caption(g, QRect(kFelirat, 80, 170, 16), "Radius:");
+  fe_Sugar = FloatEdit(g, "fe_Sugar", QRect(kMezo, 76, kMezoSzel, 22), 0, 100, 2, 3.0);
+
+  cb_ElFelvesz = CheckBox(g, "cb_ElFelvesz", QRect(kFelirat, 108, 120, 17), "Insert Edges", true);
+  cb_LapFelvesz = CheckBox(g, "cb_LapFelvesz", QRect(144, 108, 120, 17), "Insert Faces", true);
+  Caption(g, QRect(kFelirat, 138, 170, 16), "Vertex Color:");
+  cb_CsucsSzin = ColorButton(g, "cb_CsucsSzin", QRect(kMezo, 134, 60, 22), state.CsucsSzin);
+  Caption(g, QRect(kFelirat, 166, 170, 16), "Edge Color:");
+  cb_ElSzin = ColorButton(g, "cb_ElSzin", QRect(kMezo, 162, 60, 22), state.ElSzin);
+  Caption(g, QRect(kFelirat, 194, 170, 16), "Face Color:");
+  cb_LapSzin = ColorButton(g, "cb_LapSzin", QRect(kMezo, 190, 60, 22), state.LapSzin);
+  Caption(g, QRect(kFelirat, 222, 170, 16), "Point Size:");
+  se_CsucsMeret =
+      FloatSpinEdit(g, "se_CsucsMeret", QRect(kMezo, 218, kMezoSzel, 22), 0, 100, 1, 0.1, state.CsucsMeret, stepMenu);
+  Caption(g, QRect(kFelirat, 250, 170, 16), "Edge Width:");
+  se_ElVastagsag = FloatSpinEdit(g, "se_ElVastagsag", QRect(kMezo, 246, kMezoSzel, 22), 0, 100, 1, 0.1,
+                                 state.ElVastagsag, stepMenu);
+
+  b_Beszuras = Button(this, "b_Beszuras", QRect(132, 300, 75, 25), "Insert", "Insert Solid");
+  b_Bezaras = Button(this, "b_Bezaras", QRect(217, 300, 75, 25), "Close", "Close Window");
+  sb_ForgInfo = AddStatusBar("sb_ForgInfo");
+
+  SetStatusText(se_CsucsSzam, "Specify Number of Vertices of the Polygon!");
+  SetStatusText(se_ForgSzam, "Specify Number of Segments!");
+  SetStatusText(fe_Sugar, "Specify Radius");
+  SetStatusText(se_CsucsMeret, "Specify Point Size!");
+  SetStatusText(se_ElVastagsag, "Specify Edge Width!");
+  BindHandlers();
+}
+
+void Tf_Forgastest::BindHandlers() {
+  cb_ElFelvesz->OnClick = Handler([this] {
+    cb_ElSzin->setEnabled(cb_ElFelvesz->Checked());
+    se_ElVastagsag->setEnabled(cb_ElFelvesz->Checked());
+  });
+  cb_LapFelvesz->OnClick = Handler([this] { cb_LapSzin->setEnabled(cb_LapFelvesz->Checked()); });
+  // A click on a colour button's face takes the colour the Options dialog has for it.
+  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
+  cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
+  cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
+  b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
+  b_Bezaras->OnClick = Handler([this] { close(); });
+}
+
+void Tf_Forgastest::b_BeszurasClick() {
+  sb_ForgInfo->showMessage("Calculating...");
+  // A text that is not a number ends here with the conversion error.
+  const double sugar = fe_Sugar->CheckedValue();
+  ForgastestBeallitasok b;
+  b.CsucsSzin = cb_CsucsSzin->SelectedColor();
+  b.ElSzin = cb_ElSzin->SelectedColor();
+  b.LapSzin = cb_LapSzin->SelectedColor();
+  b.CsucsMeret = static_cast<float>(se_CsucsMeret->Value());
+  b.ElVastagsag = static_cast<float>(se_ElVastagsag->Value());
+  b.ElFelvesz = cb_ElFelvesz->Checked();
+  b.LapFelvesz = cb_LapFelvesz->Checked();
+  ForgastestGeneralas(state_, host_, se_CsucsSzam->CheckedAsInteger(), se_ForgSzam->CheckedAsInteger(), sugar, b);
+  sb_ForgInfo->showMessage("Ready");
+  close();
+}

@@ -1,0 +1,154 @@
+#include "constructions/vertexonline/VertexOnLineDialog.h"
+
+#include "model/CheckedAccess.h"
+#include "model/editing/DeleteCommands.h"
+#include "platform/CommandWrapper.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+constexpr int kHelpContext = 74;
+constexpr double kMaxKoord = 10000;
+constexpr double kMaxArany = 1000;
+
+// The vertex a number names in the current solid; none for 0, for a text
+// that is no whole number and for a number past the current solid's vertices
+// (the solid may have changed since the dialog opened).
+const tCsucs* SzamozottCsucs(const ProjectState& state, const TflFlatSpinEdit& number) {
+  const auto n = TryParseInteger(number.text().toStdString());
+  if (!n || *n < 1 || !VanAktAlakzat(state)) return nullptr;
+  const auto& csucsok = state.Akt().Csucsok;
+  return static_cast<std::size_t>(*n) <= csucsok.size() ? &csucsok[static_cast<std::size_t>(*n - 1)] : nullptr;
+}
+
+}  // namespace
+
+Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
+    : ConstructionDialog(parent, "f_KulsoCsucs", "Insert Vertex", QSize(380, 272), kHelpContext, true),
+      state_(state),
+      host_(host) {
+  gb_KulsoCsucs = GroupBox(this, "gb_KulsoCsucs", QRect(8, 8, 364, 204), " Insert Outside Vertex ");
+  QWidget* g = gb_KulsoCsucs;
+  const char* const aNevek[] = {"fe_AX", "fe_AY", "fe_AZ"};
+  const char* const bNevek[] = {"fe_BX", "fe_BY", "fe_BZ"};
+  BuildEnd(g, 20, "Vertex \"A\":", "se_A", aNevek, se_A, a_);
+  BuildEnd(g, 80, "Vertex \"B\":", "se_B", bNevek, se_B, b_);
+  fe_AX = a_[0], fe_AY = a_[1], fe_AZ = a_[2];
+  fe_BX = b_[0], fe_BY = b_[1], fe_BZ = b_[2];
+  auto* aranyFelirat = Caption(g, QRect(12, 140, 250, 30), "Distance of the 3rd Vertex from 'A' in the Ratio of 'AB':");
+  aranyFelirat->setWordWrap(true);
+  fe_Arany = FloatEdit(g, "fe_Arany", QRect(270, 142, 82, 22), -kMaxArany, kMaxArany, 2, 0);
+  Caption(g, QRect(12, 178, 90, 16), "Point Color:");
+  const TColor szin = VanAktAlakzat(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
+  cb_CsucsSzin = ColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin);
+
+  b_Beszuras = Button(this, "b_Beszuras", QRect(212, 220, 75, 25), "Insert", "Insert Vertex");
+  b_Bezaras = Button(this, "b_Bezaras", QRect(297, 220, 75, 25), "Close", "Close Window");
+  sb_KulsoCsucs = AddStatusBar("sb_KulsoCsucs");
+
+  SetStatusText(se_A, "Specify the Index of the 1st Vertex!");
+  SetStatusText(se_B, "Specify the Index of the 2nd Vertex!");
+  SetStatusText(fe_AX, "Specify the X Coordinate of the 1st Vertex!");
+  SetStatusText(fe_AY, "Specify the Y Coordinate of the 1st Vertex!");
+  SetStatusText(fe_AZ, "Specify the Z Coordinate of the 1st Vertex!");
+  SetStatusText(fe_BX, "Specify the X Coordinate of the 2nd Vertex!");
+  SetStatusText(fe_BY, "Specify the Y Coordinate of the 2nd Vertex!");
+  SetStatusText(fe_BZ, "Specify the Z Coordinate of the 2nd Vertex!");
+  SetStatusText(fe_Arany, "Specify the Ratio of the Distance to the Vertex!");
+
+  state.KulsoCsucsNyitva = true;
+  BindHandlers();
+  BeszurasSzabaly();
+}
+
+void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
+                             const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
+  // The bound is the current solid's vertex count when the dialog opens.
+  const int csucsSzam = VanAktAlakzat(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
+  Caption(group, QRect(12, y + 4, 84, 16), caption);
+  number = SpinEdit(group, spinName, QRect(100, y, 70, 22), 0, csucsSzam, 0);
+  const char* tengelyek[] = {"X=", "Y=", "Z="};
+  for (int i = 0; i < 3; ++i) {
+    const int x = 12 + 116 * i;
+    Caption(group, QRect(x, y + 34, 20, 16), tengelyek[i]);
+    coordinates[static_cast<std::size_t>(i)] =
+        FloatEdit(group, names[i], QRect(x + 20, y + 30, 86, 22), -kMaxKoord, kMaxKoord, 6, 0);
+  }
+}
+
+void Tf_KulsoCsucs::BindHandlers() {
+  se_A->OnChange = Handler([this] { VegpontValtozas(*se_A, a_); });
+  se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
+  for (const Mezok* mezok : {&a_, &b_})
+    for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
+  fe_Arany->OnKeyDown = [this](QObject*, int& key, TShiftState) {
+    if (key != VK_RETURN || !b_Beszuras->isEnabled()) return;
+    key = 0;
+    RunCommand([this] { b_BeszurasClick(); });
+  };
+  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
+  b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
+  b_Bezaras->OnClick = Handler([this] { close(); });
+}
+
+void Tf_KulsoCsucs::VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates) {
+  const auto n = TryParseInteger(number.text().toStdString());
+  const bool szamozott = n && *n != 0;
+  const tCsucs* csucs = SzamozottCsucs(state_, number);
+  const float ertekek[] = {csucs ? csucs->X : 0, csucs ? csucs->Y : 0, csucs ? csucs->Z : 0};
+  for (std::size_t i = 0; i < 3; ++i) {
+    coordinates[i]->SetValue(ertekek[i]);
+    coordinates[i]->setEnabled(!szamozott);
+  }
+  BeszurasSzabaly();
+}
+
+std::optional<std::array<float, 3>> Tf_KulsoCsucs::Koordinatak(const TflFlatSpinEdit& number,
+                                                               const Mezok& coordinates) const {
+  const auto n = TryParseInteger(number.text().toStdString());
+  if (n && *n != 0) {
+    const tCsucs* csucs = SzamozottCsucs(state_, number);
+    if (!csucs) return std::nullopt;
+    return std::array<float, 3>{csucs->X, csucs->Y, csucs->Z};
+  }
+  std::array<float, 3> k{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto v = TryParseNumber(coordinates[i]->text().toStdString());
+    if (!v) return std::nullopt;
+    k[i] = static_cast<float>(*v);
+  }
+  return k;
+}
+
+KulsoPont Tf_KulsoCsucs::Vegpont(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
+  KulsoPont p;
+  const auto n = TryParseInteger(number.text().toStdString());
+  p.CsucsSzam = n.value_or(0);
+  if (p.CsucsSzam == 0) {
+    for (std::size_t i = 0; i < 3; ++i) p.Koord[i] = static_cast<float>(coordinates[i]->CheckedValue());
+  }
+  return p;
+}
+
+void Tf_KulsoCsucs::BeszurasSzabaly() {
+  const auto a = Koordinatak(*se_A, a_);
+  const auto b = Koordinatak(*se_B, b_);
+  b_Beszuras->setEnabled(a && b && *a != *b);
+}
+
+void Tf_KulsoCsucs::b_BeszurasClick() {
+  // A new vertex would refill the tables and reset the editors of the
+  // element edit under way.
+  if (SzerkesztesFuggoben(state_)) return;
+  // The main window may have moved a numbered end since the rule last ran.
+  BeszurasSzabaly();
+  if (!b_Beszuras->isEnabled()) return;
+  const double arany = fe_Arany->CheckedValue();
+  KulsoCsucsBeszuras(state_, host_, Vegpont(*se_A, a_), Vegpont(*se_B, b_), static_cast<float>(arany),
+                     cb_CsucsSzin->SelectedColor());
+  se_A->SetValue(0);
+  se_B->SetValue(0);
+  fe_Arany->SetValue(0);
+}
+
+void Tf_KulsoCsucs::FormClose() { state_.KulsoCsucsNyitva = false; }

@@ -1,5 +1,0 @@
-#include "controls/ExForm.h"
-
-#include "platform/KeyRouter.h"
-
-TVcExForm::TVcExForm(QWidget* parent, Qt::WindowFlags flags) : ExControl(parent, flags) { KeyRouter::Install(this); }

@@ -1,0 +1,153 @@
+#include "files/dialogs/ImportDialog.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/dialogs/DialogParts.h"
+#include "files/import/ImportRun.h"
+#include "files/import/ImportText.h"
+#include "files/project/FileAccess.h"
+#include "platform/CommandWrapper.h"
+#include "platform/core/Cp1250.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+TflFlatFloatSpinEdit* MakeNumber(QWidget* parent, const char* name, const QRect& geometry, double minValue,
+                                 double increment, double value) {
+  auto* edit = Placed(new TflFlatFloatSpinEdit(parent), name, geometry);
+  edit->SetDecimals(2);
+  edit->SetMinValue(minValue);
+  edit->SetMaxValue(100);
+  edit->SetIncrement(increment);
+  edit->SetValue(value);
+  return edit;
+}
+
+QFont PreviewFont() {
+  QFont font;
+  font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+}  // namespace
+
+Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+                     QWidget* parent)
+    : QDialog(parent), state_(state), host_(host), defaults_(defaults) {
+  const ImportModAdatok& m = ImportModTabla(mode);
+  SetUpDialog(*this, "f_Import", Utf8(m.Caption), {568, 464}, m.HelpContext);
+
+  gb_ImportFajl = MakeGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
+  l_Fajl = MakeLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
+  fe_File = Placed(new TVcFilenameEdit(gb_ImportFajl), "fe_File", {12, 38, 528, 21});
+  fe_File->SetFilter(Utf8(m.Filter));
+  fe_File->SetDialogTitle(Utf8(m.DialogTitle));
+  fe_File->SetButtonHint("Open Source File");
+  re_Forras = Placed(new QPlainTextEdit(gb_ImportFajl), "re_Forras", {12, 64, 528, 176});
+  re_Forras->setLineWrapMode(QPlainTextEdit::NoWrap);
+  re_Forras->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  re_Forras->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  re_Forras->setFont(PreviewFont());
+
+  gb_Feldolgozas = MakeGroupBox(this, "gb_Feldolgozas", {8, 260, 552, 118}, " Processing ");
+  l_CsucsMeret = MakeLabel(gb_Feldolgozas, "l_CsucsMeret", {12, 28}, "Point Size:");
+  se_CsucsMeret = MakeNumber(gb_Feldolgozas, "se_CsucsMeret", {84, 24, 64, 21}, 0, 0.1, defaults.CsucsMeret);
+  l_ElVastagsag = MakeLabel(gb_Feldolgozas, "l_ElVastagsag", {172, 28}, "Edge Width:");
+  se_ElVastagsag =
+      MakeNumber(gb_Feldolgozas, "se_ElVastagsag", {248, 24, 64, 21}, 0, 0.1, defaults.ElVastagsag);
+  l_Nyujtas = MakeLabel(gb_Feldolgozas, "l_Nyujtas", {336, 28}, "Scale:");
+  se_Nyujtas = MakeNumber(gb_Feldolgozas, "se_Nyujtas", {384, 24, 64, 21}, 0.01, 1.0, 1.0);
+  l_X = MakeLabel(gb_Feldolgozas, "l_X", {454, 28}, "X");
+  l_CsucsSzin = MakeLabel(gb_Feldolgozas, "l_CsucsSzin", {12, 60}, "Vertex Color:");
+  cb_CsucsSzin = MakeColorButton(gb_Feldolgozas, "cb_CsucsSzin", {98, 56, 50, 22}, defaults.CsucsSzin);
+  l_ElSzin = MakeLabel(gb_Feldolgozas, "l_ElSzin", {172, 60}, "Edge Color:");
+  cb_ElSzin = MakeColorButton(gb_Feldolgozas, "cb_ElSzin", {262, 56, 50, 22}, defaults.ElSzin);
+  l_LapSzin = MakeLabel(gb_Feldolgozas, "l_LapSzin", {336, 60}, "Face Color:");
+  cb_LapSzin = MakeColorButton(gb_Feldolgozas, "cb_LapSzin", {412, 56, 50, 22}, defaults.LapSzin);
+  cb_KoordRendszer = MakeCheckBox(gb_Feldolgozas, "cb_KoordRendszer", {12, 90, 110, 17}, "Show Axes", false);
+  cb_Siktores =
+      MakeCheckBox(gb_Feldolgozas, "cb_Siktores", {132, 90, 190, 17}, "Check for \"Plane-Breaking\"", true);
+  cb_HatterSzin =
+      MakeCheckBox(gb_Feldolgozas, "cb_HatterSzin", {332, 90, 210, 17}, "Use Loaded Background Color", true);
+  for (QWidget* colours : std::initializer_list<QWidget*>{l_CsucsSzin, cb_CsucsSzin, l_ElSzin, cb_ElSzin,
+                                                          l_LapSzin, cb_LapSzin})
+    colours->setVisible(m.SzinekLathatok);
+  cb_HatterSzin->setVisible(m.HatterSzinLathato);
+
+  g_Szazalek = Placed(new QProgressBar(this), "g_Szazalek", {8, 386, 552, 16});
+  g_Szazalek->setRange(0, 100);
+  g_Szazalek->setValue(0);
+  g_Szazalek->setTextVisible(false);
+  b_Feldolgoz = MakeButton(this, "b_Feldolgoz", {404, 410, 75, 25}, "Processing");
+  b_Bezar = MakeButton(this, "b_Bezar", {485, 410, 75, 25}, "Close");
+  b_Bezar->SetCancel(true);
+  sb_Info = Placed(new QStatusBar(this), "sb_Info", {0, 444, 568, 20});
+  sb_Info->setSizeGripEnabled(false);
+
+  fe_File->OnBeforeDialog = [this](QObject*, QString&, bool&) { fe_FileBeforeDialog(); };
+  fe_File->OnChange = [this](QObject*) { fe_FileChange(); };
+  // A click on a colour button's face brings back the settings' colour.
+  cb_CsucsSzin->OnClick = [this](QObject*) { cb_CsucsSzin->SetSelectedColor(defaults_.CsucsSzin); };
+  cb_ElSzin->OnClick = [this](QObject*) { cb_ElSzin->SetSelectedColor(defaults_.ElSzin); };
+  cb_LapSzin->OnClick = [this](QObject*) { cb_LapSzin->SetSelectedColor(defaults_.LapSzin); };
+  b_Feldolgoz->OnClick = [this](QObject*) { b_FeldolgozClick(); };
+  b_Bezar->OnClick = [this](QObject*) { close(); };
+}
+
+ImportBeallitasok Tf_Import::Options() const {
+  ImportBeallitasok options;
+  options.fe_File = fe_File->FileName().toStdString();
+  if (ImportModSzurobol(fe_File->Filter().toStdString()) == ImportMod::Vrml1)
+    options.re_Forras = re_Forras->toPlainText().toStdString();
+  options.se_Nyujtas = se_Nyujtas->Value();
+  options.se_CsucsMeret = se_CsucsMeret->Value();
+  options.se_ElVastagsag = se_ElVastagsag->Value();
+  options.cb_CsucsSzin = cb_CsucsSzin->SelectedColor();
+  options.cb_ElSzin = cb_ElSzin->SelectedColor();
+  options.cb_LapSzin = cb_LapSzin->SelectedColor();
+  options.cb_KoordRendszer = cb_KoordRendszer->Checked();
+  options.cb_HatterSzin = cb_HatterSzin->Checked();
+  return options;
+}
+
+void Tf_Import::fe_FileBeforeDialog() {
+  const std::string& dir = state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa;
+  fe_File->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : ApplicationDir()));
+}
+
+void Tf_Import::fe_FileChange() {
+  RunCommand([this] {
+    const std::string fileName = fe_File->FileName().toStdString();
+    // The text changes with every key typed: only a whole name of a file reads.
+    if (!FileExists(fileName)) return;
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    QStringList lines;
+    for (const std::string& line : SorokraBontas(text)) lines << QString::fromStdString(cp1250::ToUtf8(line));
+    re_Forras->setPlainText(lines.join('\n'));
+    state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa =
+        ExtractFilePath(fileName);
+    b_Feldolgoz->setEnabled(true);
+    b_Feldolgoz->setFocus();
+    g_Szazalek->setValue(0);
+  });
+}
+
+void Tf_Import::b_FeldolgozClick() {
+  RunCommand([this] {
+    ImportFeldolgozasa(state_, host_, ImportModSzurobol(fe_File->Filter().toStdString()), Options());
+  });
+}
+
+void RunImportDialog(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+                     QWidget* parent) {
+  (new Tf_Import(state, host, mode, defaults, parent))->exec();
+}

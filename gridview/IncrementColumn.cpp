@@ -1,5 +1,0 @@
-#include "gridview/IncrementColumn.h"
-
-std::unique_ptr<TColumnDisplay> TIncrementColumn::CreateDisplay() {
-  return std::make_unique<TIncrementColumnDisplay>(*this);
-}

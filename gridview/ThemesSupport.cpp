@@ -1,9 +1,0 @@
-#include "gridview/ThemesSupport.h"
-
-bool ThemesAvailable() {
-  try {
-    return ThemeServices::ThemesEnabled();
-  } catch (...) {
-    throw ThemeError();
-  }
-}

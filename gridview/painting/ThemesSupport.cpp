@@ -1,0 +1,9 @@
+#include "gridview/painting/ThemesSupport.h"
+
+bool ThemesAvailable() {
+  try {
+    return ThemeServices::ThemesEnabled();
+  } catch (...) {
+    throw ThemeError();
+  }
+}

@@ -1,0 +1,259 @@
+#include "main/drawing/SceneDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "main/drawing/SceneColors.h"
+#include "main/drawing/SceneFrame.h"
+#include "model/geometry/AxisLengths.h"
+#include "scene/GLContext.h"
+
+void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci) {
+  Frame(*this, state, in, rci).Draw();
+}
+
+SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci)
+    : drawing_(drawing), state_(state), in_(in), states_(*rci.GLStates), gl_(GL()) {
+  for (std::size_t k = 0; k < 3; ++k) cimkeEltolas_[k] = 0.02f * in.CimkeKamera[k];
+}
+
+void SceneDrawing::Frame::Draw() {
+  gl_.MatrixMode(GL_MODELVIEW);
+  gl_.PushMatrix();
+  Culling();
+  states_.EnableCached(TGLState::stDepthTest);
+  states_.EnableCached(TGLState::stNormalize);
+  gl_.ShadeModel(GL_SMOOTH);
+  gl_.Hint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+  Lights();
+  if (in_.Csillog) {
+    gl_.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, state_.AnyagSpekularis.data());
+    // OpenGL refuses a shininess outside 0..128 (the frame would fail).
+    gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, static_cast<float>(std::clamp(state_.RagyogasiFaktor, 0, 128)));
+  }
+  gl_.ColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+  states_.EnableCached(TGLState::stColorMaterial);
+  gl_.LightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+  states_.DisableCached(TGLState::stLighting);
+  LabelFontLists();
+  if (state_.KoordTengelyMutat) Axes();
+  Smoothing();
+  if (state_.DualisNyitva) DualSphere();
+  // The solid array may hold the closed dual dialog's preview past the count.
+  const int count = std::min<int>(state_.AlakzatSzam, static_cast<int>(state_.Alakzatok.size()));
+  for (int i = 0; i < count; ++i) Solid(i);
+  Previews();
+  CleanUp();
+}
+
+void SceneDrawing::Frame::Culling() {
+  switch (state_.LapRajzolasMod) {
+    case 1:
+      states_.EnableCached(TGLState::stCullFace);
+      gl_.CullFace(GL_BACK);
+      break;
+    case 2:
+      states_.EnableCached(TGLState::stCullFace);
+      gl_.CullFace(GL_FRONT);
+      break;
+    default:
+      states_.DisableCached(TGLState::stCullFace);
+      break;
+  }
+}
+
+void SceneDrawing::Frame::Lights() {
+  state_.KornyezetiFeny[3] = 1.0f;
+  // One refresh request places both camera-following lights; the flag is
+  // cleared once both have had it.
+  const bool frissites = state_.FenyPozFrissites && (in_.KameraFeny1 || in_.KameraFeny2);
+  if (frissites) FenyKameraPozicio(in_.ViewerKamera, in_.Feny1Int, in_.Feny2Int, drawing_.munka_);
+  const struct {
+    GLenum light;
+    const tFeny& feny;
+    bool kovet;
+    const std::array<float, 4>& munka;
+  } lights[] = {{GL_LIGHT0, state_.Feny1, in_.KameraFeny1, drawing_.munka_.Feny1MunkaPoz},
+                {GL_LIGHT1, state_.Feny2, in_.KameraFeny2, drawing_.munka_.Feny2MunkaPoz}};
+  for (const auto& l : lights) {
+    if (!l.kovet) {
+      const float position[4] = {l.feny.X, l.feny.Y, l.feny.Z, l.feny.Intenzitas};
+      gl_.Lightfv(l.light, GL_POSITION, position);
+    } else if (frissites) {
+      gl_.Lightfv(l.light, GL_POSITION, l.munka.data());
+    }
+    gl_.Lightfv(l.light, GL_AMBIENT, state_.KornyezetiFeny.data());
+    gl_.Lightfv(l.light, GL_DIFFUSE, l.feny.Szin.data());
+    gl_.Lightfv(l.light, GL_SPECULAR, l.feny.Szin.data());
+  }
+  if (frissites) state_.FenyPozFrissites = false;
+}
+
+void SceneDrawing::Frame::LabelFontLists() {
+  if (state_.BetukeszletKesz && drawing_.font_.Megvan()) return;
+  drawing_.font_.OGLBetukeszlet(drawing_.glyphs_(in_.Betu));
+  state_.BetukeszletKesz = true;
+}
+
+void SceneDrawing::Frame::Axes() {
+  TengelyMeretek(state_);
+  if (in_.SzaggatottTengely) {
+    gl_.LineStipple(1, 0xCCCC);
+    states_.EnableCached(TGLState::stLineStipple);
+  }
+  LineWidth(in_.TengelyVastagsag);
+  const float L = in_.LatoTavolsag;
+  const Point ends[6] = {{L, 0, 0}, {-L, 0, 0}, {0, L, 0}, {0, -L, 0}, {0, 0, L}, {0, 0, -L}};
+  gl_.Begin(GL_LINES);
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto c = AxisColor(in_.TengelySzinek[k]);
+    gl_.Color3f(c[0], c[1], c[2]);
+    gl_.Vertex3f(0, 0, 0);
+    gl_.Vertex3f(ends[k][0], ends[k][1], ends[k][2]);
+  }
+  gl_.End();
+  if (in_.SzaggatottTengely) states_.DisableCached(TGLState::stLineStipple);
+  if (in_.ShowKoordBetu) {
+    const struct {
+      TColor color;
+      Point at;
+      const char* text;
+    } letters[] = {{in_.TengelySzinek[0], {4 * state_.TengelyMaxX, 0, 0}, "X "},
+                   {in_.TengelySzinek[2], {0, 4 * state_.TengelyMaxY, 0}, "Y "},
+                   {in_.TengelySzinek[4], {0, 0, 4 * state_.TengelyMaxZ}, "Z "}};
+    for (const auto& letter : letters) {
+      const auto c = AxisColor(letter.color);
+      gl_.Color3f(c[0], c[1], c[2]);
+      gl_.RasterPos3f(letter.at[0], letter.at[1], letter.at[2]);
+      drawing_.font_.OGLSzoveg(letter.text);
+    }
+  }
+}
+
+void SceneDrawing::Frame::Alpha(bool on) {
+  if (on) {
+    states_.EnableCached(TGLState::stAlphaTest);
+    gl_.AlphaFunc(GL_GREATER, 0.5f);
+    states_.EnableCached(TGLState::stBlend);
+  } else {
+    states_.DisableCached(TGLState::stAlphaTest);
+    states_.DisableCached(TGLState::stBlend);
+  }
+}
+
+void SceneDrawing::Frame::Smoothing() {
+  if (in_.CsucsSimitas || in_.ElSimitas) {
+    states_.EnableCached(TGLState::stAlphaTest);
+    gl_.AlphaFunc(GL_GREATER, 0.5f);
+  }
+  if (in_.CsucsSimitas) states_.EnableCached(TGLState::stPointSmooth);
+  if (in_.ElSimitas) states_.EnableCached(TGLState::stLineSmooth);
+  if (in_.CsucsSimitas || in_.ElSimitas) {
+    states_.EnableCached(TGLState::stBlend);
+    gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+void SceneDrawing::Frame::DualSphere() {
+  const auto c = ::ModelColor(in_.GombSzin);
+  gl_.Color4f(c[0], c[1], c[2], 1.0f);
+  LineWidth(in_.RacsVastagsag);
+  states_.CachePolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  const Point& k = in_.GombKozep;
+  gl_.Translatef(k[0], k[1], k[2]);
+  // A quadric of its own each frame, freed again.
+  if (GLUquadric* quadric = gl_.NewQuadric()) {
+    gl_.Sphere(quadric, in_.GombSugar, 50, 50);
+    gl_.DeleteQuadric(quadric);
+  }
+  gl_.Translatef(-k[0], -k[1], -k[2]);
+  states_.CachePolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void SceneDrawing::Frame::Previews() {
+  Alpha(in_.CsucsSimitas);
+  if (state_.SegedCsucsMutat) {
+    PointSize(state_.SegedCsucsMeret);
+    gl_.Begin(GL_POINTS);
+    ModelColor(state_.SegedCsucsSzin);
+    gl_.Vertex3f(state_.UjCsucs.X, state_.UjCsucs.Y, state_.UjCsucs.Z);
+    gl_.End();
+  }
+  if (in_.CsucsSimitas) Alpha(false);
+  Alpha(in_.ElSimitas);
+  // Vertex numbers into the current solid; one past its list is left out.
+  const tAlakzat* akt =
+      state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size()) ? &state_.Akt() : nullptr;
+  const auto vertex = [&](std::int32_t number) -> const tCsucs* {
+    if (!akt || number < 1 || number > static_cast<std::int32_t>(akt->Csucsok.size())) return nullptr;
+    return &akt->Csucsok[static_cast<std::size_t>(number - 1)];
+  };
+  if (state_.SegedElMutat) {
+    LineWidth(state_.SegedElVastagsag);
+    gl_.LineStipple(1, 0x0FFF);
+    states_.EnableCached(TGLState::stLineStipple);
+    ModelColor(state_.SegedElSzin);
+    gl_.Begin(GL_LINE_STRIP);
+    const tCsucs* a = vertex(state_.UjElCsucs1);
+    const tCsucs* b = vertex(state_.UjElCsucs2);
+    if (a && b) {
+      gl_.Vertex3f(a->X, a->Y, a->Z);
+      gl_.Vertex3f(b->X, b->Y, b->Z);
+    }
+    gl_.End();
+    states_.DisableCached(TGLState::stLineStipple);
+  }
+  if (state_.SegedLapMutat) {
+    LineWidth(state_.SegedLapVastagsag);
+    gl_.LineStipple(1, 0x0FFF);
+    states_.EnableCached(TGLState::stLineStipple);
+    ModelColor(state_.SegedLapSzin);
+    gl_.Begin(GL_LINE_LOOP);
+    for (std::int32_t number : state_.UjLapCsucsok)
+      if (const tCsucs* c = vertex(number)) gl_.Vertex3f(c->X, c->Y, c->Z);
+    gl_.End();
+    states_.DisableCached(TGLState::stLineStipple);
+  }
+  if (in_.ElSimitas) Alpha(false);
+}
+
+void SceneDrawing::Frame::CleanUp() {
+  if (in_.CsucsSimitas || in_.ElSimitas) {
+    states_.DisableCached(TGLState::stPointSmooth);
+    states_.DisableCached(TGLState::stLineSmooth);
+  }
+  states_.DisableCached(TGLState::stDepthTest);
+  states_.DisableCached(TGLState::stColorMaterial);
+  states_.DisableCached(TGLState::stNormalize);
+  // The materials were set behind the cache's back (specular, shininess and
+  // every colour through the colour material).
+  states_.ForgetMaterials();
+  gl_.PopMatrix();
+}
+
+void SceneDrawing::Frame::ModelColor(TColor color) {
+  const auto c = ::ModelColor(color);
+  gl_.Color3f(c[0], c[1], c[2]);
+}
+
+void SceneDrawing::Frame::Lighting(bool on) {
+  if (on)
+    states_.EnableCached(TGLState::stLighting);
+  else
+    states_.DisableCached(TGLState::stLighting);
+}
+
+void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
+  gl_.RasterPos3f(anchor[0] + cimkeEltolas_[0], anchor[1] + cimkeEltolas_[1], anchor[2] + cimkeEltolas_[2]);
+  drawing_.font_.OGLSzoveg(text);
+}
+
+// A size OpenGL refuses (not above 0) would fail the frame: the size in
+// force stays.
+void SceneDrawing::Frame::PointSize(float size) {
+  if (size > 0 && std::isfinite(size)) gl_.PointSize(size);
+}
+
+void SceneDrawing::Frame::LineWidth(float width) {
+  if (width > 0 && std::isfinite(width)) gl_.LineWidth(width);
+}

@@ -1,0 +1,58 @@
+#include "model/editing/EdgesFromFaces.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "model/BusyCursor.h"
+#include "model/ProjectLifecycle.h"
+#include "model/tables/TableFilling.h"
+
+namespace {
+
+// The unordered pair of vertex numbers an edge joins, as one key.
+std::uint64_t PairKey(std::int32_t a, std::int32_t b) {
+  const auto lo = static_cast<std::uint32_t>(std::min(a, b));
+  const auto hi = static_cast<std::uint32_t>(std::max(a, b));
+  return (static_cast<std::uint64_t>(hi) << 32) | lo;
+}
+
+}  // namespace
+
+int ElekLapokAlapjanAlakzat(tAlakzat& alakzat) {
+  // Every edge joins its pair once in the index, the ones appended here
+  // too, so a side shared by two faces gets one edge: what a scan of the
+  // edge list before each append would find.
+  std::unordered_set<std::uint64_t> joined;
+  joined.reserve(alakzat.Elek.size() * 2 + alakzat.Lapok.size() * 4);
+  for (const tEl& el : alakzat.Elek) joined.insert(PairKey(el.Csucs1, el.Csucs2));
+
+  int appended = 0;
+  const auto join = [&](std::int32_t from, std::int32_t to) {
+    if (!joined.insert(PairKey(from, to)).second) return;
+    alakzat.Elek.push_back(tEl{from, to, alakzat.AlapElSzin, 0, 0});
+    ++appended;
+  };
+  for (const tLap& lap : alakzat.Lapok) {
+    if (lap.Onmetszo != 0 || lap.Csucsok.empty()) continue;
+    const std::vector<std::int32_t>& v = lap.Csucsok;
+    for (std::size_t j = 1; j < v.size(); ++j) join(v[j - 1], v[j]);
+    join(v.back(), v.front());
+  }
+  return appended;
+}
+
+void ElekLapokAlapjan(ProjectState& state, Host& host, bool mindenAlakzat) {
+  {
+    BusyCursor busy(host);
+    if (mindenAlakzat) {
+      for (int i = 0; i < state.AlakzatSzam; ++i) ElekLapokAlapjanAlakzat(state.Alakzatok[static_cast<std::size_t>(i)]);
+    } else if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
+      ElekLapokAlapjanAlakzat(state.Akt());
+    }
+    ElAdatokBetoltese(state, host);
+    host.SzerkesztoMezokTorlese();
+    Modositas(state, host);
+  }
+  host.Repaint();
+}

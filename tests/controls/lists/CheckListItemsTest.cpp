@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "controls/lists/CheckListItems.h"
+
+namespace {
+
+// The core's view of a check-list box: what it writes shows in the box,
+// ticks from the program fire nothing, and an index outside the list is an
+// error that names it.
+TEST(CheckListItems, TheCoreWritesTheBox) {
+  TVcCheckListBox box;
+  int clicks = 0;
+  box.OnClickCheck = [&clicks](QObject*) { ++clicks; };
+  CheckListItems items(box);
+  items.BeginUpdate();
+  items.BeginUpdate();
+  EXPECT_EQ(items.Add("Solid #1"), 0);
+  EXPECT_EQ(items.Add("Solid #2"), 1);
+  items.SetChecked(1, true);
+  items.EndUpdate();
+  EXPECT_FALSE(box.updatesEnabled()) << "the outer bracket is still open";
+  items.EndUpdate();
+  EXPECT_TRUE(box.updatesEnabled());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(box.Checked(1));
+  EXPECT_EQ(box.item(0)->text(), "Solid #1");
+
+  items.SetText(0, "Kocka");
+  items.SetItemEnabled(0, false);
+  items.SetItemIndex(1);
+  EXPECT_EQ(std::pair(items.Text(0), items.ItemEnabled(0)), std::pair(std::string("Kocka"), false));
+  EXPECT_EQ(items.ItemIndex(), 1);
+  items.Delete(0);
+  EXPECT_EQ(items.Count(), 1);
+  EXPECT_EQ(items.Text(0), "Solid #2");
+
+  for (const int index : {-1, 1}) {
+    try {
+      items.Checked(index);
+      ADD_FAILURE() << index;
+    } catch (const std::out_of_range& e) {
+      EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(index) + ")");
+    }
+  }
+  items.Clear();
+  EXPECT_EQ(box.count(), 0);
+}
+
+}  // namespace
