@@ -11,6 +11,8 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
 #include "platform/Action.h"
+#include "platform/CommandWrapper.h"
+#include "platform/core/SilentAbort.h"
 #include "platform/core/NumberText.h"
 #include "tests/main/MainWindowFixture.h"
 
@@ -151,6 +153,21 @@ TEST_F(MainWindowTest, LightControlsAreFilledFromTheLightRecords) {
   window->State().Feny2.Z = -12.5f;
   host.FenyVezerlokFeltoltese();
   EXPECT_EQ(host.Value("le_Feny2PozZ"), -12.5);
+}
+
+TEST_F(MainWindowTest, CommandsRunInsideTheCommandWrapper) {
+  std::vector<std::string> reported;
+  SetErrorReporter([&](const std::string& message) { reported.push_back(message); });
+  int observed = 0;
+  window->SetCommandObserver([&] { ++observed; });
+  window->SetHandler("mi_UjProject", [] { throw std::runtime_error("Cannot create the project"); });
+  window->SetHandler("mi_UjAlakzat", [] { throw SilentAbort(); });
+  window->Action("mi_UjProject")->trigger();
+  window->Action("mi_UjAlakzat")->trigger();
+  SetErrorReporter([](const std::string& message) { ADD_FAILURE() << "Error reported: " << message; });
+  EXPECT_EQ(reported, std::vector<std::string>{"Cannot create the project."}) << "a cancel is silent";
+  EXPECT_EQ(observed, 2) << "the state is reported after each command";
+  EXPECT_THROW(window->SetHandler("mi_NoSuchItem", [] {}), std::invalid_argument);
 }
 
 }  // namespace
