@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,6 +30,7 @@
 #include "scene/GLDirectOpenGL.h"
 #include "scene/platform/GLFullScreenViewer.h"
 #include "scene/platform/GLWorldViewer.h"
+#include "main/window/ControlLookup.h"
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
@@ -610,6 +612,50 @@ TEST_F(MainWindowTest, ViewStatusBarAndNonVisualPartsAreSetUp) {
   EXPECT_FALSE(window->AnimTimer().Enabled());
   EXPECT_EQ(window->AnimTimer().ThreadPriority(), tpIdle);
   EXPECT_EQ(window->tod_Tippek().objectName(), "tod_Tippek");
+}
+
+// Published names ("mi_", "tb_", "sg_", ...) are what the Host looks up.
+TEST_F(MainWindowTest, EveryPublishedNameNamesOneObject) {
+  const QRegularExpression published("^[a-z]{1,4}_");
+  std::map<QString, int> uses;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    const QString name = object->objectName();
+    if (published.match(name).hasMatch() && !name.startsWith("qt_")) ++uses[name];
+  }
+  std::vector<std::string> repeated;
+  for (const auto& [name, count] : uses)
+    if (count > 1) repeated.push_back(name.toStdString());
+  EXPECT_EQ(repeated, std::vector<std::string>{});
+  EXPECT_GT(uses.size(), 280u);
+}
+
+// The main-window controls the core, the file readers and the scene
+// drawing address through the Host.
+TEST_F(MainWindowTest, EveryControlTheCoreAddressesIsThere) {
+  const char* names[] = {
+      "b_AlakzatAtnevez", "b_AlakzatTorol", "cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin",
+      "cb_CsakAktivLathato", "cb_Csillog", "cb_CsucsSzin", "cb_ElSzin", "cb_Feny1SzortFeny", "cb_Feny2SzortFeny",
+      "cb_HatterSzin", "cb_KameraFeny1", "cb_KameraFeny2", "cb_Konstans", "cb_KornyFeny", "cb_LapSzin",
+      "clb_AlakzatLista", "clb_ElCsucsok", "clb_LapCsucsok", "fe_FoliaNev", "fe_KonstansErtek", "fe_UjCsucsX",
+      "fe_UjCsucsY", "fe_UjCsucsZ", "l_Szerzo", "le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ", "le_Feny2PozX",
+      "le_Feny2PozY", "le_Feny2PozZ", "mi_AnimacioStart", "mi_AnimacioStop", "mi_AzonosSikMetszoSokszoglapok",
+      "mi_CsucsSorszam", "mi_CsucsSzamMutat", "mi_CsucsokMegjelenitese", "mi_Csuszas", "mi_ElSzamMutat",
+      "mi_ElekMegjelenitese", "mi_Feny1", "mi_Feny2", "mi_Koord", "mi_KorbeJaras", "mi_KorbeNezes",
+      "mi_LapSzamMutat", "mi_LapokMegjelenitese", "mi_Lepeskoz001", "mi_Lepeskoz002", "mi_Lepeskoz005",
+      "mi_Lepeskoz01", "mi_Lepeskoz02", "mi_Lepeskoz05", "mi_Lepeskoz1", "mi_MenuCsuszas", "mi_MenuKorbejaras",
+      "mi_MenuKorbenezes", "mi_MenuMindenLapRajzol", "mi_MenuNegLapRajzol", "mi_MenuPozLapRajzol",
+      "mi_MindenLapRajzol", "mi_NegLapRajzol", "mi_OnatmetszoLapok", "mi_Ortho", "mi_Ortogonalis", "mi_Pers",
+      "mi_Perspektiv", "mi_PozLapRajzol", "mi_SikTores", "mi_SmoothShade", "mi_SzCsucsMutat", "mi_SzElMutat",
+      "mi_SzLapMutat", "mi_SzinesCsucsok", "mi_SzinesElek", "mi_SzinesLapok", "pc_AlakzatAdatai", "re_Leiras",
+      "re_LeirasRO", "re_ProjectIsmerteto", "sb_Info", "se_AlakCsucsMeret", "se_AlakElVastagsag", "se_AlakFolia",
+      "se_CsucsFolia", "se_ElFolia", "se_Feny1Int", "se_Feny2Int", "se_LapFolia", "sg_Csucsok", "sg_Elek",
+      "sg_Foliak", "sg_Konstansok", "sg_Lapok", "tb_CsucsMutat", "tb_ElMutat", "tb_Feny1", "tb_Feny2", "tb_Koord",
+      "tb_LapMutat", "tb_MultiVezerlo", "tb_Play", "tb_SmoothShade", "tb_Sorszamok", "tb_Stop", "tb_Szivarvany",
+      "tv_Info"};
+  std::vector<std::string> missing;
+  for (const char* name : names)
+    if (!TryFindControl(*window, name)) missing.push_back(name);
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace
