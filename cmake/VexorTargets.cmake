@@ -7,7 +7,9 @@ set(VEXOR_FOLDERS
   gridview/core gridview
   controls/core controls controls/flat/core controls/flat
   constructions/core constructions
-  main)
+  main/settings/core main/settings main/help main/startup/core
+  main
+  help)
 
 # vexor_test(<name> SOURCES <files...> LIBS <targets...> [GUI | HEADLESS_GL | OFFSCREEN])
 # One CTest entry per test program; GUI tests carry the "gui" label and each

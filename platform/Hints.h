@@ -14,3 +14,9 @@ bool ShowHint(const QWidget* widget);
 void SetShowHint(QWidget* widget, bool show);
 bool ParentShowHint(const QWidget* widget);
 void SetParentShowHint(QWidget* widget, bool follow);
+
+// The application's switch: while it is off no window shows a hint,
+// whatever the windows' own settings (and no tool tip of Qt's own either).
+// On at first.
+bool ApplicationShowHint();
+void SetApplicationShowHint(bool show);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/Assertion.h"
 #include "scene/SwitchedModeGuard.h"
@@ -16,6 +17,10 @@ std::string Describe(const TDisplayMode& mode) {
 
 }  // namespace
 
+TVideoMode TVideoMode::Of(const TDisplayMode& mode, std::string description) {
+  return {mode.width, mode.height, mode.bitsPerPixel, mode.frequency, std::move(description)};
+}
+
 TDisplayModeList::TDisplayModeList(std::unique_ptr<TDisplayModeDriver> driver) : driver_(std::move(driver)) {}
 
 TDisplayModeList::~TDisplayModeList() {
@@ -25,8 +30,7 @@ TDisplayModeList::~TDisplayModeList() {
 void TDisplayModeList::LoadDisplayModes() {
   if (!modes_.empty()) return;
   modes_.reserve(kMaxModes);
-  const TDisplayMode desktop = driver_->CurrentMode();
-  modes_.push_back({desktop.width, desktop.height, desktop.bitsPerPixel, desktop.frequency, "default"});
+  modes_.push_back(TVideoMode::Of(driver_->CurrentMode(), "default"));
   for (const TDisplayMode& mode : driver_->ListModes()) {
     if (modes_.size() >= static_cast<std::size_t>(kMaxModes)) break;
     OfferDisplayMode(mode);
@@ -39,15 +43,13 @@ const std::vector<TVideoMode>& TDisplayModeList::VideoModes() {
 }
 
 void TDisplayModeList::OfferDisplayMode(const TDisplayMode& mode) {
-  const auto same = std::find_if(modes_.begin() + 1, modes_.end(), [&](const TVideoMode& entry) {
-    return entry.colorDepth == mode.bitsPerPixel && entry.width == mode.width && entry.height == mode.height;
-  });
+  const auto same = std::find_if(modes_.begin() + 1, modes_.end(),
+                                 [&](const TVideoMode& entry) { return entry.SameSizeAndDepth(mode); });
   if (same != modes_.end()) {
     same->maxFrequency = std::max(same->maxFrequency, mode.frequency);
     return;
   }
-  if (driver_->TestMode(mode))
-    modes_.push_back({mode.width, mode.height, mode.bitsPerPixel, mode.frequency, Describe(mode)});
+  if (driver_->TestMode(mode)) modes_.push_back(TVideoMode::Of(mode, Describe(mode)));
 }
 
 int TDisplayModeList::FindDisplayMode(int width, int height, int bitsPerPixel) {
@@ -73,9 +75,8 @@ bool TDisplayModeList::SwitchDisplayMode(int index, int refreshRate) {
   LoadDisplayModes();
   Assert(index >= 0 && index < static_cast<int>(modes_.size()), "Display mode index out of range");
   const TVideoMode& entry = modes_[static_cast<std::size_t>(index)];
-  TDisplayMode mode{entry.width, entry.height, entry.colorDepth, 0};
-  if (refreshRate > 0) mode.frequency = std::min(refreshRate, entry.maxFrequency);
-  if (!driver_->ChangeMode(mode)) return false;
+  const int frequency = refreshRate > 0 ? std::min(refreshRate, entry.maxFrequency) : 0;
+  if (!driver_->ChangeMode(entry.Mode(frequency))) return false;
   switchedMode_ = index;
   GuardSwitchedMode(this);
   return true;

@@ -29,13 +29,21 @@ class TDisplayModeDriver {
   virtual void RestoreMode() = 0;
 };
 
-// One entry of the display-mode list.
+// One entry of the display-mode list: a mode of the driver under the
+// list's names, with the highest rate seen for its size and depth.
 struct TVideoMode {
   int width = 0;
   int height = 0;
   int colorDepth = 0;  // bits per pixel
   int maxFrequency = 0;
   std::string description;
+
+  static TVideoMode Of(const TDisplayMode& mode, std::string description);
+  // The mode to ask the driver for; a frequency of 0 leaves the rate to it.
+  TDisplayMode Mode(int frequency) const { return {width, height, colorDepth, frequency}; }
+  bool SameSizeAndDepth(const TDisplayMode& mode) const {
+    return width == mode.width && height == mode.height && colorDepth == mode.bitsPerPixel;
+  }
 };
 
 // The screen modes full-screen viewing can ask for, read from the driver

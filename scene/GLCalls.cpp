@@ -16,3 +16,12 @@ bool TGLCalls::HasExtension(std::string_view extension) {
   }
   return extensions_->contains(extension);
 }
+
+GLint TGLCalls::MaxTextureUnits() {
+  if (!maxTextureUnits_) {
+    GLint units = 0;
+    GetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
+    maxTextureUnits_ = units;
+  }
+  return *maxTextureUnits_;
+}

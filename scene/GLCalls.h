@@ -191,8 +191,12 @@ class TGLCalls {
   virtual bool HasOpenGL11() const = 0;
   // Whether the extension string names `extension`; read once per table.
   bool HasExtension(std::string_view extension);
+  // GL_MAX_TEXTURE_UNITS_ARB, asked once per table; the caller has checked
+  // for multitexturing.
+  GLint MaxTextureUnits();
 
  private:
   // The names of the extension string, split once: looked up on every draw.
   std::optional<std::set<std::string, std::less<>>> extensions_;
+  std::optional<GLint> maxTextureUnits_;
 };

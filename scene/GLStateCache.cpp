@@ -97,6 +97,24 @@ void TGLStateCache::BindTextureCached(int unit, GLenum target, GLuint handle) {
 
 void TGLStateCache::ForgetTextureBindings() { boundTextures_.fill(std::nullopt); }
 
+void TGLStateCache::TextureEnvironmentCached(int unit, GLint mode, const TVector& color) {
+  Assert(unit >= 0 && unit < kTextureUnits, "Texture unit out of range");
+  const auto index = static_cast<std::size_t>(unit);
+  if (textureEnvModes_[index] != mode) {
+    textureEnvModes_[index] = mode;
+    GL().TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+  }
+  if (textureEnvColors_[index] != color) {
+    textureEnvColors_[index] = color;
+    GL().TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, color.data());
+  }
+}
+
+void TGLStateCache::ForgetTextureEnvironments() {
+  textureEnvModes_.fill(std::nullopt);
+  textureEnvColors_.fill(std::nullopt);
+}
+
 void TGLStateCache::LoadTextureMatrix(const TMatrix& matrix) {
   TGLCalls& gl = GL();
   gl.MatrixMode(GL_TEXTURE);

@@ -65,6 +65,11 @@ class TGLStateCache {
   void BindTextureCached(int unit, GLenum target, GLuint handle);
   void ForgetTextureBindings();
 
+  // Sends the unit's texture environment mode and colour only where they
+  // differ from those sent last; the caller has made the unit active.
+  void TextureEnvironmentCached(int unit, GLint mode, const TVector& color);
+  void ForgetTextureEnvironments();
+
   bool TextureMatrixIsIdentity() const { return textureMatrixIsIdentity_; }
   void LoadTextureMatrix(const TMatrix& matrix);
   // Loads the identity only when another matrix was loaded.
@@ -86,6 +91,8 @@ class TGLStateCache {
   std::optional<GLenum> frontPolygonMode_, backPolygonMode_;
   TFaceMaterial front_, back_;
   std::array<std::optional<GLuint>, kTextureUnits> boundTextures_;
+  std::array<std::optional<GLint>, kTextureUnits> textureEnvModes_;
+  std::array<std::optional<TVector>, kTextureUnits> textureEnvColors_;
   bool textureMatrixIsIdentity_ = true;
   bool frontFaceCCW_ = true;
 };

@@ -124,7 +124,7 @@ class TGLTexture : public TGLUpdateAbleObject {
   void PrepareImage(GLenum target);
   void UploadImage(GLenum target);
   // The mode, colour and coordinate generation of the active unit.
-  void ApplyEnvironment();
+  void ApplyEnvironment(TGLStateCache& states, int unit);
   void ApplyMappingMode();
   void UnApplyMappingMode();
 

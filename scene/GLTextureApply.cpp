@@ -87,21 +87,16 @@ void TGLTexture::Apply(TRenderContextInfo& rci) {
     if (target == GL_TEXTURE_CUBE_MAP_ARB && IsCubeMapMode(mappingMode_))
       states.LoadTextureMatrix(CubeMapTextureMatrix(mappingMode_));
   }
-  ApplyEnvironment();
+  ApplyEnvironment(states, 0);
   TexCoordDispatch().UseStandardMode();
 }
 
 void TGLTexture::UnApply(TRenderContextInfo& rci) {
   if (disabled_) return;
   TGLStateCache& states = *rci.GLStates;
-  if (states.IsEnabled(TGLState::stTextureCubeMap)) {
-    states.DisableCached(TGLState::stTextureCubeMap);
-    states.IdentityTextureMatrix();
-  } else if (states.IsEnabled(TGLState::stTexture2D)) {
-    states.DisableCached(TGLState::stTexture2D);
-  } else {
-    states.DisableCached(TGLState::stTextureRect);
-  }
+  const GLenum target = image_->NativeTextureTarget();
+  states.DisableCached(TargetState(target));
+  if (target == GL_TEXTURE_CUBE_MAP_ARB) states.IdentityTextureMatrix();
   UnApplyMappingMode();
 }
 
@@ -126,7 +121,7 @@ void TGLTexture::ApplyOnUnit(TRenderContextInfo& rci, int unit) {
       gl.MatrixMode(GL_MODELVIEW);
     }
   }
-  ApplyEnvironment();
+  ApplyEnvironment(*rci.GLStates, unit);
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
 }
 
@@ -149,10 +144,8 @@ void TGLTexture::UnApplyOnUnit(TRenderContextInfo& rci, int unit) {
   gl.ActiveTextureARB(GL_TEXTURE0_ARB);
 }
 
-void TGLTexture::ApplyEnvironment() {
-  TGLCalls& gl = GL();
-  gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, TextureEnvMode(textureMode_));
-  gl.TexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, envColor_->ComponentsAddress());
+void TGLTexture::ApplyEnvironment(TGLStateCache& states, int unit) {
+  states.TextureEnvironmentCached(unit, TextureEnvMode(textureMode_), envColor_->Color());
   ApplyMappingMode();
 }
 

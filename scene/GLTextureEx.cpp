@@ -101,10 +101,8 @@ bool TGLTextureEx::IsTextureEnabled(int unit) const {
 
 void TGLTextureEx::Apply(TRenderContextInfo& rci) {
   if (!GLExtensions::Multitexture()) return;
-  GLint units = 0;
-  GL().GetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
   // The state cache and the dispatch's unit mask know eight units.
-  units = std::min<GLint>(units, TGLStateCache::kTextureUnits);
+  const GLint units = std::min<GLint>(GL().MaxTextureUnits(), TGLStateCache::kTextureUnits);
   std::uint8_t dispatchedUnits = 0;
   for (const std::unique_ptr<TGLTextureExItem>& item : items_) {
     if (item->TextureIndex() >= units) continue;

@@ -191,6 +191,7 @@ void TGLWorld::RenderObjectTree(TGLWorldBuffer& buffer, int viewportWidth, int v
   states.ForgetPolygonModes();
   states.ForgetMaterials();
   states.ForgetTextureBindings();
+  states.ForgetTextureEnvironments();
   states.ForgetFrontFace();
   const GLboolean colours = rci.ignoreMaterials ? GL_FALSE : GL_TRUE;
   gl.ColorMask(colours, colours, colours, colours);

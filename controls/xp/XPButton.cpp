@@ -53,6 +53,7 @@ void TVcXPCustomButton::SetDefault(bool isDefault) {
 
 void TVcXPCustomButton::SetGlyph(const QImage& glyph) {
   glyph_ = glyph.copy();
+  glyphCutOut_ = glyph_.isNull() ? QImage() : CutOut(glyph_, MaskOf(glyph_, TransparentColorOf(glyph_)));
   Redraw();
 }
 
@@ -148,8 +149,7 @@ QImage TVcXPCustomButton::GlyphPicture() const {
   if (images && imageIndex_ >= 0 && imageIndex_ < images->Count()) {
     return CutOut(images->Image(imageIndex_), images->Mask(imageIndex_));
   }
-  if (glyph_.isNull()) return glyph_;
-  return CutOut(glyph_, MaskOf(glyph_, TransparentColorOf(glyph_)));
+  return glyphCutOut_;
 }
 
 void TVcXPCustomButton::paintEvent(QPaintEvent*) {

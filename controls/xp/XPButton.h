@@ -74,6 +74,7 @@ class TVcXPCustomButton : public TVcXPCustomStyleControl, public TActionClient {
   bool cancel_ = false;
   bool default_ = false;
   QImage glyph_;
+  QImage glyphCutOut_;  // made when the glyph changes, not at every paint
   int imageIndex_ = -1;
   TVcXPLayout layout_ = blGlyphLeft;
   bool showAccelChar_ = true;

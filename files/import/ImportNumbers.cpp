@@ -1,6 +1,5 @@
 #include "files/import/ImportNumbers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,18 +36,7 @@ bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(
 
 std::optional<double> ImportSzam(std::string_view text) {
   if (text.empty() || HasComma(text)) return std::nullopt;
-  const char separator = DecimalSeparator();
-  if (separator == '.') return TryParseNumber(text);
-  // Every '.' given the locale's separator; a word of everyday length on the stack.
-  char local[64];
-  std::string longWord;
-  char* converted = local;
-  if (text.size() > sizeof local) {
-    longWord.resize(text.size());
-    converted = longWord.data();
-  }
-  std::replace_copy(text.begin(), text.end(), converted, '.', separator);
-  return TryParseNumber(std::string_view(converted, text.size()));
+  return TryParseNumber(text, '.');
 }
 
 bool ImportSzamE(std::string_view text) { return ImportSzam(text).has_value(); }

@@ -17,9 +17,9 @@ std::string_view WithoutTrailingComma(std::string_view text);
 // locale's separator; no hex, inf or nan). False for an empty text.
 bool ValosSzamE(std::string_view text);
 
-// A number word of a file: ValosSzamE after every '.' is given the locale's
-// separator. A word with a comma is no number in any locale, so "0," is not
-// read as "0." and files read the same everywhere.
+// A number word of a file, '.' its separator whatever the locale's (read
+// as such, the text left as it is). A word with a comma is no number in any
+// locale, so "0," is not read as "0." and files read the same everywhere.
 bool ImportSzamE(std::string_view text);
 
 // The value of a number word of a file where ImportSzamE is true, read

@@ -7,25 +7,12 @@
 #include <jerror.h>
 
 #include "files/picture/PictureFormats.h"
+#include "platform/core/JpegErrors.h"
 
 namespace {
 
 constexpr int kQuality = 75;
 constexpr std::size_t kFirstBlock = 1 << 16;
-
-// libjpeg reports errors through a callback that must not return; it jumps
-// back to the compressing routine, which then raises.
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void OnError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->jump, 1);
-}
 
 // A growing malloc'd buffer that stays ours whatever libjpeg does.
 struct Destination {
@@ -59,10 +46,9 @@ void TermDestination(j_compress_ptr) {}
 // Compresses RGB rows (top row first) into `dest`. Only plain data lives in
 // this frame, so the jump out of libjpeg skips no destructor. Returns false
 // with `errors.message` set when libjpeg fails.
-bool Compress(const unsigned char* rgb, int width, int height, ErrorManager& errors, Destination& dest) {
+bool Compress(const unsigned char* rgb, int width, int height, JpegErrorManager& errors, Destination& dest) {
   jpeg_compress_struct info;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
+  info.err = JpegErrors(errors);
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_compress(&info);
     return false;
@@ -100,7 +86,7 @@ std::string JpegBytes(const PictureImage& image) {
     rgb.push_back(static_cast<unsigned char>(p >> 8));
     rgb.push_back(static_cast<unsigned char>(p));
   }
-  ErrorManager errors{};
+  JpegErrorManager errors{};
   Destination dest{};
   const bool done = Compress(rgb.data(), image.Width, image.Height, errors, dest);
   std::string bytes;

@@ -35,7 +35,7 @@ void Rect(LittleEndian& out, std::int32_t left, std::int32_t top, std::int32_t r
 
 std::string EmfBytes(const PictureImage& image) {
   CheckPicture(image);
-  const std::string info = DibInfoHeader(image, kBits);
+  const std::string info = DibInfoHeader(image.Width, image.Height, kBits);
   const std::uint64_t bitsSize = DibStride(image.Width, kBits) * static_cast<std::uint64_t>(image.Height);
   const std::uint64_t recordSize = kStretchDiBitsFixed + info.size() + bitsSize;
   const std::uint64_t total = kEmfHeaderSize + recordSize + kEofSize;
@@ -61,7 +61,7 @@ std::string EmfBytes(const PictureImage& image) {
   out.U32(kStretchDiBitsFixed).U32(static_cast<std::uint32_t>(info.size()));
   out.U32(kStretchDiBitsFixed + static_cast<std::uint32_t>(info.size())).U32(static_cast<std::uint32_t>(bitsSize));
   out.U32(kDibRgbColors).U32(kSrcCopy).I32(w).I32(h);
-  out.Bytes(info).Bytes(DibBits(image, kBits));
+  out.Bytes(info).Bytes(DibBits(PixelBytes(image), image.Width, image.Height, kBits, true));
 
   out.U32(kEmrEof).U32(kEofSize).U32(0).U32(16).U32(kEofSize);
   return std::move(out.Result());
@@ -71,7 +71,7 @@ std::string WmfBytes(const PictureImage& image) {
   CheckPicture(image);
   if (image.Width > kWmfMaxSize || image.Height > kWmfMaxSize)
     throw PictureError("The View is Too Large for a Windows 3.1 Metafile (at most 32767 x 32767 pixels)!");
-  const std::string info = DibInfoHeader(image, kBits);
+  const std::string info = DibInfoHeader(image.Width, image.Height, kBits);
   const std::uint64_t bitsSize = DibStride(image.Width, kBits) * static_cast<std::uint64_t>(image.Height);
   const std::uint64_t stretchWords = (28 + info.size() + bitsSize) / 2;
   const std::uint64_t totalWords = 9 + 5 + 5 + stretchWords + 3;
@@ -96,7 +96,7 @@ std::string WmfBytes(const PictureImage& image) {
   out.U32(5).U16(kMetaSetWindowExt).I16(h).I16(w);
   out.U32(static_cast<std::uint32_t>(stretchWords)).U16(kMetaStretchDib).U32(kSrcCopy).U16(kDibRgbColors);
   out.I16(h).I16(w).I16(0).I16(0).I16(h).I16(w).I16(0).I16(0);
-  out.Bytes(info).Bytes(DibBits(image, kBits));
+  out.Bytes(info).Bytes(DibBits(PixelBytes(image), image.Width, image.Height, kBits, true));
   out.U32(3).U16(0);
   return std::move(out.Result());
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/DibFormat.h"
+
 // A picture of the view: Width × Height pixels 0xAARRGGBB, top row first.
 struct PictureImage {
   int Width = 0;
@@ -36,11 +38,6 @@ class LittleEndian {
   std::string bytes_;
 };
 
-// The pixels as the rows of a device-independent bitmap: bottom row first,
-// blue-green-red (and a fourth byte 0xFF at 32 bits), each row padded to a
-// multiple of four bytes. `bitsPerPixel` is 24 or 32.
-std::string DibBits(const PictureImage& image, int bitsPerPixel);
-// The bitmap's 40-byte information header (uncompressed, 96 dpi).
-std::string DibInfoHeader(const PictureImage& image, int bitsPerPixel);
-// Bytes of one bitmap row.
-std::uint64_t DibStride(int width, int bitsPerPixel);
+// The pixels' bytes as the bitmap writers of DibFormat.h take them: an
+// 0xAARRGGBB pixel lies in memory as blue, green, red, alpha.
+const std::uint8_t* PixelBytes(const PictureImage& image);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <system_error>
 
 #include "files/project/FileAccess.h"
+#include "platform/core/ThreadStart.h"
 
 namespace {
 
@@ -20,11 +20,8 @@ FileReadAhead::FileReadAhead(InputFile& file, std::size_t bytes) : file_(file), 
   for (auto& buffer : buffers_) buffer = std::make_unique_for_overwrite<std::uint8_t[]>(room);
   // A file of a few pieces is read before a thread would have started.
   if (bytes <= 4 * kPieceBytes) return;
-  try {
-    thread_ = std::thread([this] { Work(); });
-  } catch (const std::system_error&) {
-    // Read on the parsing thread.
-  }
+  // Without it the parsing thread reads.
+  thread_ = TryStartThread([this] { Work(); });
 }
 
 FileReadAhead::~FileReadAhead() {

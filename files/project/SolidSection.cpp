@@ -12,6 +12,21 @@ namespace {
 constexpr std::uint8_t kLastAnimTipus = AnimForgatasZ;
 constexpr std::uint8_t kLastAnimMozgas = AnimFolyamatos;
 
+// A vertex's, face's or triangle's normal: its three fields in file order.
+template <class Element>
+void WriteNormal(BinaryWriter& out, const Element& e) {
+  out.F32(e.NX);
+  out.F32(e.NY);
+  out.F32(e.NZ);
+}
+
+template <class Element>
+void ReadNormal(FieldReader& r, Element& e) {
+  e.NX = r.F32();
+  e.NY = r.F32();
+  e.NZ = r.F32();
+}
+
 void WriteVertex(BinaryWriter& out, const tCsucs& v) {
   out.F32(v.X);
   out.F32(v.Y);
@@ -24,9 +39,7 @@ void WriteVertex(BinaryWriter& out, const tCsucs& v) {
   out.Char(v.ElojelZ);
   out.U8(v.KonstansZ);
   out.U8(v.Folia);
-  out.F32(v.NX);
-  out.F32(v.NY);
-  out.F32(v.NZ);
+  WriteNormal(out, v);
   out.I32(v.Cimke);
 }
 
@@ -47,18 +60,14 @@ void WriteFace(BinaryWriter& out, const tLap& f) {
   out.U8(f.Onmetszo);
   out.U8(f.NemSik);
   out.Char(f.Elojel);
-  out.F32(f.NX);
-  out.F32(f.NY);
-  out.F32(f.NZ);
+  WriteNormal(out, f);
   out.I32(f.Cimke);
   out.Count(f.Haromszogek.size());
   for (const tHaromszog& t : f.Haromszogek) {
     out.I32(t.Csucs1);
     out.I32(t.Csucs2);
     out.I32(t.Csucs3);
-    out.F32(t.NX);
-    out.F32(t.NY);
-    out.F32(t.NZ);
+    WriteNormal(out, t);
   }
 }
 
@@ -149,11 +158,7 @@ void SectionReader::ReadVertices(tAlakzat& a, SectionWorkers& workers) {
     c.ElojelZ = r.Char();
     c.KonstansZ = r.U8();
     if (filever::HasLayers(v_)) c.Folia = r.U8();
-    if (filever::HasNormals(v_)) {
-      c.NX = r.F32();
-      c.NY = r.F32();
-      c.NZ = r.F32();
-    }
+    if (filever::HasNormals(v_)) ReadNormal(r, c);
     if (filever::HasLabels(v_)) c.Cimke = r.I32();
     vertices_.Meet(c.Folia, c.Cimke);
   }
@@ -204,11 +209,7 @@ void SectionReader::ReadFaces(tAlakzat& a, SectionWorkers& workers) {
     f.Onmetszo = r.Flag();
     f.NemSik = r.Flag();
     if (filever::HasLayers(v_)) f.Elojel = r.Char();
-    if (filever::HasNormals(v_)) {
-      f.NX = r.F32();
-      f.NY = r.F32();
-      f.NZ = r.F32();
-    }
+    if (filever::HasNormals(v_)) ReadNormal(r, f);
     if (filever::HasLabels(v_)) f.Cimke = r.I32();
     faces_.Meet(f.Folia, f.Cimke);
     const std::size_t triangles = in_.Count(triangleSize);
@@ -218,11 +219,7 @@ void SectionReader::ReadFaces(tAlakzat& a, SectionWorkers& workers) {
       triangle.Csucs1 = VertexNumber(t, nV);
       triangle.Csucs2 = VertexNumber(t, nV);
       triangle.Csucs3 = VertexNumber(t, nV);
-      if (filever::HasTriangleNormals(v_)) {
-        triangle.NX = t.F32();
-        triangle.NY = t.F32();
-        triangle.NZ = t.F32();
-      }
+      if (filever::HasTriangleNormals(v_)) ReadNormal(t, triangle);
     }
     run.Faces.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(triangles)});
     if (run.Faces.size() == kFacesPerRun || i + 1 == count) {

@@ -191,8 +191,10 @@ int TCustomGridViewControl::SelectedRowCount() const {
   return count;
 }
 
-// On the grid, its client, or the cell editor open inside it.
+// On the grid, its client, or the cell editor open inside it; a paint asks
+// once, as it begins.
 bool TCustomGridViewControl::Focused() const {
+  if (paint_) return paint_->Focused;
   const QWidget* focus = QApplication::focusWidget();
   if (!focus) return false;
   if (focus == this || focus == viewport()) return true;

@@ -375,17 +375,24 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
 
  private:
   // What one paint works with: the region it is asked to cover, the layout,
-  // and the row being painted, whose top and height the cells take while
-  // no handler measures rows (a handler may answer differently each time).
+  // the columns' spans and the focus as the paint began, and the row being
+  // painted, whose top and height the cells take while no handler measures
+  // rows (a handler may answer differently each time).
   struct TPaintPass {
     QRegion Region;
     TGridGeometry Geometry;
+    std::vector<TColumnSpan> Spans;  // in display order
+    std::vector<int> PlaceOf;        // a column's index in Spans, by its Index
+    bool Focused = false;
     bool RowCached = false;
     int LastVisibleIndex = -1;
     int Row = -1;
     int RowTop = 0;
     int RowHeight = 0;
   };
+
+  // MoveToPrevColumn (step -1) and MoveToNextColumn (step 1).
+  void MoveToVisibleColumn(int step);
 
   void PaintReport(Canvas& canvas);
   void PaintRows(Canvas& canvas);

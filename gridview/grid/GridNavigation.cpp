@@ -65,20 +65,14 @@ void TCustomGridViewControl::ScrollIntoView(int row) {
   if (row < TopRow() || row >= TopRow() + VisibleRowCount()) VertScrollBar().SetPosition(row);
 }
 
-void TCustomGridViewControl::MoveToPrevColumn() {
-  if (CurrentCol() < 0 || CurrentCol() >= columns_->Count()) return;
-  for (int place = columns_->PlaceOf(columns_->Items(CurrentCol())) - 1; place >= 0; --place) {
-    const TCustomColumn& column = columns_->ByPosition(place);
-    if (column.Visible()) {
-      SelectCell(column.Index(), CurrentRow(), 0);
-      return;
-    }
-  }
-}
+void TCustomGridViewControl::MoveToPrevColumn() { MoveToVisibleColumn(-1); }
 
-void TCustomGridViewControl::MoveToNextColumn() {
+void TCustomGridViewControl::MoveToNextColumn() { MoveToVisibleColumn(1); }
+
+void TCustomGridViewControl::MoveToVisibleColumn(int step) {
   if (CurrentCol() < 0 || CurrentCol() >= columns_->Count()) return;
-  for (int place = columns_->PlaceOf(columns_->Items(CurrentCol())) + 1; place < columns_->Count(); ++place) {
+  for (int place = columns_->PlaceOf(columns_->Items(CurrentCol())) + step; place >= 0 && place < columns_->Count();
+       place += step) {
     const TCustomColumn& column = columns_->ByPosition(place);
     if (column.Visible()) {
       SelectCell(column.Index(), CurrentRow(), 0);

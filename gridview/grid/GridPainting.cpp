@@ -34,9 +34,14 @@ void TCustomGridViewControl::Paint(Canvas& canvas) {
   }
   QPainter& painter = canvas.Painter();
   const QRegion region = painter.hasClipping() ? painter.clipRegion() : QRegion(viewport()->rect());
-  paint_.emplace(TPaintPass{region, Geometry()});
-  paint_->RowCached = gridStyle_ == gsReport && !OnMeasuringRowHeight;
-  paint_->LastVisibleIndex = columns_->VisibleCount() - 1;
+  const bool focused = Focused();
+  TPaintPass& pass = paint_.emplace(TPaintPass{region, Geometry(), ColumnSpans(), {}, focused});
+  pass.PlaceOf.resize(pass.Spans.size());
+  for (std::size_t place = 0; place < pass.Spans.size(); ++place) {
+    pass.PlaceOf[static_cast<std::size_t>(pass.Spans[place].Index)] = static_cast<int>(place);
+  }
+  pass.RowCached = gridStyle_ == gsReport && !OnMeasuringRowHeight;
+  pass.LastVisibleIndex = columns_->VisibleCount() - 1;
   // An exception from a handler must not leave the pass behind.
   struct PassEnd {
     std::optional<TPaintPass>& pass;
@@ -116,7 +121,6 @@ void TCustomGridViewControl::PaintRows(Canvas& canvas) {
   // The rows' indicator cells lie left of the data area.
   if ((pass.Region & ToQRect(Rect(0, data.Top, data.Right, data.Bottom))).isEmpty()) return;
   ClipTo(canvas, data);
-  const std::vector<TColumnSpan> spans = ColumnSpans();
   const int hpos = HorzScrollBar().Position();
   const int width = viewport()->width();
   const int rows = RowCount();
@@ -124,7 +128,7 @@ void TCustomGridViewControl::PaintRows(Canvas& canvas) {
     pass.Row = row;
     pass.RowTop = y;
     pass.RowHeight = geometry.RowHeight(row);
-    for (const TColumnSpan& span : spans) {
+    for (const TColumnSpan& span : pass.Spans) {
       const int left = span.Left - hpos;
       if (!span.Visible || left > width || left + span.Width < 0) continue;
       const bool partial = y + pass.RowHeight > data.Bottom;
@@ -148,7 +152,7 @@ void TCustomGridViewControl::PaintRows(Canvas& canvas) {
 
 TRect TCustomGridViewControl::PaintCellRect(int col, int row) const {
   const TPaintPass& pass = *paint_;
-  const TColumnSpan span = ColumnSpan(col);
+  const TColumnSpan& span = pass.Spans[static_cast<std::size_t>(pass.PlaceOf[static_cast<std::size_t>(col)])];
   if (pass.RowCached && row == pass.Row) return pass.Geometry.CellRectInRow(span, pass.RowTop, pass.RowHeight);
   return pass.Geometry.CellRect(span, row);
 }

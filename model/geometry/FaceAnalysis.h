@@ -9,9 +9,10 @@
 // plane check is ticked), `Onmetszo` (two edges that share no vertex cross),
 // `Konvex` (every corner turns like the extreme corner), `Elojel` (the turn
 // of the extreme corner) and the ear-clipping triangles of a concave face.
-// A face with an exactly collinear corner keeps its `Onmetszo` and triangles;
-// a face with fewer than three vertices is left as it is. Normals are the
-// caller's job.
+// A face with an exactly collinear corner keeps its `Onmetszo` and its
+// triangles; when it has none, it is clipped around those corners unless it
+// crosses itself. A face with fewer than three vertices is left as it is.
+// Normals are the caller's job.
 void LapokElemzese(ProjectState& state, const Host& host, int first, int last);
 
 // The import dialog's "Check for Plane-Breaking" box.

@@ -32,6 +32,53 @@ tHaromszog Triangle(std::int32_t a, std::int32_t b, std::int32_t c, char sign) {
   return t;
 }
 
+// `SokszogCsucsok` := the boundary from position `start`, forward when the
+// corner (start, start-1, start+1) turned t < 0, otherwise backward: turned
+// to positive orientation.
+void FillWorkList(ProjectState& state, const std::vector<std::int32_t>& boundary, int start, int t) {
+  auto& s = state.SokszogCsucsok;
+  s.clear();
+  const auto n = static_cast<long long>(boundary.size());
+  for (long long i = 0; i < n; ++i) s.push_back(AtPosition(boundary, t < 0 ? start + i : start - i));
+}
+
+// Whether the triangle (a, b, c) turns the way `facing` points.
+bool Turns(const tAlakzat& solid, std::int32_t a, std::int32_t b, std::int32_t c, const Vec3& facing) {
+  const Vec3 n = TriangleNormal(StoredVertex(solid, a), StoredVertex(solid, b), StoredVertex(solid, c));
+  return static_cast<double>(n.X) * facing.X + static_cast<double>(n.Y) * facing.Y +
+             static_cast<double>(n.Z) * facing.Z >=
+         0;
+}
+
+// Clips `SokszogCsucsok` down to its last triangle, handing every ear to
+// `emit` in the list's order. With `dropStraight`, a corner whose points are
+// exactly collinear is taken out as an ear of no area, without a triangle.
+template <class Emit>
+void ClipWorkList(ProjectState& state, int solid, int face, bool dropStraight, Emit emit) {
+  auto& s = state.SokszogCsucsok;
+  const auto emitAt = [&](long long k) { emit(AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2)); };
+  long long attempts = 0;
+  long long k = 0;
+  while (s.size() >= 4) {
+    const long long length = static_cast<long long>(s.size());
+    ++attempts;
+    const int turn = PolygonOrientation(state, solid, k, k + 1, k + 2);
+    const bool straight = dropStraight && turn == OrientationCollinear;
+    if (straight || (turn > 0 && !FulTeszt(state, k, k + 1, k + 2, face, solid))) {
+      if (!straight) emitAt(k);
+      s.erase(s.begin() + (k + 1) % length);
+      attempts = 0;
+    }
+    const long long newLength = static_cast<long long>(s.size());
+    if (++k >= newLength) k = 0;
+    if (attempts > newLength) std::reverse(s.begin(), s.end());
+    // No ear in either orientation: one turn of the list, then two more
+    // while it keeps being reversed, is enough to give up.
+    if (attempts > 3 * newLength) return;
+  }
+  if (!dropStraight || !PolygonNormal(state, solid, k).IsZero()) emitAt(k);
+}
+
 }  // namespace
 
 bool FulTeszt(const ProjectState& state, long long i0, long long i1, long long i2, int /*face*/, int solid) {
@@ -71,34 +118,27 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
 
 void FulLevagas(ProjectState& state, int solid, int face, int start) {
   tLap& lap = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
-  const auto& boundary = lap.Csucsok;
-  const long long n0 = static_cast<long long>(boundary.size());
   lap.Haromszogek.clear();
-  if (n0 < 3) return;
-
-  // Turn the list to positive orientation, starting at the extreme vertex.
-  const int t = FaceOrientation(state, solid, face, start, start - 1, start + 1);
-  auto& s = state.SokszogCsucsok;
-  s.clear();
-  for (long long i = 0; i < n0; ++i) s.push_back(AtPosition(boundary, t < 0 ? start + i : start - i));
-
+  if (lap.Csucsok.size() < 3) return;
+  FillWorkList(state, lap.Csucsok, start, FaceOrientation(state, solid, face, start, start - 1, start + 1));
   const char sign = lap.Elojel;
-  long long attempts = 0;
-  long long k = 0;
-  while (s.size() >= 4) {
-    const long long length = static_cast<long long>(s.size());
-    ++attempts;
-    if (PolygonOrientation(state, solid, k, k + 1, k + 2) > 0 && !FulTeszt(state, k, k + 1, k + 2, face, solid)) {
-      lap.Haromszogek.push_back(Triangle(AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2), sign));
-      s.erase(s.begin() + (k + 1) % length);
-      attempts = 0;
-    }
-    const long long newLength = static_cast<long long>(s.size());
-    if (++k >= newLength) k = 0;
-    if (attempts > newLength) std::reverse(s.begin(), s.end());
-    // No ear in either orientation: one turn of the list, then two more
-    // while it keeps being reversed, is enough to give up.
-    if (attempts > 3 * newLength) return;
-  }
-  lap.Haromszogek.push_back(Triangle(AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2), sign));
+  ClipWorkList(state, solid, face, false, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+    lap.Haromszogek.push_back(Triangle(a, b, c, sign));
+  });
+}
+
+void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::vector<std::int32_t>& corners,
+                          int start) {
+  tAlakzat& owner = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  tLap& lap = owner.Lapok.at(static_cast<std::size_t>(face));
+  lap.Haromszogek.clear();
+  if (corners.size() < 3) return;
+  const Vec3 previous = StoredVertex(owner, AtPosition(corners, start - 1));
+  const Vec3 extreme = StoredVertex(owner, AtPosition(corners, start));
+  const Vec3 next = StoredVertex(owner, AtPosition(corners, start + 1));
+  const Vec3 facing = TriangleNormal(previous, extreme, next);
+  FillWorkList(state, corners, start, OrientationOnAxis(extreme, previous, next, DominantAxis(facing)));
+  ClipWorkList(state, solid, face, true, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+    lap.Haromszogek.push_back(Triangle(a, b, c, Turns(owner, a, b, c, facing) ? '+' : '-'));
+  });
 }

@@ -26,3 +26,12 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
 // When no ear can be found in either orientation for two full turns of the
 // list, clipping stops and keeps the triangles found so far.
 void FulLevagas(ProjectState& state, int solid, int face, int start);
+
+// Cuts a face into `Haromszogek` over `corners`, its boundary without the
+// corners whose points are exactly collinear, from position `start` of that
+// list, its extreme corner: the list is turned to positive orientation by
+// that corner, clipped as `FulLevagas` does, and every corner that becomes
+// exactly collinear on the way is taken out without a triangle. Each triangle
+// turns the way the boundary turns at `start`, whatever the face's sign.
+void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::vector<std::int32_t>& corners,
+                          int start);

@@ -1,10 +1,10 @@
 #include "model/tables/RowBlocks.h"
 
+#include "platform/core/ThreadStart.h"
 #include "platform/core/WorkerQueue.h"
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,16 +43,12 @@ void FormatBlock(RowBlock& block, int index, int rows, const FormatRow& format) 
 class BlockPipeline {
  public:
   BlockPipeline(int rows, int workers, const FormatRow& format)
-      : rows_(rows), blocks_(BlockCount(rows)), format_(format), slots_(SlotCount(workers, blocks_)) {
-    threads_.reserve(static_cast<std::size_t>(workers));
-    for (int w = 0; w < workers; ++w) {
-      try {
-        threads_.emplace_back([this] { Work(); });
-      } catch (const std::system_error&) {
-        break;  // the writing thread and the workers already running do every block
-      }
-    }
-  }
+      // The writing thread and the workers that started do every block.
+      : rows_(rows),
+        blocks_(BlockCount(rows)),
+        format_(format),
+        slots_(SlotCount(workers, blocks_)),
+        threads_(StartThreads(workers, [this] { Work(); })) {}
   ~BlockPipeline() {
     stop_.store(true);
     written_.fetch_add(1);  // a change, so that every waiting worker wakes

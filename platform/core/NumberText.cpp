@@ -474,8 +474,9 @@ std::string PadLeft(std::string text, std::size_t width) {
   return text;
 }
 
-std::optional<double> TryParseNumber(std::string_view text) {
-  const char separator = DecimalSeparator();
+std::optional<double> TryParseNumber(std::string_view text) { return TryParseNumber(text, DecimalSeparator()); }
+
+std::optional<double> TryParseNumber(std::string_view text, char separator) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && text[begin] == ' ') ++begin;

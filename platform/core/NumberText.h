@@ -64,6 +64,8 @@ struct ConvertError : std::runtime_error {
 // decimal separator (',' or the locale's), optional exponent. No hex, no
 // inf or nan. nullopt on anything else.
 std::optional<double> TryParseNumber(std::string_view text);
+// The same with `separator` in place of the locale's (a file's '.').
+std::optional<double> TryParseNumber(std::string_view text, char separator);
 // The same, raising ConvertError with "'<text>' is not a valid floating point value".
 double ParseNumber(std::string_view text);
 

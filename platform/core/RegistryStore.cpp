@@ -113,7 +113,13 @@ RegistryStore RegistryStore::Load(const std::string& fileName) {
     if (error == ENOENT) return RegistryStore(fileName);
     throw RegistryError("Cannot read the settings file \"" + fileName + "\": " + std::strerror(error));
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception& e) {
+    // A folder opens like a file and fails only when read.
+    throw RegistryError("Cannot read the settings file \"" + fileName + "\": " + e.what());
+  }
   if (in.bad()) throw RegistryError("Cannot read the settings file \"" + fileName + "\"");
   return Parse(text, fileName);
 }

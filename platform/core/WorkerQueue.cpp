@@ -1,18 +1,11 @@
 #include "platform/core/WorkerQueue.h"
 
 #include <algorithm>
-#include <system_error>
 
-WorkerQueue::WorkerQueue(int workers, std::size_t waiting) : limit_(std::max<std::size_t>(waiting, 1)) {
-  threads_.reserve(static_cast<std::size_t>(std::max(workers, 0)));
-  for (int w = 0; w < workers; ++w) {
-    try {
-      threads_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-      break;  // the workers already running take every job
-    }
-  }
-}
+#include "platform/core/ThreadStart.h"
+
+WorkerQueue::WorkerQueue(int workers, std::size_t waiting)
+    : limit_(std::max<std::size_t>(waiting, 1)), threads_(StartThreads(workers, [this] { Work(); })) {}
 
 WorkerQueue::~WorkerQueue() { Stop(true); }
 

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/DibFormat.h"
+
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kAlphaBitFields = 6;
-constexpr std::int32_t kPixelsPerMetre = 3780;  // 96 dpi
 
 [[noreturn]] void Invalid(const std::string& reason) { throw EInvalidGraphic("Invalid bitmap: " + reason); }
 
@@ -72,11 +71,11 @@ struct TLayout {
 };
 
 TLayout ReadLayout(const TFileBytes& in) {
-  in.Require(0, kFileHeaderSize + 4);
+  in.Require(0, kBitmapFileHeaderSize + 4);
   if (in.U8(0) != 'B' || in.U8(1) != 'M') Invalid("no bitmap file header");
   TLayout layout;
-  const std::uint32_t headerSize = in.U32(kFileHeaderSize);
-  in.Require(kFileHeaderSize, headerSize);
+  const std::uint32_t headerSize = in.U32(kBitmapFileHeaderSize);
+  in.Require(kBitmapFileHeaderSize, headerSize);
   std::uint32_t planes = 0;
   if (headerSize == kCoreHeaderSize) {
     layout.width = in.U16(18);
@@ -96,7 +95,7 @@ TLayout ReadLayout(const TFileBytes& in) {
   } else {
     Invalid("unknown header size " + std::to_string(headerSize));
   }
-  layout.afterHeader = kFileHeaderSize + headerSize;
+  layout.afterHeader = kBitmapFileHeaderSize + headerSize;
   if (planes != 1) Invalid("more than one plane");
   if (layout.width < 0) Invalid("a negative width");
   // A top-down picture's height is the negated field: 2^31 fits no picture.
@@ -112,9 +111,9 @@ TLayout ReadLayout(const TFileBytes& in) {
   if (masked) {
     // Masks sit inside the larger headers and after the 40-byte one.
     const int maskCount = layout.compression == kAlphaBitFields || headerSize >= 56 ? 4 : 3;
-    const std::uint64_t at = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint64_t at = kBitmapFileHeaderSize + kDibInfoHeaderSize;
     for (int i = 0; i < maskCount; ++i) layout.masks[static_cast<std::size_t>(i)] = in.U32(at + 4u * i);
-    if (headerSize == kInfoHeaderSize) layout.afterHeader += 4u * maskCount;
+    if (headerSize == kDibInfoHeaderSize) layout.afterHeader += 4u * maskCount;
   } else if (bits == 16) {
     layout.masks = {0x7C00, 0x03E0, 0x001F, 0};
   }
@@ -203,7 +202,7 @@ std::size_t BitmapFileLength(std::string_view bytes) {
   const TFileBytes in(bytes);
   if (in.U8(0) != 'B' || in.U8(1) != 'M') Invalid("no bitmap file header");
   const std::uint32_t length = in.U32(2);
-  if (length < kFileHeaderSize + kCoreHeaderSize) Invalid("a file length of " + std::to_string(length));
+  if (length < kBitmapFileHeaderSize + kCoreHeaderSize) Invalid("a file length of " + std::to_string(length));
   in.Require(0, length);
   return length;
 }
@@ -213,45 +212,7 @@ std::string EncodeBitmapFile(const TRasterImage& image) {
              image.Bgra.size() == static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4,
          "The picture's pixels do not match its size");
   const int bitsPerPixel = image.HasAlpha ? 32 : 24;
-  const std::size_t bytesPerPixel = static_cast<std::size_t>(bitsPerPixel / 8);
-  const std::size_t stride = (static_cast<std::size_t>(image.Width) * bytesPerPixel + 3) / 4 * 4;
-  const std::size_t imageSize = stride * static_cast<std::size_t>(image.Height);
-  const std::size_t offBits = kFileHeaderSize + kInfoHeaderSize;
-  if (offBits + imageSize > std::numeric_limits<std::uint32_t>::max())
+  if (BitmapFileSize(image.Width, image.Height, bitsPerPixel) > std::numeric_limits<std::uint32_t>::max())
     throw EWriteError("The picture is too large for a bitmap file");
-
-  std::string out;
-  out.reserve(offBits + imageSize);
-  const auto u16 = [&out](std::uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-  };
-  const auto u32 = [&u16](std::uint32_t v) {
-    u16(v & 0xFFFF);
-    u16(v >> 16);
-  };
-  out += "BM";
-  u32(static_cast<std::uint32_t>(offBits + imageSize));
-  u32(0);
-  u32(static_cast<std::uint32_t>(offBits));
-  u32(kInfoHeaderSize);
-  u32(static_cast<std::uint32_t>(image.Width));
-  u32(static_cast<std::uint32_t>(image.Height));
-  u16(1);
-  u16(static_cast<std::uint32_t>(bitsPerPixel));
-  u32(kUncompressed);
-  u32(static_cast<std::uint32_t>(imageSize));
-  u32(kPixelsPerMetre);
-  u32(kPixelsPerMetre);
-  u32(0);
-  u32(0);
-  for (int y = image.Height - 1; y >= 0; --y) {
-    const std::uint8_t* row =
-        image.Bgra.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) * 4;
-    std::size_t written = 0;
-    for (int x = 0; x < image.Width; ++x, row += 4, written += bytesPerPixel)
-      out.append(reinterpret_cast<const char*>(row), bytesPerPixel);
-    out.append(stride - written, '\0');
-  }
-  return out;
+  return BitmapFileBytes(image.Bgra.data(), image.Width, image.Height, bitsPerPixel, false);
 }

@@ -1,37 +1,22 @@
 #include "scene/platform/JpegPicture.h"
 
-#include <jerror.h>
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <string>
 
+#include "platform/core/JpegErrors.h"
 #include "scene/base/EngineErrors.h"
 
 namespace {
 
-// libjpeg reports errors through a callback that must not return; it jumps
-// back to the decoding routine.
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void OnError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->jump, 1);
-}
-
 // Decodes into `picture`, which the caller owns, so that the jump out of
 // libjpeg skips no destructor in this frame. False with `errors.message`
 // set when libjpeg fails.
-bool Decompress(std::string_view bytes, ErrorManager& errors, QImage& picture) {
+bool Decompress(std::string_view bytes, JpegErrorManager& errors, QImage& picture) {
   jpeg_decompress_struct info;
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
+  info.err = JpegErrors(errors);
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -55,7 +40,7 @@ bool Decompress(std::string_view bytes, ErrorManager& errors, QImage& picture) {
 }  // namespace
 
 QImage DecodeJpeg(std::string_view bytes) {
-  ErrorManager errors{};
+  JpegErrorManager errors{};
   QImage picture;
   if (!Decompress(bytes, errors, picture)) throw EEngineError(std::string("JPEG error: ") + errors.message);
   return picture;

@@ -386,12 +386,14 @@ TEST(GridSideways, MovesSkipHiddenColumnsAndFollowTheDisplayOrder) {
     TSelectionMoveDirection direction;
     int to;
   };
+  const int last = CsucsTabla.ColumnCount() - 1;
   const Case cases[] = {
       {"Right past a hidden column", true, false, kLabel, Qt::Key_Right, mdDown, kY},
       {"Left past a hidden column", true, false, kY, Qt::Key_Left, mdDown, kLabel},
       {"Right to a column moved forward", false, true, kLabel, Qt::Key_Right, mdDown, kY},
       {"Right from a column moved forward", false, true, kY, Qt::Key_Right, mdDown, kX},
       {"Left at the first column", false, false, kLabel, Qt::Key_Left, mdDown, kLabel},
+      {"Right at the last column", false, false, last, Qt::Key_Right, mdDown, last},
       {"Enter with mdRight past a hidden column", true, false, kLabel, Qt::Key_Return, mdRight, kY},
       {"Enter with mdLeft in display order", false, true, kX, Qt::Key_Return, mdLeft, kY},
       {"Enter with mdLeft at the first column", false, false, kLabel, Qt::Key_Return, mdLeft, kLabel},

@@ -18,6 +18,7 @@
 #include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/RecordingGrid.h"
 #include "tests/platform/CanvasTestSupport.h"
+#include "tests/support/gui/ReferencePicture.h"
 
 namespace {
 
@@ -623,3 +624,42 @@ TEST_F(GridPaintingTest, SlidesAreBlocksWithTheCurrentOneFramedInTheHighlight) {
 }
 
 }  // namespace
+
+// The states a paint works from (focus, column order and visibility, the
+// horizontal position, the cell or row focus, slides), each as one picture
+// of a sheet kept as a reference: a change to how a paint is prepared must
+// leave every pixel as it was.
+TEST_F(GridPaintingTest, TheGridsStatesMatchTheirReferenceSheet) {
+  std::vector<QImage> pictures;
+  Focus();
+  pictures.push_back(Picture());
+  Unfocus();
+  pictures.push_back(Picture());
+  Focus();
+  grid.SetOptions(grid.Options() & ~goSelectFullRow);
+  grid.Columns().Items(kVisible).SetVisible(false);
+  grid.Columns().Move(grid.Columns().PlaceOf(grid.Columns().Items(kName)), 0);
+  grid.SelectCell(kNumber, 3, 0);
+  pictures.push_back(Picture());
+  grid.Columns().Items(kVisible).SetVisible(true);
+  grid.Columns().Items(kName).SetWidth(300);
+  grid.SetAppearanceOptions(grid.AppearanceOptions() & ~aoAlphaBlendedSelection);
+  grid.HorzScrollBar().SetPosition(90);
+  pictures.push_back(Picture());
+  grid.SetGridStyle(gsSlides);
+  grid.SetSlideSize(40);
+  grid.Columns().Items(kName).SetSlideBounds(Rect(10, 10, 130, 26));
+  pictures.push_back(Picture());
+
+  int height = 0;
+  for (const QImage& picture : pictures) height += picture.height();
+  QImage sheet(pictures.front().width(), height, QImage::Format_RGB32);
+  QPainter painter(&sheet);
+  int y = 0;
+  for (const QImage& picture : pictures) {
+    painter.drawImage(0, y, picture);
+    y += picture.height();
+  }
+  painter.end();
+  ExpectMatchesReference(sheet, QStringLiteral(VEXOR_GRIDVIEW_TEST_DIR "/reference/GridPaintStates.png"));
+}

@@ -89,6 +89,30 @@ TEST_F(GLStateCacheTest, ATextureIsBoundOnlyWhenTheUnitsBindingDiffers) {
   EXPECT_THROW(cache.BindTextureCached(TGLStateCache::kTextureUnits, GL_TEXTURE_2D, 1), EAssertionFailed);
 }
 
+// Each unit remembers its own mode and colour; forgetting sends both again.
+TEST_F(GLStateCacheTest, ATextureEnvironmentIsSentOnlyWhereItChanged) {
+  const TVector red = {1, 0, 0, 1};
+  const TVector clear = {0, 0, 0, 0};
+  cache.TextureEnvironmentCached(0, GL_MODULATE, clear);
+  cache.TextureEnvironmentCached(0, GL_MODULATE, clear);
+  EXPECT_EQ(gl.CallsNamed("glTexEnvi").size(), 1u);
+  EXPECT_EQ(gl.CallsNamed("glTexEnvfv").size(), 1u);
+  gl.ClearLog();
+  cache.TextureEnvironmentCached(0, GL_REPLACE, clear);
+  cache.TextureEnvironmentCached(0, GL_REPLACE, red);
+  EXPECT_EQ(gl.CallsNamed("glTexEnvi"),
+            (std::vector<TGLCall>{{"glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE}}}));
+  EXPECT_EQ(gl.CallsNamed("glTexEnvfv").size(), 1u);
+  gl.ClearLog();
+  cache.TextureEnvironmentCached(1, GL_REPLACE, red);
+  EXPECT_EQ(gl.Log().size(), 2u) << "another unit";
+  gl.ClearLog();
+  cache.ForgetTextureEnvironments();
+  cache.TextureEnvironmentCached(0, GL_REPLACE, red);
+  EXPECT_EQ(gl.Log().size(), 2u) << "after forgetting";
+  EXPECT_THROW(cache.TextureEnvironmentCached(TGLStateCache::kTextureUnits, GL_REPLACE, red), EAssertionFailed);
+}
+
 TEST_F(GLStateCacheTest, TheIdentityTextureMatrixIsLoadedOnlyAfterAnotherMatrix) {
   cache.IdentityTextureMatrix();
   EXPECT_TRUE(gl.Log().empty());

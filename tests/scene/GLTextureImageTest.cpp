@@ -225,4 +225,19 @@ TEST_F(TextureExTest, ItemsOnTheDriversUnitsAreAppliedAndFeedTheDispatch) {
   EXPECT_FALSE(textures.Items(0).Applied());
 }
 
+TEST_F(TextureExTest, TheDriversUnitCountIsAskedOncePerContext) {
+  Offer("GL_ARB_multitexture");
+  TGLTextureEx textures(nullptr);
+  TGLTextureExItem& item = textures.Add();
+  item.SetTextureIndex(1);
+  ShowPicture(item.Texture(), Picture(4, 1, std::vector<std::uint8_t>(16, 1)));
+  for (int frame = 0; frame < 3; ++frame) {
+    textures.Apply(rci);
+    textures.UnApply(rci);
+  }
+  int asked = 0;
+  for (const TGLCall& call : gl.CallsNamed("glGetIntegerv")) asked += call.Args[0] == GL_MAX_TEXTURE_UNITS_ARB;
+  EXPECT_EQ(asked, 1);
+}
+
 }  // namespace

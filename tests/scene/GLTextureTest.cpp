@@ -461,6 +461,46 @@ TEST_F(TextureTest, TheModeAndColourGoToTheTextureEnvironment) {
   EXPECT_EQ(TexCoordDispatch().Mode(), TGLTexCoordMode::tcmStandard);
 }
 
+// A frame's second texture in the same mode and colour sends no environment.
+TEST_F(TextureTest, TheEnvironmentIsSentOnlyWhenItChanges) {
+  TGLTexture first(nullptr), second(nullptr);
+  ShowPicture(first, TwoRows());
+  ShowPicture(second, TwoRows());
+  first.Apply(rci);
+  first.UnApply(rci);
+  gl.ClearLog();
+  second.Apply(rci);
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvi").empty());
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvfv").empty());
+  second.UnApply(rci);
+  second.SetTextureMode(TGLTextureMode::tmBlend);
+  second.Apply(rci);
+  EXPECT_EQ(gl.CallsNamed("glTexEnvi"),
+            (std::vector<TGLCall>{{"glTexEnvi", {GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND}}}));
+  EXPECT_TRUE(gl.CallsNamed("glTexEnvfv").empty());
+}
+
+// UnApply switches off its own image's target, whatever else is on.
+TEST_F(TextureTest, UnApplySwitchesOffTheTargetOfItsOwnImage) {
+  states.EnableCached(TGLState::stTextureCubeMap);
+  TGLTexture flat(nullptr);
+  ShowPicture(flat, TwoRows());
+  flat.Apply(rci);
+  flat.UnApply(rci);
+  EXPECT_FALSE(states.IsEnabled(TGLState::stTexture2D));
+  EXPECT_TRUE(states.IsEnabled(TGLState::stTextureCubeMap));
+
+  states.EnableCached(TGLState::stTexture2D);
+  TGLTexture rectangle(nullptr);
+  rectangle.SetImageClassName("TGLFloatDataImage");
+  rectangle.SetTextureFormat(TGLTextureFormat::tfRGBAFloat32);
+  rectangle.SetDisabled(false);
+  rectangle.Apply(rci);
+  rectangle.UnApply(rci);
+  EXPECT_FALSE(states.IsEnabled(TGLState::stTextureRect));
+  EXPECT_TRUE(states.IsEnabled(TGLState::stTexture2D));
+}
+
 TEST_F(TextureTest, ADisabledTextureSwitchesTexturingOff) {
   states.EnableCached(TGLState::stTexture2D);
   states.EnableCached(TGLState::stTextureRect);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/core/drawing/ColorRamp.h"
 #include "platform/core/MulDiv.h"
 
 namespace {
@@ -79,9 +80,7 @@ void AddStripes(std::vector<TGradientStripe>& stripes, const TVcgGradient& gradi
 
 TColor GradientStepColor(TColor from, TColor to, int i, int count) {
   if (count <= 1) return from;
-  const auto channel = [i, count](int a, int b) { return a + MulDiv(i, b - a, count - 1); };
-  return RGB(channel(ColorRedByte(from), ColorRedByte(to)), channel(ColorGreenByte(from), ColorGreenByte(to)),
-             channel(ColorBlueByte(from), ColorBlueByte(to)));
+  return RampColor(from, to, i, count - 1, TRampRounding::HalfTowardsEnd);
 }
 
 bool GradientStopsAfter(int i, int count, int percentFilling) {

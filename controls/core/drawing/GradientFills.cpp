@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/MulDiv.h"
-
-namespace {
-
-// The channel of the start colour moved `step` of `steps` towards the end colour.
-int Channel(int start, int end, int step, int steps) { return start + MulDiv(step, end - start, steps); }
-
-}  // namespace
+#include "controls/core/drawing/ColorRamp.h"
 
 std::vector<TColorFill> GradientFills(const TRect& rect, TColor startColor, TColor endColor,
                                       TFillDirection direction, std::uint8_t colorCount) {
@@ -32,10 +25,7 @@ std::vector<TColorFill> GradientFills(const TRect& rect, TColor startColor, TCol
   std::vector<TColorFill> fills;
   fills.reserve(static_cast<std::size_t>(bands) + 1);
   for (int i = 0; i < bands; ++i) {
-    const TColor color = RGB(Channel(ColorRedByte(start), ColorRedByte(end), i, bands - 1),
-                             Channel(ColorGreenByte(start), ColorGreenByte(end), i, bands - 1),
-                             Channel(ColorBlueByte(start), ColorBlueByte(end), i, bands - 1));
-    fills.push_back({band(i * size, (i + 1) * size), color});
+    fills.push_back({band(i * size, (i + 1) * size), RampColor(start, end, i, bands - 1, TRampRounding::HalfTowardsEnd)});
   }
   if (extent % bands != 0) fills.push_back({band(bands * size, extent), end});
   return fills;

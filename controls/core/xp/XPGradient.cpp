@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "controls/core/drawing/ColorRamp.h"
 #include "platform/core/MulDiv.h"
-#include "platform/core/Rounding.h"
 
 namespace {
 
 constexpr int kDitherStrip = 16;
-
-int RampChannel(int first, int last, int i, int count) {
-  const double value = first + static_cast<double>(i) * (last - first) / (count - 1);
-  return static_cast<int>(RoundHalfEven(value)) & 0xFF;
-}
 
 }  // namespace
 
@@ -23,11 +18,7 @@ std::vector<TColor> XPGradientRamp(TColor first, TColor last, int count) {
   if (count == 1) return {from};
   std::vector<TColor> ramp;
   ramp.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    ramp.push_back(RGB(RampChannel(ColorRedByte(from), ColorRedByte(to), i, count),
-                       RampChannel(ColorGreenByte(from), ColorGreenByte(to), i, count),
-                       RampChannel(ColorBlueByte(from), ColorBlueByte(to), i, count)));
-  }
+  for (int i = 0; i < count; ++i) ramp.push_back(RampColor(from, to, i, count - 1, TRampRounding::HalfToEven));
   return ramp;
 }
 

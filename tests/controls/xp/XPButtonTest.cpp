@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 
+#include "controls/core/xp/XPDrawRules.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPButtonActionLink.h"
+#include "controls/xp/XPDrawing.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {
@@ -221,6 +223,63 @@ TEST(XPButton, ADisabledButtonGreysItsGlyph) {
   button->SetAutoGray(false);
   EXPECT_TRUE(BoxOf(button->grab().toImage(), RGB(200, 0, 0)));
   EXPECT_EQ(button->Glyph().pixel(0, 0), qRgb(255, 0, 255)) << "the button greys a copy";
+}
+
+// A 10 x 10 glyph of several colours with transparent holes (the colour of
+// its bottom-left pixel); its corners but that one are opaque, so that its
+// place shows in a picture.
+QImage PatternGlyph(QRgb base) {
+  QImage glyph(10, 10, QImage::Format_RGB32);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) glyph.setPixel(x, y, qRgb((base >> 16 & 0xFF) ^ (x * 20), (x * y * 3) & 0xFF, y * 25));
+  }
+  for (const QPoint hole : {QPoint(0, 9), QPoint(3, 3), QPoint(4, 3), QPoint(6, 7), QPoint(9, 5)}) {
+    glyph.setPixel(hole, qRgb(255, 0, 255));
+  }
+  return glyph;
+}
+
+// The button's picture is its face with exactly the glyph's opaque pixels
+// drawn over it (greyed while disabled), also after the glyph changes.
+TEST(XPButton, TheGlyphCoversTheFaceExactlyWithItsOpaquePixels) {
+  XPTestWindow form;
+  auto* button = new TVcXPButton(form.window.get());
+  button->setGeometry(10, 10, 40, 30);
+  form.Show();
+  const QImage enabledFace = button->grab().toImage();
+  button->setEnabled(false);
+  XPTestWindow::Settle();
+  const QImage disabledFace = button->grab().toImage();
+  for (const QRgb base : {qRgb(200, 0, 0), qRgb(40, 0, 0)}) {
+    const QImage glyph = PatternGlyph(base);
+    button->SetGlyph(glyph);
+    for (const bool enabled : {true, false}) {
+      button->setEnabled(enabled);
+      XPTestWindow::Settle();
+      const QImage picture = button->grab().toImage();
+      const QImage& face = enabled ? enabledFace : disabledFace;
+      QRect box;
+      for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+          if (picture.pixel(x, y) != face.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        }
+      }
+      ASSERT_EQ(box.size(), QSize(10, 10)) << enabled;
+      for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+          const QPoint inGlyph = QPoint(x, y) - box.topLeft();
+          const bool opaque = box.contains(x, y) && glyph.pixel(inGlyph) != qRgb(255, 0, 255);
+          QRgb expected = face.pixel(x, y);
+          if (opaque) {
+            const TColor c = ToTColor(glyph.pixelColor(inGlyph));
+            expected = ToQColor(enabled ? c : XPGrayColor(c)).rgb();
+          }
+          ASSERT_EQ(picture.pixel(x, y), expected) << x << "," << y << " enabled " << enabled;
+        }
+      }
+    }
+    button->setEnabled(true);
+  }
 }
 
 TEST(XPButton, SpaceActsOnRelease) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "files/import/ImportNumbers.h"
 #include "platform/core/NumberText.h"
 
@@ -61,6 +63,19 @@ TEST_F(ImportNumbers, DotNumbersReadUnderACommaLocale) {
   EXPECT_FALSE(ImportSzamE("0,5"));
   EXPECT_DOUBLE_EQ(ImportValos("-1.25"), -1.25);
   EXPECT_FLOAT_EQ(ImportKoordinata("0.5", 2.0), 1.0f);
+}
+
+// The file's '.' is the separator under any locale, also in a word longer
+// than the everyday ones; the locale's own separator is not a file's.
+TEST_F(ImportNumbers, TheDotIsTheSeparatorWhateverTheLocale) {
+  const std::string longWord = "0." + std::string(90, '0') + "1";
+  for (const char separator : {'.', ',', '#'}) {
+    SetDecimalSeparator(separator);
+    EXPECT_EQ(ImportSzam("-2.5e1"), -25.0) << separator;
+    EXPECT_EQ(ImportSzam(longWord), 1e-91) << separator;
+    EXPECT_FALSE(ImportSzamE("1,5")) << separator;
+  }
+  EXPECT_FALSE(ImportSzamE("1#5"));
 }
 
 TEST_F(ImportNumbers, ColourComponentsRoundToEvenAndKeepTheLowByte) {

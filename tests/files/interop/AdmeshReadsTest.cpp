@@ -1,6 +1,9 @@
 #include <sstream>
 
 #include "files/export/StlExport.h"
+#include "files/import/ImportRun.h"
+#include "platform/core/NumberText.h"
+#include "tests/support/FakeHost.h"
 #include "tests/files/interop/ExternalReader.h"
 #include "tests/files/interop/InteropTest.h"
 #include "tests/files/interop/WrittenGeometry.h"
@@ -34,6 +37,19 @@ double Figure(const std::string& report, const std::string& label) {
 
 using AdmeshReads = InteropTest;
 
+// admesh's report on one solid's STL: closed, nothing to repair, its facets
+// and volume as the model has them.
+void ExpectClosed(const std::string& path, std::size_t facets, double volume) {
+  const ReaderRun run = RunReader("admesh", {path});
+  ASSERT_EQ(run.Status, 0) << run.Output << run.Errors;
+  const std::string& report = run.Output;
+  EXPECT_EQ(Figure(report, "Number of facets"), static_cast<double>(facets));
+  for (const char* label : {"Total disconnected facets", "Degenerate facets", "Edges fixed", "Facets removed",
+                            "Facets added", "Facets reversed", "Backwards edges", "Normals fixed"})
+    EXPECT_EQ(Figure(report, label), 0) << label << "\n" << report;
+  EXPECT_NEAR(Figure(report, "Volume   "), volume, 1e-4) << report;
+}
+
 TEST_F(AdmeshReads, EverySolidOfTheStlIsClosedAndNeedsNoRepair) {
   for (const Project& project : Projects()) {
     std::vector<const tAlakzat*> written;
@@ -46,17 +62,35 @@ TEST_F(AdmeshReads, EverySolidOfTheStlIsClosedAndNeedsNoRepair) {
     ASSERT_EQ(blocks.size(), written.size()) << project.Name;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       SCOPED_TRACE(project.Name + " " + written[i]->Nev);
-      const std::string path = WriteBytes(project.Name + std::to_string(i) + ".stl", blocks[i]);
-      const ReaderRun run = RunReader("admesh", {path});
-      ASSERT_EQ(run.Status, 0) << run.Output << run.Errors;
-      const std::string& report = run.Output;
-      EXPECT_EQ(Figure(report, "Number of facets"), static_cast<double>(TriangleCount(*written[i])));
-      for (const char* label : {"Total disconnected facets", "Degenerate facets", "Edges fixed", "Facets removed",
-                                "Facets added", "Facets reversed", "Backwards edges", "Normals fixed"})
-        EXPECT_EQ(Figure(report, label), 0) << label << "\n" << report;
-      EXPECT_NEAR(Figure(report, "Volume   "), Volume(*written[i]), 1e-4) << report;
+      ExpectClosed(WriteBytes(project.Name + std::to_string(i) + ".stl", blocks[i]), TriangleCount(*written[i]),
+                   Volume(*written[i]));
     }
   }
+}
+
+TEST_F(AdmeshReads, AnImportedCubeWithRepeatedCornersIsClosed) {
+  // Four faces of the unit cube carry a repeated corner: the same vertex
+  // twice in a row, or (the back face) a second vertex at the same point.
+  // Lost, they would leave the two plain faces open at their edges.
+  const std::string vrml =
+      "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1, 1 1 1, "
+      "0 1 1, 0 1 1 ] }\nIndexedFaceSet { coordIndex [ 0, 3, 3, 2, 1, -1, 4, 5, 6, 6, 7, -1, 0, 1, 5, 4, -1, "
+      "1, 1, 2, 6, 5, -1, 2, 3, 7, 8, 6, -1, 3, 0, 4, 7, -1 ] } }\n";
+  SetDecimalSeparator('.');
+  ProjectState state;
+  FakeHost host;
+  ImportBeallitasok options;
+  options.fe_File = WriteBytes("cube.wrl", vrml);
+  options.re_Forras = vrml;
+  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  const tAlakzat& cube = state.Alakzatok[0];
+  ASSERT_EQ(cube.Lapok.size(), 6u);
+  EXPECT_EQ(cube.Lapok[0].Csucsok, (std::vector<std::int32_t>{1, 4, 4, 3, 2}));
+
+  ExportText text;
+  WriteStl(text, state);
+  ExpectClosed(WriteBytes("cube.stl", text.Bytes()), 12, 1);
 }
 
 }  // namespace

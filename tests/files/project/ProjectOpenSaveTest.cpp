@@ -10,6 +10,7 @@
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
+#include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
 using fixtures::Dump;
@@ -344,6 +345,41 @@ TEST(ProjectOpen, AnOlderProjectIsUpgradedWithANotice) {
     EXPECT_EQ(o.state.KontrollOnatmetszes, true);
     EXPECT_EQ(o.state.AktAlakzat, has.viewState ? 1 : 0);
     EXPECT_FALSE(o.state.Modositott);
+  }
+}
+
+TEST(ProjectOpen, FacesWithStraightCornersReopenWithTheFlagsTheyWereSavedWith) {
+  // Faces an import made, saved without triangles: a square with a repeated
+  // corner, a rectangle whose first three vertices are collinear, and a
+  // bow-tie with a collinear corner. Their flags as the analysis gives them.
+  tAlakzat solid = fixtures::Solid({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                    {0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1},
+                                    {0, 0, 2}, {1, 1, 2}, {1, 0.5f, 2}, {1, 0, 2}, {0, 1, 2}},
+                                   {{1, 2, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}});
+  const char signs[] = {'+', '-', '-'};
+  for (std::size_t f = 0; f < 3; ++f) solid.Lapok[f].Elojel = signs[f];
+  // A file from before layers existed is analysed again on reading, and its
+  // faces get their triangles; a current one is read as stored.
+  struct Case {
+    double version;
+    std::vector<std::size_t> triangles;  // checked when given
+  };
+  for (const Case& c : {Case{1.1, {2, 2, 0}}, Case{2.1, {}}}) {
+    SCOPED_TRACE(c.version);
+    FileTestDir dir;
+    WriteWholeFile(dir.Path("s.vxr"), oldfiles::OldProject(c.version, oldfiles::GatesAt(c.version), {solid}, {}));
+    Opened o(dir.Path("s.vxr"));
+    ASSERT_EQ(o.state.AlakzatSzam, 1);
+    for (std::size_t f = 0; f < 3; ++f) {
+      const tLap& face = o.state.Alakzatok[0].Lapok[f];
+      EXPECT_EQ(face.Konvex, 0) << f;
+      EXPECT_EQ(face.Onmetszo, 0) << f;
+      EXPECT_EQ(face.NemSik, 0) << f;
+      EXPECT_EQ(face.Elojel, signs[f]) << f;
+      if (!c.triangles.empty()) {
+        EXPECT_EQ(face.Haromszogek.size(), c.triangles[f]) << f;
+      }
+    }
   }
 }
 

@@ -25,7 +25,9 @@ TEST(LabelGlyphs, TheCodes32To255OfWindows1250BecomeOneBitPicturesOnTheBaseLine)
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const LabelGlyph& g = glyphs[i];
     EXPECT_EQ(g.Bits.size(), static_cast<std::size_t>((g.Width + 7) / 8 * g.Height));
-    if (i + kElsoBetuKod != 0xAD) EXPECT_GT(g.Advance, 0) << i + kElsoBetuKod;  // 0xAD: the soft hyphen
+    if (i + kElsoBetuKod != 0xAD) {  // 0xAD: the soft hyphen
+      EXPECT_GT(g.Advance, 0) << i + kElsoBetuKod;
+    }
   }
   EXPECT_EQ(LitPixels(Glyph(glyphs, ' ')), 0);
   const LabelGlyph& x = Glyph(glyphs, 'X');

@@ -240,7 +240,9 @@ TEST_F(DrawingTest, LabelsSitOffsetTowardsTheCameraInTheirColoursAndNumbersPastT
   EXPECT_NEAR(raster[5][1], 1.0 / 3, 1e-6);
   // Each label's colour is set before its raster position.
   for (std::size_t k = 1; k < calls.size(); ++k)
-    if (calls[k].Name == "glRasterPos3f") EXPECT_EQ(calls[k - 1].Name, "glColor3f");
+    if (calls[k].Name == "glRasterPos3f") {
+      EXPECT_EQ(calls[k - 1].Name, "glColor3f");
+    }
   const auto colours = ArgsOf(calls, "glColor3f");
   EXPECT_TRUE(std::find(colours.begin(), colours.end(), Xyz(0, 0, 1.0199999809265137)) != colours.end());
 }
@@ -416,7 +418,9 @@ TEST_F(DrawingTest, TheFrameKeepsItsMatrixBalancedAndDrawsNothingOutsideIt) {
   for (const TGLCall& call : calls) {
     if (call.Name == "glPushMatrix") ++depth;
     if (call.Name == "glPopMatrix") --depth;
-    if (call.Name == "glBegin") EXPECT_GE(depth, 1);
+    if (call.Name == "glBegin") {
+      EXPECT_GE(depth, 1);
+    }
   }
   EXPECT_EQ(depth, 0);
   EXPECT_EQ(calls.back().Name, "glPopMatrix");

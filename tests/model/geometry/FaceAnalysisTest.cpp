@@ -71,8 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"BowTie", kBowTie, 0, 0, false, false, false, 0, 1, 0, '-', 0},
         FaceCase{"BowTieKeepsStaleTriangles", kBowTie, 0, 0, true, false, false, 0, 1, 0, '-', 7},
         FaceCase{"CollinearCornerKeepsItsFlags", kCollinearCorner, 0, 1, true, false, false, 0, 1, 0, '+', 7},
-        FaceCase{"CollinearCornerNotRetested", kCollinearCorner, 0, 0, false, false, false, 0, 0, 0, '+', 0},
-        FaceCase{"FirstThreeCollinear", kFirstThreeCollinear, 0, 0, false, false, false, 0, 0, 0, '-', 0},
+        FaceCase{"CollinearCornerKeepsItsTriangles", kCollinearCorner, 0, 0, true, false, false, 0, 0, 0, '+', 7},
+        // Without triangles, clipped around the straight corner.
+        FaceCase{"CollinearCornerNotRetested", kCollinearCorner, 0, 0, false, false, false, 0, 0, 0, '+', 2},
+        FaceCase{"CollinearCornerMarkedCrossingGetsNone", kCollinearCorner, 0, 1, false, false, false, 0, 1, 0, '+',
+                 0},
+        FaceCase{"FirstThreeCollinear", kFirstThreeCollinear, 0, 0, false, false, false, 0, 0, 0, '-', 2},
         FaceCase{"AllCornersCollinear", kAllCollinear, 0, 0, true, false, false, 0, 0, 1, '+', 0},
         FaceCase{"ConcaveHexagon", kLHexagon, 0, 1, false, false, false, 0, 0, 0, '+', 4}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -173,6 +173,7 @@ TEST(RegistryStore, SavesBesideTheFileMakingItsFolderAndLoadsBack) {
 
   WriteWholeFile(file, "[k]\nbroken\n");
   EXPECT_THROW(RegistryStore::Load(file), RegistryError);
+  EXPECT_THROW(RegistryStore::Load(folder.Path("config")), RegistryError);
   RegistryStore blocked(folder.Path("config/vexor3d/registry.ini/inside"));
   EXPECT_THROW(blocked.Save(), FileWriteError);
 }

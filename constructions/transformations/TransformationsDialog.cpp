@@ -1,0 +1,433 @@
+#include "constructions/transformations/TransformationsDialog.h"
+
+#include <QLayout>
+#include <QStyle>
+
+#include <algorithm>
+#include <string>
+
+#include "constructions/core/transformations/TransformExecution.h"
+#include "constructions/core/transformations/TransformListing.h"
+#include "constructions/core/transformations/TransformPageMessages.h"
+#include "controls/menus/MenuItemProperties.h"
+#include "gridview/columns/IncrementColumn.h"
+#include "gridview/columns/TextualColumn.h"
+#include "model/Messages.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/CommandWrapper.h"
+#include "platform/core/VirtualKeys.h"
+
+namespace {
+
+constexpr int kHelpContext = 78;
+constexpr const char* kOszlopSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
+constexpr int kOszlopSzam = 5;
+// Images of the main window's tool-bar image list.
+constexpr int kFelKep = 17, kLeKep = 18;
+
+std::string OszlopSzelessegNev(int oszlop) { return "Transzformaciok[" + std::to_string(oszlop) + "]"; }
+
+}  // namespace
+
+Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& beallitasok,
+                                     ImageList* eszkoztarKepek, QMenu* lepeskoz, QWidget* parent)
+    : ConstructionDialog(parent, "f_Transzformacio", "Transformations", QSize(834, 402), kHelpContext, false),
+      state_(state),
+      host_(host),
+      beallitasok_(beallitasok) {
+  Caption(this, QRect(8, 12, 80, 16), "Source Solid:");
+  cb_Alakzatok = new TflFlatComboBox(this);
+  cb_Alakzatok->setObjectName("cb_Alakzatok");
+  cb_Alakzatok->setGeometry(90, 8, 256, 22);
+  cb_Alakzatok->SetStyle(csDropDownList);
+  BuildMoveButtons(eszkoztarKepek);
+  BuildGrid();
+
+  pc_Transzformaciok = new TVcPageControl(this);
+  pc_Transzformaciok->setObjectName("pc_Transzformaciok");
+  pc_Transzformaciok->setGeometry(416, 8, 410, 270);
+  Oldalak = std::make_unique<TranszfmOldalak>(*pc_Transzformaciok, lepeskoz, state_, host_);
+
+  b_Felvetel = Button(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
+  b_Felvetel->setEnabled(false);
+  b_FelvetelMegse = Button(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
+  b_FelvetelMegse->setEnabled(false);
+
+  cb_TranszfmRogzites = new TflFlatComboBox(this);
+  cb_TranszfmRogzites->setObjectName("cb_TranszfmRogzites");
+  cb_TranszfmRogzites->setGeometry(8, 280, 400, 22);
+  cb_TranszfmRogzites->SetStyle(csDropDownList);
+  for (const char* mod : {"Insert Transformated Solid as New", "Bind Transformated Solid to the Original",
+                          "Overwrite Original With the Transformated Solid"})
+    cb_TranszfmRogzites->addItem(mod);
+  cb_TranszfmRogzites->setCurrentIndex(0);
+  cb_TranszfmRogzites->setEnabled(false);
+  cb_Vesszozes = CheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
+
+  b_OK = Button(this, "b_OK", QRect(666, 350, 75, 25), "Execute", "Execute Transformations");
+  b_OK->setEnabled(false);
+  b_Bezaras = Button(this, "b_Bezaras", QRect(751, 350, 75, 25), "Close", "Close Window");
+  sb_TranszfmInfo = AddStatusBar("sb_TranszfmInfo");
+
+  SetStatusText(cb_Alakzatok, "Select Source Solid!");
+  SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
+  for (const auto& [control, prompt] : Oldalak->Sugok()) SetStatusText(control, prompt);
+
+  // Bound first, as the form's events are: the opening's list already
+  // judges the move buttons and the prompt by its current row.
+  BindHandlers();
+  FormCreate();
+}
+
+void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
+  tb_Mozgatas = new TVcToolBar(this);
+  tb_Mozgatas->setObjectName("tb_Mozgatas");
+  tb_Mozgatas->setGeometry(352, 7, 56, 24);
+  tb_Mozgatas->setIconSize({16, 16});
+  tb_Mozgatas->layout()->setContentsMargins(0, 0, 0, 0);
+  tb_Mozgatas->layout()->setSpacing(0);
+  const struct {
+    const char* Name;
+    const char* Hint;
+    int Image;
+    QStyle::StandardPixmap Arrow;
+  } gombok[] = {{"tb_TranszfmFel", "Move Transformation Up", kFelKep, QStyle::SP_ArrowUp},
+                {"tb_TranszfmLe", "Move Transformation Down", kLeKep, QStyle::SP_ArrowDown}};
+  TAction** akciok[] = {&tb_TranszfmFel, &tb_TranszfmLe};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* action = new TAction(this);
+    action->setObjectName(gombok[i].Name);
+    action->SetHint(gombok[i].Hint);
+    action->setToolTip(gombok[i].Hint);
+    // Without the window's image list (a test) the buttons show arrows.
+    if (eszkoztarKepek)
+      SetImageIndex(action, gombok[i].Image);
+    else
+      action->setIcon(style()->standardIcon(gombok[i].Arrow));
+    tb_Mozgatas->addAction(action);
+    *akciok[i] = action;
+  }
+  if (eszkoztarKepek) tb_Mozgatas->SetImages(eszkoztarKepek);
+}
+
+void Tf_Transzformacio::BuildGrid() {
+  sg_Transzformaciok = new TGridView(this);
+  sg_Transzformaciok->setObjectName("sg_Transzformaciok");
+  sg_Transzformaciok->setGeometry(8, 36, 400, 236);
+  // One whole row chosen at a time; no column sorts, so that a row always
+  // stands for the step at its position.
+  sg_Transzformaciok->SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow);
+  sg_Transzformaciok->SetAppearanceOptions(aoHintMarks | aoAlphaBlendedSelection);
+  sg_Transzformaciok->SetHeaderSize(18);
+  sg_Transzformaciok->SetRowSize(16);
+  sg_Transzformaciok->SetHideScrollBar(true);
+  const struct {
+    const char* Header;
+    TAlignment Alignment;
+    int Width;
+  } oszlopok[] = {{"#", taRightJustify, 33},
+                  {"Transformation", taCenter, 85},
+                  {"Parameter", taLeftJustify, 130},
+                  {"Source", taLeftJustify, 90},
+                  {"Extent", taCenter, 40}};
+  for (int i = 0; i < kOszlopSzam; ++i) {
+    std::unique_ptr<TCustomColumn> oszlop;
+    if (i == 0) {
+      oszlop = std::make_unique<TIncrementColumn>();
+      TFont felkover(sg_Transzformaciok->font());
+      felkover.setBold(true);
+      oszlop->SetFont(felkover);
+    } else {
+      oszlop = std::make_unique<TTextualColumn>();
+    }
+    oszlop->SetOptions(oszlop->Options() & ~coCanSort);
+    oszlop->SetColor(sg_Transzformaciok->Color());  // new cells take it
+    oszlop->Header().SetCaption(oszlopok[i].Header);
+    oszlop->SetAlignment(oszlopok[i].Alignment);
+    oszlop->SetWidth(oszlopok[i].Width);
+    sg_Transzformaciok->Columns().Add(std::move(oszlop));
+  }
+  racs_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
+}
+
+void Tf_Transzformacio::BindHandlers() {
+  b_Bezaras->OnClick = Handler([this] { close(); });
+  cb_Alakzatok->OnChange = Handler([this] { cb_AlakzatokChange(); });
+  sg_Transzformaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StatusPrompt(); }); };
+  sg_Transzformaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int row) {
+    RunCommand([this, row] { sg_TranszformaciokSelectCell(row); });
+  };
+  sg_Transzformaciok->OnKeyDown = [this](TCustomGridViewControl&, int& key, TShiftState) {
+    RunCommand([this, &key] { sg_TranszformaciokKeyDown(key); });
+  };
+  sg_Transzformaciok->OnDblClick = [this](TCustomGridViewControl&) {
+    RunCommand([this] { SzerkesztesInditasa(Inditas::DuplaKattintas); });
+  };
+  tb_TranszfmFel->OnExecute = Handler([this] { tb_TranszfmFelClick(); });
+  tb_TranszfmLe->OnExecute = Handler([this] { tb_TranszfmLeClick(); });
+  b_Felvetel->OnClick = Handler([this] { b_FelvetelClick(); });
+  b_FelvetelMegse->OnClick = Handler([this] { b_FelvetelMegseClick(); });
+  Oldalak->OnMegse = [this] { b_FelvetelMegseClick(); };
+  b_OK->OnClick = Handler([this] { b_OKClick(); });
+}
+
+void Tf_Transzformacio::ReadColumnWidths() {
+  if (!beallitasok_.KeyExists(kOszlopSzelessegKulcs) || !beallitasok_.OpenKey(kOszlopSzelessegKulcs, false)) return;
+  // The first value missing or of another type ends the reading; the
+  // widths read so far stay.
+  try {
+    for (int i = 0; i < kOszlopSzam; ++i)
+      sg_Transzformaciok->Columns().Items(i).SetWidth(beallitasok_.ReadInteger(OszlopSzelessegNev(i)));
+  } catch (const RegistryError&) {
+  }
+  beallitasok_.CloseKey();
+}
+
+void Tf_Transzformacio::AlakzatListaFeltoltese() {
+  cb_Alakzatok->clear();
+  for (int i = 0; i < state_.AlakzatSzam; ++i)
+    cb_Alakzatok->addItem(
+        QString::fromStdString(std::to_string(i + 1) + ". " + state_.Alakzatok.at(static_cast<std::size_t>(i)).Nev));
+}
+
+void Tf_Transzformacio::FormCreate() {
+  ReadColumnWidths();
+  AlakzatListaFeltoltese();
+  // The launcher opens the dialog only on a project with solids; without a
+  // current one the first is the source.
+  state_.ForrasAlakzat = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
+  cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
+  Oldalak->Alaphelyzet();
+  TranszformaciokUritese(state_);
+  TranszformaciokListazasa();
+  pc_Transzformaciok->SetActivePage(Oldalak->ts_Tukrozes);
+  // Alaphelyzet zeroed the coordinate edits; the option combos start on
+  // their first items.
+  for (TflFlatComboBox* combo : {Oldalak->cb_TukrozesParam, Oldalak->cb_EltolasParam, Oldalak->cb_ForgatasParam,
+                                 Oldalak->cb_NyujtasParam, Oldalak->cb_NyujtasIrany, cb_TranszfmRogzites})
+    combo->setCurrentIndex(0);
+}
+
+void Tf_Transzformacio::FormClose() {
+  // Closing ends a pending add or modify: nothing may stay marked as being
+  // entered once the dialog is gone.
+  if (felvetel_ || modositas_) {
+    felvetel_ = modositas_ = false;
+    host_.SzerkesztesZarolas();
+  }
+  RunCommand([this] {
+    beallitasok_.OpenKey(kOszlopSzelessegKulcs, true);
+    for (int i = 0; i < kOszlopSzam; ++i)
+      beallitasok_.WriteInteger(OszlopSzelessegNev(i), sg_Transzformaciok->Columns().Items(i).Width());
+    beallitasok_.CloseKey();
+    beallitasok_.Save();
+  });
+}
+
+const tAlakzat& Tf_Transzformacio::Forras() const {
+  return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
+}
+
+std::vector<tTranszformacio>& Tf_Transzformacio::Lista() {
+  return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)).Transzformaciok;
+}
+
+int Tf_Transzformacio::LepesSzam() const { return static_cast<int>(Forras().Transzformaciok.size()); }
+
+void Tf_Transzformacio::TranszformaciokListazasa() {
+  TranszfmSorokKitoltese(Lista(), *racs_);
+  const bool van = VanTranszformacio(state_);
+  b_OK->setEnabled(van);
+  cb_TranszfmRogzites->setEnabled(van);
+}
+
+void Tf_Transzformacio::TranszfmSzerkesztoLezarasa() {
+  sg_Transzformaciok->setEnabled(true);
+  cb_Alakzatok->setEnabled(true);
+  Oldalak->Lezaras();
+  b_Felvetel->SetCaption("Insert");
+  b_Felvetel->setEnabled(false);
+  b_FelvetelMegse->setEnabled(false);
+}
+
+void Tf_Transzformacio::StatusPrompt() {
+  sb_TranszfmInfo->showMessage(sg_Transzformaciok->CurrentRow() == UtolsoSor()
+                                   ? "Press <ENTER> to Add New Transformation!"
+                                   : "Press <ENTER> to Modify Transformation!");
+}
+
+void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
+  StatusPrompt();
+  // Judged on the row being selected: it is the one selected row.
+  const TranszfmMozgatoGombok gombok = TranszfmMozgatas(state_.AlakzatSzam, LepesSzam(), row);
+  tb_TranszfmFel->SetEnabled(gombok.Fel);
+  tb_TranszfmLe->SetEnabled(gombok.Le);
+}
+
+void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
+  if (key == VK_RETURN) {
+    key = 0;
+    SzerkesztesInditasa(Inditas::Enter);
+  } else if (key == VK_DELETE) {
+    key = 0;
+    Torles();
+  }
+}
+
+void Tf_Transzformacio::SzerkesztesInditasa(Inditas inditas) {
+  if (felvetel_ || modositas_) return;
+  const int sor = sg_Transzformaciok->CurrentRow();
+  if (sor == UtolsoSor()) {
+    FelvetelInditasa(inditas);
+  } else if (LepesSzam() > 0 && sor >= 0 && sor < LepesSzam()) {
+    ModositasInditasa(inditas);
+  }
+}
+
+void Tf_Transzformacio::SzerkesztesKozosInditas() {
+  cb_Alakzatok->setEnabled(false);
+  sg_Transzformaciok->setEnabled(false);
+  b_OK->setEnabled(false);
+  cb_TranszfmRogzites->setEnabled(false);
+  b_Felvetel->setEnabled(true);
+  b_FelvetelMegse->setEnabled(true);
+}
+
+void Tf_Transzformacio::FelvetelInditasa(Inditas inditas) {
+  const int forras = cb_Alakzatok->currentIndex();
+  if (forras < 0 || forras >= state_.AlakzatSzam ||
+      state_.Alakzatok.at(static_cast<std::size_t>(forras)).Csucsok.empty()) {
+    if (inditas == Inditas::Enter)
+      ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
+    else
+      ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
+    return;
+  }
+  felvetel_ = true;
+  SzerkesztesKozosInditas();
+  Oldalak->SzerkesztesIndul(true);
+  Oldalak->Alaphelyzet();
+  Oldalak->AktivOpcio()->setFocus();
+}
+
+void Tf_Transzformacio::ModositasInditasa(Inditas inditas) {
+  modositas_ = true;
+  SzerkesztesKozosInditas();
+  Oldalak->SzerkesztesIndul(false);
+  b_Felvetel->SetCaption(inditas == Inditas::Enter ? "Modify" : "Módosítás");
+  Oldalak->Betoltes(Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
+  Oldalak->AktivOpcio()->setFocus();
+}
+
+void Tf_Transzformacio::b_FelvetelClick() {
+  if (!felvetel_ && !modositas_) return;
+  const TranszfmOldal oldal = Oldalak->Olvasas();
+  const TranszfmEpites epites = TranszfmLepesEpitese(oldal, Forras());
+  if (epites.Kiterjedes) Oldalak->KiterjedesBeirasa(*epites.Kiterjedes);
+  if (epites.Hiba) {
+    TranszfmUzenetMegjelenitese(host_, *epites.Hiba);
+    return;
+  }
+  if (felvetel_)
+    Lista().push_back(*epites.Lepes);
+  else
+    Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *epites.Lepes;
+  cb_Alakzatok->setEnabled(true);
+  felvetel_ = modositas_ = false;
+  Oldalak->Alaphelyzet();
+  TranszfmSzerkesztoLezarasa();
+  TranszformaciokListazasa();
+  sg_Transzformaciok->setFocus();
+}
+
+void Tf_Transzformacio::b_FelvetelMegseClick() {
+  Oldalak->Alaphelyzet();
+  cb_Alakzatok->setEnabled(true);
+  felvetel_ = modositas_ = false;
+  TranszfmSzerkesztoLezarasa();
+  const bool van = VanTranszformacio(state_);
+  b_OK->setEnabled(van);
+  cb_TranszfmRogzites->setEnabled(van);
+  sg_Transzformaciok->setFocus();
+}
+
+void Tf_Transzformacio::Torles() {
+  const int sor = sg_Transzformaciok->CurrentRow();
+  if (sor < 0 || sor >= LepesSzam()) return;
+  const int valasz = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
+                                       MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
+  if (valasz != mrOk || felvetel_) return;
+  Lista().erase(Lista().begin() + sor);
+  TranszformaciokListazasa();
+}
+
+void Tf_Transzformacio::tb_TranszfmFelClick() {
+  TGridView& racs = *sg_Transzformaciok;
+  if (racs.RowSelected(0)) return;
+  const int c = racs.CurrentRow();
+  std::vector<int> mozgatott;
+  for (int i = 1; i < LepesSzam(); ++i) {
+    if (!racs.RowSelected(i)) continue;
+    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i - 1)]);
+    racs.MoveRow(i, i - 1);
+    mozgatott.push_back(i);
+  }
+  // Only step rows move; the entry row stays where it is.
+  if (mozgatott.empty()) return;
+  racs.SetCurrentRow(c - 1);
+  racs.SetRowSelected(c - 1, false);
+  for (int i : mozgatott) racs.SetRowSelected(i - 1, true);
+  if (racs.RowSelected(0)) tb_TranszfmFel->SetEnabled(false);
+}
+
+void Tf_Transzformacio::tb_TranszfmLeClick() {
+  TGridView& racs = *sg_Transzformaciok;
+  const int utolsoLepes = LepesSzam() - 1;
+  if (utolsoLepes < 0 || racs.RowSelected(utolsoLepes)) return;
+  const int c = racs.CurrentRow();
+  std::vector<int> mozgatott;
+  for (int i = utolsoLepes - 1; i >= 0; --i) {
+    if (!racs.RowSelected(i)) continue;
+    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i + 1)]);
+    racs.MoveRow(i, i + 1);
+    mozgatott.push_back(i);
+  }
+  if (mozgatott.empty()) return;
+  racs.SetCurrentRow(c + 1);
+  racs.SetRowSelected(c + 1, false);
+  for (int i : mozgatott) racs.SetRowSelected(i + 1, true);
+  if (racs.RowSelected(utolsoLepes)) tb_TranszfmLe->SetEnabled(false);
+}
+
+void Tf_Transzformacio::cb_AlakzatokChange() {
+  // A pending step keeps its source: the combo is disabled meanwhile.
+  if (felvetel_ || modositas_) return;
+  state_.ForrasAlakzat = cb_Alakzatok->currentIndex();
+  Oldalak->Alaphelyzet();
+  TranszfmSzerkesztoLezarasa();
+  TranszformaciokListazasa();
+  sg_Transzformaciok->setFocus();
+  sg_Transzformaciok->SetCurrentRow(UtolsoSor());
+}
+
+void Tf_Transzformacio::b_OKClick() {
+  host_.SetBusyCursor(true);
+  sb_TranszfmInfo->showMessage("Fixing Transformation...");
+  try {
+    TranszformaciokVegrehajtasa(
+        state_, host_, TranszformacioVegrehajtas{cb_TranszfmRogzites->currentIndex(), cb_Vesszozes->Checked()});
+  } catch (...) {
+    // A refused run changed nothing: the lists stay for another try.
+    host_.SetBusyCursor(false);
+    sb_TranszfmInfo->clearMessage();
+    throw;
+  }
+  TranszformaciokUritese(state_);
+  TranszformaciokListazasa();
+  host_.SetBusyCursor(false);
+  AlakzatListaFeltoltese();
+  cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
+  sg_Transzformaciok->setFocus();
+  Modositas(state_, host_);
+  host_.Repaint();
+}

@@ -1,0 +1,133 @@
+#include "main/help/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<HelpWindow>& Window() {
+  static QPointer<HelpWindow> window;
+  return window;
+}
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(text);
+  return button;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Vexor 3D Help");
+  resize(760, 540);
+
+  contents_ = ToolButton(this, "b_Contents", "Contents");
+  back_ = ToolButton(this, "b_Back", "Back");
+  forward_ = ToolButton(this, "b_Forward", "Forward");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents_);
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addStretch();
+
+  auto* indexPanel = new QWidget;
+  auto* indexLayout = new QVBoxLayout(indexPanel);
+  indexLayout->setContentsMargins(0, 0, 0, 0);
+  indexLayout->addWidget(new QLabel("Type the first letters of a keyword:"));
+  search_ = new QLineEdit;
+  search_->setObjectName("le_Kereses");
+  indexLayout->addWidget(search_);
+  index_ = new QListWidget;
+  index_->setObjectName("lb_Kulcsszavak");
+  indexLayout->addWidget(index_);
+
+  browser_ = new QTextBrowser;
+  browser_->setObjectName("tb_Oldal");
+  browser_->setOpenExternalLinks(true);
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(indexPanel);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({220, 540});
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(splitter);
+
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(contents_, &QToolButton::clicked, this,
+          [this] { browser_->setSource(QUrl::fromLocalFile(set_.ContentsPage())); });
+  connect(search_, &QLineEdit::textEdited, this, &HelpWindow::SelectFirstMatch);
+  connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::OpenSelectedKeyword);
+  connect(index_, &QListWidget::itemActivated, this, &HelpWindow::OpenSelectedKeyword);
+}
+
+void HelpWindow::Show(const HelpSet& set, const QString& page, const QString& searchKey) {
+  if (set.Folder() != set_.Folder() || index_->count() == 0) {
+    set_ = set;
+    FillIndex();
+  }
+  if (page.isEmpty()) {
+    search_->setText(searchKey);
+    SelectFirstMatch(searchKey);
+    if (browser_->source().isEmpty()) browser_->setSource(QUrl::fromLocalFile(set_.ContentsPage()));
+  } else {
+    browser_->setSource(QUrl::fromLocalFile(page));
+  }
+  show();
+  raise();
+  activateWindow();
+  if (page.isEmpty()) search_->setFocus();
+}
+
+void HelpWindow::FillIndex() {
+  index_->clear();
+  for (const auto& [keyword, page] : set_.Keywords()) {
+    auto* item = new QListWidgetItem(keyword, index_);
+    item->setData(Qt::UserRole, set_.Folder() + "/" + page);
+  }
+}
+
+void HelpWindow::SelectFirstMatch(const QString& key) {
+  for (int row = 0; row < index_->count(); ++row) {
+    if (index_->item(row)->text().startsWith(key, Qt::CaseInsensitive)) {
+      index_->setCurrentRow(row);
+      index_->scrollToItem(index_->item(row), QAbstractItemView::PositionAtTop);
+      return;
+    }
+  }
+}
+
+void HelpWindow::OpenSelectedKeyword() {
+  if (QListWidgetItem* item = index_->currentItem())
+    browser_->setSource(QUrl::fromLocalFile(item->data(Qt::UserRole).toString()));
+}
+
+HelpService::Viewer HelpWindowViewer() {
+  return [](const HelpSet& set, const QString& page, const QString& searchKey) {
+    if (!Window()) {
+      Window() = new HelpWindow;
+      Window()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Window()->Show(set, page, searchKey);
+  };
+}
+
+HelpWindow* TheHelpWindow() { return Window(); }

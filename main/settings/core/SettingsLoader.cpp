@@ -1,0 +1,160 @@
+#include "main/settings/core/SettingsLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "files/project/ProjectFiles.h"
+#include "main/settings/core/ApplySettings.h"
+#include "main/settings/core/SettingsLayout.h"
+#include "main/settings/core/SettingsWriter.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/core/RegistryStore.h"
+
+namespace {
+
+void ShowLoadError(Host& host) {
+  host.UzenetAblak("Error when Loading Display Options!", "Error", MsgDlgType::Error, mbOK, {"OK"});
+}
+
+// A stored NaN or infinity would reach the number edits and from there the
+// scene and the files.
+double FiniteFloat(const RegistryStore& store, const char* name) {
+  const double value = store.ReadFloat(name);
+  if (!std::isfinite(value)) throw RegistryError("The value \"" + std::string(name) + "\" is not a finite number");
+  return value;
+}
+
+void ReadSetting(const RegistryStore& store, const Setting& setting, ProjectState& state, Host& host,
+                 const MainWindowSettings& window) {
+  const std::string control = setting.Control ? OptionsControl(setting.Control) : std::string();
+  switch (setting.Kind) {
+    case SettingKind::Check: {
+      const bool ticked = store.ReadBool(setting.Value);
+      host.SetChecked(control, ticked);
+      if (setting.EnabledWhenClear) host.SetEnabled(OptionsControl(setting.EnabledWhenClear), !ticked);
+      break;
+    }
+    case SettingKind::Color:
+      host.SetColor(control, static_cast<TColor>(store.ReadInteger(setting.Value)));
+      break;
+    case SettingKind::Float:
+      host.SetValue(control, FiniteFloat(store, setting.Value));
+      break;
+    case SettingKind::Spin:
+      host.SetValue(control, store.ReadInteger(setting.Value));
+      break;
+    case SettingKind::Choice:
+      host.SetItemIndex(control, store.ReadInteger(setting.Value));
+      break;
+    case SettingKind::Font:
+      // An index into this machine's font list, stored on another one or
+      // before fonts were removed: kept within the list.
+    {
+      const int count = window.FontFamilyCount();
+      host.SetItemIndex(control, count > 0 ? std::clamp(store.ReadInteger(setting.Value), 0, count - 1) : -1);
+      break;
+    }
+    case SettingKind::Folder:
+      host.SetText(control, store.ReadString(setting.Value));
+      break;
+    case SettingKind::TipsAtStartup:
+      state.TippekIndulaskor = store.ReadBool(setting.Value);
+      break;
+  }
+}
+
+void ShowStartupTips(ProjectState& state, MainWindowSettings& window) {
+  state.TippekMegjelentek = true;
+  window.ShowMainWindow();
+  window.RunStartupTips(state.TippekIndulaskor);
+}
+
+void ReadOptions(RegistryStore& store, ProjectState& state, Host& host, MainWindowSettings& window,
+                 bool indulasiBetoltes) {
+  for (const std::string_view subKey : OptionSubKeys()) {
+    // A missing sub-key leaves no key open, so its first read fails.
+    store.OpenKey(OptionsKey(subKey), false);
+    for (const Setting& setting : OptionSettings())
+      if (setting.SubKey == subKey) ReadSetting(store, setting, state, host, window);
+    store.CloseKey();
+  }
+  if (!indulasiBetoltes) return;
+
+  for (const ToolBarSetting& bar : ToolBarSettings()) {
+    store.OpenKey(OptionsKey(std::string("Eszkoztar\\") + bar.SubKey), false);
+    const std::string prefix = bar.SubKey;
+    MainWindowSettings::ToolBarPlace place = window.ToolBar(bar.ToolBar);
+    place.Visible = store.ReadBool(prefix + "Lathato");
+    window.SetToolBar(bar.ToolBar, place);
+    place.Left = store.ReadInteger(prefix + "Left");
+    window.SetToolBar(bar.ToolBar, place);
+    place.Top = store.ReadInteger(prefix + "Top");
+    window.SetToolBar(bar.ToolBar, place);
+    host.SetChecked(bar.MenuItem, window.ToolBar(bar.ToolBar).Visible);
+    store.CloseKey();
+  }
+  for (const GridSetting& grid : GridSettings()) {
+    store.OpenKey(OptionsKey(std::string("Racsok\\") + grid.SubKey), false);
+    for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column) {
+      const std::string name = std::string(grid.SubKey) + "[" + std::to_string(column) + "]";
+      window.SetColumnWidth(grid.Grid, static_cast<int>(column), store.ReadInteger(name));
+    }
+    store.CloseKey();
+  }
+  for (const FolderSetting& folder : FolderSettings()) {
+    const std::string text = host.Text(OptionsControl(folder.Control));
+    state.*folder.First = text;
+    if (folder.Second) state.*folder.Second = text;
+  }
+  if (state.TippekIndulaskor) ShowStartupTips(state, window);
+}
+
+void FirstRun(ProjectState& state, Host& host, MainWindowSettings& window, const std::string& fileName) {
+  if (state.TippekIndulaskor) ShowStartupTips(state, window);
+  for (const ForcedSetting& forced : FirstRunForcedSettings()) {
+    if (forced.Choice)
+      host.SetItemIndex(OptionsControl(forced.Control), static_cast<int>(forced.Value));
+    else
+      host.SetValue(OptionsControl(forced.Control), forced.Value);
+  }
+  BeallitasokMentese(state, host, window, fileName);
+}
+
+}  // namespace
+
+void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& window, bool indulasiBetoltes,
+                          const std::string& fileName) {
+  std::optional<RegistryStore> store;
+  try {
+    store = RegistryStore::Load(fileName);
+  } catch (const std::exception&) {
+    // A file that cannot be read or parsed is a failed load, not a first
+    // run: the first run would write over it unasked.
+    ShowLoadError(host);
+  }
+  if (store && store->KeyExists(kPresenceKey)) {
+    try {
+      ReadOptions(*store, state, host, window, indulasiBetoltes);
+    } catch (const std::exception&) {
+      ShowLoadError(host);
+    }
+  } else if (store) {
+    try {
+      FirstRun(state, host, window, fileName);
+    } catch (const std::exception&) {
+      host.UzenetAblak("Error when Saving Display Options!", "Error", MsgDlgType::Error, mbOK, {"OK"});
+    }
+  }
+
+  BeallitasokAlkalmazasa(state, host, window);
+  // With the tips shown, the file named on the command line waited for
+  // them; it is opened into the same fresh project the start-up without
+  // tips makes, so that the lights, camera and check options come from the
+  // settings whatever the file turns out to be.
+  InditasiProject(state, host);
+  if (state.TippekMegjelentek && state.ParameterFajlVar) ParameterFajlMegnyitas(state, host, state.ParameterFajlNev);
+  state.TippekMegjelentek = false;
+  state.Modositott = false;
+}

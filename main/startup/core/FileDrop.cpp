@@ -1,0 +1,59 @@
+#include "main/startup/core/FileDrop.h"
+
+#include "files/project/ProjectFiles.h"
+#include "files/project/SolidFiles.h"
+#include "main/startup/core/SaveBeforeLeaving.h"
+#include "platform/core/ModalResults.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+class BusyCursor {
+ public:
+  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
+  ~BusyCursor() { host_.SetBusyCursor(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  Host& host_;
+};
+
+// False when the user keeps the project: Cancel, or a cancelled save dialog.
+bool ModifiedProjectMayGo(ProjectState& state, Host& host) {
+  if (!state.Modositott || state.AlakzatSzam == 0) return true;
+  const int answer = host.UzenetAblak("Save Changes to Project?", "Save Project", MsgDlgType::Confirmation,
+                                      mbYes | mbNo | mbCancel, {"&Yes", "&No", "&Cancel"});
+  if (answer == mrCancel) return false;
+  if (answer != mrYes) return true;
+  const bool named = !state.ProjectFajlNev.empty();
+  if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
+  if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
+  return true;
+}
+
+}  // namespace
+
+DropOutcome WMDropFiles(ProjectState& state, Host& host, const std::vector<std::string>& files) {
+  if (files.empty() || state.DualisNyitva || state.KulsoCsucsNyitva) return DropOutcome::Ignored;
+  const std::string& name = files.front();
+  const std::string extension = ExtractFileExt(name);
+  if (extension == ".vxr") {
+    if (!ModifiedProjectMayGo(state, host)) return DropOutcome::Ignored;
+    host.SetDirectRenderVisible(false);
+    BusyCursor busy(host);
+    ProjectBetoltes(state, host, name);
+    state.ProjectMegnyitasDir = ExtractFilePath(name);
+    return DropOutcome::ProjectOpened;
+  }
+  if (extension == ".vxa") {
+    state.AlakzatKameraPoz = host.CameraPosition();
+    host.SetDirectRenderVisible(false);
+    BusyCursor busy(host);
+    AlakzatFajlBetoltes(state, host, name);
+    state.AlakzatMegnyitasDir = ExtractFilePath(name);
+    return DropOutcome::SolidOpened;
+  }
+  host.UzenetAblak("Invalid File Format!", "Opening Failure", MsgDlgType::Error, mbOK, {"OK"});
+  return DropOutcome::Refused;
+}

@@ -1,0 +1,17 @@
+#include "main/startup/core/SaveBeforeLeaving.h"
+
+#include "files/project/ProjectFiles.h"
+#include "platform/core/Paths.h"
+
+bool SaveProjectBeforeLeaving(ProjectState& state, Host& host, const std::string& folder, const std::string& title) {
+  if (!state.ProjectFajlNev.empty()) {
+    ProjectMentes(state, host, state.ProjectFajlNev);
+    return true;
+  }
+  FileDialogState& dialog = host.FileDialog("SaveProjectDialog");
+  dialog.InitialDir = !folder.empty() && DirectoryExists(folder) ? folder : ApplicationDir();
+  dialog.Title = title;
+  if (!host.ExecuteFileDialog("SaveProjectDialog")) return false;
+  ProjectMentes(state, host, dialog.FileName);
+  return true;
+}

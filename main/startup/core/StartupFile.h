@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// Tf_Main.FormShow, for the main window's first showing only (later
+// showings, such as after a minimise, open nothing). The first argument of
+// the command line, when it names an existing file, is opened as a project
+// or a solid by its extension; while the start-up tips show it only waits
+// (ParameterFajlVar, ParameterFajlNev) for the settings loader to open it
+// after them. A name that is no existing file is ignored without a word.
+void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& arguments);

@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/menus/MenuItemProperties.h"
+#include "controls/menus/PaintedMenus.h"
+#include "main/help/HelpWindow.h"
+#include "platform/HelpContext.h"
+#include "platform/HelpService.h"
+#include "platform/KeyRouter.h"
+
+namespace {
+
+const QString kHelp = VEXOR_HELP_DIR;
+
+struct Shown {
+  QString page;
+  QString key;
+};
+
+class HelpServiceTest : public ::testing::Test {
+ protected:
+  ~HelpServiceTest() override { SetHelpContextHandler(nullptr); }
+
+  HelpService Service(const QString& folder) {
+    return HelpService(
+        folder, [this](const HelpSet&, const QString& page, const QString& key) { shown.push_back({page, key}); },
+        [this](const QString& text) { notices.push_back(text); });
+  }
+
+  std::vector<Shown> shown;
+  QStringList notices;
+};
+
+TEST_F(HelpServiceTest, ContextsSearchAndContents) {
+  HelpService help = Service(kHelp);
+  help.Context(17);
+  help.Context(2);  // no page: the contents
+  help.Contents();
+  help.Search("");
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].page, kHelp + "/vertices-page.html");
+  EXPECT_EQ(shown[1].page, kHelp + "/index.html");
+  EXPECT_EQ(shown[2].page, kHelp + "/index.html");
+  EXPECT_EQ(shown[3].page, QString());
+  EXPECT_EQ(shown[3].key, QString());
+  EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(HelpServiceTest, WithoutAHelpSetEachRequestGivesOneNotice) {
+  HelpService help = Service("/nonexistent/help");
+  help.InstallAsF1Handler();
+  QWidget window;
+  window.resize(300, 200);
+  KeyRouter::Install(&window);
+  auto* edit = new QLineEdit(&window);
+  SetHelpContext(&window, 17);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_F1);
+  EXPECT_EQ(notices, QStringList{"Help file not found: /nonexistent/help/index.html"});
+  EXPECT_TRUE(shown.empty());
+  help.Contents();
+  EXPECT_EQ(notices.size(), 2);
+}
+
+TEST_F(HelpServiceTest, F1ShowsTheFocusedControlsOrTheHighlightedItemsTopic) {
+  HelpService help = Service(kHelp);
+  help.InstallAsF1Handler();
+  QWidget window;
+  window.resize(300, 200);
+  KeyRouter::Install(&window);
+  auto* page = new QWidget(&window);
+  SetHelpContext(page, 17);
+  auto* edit = new QLineEdit(page);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_F1);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].page, kHelp + "/vertices-page.html");
+
+  auto* menu = new TVcPopupMenu(&window);
+  QAction* open = menu->addAction("Open Project");
+  SetItemHelpContext(open, 56);
+  QTest::mouseMove(&window, QPoint(280, 180));
+  menu->Popup(window.mapToGlobal(QPoint(20, 20)).x(), window.mapToGlobal(QPoint(20, 20)).y());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseMove(menu, menu->actionGeometry(open).center());
+  QTRY_COMPARE(menu->activeAction(), open);
+  QTest::keyClick(menu, Qt::Key_F1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].page, kHelp + "/open-project.html");
+  menu->hide();
+}
+
+TEST(HelpWindow, BrowsesWithBackForwardContentsAndKeywordSearch) {
+  const HelpSet set = HelpSet::Load(kHelp);
+  HelpService help(kHelp, HelpWindowViewer(), [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  help.Context(17);
+  HelpWindow* window = TheHelpWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QTextBrowser* browser = window->Browser();
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/vertices-page.html");
+  EXPECT_TRUE(browser->toPlainText().contains("ADD NEW VERTEX"));
+
+  auto* back = window->findChild<QToolButton*>("b_Back");
+  auto* forward = window->findChild<QToolButton*>("b_Forward");
+  EXPECT_FALSE(back->isEnabled());
+  help.Context(18);  // the same window, another page
+  EXPECT_EQ(TheHelpWindow(), window);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/edges-page.html");
+  EXPECT_TRUE(back->isEnabled());
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/vertices-page.html");
+  EXPECT_TRUE(forward->isEnabled());
+  QTest::mouseClick(forward, Qt::LeftButton);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/edges-page.html");
+  QTest::mouseClick(window->findChild<QToolButton*>("b_Contents"), Qt::LeftButton);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/index.html");
+
+  // The search: an empty key, then typed letters select the first keyword
+  // starting with them; Enter opens its page.
+  help.Search("");
+  EXPECT_TRUE(window->SearchLine()->hasFocus());
+  EXPECT_EQ(window->Index()->count(), static_cast<int>(set.Keywords().size()));
+  QTest::keyClicks(window->SearchLine(), "orien");
+  ASSERT_NE(window->Index()->currentItem(), nullptr);
+  EXPECT_EQ(window->Index()->currentItem()->text(), "Orientable surface");
+  QTest::keyClick(window->SearchLine(), Qt::Key_Return);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/orientable-surface.html");
+  window->close();
+}
+
+}  // namespace
