@@ -160,4 +160,16 @@ TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
   EXPECT_TRUE(state().CsucsFelvetel) << "the pending flags are the callers'";
 }
 
+TEST_F(RoutinesTest, EditorResetCopesWithVertexListsShorterThanTheSolid) {
+  // A vertex filler that failed half-way leaves fewer items than vertices.
+  AddSolid("Solid #1.");
+  state().Akt().Csucsok.resize(4);
+  CsucsAdatokBetoltese(state(), host());
+  host().ItemList("clb_LapCsucsok").Delete(3);
+  host().ItemList("clb_LapCsucsok").SetChecked(0, true);
+  host().SzerkesztoMezokTorlese();
+  EXPECT_FALSE(host().ItemList("clb_LapCsucsok").Checked(0));
+  EXPECT_FALSE(host().Enabled("fe_UjCsucsX"));
+}
+
 }  // namespace
