@@ -34,7 +34,9 @@ void AddPage(TVcPageControl& pages, const char* name, const char* caption, int h
   pages.addTab(page, caption);
 }
 
-TVcOfficeColorButton* ColorButton(Tf_Main& window, QWidget& parent, const char* name, QRect bounds) {
+// A colour button of the solid's defaults, whose popup makes its colour
+// the default.
+TVcOfficeColorButton* DefaultColorButton(Tf_Main& window, QWidget& parent, const char* name, QRect bounds) {
   auto* button = Place<TVcOfficeColorButton>(parent, name, bounds);
   button->SetPopupMenu(window.findChild<QMenu*>("pm_AlapSzin"));
   return button;
@@ -60,11 +62,11 @@ void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   auto* defaults = Place<TVcgGroupBox>(page, nullptr, {2, 134, kPageWidth - 4, 98});
   defaults->SetCaption(" Default Values of the Current Solid  ");
   PlaceLabel(*defaults, "Vertex Color:", {8, 20, 80, 16});
-  ColorButton(window, *defaults, "cb_AlakCsucsSzin", {90, 16, 44, 22});
+  DefaultColorButton(window, *defaults, "cb_AlakCsucsSzin", {90, 16, 44, 22});
   PlaceLabel(*defaults, "Edge Color:", {8, 44, 80, 16});
-  ColorButton(window, *defaults, "cb_AlakElSzin", {90, 40, 44, 22});
+  DefaultColorButton(window, *defaults, "cb_AlakElSzin", {90, 40, 44, 22});
   PlaceLabel(*defaults, "Face Color:", {8, 68, 80, 16});
-  ColorButton(window, *defaults, "cb_AlakLapSzin", {90, 64, 44, 22});
+  DefaultColorButton(window, *defaults, "cb_AlakLapSzin", {90, 64, 44, 22});
   QMenu* step = window.findChild<QMenu*>("pm_Lepeskoz");
   PlaceLabel(*defaults, "Point Size:", {138, 20, 76, 16});
   auto* pointSize = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakCsucsMeret", {214, 16, 56, 22});
@@ -114,7 +116,7 @@ void BuildLightGroup(Tf_Main& window, QWidget& page, int light, int top) {
   SetUpNumber(*intensity, {0, 1, 0.1, 2, 1});
   WithHint(intensity, "Intensity of the Light Source");
   PlaceLabel(*group, "Diffuse Color:", {140, 46, 80, 16});
-  ColorButton(window, *group, ("cb_Feny" + n + "SzortFeny").c_str(), {222, 42, 44, 22});
+  Place<TVcOfficeColorButton>(*group, ("cb_Feny" + n + "SzortFeny").c_str(), {222, 42, 44, 22});
   WithHint(Place<TVcXPCheckbox>(*group, ("cb_KameraFeny" + n).c_str(), {8, 70, 120, 18}),
            "Fix Lightsource to the Camera")
       ->SetCaption("Headlight");
@@ -123,7 +125,7 @@ void BuildLightGroup(Tf_Main& window, QWidget& page, int light, int top) {
 void BuildLightsPage(Tf_Main& window, QWidget& page) {
   WithHint(Place<TVcXPCheckbox>(page, "cb_Csillog", {4, 6, 90, 18}), "Shininess")->SetCaption("Shininess");
   PlaceLabel(page, "Ambient Color:", {120, 8, 90, 16});
-  ColorButton(window, page, "cb_KornyFeny", {212, 4, 44, 22});
+  Place<TVcOfficeColorButton>(page, "cb_KornyFeny", {212, 4, 44, 22});
   BuildLightGroup(window, page, 1, 32);
   BuildLightGroup(window, page, 2, 132);
 }

@@ -10,11 +10,14 @@
 #include <QToolBar>
 
 #include <map>
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 #include <string>
 #include <vector>
 
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/lists/CheckListBox.h"
 #include "controls/panels/ControlBar.h"
 #include "controls/menus/MenuItemProperties.h"
 #include "controls/menus/PaintedMenus.h"
@@ -656,6 +659,28 @@ TEST_F(MainWindowTest, EveryControlTheCoreAddressesIsThere) {
   for (const char* name : names)
     if (!TryFindControl(*window, name)) missing.push_back(name);
   EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+TEST_F(MainWindowTest, TheDefaultColourPopupBelongsToTheSevenColourButtons) {
+  std::vector<std::string> withPopup;
+  // The colour button declares no meta-object of its own: it is told by
+  // its C++ type.
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    auto* button = dynamic_cast<TVcOfficeColorButton*>(widget);
+    if (button && button->PopupMenu() == Named<QMenu>("pm_AlapSzin"))
+      withPopup.push_back(button->objectName().toStdString());
+  }
+  std::sort(withPopup.begin(), withPopup.end());
+  EXPECT_EQ(withPopup, (std::vector<std::string>{"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "cb_CsucsSzin",
+                                                 "cb_ElSzin", "cb_HatterSzin", "cb_LapSzin"}));
+  for (const char* grid : {"sg_Csucsok", "sg_Elek", "sg_Lapok", "sg_Foliak"}) {
+    const std::string popup = std::string("pm_") + (std::string(grid) == "sg_Csucsok"  ? "CsucsLista"
+                                                    : std::string(grid) == "sg_Elek"   ? "ElLista"
+                                                    : std::string(grid) == "sg_Lapok"  ? "LapLista"
+                                                                                       : "FoliaLista");
+    EXPECT_EQ(Named<TGridView>(grid)->PopupMenu(), Named<QMenu>(popup.c_str())) << grid;
+  }
+  EXPECT_EQ(Named<TVcCheckListBox>("clb_AlakzatLista")->PopupMenu(), Named<QMenu>("pm_AlakzatLista"));
 }
 
 }  // namespace
