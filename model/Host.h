@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,24 +27,55 @@ enum MsgDlgButton : unsigned {
 };
 using MsgDlgButtons = unsigned;
 
+// One cell of a table row as the model produces it on demand.
+struct TableCell {
+  std::string Text;       // text columns; running-number and check-box columns ignore it
+  TColor Color = clNone;  // clNone: the column's own colour
+  bool Bold = false;
+  bool Checked = false;   // check-box columns
+};
+
+// Fills `cells` (one per column, each as a default TableCell) with what row
+// `row` of a table shows. The table asks for the rows it paints, measures,
+// edits and reads, whenever it needs them, so a source reads the model as it
+// is then and never throws: a row the model does not hold gets empty cells.
+using RowSource = std::function<void(int row, std::span<TableCell> cells)>;
+
+// The text of item `index` of a check list, produced on demand; never throws.
+using ItemTextSource = std::function<std::string(int index)>;
+
 // A data table of the main window (rows and columns 0-based). Cells convert
 // text by their column's kind: a check-box column takes "true" in any letter
 // case as ticked and anything else as unticked, and shows "True" or "False";
 // a running-number column shows its row number + 1 and ignores writes.
+//
+// A filler hands the table a row source (SetRowSource) instead of writing
+// every cell: the table stores per row only its selected flag, and per cell
+// only what was written into it afterwards. Such a write (SetCellText,
+// SetRowTexts, SetCellColor, SetCellBold, SetCellChecked) overrides what the
+// source says for that one cell until the table is cleared or given a source
+// again, or the row is deleted; the rows below a deleted row take their
+// overrides along. A write that gives a cell what its source shows at that
+// moment stores nothing (and drops an earlier override of it).
 class ITable {
  public:
   virtual ~ITable() = default;
-  // Removes every row and cell; the columns stay.
+  // Removes every row and cell, and the row source; the columns stay.
   virtual void Clear() = 0;
-  // Appends n rows (0 appends none); new cells get their column's default text.
+  // Appends n rows (0 appends none). Without a row source new cells get
+  // their column's default text; with one the new rows are the source's.
   virtual void AddRows(int n) = 0;
+  // Replaces every row by `rows` rows (none for a count below 1) whose cells
+  // `source` produces, every row unselected. The current row stays, as with
+  // Clear.
+  virtual void SetRowSource(int rows, RowSource source) = 0;
   virtual int RowCount() const = 0;
   virtual int ColumnCount() const = 0;
   // Every cell operation raises std::out_of_range
   // "Cell out of bounds (<col>, <row>)" outside the grid.
   virtual void SetCellText(int column, int row, const std::string& text) = 0;
   // The texts of consecutive cells of a row, from `firstColumn` on, set as
-  // SetCellText on each in turn would: one call for a row of a large fill.
+  // SetCellText on each in turn would.
   virtual void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) = 0;
   virtual std::string CellText(int column, int row) const = 0;
   virtual void SetCellColor(int column, int row, TColor color) = 0;
@@ -52,6 +84,7 @@ class ITable {
   // cell; a text cell stores "True" or "False".
   virtual void SetCellChecked(int column, int row, bool checked) = 0;
   // Removes the row and moves the rows below up; the current row stays.
+  // Outside the grid it raises std::out_of_range "Row out of bounds (<row>)".
   virtual void DeleteRow(int row) = 0;
   virtual bool RowSelected(int row) const = 0;
   // Ignored for a row outside the grid.
@@ -69,11 +102,21 @@ class ITable {
 // A check-list box (the vertex lists of the edge and face editors, the solid
 // list). Item operations outside the list raise std::out_of_range
 // "List index out of bounds (<index>)".
+//
+// A filler hands a long list its items by SetItemSource: the list keeps one
+// byte of state per item (checked, enabled) and asks for the texts it shows
+// and is asked for. A text given by Add or SetText is kept for its item over
+// the source's until the list is cleared or given a source again; Delete
+// moves the texts of the later items along.
 class IItemList {
  public:
   virtual ~IItemList() = default;
+  // Every item goes; no item is current.
   virtual void Clear() = 0;
   virtual int Add(const std::string& text) = 0;
+  // Replaces every item by `count` items (none for a count below 1),
+  // unticked and enabled, whose texts `text` produces; no item is current.
+  virtual void SetItemSource(int count, ItemTextSource text) = 0;
   virtual void Delete(int index) = 0;
   virtual int Count() const = 0;
   virtual std::string Text(int index) const = 0;

@@ -18,21 +18,12 @@
 // chosen.
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "gridview_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-}
-
 void AddTextColumns(TGridView& grid, int count) {
   for (int c = 0; c < count; ++c) grid.Columns().Add(std::make_unique<TCustomColumn>());
 }
 
 // Refilling the vertex table's six columns with 50,000 rows in one bracket.
 void BM_RefillTableOf50kRows(benchmark::State& state) {
-  EnsureApplication();
   constexpr int kRows = 50'000;
   TGridView grid;
   AddTextColumns(grid, CsucsTabla.ColumnCount());
@@ -76,7 +67,6 @@ class CountingGrid : public TGridView {
 // From the first to the last row of 1,000,000 and back, as End and Home
 // take the bar: each jump repaints the view whole.
 void BM_ScrollToTheEndOf1MRows(benchmark::State& state) {
-  EnsureApplication();
   CountingGrid grid;
   AddTextColumns(grid, 3);
   grid.show();
@@ -108,7 +98,6 @@ class MeasuredGrid : public TGridView {
 // whole: the rows' tops are taken once per paint. With a handler measuring
 // the rows (range 1) every cell asks for its row's top again.
 void BM_RepaintA1280x1024Grid(benchmark::State& state) {
-  EnsureApplication();
   MeasuredGrid grid;
   grid.SetOptions(goHeader | goGrid | goSelectFullRow);
   grid.SetAppearanceOptions(aoAlphaBlendedSelection);
@@ -156,7 +145,6 @@ void FillVertexTable(CountingGrid& grid) {
 // Shift+End from the first of 100,000 rows selects them all; Home (not
 // timed) takes the selection back to the first row.
 void BM_ShiftEndOver100kRows(benchmark::State& state) {
-  EnsureApplication();
   CountingGrid grid;
   FillVertexTable(grid);
   grid.setFocus();
@@ -189,7 +177,6 @@ class StillTimer : public IntervalTimer {
 // "Q", row 3, after reading every other row; only the two rows whose
 // selection changed repaint.
 void BM_Search100kRows(benchmark::State& state) {
-  EnsureApplication();
   CountingGrid grid;
   FillVertexTable(grid);
   grid.SetCellText(0, 3, "Quarter");
@@ -222,3 +209,14 @@ void BM_Search100kRows(benchmark::State& state) {
 BENCHMARK(BM_Search100kRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Made before every widget of the benchmarks and gone before Qt's own
+  // statics: the program ends cleanly.
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

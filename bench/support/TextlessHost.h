@@ -11,14 +11,16 @@
 
 // The window of the size benchmarks: the test host, but its tables and check
 // lists keep rows, items, selection and current row without storing what is
-// written into them. Every cell text is still formatted and handed over, so
-// the model's work is measured in full, while the storage, which belongs to
-// the grid, is not.
+// written into them nor asking a row source for anything. Every text written
+// is still formatted and handed over, so the model's work is measured in
+// full, while the storage and the showing, which belong to the window, are
+// not.
 
 class TextlessTable final : public ITable {
  public:
   void Clear() override { selected_.clear(); }
   void AddRows(int n) override { selected_.resize(selected_.size() + static_cast<std::size_t>(std::max(n, 0)), 0); }
+  void SetRowSource(int rows, RowSource) override { selected_.assign(static_cast<std::size_t>(std::max(rows, 0)), 0); }
   int RowCount() const override { return static_cast<int>(selected_.size()); }
   int ColumnCount() const override { return kColumns; }
   void SetCellText(int column, int row, const std::string&) override { Check(column, row); }
@@ -71,6 +73,10 @@ class TextlessList final : public IItemList {
     index_ = -1;
   }
   int Add(const std::string&) override { return count_++; }
+  void SetItemSource(int count, ItemTextSource) override {
+    count_ = std::max(count, 0);
+    index_ = -1;
+  }
   void Delete(int index) override {
     Check(index);
     --count_;

@@ -1,6 +1,6 @@
 #pragma once
 #include <QFrame>
-#include <QListWidget>
+#include <QListView>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QWidget>
@@ -20,7 +20,7 @@ using TVcExCustomControl = ExControl<QWidget>;
 using TVcExCustomPanel = ExControl<QFrame>;
 using TVcExPageControl = ExControl<QTabWidget>;
 using TVcExToolBar = ExControl<QToolBar>;
-using TVcExCheckListBox = ExControl<QListWidget>;
+using TVcExCheckListBox = ExControl<QListView>;
 
 // The names the library's controls derive from.
 using TVcGraphicControl = TVcExGraphicControl;

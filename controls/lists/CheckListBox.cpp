@@ -1,10 +1,12 @@
 #include "controls/lists/CheckListBox.h"
 
+#include <QItemSelectionModel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -12,47 +14,68 @@ namespace {
 // left edge.
 constexpr int kCheckArea = 20;
 
+}  // namespace
+
 // Check boxes toggle through the delegate, and only for the user's clicks
-// and keys.
-class CheckToggleDelegate : public QStyledItemDelegate {
+// and keys. Items of a text source are measured as they are painted; every
+// item is as wide as the widest known, so no text is cut short.
+class TVcCheckListBox::ItemDelegate : public QStyledItemDelegate {
  public:
-  CheckToggleDelegate(QObject* parent, std::function<void()> toggled)
-      : QStyledItemDelegate(parent), toggled_(std::move(toggled)) {}
+  explicit ItemDelegate(TVcCheckListBox& list) : QStyledItemDelegate(&list), list_(list) {}
 
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
     const QVariant before = index.data(Qt::CheckStateRole);
     const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (handled && index.data(Qt::CheckStateRole) != before) toggled_();
+    if (handled && index.data(Qt::CheckStateRole) != before && list_.OnClickCheck) list_.OnClickCheck(&list_);
     return handled;
   }
 
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (list_.items_->HasSource() && !list_.items_->HasOwnText(index.row()))
+      list_.ItemShown(list_.TextWidth(index.data(Qt::DisplayRole).toString()));
+  }
+
+  // The item's own text's width made the widest item's.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const int text = list_.TextWidth(index.data(Qt::DisplayRole).toString());
+    return {size.width() + std::max(0, list_.widestItem_ - text), size.height()};
+  }
+
  private:
-  std::function<void()> toggled_;
+  TVcCheckListBox& list_;
 };
 
-}  // namespace
-
-TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent) {
-  setItemDelegate(new CheckToggleDelegate(this, [this] {
-    if (OnClickCheck) OnClickCheck(this);
-  }));
+TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent), items_(new TCheckListModel(this)) {
+  setModel(items_);
+  // A list of a million items is laid out from its first.
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  setItemDelegate(new ItemDelegate(*this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  QAbstractItemModel* items = model();
-  connect(items, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row) {
-      QListWidgetItem* entry = item(row);
-      entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-      if (!entry->data(Qt::CheckStateRole).isValid()) entry->setCheckState(Qt::Unchecked);
-      widestItem_ = std::max(widestItem_, ItemWidth(row));
-    }
+  WatchItems();
+  WatchScrolling();
+}
+
+// The items go after the list's own part: their removal is no change to
+// measure.
+TVcCheckListBox::~TVcCheckListBox() { items_->disconnect(this); }
+
+void TVcCheckListBox::WatchItems() {
+  connect(items_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row)
+      if (items_->HasOwnText(row)) widestItem_ = std::max(widestItem_, TextWidth(items_->Text(row)));
     ApplyExtent();
   });
-  connect(items, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row) widestGoes_ = widestGoes_ || ItemWidth(row) >= widestItem_;
+  connect(items_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row)
+      widestGoes_ = widestGoes_ || !items_->HasOwnText(row) || TextWidth(items_->Text(row)) >= widestItem_;
   });
-  connect(items, &QAbstractItemModel::rowsRemoved, this, [this] {
-    if (count() == 0) {
+  connect(items_, &QAbstractItemModel::rowsRemoved, this, [this] {
+    if (Count() == 0) {
       widestItem_ = 0;
     } else if (widestGoes_) {
       MeasureAll();
@@ -60,27 +83,19 @@ TVcCheckListBox::TVcCheckListBox(QWidget* parent) : TVcExCheckListBox(parent) {
     widestGoes_ = false;
     ApplyExtent();
   });
-  connect(items, &QAbstractItemModel::modelReset, this, [this] {
+  connect(items_, &QAbstractItemModel::modelReset, this, [this] {
     widestItem_ = 0;
     ApplyExtent();
   });
-  // A new text is a new item in the old one's place. A change of an item's
-  // flags (enabling, the check box given to a new item) names no role and
-  // leaves the width alone: measuring every item then made filling and
-  // enabling a long list quadratic.
-  connect(items, &QAbstractItemModel::dataChanged, this,
+  // A new text is a new item in the old one's place.
+  connect(items_, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (roles.contains(Qt::DisplayRole)) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
               MeasureAll();
               ApplyExtent();
             }
           });
-  WatchScrolling();
 }
-
-// The items go after the list's own part: their removal is no change to
-// measure.
-TVcCheckListBox::~TVcCheckListBox() { model()->disconnect(this); }
 
 void TVcCheckListBox::WatchScrolling() {
   QScrollBar* vertical = verticalScrollBar();
@@ -100,29 +115,74 @@ void TVcCheckListBox::WatchScrolling() {
   });
 }
 
-bool TVcCheckListBox::Checked(int index) const { return item(index)->checkState() == Qt::Checked; }
-
-void TVcCheckListBox::SetChecked(int index, bool checked) {
-  item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+int TVcCheckListBox::Add(const QString& text) {
+  items_->Insert(Count(), text);
+  return Count() - 1;
 }
 
-bool TVcCheckListBox::ItemEnabled(int index) const { return item(index)->flags().testFlag(Qt::ItemIsEnabled); }
+void TVcCheckListBox::Insert(int index, const QString& text) { items_->Insert(index, text); }
 
-void TVcCheckListBox::SetItemEnabled(int index, bool enabled) {
-  QListWidgetItem* entry = item(index);
-  entry->setFlags(enabled ? entry->flags() | Qt::ItemIsEnabled : entry->flags() & ~Qt::ItemIsEnabled);
+void TVcCheckListBox::Delete(int index) { items_->Delete(index); }
+
+void TVcCheckListBox::Clear() { items_->Clear(); }
+
+void TVcCheckListBox::SetItemSource(int count, TCheckListModel::TextSource text) {
+  items_->SetSource(count, std::move(text));
 }
 
-int TVcCheckListBox::ItemWidth(int row) const {
-  return fontMetrics().horizontalAdvance(item(row)->text() + QLatin1Char(' '));
+int TVcCheckListBox::ItemIndex() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void TVcCheckListBox::SetItemIndex(int index) {
+  // Through the selection model: the view itself refuses a disabled item,
+  // yet a solid whose tick is frozen is still the current one.
+  const QModelIndex item = index >= 0 && index < Count() ? items_->index(index) : QModelIndex();
+  selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TVcCheckListBox::Selected(int index) const {
+  return index >= 0 && index < Count() && selectionModel()->isSelected(items_->index(index));
+}
+
+void TVcCheckListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= Count()) return;
+  const auto command = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+  selectionModel()->select(items_->index(index), command);
+}
+
+int TVcCheckListBox::SelectedCount() const { return static_cast<int>(selectionModel()->selectedIndexes().size()); }
+
+QRect TVcCheckListBox::ItemRect(int index) const { return visualRect(items_->index(index)); }
+
+int TVcCheckListBox::TextWidth(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text + QLatin1Char(' '));
 }
 
 void TVcCheckListBox::MeasureAll() {
   widestItem_ = 0;
-  for (int row = 0; row < count(); ++row) widestItem_ = std::max(widestItem_, ItemWidth(row));
+  for (const auto& [row, text] : items_->OwnTexts()) widestItem_ = std::max(widestItem_, TextWidth(text));
 }
 
-void TVcCheckListBox::ApplyExtent() { updateGeometries(); }
+// Laying the items out again inside a paint would repaint in a loop: the
+// extent follows once the paint is over.
+void TVcCheckListBox::ItemShown(int width) {
+  if (width <= widestItem_) return;
+  widestItem_ = width;
+  if (extentPending_) return;
+  extentPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    extentPending_ = false;
+    ApplyExtent();
+  });
+}
+
+void TVcCheckListBox::ApplyExtent() {
+  // The items' common size is taken again, at the new width.
+  scheduleDelayedItemsLayout();
+  updateGeometries();
+}
 
 void TVcCheckListBox::updateGeometries() {
   TVcExCheckListBox::updateGeometries();
@@ -176,15 +236,15 @@ void TVcCheckListBox::SetMultiSelect(bool multiSelect) {
 
 void TVcCheckListBox::DeleteSelected() {
   if (multiSelect_) {
-    for (int row = count() - 1; row >= 0; --row) {
-      if (item(row)->isSelected()) delete takeItem(row);
+    for (int row = Count() - 1; row >= 0; --row) {
+      if (Selected(row)) Delete(row);
     }
     return;
   }
-  const int current = currentRow();
+  const int current = ItemIndex();
   if (current < 0) return;
-  delete takeItem(current);
-  if (count() > 0) setCurrentRow(std::max(current - 1, 0));
+  Delete(current);
+  if (Count() > 0) SetItemIndex(std::max(current - 1, 0));
 }
 
 void TVcCheckListBox::SelectAll() {

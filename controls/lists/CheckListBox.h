@@ -1,21 +1,60 @@
 #pragma once
+#include <QString>
+
+#include <functional>
+
 #include "controls/extension/ExControls.h"
+#include "controls/lists/CheckListModel.h"
 
 // A list of items with check boxes, for choosing several things at once:
 // each item can be checked and enabled on its own; OnClickCheck tells of
 // the user's toggles only. The list scrolls sideways as far as its widest
 // item, can light up its border while the pointer is over it, delete or
 // select its selected items at once, and reports scrolling.
+//
+// A long list takes its items from a text source (SetItemSource): it keeps
+// one byte of state per item and asks for the texts it shows; it then
+// scrolls sideways as far as the widest item shown so far or given its own
+// text. Item operations outside the list raise std::out_of_range
+// "List index out of bounds (<index>)".
 class TVcCheckListBox : public TVcExCheckListBox {
  public:
   explicit TVcCheckListBox(QWidget* parent = nullptr);
   ~TVcCheckListBox() override;
 
-  bool Checked(int index) const;
+  int Count() const { return items_->Count(); }
+  // A new item at the end, unticked and enabled; its index.
+  int Add(const QString& text);
+  void Insert(int index, const QString& text);
+  void Delete(int index);
+  // Every item goes; no item is current.
+  void Clear();
+  // `count` items (none below 1), unticked and enabled, whose texts `text`
+  // gives when shown or asked for; no item is current.
+  void SetItemSource(int count, TCheckListModel::TextSource text);
+  QString Text(int index) const { return items_->Text(index); }
+  // The item keeps the text over its source's.
+  void SetText(int index, const QString& text) { items_->SetText(index, text); }
+
+  bool Checked(int index) const { return items_->Checked(index); }
   // Checking from the program fires nothing.
-  void SetChecked(int index, bool checked);
-  bool ItemEnabled(int index) const;
-  void SetItemEnabled(int index, bool enabled);
+  void SetChecked(int index, bool checked) { items_->SetChecked(index, checked); }
+  bool ItemEnabled(int index) const { return items_->Enabled(index); }
+  void SetItemEnabled(int index, bool enabled) { items_->SetEnabled(index, enabled); }
+  // Changes of checks, enabling and texts inside the bracket repaint once,
+  // at its outermost end.
+  void BeginUpdate() { items_->BeginUpdate(); }
+  void EndUpdate() { items_->EndUpdate(); }
+
+  // The current item; -1 for none. Setting an index outside the list makes
+  // none current.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelectedCount() const;
+  // Where the item lies in the viewport.
+  QRect ItemRect(int index) const;
 
   // How far the list scrolls sideways: the widest item and one space.
   int HorizontalExtent() const { return widestItem_; }
@@ -48,13 +87,21 @@ class TVcCheckListBox : public TVcExCheckListBox {
   void MouseLeave(QWidget* control) override;
 
  private:
-  int ItemWidth(int row) const;
+  class ItemDelegate;
+
+  int TextWidth(const QString& text) const;
+  // The widest of the items with texts of their own.
   void MeasureAll();
+  // An item of a text source was painted this wide.
+  void ItemShown(int width);
   void ApplyExtent();
+  void WatchItems();
   void WatchScrolling();
 
+  TCheckListModel* items_;  // owned as a child object
   int widestItem_ = 0;
   bool widestGoes_ = false;
+  bool extentPending_ = false;
   bool horScrollbar_ = true;
   bool ctl3D_ = true;
   bool hotTrack_ = false;

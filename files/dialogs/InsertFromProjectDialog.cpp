@@ -57,14 +57,14 @@ void Tf_AlakzatProjectbol::fe_ProjectFajlChange() {
 
 void Tf_AlakzatProjectbol::clb_AlakzatokClickCheck() {
   int ticked = 0;
-  for (int i = 0; i < clb_Alakzatok->count(); ++i) ticked += clb_Alakzatok->Checked(i) ? 1 : 0;
+  for (int i = 0; i < clb_Alakzatok->Count(); ++i) ticked += clb_Alakzatok->Checked(i) ? 1 : 0;
   b_Beszuras->setEnabled(ticked > 0);
 }
 
 void Tf_AlakzatProjectbol::b_BeszurasClick() {
   RunCommand([this] {
     std::vector<int> ticked;
-    for (int i = 0; i < clb_Alakzatok->count(); ++i)
+    for (int i = 0; i < clb_Alakzatok->Count(); ++i)
       if (clb_Alakzatok->Checked(i)) ticked.push_back(i);
     // A press with nothing ticked changes nothing.
     if (ticked.empty()) return;

@@ -9,6 +9,7 @@
 #include "gridview/popups/HintWindow.h"
 #include "platform/QtFontStyles.h"
 #include "platform/QtGeometry.h"
+#include "platform/core/BooleanText.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -32,21 +33,155 @@ void TGridView::CheckCell(int col, int row) const {
   }
 }
 
+void TGridView::CheckCellObjects() const {
+  if (source_) throw std::logic_error("The rows of this grid come from a row source: it has no cell objects");
+}
+
 TCell& TGridView::CellObject(int col, int row) {
   CheckCell(col, row);
+  CheckCellObjects();
   return cells_.GetCell(col, row);
 }
 
-std::string TGridView::GetCellText(int col, int row) const {
-  CheckCell(col, row);
-  return cells_.GetCell(col, row).GetAsText();
+// --- Rows from a row source ------------------------------------------------------
+
+void TGridView::SetRowSource(int rows, TRowSource source) {
+  // Clear repaints the data area the new rows fill.
+  Clear();
+  source_ = std::move(source);
+  if (rows < 1) return;
+  rows_.Add(rows, RowSize());
+  UpdateVertScrollBar();
 }
 
-void TGridView::SetCellText(int col, int row, const std::string& text) { CellObject(col, row).SetAsText(text); }
+const std::vector<TSourceCell>& TGridView::SourceRow(int row) const {
+  paintedRow_ = -1;
+  rowCells_.resize(static_cast<std::size_t>(Columns().Count()));
+  for (TSourceCell& cell : rowCells_) {
+    cell.Text.clear();
+    cell.Color = clNone;
+    cell.FontStyle = 0;
+    cell.Boolean = false;
+  }
+  // A paint must never end in an exception.
+  try {
+    source_(row, rowCells_);
+  } catch (...) {
+    for (TSourceCell& cell : rowCells_) cell = {};
+  }
+  return rowCells_;
+}
+
+const std::vector<TSourceCell>& TGridView::ShownRow(int row) const {
+  if (painting_ && paintedRow_ == row) return rowCells_;
+  SourceRow(row);
+  overrides_.Apply(row, rowCells_);
+  if (painting_) paintedRow_ = row;
+  return rowCells_;
+}
+
+const TSourceCell& TGridView::ShownCell(int col, int row) const {
+  return ShownRow(row)[static_cast<std::size_t>(col)];
+}
+
+template <class T>
+void TGridView::Override(int col, int row, std::optional<T> TCellOverrides::Cell::*part, T value,
+                         T TSourceCell::*shown) {
+  const T given = SourceRow(row)[static_cast<std::size_t>(col)].*shown;
+  overrides_.Set(col, row, part, std::move(value), given);
+  CellChanged(col, row);
+}
+
+void TGridView::Paint(Canvas& canvas) {
+  painting_ = true;
+  paintedRow_ = -1;
+  struct PaintEnd {
+    TGridView& grid;
+    ~PaintEnd() {
+      grid.painting_ = false;
+      grid.paintedRow_ = -1;
+    }
+  } end{*this};
+  TCustomGridView::Paint(canvas);
+}
+
+// --- Cells ---------------------------------------------------------------------------
+
+std::string TGridView::GetCellText(int col, int row) const {
+  CheckCell(col, row);
+  if (!source_) return cells_.GetCell(col, row).GetAsText();
+  switch (Columns().Items(col).CellKind()) {
+    case TCellKind::Increment: return std::to_string(row + 1);
+    case TCellKind::Boolean: return BoolToText(ShownCell(col, row).Boolean);
+    default: return ShownCell(col, row).Text;
+  }
+}
+
+void TGridView::SetCellText(int col, int row, const std::string& text) {
+  CheckCell(col, row);
+  if (!source_) {
+    cells_.GetCell(col, row).SetAsText(text);
+    return;
+  }
+  switch (Columns().Items(col).CellKind()) {
+    case TCellKind::Increment: CellChanged(col, row); break;
+    case TCellKind::Boolean:
+      Override(col, row, &TCellOverrides::Cell::Boolean, IsTrueText(text), &TSourceCell::Boolean);
+      break;
+    default: Override(col, row, &TCellOverrides::Cell::Text, text, &TSourceCell::Text); break;
+  }
+}
 
 TColor TGridView::GetCellColor(int col, int row) const {
   CheckCell(col, row);
-  return cells_.GetCell(col, row).Color();
+  if (!source_) return cells_.GetCell(col, row).Color();
+  const TColor color = ShownCell(col, row).Color;
+  return color == clNone ? Columns().Items(col).Color() : color;
+}
+
+void TGridView::SetCellColor(int col, int row, TColor color) {
+  CheckCell(col, row);
+  if (!source_) {
+    cells_.GetCell(col, row).SetColor(color);
+    return;
+  }
+  Override(col, row, &TCellOverrides::Cell::Color, color, &TSourceCell::Color);
+}
+
+TFontStyles TGridView::CellFontStyle(int col, int row) const {
+  CheckCell(col, row);
+  return source_ ? ShownCell(col, row).FontStyle : cells_.GetCell(col, row).FontStyle();
+}
+
+void TGridView::SetCellFontStyle(int col, int row, TFontStyles style) {
+  CheckCell(col, row);
+  if (!source_) {
+    cells_.GetCell(col, row).SetFontStyle(style);
+    return;
+  }
+  Override(col, row, &TCellOverrides::Cell::FontStyle, style, &TSourceCell::FontStyle);
+}
+
+bool TGridView::CellBoolean(int col, int row) const {
+  CheckCell(col, row);
+  if (!source_) return cells_.GetCell(col, row).GetAsBoolean();
+  if (Columns().Items(col).CellKind() == TCellKind::Boolean) return ShownCell(col, row).Boolean;
+  return IsTrueText(GetCellText(col, row));
+}
+
+// A Boolean column's cell takes the value; any other cell with a row source
+// shows it as its text, as a text cell would.
+void TGridView::SetCellBoolean(int col, int row, bool value) {
+  CheckCell(col, row);
+  if (!source_) {
+    cells_.GetCell(col, row).SetAsBoolean(value);
+    return;
+  }
+  switch (Columns().Items(col).CellKind()) {
+    case TCellKind::Increment: CellChanged(col, row); break;
+    case TCellKind::Boolean: Override(col, row, &TCellOverrides::Cell::Boolean, value, &TSourceCell::Boolean); break;
+    default: Override(col, row, &TCellOverrides::Cell::Text, BoolToText(value), &TSourceCell::Text); break;
+  }
 }
 
 void TGridView::CellChanged(int col, int row) {
@@ -72,9 +207,9 @@ void TGridView::SetRowSelected(int row, bool selected) {
 void TGridView::AddRows(int count) {
   if (count < 1) return;
   const int first = RowCount();
-  cells_.AddRows(count);
+  if (!source_) cells_.AddRows(count);
   rows_.Add(count, RowSize());
-  if (Options() & goUseDefaultValues) {
+  if (!source_ && (Options() & goUseDefaultValues)) {
     for (int col = 0; col < Columns().Count(); ++col) {
       const std::string value = Columns().Items(col).DefaultValue().toStdString();
       if (value.empty()) continue;
@@ -89,7 +224,7 @@ void TGridView::AddRows(int count) {
 
 void TGridView::AddCells(int count) {
   if (count < 1) return;
-  cells_.AddRows(count);
+  if (!source_) cells_.AddRows(count);
   rows_.Add(count, RowSize());
   InvalidateClient();
   PlaceEditor();
@@ -101,6 +236,8 @@ void TGridView::Clear() {
   ClearSelection();
   cells_.Clear();
   rows_.Clear();
+  source_ = nullptr;
+  overrides_.Clear();
   InvalidatePart(gpData);
   InvalidatePart(gpIndicator);
   UpdateHorzScrollBar();
@@ -115,7 +252,11 @@ void TGridView::DeleteRow(int row) {
   const int shift = RowHeight(row) + geometry.GridLine();
   const bool shown = RowInView(row);
   const int top = shown ? geometry.RowTop(row) : 0;
-  cells_.DeleteRow(row);
+  if (source_) {
+    overrides_.DeleteRow(row);
+  } else {
+    cells_.DeleteRow(row);
+  }
   rows_.Delete(row);
   if (row < TopRow()) {
     // Every row in view moved up.
@@ -128,6 +269,7 @@ void TGridView::DeleteRow(int row) {
 }
 
 void TGridView::InsertRow(int row) {
+  CheckCellObjects();
   CloseEditor();
   cells_.InsertRow(row);
   rows_.Insert(row, RowSize());
@@ -143,6 +285,7 @@ void TGridView::InsertRow(int row) {
 }
 
 void TGridView::MoveRow(int from, int to) {
+  CheckCellObjects();
   InvalidatePart(gpData);
   CloseEditor();
   cells_.MoveRow(from, to);
@@ -150,6 +293,7 @@ void TGridView::MoveRow(int from, int to) {
 }
 
 void TGridView::ExchangeRows(int a, int b) {
+  CheckCellObjects();
   cells_.ExchangeRows(a, b);
   InvalidateRow(a);
   InvalidateRow(b);
@@ -157,13 +301,13 @@ void TGridView::ExchangeRows(int a, int b) {
 
 void TGridView::SortColumn(TCustomColumn& column, bool ascending) {
   TCustomGridView::SortColumn(column, ascending);
-  if (!(column.Options() & coCanSort)) return;
+  if (!(column.Options() & coCanSort) || source_) return;
   cells_.Sort(column.Index(), column.SortType(), !ascending);
   InvalidatePart(gpData);
 }
 
 void TGridView::LoadPlayValue(TColumnPlay& play) {
-  if (play.Column().CellKind() == TCellKind::Boolean) play.Value = cells_.GetCell(play.Col, play.Row).GetAsBoolean();
+  if (play.Column().CellKind() == TCellKind::Boolean) play.Value = CellBoolean(play.Col, play.Row);
 }
 
 void TGridView::AcceptPlayValue(TColumnPlay& play) {
@@ -172,7 +316,7 @@ void TGridView::AcceptPlayValue(TColumnPlay& play) {
   if (OnEditAccept) OnEditAccept(*this, play.Col, play.Row, text, accept);
   // The handler may have taken the row away.
   if (!accept || play.Row >= RowCount()) return;
-  if (play.Column().CellKind() == TCellKind::Boolean) CellObject(play.Col, play.Row).SetAsBoolean(play.Value);
+  if (play.Column().CellKind() == TCellKind::Boolean) SetCellBoolean(play.Col, play.Row, play.Value);
   if (OnAfterEdit) OnAfterEdit(*this, play.Col, play.Row, text);
 }
 
@@ -186,11 +330,14 @@ void TGridView::UpdateFooters() {
       footer.SetCaption(QStringLiteral("0"));
       continue;
     }
+    const auto valueAt = [&](int row) {
+      return source_ ? ParseNumber(GetCellText(col, row)) : cells_.GetCell(col, row).GetAsFloat();
+    };
     double sum = 0;
-    double largest = cells_.GetCell(col, 0).GetAsFloat();
+    double largest = valueAt(0);
     double smallest = largest;
     for (int row = 0; row < RowCount(); ++row) {
-      const double value = cells_.GetCell(col, row).GetAsFloat();
+      const double value = valueAt(row);
       sum += value;
       largest = std::max(largest, value);
       smallest = std::min(smallest, value);
@@ -206,7 +353,7 @@ void TGridView::UpdateFooters() {
 }
 
 void TGridView::FormatCell(int col, int row, TCellState state, TFont& font) {
-  TFontStyles style = cells_.GetCell(col, row).FontStyle();
+  TFontStyles style = CellFontStyle(col, row);
   TColor color = font.Color;
   if (OnCellFormating) OnCellFormating(*this, col, row, color, style, state);
   SetFontStyles(font, style);
@@ -218,6 +365,10 @@ bool TGridView::PrepareCellFont(Canvas& canvas, int col, int row, TCellState sta
   TCustomColumn& column = Columns().Items(col);
   TColumnDisplay* display = column.Display();
   if (!display) return true;
+  if (source_) {
+    ShowSourceValue(*display, column.CellKind(), col, row);
+    return true;
+  }
   const TCell& cell = cells_.GetCell(col, row);
   switch (column.CellKind()) {
     case TCellKind::Increment:
@@ -233,11 +384,30 @@ bool TGridView::PrepareCellFont(Canvas& canvas, int col, int row, TCellState sta
   return true;
 }
 
+void TGridView::ShowSourceValue(TColumnDisplay& display, TCellKind kind, int col, int row) const {
+  const TSourceCell& cell = ShownCell(col, row);
+  const double number = TryParseNumber(cell.Text).value_or(0);
+  switch (kind) {
+    case TCellKind::Increment: display.IntegerValue = row + 1; break;
+    case TCellKind::Integer: display.IntegerValue = static_cast<std::int32_t>(number); break;
+    case TCellKind::Graphic: display.DataValue = nullptr; break;
+    case TCellKind::Boolean: display.BooleanValue = cell.Boolean; break;
+    case TCellKind::DateTime: display.DateTimeValue = number; break;
+    case TCellKind::Float: display.FloatValue = number; break;
+    case TCellKind::Text: display.TextValue = QString::fromStdString(cell.Text); break;
+    case TCellKind::Virtual: break;
+  }
+}
+
 void TGridView::ColumnsChanged(int action, int a, int b) {
   TCustomGridView::ColumnsChanged(action, a, b);
   cells_.ColumnsChanged(action, a, b);
   // The last column going takes the rows with it.
-  if (cells_.RowCount() == 0) rows_.Clear();
+  if (Columns().Count() == 0 || (!source_ && cells_.RowCount() == 0)) {
+    rows_.Clear();
+    source_ = nullptr;
+    overrides_.Clear();
+  }
 }
 
 void TGridView::mouseMoveEvent(QMouseEvent* event) {
@@ -245,7 +415,7 @@ void TGridView::mouseMoveEvent(QMouseEvent* event) {
   if (Rolling()) return;
   const TPoint p = ToTPoint(event->position().toPoint());
   const TGridCoord cell = HitTest(p) == gpData ? CellAtPoint(p) : TGridCoord{};
-  const bool real = cell.Col >= 0 && cell.Row >= 0 && cell.Row < RowCount();
+  const bool real = !source_ && cell.Col >= 0 && cell.Row >= 0 && cell.Row < RowCount();
   if (real && !cells_.GetCell(cell.Col, cell.Row).Hint().empty()) {
     ShowCellHint(cell.Col, cell.Row);
   } else {

@@ -1,16 +1,28 @@
 #include "gridview/view/GridViewTable.h"
 
+#include <vector>
+
 TGridViewTable::TGridViewTable(TGridView& grid) : grid_(grid) {
   grid_.SetOptions(grid_.Options() | goUseDefaultValues);
 }
 
 void TGridViewTable::SetCellBold(int column, int row) {
-  TCell& cell = grid_.CellObject(column, row);
-  cell.SetFontStyle(cell.FontStyle() | fsBold);
+  grid_.SetCellFontStyle(column, row, grid_.CellFontStyle(column, row) | fsBold);
 }
 
-void TGridViewTable::SetCellChecked(int column, int row, bool checked) {
-  grid_.CellObject(column, row).SetAsBoolean(checked);
+// The model's cells become the grid's, their texts handed over without a copy.
+void TGridViewTable::SetRowSource(int rows, RowSource source) {
+  grid_.SetRowSource(rows, [source = std::move(source), cells = std::vector<TableCell>()](
+                               int row, std::span<TSourceCell> shown) mutable {
+    cells.assign(shown.size(), TableCell{});
+    source(row, cells);
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+      shown[c].Text.swap(cells[c].Text);
+      shown[c].Color = cells[c].Color;
+      shown[c].FontStyle = cells[c].Bold ? fsBold : 0;
+      shown[c].Boolean = cells[c].Checked;
+    }
+  });
 }
 
 void TGridViewTable::SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) {

@@ -5,7 +5,8 @@
 #include "model/Host.h"
 
 // A grid view as one of the data tables the model fills: cells converted
-// by their columns' cell kinds, bold and colour set on the cell objects.
+// by their columns' cell kinds; a row source handed to the grid, which then
+// keeps per cell only what is written afterwards.
 class TGridViewTable : public ITable {
  public:
   // New rows take their columns' default texts: the grid's
@@ -14,14 +15,15 @@ class TGridViewTable : public ITable {
 
   void Clear() override { grid_.Clear(); }
   void AddRows(int n) override { grid_.AddRows(n); }
+  void SetRowSource(int rows, RowSource source) override;
   int RowCount() const override { return grid_.RowCount(); }
   int ColumnCount() const override { return grid_.Columns().Count(); }
   void SetCellText(int column, int row, const std::string& text) override { grid_.SetCellText(column, row, text); }
   void SetRowTexts(int row, int firstColumn, std::span<const std::string_view> texts) override;
   std::string CellText(int column, int row) const override { return grid_.GetCellText(column, row); }
-  void SetCellColor(int column, int row, TColor color) override { grid_.CellObject(column, row).SetColor(color); }
+  void SetCellColor(int column, int row, TColor color) override { grid_.SetCellColor(column, row, color); }
   void SetCellBold(int column, int row) override;
-  void SetCellChecked(int column, int row, bool checked) override;
+  void SetCellChecked(int column, int row, bool checked) override { grid_.SetCellBoolean(column, row, checked); }
   void DeleteRow(int row) override { grid_.DeleteRow(row); }
   bool RowSelected(int row) const override { return grid_.RowSelected(row); }
   void SetRowSelected(int row, bool selected) override { grid_.SetRowSelected(row, selected); }

@@ -7,10 +7,9 @@
 
 #include "platform/core/TextBuffer.h"
 
-// The cell texts of a run of table rows, formatted before any of them is
-// written: each text is appended to one buffer and only its end is kept, so
-// a row costs no string of its own per cell, and a block handed to another
-// thread carries little more than its characters.
+// The cell texts of a row or a run of rows: each text is appended to one
+// buffer and only its end is kept, so a row costs no string of its own per
+// cell.
 class RowTexts {
  public:
   // The buffer the current text is appended to.

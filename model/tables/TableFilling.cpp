@@ -1,16 +1,14 @@
 #include "model/tables/TableFilling.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
-#include "model/tables/CellTexts.h"
-#include "model/tables/ElementRows.h"
-#include "model/tables/RowBlocks.h"
+#include "model/tables/RowSources.h"
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
-#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -30,16 +28,33 @@ bool HasSolid(const ProjectState& state) { return state.AlakzatSzam >= 1; }
 
 }  // namespace
 
+namespace {
+
+// Hands `table` its rows: the elements and the new-entry row, or, when an
+// element cannot be shown, the rows before it and the failure.
+void HandOverElementRows(ITable& table, int showable, std::size_t elements, RowSource source) {
+  if (showable < Count(elements)) {
+    table.SetRowSource(showable, std::move(source));
+    throw std::out_of_range("Element " + std::to_string(showable + 1) + " cannot be shown");
+  }
+  table.SetRowSource(showable + 1, std::move(source));
+}
+
+}  // namespace
+
 void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Vertex Data!", "Error", [&] {
     ITable& table = host.Table(CsucsTabla.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int vertices = Count(solid.Csucsok.size());
-    FillVertexRows(table, host.ItemList("clb_ElCsucsok"), host.ItemList("clb_LapCsucsok"), state, solid,
-                   RowFillWorkers(vertices));
-    AppendNewEntryRow(table, CsucsTabla, vertices + 1);
+    const int showable = ShowableVertexRows(solid);
+    for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
+      IItemList& list = host.ItemList(name);
+      list.Clear();
+      list.SetItemSource(showable, VertexNames(state, state.AktAlakzat));
+    }
+    HandOverElementRows(table, showable, solid.Csucsok.size(), VertexRows(state, state.AktAlakzat));
   });
 }
 
@@ -49,9 +64,7 @@ void ElAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int edges = Count(solid.Elek.size());
-    FillEdgeRows(table, solid, RowFillWorkers(edges));
-    AppendNewEntryRow(table, ElTabla, edges + 1);
+    HandOverElementRows(table, ShowableEdgeRows(solid), solid.Elek.size(), EdgeRows(state, state.AktAlakzat));
   });
 }
 
@@ -61,9 +74,7 @@ void LapAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int faces = Count(solid.Lapok.size());
-    FillFaceRows(table, solid, RowFillWorkers(faces));
-    AppendNewEntryRow(table, LapTabla, faces + 1);
+    HandOverElementRows(table, ShowableFaceRows(solid), solid.Lapok.size(), FaceRows(state, state.AktAlakzat));
   });
 }
 
@@ -72,20 +83,9 @@ void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
     ITable& table = host.Table(FoliaTabla.Control);
     table.Clear();
     if (!HasSolid(state)) return;
-    const tAlakzat& solid = CurrentSolid(state);
-    {
-      UpdateBracket bracket(table);
-      table.AddRows(Count(solid.Foliak.size()));
-      for (int i = 0; i < Count(solid.Foliak.size()); ++i) {
-        const tFolia& layer = solid.Foliak[static_cast<std::size_t>(i)];
-        table.SetCellBold(0, i);
-        table.SetCellChecked(FoliaLathatoOszlop, i, layer.Lathato != 0);
-        table.SetCellText(FoliaNevOszlop, i, layer.Nev);
-      }
-    }
-    AppendNewEntryRow(table, FoliaTabla, Count(solid.Foliak.size()) + 1);
+    const int layers = Count(CurrentSolid(state).Foliak.size());
+    table.SetRowSource(layers + 1, LayerRows(state, state.AktAlakzat));
     // A spin edit keeps its value while the value is still a layer.
-    const int layers = Count(solid.Foliak.size());
     for (const char* spin : {"se_AlakFolia", "se_CsucsFolia", "se_ElFolia", "se_LapFolia"}) {
       const int value = host.IntValue(spin);
       host.SetMaxValue(spin, layers);
@@ -100,19 +100,16 @@ void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
     table.Clear();
     state.KonstansBetuHalmaz.reset();
     if (!HasSolid(state)) return;
-    const int constants = Count(state.KonstansBetuk.size());
-    {
-      UpdateBracket bracket(table);
-      table.AddRows(constants);
-      for (int i = 0; i < constants; ++i) {
-        const char letter = state.KonstansBetuk[static_cast<std::size_t>(i)];
-        table.SetCellBold(0, i);
-        table.SetCellText(1, i, std::string(1, letter));
-        table.SetCellText(2, i, FormatFixedLocal(state.KonstansErtekek.at(static_cast<std::size_t>(i)), 6));
-        state.KonstansBetuHalmaz.set(static_cast<unsigned char>(letter));
-      }
+    // A letter without its value ends the rows that can be shown.
+    const int letters = Count(state.KonstansBetuk.size());
+    const int constants = std::min(letters, Count(state.KonstansErtekek.size()));
+    for (int i = 0; i < constants; ++i)
+      state.KonstansBetuHalmaz.set(static_cast<unsigned char>(state.KonstansBetuk[static_cast<std::size_t>(i)]));
+    if (constants < letters) {
+      table.SetRowSource(constants, ConstantRows(state));
+      throw std::out_of_range("Constant " + std::to_string(constants + 1) + " has no value");
     }
-    AppendNewEntryRow(table, KonstansTabla, constants + 1);
+    table.SetRowSource(constants + 1, ConstantRows(state));
   });
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -167,11 +168,115 @@ const Step kSteps[] = {
      [](ITable& t) { return Run([&] { t.BeginUpdate(); t.Clear(); t.AddRows(2); t.EndUpdate(); }); }, "", 1, 3},
 };
 
+// The model behind the row source: one element per name. A row shows its
+// element's name in column 2 (bold) and "#name" in column 3 (red), and is
+// ticked for a, c, e...; the row after the elements is empty.
+std::vector<std::string> gElements;
+
+void ElementRows(int row, std::span<TableCell> cells) {
+  if (row < 0 || row >= static_cast<int>(gElements.size())) return;
+  const std::string& name = gElements[static_cast<std::size_t>(row)];
+  cells[1].Checked = (name[0] - 'a') % 2 == 0;
+  cells[2].Text = name;
+  cells[2].Bold = true;
+  cells[3].Text = "#" + name;
+  cells[3].Color = clRed;
+}
+
+std::string Fill(ITable& t) {
+  gElements = {"a", "b", "c", "d", "e"};
+  t.SetRowSource(5, ElementRows);
+  return std::to_string(t.RowCount());
+}
+
+// Row flags as "<row>s" for each selected row.
+std::string Selected(const ITable& t) {
+  std::string text;
+  for (int r = -1; r <= t.RowCount(); ++r) text += t.RowSelected(r) ? std::to_string(r) + "s " : "";
+  return text;
+}
+
+const Step kSourceSteps[] = {
+    {"a source fills the rows",
+     [](ITable& t) { return After([&] { Fill(t); }, [&] { return RowText(t, 0) + " " + RowText(t, 1); }); },
+     "1|True|a|#a 2|False|b|#b", 2, 1},
+    {"no source below one row",
+     [](ITable& t) {
+       return After([&] { t.SetRowSource(-3, ElementRows); }, [&] { return std::to_string(t.RowCount()); });
+     },
+     "0", 2, 2},
+    {"the source again", [](ITable& t) { return Fill(t); }, "5", 2, 3},
+    {"a text written over the source",
+     [](ITable& t) { return After([&] { t.SetCellText(2, 1, "written"); }, [&] { return RowText(t, 1); }); },
+     "2|False|written|#b", 2, 3},
+    {"a check written over the source",
+     [](ITable& t) { return After([&] { t.SetCellChecked(1, 3, true); }, [&] { return RowText(t, 3); }); },
+     "4|True|d|#d", 2, 3},
+    {"a text written into a check box and a running number",
+     [](ITable& t) {
+       return After([&] { t.SetCellText(1, 4, "no"); t.SetCellText(0, 4, "9"); }, [&] { return RowText(t, 4); });
+     },
+     "5|False|e|#e", 2, 3},
+    {"a row of texts over the source",
+     [](ITable& t) {
+       const std::string_view texts[] = {"x", "y"};
+       return After([&] { t.SetRowTexts(0, 2, texts); }, [&] { return RowText(t, 0); });
+     },
+     "1|True|x|y", 2, 3},
+    {"outside the rows of a source",
+     [](ITable& t) {
+       return Run([&] { t.SetCellText(0, 5, "x"); }) + " " + Run([&] { (void)t.CellText(4, 0); }) + " " +
+              Run([&] { t.SetCellBold(2, -1); }) + " " + Run([&] { t.DeleteRow(5); });
+     },
+     "Cell out of bounds (0, 5) Cell out of bounds (4, 0) Cell out of bounds (2, -1) Row out of bounds (5)", 2, 3},
+    {"rows selected",
+     [](ITable& t) {
+       const auto select = [&] {
+         t.SetRowSelected(3, true);
+         t.SetRowSelected(4, true);
+       };
+       return After(select, [&] { return Selected(t); });
+     },
+     "3s 4s ", 2, 3},
+    {"deleting an element's row keeps the rows below with what was written",
+     [](ITable& t) {
+       return After([&] { gElements.erase(gElements.begin() + 1); t.DeleteRow(1); },
+                    [&] { return RowText(t, 0) + " " + RowText(t, 1) + " " + RowText(t, 2) + " " + Selected(t); });
+     },
+     "1|True|x|y 2|True|c|#c 3|True|d|#d 2s 3s ", 2, 3},
+    {"a row added to a source is the source's",
+     [](ITable& t) {
+       const auto added = [&] {
+         gElements.push_back("f");
+         t.AddRows(1);
+       };
+       return After(added, [&] { return RowText(t, 4) + " " + std::to_string(t.RowCount()); });
+     },
+     "5|False|f|#f 5", 2, 3},
+    {"the source again drops what was written and the selection",
+     [](ITable& t) {
+       return After([&] { t.SetRowSource(5, ElementRows); },
+                    [&] { return RowText(t, 0) + " " + RowText(t, 3) + " " + Selected(t); });
+     },
+     "1|True|a|#a 4|True|e|#e ", 2, 4},
+    {"a row past the elements is empty",
+     [](ITable& t) { return After([&] { gElements.pop_back(); }, [&] { return RowText(t, 4); }); }, "5|False||", 2, 4},
+    {"clear drops the source",
+     [](ITable& t) {
+       const auto clear = [&] {
+         t.Clear();
+         t.AddRows(1);
+       };
+       return After(clear, [&] { return RowText(t, 0); });
+     },
+     "1|False|?|", 2, 5},
+};
+
 // Every step on a table, with its repaint count read after it; the log
 // says where a step went wrong.
-void RunContract(ITable& table, const std::function<int()>& repaints, const Texts& expectedTexts,
-                 std::vector<Texts>& texts) {
-  for (const Step& step : kSteps) {
+void RunSteps(std::span<const Step> steps, ITable& table, const std::function<int()>& repaints,
+              std::vector<Texts>& texts) {
+  for (const Step& step : steps) {
     EXPECT_EQ(step.action(table), step.result) << step.what;
     EXPECT_EQ(table.CurrentRow(), step.currentRow) << step.what;
     EXPECT_EQ(repaints(), step.repaints) << step.what;
@@ -183,6 +288,11 @@ void RunContract(ITable& table, const std::function<int()>& repaints, const Text
     }
     texts.push_back(now);
   }
+}
+
+void RunContract(ITable& table, const std::function<int()>& repaints, const Texts& expectedTexts,
+                 std::vector<Texts>& texts) {
+  RunSteps(kSteps, table, repaints, texts);
   EXPECT_EQ(texts.back(), expectedTexts);
 }
 
@@ -205,6 +315,30 @@ TEST(GridTableContract, TheGridThroughItsAdapterMeetsTheFakeTable) {
 
   ASSERT_EQ(fakeTexts.size(), gridTexts.size());
   for (std::size_t i = 0; i < fakeTexts.size(); ++i) EXPECT_EQ(gridTexts[i], fakeTexts[i]) << kSteps[i].what;
+}
+
+TEST(GridTableContract, RowsFromASourceMeetTheFakeTable) {
+  FakeTable fake(kKinds, kDefaults);
+  fake.AddRows(3);
+  fake.SetCurrentRow(2);
+  std::vector<Texts> fakeTexts;
+  RunSteps(kSourceSteps, fake, [&] { return fake.Repaints(); }, fakeTexts);
+
+  RecordingGrid grid;
+  for (std::size_t c = 0; c < kKinds.size(); ++c)
+    AddColumn(grid, CellKindOf(kKinds[c]), QString::fromStdString(kDefaults[c]));
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  TGridViewTable table(grid);
+  grid.AddRows(3);
+  grid.SetCurrentRow(2);
+  QApplication::processEvents();
+  grid.invalidated.clear();
+  std::vector<Texts> gridTexts;
+  RunSteps(kSourceSteps, table, [&] { return grid.WholeRepaints(); }, gridTexts);
+
+  ASSERT_EQ(fakeTexts.size(), gridTexts.size());
+  for (std::size_t i = 0; i < fakeTexts.size(); ++i) EXPECT_EQ(gridTexts[i], fakeTexts[i]) << kSourceSteps[i].what;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/FakeItemList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void FakeItemList::SetTrace(std::vector<std::string>* trace, std::string name) {
@@ -9,29 +10,71 @@ void FakeItemList::SetTrace(std::vector<std::string>* trace, std::string name) {
 
 void FakeItemList::Clear() {
   if (trace_) trace_->push_back(name_ + ".Clear");
-  items_.clear();
+  states_.clear();
+  source_ = nullptr;
+  texts_.clear();
   itemIndex_ = -1;
 }
 
 int FakeItemList::Add(const std::string& text) {
-  items_.push_back({text, false, true});
+  states_.push_back(kEnabled);
+  texts_[Count() - 1] = text;
   return Count() - 1;
 }
 
-FakeItemList::Item& FakeItemList::ItemAt(int index) {
+void FakeItemList::SetItemSource(int count, ItemTextSource text) {
+  states_.assign(static_cast<std::size_t>(std::max(count, 0)), kEnabled);
+  source_ = std::move(text);
+  texts_.clear();
+  itemIndex_ = -1;
+}
+
+void FakeItemList::Check(int index) const {
   if (index < 0 || index >= Count())
     throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-  return items_[static_cast<std::size_t>(index)];
+}
+
+std::uint8_t FakeItemList::StateAt(int index) const {
+  Check(index);
+  return states_[static_cast<std::size_t>(index)];
+}
+
+void FakeItemList::SetFlag(int index, std::uint8_t flag, bool on) {
+  Check(index);
+  std::uint8_t& state = states_[static_cast<std::size_t>(index)];
+  state = static_cast<std::uint8_t>(on ? state | flag : state & ~flag);
+}
+
+std::string FakeItemList::Text(int index) const {
+  Check(index);
+  const auto it = texts_.find(index);
+  if (it != texts_.end()) return it->second;
+  return source_ ? source_(index) : std::string();
+}
+
+void FakeItemList::SetText(int index, const std::string& text) {
+  Check(index);
+  texts_[index] = text;
 }
 
 void FakeItemList::Delete(int index) {
-  ItemAt(index);
-  items_.erase(items_.begin() + index);
+  Check(index);
+  states_.erase(states_.begin() + index);
+  std::map<int, std::string> kept;
+  for (auto& [at, text] : texts_)
+    if (at != index) kept.emplace(at < index ? at : at - 1, std::move(text));
+  texts_ = std::move(kept);
   if (itemIndex_ >= Count()) itemIndex_ = Count() - 1;
+}
+
+std::vector<FakeItemList::Item> FakeItemList::Items() const {
+  std::vector<Item> items;
+  for (int i = 0; i < Count(); ++i) items.push_back({Text(i), Checked(i), ItemEnabled(i)});
+  return items;
 }
 
 std::vector<std::string> FakeItemList::Texts() const {
   std::vector<std::string> texts;
-  for (const Item& item : items_) texts.push_back(item.Text);
+  for (int i = 0; i < Count(); ++i) texts.push_back(Text(i));
   return texts;
 }

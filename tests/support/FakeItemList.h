@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/Host.h"
 
-// An in-memory check-list box for tests.
+// An in-memory check-list box for tests: a byte of state per item, texts
+// from the item source with those given by Add and SetText over them.
 class FakeItemList : public IItemList {
  public:
   struct Item {
@@ -15,31 +18,40 @@ class FakeItemList : public IItemList {
 
   void Clear() override;
   int Add(const std::string& text) override;
+  void SetItemSource(int count, ItemTextSource text) override;
   void Delete(int index) override;
-  int Count() const override { return static_cast<int>(items_.size()); }
-  std::string Text(int index) const override { return ItemAt(index).Text; }
-  void SetText(int index, const std::string& text) override { ItemAt(index).Text = text; }
-  bool Checked(int index) const override { return ItemAt(index).Checked; }
-  void SetChecked(int index, bool checked) override { ItemAt(index).Checked = checked; }
-  bool ItemEnabled(int index) const override { return ItemAt(index).Enabled; }
-  void SetItemEnabled(int index, bool enabled) override { ItemAt(index).Enabled = enabled; }
+  int Count() const override { return static_cast<int>(states_.size()); }
+  std::string Text(int index) const override;
+  void SetText(int index, const std::string& text) override;
+  bool Checked(int index) const override { return (StateAt(index) & kChecked) != 0; }
+  void SetChecked(int index, bool checked) override { SetFlag(index, kChecked, checked); }
+  bool ItemEnabled(int index) const override { return (StateAt(index) & kEnabled) != 0; }
+  void SetItemEnabled(int index, bool enabled) override { SetFlag(index, kEnabled, enabled); }
   int ItemIndex() const override { return itemIndex_; }
   void SetItemIndex(int index) override { itemIndex_ = index; }
   void BeginUpdate() override { ++updateCount_; }
   void EndUpdate() override { if (updateCount_ > 0) --updateCount_; }
   void SetItalic(bool italic) override { italic_ = italic; }
 
-  const std::vector<Item>& Items() const { return items_; }
+  // Every item as it shows.
+  std::vector<Item> Items() const;
   std::vector<std::string> Texts() const;
+  // Items holding a text of their own.
+  int OwnTextCount() const { return static_cast<int>(texts_.size()); }
   int UpdateCount() const { return updateCount_; }
   bool Italic() const { return italic_; }
   // Clear is appended to `trace` as "<name>.Clear".
   void SetTrace(std::vector<std::string>* trace, std::string name);
 
  private:
-  Item& ItemAt(int index);
-  const Item& ItemAt(int index) const { return const_cast<FakeItemList*>(this)->ItemAt(index); }
-  std::vector<Item> items_;
+  static constexpr std::uint8_t kChecked = 1, kEnabled = 2;
+  void Check(int index) const;
+  std::uint8_t StateAt(int index) const;
+  void SetFlag(int index, std::uint8_t flag, bool on);
+
+  std::vector<std::uint8_t> states_;
+  ItemTextSource source_;
+  std::map<int, std::string> texts_;
   int itemIndex_ = -1;
   int updateCount_ = 0;
   bool italic_ = false;

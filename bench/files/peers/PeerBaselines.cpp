@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -8,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "bench/files/peers/PeakMemory.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
 
 // Generates the closed test solid at 10k, 100k and 1M faces, times our VRML
-// import, project open and OBJ and STL exports beside Coin3D and assimp
-// doing the same on the same files, then prints each ratio with its target
-// and the peak memory each side adds, measured in a process of its own.
+// import (with the plane check ticked, as the dialog opens), project open
+// and OBJ and STL exports beside Coin3D and assimp doing the same on the
+// same mesh (assimp reading a plain OBJ), then prints each ratio with its
+// target, the spread of the runs, and the peak memory each side adds,
+// measured in a process of its own. At 1M faces each side runs three times.
 
 namespace {
 
@@ -37,14 +40,14 @@ std::vector<Comparison> Comparisons(const PeerFiles& f) {
       {"VrmlImport", "Coin3D", 1.0, [&f] { return Operation([&f] { OurVrmlImport(f.Vrml()); }); },
        [&f] { return Operation([&f] { CoinReadAndTessellate(f.Vrml()); }); }},
       {"OpenVsObjRead", "assimp", 0.1, [&f] { return Operation([&f] { OurProjectOpen(f.ProjectFile()); }); },
-       [&f] { return Operation([&f] { AssimpReadObj(f.Obj()); }); }},
+       [&f] { return Operation([&f] { AssimpReadObj(f.PlainObj()); }); }},
       {"ObjExport", "assimp", 0.2,
        [&f] {
          auto state = std::make_shared<ProjectState>(f.Project());
          return Operation([&f, state] { OurObjExport(*state, f.Output("ours.obj")); });
        },
        [&f] {
-         auto scene = std::make_shared<AssimpScene>(f.Obj(), false);
+         auto scene = std::make_shared<AssimpScene>(f.PlainObj(), false);
          return Operation([&f, scene] { AssimpExport(*scene, "obj", f.Output("peer.obj")); });
        }},
       {"StlExport", "assimp", 0.2,
@@ -54,7 +57,7 @@ std::vector<Comparison> Comparisons(const PeerFiles& f) {
        },
        // STL holds triangles: the peer writes the mesh cut into them, as ours does.
        [&f] {
-         auto scene = std::make_shared<AssimpScene>(f.Obj(), true);
+         auto scene = std::make_shared<AssimpScene>(f.PlainObj(), true);
          return Operation([&f, scene] { AssimpExport(*scene, "stl", f.Output("peer.stl")); });
        }},
   };
@@ -64,14 +67,27 @@ std::string Name(const Comparison& c, const std::string& side, int faces) {
   return c.What + "/" + side + "/" + std::to_string(faces);
 }
 
-// Remembers every run's time per iteration in milliseconds while printing as usual.
+// The time per iteration of each run of a benchmark, in milliseconds.
+struct Timings {
+  std::vector<double> Runs;
+  double Mean() const {
+    double sum = 0;
+    for (double ms : Runs) sum += ms;
+    return sum / static_cast<double>(Runs.size());
+  }
+  double Min() const { return *std::min_element(Runs.begin(), Runs.end()); }
+  double Max() const { return *std::max_element(Runs.begin(), Runs.end()); }
+};
+
+// Remembers every run's time while printing as usual.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> Milliseconds;
+  std::map<std::string, Timings> Milliseconds;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      Milliseconds[run.run_name.function_name] =
-          run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.run_type == Run::RT_Iteration)
+        Milliseconds[run.run_name.function_name].Runs.push_back(
+            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit));
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -83,18 +99,25 @@ long MeasuredKiB(const Comparison& c, const std::string& side, const PeerFiles& 
   return PeakKiBInOwnProcess({kMeasureOption, c.What, side, std::to_string(f.Faces()), f.Folder()});
 }
 
-void PrintRatios(const std::vector<std::unique_ptr<PeerFiles>>& sizes, const std::map<std::string, double>& ms) {
-  std::printf("\n%-14s %-7s %8s %11s %11s %7s %7s %10s %10s %6s\n", "operation", "peer", "faces", "ours ms", "peer ms",
-              "ratio", "target", "ours MiB", "peer MiB", "ratio");
+std::string Spread(const Timings& t) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.0f-%.0f", t.Min(), t.Max());
+  return text;
+}
+
+void PrintRatios(const std::vector<std::unique_ptr<PeerFiles>>& sizes, const std::map<std::string, Timings>& ms) {
+  std::printf("\n%-14s %-7s %8s %11s %13s %11s %13s %7s %7s %10s %10s %6s\n", "operation", "peer", "faces", "ours ms",
+              "ours spread", "peer ms", "peer spread", "ratio", "target", "ours MiB", "peer MiB", "ratio");
   for (const auto& files : sizes) {
     for (const Comparison& c : Comparisons(*files)) {
       const auto ours = ms.find(Name(c, "Ours", files->Faces())), theirs = ms.find(Name(c, c.Peer, files->Faces()));
       if (ours == ms.end() || theirs == ms.end()) continue;
       const double oursMiB = MeasuredKiB(c, "Ours", *files) / 1024.0;
       const double theirsMiB = MeasuredKiB(c, c.Peer, *files) / 1024.0;
-      std::printf("%-14s %-7s %8d %11.1f %11.1f %7.3f %7.2f %10.1f %10.1f %6.2f\n", c.What.c_str(), c.Peer.c_str(),
-                  files->Faces(), ours->second, theirs->second, ours->second / theirs->second, c.Target, oursMiB,
-                  theirsMiB, oursMiB / theirsMiB);
+      const double oursMs = ours->second.Mean(), theirsMs = theirs->second.Mean();
+      std::printf("%-14s %-7s %8d %11.1f %13s %11.1f %13s %7.3f %7.2f %10.1f %10.1f %6.2f\n", c.What.c_str(),
+                  c.Peer.c_str(), files->Faces(), oursMs, Spread(ours->second).c_str(), theirsMs,
+                  Spread(theirs->second).c_str(), oursMs / theirsMs, c.Target, oursMiB, theirsMiB, oursMiB / theirsMiB);
     }
   }
 }
@@ -122,15 +145,19 @@ int main(int argc, char** argv) {
   for (int faces : {10'000, 100'000, 1'000'000}) sizes.push_back(std::make_unique<PeerFiles>(faces));
   for (const auto& files : sizes) {
     for (const Comparison& c : Comparisons(*files)) {
-      for (const auto& [side, prepare] : {std::pair{std::string("Ours"), c.Ours}, std::pair{c.Peer, c.Theirs}})
-        benchmark::RegisterBenchmark(Name(c, side, files->Faces()).c_str(),
-                                     [prepare, &f = *files](benchmark::State& state) {
-                                       const Operation operation = prepare();
-                                       for (auto _ : state) operation();
-                                       f.RemoveOutputs();
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+      for (const auto& [side, prepare] : {std::pair{std::string("Ours"), c.Ours}, std::pair{c.Peer, c.Theirs}}) {
+        benchmark::internal::Benchmark* bench =
+            benchmark::RegisterBenchmark(Name(c, side, files->Faces()).c_str(),
+                                         [prepare, &f = *files](benchmark::State& state) {
+                                           const Operation operation = prepare();
+                                           for (auto _ : state) operation();
+                                           f.RemoveOutputs();
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        // A run of the largest takes about a second: three of them give the spread.
+        if (files->Faces() >= 1'000'000) bench->Repetitions(3);
+      }
     }
   }
   RecordingReporter reporter;

@@ -1,5 +1,6 @@
 #include "bench/files/peers/PeerFiles.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -26,6 +27,18 @@ ProjectState ColouredTorus(int faces) {
   return project;
 }
 
+void WritePlainObj(const tAlakzat& solid, const std::string& file) {
+  std::FILE* out = std::fopen(file.c_str(), "w");
+  if (!out) throw std::runtime_error("Cannot write " + file);
+  for (const tCsucs& v : solid.Csucsok) std::fprintf(out, "v %.9g %.9g %.9g\n", v.X, v.Y, v.Z);
+  for (const tLap& face : solid.Lapok) {
+    std::fputc('f', out);
+    for (std::int32_t number : face.Csucsok) std::fprintf(out, " %d", number);
+    std::fputc('\n', out);
+  }
+  if (std::fclose(out) != 0) throw std::runtime_error("Cannot write " + file);
+}
+
 }  // namespace
 
 PeerFiles::PeerFiles(int faces) : owned_(true), project_(ColouredTorus(faces)) {
@@ -38,6 +51,7 @@ PeerFiles::PeerFiles(int faces) : owned_(true), project_(ColouredTorus(faces)) {
   context.DateText = "2025.01.01. 12:00:00";
   WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project_, context, false); });
   WriteExportFile(Obj(), [&](ExportText& out) { WriteObj(out, project_, context, false); });
+  WritePlainObj(project_.Alakzatok[0], PlainObj());
   FakeHost host;
   ProjectMentes(project_, host, ProjectFile());
 }

@@ -5,7 +5,9 @@
 
 // The test solid of one size, a closed torus of quadrilaterals in four
 // colours, and its files: the VRML 1.0 and OBJ exports and the project file,
-// written by our own writers.
+// written by our own writers, and the mesh as a plain OBJ (vertex and face
+// lines only, no normals, unpadded indexes) as a user of that format writes
+// it, for the peers to read.
 class PeerFiles {
  public:
   // Writes the files into a new folder that goes with the object, in memory
@@ -23,6 +25,7 @@ class PeerFiles {
   const std::string& Folder() const { return folder_; }
   std::string Vrml() const { return folder_ + "/torus.wrl"; }
   std::string Obj() const { return folder_ + "/torus.obj"; }
+  std::string PlainObj() const { return folder_ + "/torus-plain.obj"; }
   std::string ProjectFile() const { return folder_ + "/torus.vxr"; }
   // A path in the folder for an export, and removing the exports again.
   std::string Output(const std::string& name) const { return folder_ + "/" + kOutputPrefix + name; }

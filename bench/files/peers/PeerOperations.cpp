@@ -47,6 +47,8 @@ std::string FileText(const std::string& file) {
 void OurVrmlImport(const std::string& file) {
   ProjectState state;
   TextlessHost host;
+  // The dialog opens with "Check for Plane-Breaking" ticked.
+  host.SetChecked("f_Import.cb_Siktores", true);
   ImportBeallitasok options;
   options.fe_File = file;
   options.re_Forras = FileText(file);

@@ -12,13 +12,13 @@ int TextWidth(const QWidget& list, const QString& text) { return list.fontMetric
 TEST(CheckListBox, SidewaysExtentIsTheWidestItemAndASpace) {
   TVcCheckListBox list;
   list.resize(30, 100);
-  list.addItems({"A", "BBB", "CC"});
+  for (const char* text : {"A", "BBB", "CC"}) list.Add(text);
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "BBB "));
-  delete list.takeItem(1);
+  list.Delete(1);
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "CC ")) << "the next widest";
-  delete list.takeItem(0);
+  list.Delete(0);
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "CC ")) << "not the widest: unchanged";
-  list.insertItem(0, "DDDDDDDDDDDD");
+  list.Insert(0, "DDDDDDDDDDDD");
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "DDDDDDDDDDDD "));
   EXPECT_EQ(list.horizontalScrollBar()->maximum(), TextWidth(list, "DDDDDDDDDDDD ") - list.viewport()->width());
 
@@ -26,13 +26,13 @@ TEST(CheckListBox, SidewaysExtentIsTheWidestItemAndASpace) {
   larger.setPixelSize(20);
   list.setFont(larger);
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "DDDDDDDDDDDD ")) << "measured again in the new font";
-  list.clear();
+  list.Clear();
   EXPECT_EQ(list.HorizontalExtent(), 0);
 }
 
 TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {
   TVcCheckListBox list;
-  list.addItems({"Solid #1", "Solid #2", "Solid #3"});
+  for (const char* text : {"Solid #1", "Solid #2", "Solid #3"}) list.Add(text);
   int clicks = 0;
   list.OnClickCheck = [&clicks](QObject*) { ++clicks; };
   list.resize(200, 100);
@@ -40,23 +40,23 @@ TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
 
   list.SetChecked(0, true);
-  list.item(1)->setCheckState(Qt::Checked);
+  list.model()->setData(list.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
   EXPECT_EQ(clicks, 0) << "checks from the program";
   EXPECT_TRUE(list.Checked(0));
 
-  const QRect row = list.visualItemRect(list.item(2));
+  const QRect row = list.ItemRect(2);
   const QPoint box(row.left() + 9, row.center().y());
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, box);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(list.Checked(2));
-  list.setCurrentRow(2);
+  list.SetItemIndex(2);
   QTest::keyClick(&list, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(list.Checked(2));
 
   list.SetItemEnabled(0, false);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(box.x(), list.visualItemRect(list.item(0)).center().y()));
+                    QPoint(box.x(), list.ItemRect(0).center().y()));
   EXPECT_EQ(clicks, 2) << "a disabled item keeps its check";
   EXPECT_TRUE(list.Checked(0));
   EXPECT_FALSE(list.ItemEnabled(0));
@@ -64,32 +64,33 @@ TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {
 
 TEST(CheckListBox, DeleteSelectedAndSelectAll) {
   TVcCheckListBox list;
-  list.addItems({"a", "b", "c", "d"});
-  list.setCurrentRow(2);
+  for (const char* text : {"a", "b", "c", "d"}) list.Add(text);
+  list.SetItemIndex(2);
   list.DeleteSelected();
-  ASSERT_EQ(list.count(), 3);
-  EXPECT_EQ(list.currentItem()->text(), "b") << "the item before becomes current";
-  list.setCurrentRow(0);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Text(list.ItemIndex()), "b") << "the item before becomes current";
+  list.SetItemIndex(0);
   list.DeleteSelected();
-  EXPECT_EQ(list.currentItem()->text(), "b") << "or the first";
+  EXPECT_EQ(list.Text(list.ItemIndex()), "b") << "or the first";
 
   list.SelectAll();
-  EXPECT_EQ(list.selectedItems().size(), 1) << "SelectAll needs MultiSelect";
-  list.addItems({"e", "f"});
+  EXPECT_EQ(list.SelectedCount(), 1) << "SelectAll needs MultiSelect";
+  list.Add("e");
+  list.Add("f");
   list.SetMultiSelect(true);
   list.SelectAll();
-  EXPECT_EQ(list.selectedItems().size(), 4);
-  list.item(1)->setSelected(false);
+  EXPECT_EQ(list.SelectedCount(), 4);
+  list.SetSelected(1, false);
   list.DeleteSelected();
-  ASSERT_EQ(list.count(), 1);
-  EXPECT_EQ(list.item(0)->text(), "d");
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Text(0), "d");
 
   TVcCheckListBox single;
-  single.addItem("only");
-  single.setCurrentRow(0);
+  single.Add("only");
+  single.SetItemIndex(0);
   single.DeleteSelected();
-  EXPECT_EQ(single.count(), 0);
-  EXPECT_EQ(single.currentRow(), -1) << "no current item is left";
+  EXPECT_EQ(single.Count(), 0);
+  EXPECT_EQ(single.ItemIndex(), -1) << "no current item is left";
 }
 
 TEST(CheckListBox, HotTrackIsFlatUntilThePointerComes) {
@@ -107,7 +108,7 @@ TEST(CheckListBox, HotTrackIsFlatUntilThePointerComes) {
 
 TEST(CheckListBox, ScrollingIsReported) {
   TVcCheckListBox list;
-  for (int i = 0; i < 40; ++i) list.addItem(QString("A rather long solid name number %1").arg(i));
+  for (int i = 0; i < 40; ++i) list.Add(QString("A rather long solid name number %1").arg(i));
   list.resize(80, 80);
   list.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));

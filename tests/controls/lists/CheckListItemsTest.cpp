@@ -1,3 +1,5 @@
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,6 +16,7 @@ TEST(CheckListItems, TheCoreWritesTheBox) {
   TVcCheckListBox box;
   int clicks = 0;
   box.OnClickCheck = [&clicks](QObject*) { ++clicks; };
+  QSignalSpy changes(box.model(), &QAbstractItemModel::dataChanged);
   CheckListItems items(box);
   items.BeginUpdate();
   items.BeginUpdate();
@@ -21,12 +24,12 @@ TEST(CheckListItems, TheCoreWritesTheBox) {
   EXPECT_EQ(items.Add("Solid #2"), 1);
   items.SetChecked(1, true);
   items.EndUpdate();
-  EXPECT_FALSE(box.updatesEnabled()) << "the outer bracket is still open";
+  EXPECT_EQ(changes.count(), 0) << "the outer bracket is still open";
   items.EndUpdate();
-  EXPECT_TRUE(box.updatesEnabled());
+  EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(box.Checked(1));
-  EXPECT_EQ(box.item(0)->text(), "Solid #1");
+  EXPECT_EQ(box.Text(0), "Solid #1");
 
   items.SetText(0, "Kocka");
   items.SetItemEnabled(0, false);
@@ -46,7 +49,7 @@ TEST(CheckListItems, TheCoreWritesTheBox) {
     }
   }
   items.Clear();
-  EXPECT_EQ(box.count(), 0);
+  EXPECT_EQ(box.Count(), 0);
 }
 
 }  // namespace

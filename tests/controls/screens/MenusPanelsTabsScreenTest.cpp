@@ -85,7 +85,7 @@ class ControlsWindow : public testing::Test {
 
     auto* list = new TVcCheckListBox(&window_);
     list->setGeometry(200, 60, 150, 60);
-    list->addItems({"Solid #1", "Cube", "Dodecahedron"});
+    for (const char* text : {"Solid #1", "Cube", "Dodecahedron"}) list->Add(text);
     list->SetChecked(1, true);
 
     pages_ = new TVcPageControl(&window_);

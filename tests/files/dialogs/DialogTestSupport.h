@@ -58,7 +58,7 @@ inline void ClickEditButton(TVcCustomComboEdit* edit) {
 
 // The user ticks or unticks item `index` by clicking its box.
 inline void ClickCheck(TVcCheckListBox* list, int index) {
-  const QRect row = list->visualItemRect(list->item(index));
+  const QRect row = list->ItemRect(index);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(row.left() + 9, row.center().y()));
 }
 

@@ -72,8 +72,8 @@ class InsertFromProjectDialogTest : public ::testing::Test {
   void ClickInsert() { QTest::mouseClick(dialog->b_Beszuras, Qt::LeftButton); }
   std::vector<std::string> Listed() const {
     std::vector<std::string> items;
-    for (int i = 0; i < dialog->clb_Alakzatok->count(); ++i)
-      items.push_back(dialog->clb_Alakzatok->item(i)->text().toStdString() +
+    for (int i = 0; i < dialog->clb_Alakzatok->Count(); ++i)
+      items.push_back(dialog->clb_Alakzatok->Text(i).toStdString() +
                       (dialog->clb_Alakzatok->Checked(i) ? " [x]" : " [ ]"));
     return items;
   }

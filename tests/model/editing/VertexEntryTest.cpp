@@ -113,6 +113,7 @@ TEST_F(VertexEntryTest, AddAppendsTheVertexAndUpdatesTheRows) {
             "*3 | -A | 2.000000 | 3.250000 | #00FF00 | 2\n"
             "*4 | ? | ? | ? | ? | ?\n");
   EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 3);
+  EXPECT_EQ(Table(CsucsTabla).OverrideCount(), 0) << "every cell written shows what the model holds";
   EXPECT_EQ(Texts("clb_ElCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(Texts("clb_LapCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(state.CsucsFelvetel);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/core/NumberText.h"
@@ -112,6 +115,27 @@ TEST(TableContract, DeleteRowMovesRowsAndSelectionUpAndKeepsCurrentRow) {
   EXPECT_FALSE(table.RowSelected(2));
   EXPECT_FALSE(table.RowSelected(5));
   EXPECT_EQ(table.CurrentRow(), 3);
+}
+
+// A write that gives a cell what its source shows stores nothing and takes
+// back an earlier write; so the cell follows the model again.
+TEST(TableContract, AWriteOfWhatTheSourceShowsStoresNothing) {
+  std::vector<std::string> model{"a", "b"};
+  FakeTable table(2);
+  table.SetRowSource(2, [&](int row, std::span<TableCell> cells) {
+    if (row < static_cast<int>(model.size())) cells[1].Text = model[static_cast<std::size_t>(row)];
+  });
+  table.SetCellText(1, 0, "a");
+  table.SetCellBold(0, 1);
+  EXPECT_EQ(table.OverrideCount(), 1) << "only the bold cell";
+  table.SetCellText(1, 1, "written");
+  table.SetCellText(1, 1, "b");
+  model[1] = "changed";
+  EXPECT_EQ(table.CellText(1, 1), "changed");
+  EXPECT_TRUE(table.At(0, 1).Bold);
+  table.SetCellText(1, 0, "kept");
+  model[0] = "moved on";
+  EXPECT_EQ(table.CellText(1, 0), "kept") << "a written text stays over the model";
 }
 
 TEST(TableContract, UpdateBracketNestsAndRepaintsOnceAtTheOutermostEnd) {

@@ -12,6 +12,10 @@
 // the operation touches counts.
 long AddedPeakKiB(const std::function<void()>& operation);
 
+// In the measuring process: the peak resident size of the whole process
+// after the operation, in kibibytes, -1 when it fails.
+long ProcessPeakKiB(const std::function<void()>& operation);
+
 // Runs this program again with `arguments` and returns the number it
-// prints (its AddedPeakKiB), -1 when it fails.
+// prints (its AddedPeakKiB or ProcessPeakKiB), -1 when it fails.
 long PeakKiBInOwnProcess(const std::vector<std::string>& arguments);

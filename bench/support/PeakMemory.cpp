@@ -1,4 +1,4 @@
-#include "bench/files/peers/PeakMemory.h"
+#include "bench/support/PeakMemory.h"
 
 #include <malloc.h>
 #include <sys/wait.h>
@@ -39,6 +39,15 @@ long AddedPeakKiB(const std::function<void()>& operation) {
   }
   const long peak = StatusKiB("VmHWM:");
   return start < 0 || peak < 0 ? -1 : peak - start;
+}
+
+long ProcessPeakKiB(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (...) {
+    return -1;
+  }
+  return StatusKiB("VmHWM:");
 }
 
 long PeakKiBInOwnProcess(const std::vector<std::string>& arguments) {

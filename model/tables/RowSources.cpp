@@ -1,0 +1,175 @@
+#include "model/tables/RowSources.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/CheckedAccess.h"
+#include "model/tables/CellTexts.h"
+#include "model/tables/RowTexts.h"
+#include "model/tables/TableLayouts.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+int Count(std::size_t n) { return static_cast<int>(n); }
+
+const tAlakzat* SolidOf(const ProjectState& state, int solid) {
+  return solid >= 0 && solid < SolidCount(state) ? &state.Alakzatok[static_cast<std::size_t>(solid)] : nullptr;
+}
+
+void SetText(std::span<TableCell> cells, int column, std::string_view text) {
+  if (column < Count(cells.size())) cells[static_cast<std::size_t>(column)].Text.assign(text);
+}
+
+void EntryRow(std::span<TableCell> cells, const TableLayout& layout, int number) {
+  if (cells.empty()) return;
+  cells[0].Bold = true;
+  if (layout.Columns[0].Kind != ColumnKind::RunningNumber) cells[0].Text = std::to_string(number);
+  for (std::size_t column = 1; column < cells.size(); ++column) cells[column].Text = "?";
+}
+
+// A failure while making a row (the model changed since the fill) leaves
+// it empty rather than reaching the window.
+template <class Make>
+void Guarded(std::span<TableCell> cells, Make make) {
+  try {
+    make();
+  } catch (...) {
+    for (TableCell& cell : cells) cell = {};
+  }
+}
+
+// Element `row` of a solid: own name, texts, colour; past them the entry row.
+template <class Element, class AddTexts>
+RowSource ElementRows(const ProjectState& state, int solid, const TableLayout& layout,
+                      std::vector<Element> tAlakzat::*elements, std::vector<std::string> tAlakzat::*labels,
+                      int colourColumn, AddTexts addTexts) {
+  return [&state, solid, &layout, elements, labels, colourColumn, addTexts](int row, std::span<TableCell> cells) {
+    const tAlakzat* s = SolidOf(state, solid);
+    if (!s || row < 0) return;
+    const std::vector<Element>& list = s->*elements;
+    if (row == Count(list.size())) EntryRow(cells, layout, row + 1);
+    if (row >= Count(list.size())) return;
+    Guarded(cells, [&] {
+      const Element& element = list[static_cast<std::size_t>(row)];
+      // One buffer per thread: a page of rows costs no allocation.
+      thread_local RowTexts texts;
+      texts.Clear();
+      AppendOwnName(texts.Out(), s->*labels, element.Cimke, row + 1);
+      texts.EndText();
+      addTexts(texts, *s, element);
+      std::array<std::string_view, kMaxRowTexts> views;
+      const auto used = std::span(views).first(texts.Count());
+      texts.ViewsOf(0, used);
+      for (std::size_t c = 0; c < used.size(); ++c) SetText(cells, static_cast<int>(c), used[c]);
+      if (!cells.empty()) cells[0].Bold = true;
+      if (colourColumn < Count(cells.size())) cells[static_cast<std::size_t>(colourColumn)].Color = element.Szin;
+    });
+  };
+}
+
+bool OwnLabelShowable(const std::vector<std::string>& labels, std::int32_t cimke) {
+  return cimke <= Count(labels.size());
+}
+
+// The vertices that other elements' cells can name (a number of the solid
+// whose label, if any, is in its list), worked out in one pass: a table of
+// a million faces asks for four million of them.
+class NameableVertices {
+ public:
+  explicit NameableVertices(const tAlakzat& solid) : count_(Count(solid.Csucsok.size())) {
+    const int labels = Count(solid.CsucsCimkek.size());
+    const auto nameable = [labels](const tCsucs& v) { return v.Cimke == 0 || (v.Cimke >= 1 && v.Cimke <= labels); };
+    if (std::all_of(solid.Csucsok.begin(), solid.Csucsok.end(), nameable)) return;
+    ok_.reserve(solid.Csucsok.size());
+    for (const tCsucs& v : solid.Csucsok) ok_.push_back(nameable(v) ? 1 : 0);
+  }
+  bool operator()(std::int32_t number) const {
+    return number >= 1 && number <= count_ && (ok_.empty() || ok_[static_cast<std::size_t>(number - 1)] != 0);
+  }
+
+ private:
+  int count_;
+  std::vector<char> ok_;  // empty while every vertex is nameable
+};
+
+}  // namespace
+
+RowSource VertexRows(const ProjectState& state, int solid) {
+  return ElementRows(state, solid, CsucsTabla, &tAlakzat::Csucsok, &tAlakzat::CsucsCimkek, CsucsSzinOszlop,
+                     [&state](RowTexts& texts, const tAlakzat&, const tCsucs& v) { AddVertexTexts(texts, state, v); });
+}
+
+RowSource EdgeRows(const ProjectState& state, int solid) {
+  return ElementRows(state, solid, ElTabla, &tAlakzat::Elek, &tAlakzat::ElCimkek, ElSzinOszlop,
+                     [](RowTexts& texts, const tAlakzat& s, const tEl& e) { AddEdgeTexts(texts, s, e); });
+}
+
+RowSource FaceRows(const ProjectState& state, int solid) {
+  return ElementRows(state, solid, LapTabla, &tAlakzat::Lapok, &tAlakzat::LapCimkek, LapSzinOszlop,
+                     [](RowTexts& texts, const tAlakzat& s, const tLap& f) { AddFaceTexts(texts, s, f); });
+}
+
+RowSource LayerRows(const ProjectState& state, int solid) {
+  return [&state, solid](int row, std::span<TableCell> cells) {
+    const tAlakzat* s = SolidOf(state, solid);
+    if (!s || row < 0) return;
+    if (row == Count(s->Foliak.size())) EntryRow(cells, FoliaTabla, row + 1);
+    if (row >= Count(s->Foliak.size()) || cells.size() <= static_cast<std::size_t>(FoliaNevOszlop)) return;
+    const tFolia& layer = s->Foliak[static_cast<std::size_t>(row)];
+    cells[0].Bold = true;
+    cells[FoliaLathatoOszlop].Checked = layer.Lathato != 0;
+    cells[FoliaNevOszlop].Text = layer.Nev;
+  };
+}
+
+RowSource ConstantRows(const ProjectState& state) {
+  return [&state](int row, std::span<TableCell> cells) {
+    const int constants = Count(std::min(state.KonstansBetuk.size(), state.KonstansErtekek.size()));
+    if (row < 0 || cells.size() < 3) return;
+    if (row == constants) EntryRow(cells, KonstansTabla, row + 1);
+    if (row >= constants) return;
+    cells[0].Bold = true;
+    cells[1].Text.assign(1, state.KonstansBetuk[static_cast<std::size_t>(row)]);
+    cells[2].Text = FormatFixedLocal(state.KonstansErtekek[static_cast<std::size_t>(row)], 6);
+  };
+}
+
+ItemTextSource VertexNames(const ProjectState& state, int solid) {
+  return [&state, solid](int index) -> std::string {
+    const tAlakzat* s = SolidOf(state, solid);
+    if (!s || index < 0 || index >= Count(s->Csucsok.size())) return {};
+    try {
+      return OwnName(s->CsucsCimkek, s->Csucsok[static_cast<std::size_t>(index)].Cimke, index + 1);
+    } catch (...) {
+      return {};
+    }
+  };
+}
+
+int ShowableVertexRows(const tAlakzat& solid) {
+  // The check lists refuse a negative label number that a row would show
+  // as the vertex's number.
+  const auto broken = std::find_if(solid.Csucsok.begin(), solid.Csucsok.end(), [&](const tCsucs& v) {
+    return v.Cimke < 0 || !OwnLabelShowable(solid.CsucsCimkek, v.Cimke);
+  });
+  return Count(static_cast<std::size_t>(broken - solid.Csucsok.begin()));
+}
+
+int ShowableEdgeRows(const tAlakzat& solid) {
+  const NameableVertices nameable(solid);
+  const auto broken = std::find_if(solid.Elek.begin(), solid.Elek.end(), [&](const tEl& e) {
+    return !OwnLabelShowable(solid.ElCimkek, e.Cimke) || !nameable(e.Csucs1) || !nameable(e.Csucs2);
+  });
+  return Count(static_cast<std::size_t>(broken - solid.Elek.begin()));
+}
+
+int ShowableFaceRows(const tAlakzat& solid) {
+  const NameableVertices nameable(solid);
+  const auto broken = std::find_if(solid.Lapok.begin(), solid.Lapok.end(), [&](const tLap& f) {
+    return !OwnLabelShowable(solid.LapCimkek, f.Cimke) || !std::all_of(f.Csucsok.begin(), f.Csucsok.end(), nameable);
+  });
+  return Count(static_cast<std::size_t>(broken - solid.Lapok.begin()));
+}
