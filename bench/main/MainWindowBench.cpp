@@ -20,8 +20,9 @@ Tf_Main* theWindow = nullptr;
 Tf_Main& Window() { return *theWindow; }
 
 // A project of one solid with `vertices` vertices on a line, its tables
-// and check lists filled.
-void PrepareSolid(Tf_Main& window, int vertices) {
+// and check lists filled; false when the fill did not give a row and an
+// item per vertex.
+bool PrepareSolid(Tf_Main& window, int vertices) {
   ProjectState& state = window.State();
   Host& host = window.GetHost();
   state.Alakzatok.clear();
@@ -36,11 +37,12 @@ void PrepareSolid(Tf_Main& window, int vertices) {
         points[static_cast<std::size_t>(i)].KonstansZ = 100;
   }
   CsucsAdatokBetoltese(state, host);
+  return host.Table("sg_Csucsok").RowCount() == vertices + 1 && host.ItemList("clb_LapCsucsok").Count() == vertices;
 }
 
 void BM_SzerkesztoMezokTorlese(benchmark::State& bench) {
   Tf_Main& window = Window();
-  PrepareSolid(window, static_cast<int>(bench.range(0)));
+  if (!PrepareSolid(window, static_cast<int>(bench.range(0)))) bench.SkipWithError("the solid was not filled");
   for (auto _ : bench) window.GetHost().SzerkesztoMezokTorlese();
   bench.SetComplexityN(bench.range(0));
 }
@@ -48,7 +50,7 @@ BENCHMARK(BM_SzerkesztoMezokTorlese)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 
 void BM_CsucsAdatokBetoltese(benchmark::State& bench) {
   Tf_Main& window = Window();
-  PrepareSolid(window, static_cast<int>(bench.range(0)));
+  if (!PrepareSolid(window, static_cast<int>(bench.range(0)))) bench.SkipWithError("the solid was not filled");
   for (auto _ : bench) CsucsAdatokBetoltese(window.State(), window.GetHost());
   bench.SetComplexityN(bench.range(0));
 }
