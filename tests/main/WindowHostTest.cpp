@@ -11,6 +11,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
 #include "platform/Action.h"
+#include "platform/FileDialogs.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/SilentAbort.h"
 #include "platform/core/NumberText.h"
@@ -168,6 +169,39 @@ TEST_F(MainWindowTest, CommandsRunInsideTheCommandWrapper) {
   EXPECT_EQ(reported, std::vector<std::string>{"Cannot create the project."}) << "a cancel is silent";
   EXPECT_EQ(observed, 2) << "the state is reported after each command";
   EXPECT_THROW(window->SetHandler("mi_NoSuchItem", [] {}), std::invalid_argument);
+}
+
+TEST_F(MainWindowTest, FileDialogsRunWithTheirSettingsAndKeepTheChoice) {
+  Host& host = window->GetHost();
+  FileDialogState& pictures = host.FileDialog("SPD");
+  pictures.InitialDir = "/tmp/pictures";
+  pictures.FileName = "cube";
+  TFileDialogSettings seen;
+  FileDialogKind kind{};
+  SetFileDialogService([&](FileDialogKind asked, TFileDialogSettings& settings) {
+    kind = asked;
+    seen = settings;
+    settings.FileName = "/tmp/pictures/cube.bmp";
+    settings.FilterIndex = 2;
+    return true;
+  });
+  EXPECT_TRUE(host.ExecuteFileDialog("SPD"));
+  SetFileDialogService([](FileDialogKind, TFileDialogSettings& settings) {
+    settings.FileName = "/elsewhere/x.jpg";
+    return false;
+  });
+  EXPECT_FALSE(host.ExecuteFileDialog("SPD")) << "a cancel";
+  SetFileDialogService(nullptr);
+
+  EXPECT_EQ(kind, FileDialogKind::SavePicture);
+  EXPECT_EQ(seen.Title, "Save Model as Image");
+  EXPECT_EQ(seen.DefaultExt, "jpg");
+  EXPECT_EQ(seen.InitialDir, "/tmp/pictures");
+  EXPECT_EQ(seen.FileName, "cube");
+  EXPECT_TRUE(seen.Options & ofOverwritePrompt);
+  EXPECT_EQ(seen.HelpContext, 55);
+  EXPECT_EQ(pictures.FileName, "/tmp/pictures/cube.bmp") << "kept from the choice, not from the cancel";
+  EXPECT_EQ(pictures.FilterIndex, 2);
 }
 
 }  // namespace
