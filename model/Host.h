@@ -165,6 +165,15 @@ class Host {
   virtual int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type,
                           MsgDlgButtons buttons, const std::vector<std::string>& captions) = 0;
 
+  // --- Input box and input query ---------------------------------------------
+  // A modal caption, prompt and edit holding `defaultText`: the text entered,
+  // or the default on Cancel.
+  virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                               const std::string& defaultText) = 0;
+  // The same with `value` as the default: true on OK with the text entered in
+  // `value`; false on Cancel, `value` unchanged.
+  virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+
   // --- Main-window routines --------------------------------------------------
   // Resets the element editors, and in the project state clears the guide
   // flags SegedCsucsMutat, SegedElMutat, SegedLapMutat and empties

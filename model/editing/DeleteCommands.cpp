@@ -107,16 +107,12 @@ bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Lapok.size());
   if (one) {
     LapTorlese(state, rows.front());
-    solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
-    Modositas(state, host);
-    table.DeleteRow(rows.front());
-    host.Repaint();
-    RestoreCurrentRow(table, current);
-    return true;
+  } else {
+    BusyCursor busy(host);
+    DeleteFaces(state, rows);
   }
-  BusyCursor busy(host);
-  DeleteFaces(state, rows);
   solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
+  // Refilled, not a row removed: the label cells below show face numbers.
   Modositas(state, host);
   LapAdatokBetoltese(state, host);
   host.Repaint();

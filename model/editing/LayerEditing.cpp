@@ -116,6 +116,10 @@ void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& index
     newLayer[static_cast<std::size_t>(layer)] = deleted ? 0 : static_cast<std::uint8_t>(layer - static_cast<int>(next));
   }
   solid.Foliak.resize(RemovePositions(solid.Foliak, solid.Foliak.size(), indexes));
+  // New elements keep going to the layer they went to, or to the base layer
+  // when it was deleted: never past the list.
+  solid.AlapFolia = newLayer[solid.AlapFolia];
+  host.SetValue("se_AlakFolia", solid.AlapFolia);
   std::vector<std::string> layerTexts(256);
   for (std::size_t layer = 0; layer < layerTexts.size(); ++layer) layerTexts[layer] = std::to_string(layer);
   Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);

@@ -21,6 +21,7 @@ enum class LayerRow { Delete, Keep };
 
 // Deletes layer `index` + 1: its elements go to the base layer, elements on
 // higher layers move down by one, and their table cells show it at once.
+// The solid's default layer (se_AlakFolia) follows the same rule.
 void FoliaTorlese(ProjectState& state, Host& host, int index, LayerRow row = LayerRow::Delete);
 // The same for the layers at `indexes` (strictly ascending, 0-based) in one
 // pass over the elements, as `FoliaTorlese` with `LayerRow::Keep` called for

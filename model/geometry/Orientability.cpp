@@ -7,6 +7,7 @@
 
 #include "model/BusyCursor.h"
 #include "model/ProjectLifecycle.h"
+#include "model/geometry/FaceReversal.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
 
@@ -73,21 +74,6 @@ char MarkFor(std::uint8_t direction, char markF) {
   return invert ? IranyFordit : IranyMarad;
 }
 
-std::string JoinNumbers(const std::vector<std::int32_t>& list) {
-  std::string text;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i) text += ';';
-    text += std::to_string(list[i]);
-  }
-  return text;
-}
-
-void ReverseFace(tLap& face) {
-  std::reverse(face.Csucsok.begin(), face.Csucsok.end());
-  for (tHaromszog& t : face.Haromszogek) std::swap(t.Csucs1, t.Csucs2);
-  face.Elojel = face.Elojel == '+' ? '-' : '+';
-}
-
 }  // namespace
 
 std::uint8_t KozosElIranya(const ProjectState& state, int a, int b) {
@@ -137,7 +123,7 @@ void LapokIranyitasa(ProjectState& state, Host& host) {
     if (state.LapIranyitas[k] != IranyFordit) continue;
     tLap& face = faces[k];
     ReverseFace(face);
-    table.SetCellText(1, static_cast<int>(k), JoinNumbers(face.Csucsok));
+    table.SetCellText(1, static_cast<int>(k), FaceNumbersText(face));
     table.SetCellText(2, static_cast<int>(k), std::string(1, face.Elojel));
   }
   NormalisokSzamitasa(state, state.AktAlakzat);
@@ -181,5 +167,6 @@ void FeluletIranyithatosagEllenorzese(ProjectState& state, Host& host) {
   if (answer == mrOk) {
     LapokIranyitasa(state, host);
     Modositas(state, host);
+    host.Repaint();
   }
 }

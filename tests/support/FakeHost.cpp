@@ -136,6 +136,22 @@ int FakeHost::UzenetAblak(const std::string& text, const std::string& caption, M
   return answer;
 }
 
+std::string FakeHost::InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
+  std::string value = defaultText;
+  InputQuery(caption, prompt, value);
+  return value;
+}
+
+bool FakeHost::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  Call("Input " + caption);
+  Inputs.push_back({caption, prompt, value});
+  if (InputAnswers.empty()) return false;
+  const std::optional<std::string> answer = InputAnswers.front();
+  InputAnswers.pop_front();
+  if (answer) value = *answer;
+  return answer.has_value();
+}
+
 void FakeHost::SzerkesztoMezokTorlese() {
   Call("SzerkesztoMezokTorlese");
   if (!Project) return;

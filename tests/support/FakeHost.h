@@ -52,6 +52,15 @@ class FakeHost : public Host {
   std::deque<int> Answers;             // results of the next message boxes
   int DefaultAnswer = mrOk;            // once Answers is empty
   std::deque<std::optional<std::string>> FileDialogAnswers;  // chosen name, or nullopt for Cancel
+  // Input boxes and queries shown, and the texts entered in the next ones
+  // (nullopt for Cancel); once the script is empty, Cancel.
+  struct Input {
+    std::string Caption;
+    std::string Prompt;
+    std::string Default;
+  };
+  std::vector<Input> Inputs;
+  std::deque<std::optional<std::string>> InputAnswers;
   std::string CaptionText;
   std::string ApplicationTitle;
   std::string StatusText;
@@ -90,6 +99,9 @@ class FakeHost : public Host {
   // --- Host ----------------------------------------------------------------------
   int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons,
                   const std::vector<std::string>& captions) override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   void SzerkesztoMezokTorlese() override;
   void SzerkesztesZarolas() override { Call("SzerkesztesZarolas"); }
   void MenukEngedelyezese() override { Call("MenukEngedelyezese"); }

@@ -109,12 +109,14 @@ TEST_F(FaceDeletionTest, DeletingSelectedFacesKeepsEdgesLabelsAndOrder) {
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 }
 
-TEST_F(FaceDeletionTest, DeletingTheCurrentFaceRemovesItsRow) {
+TEST_F(FaceDeletionTest, DeletingTheCurrentFaceRenumbersTheRowsBelow) {
   Table(LapTabla).SetCurrentRow(2);
   EXPECT_TRUE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(FaceColors(), (std::vector<TColor>{1, 2, 4, 5, 6}));
   EXPECT_EQ(Table(LapTabla).RowCount(), 6);
   EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 2), "3;7;8;4");
+  // The rows below name the faces they now show, not the ones before.
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(Table(LapTabla).CellText(CimkeOszlop, row), std::to_string(row + 1));
   EXPECT_EQ(Table(LapTabla).CurrentRow(), 2);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);

@@ -58,6 +58,22 @@ TEST_F(LayerEditingTest, DeletingLayer2MovesItsElementsToTheBaseAndTheHigherOnes
   EXPECT_TRUE(host.Messages.empty());
 }
 
+TEST_F(LayerEditingTest, TheDefaultLayerFollowsItsLayer) {
+  struct Case {
+    std::uint8_t before;
+    std::vector<int> deleted;
+    std::uint8_t after;
+  };
+  for (const Case& c : {Case{3, {1}, 2}, Case{2, {1}, 0}, Case{1, {1}, 1}, Case{4, {0, 2}, 2}, Case{0, {0}, 0}}) {
+    Solid() = tAlakzat{};
+    Solid().Foliak = {{1, "one"}, {0, "two"}, {1, "three"}, {0, "four"}};
+    Solid().AlapFolia = c.before;
+    DeleteLayers(state, host, c.deleted);
+    EXPECT_EQ(Solid().AlapFolia, c.after);
+    EXPECT_EQ(host.IntValue("se_AlakFolia"), c.after);
+  }
+}
+
 TEST_F(LayerEditingTest, DeletingTheLastLayerRenumbersNothingElse) {
   MakeLayers();
   Table(FoliaTabla).SetCurrentRow(3);

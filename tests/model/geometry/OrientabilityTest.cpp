@@ -95,6 +95,7 @@ TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
   EXPECT_EQ(st.LapIranyitas, std::vector<char>(6, 'n'));
   for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(st.Akt().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
   EXPECT_TRUE(st.Modositott);  // "&Yes" arranges, even when nothing turns
+  EXPECT_EQ(host.CountCalls("Repaint"), 1);
   EXPECT_EQ(host.Calls.front(), "AnimacioStop");
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");

@@ -1,0 +1,45 @@
+#include "model/commands/ToolsCommands.h"
+
+#include "model/BusyCursor.h"
+#include "model/ProjectLifecycle.h"
+#include "model/commands/SolidScope.h"
+#include "model/editing/ConstantBinding.h"
+#include "model/editing/DeleteCommands.h"
+#include "model/editing/VertexMerge.h"
+#include "model/geometry/Normals.h"
+#include "model/tables/TableFilling.h"
+
+void AzonosCsucsSzures(ProjectState& state, Host& host) {
+  if (SzerkesztesFuggoben(state)) return;
+  const std::vector<int> solids = SolidsInScope(state, host);
+  if (solids.empty()) return;
+  BusyCursor busy(host);
+  host.AnimacioStop();
+  for (int solid : solids) {
+    AzonosCsucsokSzurese(state, solid);
+    NormalisokSzamitasa(state, solid);
+  }
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  Modositas(state, host);
+}
+
+void KonstansErtekKeres(ProjectState& state, Host& host) {
+  const std::vector<int> solids = SolidsInScope(state, host);
+  if (solids.empty()) return;
+  host.AnimacioStop();
+  for (int solid : solids) KonstansErtekKereses(state, true, solid);
+  Modositas(state, host);
+  CsucsAdatokBetoltese(state, host);
+}
+
+void AzonosSikKontrollValtas(ProjectState& state, const Host& host) {
+  state.KontrollAzonosSik = host.Checked("mi_AzonosSikMetszoSokszoglapok");
+}
+
+void OnatmetszesKontrollValtas(ProjectState& state, const Host& host) {
+  state.KontrollOnatmetszes = host.Checked("mi_OnatmetszoLapok");
+}
+
+void SikToresKontrollValtas(ProjectState& state, const Host& host) { state.KontrollSikTores = host.Checked("mi_SikTores"); }
