@@ -25,6 +25,7 @@
 #include "main/drawing/LightTools.h"
 #include "main/window/ControlLookup.h"
 #include "main/window/MainWindow.h"
+#include "main/window/InputDialogs.h"
 #include "main/window/MessageDialog.h"
 #include "main/window/WindowRoutines.h"
 #include "platform/Action.h"
@@ -79,6 +80,15 @@ QObject& MainWindowHost::Find(std::string_view control) const { return FindContr
 int MainWindowHost::UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type,
                                 MsgDlgButtons buttons, const std::vector<std::string>& captions) {
   return ::UzenetAblak(text, caption, type, buttons, captions);
+}
+
+std::string MainWindowHost::InputBox(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultText) {
+  return ::InputBox(caption, prompt, defaultText);
+}
+
+bool MainWindowHost::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  return ::InputQuery(caption, prompt, value);
 }
 
 void MainWindowHost::SzerkesztoMezokTorlese() { ::SzerkesztoMezokTorlese(window_.State(), *this); }

@@ -24,6 +24,9 @@ class MainWindowHost : public Host {
 
   int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons,
                   const std::vector<std::string>& captions) override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& defaultText) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   void SzerkesztoMezokTorlese() override;
   void SzerkesztesZarolas() override;
   void MenukEngedelyezese() override;

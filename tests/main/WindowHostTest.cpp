@@ -10,6 +10,7 @@
 #include "controls/panels/StatusPanels.h"
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
+#include "main/window/InputDialogs.h"
 #include "platform/Action.h"
 #include "platform/FileDialogs.h"
 #include "platform/CommandWrapper.h"
@@ -202,6 +203,22 @@ TEST_F(MainWindowTest, FileDialogsRunWithTheirSettingsAndKeepTheChoice) {
   EXPECT_EQ(seen.HelpContext, 55);
   EXPECT_EQ(pictures.FileName, "/tmp/pictures/cube.bmp") << "kept from the choice, not from the cancel";
   EXPECT_EQ(pictures.FilterIndex, 2);
+}
+
+TEST_F(MainWindowTest, InputsGoThroughTheProgramsInputServices) {
+  Host& host = window->GetHost();
+  SetInputDialogService([](const InputRequest& request) -> std::optional<std::string> {
+    if (request.Caption == "Cancelled") return std::nullopt;
+    return request.Prompt + " " + request.Default;
+  });
+  std::string label = "A";
+  EXPECT_EQ(host.InputBox("New Solid", "Name:", "Solid #2"), "Name: Solid #2");
+  EXPECT_EQ(host.InputBox("Cancelled", "Name:", "Solid #2"), "Solid #2");
+  EXPECT_TRUE(host.InputQuery("Edit Label", "Label:", label));
+  EXPECT_EQ(label, "Label: A");
+  EXPECT_FALSE(host.InputQuery("Cancelled", "Label:", label));
+  EXPECT_EQ(label, "Label: A");
+  SetInputDialogService(nullptr);
 }
 
 }  // namespace
