@@ -101,7 +101,7 @@ void BuildConstantsPage(Tf_Main& window, QWidget& page) {
   BuildDataTable(page, KonstansTabla, {50, 106, 106});
 }
 
-void BuildLightGroup(Tf_Main& window, QWidget& page, int light, int top) {
+void BuildLightGroup(QWidget& page, int light, int top) {
   const std::string n = std::to_string(light);
   auto* group = Place<TVcgGroupBox>(page, ("gb_Fenyek" + n).c_str(), {2, top, kPageWidth - 4, 96});
   group->SetCaption(light == 1 ? " 1st Light Source " : "2nd Light Source ");
@@ -126,8 +126,8 @@ void BuildLightsPage(Tf_Main& window, QWidget& page) {
   WithHint(Place<TVcXPCheckbox>(page, "cb_Csillog", {4, 6, 90, 18}), "Shininess")->SetCaption("Shininess");
   PlaceLabel(page, "Ambient Color:", {120, 8, 90, 16});
   Place<TVcOfficeColorButton>(page, "cb_KornyFeny", {212, 4, 44, 22});
-  BuildLightGroup(window, page, 1, 32);
-  BuildLightGroup(window, page, 2, 132);
+  BuildLightGroup(page, 1, 32);
+  BuildLightGroup(page, 2, 132);
 }
 
 void BuildDataPage(QWidget& page) {

@@ -43,8 +43,6 @@ constexpr int kHintPanel = 1;
 // The modeless construction dialogs the File commands close.
 constexpr const char* kToolDialogs[] = {"f_Dualis", "f_KulsoCsucs"};
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 [[noreturn]] void Refuse(std::string_view control, const char* what) {
   throw std::invalid_argument(std::string(control) + " has no " + what);
 }

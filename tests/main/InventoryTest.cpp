@@ -214,7 +214,9 @@ TEST_F(MainWindowTest, MainMenuHasEveryItemInOrderWithItsSettings) {
     EXPECT_EQ(item->isCheckable(), row.Flags.find('c') != std::string::npos);
     EXPECT_EQ(item->isChecked(), row.Flags.find('t') != std::string::npos);
     EXPECT_EQ(item->actionGroup() != nullptr, row.Flags.find('r') != std::string::npos);
-    if (item->menu()) EXPECT_EQ(Names(item->menu()->actions()), expectedChildren[row.Name]);
+    if (item->menu()) {
+      EXPECT_EQ(Names(item->menu()->actions()), expectedChildren[row.Name]);
+    }
   }
 }
 
