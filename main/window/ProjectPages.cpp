@@ -122,7 +122,7 @@ void BuildLightGroup(QWidget& page, int light, int top) {
       ->SetCaption("Headlight");
 }
 
-void BuildLightsPage(Tf_Main& window, QWidget& page) {
+void BuildLightsPage(QWidget& page) {
   WithHint(Place<TVcXPCheckbox>(page, "cb_Csillog", {4, 6, 90, 18}), "Shininess")->SetCaption("Shininess");
   PlaceLabel(page, "Ambient Color:", {120, 8, 90, 16});
   Place<TVcOfficeColorButton>(page, "cb_KornyFeny", {212, 4, 44, 22});
@@ -153,7 +153,7 @@ void BuildProjectPages(Tf_Main& window, TVcPageControl& pages) {
   pages.setObjectName("pc_ProjectAdatai");
   AddPage(pages, "ts_Alakzatok", "Solids", 12, [&](QWidget& page) { BuildSolidsPage(window, page); });
   AddPage(pages, "ts_Konstansok", "Constants", 13, [&](QWidget& page) { BuildConstantsPage(window, page); });
-  AddPage(pages, "ts_Fenyek", "Lights", 14, [&](QWidget& page) { BuildLightsPage(window, page); });
+  AddPage(pages, "ts_Fenyek", "Lights", 14, [&](QWidget& page) { BuildLightsPage(page); });
   AddPage(pages, "ts_Egyenletek", "Data", 15, [](QWidget& page) { BuildDataPage(page); });
   AddPage(pages, "ts_Ismerteto", "Project Info", 16, [](QWidget& page) { BuildProjectInfoPage(page); });
   pages.SetActivePageIndex(0);
