@@ -23,6 +23,7 @@ enum class MsgDlgType { Warning = 0, Error = 1, Information = 2, Confirmation = 
 enum MsgDlgButton : unsigned {
   mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3,
   mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6,
+  mbAll = 1u << 7, mbNoToAll = 1u << 8, mbYesToAll = 1u << 9, mbHelp = 1u << 10,
 };
 using MsgDlgButtons = unsigned;
 

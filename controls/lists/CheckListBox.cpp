@@ -136,7 +136,10 @@ int TVcCheckListBox::ItemIndex() const {
 }
 
 void TVcCheckListBox::SetItemIndex(int index) {
-  setCurrentIndex(index >= 0 && index < Count() ? items_->index(index) : QModelIndex());
+  // Through the selection model: the view itself refuses a disabled item,
+  // yet a solid whose tick is frozen is still the current one.
+  const QModelIndex item = index >= 0 && index < Count() ? items_->index(index) : QModelIndex();
+  selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
 }
 
 bool TVcCheckListBox::Selected(int index) const {

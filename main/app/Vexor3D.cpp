@@ -1,5 +1,7 @@
 #include "main/app/ApplicationTitle.h"
+#include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
+#include "main/window/ProgramLook.h"
 #include "platform/Application.h"
 #include "platform/core/DateText.h"
 #include "platform/core/NumberText.h"
@@ -10,8 +12,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(kApplicationTitle);
   InitDecimalSeparatorFromLocale();
   InitDateFormatFromLocale();
+  ApplyProgramLook();
 
-  Tf_Main mainWindow;
-  mainWindow.show();
+  const std::unique_ptr<Tf_Main> mainWindow = BuildMainWindow();
+  mainWindow->show();
   return QApplication::exec();
 }

@@ -1,15 +1,110 @@
 #pragma once
 #include <QMainWindow>
 
-class GLView;
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 
-// The main window.
+#include "main/drawing/LightTools.h"
+#include "model/Host.h"
+#include "model/ProjectState.h"
+#include "platform/FileDialogs.h"
+#include "platform/NotifyEvent.h"
+
+class TAction;
+class TGLCamera;
+class TGLDirectOpenGL;
+class TGLFullScreenViewer;
+class TGLWorld;
+class TGLWorldViewer;
+class TVcControlBar;
+class TVcMainMenu;
+class TVcStatusPanels;
+class TVcTimer;
+class TflTipDialog;
+class MainWindowHost;
+
+// The main window `f_Main`: menus, tool bars, the editing panel with its
+// pages and tables, the 3D view, the status bar and the window's
+// non-visual parts. It owns the one project state and the real Host.
+// Every control carries its published name as objectName.
+//
+// Commands are tied to it from outside: SetHandler gives an action (menu
+// item or tool button) its handler, Command wraps any other control event;
+// both run the handler in RunCommand and then report the window's state.
 class Tf_Main : public QMainWindow {
  public:
-  explicit Tf_Main(QWidget* parent = nullptr);
+  Tf_Main();
+  ~Tf_Main() override;
 
-  GLView* GLViewer() const { return glViewer_; }
+  ProjectState& State() { return state_; }
+  Host& GetHost();
+
+  // The named action; nullptr when there is none.
+  TAction* Action(std::string_view name) const;
+  // Runs `handler` whenever the action is triggered.
+  void SetHandler(std::string_view action, std::function<void()> handler);
+  // Runs the action's handler as its menu item would (nothing without one).
+  void RunHandler(std::string_view action);
+  // A control event that runs `handler` as a command.
+  TNotifyEvent Command(std::function<void()> handler);
+  // Told after every command (the test state hook).
+  void SetCommandObserver(std::function<void()> observer) { commandObserver_ = std::move(observer); }
+
+  TVcMainMenu& mm_MainMenu() const { return *mainMenu_; }
+  TVcControlBar& cb_Eszkoztar() const { return *controlBar_; }
+  TVcStatusPanels& sb_Info() const { return *statusBar_; }
+  TGLWorld& GLWorld() const { return *world_; }
+  TGLDirectOpenGL& DOpenGL() const { return *directOpenGL_; }
+  TGLCamera& GLC_Koruljar() const { return *orbitCamera_; }
+  TGLCamera& GLC_Szabad() const { return *freeCamera_; }
+  TGLWorldViewer& GLViewer() const { return *viewer_; }
+  TGLFullScreenViewer& GLFullScr() const { return *fullScreen_; }
+  TVcTimer& AnimTimer() const { return *animTimer_; }
+  TflTipDialog& tod_Tippek() const { return *tips_; }
+
+  // The six file dialogs by name ("OpenProjectDialog", "SPD", ...): the
+  // settings each keeps between uses; nullptr for another name.
+  FileDialogState* FileDialog(std::string_view name);
+  // Runs the named dialog with its settings; true when the user chose a
+  // file, which is then the dialog's FileName.
+  bool ExecuteFileDialog(std::string_view name);
+
+  // Where the lights that follow the camera stand, for the scene drawing.
+  FenyMunkaPozok& LightWorkPositions() { return lightWork_; }
+
+  // The application title ("Vexor 3D - cube.vxr"), kept apart from the
+  // window caption.
+  const std::string& ApplicationTitle() const { return applicationTitle_; }
+  void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
 
  private:
-  GLView* glViewer_;
+  void BuildScene();
+  void BuildFileDialogs();
+  void BuildNonVisual();
+
+  ProjectState state_;
+  std::unique_ptr<MainWindowHost> host_;
+  TVcMainMenu* mainMenu_ = nullptr;
+  TVcControlBar* controlBar_ = nullptr;
+  TVcStatusPanels* statusBar_ = nullptr;
+  std::unique_ptr<TGLWorld> world_;
+  TGLDirectOpenGL* directOpenGL_ = nullptr;
+  TGLCamera* orbitCamera_ = nullptr;
+  TGLCamera* freeCamera_ = nullptr;
+  TGLWorldViewer* viewer_ = nullptr;
+  std::unique_ptr<TGLFullScreenViewer> fullScreen_;
+  TVcTimer* animTimer_ = nullptr;
+  TflTipDialog* tips_ = nullptr;
+  struct FileDialogEntry {
+    FileDialogKind Kind;
+    TOpenOptions Options;
+    FileDialogState State;
+  };
+  std::map<std::string, FileDialogEntry, std::less<>> fileDialogs_;
+  FenyMunkaPozok lightWork_;
+  std::string applicationTitle_;
+  std::function<void()> commandObserver_;
 };

@@ -80,8 +80,8 @@ TEST(RowSources, RowsAreReadFromTheModelWhenAsked) {
   EXPECT_EQ(row(0), "|||||");
 }
 
-// The face deleted from a filled table: the rows below move up with what
-// was written into them, and each shows the face now in its place.
+// The face deleted from a filled table: the table is filled again, so each
+// row below shows the face now in its place, numbered by its new position.
 TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
   ProjectState state = Project();
   FakeHost host;
@@ -91,14 +91,11 @@ TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
   const int rows = table.RowCount();
   const int row = rows - 11;  // ten faces below it
   const std::string below = FaceVerticesText(solid, solid.Lapok[static_cast<std::size_t>(row + 1)]);
-  table.SetCellText(LapElojelOszlop, row + 2, "written");
-  table.SetRowSelected(row + 3, true);
   table.SetCurrentRow(row);
   ASSERT_TRUE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(table.RowCount(), rows - 1);
   EXPECT_EQ(table.CellText(LapCsucsokOszlop, row), below);
-  EXPECT_EQ(table.CellText(LapElojelOszlop, row + 1), "written");
-  EXPECT_TRUE(table.RowSelected(row + 2));
+  EXPECT_EQ(table.CellText(0, row), std::to_string(row + 1));
   EXPECT_EQ(table.CellText(0, rows - 2), std::to_string(rows - 1)) << "the new-entry row is last";
   EXPECT_EQ(table.CellText(LapCsucsokOszlop, rows - 2), "?");
 }

@@ -1,0 +1,17 @@
+#include "main/window/BuildMainWindow.h"
+
+#include "main/window/MainWindow.h"
+#include "main/window/TestStateHook.h"
+
+std::unique_ptr<Tf_Main> BuildMainWindow() {
+  auto window = std::make_unique<Tf_Main>();
+  // The empty project's editors and commands, as every edit leaves them;
+  // the start-up's project reset goes through the same routines.
+  Host& host = window->GetHost();
+  host.SzerkesztoMezokTorlese();
+  host.SzerkesztesZarolas();
+  host.MenukEngedelyezese();
+  host.NavigaloGombokAllapota();
+  InstallTestStateHook(*window);
+  return window;
+}

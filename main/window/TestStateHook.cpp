@@ -1,0 +1,152 @@
+#include "main/window/TestStateHook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+
+#include <set>
+
+#include "controls/xp/XPCheckbox.h"
+#include "main/window/MainWindow.h"
+#include "scene/platform/GLWorldViewer.h"
+
+namespace {
+
+constexpr const char* kStateVariable = "VEXOR3D_TEST_STATE";
+
+QString WidgetText(const QWidget& widget) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return edit->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(&widget)) return combo->currentText();
+  if (auto* memo = qobject_cast<const QTextEdit*>(&widget)) return memo->toPlainText();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+  return widget.windowTitle();
+}
+
+bool WidgetChecked(const QWidget& widget) {
+  if (auto* box = dynamic_cast<const TVcXPCustomCheckControl*>(&widget)) return box->Checked();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->isChecked();
+  return false;
+}
+
+QJsonObject Entry(const QString& name, QRect screen, bool visible, bool enabled, bool checked, const QString& text) {
+  return {{"name", name},         {"x", screen.x()},      {"y", screen.y()},      {"w", screen.width()},
+          {"h", screen.height()}, {"visible", visible},   {"enabled", enabled},   {"checked", checked},
+          {"text", text}};
+}
+
+// Where an action shows: its item in an open menu or the menu bar, or its
+// tool button; an empty rectangle while it shows nowhere.
+QRect ActionRect(QAction& action) {
+  for (QObject* shown : action.associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(shown); menu && menu->isVisible()) {
+      const QRect item = menu->actionGeometry(&action);
+      return {menu->mapToGlobal(item.topLeft()), item.size()};
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(shown); bar && bar->isVisible()) {
+      const QRect item = bar->actionGeometry(&action);
+      return {bar->mapToGlobal(item.topLeft()), item.size()};
+    }
+    if (auto* toolBar = qobject_cast<QToolBar*>(shown); toolBar && toolBar->isVisible()) {
+      if (QWidget* button = toolBar->widgetForAction(&action); button && button->isVisible())
+        return {button->mapToGlobal(QPoint(0, 0)), button->size()};
+    }
+  }
+  return {};
+}
+
+void AddControls(QWidget& window, QJsonArray& controls) {
+  for (QObject* object : window.findChildren<QObject*>()) {
+    const QString name = object->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (auto* widget = qobject_cast<QWidget*>(object)) {
+      const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+      controls.append(Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
+                            WidgetText(*widget)));
+    } else if (auto* action = qobject_cast<QAction*>(object)) {
+      const QRect screen = ActionRect(*action);
+      controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
+                            action->isChecked(), action->text()));
+    }
+  }
+}
+
+void WriteState(Tf_Main& window, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  file.write(TestStateJson(window));
+  file.commit();
+}
+
+// Writes the state once the event that asked for it has been handled.
+class StateWriter : public QObject {
+ public:
+  StateWriter(Tf_Main& window, QString path) : QObject(&window), window_(window), path_(std::move(path)) {}
+
+  void Schedule() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      WriteState(window_, path_);
+    });
+  }
+
+ protected:
+  // A window activated, or a menu dropped down (a popup takes no
+  // activation, yet what it shows is what a test looks for).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
+        (type == QEvent::Show && qobject_cast<QMenu*>(watched)))
+      Schedule();
+    return false;
+  }
+
+ private:
+  Tf_Main& window_;
+  QString path_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+QByteArray TestStateJson(Tf_Main& window) {
+  QWidget* active = QApplication::activeModalWidget();
+  if (!active) active = QApplication::activeWindow();
+  if (!active) active = &window;
+  QJsonArray controls;
+  AddControls(*active, controls);
+  if (active != &window) AddControls(window, controls);
+  QJsonArray solids;
+  const ProjectState& state = window.State();
+  for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
+    solids.append(QString::fromStdString(state.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  const QJsonObject root{{"window", active->objectName()},
+                         {"caption", active->windowTitle()},
+                         {"controls", controls},
+                         {"solids", solids}};
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+void InstallTestStateHook(Tf_Main& window) {
+  const QString path = qEnvironmentVariable(kStateVariable);
+  if (path.isEmpty()) return;
+  auto* writer = new StateWriter(window, path);
+  qApp->installEventFilter(writer);
+  window.SetCommandObserver([writer] { writer->Schedule(); });
+  // The view's own render events belong to the scene drawing; the first
+  // frame is seen when Qt shows it.
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->Schedule(); },
+                   Qt::SingleShotConnection);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QByteArray>
+
+class Tf_Main;
+
+// A view of the program for tests that drive it from outside. Inert unless
+// the environment variable VEXOR3D_TEST_STATE names a file: then after
+// every handled command, every window activation (and menu dropped down)
+// and the first frame of the view, that file is rewritten (beside itself, then renamed) as
+//   {"window": <active window's objectName>, "caption": ...,
+//    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
+//                  "checked", "text"}, ...], "solids": [<names>]}
+// with every named widget, action and grid of the active window and the
+// main window, in screen pixels.
+void InstallTestStateHook(Tf_Main& window);
+
+// The state as that file holds it.
+QByteArray TestStateJson(Tf_Main& window);

@@ -1,0 +1,65 @@
+// The state file for tests that drive the program from outside: written
+// only when asked for, after commands, with every named control.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "main/window/TestStateHook.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/Action.h"
+#include "tests/main/MainWindowFixture.h"
+
+namespace {
+
+QWidget* Named(const std::unique_ptr<Tf_Main>& window, const char* name) { return window->findChild<QWidget*>(name); }
+
+QJsonObject ControlNamed(const QJsonObject& state, const QString& name) {
+  for (const QJsonValue& control : state["controls"].toArray())
+    if (control["name"].toString() == name) return control.toObject();
+  return {};
+}
+
+TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("state.json");
+  qputenv("VEXOR3D_TEST_STATE", path.toUtf8());
+  auto window = BuildMainWindow();
+  qunsetenv("VEXOR3D_TEST_STATE");
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTRY_VERIFY(QFile::exists(path));
+
+  window->SetHandler("mi_UjAlakzat", [&] {
+    UjAlakzatFelvetel(window->State(), window->GetHost(), "Cube");
+  });
+  QFile::remove(path);
+  window->Action("mi_UjAlakzat")->trigger();
+  QTRY_VERIFY(QFile::exists(path));
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+  EXPECT_EQ(state["window"].toString(), "f_Main");
+  EXPECT_EQ(state["caption"].toString(), window->windowTitle());
+  EXPECT_EQ(state["solids"].toArray(), QJsonArray({"Cube"}));
+
+  const QJsonObject save = ControlNamed(state, "mi_ProjectMentes");
+  EXPECT_EQ(save["text"].toString(), "Save Project");
+  EXPECT_TRUE(save["enabled"].toBool());
+  EXPECT_FALSE(save["visible"].toBool()) << "its menu is closed";
+  const QJsonObject axes = ControlNamed(state, "tb_Koord");
+  EXPECT_TRUE(axes["checked"].toBool());
+  EXPECT_TRUE(axes["visible"].toBool());
+  const QJsonObject grid = ControlNamed(state, "sg_Csucsok");
+  const QPoint at = Named(window, "sg_Csucsok")->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(grid["x"].toInt(), at.x());
+  EXPECT_EQ(grid["y"].toInt(), at.y());
+  EXPECT_GT(grid["w"].toInt(), 0);
+  EXPECT_FALSE(ControlNamed(state, "fe_UjCsucsX").isEmpty());
+  EXPECT_FALSE(ControlNamed(state, "GLViewer").isEmpty());
+}
+
+}  // namespace
