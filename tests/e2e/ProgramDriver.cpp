@@ -1,0 +1,119 @@
+#include "tests/e2e/ProgramDriver.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 60000;
+
+// The settings of a first run, with the tips switched off, so the program
+// starts straight into its main window.
+void WriteSettingsWithoutTips(const QString& path) {
+  QFile golden(VEXOR3D_FIRST_RUN_SETTINGS);
+  if (!golden.open(QIODevice::ReadOnly)) return;
+  QByteArray text = golden.readAll();
+  text.replace("\"ShowTippsAtStartup\"=dword:00000001", "\"ShowTippsAtStartup\"=dword:00000000");
+  QFile out(path);
+  if (out.open(QIODevice::WriteOnly)) out.write(text);
+}
+
+}  // namespace
+
+ProgramDriver::ProgramDriver() : statePath_(dir_.filePath("state.json")) {
+  WriteSettingsWithoutTips(SettingsPath());
+}
+
+ProgramDriver::~ProgramDriver() {
+  if (Running()) {
+    program_.kill();
+    program_.waitForFinished();
+  }
+}
+
+bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, QString>& environment) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VEXOR3D_TEST_STATE", statePath_);
+  env.insert("VEXOR3D_SETTINGS", SettingsPath());
+  env.insert("HOME", dir_.path());
+  env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+  for (const auto& [name, value] : environment) env.insert(name, value);
+  program_.setProcessEnvironment(env);
+  program_.setWorkingDirectory(dir_.path());
+  program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  program_.start(VEXOR3D_EXECUTABLE, arguments);
+  if (!program_.waitForStarted()) return false;
+  return WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }, kStartTimeoutMs);
+}
+
+int ProgramDriver::WaitForExit(int timeoutMs) {
+  if (Running() && !program_.waitForFinished(timeoutMs)) return -1;
+  return program_.exitCode();
+}
+
+bool ProgramDriver::WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs) {
+  return QTest::qWaitFor(
+      [&] {
+        QFile file(statePath_);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QJsonObject read = QJsonDocument::fromJson(file.readAll()).object();
+        if (read.isEmpty()) return false;
+        state_ = read;
+        return done(state_);
+      },
+      timeoutMs);
+}
+
+bool ProgramDriver::WaitForWindow(const QString& objectName, int timeoutMs) {
+  return WaitForState([&](const QJsonObject& state) { return state["window"] == objectName; }, timeoutMs);
+}
+
+QJsonObject ProgramDriver::Control(const QString& name) const {
+  for (const QJsonValue& control : state_["controls"].toArray())
+    if (control["name"].toString() == name) return control.toObject();
+  return {};
+}
+
+QRect ProgramDriver::RectOf(const QJsonObject& control) {
+  return {control["x"].toInt(), control["y"].toInt(), control["w"].toInt(), control["h"].toInt()};
+}
+
+QStringList ProgramDriver::Solids() const {
+  QStringList names;
+  for (const QJsonValue& name : state_["solids"].toArray()) names << name.toString();
+  return names;
+}
+
+bool ProgramDriver::Focus() {
+  return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
+                  "Vexor 3D", "windowfocus", "--sync"}) == 0;
+}
+
+bool ProgramDriver::Keys(const QStringList& keys) {
+  QStringList arguments{"key", "--clearmodifiers", "--delay", "30"};
+  arguments << keys;
+  return Xdotool(arguments) == 0;
+}
+
+bool ProgramDriver::Type(const QString& text) {
+  return Xdotool({"type", "--clearmodifiers", "--delay", "20", text}) == 0;
+}
+
+bool ProgramDriver::Click(const QString& control, int button, int count) {
+  const QRect rect = RectOf(Control(control));
+  if (rect.isEmpty()) return false;
+  return ClickAt(rect.center(), button, count);
+}
+
+bool ProgramDriver::ClickAt(QPoint screenPoint, int button, int count) {
+  return Xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y()),
+                  "click", "--repeat", QString::number(count), QString::number(button)}) == 0;
+}
+
+QImage ProgramDriver::Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+int ProgramDriver::Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments); }

@@ -1,0 +1,66 @@
+#pragma once
+#include <QImage>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+// The real `vexor3d` as a user meets it, for the end-to-end tests: started
+// under the test's virtual X server with a private settings file (tips off)
+// and home folder, driven by xdotool keys and clicks placed from the
+// program's test state file (VEXOR3D_TEST_STATE), read back from that file
+// and from the screen.
+class ProgramDriver {
+ public:
+  ProgramDriver();
+  ~ProgramDriver();
+  ProgramDriver(const ProgramDriver&) = delete;
+  ProgramDriver& operator=(const ProgramDriver&) = delete;
+
+  // Starts the program with the arguments and extra environment; true once
+  // its main window shows.
+  bool Start(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
+  // Waits for the program to end by itself; its exit code, -1 when it did not.
+  int WaitForExit(int timeoutMs = 20000);
+  bool Running() const { return program_.state() != QProcess::NotRunning; }
+
+  // A file in the test's private folder (settings, files to open and save).
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QString SettingsPath() const { return Path("registry.ini"); }
+
+  // Waits until the state file satisfies `done`; the last state read stays
+  // in State().
+  bool WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 20000);
+  // Waits until the named window is the active one.
+  bool WaitForWindow(const QString& objectName, int timeoutMs = 20000);
+  const QJsonObject& State() const { return state_; }
+  // A control of the last state read; empty when it is not listed.
+  QJsonObject Control(const QString& name) const;
+  static QRect RectOf(const QJsonObject& control);
+  // The solids' names of the last state read.
+  QStringList Solids() const;
+
+  // Focuses the program's main window.
+  bool Focus();
+  // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
+  bool Keys(const QStringList& keys);
+  bool Type(const QString& text);
+  // Clicks the middle of a control of the last state read (button 1 left,
+  // 3 right); double clicks when `count` is 2.
+  bool Click(const QString& control, int button = 1, int count = 1);
+  bool ClickAt(QPoint screenPoint, int button = 1, int count = 1);
+
+  // The whole screen as it shows now.
+  static QImage Screen();
+  static int Xdotool(const QStringList& arguments);
+
+ private:
+  QTemporaryDir dir_;
+  QString statePath_;
+  QProcess program_;
+  QJsonObject state_;
+};
