@@ -1,7 +1,11 @@
 #include "main/window/BuildMainWindow.h"
 
+#include <utility>
+
+#include "main/commands/AnimationCommands.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
+#include "platform/core/RegistryStore.h"
 
 std::unique_ptr<Tf_Main> BuildMainWindow() {
   auto window = std::make_unique<Tf_Main>();
@@ -12,6 +16,12 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
+  Tf_Main* commands = window.get();
+  ConnectAnimationCommands({window->State(), host, *window,
+                            [commands](std::string_view action, std::function<void()> handler) {
+                              commands->SetHandler(action, std::move(handler));
+                            }},
+                           window->AnimTimer(), RegistryStore::DefaultFileName());
   InstallTestStateHook(*window);
   return window;
 }
