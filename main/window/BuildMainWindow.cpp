@@ -1,9 +1,10 @@
 #include "main/window/BuildMainWindow.h"
 
+#include "main/help/Tips.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
-std::unique_ptr<Tf_Main> BuildMainWindow() {
+std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   auto window = std::make_unique<Tf_Main>();
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
@@ -12,6 +13,8 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
+  SetUpTips(window->tod_Tippek(), window->State());
   InstallTestStateHook(*window);
+  window->CreateOptionsDialog(options.SettingsFile);
   return window;
 }

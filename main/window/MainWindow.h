@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "main/drawing/LightTools.h"
+#include "main/settings/core/MainWindowSettings.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 #include "platform/FileDialogs.h"
@@ -24,6 +25,7 @@ class TVcMainMenu;
 class TVcStatusPanels;
 class TVcTimer;
 class TflTipDialog;
+class Tf_Beallitas;
 class MainWindowHost;
 
 // The main window `f_Main`: menus, tool bars, the editing panel with its
@@ -34,7 +36,11 @@ class MainWindowHost;
 // Commands are tied to it from outside: SetHandler gives an action (menu
 // item or tool button) its handler, Command wraps any other control event;
 // both run the handler in RunCommand and then report the window's state.
-class Tf_Main : public QMainWindow {
+//
+// It is also the main-window side of the settings (MainWindowSettings):
+// the loader, the writer and their application reach its tool bars, table
+// columns, cameras and start-up tips through it.
+class Tf_Main : public QMainWindow, public MainWindowSettings {
  public:
   Tf_Main();
   ~Tf_Main() override;
@@ -80,6 +86,27 @@ class Tf_Main : public QMainWindow {
   const std::string& ApplicationTitle() const { return applicationTitle_; }
   void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
 
+  // The Options dialog (f_Beallitas), made by the start-up after the
+  // window, its loader run; the Host reaches its controls by the prefix
+  // "f_Beallitas.". nullptr before it is made.
+  Tf_Beallitas* f_Beallitas() const { return options_; }
+  // Makes the Options dialog, which keeps the settings in `settingsFile`,
+  // and runs its loader.
+  void CreateOptionsDialog(const std::string& settingsFile);
+
+  // MainWindowSettings.
+  ToolBarPlace ToolBar(std::string_view toolBar) const override;
+  void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
+  int ColumnWidth(std::string_view grid, int column) const override;
+  void SetColumnWidth(std::string_view grid, int column, int width) override;
+  int FontFamilyCount() const override;
+  void ShowMainWindow() override;
+  void RunStartupTips(bool showAtStartup) override;
+  void SetFocalLength(std::string_view camera, double focalLength) override;
+  void SetDepthOfView(std::string_view camera, double depthOfView) override;
+  void SetUpComponent(std::string_view camera, int component, double value) override;
+  void SetApplicationShowHint(bool show) override;
+
  private:
   void BuildScene();
   void BuildFileDialogs();
@@ -98,6 +125,7 @@ class Tf_Main : public QMainWindow {
   std::unique_ptr<TGLFullScreenViewer> fullScreen_;
   TVcTimer* animTimer_ = nullptr;
   TflTipDialog* tips_ = nullptr;
+  Tf_Beallitas* options_ = nullptr;
   struct FileDialogEntry {
     FileDialogKind Kind;
     TOpenOptions Options;

@@ -19,7 +19,9 @@ class FirstStart : public ::testing::Test {
   ProgramDriver program_;
 };
 
-TEST_F(FirstStart, ABlackViewAndAltFShowsSaveProjectDisabled) {
+TEST_F(FirstStart, ABlackViewWithSolid1AndAltFShowsSaveProjectEnabled) {
+  // The start-up's new project has its first solid, as the settings say.
+  EXPECT_EQ(program_.Solids(), QStringList{"Solid #1."});
   const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
   const QRect status = ProgramDriver::RectOf(program_.Control("sb_Info"));
   ASSERT_FALSE(view.isEmpty());
@@ -39,7 +41,7 @@ TEST_F(FirstStart, ABlackViewAndAltFShowsSaveProjectDisabled) {
   })) << "the File menu drops down";
   const QJsonObject save = program_.Control("mi_ProjectMentes");
   EXPECT_EQ(save["text"].toString(), "Save Project");
-  EXPECT_FALSE(save["enabled"].toBool());
+  EXPECT_TRUE(save["enabled"].toBool());
   EXPECT_TRUE(program_.Control("mi_UjProject")["enabled"].toBool());
 
   // The menu is drawn over the black view.
