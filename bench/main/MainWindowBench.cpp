@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
   QTemporaryDir settingsDir;
   const QString settings = settingsDir.filePath("registry.ini");
   WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
-  const std::unique_ptr<Tf_Main> window = BuildMainWindow({.SettingsFile = settings.toStdString()});
+  StartupOptions options;
+  options.SettingsFile = settings.toStdString();
+  const std::unique_ptr<Tf_Main> window = BuildMainWindow(options);
   theWindow = window.get();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

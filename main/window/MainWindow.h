@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/drawing/LightTools.h"
 #include "main/settings/core/MainWindowSettings.h"
@@ -26,6 +28,8 @@ class TVcStatusPanels;
 class TVcTimer;
 class TflTipDialog;
 class Tf_Beallitas;
+class Tf_GetColor;
+class HelpService;
 class MainWindowHost;
 
 // The main window `f_Main`: menus, tool bars, the editing panel with its
@@ -94,6 +98,19 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   // and runs its loader.
   void CreateOptionsDialog(const std::string& settingsFile);
 
+  // The start-up's part (main/startup/): the creation steps with the help
+  // set in `helpFolder`; the command line the first showing opens; the
+  // colour picker (f_GetColor), made once and reused.
+  void FormCreate(const std::string& helpFolder);
+  void SetCommandLine(std::vector<std::string> arguments) { commandLine_ = std::move(arguments); }
+  void CreateColorPicker();
+  Tf_GetColor* f_GetColor() const { return colorPicker_; }
+  // The program's colour choice, through the picker: the colour chosen, or
+  // nullopt when it was cancelled (the caller keeps its colour then).
+  std::optional<TColor> SzinValasztas(TColor start);
+  // The program's help, also F1's.
+  HelpService& Help() const { return *help_; }
+
   // MainWindowSettings.
   ToolBarPlace ToolBar(std::string_view toolBar) const override;
   void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
@@ -106,6 +123,14 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   void SetDepthOfView(std::string_view camera, double depthOfView) override;
   void SetUpComponent(std::string_view camera, int component, double value) override;
   void SetApplicationShowHint(bool show) override;
+
+ protected:
+  // The first showing runs FormShow; closing asks FormClose; dropped
+  // files are opened as WMDropFiles says.
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildScene();
@@ -126,6 +151,10 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   TVcTimer* animTimer_ = nullptr;
   TflTipDialog* tips_ = nullptr;
   Tf_Beallitas* options_ = nullptr;
+  Tf_GetColor* colorPicker_ = nullptr;
+  std::unique_ptr<HelpService> help_;
+  std::vector<std::string> commandLine_;
+  bool shownOnce_ = false;
   struct FileDialogEntry {
     FileDialogKind Kind;
     TOpenOptions Options;

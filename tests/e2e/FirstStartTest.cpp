@@ -27,10 +27,19 @@ TEST_F(FirstStart, ABlackViewWithSolid1AndAltFShowsSaveProjectEnabled) {
   ASSERT_FALSE(view.isEmpty());
   ASSERT_FALSE(status.isEmpty());
 
-  QImage screen = ProgramDriver::Screen();
+  // The splash goes once the message loop runs; the axes cross in the
+  // middle of the view, so its corner shows the background.
+  const QPoint background(view.left() + 8, view.top() + 8);
+  const QPoint statusPoint(status.left() + 4, status.center().y());
+  QImage screen;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    screen = ProgramDriver::Screen();
+    return screen.pixelColor(background) == QColor(Qt::black) &&
+           screen.pixelColor(statusPoint) == ToQColor(clBtnFace);
+  }));
   screen.save("vexor3d-start.png");
-  EXPECT_EQ(screen.pixelColor(view.center()), QColor(Qt::black));
-  EXPECT_EQ(screen.pixelColor(status.left() + 4, status.center().y()), ToQColor(clBtnFace));
+  EXPECT_EQ(screen.pixelColor(background), QColor(Qt::black));
+  EXPECT_EQ(screen.pixelColor(statusPoint), ToQColor(clBtnFace));
 
   ASSERT_TRUE(program_.Focus());
   ASSERT_TRUE(program_.Keys({"alt+f"}));

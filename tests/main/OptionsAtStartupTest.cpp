@@ -44,6 +44,12 @@ class OptionsAtStartup : public ::testing::Test {
     out.write(text);
   }
 
+  StartupOptions Startup() const {
+    StartupOptions options;
+    options.SettingsFile = settings.toStdString();
+    return options;
+  }
+
   QTemporaryDir dir;
   QString settings = dir.filePath("registry.ini");
   std::vector<std::string> messages;
@@ -56,7 +62,7 @@ TEST_F(OptionsAtStartup, TheLoadedSettingsReachTheDialogTheHostAndTheWindow) {
                  {"\"ShowHint\"=dword:00000001", "\"ShowHint\"=dword:00000000"},
                  {"\"NavigatorLeft\"=dword:00000268", "\"NavigatorLeft\"=dword:00000300"},
                  {"\"Csucsok[1]\"=dword:00000039", "\"Csucsok[1]\"=dword:00000050"}});
-  const auto window = BuildMainWindow({.SettingsFile = settings.toStdString()});
+  const auto window = BuildMainWindow(Startup());
   EXPECT_TRUE(messages.empty());
 
   Tf_Beallitas* options = window->f_Beallitas();
@@ -91,13 +97,13 @@ TEST_F(OptionsAtStartup, TheLoadedSettingsReachTheDialogTheHostAndTheWindow) {
 TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
   WriteSettings();
   {
-    const auto window = BuildMainWindow({.SettingsFile = settings.toStdString()});
+    const auto window = BuildMainWindow(Startup());
     window->SetToolBar("tb_Animacio", {false, 40, 30});
     window->SetToolBar("tb_Navigator", {true, 200, 30});
     window->SetColumnWidth("sg_Konstansok", 2, 77);
     window->f_Beallitas()->BeallitasokMentese();
   }
-  const auto window = BuildMainWindow({.SettingsFile = settings.toStdString()});
+  const auto window = BuildMainWindow(Startup());
   const MainWindowSettings::ToolBarPlace animation = window->ToolBar("tb_Animacio");
   EXPECT_FALSE(animation.Visible);
   EXPECT_EQ(animation.Left, 40);
@@ -113,7 +119,7 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
 
 TEST_F(OptionsAtStartup, AFailedLoadShowsOneErrorAndTheWindowStillStarts) {
   WriteSettings({{"\"KameraX\"=hex:00,00,00,00,00,00,14,40", "\"KameraX\"=dword:00000005"}});
-  const auto window = BuildMainWindow({.SettingsFile = settings.toStdString()});
+  const auto window = BuildMainWindow(Startup());
   EXPECT_EQ(messages, std::vector<std::string>{"Error when Loading Display Options!"});
   EXPECT_NE(window->f_Beallitas(), nullptr);
   EXPECT_EQ(window->State().AlakzatSzam, 0);
