@@ -5,6 +5,7 @@
 #include "main/app/ApplicationTitle.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
+#include "main/startup/HelpMenu.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -26,5 +27,6 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   if (options.Splash) ShowSplash();
   window->CreateOptionsDialog(options.SettingsFile);
   window->CreateColorPicker();
+  ConnectHelpMenu(*window);
   return window;
 }

@@ -10,7 +10,7 @@
 #include "main/window/MessageDialog.h"
 
 // The main window as the program starts it (with the tests' settings:
-// no tips, no first solid), shown and active.
+// no tips, no first solid; the project's help set), shown and active.
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +30,11 @@ class MainWindowTest : public ::testing::Test {
     SetMessageDialogService(nullptr);
   }
 
-  virtual std::unique_ptr<Tf_Main> Build() { return BuildMainWindow(); }
+  virtual std::unique_ptr<Tf_Main> Build() {
+    StartupOptions options;
+    options.HelpFolder = VEXOR_HELP_DIR;
+    return BuildMainWindow(options);
+  }
 
   template <class T = QObject>
   T* Named(const char* name) const {
