@@ -1,14 +1,21 @@
 #include "main/window/BuildMainWindow.h"
 
+#include <QApplication>
+
 #include <utility>
 
+#include "main/app/ApplicationTitle.h"
 #include "main/commands/AnimationCommands.h"
+#include "main/help/AboutBox.h"
+#include "main/help/Tips.h"
+#include "main/startup/HelpMenu.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
-#include "platform/core/RegistryStore.h"
 
-std::unique_ptr<Tf_Main> BuildMainWindow() {
+std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
+  QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
+  window->SetApplicationTitle(kApplicationTitle);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
@@ -16,12 +23,19 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
+  SetUpTips(window->tod_Tippek(), window->State());
+  window->FormCreate(options.HelpFolder);
+  window->SetCommandLine(options.Arguments);
   Tf_Main* commands = window.get();
   ConnectAnimationCommands({window->State(), host, *window,
                             [commands](std::string_view action, std::function<void()> handler) {
                               commands->SetHandler(action, std::move(handler));
                             }},
-                           window->AnimTimer(), RegistryStore::DefaultFileName());
+                           window->AnimTimer(), options.SettingsFile);
   InstallTestStateHook(*window);
+  if (options.Splash) ShowSplash();
+  window->CreateOptionsDialog(options.SettingsFile);
+  window->CreateColorPicker();
+  ConnectHelpMenu(*window);
   return window;
 }

@@ -23,6 +23,7 @@
 #include "platform/Action.h"
 #include "scene/platform/GLWorldViewer.h"
 #include "tests/main/MainWindowFixture.h"
+#include "tests/main/TestSettings.h"
 
 namespace {
 
@@ -46,12 +47,18 @@ QImage Picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 // to 180 by 15, a tick every 30 ms.
 class AnimationInWindow : public MainWindowTest {
  protected:
-  void SetUp() override {
-    // The Edit Animations command reads and saves this file, never the
-    // user's own.
-    ASSERT_TRUE(settingsDir_.isValid());
+  // The window started on a settings file of the test's own, which the
+  // Options dialog and Edit Animations share.
+  std::unique_ptr<Tf_Main> Build() override {
     settingsFile_ = settingsDir_.filePath("registry.ini");
-    qputenv("VEXOR3D_SETTINGS", settingsFile_.toUtf8());
+    WriteTestSettings(settingsFile_, {.TipsAtStartup = false, .SolidInNewProject = false});
+    StartupOptions options;
+    options.HelpFolder = VEXOR_HELP_DIR;
+    options.SettingsFile = settingsFile_.toStdString();
+    return BuildMainWindow(options);
+  }
+
+  void SetUp() override {
     MainWindowTest::SetUp();
     ProjectState& state = window->State();
     Host& host = window->GetHost();
@@ -226,9 +233,9 @@ class EditAnimationsInWindow : public AnimationInWindow {
     return opened;
   }
 
-  void WriteSettings(const QByteArray& text) {
+  void AppendSettings(const QByteArray& text) {
     QFile file(settingsFile_);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(text);
   }
   QByteArray SettingsText() const {
@@ -255,11 +262,10 @@ TEST_F(EditAnimationsInWindow, StopsTheRunAndTheIntervalChosenIsUsedFromTheNextP
 }
 
 TEST_F(EditAnimationsInWindow, ReadsTheSettingsFileAsItIsNowAndWritesItBackWhole) {
-  // Written after the window was built, as the Options dialog's OK does.
-  WriteSettings(
-      "[HKEY_CURRENT_USER\\SOFTWARE\\Vexor3D\\v2.1\\Options\\Inditas]\n"
-      "\"ShowHint\"=dword:00000001\n"
-      "[HKEY_CURRENT_USER\\SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok]\n"
+  // Written after the window was started, as another dialog saving the
+  // settings would.
+  AppendSettings(
+      "\n[HKEY_CURRENT_USER\\SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok]\n"
       "\"Animaciok[1]\"=dword:00000077\n");
   int transformationWidth = 0;
   EXPECT_TRUE(EditAnimations([&](Tf_Animacio& d) {
@@ -268,8 +274,8 @@ TEST_F(EditAnimationsInWindow, ReadsTheSettingsFileAsItIsNowAndWritesItBackWhole
   }));
   EXPECT_EQ(transformationWidth, 0x77);
   const QByteArray saved = SettingsText();
-  EXPECT_TRUE(saved.contains("\"ShowHint\"=dword:00000001")) << saved.constData();
-  EXPECT_TRUE(saved.contains("\"Animaciok[7]\"=dword:")) << saved.constData();
+  EXPECT_TRUE(saved.contains("\"ShowTippsAtStartup\"=dword:00000000")) << "the other settings kept";
+  EXPECT_TRUE(saved.contains("\"Animaciok[7]\"=dword:")) << "every width saved";
 }
 
 TEST_F(EditAnimationsInWindow, AProjectWithoutVerticesGetsTheMessageAndNoDialog) {
