@@ -209,21 +209,6 @@ class Animation : public ::testing::Test {
 };
 
 TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
-  const QImage resting = SteadyView();
-  resting.save("vexor3d-animation-resting.png");
-  const auto restingCorners = FindCorners(resting, resting.rect());
-  std::vector<Vec3> world;
-  std::vector<QPointF> screen;
-  for (std::size_t i = 0; i < kCorners.size(); ++i)
-    if (restingCorners[i]) {
-      world.push_back(kCorners[i]);
-      screen.push_back(*restingCorners[i]);
-    }
-  const std::optional<Projection> camera = FitProjection(world, screen);
-  ASSERT_TRUE(camera) << world.size() << " corners show at rest";
-  for (std::size_t k = 0; k < world.size(); ++k)
-    ASSERT_LT(Distance(Project(*camera, world[k]), screen[k]), 1.5) << "the camera measured fits corner " << k;
-
   // Animation > Edit Animations; Enter on the grid's last row adds a step.
   ASSERT_TRUE(program_.Focus());
   ASSERT_TRUE(program_.Keys({"alt+a"}));
@@ -249,6 +234,23 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   QFile settings(program_.SettingsPath());
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
   EXPECT_TRUE(settings.readAll().contains("Options\\Racsok\\Animaciok]")) << "the dialog's widths are saved";
+
+  // The picture at rest, and the camera measured on it.
+  const QImage resting = SteadyView();
+  resting.save("vexor3d-animation-resting.png");
+  const auto restingCorners = FindCorners(resting, resting.rect());
+  std::vector<Vec3> world;
+  std::vector<QPointF> screen;
+  for (std::size_t i = 0; i < kCorners.size(); ++i)
+    if (restingCorners[i]) {
+      world.push_back(kCorners[i]);
+      screen.push_back(*restingCorners[i]);
+    }
+  ASSERT_EQ(world.size(), kCorners.size()) << "every corner shows at rest";
+  const std::optional<Projection> camera = FitProjection(world, screen);
+  ASSERT_TRUE(camera);
+  for (std::size_t k = 0; k < world.size(); ++k)
+    ASSERT_LT(Distance(Project(*camera, world[k]), screen[k]), 1.5) << "the camera measured fits corner " << k;
 
   // Ctrl+A plays: the picture changes.
   ASSERT_TRUE(program_.Focus());
