@@ -3,11 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <memory>
 
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
+#include "main/settings/OptionsDialog.h"
+#include "tests/support/settings/FakeMainWindowSettings.h"
+
+// The Options dialog for a window made without start-up (which makes it
+// with the window): the scene drawing reads it every frame.
+inline std::unique_ptr<Tf_Beallitas> OptionsForBareWindow(Tf_Main& window, MainWindowSettings& settings) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "f_Beallitas") return nullptr;
+  return std::make_unique<Tf_Beallitas>(window.State(), window.GetHost(), settings, "");
+}
 
 // The main window as the program builds it, shown and active.
 class MainWindowTest : public ::testing::Test {
@@ -19,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
       return mrOk;
     });
     window = BuildMainWindow();
+    options = OptionsForBareWindow(*window, optionsWindow);
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -26,6 +39,7 @@ class MainWindowTest : public ::testing::Test {
 
   void TearDown() override {
     window.reset();
+    options.reset();
     SetMessageDialogService(nullptr);
   }
 
@@ -35,4 +49,6 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<Tf_Main> window;
+  FakeMainWindowSettings optionsWindow;
+  std::unique_ptr<Tf_Beallitas> options;
 };

@@ -52,12 +52,12 @@ TEST_F(MainWindowTest, FindsControlsOnTheWindowTheModalDialogAndNamedForms) {
   // the main window's; the form being the window's own dialog changes
   // nothing.
   QWidget settings(window.get(), Qt::Window);
-  settings.setObjectName("f_Beallitas");
+  settings.setObjectName("f_Dualis");
   auto* defaultColor = new TVcOfficeColorButton(&settings);
   defaultColor->setObjectName("cb_CsucsSzin");
   defaultColor->SetSelectedColor(0x00123456);
   host.SetColor("cb_CsucsSzin", 0x00ABCDEF);
-  EXPECT_EQ(host.Color("f_Beallitas.cb_CsucsSzin"), 0x00123456u);
+  EXPECT_EQ(host.Color("f_Dualis.cb_CsucsSzin"), 0x00123456u);
   EXPECT_EQ(host.Color("cb_CsucsSzin"), 0x00ABCDEFu);
   EXPECT_EQ(host.Color("f_Main.cb_CsucsSzin"), 0x00ABCDEFu);
 
