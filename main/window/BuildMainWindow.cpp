@@ -1,5 +1,6 @@
 #include "main/window/BuildMainWindow.h"
 
+#include "main/commands/window/ViewCommandsWiring.h"
 #include "main/drawing/window/DrawingWiring.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
@@ -7,6 +8,7 @@
 std::unique_ptr<Tf_Main> BuildMainWindow() {
   auto window = std::make_unique<Tf_Main>();
   ConnectDrawing(*window);
+  ConnectViewCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();

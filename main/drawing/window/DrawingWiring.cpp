@@ -162,6 +162,7 @@ void DrawingWiring::ConnectStepMenu() {
   };
   for (const LepeskozElem& elem : kLepeskozElemek)
     window_.SetHandler(elem.Nev, [this, &elem] {
+      for (const LepeskozElem& other : kLepeskozElemek) window_.Action(other.Nev)->setChecked(&other == &elem);
       if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener())) editor->SetIncrement(elem.Lepes);
     });
 }
