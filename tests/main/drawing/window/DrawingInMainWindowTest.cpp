@@ -2,6 +2,8 @@
 // the viewers' mouse, full screen, camera modes and projections through the
 // menus and the Host, the Lights page and the step-size popup.
 #include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
@@ -14,8 +16,10 @@
 #include "controls/flat/SpinEdit.h"
 #include "controls/menus/PaintedMenus.h"
 #include "controls/xp/XPCheckbox.h"
+#include "files/picture/PictureExport.h"
 #include "main/drawing/window/DrawingWiring.h"
 #include "platform/Action.h"
+#include "platform/FileDialogs.h"
 #include "platform/ScreenCursor.h"
 #include "platform/core/NumberText.h"
 #include "scene/GLCamera.h"
@@ -211,6 +215,27 @@ TEST_F(DrawingInMainWindow, TheCapturedFrameIsTheViewersFramebufferCutToAWidthOf
   ASSERT_EQ(frame.Width, shown.width() / 4 * 4);
   ASSERT_EQ(frame.Height, shown.height());
   EXPECT_EQ(frame.Pixels[static_cast<std::size_t>(origin.y() * frame.Width + origin.x())] & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(DrawingInMainWindow, APictureExportedAsBitmapHoldsTheViewersFramebuffer) {
+  RedVertexAtOrigin();
+  const QImage shown = Frame();
+  QTemporaryDir dir;
+  SetFileDialogService([&](FileDialogKind, TFileDialogSettings& settings) {
+    settings.FileName = dir.filePath("view");
+    settings.FilterIndex = 2;  // Windows Bitmap
+    return true;
+  });
+  KepExport(window->State(), window->GetHost());
+  SetFileDialogService(nullptr);
+  const QImage bitmap(dir.filePath("view.bmp"));
+  ASSERT_FALSE(bitmap.isNull());
+  ASSERT_EQ(bitmap.width(), shown.width() / 4 * 4);
+  ASSERT_EQ(bitmap.height(), shown.height());
+  for (int y = 0; y < bitmap.height(); ++y)
+    for (int x = 0; x < bitmap.width(); ++x)
+      ASSERT_EQ(bitmap.pixel(x, y) & 0xFFFFFF, shown.pixel(x, y) & 0xFFFFFF) << x << ", " << y;
+  EXPECT_EQ(bitmap.pixel(origin) & 0xFFFFFF, 0xFF0000u);
 }
 
 }  // namespace
