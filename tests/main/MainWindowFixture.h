@@ -3,25 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <memory>
 
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
-#include "main/settings/OptionsDialog.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
-// The Options dialog for a window made without start-up (which makes it
-// with the window): the scene drawing reads it every frame.
-inline std::unique_ptr<Tf_Beallitas> OptionsForBareWindow(Tf_Main& window, MainWindowSettings& settings) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->objectName() == "f_Beallitas") return nullptr;
-  return std::make_unique<Tf_Beallitas>(window.State(), window.GetHost(), settings, "");
-}
-
-// The main window as the program builds it, shown and active.
+// The main window as the program starts it (with the tests' settings:
+// no tips, no first solid; the project's help set), shown and active.
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,8 +19,7 @@ class MainWindowTest : public ::testing::Test {
       ADD_FAILURE() << "Unexpected message: " << request.Text;
       return mrOk;
     });
-    window = BuildMainWindow();
-    options = OptionsForBareWindow(*window, optionsWindow);
+    window = Build();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -39,8 +27,13 @@ class MainWindowTest : public ::testing::Test {
 
   void TearDown() override {
     window.reset();
-    options.reset();
     SetMessageDialogService(nullptr);
+  }
+
+  virtual std::unique_ptr<Tf_Main> Build() {
+    StartupOptions options;
+    options.HelpFolder = VEXOR_HELP_DIR;
+    return BuildMainWindow(options);
   }
 
   template <class T = QObject>
@@ -49,6 +42,20 @@ class MainWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<Tf_Main> window;
-  FakeMainWindowSettings optionsWindow;
-  std::unique_ptr<Tf_Beallitas> options;
+};
+
+// The window as it is designed, before the start-up takes the settings
+// over: its controls hold the form's own values, its editors and commands
+// are as every edit leaves them for an empty project.
+class DesignedWindowTest : public MainWindowTest {
+ protected:
+  std::unique_ptr<Tf_Main> Build() override {
+    auto designed = std::make_unique<Tf_Main>();
+    Host& host = designed->GetHost();
+    host.SzerkesztoMezokTorlese();
+    host.SzerkesztesZarolas();
+    host.MenukEngedelyezese();
+    host.NavigaloGombokAllapota();
+    return designed;
+  }
 };

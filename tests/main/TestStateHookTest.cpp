@@ -27,8 +27,6 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   qputenv("VEXOR3D_TEST_STATE", path.toUtf8());
   auto window = BuildMainWindow();
   qunsetenv("VEXOR3D_TEST_STATE");
-  FakeMainWindowSettings settings;
-  const auto options = OptionsForBareWindow(*window, settings);
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,32 +1,16 @@
 #include "main/commands/window/ViewCommandsWiring.h"
 
-#include <QApplication>
 #include <QMenu>
 
 #include <string>
 
 #include "controls/buttons/OfficeColorButton.h"
 #include "main/commands/ViewCommands.h"
-#include "main/help/ColorPicker.h"
 #include "main/window/ControlLookup.h"
 #include "main/window/MainWindow.h"
 #include "main/window/PopupOpener.h"
 
 namespace {
-
-// The program's colour picker, made once: start-up's when it is there.
-Tf_GetColor& ColorPicker(Tf_Main& window) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* picker = dynamic_cast<Tf_GetColor*>(widget)) return *picker;
-  return *new Tf_GetColor(&window);
-}
-
-std::optional<TColor> ChooseColor(Tf_Main& window, TColor start) {
-  Tf_GetColor& picker = ColorPicker(window);
-  const TColor chosen = SzinValasztas(picker, start);
-  if (!picker.Rendben) return std::nullopt;
-  return chosen;
-}
 
 void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
   for (const KapcsoloAdat& k : kKapcsolok) {
@@ -49,8 +33,9 @@ void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
 }
 
 void ConnectBackground(Tf_Main& window, ProjectState& state, Host& host) {
-  window.SetHandler("mi_HatterSzin",
-                    [&window, &host] { HatterSzinValasztas(host, [&window](TColor start) { return ChooseColor(window, start); }); });
+  window.SetHandler("mi_HatterSzin", [&window, &host] {
+    HatterSzinValasztas(host, [&window](TColor start) { return window.SzinValasztas(start); });
+  });
   auto* button = dynamic_cast<TVcOfficeColorButton*>(&FindControl(window, "cb_HatterSzin"));
   if (!button) throw std::invalid_argument("cb_HatterSzin is not a colour button");
   button->OnClick = window.Command([&host] { HatterSzinAlapertelmezett(host); });

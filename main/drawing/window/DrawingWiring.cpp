@@ -1,7 +1,6 @@
 #include "main/drawing/window/DrawingWiring.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -27,15 +26,6 @@
 
 namespace {
 
-// The navigation's cursors: 1 orbit, 2 look around, 3 slide, 4 the right
-// button's zoom or move.
-void RegisterNavigationCursors() {
-  RegisterCursor(1, QCursor(Qt::ClosedHandCursor));
-  RegisterCursor(2, QCursor(Qt::CrossCursor));
-  RegisterCursor(3, QCursor(Qt::SizeAllCursor));
-  RegisterCursor(4, QCursor(Qt::SizeVerCursor));
-}
-
 template <class T>
 T& Named(Tf_Main& window, const std::string& name) {
   auto* control = dynamic_cast<T*>(&FindControl(window, name));
@@ -59,7 +49,6 @@ DrawingWiring::DrawingWiring(Tf_Main& window)
       window_(window),
       navigation_(window.State(), window.GetHost(),
                   {window.GLC_Koruljar(), window.GLC_Szabad(), window.DOpenGL(), window.GLViewer().Buffer()}) {
-  RegisterNavigationCursors();
   ConnectRender();
   ConnectViewers();
   ConnectCommands();
@@ -80,7 +69,8 @@ void DrawingWiring::ConnectViewers() {
   TGLWorldViewer& viewer = window_.GLViewer();
   viewer.BeforeRender() = [this](TObject*) { navigation_.GLViewerBeforeRender(); };
   viewer.AfterRender() = [this](TObject*) { navigation_.GLViewerAfterRender(); };
-  // The cursor is the viewer's own: a command puts back the screen's.
+  // Cursors 1-4 (registered at start-up) on the viewer itself: a command
+  // puts back the screen's.
   viewer.OnMouseDown = [this, &viewer](TMouseButton button, TShiftState, int x, int y) {
     viewer.setCursor(Cursors(navigation_.GLViewerMouseDown(button, x, y)));
   };
