@@ -18,6 +18,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "files/picture/PictureExport.h"
 #include "main/drawing/window/DrawingWiring.h"
+#include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
 #include "platform/FileDialogs.h"
 #include "platform/ScreenCursor.h"
@@ -171,6 +172,7 @@ TEST_F(DrawingInMainWindow, FullScreenFromTheMenuAndEscLeavesIt) {
 
 TEST_F(DrawingInMainWindow, TheLightsPageWritesTheLightRecords) {
   ProjectState& state = window->State();
+  UjAlakzatFelvetel(state, window->GetHost(), "Lit");  // the page serves a project with a solid
   auto* x = Named<TflCustomFlatFloatEdit>("le_Feny1PozX");
   x->setText(QString("2") + QChar(DecimalSeparator()) + "5");
   EXPECT_FLOAT_EQ(state.Feny1.X, 2.5f);
@@ -183,9 +185,14 @@ TEST_F(DrawingInMainWindow, TheLightsPageWritesTheLightRecords) {
   EXPECT_FLOAT_EQ(window->Drawing().MunkaPozok().Feny2MunkaPoz[3], 0);
   EXPECT_TRUE(state.FenyPozFrissites);
 
-  QTest::mouseClick(Named<TVcXPCheckbox>("cb_KameraFeny1"), Qt::LeftButton);
-  EXPECT_FALSE(x->isEnabled());
-  EXPECT_FALSE(Named<QWidget>("le_Feny1PozZ")->isEnabled());
+  auto* headlight = Named<TVcXPCheckbox>("cb_KameraFeny1");
+  for (int click = 0; click < 2; ++click) {
+    const bool before = headlight->Checked();
+    QTest::mouseClick(headlight, Qt::LeftButton);
+    ASSERT_NE(headlight->Checked(), before);
+    EXPECT_EQ(x->isEnabled(), before) << "a light at the camera has no position to type";
+    EXPECT_EQ(Named<QWidget>("le_Feny1PozZ")->isEnabled(), before);
+  }
 
   Named<TVcOfficeColorButton>("cb_KornyFeny")->SetSelectedColor(0x0000FF80);
   EXPECT_NEAR(state.KornyezetiFeny[0], 128 * 0.0039215f, 1e-6);
