@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include <utility>
-
 #include "main/app/ApplicationTitle.h"
-#include "main/commands/AnimationCommands.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
+#include "main/commands/window/ViewCommandsWiring.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
 #include "main/startup/HelpMenu.h"
@@ -16,6 +16,9 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectDrawing(*window);
+  ConnectViewCommands(*window);
+  ConnectAnimationCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
@@ -26,12 +29,6 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   SetUpTips(window->tod_Tippek(), window->State());
   window->FormCreate(options.HelpFolder);
   window->SetCommandLine(options.Arguments);
-  Tf_Main* commands = window.get();
-  ConnectAnimationCommands({window->State(), host, *window,
-                            [commands](std::string_view action, std::function<void()> handler) {
-                              commands->SetHandler(action, std::move(handler));
-                            }},
-                           window->AnimTimer(), options.SettingsFile);
   InstallTestStateHook(*window);
   if (options.Splash) ShowSplash();
   window->CreateOptionsDialog(options.SettingsFile);

@@ -1,12 +1,15 @@
-#include "main/commands/AnimationCommands.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
 
 #include <QMenu>
 
+#include <string>
 #include <utility>
 
 #include "controls/system/ThreadedTimer.h"
 #include "main/commands/AnimationEditing.h"
 #include "main/commands/AnimationPlayback.h"
+#include "main/settings/OptionsDialog.h"
+#include "main/window/MainWindow.h"
 #include "platform/core/RegistryStore.h"
 
 namespace {
@@ -14,7 +17,9 @@ namespace {
 // The settings as the file holds them now: the Options dialog and the other
 // dialogs may have saved it since start-up, and the Animations dialog saves
 // the whole store back.
-RegistryStore CurrentSettings(const std::string& fileName) {
+RegistryStore CurrentSettings(const Tf_Main& window) {
+  const Tf_Beallitas* options = window.f_Beallitas();
+  const std::string fileName = options ? options->SettingsFile() : RegistryStore::DefaultFileName();
   try {
     return RegistryStore::Load(fileName);
   } catch (const RegistryError&) {
@@ -25,9 +30,9 @@ RegistryStore CurrentSettings(const std::string& fileName) {
 
 }  // namespace
 
-void ConnectAnimationCommands(const CommandBinding& binding, TVcTimer& animTimer, std::string settingsFile) {
-  ProjectState& state = binding.State;
-  Host& host = binding.WindowHost;
+void ConnectAnimationCommands(Tf_Main& window) {
+  ProjectState& state = window.State();
+  Host& host = window.GetHost();
   // The playback switches Play's picture within the same image list.
   const std::pair<const char*, int> pictures[] = {
       {"mi_AnimacioStart", kAnimKepPlay}, {"mi_AnimacioStop", kAnimKepStop}, {"mi_AnimacioBeallitas", kAnimKepBeallitas},
@@ -35,17 +40,16 @@ void ConnectAnimationCommands(const CommandBinding& binding, TVcTimer& animTimer
       {"tb_Next", kAnimKepNext}};
   for (const auto& [control, picture] : pictures) host.SetImageIndex(control, picture);
   for (const char* play : {"mi_AnimacioStart", "tb_Play"})
-    binding.SetHandler(play, [&state, &host] { mi_AnimacioStartClick(state, host); });
+    window.SetHandler(play, [&state, &host] { mi_AnimacioStartClick(state, host); });
   for (const char* stop : {"mi_AnimacioStop", "tb_Stop"})
-    binding.SetHandler(stop, [&state, &host] { mi_AnimacioStopClick(state, host); });
-  binding.SetHandler("tb_Prev", [&state, &host] { tb_PrevClick(state, host); });
-  binding.SetHandler("tb_Next", [&state, &host] { tb_NextClick(state, host); });
-  animTimer.SetOnTimer([&state, &host](QObject*) { AnimTimerTimer(state, host); });
+    window.SetHandler(stop, [&state, &host] { mi_AnimacioStopClick(state, host); });
+  window.SetHandler("tb_Prev", [&state, &host] { tb_PrevClick(state, host); });
+  window.SetHandler("tb_Next", [&state, &host] { tb_NextClick(state, host); });
+  window.AnimTimer().SetOnTimer([&state, &host](QObject*) { AnimTimerTimer(state, host); });
 
-  QWidget* window = &binding.Window;
-  QMenu* lepeskoz = window->findChild<QMenu*>("pm_Lepeskoz");
-  binding.SetHandler("mi_AnimacioBeallitas", [&state, &host, lepeskoz, window, file = std::move(settingsFile)] {
-    RegistryStore settings = CurrentSettings(file);
-    mi_AnimacioBeallitasClick(state, host, settings, lepeskoz, window);
+  QMenu* lepeskoz = window.findChild<QMenu*>("pm_Lepeskoz");
+  window.SetHandler("mi_AnimacioBeallitas", [&window, &state, &host, lepeskoz] {
+    RegistryStore settings = CurrentSettings(window);
+    mi_AnimacioBeallitasClick(state, host, settings, lepeskoz, &window);
   });
 }
