@@ -8,7 +8,8 @@
 #include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
-#include "main/startup/HelpMenu.h"
+#include "main/startup/ProgramMenus.h"
+#include "main/startup/SnapshotHook.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -30,9 +31,11 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   window->FormCreate(options.HelpFolder);
   window->SetCommandLine(options.Arguments);
   InstallTestStateHook(*window);
+  InstallSnapshotHook(*window);
   if (options.Splash) ShowSplash();
   window->CreateOptionsDialog(options.SettingsFile);
   window->CreateColorPicker();
-  ConnectHelpMenu(*window);
+  ConnectProgramMenus(*window);
+  ArmSnapshotHook(*window);
   return window;
 }

@@ -36,6 +36,16 @@ ProgramDriver::~ProgramDriver() {
 }
 
 bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, QString>& environment) {
+  if (!Launch(arguments, environment)) return false;
+  return WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }, kStartTimeoutMs);
+}
+
+int ProgramDriver::Run(const QStringList& arguments, const std::map<QString, QString>& environment, int timeoutMs) {
+  if (!Launch(arguments, environment)) return -1;
+  return WaitForExit(timeoutMs);
+}
+
+bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString, QString>& environment) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VEXOR3D_TEST_STATE", statePath_);
   env.insert("VEXOR3D_SETTINGS", SettingsPath());
@@ -46,8 +56,7 @@ bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, 
   program_.setWorkingDirectory(dir_.path());
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
   program_.start(VEXOR3D_EXECUTABLE, arguments);
-  if (!program_.waitForStarted()) return false;
-  return WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }, kStartTimeoutMs);
+  return program_.waitForStarted();
 }
 
 int ProgramDriver::WaitForExit(int timeoutMs) {

@@ -24,6 +24,9 @@ class ProgramDriver {
   // Starts the program with the arguments and extra environment; true once
   // its main window shows.
   bool Start(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
+  // Runs the program to its end, for runs that need no one at the keyboard
+  // (VEXOR3D_TEST_SNAPSHOT); its exit code, -1 when it did not end in time.
+  int Run(const QStringList& arguments, const std::map<QString, QString>& environment, int timeoutMs = 60000);
   // Waits for the program to end by itself; its exit code, -1 when it did not.
   int WaitForExit(int timeoutMs = 20000);
   bool Running() const { return program_.state() != QProcess::NotRunning; }
@@ -59,6 +62,8 @@ class ProgramDriver {
   static int Xdotool(const QStringList& arguments);
 
  private:
+  bool Launch(const QStringList& arguments, const std::map<QString, QString>& environment);
+
   QTemporaryDir dir_;
   QString statePath_;
   QProcess program_;
