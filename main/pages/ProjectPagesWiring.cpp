@@ -67,7 +67,16 @@ class Pages : public QObject {
                        if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
                        Run([this, item] { AlakzatListaClick(state_, host_, item.row()); });
                      });
-    list.OnClickCheck = [this](QObject*) { Run([this] { AlakzatListaClickCheck(state_, host_); }); };
+    // The list makes a clicked item current only after its check box
+    // toggled: the item is the one the mouse or the keys last acted on.
+    OnEvent(*list.viewport(), QEvent::MouseButtonPress, [this, &list](QEvent& event) {
+      checkedItem_ = list.indexAt(static_cast<QMouseEvent&>(event).position().toPoint()).row();
+    });
+    OnEvent(list, QEvent::KeyPress, [this, &list](QEvent&) { checkedItem_ = list.ItemIndex(); });
+    list.OnClickCheck = [this](QObject*) {
+      const int item = checkedItem_;
+      Run([this, item] { AlakzatListaClickCheck(state_, host_, item); });
+    };
     OnEvent(list, QEvent::FocusIn, Runs([this] { SetKeyHint(host_, "Click to the Solid's Name to Set That Active!"); }));
     list.viewport()->setMouseTracking(true);
     OnEvent(*list.viewport(), QEvent::MouseMove, [this, &list](QEvent& event) {
@@ -209,6 +218,7 @@ class Pages : public QObject {
   Tf_Main& window_;
   ProjectState& state_;
   Host& host_;
+  int checkedItem_ = -1;
 };
 
 }  // namespace

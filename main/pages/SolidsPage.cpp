@@ -61,11 +61,9 @@ void AlakzatListaClick(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void AlakzatListaClickCheck(ProjectState& state, Host& host) {
-  if (!HasSolid(state)) return;
+void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
+  if (!HasSolid(state) || !IsSolid(state, item)) return;
   IItemList& list = host.ItemList(kList);
-  const int item = list.ItemIndex();
-  if (!IsSolid(state, item)) return;
   state.Alakzatok[static_cast<std::size_t>(item)].Lathato = list.Checked(item) ? 1 : 0;
   if (item != state.AktAlakzat) {
     state.AktAlakzat = item;

@@ -12,8 +12,8 @@ enum class SolidColor { Vertex, Edge, Face };
 
 // A click on item `item`: makes that solid current and shows it.
 void AlakzatListaClick(ProjectState& state, Host& host, int item);
-// The user toggled the check mark of the list's current item.
-void AlakzatListaClickCheck(ProjectState& state, Host& host);
+// The user toggled the check mark of item `item`.
+void AlakzatListaClickCheck(ProjectState& state, Host& host, int item);
 // The pointer is over item `item` (-1 for none): the list's hint names it.
 void AlakzatListaMouseMove(const ProjectState& state, Host& host, int item);
 // The list's keys Del (delete) and Enter (rename); Insert, the New Solid

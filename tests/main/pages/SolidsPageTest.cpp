@@ -29,9 +29,8 @@ TEST_F(SolidsPageTest, ClickingTheCurrentSolidChangesNothingAndAnotherMakesItCur
 
 TEST_F(SolidsPageTest, ACheckToggleOnAnotherSolidMakesItCurrentWithoutTheEditorReset) {
   MakeSolids({"A", "B"});
-  SolidList().SetItemIndex(1);
   SolidList().SetChecked(1, false);
-  AlakzatListaClickCheck(state, host);
+  AlakzatListaClickCheck(state, host, 1);
   EXPECT_EQ(state.AktAlakzat, 1);
   EXPECT_EQ(Solid(1).Lathato, 0);
   EXPECT_EQ(Solid(0).Lathato, 1);
@@ -40,7 +39,7 @@ TEST_F(SolidsPageTest, ACheckToggleOnAnotherSolidMakesItCurrentWithoutTheEditorR
   EXPECT_TRUE(state.Modositott);
   // On the current solid only its flag follows the mark.
   SolidList().SetChecked(1, true);
-  AlakzatListaClickCheck(state, host);
+  AlakzatListaClickCheck(state, host, 1);
   EXPECT_EQ(Solid(1).Lathato, 1);
   EXPECT_EQ(host.CountCalls("NavigaloGombokAllapota"), 1);
 }
