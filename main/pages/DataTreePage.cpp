@@ -44,8 +44,12 @@ TreeCategory CategoryOf(const QTreeWidgetItem& categoryNode) {
   return static_cast<TreeCategory>(categoryNode.parent()->indexOfChild(const_cast<QTreeWidgetItem*>(&categoryNode)));
 }
 
+// An element node shows it can be expanded before its lines exist.
 QTreeWidgetItem* ElementNode(const tAlakzat& solid, TreeCategory category, int index) {
-  return new QTreeWidgetItem(QStringList{Text(ElementNodeText(solid, category, index))});
+  auto* element = new QTreeWidgetItem;
+  element->setText(0, Text(ElementNodeText(solid, category, index)));
+  element->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+  return element;
 }
 
 void ExpandSolid(const tAlakzat& solid, QTreeWidgetItem& node) {
@@ -57,30 +61,23 @@ void ExpandSolid(const tAlakzat& solid, QTreeWidgetItem& node) {
 }
 
 void ExpandCategory(const tAlakzat& solid, TreeCategory category, QTreeWidgetItem& node) {
-  // A category without elements has nothing to expand.
-  if (node.childCount() == 0) return;
-  if (node.childCount() == 1 && node.child(0)->childCount() == 0) node.child(0)->addChild(new QTreeWidgetItem);
   const int count = TreeElementCount(solid, category);
-  if (count <= node.childCount()) return;
+  // A category without elements has nothing to expand.
+  if (node.childCount() == 0 || count <= node.childCount()) return;
   QList<QTreeWidgetItem*> elements;
   elements.reserve(count - node.childCount());
-  for (int k = node.childCount(); k < count; ++k) {
-    QTreeWidgetItem* element = ElementNode(solid, category, k);
-    element->addChild(new QTreeWidgetItem);
-    elements.append(element);
-  }
+  for (int k = node.childCount(); k < count; ++k) elements.append(ElementNode(solid, category, k));
   node.addChildren(elements);
 }
 
 void ExpandElement(const ProjectState& state, int solid, TreeCategory category, QTreeWidgetItem& node) {
-  if (node.childCount() == 0) return;
-  QTreeWidgetItem& first = *node.child(0);
-  const bool filled = category == TreeCategory::Vertices ? !first.text(0).isEmpty() : node.childCount() != 1;
-  if (filled) return;
+  // Its lines are made once.
+  if (node.childCount() > 0) return;
   const int index = node.parent()->indexOfChild(&node);
-  const std::vector<std::string> lines = ElementLines(state, solid, category, index);
-  first.setText(0, Text(lines.front()));
-  for (std::size_t i = 1; i < lines.size(); ++i) node.addChild(new QTreeWidgetItem(QStringList{Text(lines[i])}));
+  QList<QTreeWidgetItem*> lines;
+  for (const std::string& line : ElementLines(state, solid, category, index))
+    lines.append(new QTreeWidgetItem(QStringList{Text(line)}));
+  node.addChildren(lines);
 }
 
 }  // namespace

@@ -198,6 +198,9 @@ class Pages : public QObject {
 
   void ConnectDataTree() {
     auto& tree = Named<QTreeWidget>(window_, "tv_Info");
+    // Every node is one line: a category of a million elements is laid out
+    // without measuring each.
+    tree.setUniformRowHeights(true);
     Named<TVcXPButton>(window_, "b_Betolt").OnClick =
         window_.Command([this, &tree] { LoadDataTree(state_, host_, tree); });
     QObject::connect(&tree, &QTreeWidget::itemExpanded, &tree, [this](QTreeWidgetItem* node) {
