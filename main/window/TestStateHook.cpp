@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
 #include "gridview/columns/Columns.h"
 #include "gridview/grid/CustomGridViewControl.h"
@@ -72,12 +73,18 @@ QRect ActionRect(QAction& action) {
 
 // The tab of each page, as "<page>.tab", where a click shows the page.
 void AddTabs(const QTabWidget& pages, QJsonArray& controls) {
-  const QTabBar& bar = *pages.tabBar();
-  for (int i = 0; i < pages.count(); ++i) {
-    const QRect tab = bar.tabRect(i);
-    controls.append(Entry(pages.widget(i)->objectName() + ".tab", {bar.mapToGlobal(tab.topLeft()), tab.size()},
-                          bar.isVisible(), bar.isTabEnabled(i), i == pages.currentIndex(), pages.tabText(i)));
+  const auto add = [&](int page, QRect tab, const QWidget& bar) {
+    controls.append(Entry(pages.widget(page)->objectName() + ".tab", {bar.mapToGlobal(tab.topLeft()), tab.size()},
+                          bar.isVisible(), pages.isTabEnabled(page), page == pages.currentIndex(),
+                          pages.tabText(page)));
+  };
+  // Our page control paints its tabs where its own rows place them.
+  if (auto* own = dynamic_cast<const TVcPageControl*>(&pages)) {
+    for (const PlacedTab& tab : own->Rows().Tabs)
+      add(tab.Page, {tab.Rect.Left, tab.Rect.Top, tab.Rect.Width(), tab.Rect.Height()}, *own->TabBarWidget());
+    return;
   }
+  for (int i = 0; i < pages.count(); ++i) add(i, pages.tabBar()->tabRect(i), *pages.tabBar());
 }
 
 // The cells of a shown table's rows in view, as "<table>.<column>.<row>".

@@ -122,9 +122,9 @@ TEST_F(ProjectPages, EnterOnASolidRenamesItThroughTheInputBox) {
   ASSERT_TRUE(program_.Type("Pyramid"));
   ASSERT_TRUE(program_.Keys({"Return"}));
   EXPECT_TRUE(program_.WaitForState([](const QJsonObject& state) {
-    return state["window"] == "f_Main" && state["solids"].toArray() == QJsonArray{"Pyramid"};
-  })) << "the solid carries the new name";
-  EXPECT_NE(program_.State()["caption"].toString().indexOf("(Modified)"), -1);
+    return state["window"] == "f_Main" && state["solids"].toArray() == QJsonArray{"Pyramid"} &&
+           state["caption"].toString().contains("(Modified)");
+  })) << "the solid carries the new name and the project is marked modified";
 }
 
 TEST_F(ProjectPages, UntickingALayersVisibleBoxRemovesItsFacesFromTheViewAndTickingRestoresThem) {
@@ -137,7 +137,9 @@ TEST_F(ProjectPages, UntickingALayersVisibleBoxRemovesItsFacesFromTheViewAndTick
   const int hidden = WaitForView([shown](int drawn) { return drawn < shown / 10; });
   ProgramDriver::Screen().save("vexor3d-layer-hidden.png");
   EXPECT_LT(hidden, shown / 10) << "the face on the layer is gone";
-  EXPECT_NE(program_.State()["caption"].toString().indexOf("(Modified)"), -1);
+  EXPECT_TRUE(program_.WaitForState([](const QJsonObject& state) {
+    return state["caption"].toString().contains("(Modified)");
+  })) << "the project is marked modified";
 
   ASSERT_TRUE(program_.Click("sg_Foliak.1.0"));
   const int again = WaitForView([shown](int drawn) { return drawn > shown * 9 / 10; });
