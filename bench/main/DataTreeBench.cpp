@@ -2,6 +2,7 @@
 // program builds, with 50,000 and 100,000 vertices: every element node is
 // made in one go, so the double costs at most 2.5 times as much.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Application.h"
+#include "tests/main/TestSettings.h"
 
 namespace {
 
@@ -58,7 +60,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::PrepareOpenGL();
   Application app(argc, argv);
-  const std::unique_ptr<Tf_Main> window = BuildMainWindow();
+  // Settings of its own, without the start-up tips.
+  QTemporaryDir settingsDir;
+  const QString settings = settingsDir.filePath("registry.ini");
+  WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
+  StartupOptions options;
+  options.SettingsFile = settings.toStdString();
+  const std::unique_ptr<Tf_Main> window = BuildMainWindow(options);
   theWindow = window.get();
   // The window stays hidden: the offscreen platform has no OpenGL for its
   // view. The tree makes its items as on the screen.

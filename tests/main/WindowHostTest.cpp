@@ -10,7 +10,9 @@
 #include "controls/panels/StatusPanels.h"
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
+#include "main/settings/OptionsDialog.h"
 #include "main/window/InputDialogs.h"
+#include "main/window/ToolBarGlyphs.h"
 #include "platform/Action.h"
 #include "platform/FileDialogs.h"
 #include "platform/CommandWrapper.h"
@@ -50,16 +52,20 @@ TEST_F(MainWindowTest, FindsControlsOnTheWindowTheModalDialogAndNamedForms) {
 
   // A prefix names a form of its own, whose controls may share names with
   // the main window's; the form being the window's own dialog changes
-  // nothing.
-  QWidget settings(window.get(), Qt::Window);
-  settings.setObjectName("f_Beallitas");
-  auto* defaultColor = new TVcOfficeColorButton(&settings);
-  defaultColor->setObjectName("cb_CsucsSzin");
-  defaultColor->SetSelectedColor(0x00123456);
+  // nothing. The Options dialog made at start-up is one.
+  window->f_Beallitas()->Controls().SetColor("cb_CsucsSzin", 0x00123456);
   host.SetColor("cb_CsucsSzin", 0x00ABCDEF);
   EXPECT_EQ(host.Color("f_Beallitas.cb_CsucsSzin"), 0x00123456u);
   EXPECT_EQ(host.Color("cb_CsucsSzin"), 0x00ABCDEFu);
   EXPECT_EQ(host.Color("f_Main.cb_CsucsSzin"), 0x00ABCDEFu);
+  QWidget import(window.get(), Qt::Window);
+  import.setObjectName("f_Import");
+  auto* siktores = new TVcXPCheckbox(&import);
+  siktores->setObjectName("cb_Siktores");
+  siktores->SetChecked(false);
+  host.SetChecked("f_Beallitas.cb_Siktores", true);
+  EXPECT_FALSE(host.Checked("f_Import.cb_Siktores"));
+  EXPECT_TRUE(window->f_Beallitas()->Controls().Checked("cb_Siktores"));
 
   EXPECT_EQ(ErrorOf([&] { host.Text("fe_NoSuchEdit"); }), "Control not found: fe_NoSuchEdit");
   EXPECT_EQ(ErrorOf([&] { host.Checked("f_Import.cb_HatterSzin"); }), "Control not found: f_Import.cb_HatterSzin");
@@ -139,6 +145,19 @@ TEST_F(MainWindowTest, StoppingTheAnimationStopsTheTimerAndRestoresPlay) {
   EXPECT_FALSE(host.AnimTimerEnabled());
   EXPECT_EQ(host.Text("mi_AnimacioStart"), "Play Animation");
   EXPECT_FALSE(window->State().AnimElokeszitve);
+}
+
+TEST_F(MainWindowTest, PicturesAreSetByTheirToolBarImageIndex) {
+  Host& host = window->GetHost();
+  auto* play = window->findChild<QAction*>("tb_Play");
+  ASSERT_NE(play, nullptr);
+  const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  host.SetImageIndex("tb_Play", 23);
+  EXPECT_EQ(picture(play->icon()), picture(ToolBarImage(23)));
+  EXPECT_NE(picture(play->icon()), picture(ToolBarImage(21)));
+  host.SetImageIndex("tb_Play", 21);
+  EXPECT_EQ(picture(play->icon()), picture(ToolBarImage(21)));
+  EXPECT_EQ(ErrorOf([&] { host.SetImageIndex("tb_Play", 99); }), "No tool-bar image 99");
 }
 
 TEST_F(MainWindowTest, StatusPanelsAreAddressedByNumber) {
