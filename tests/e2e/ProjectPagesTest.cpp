@@ -62,11 +62,16 @@ std::string Project() {
   return EncodeProject(std::span<const tAlakzat>(&solid, 1), 0, scene, kFileVersion);
 }
 
-// How many pixels of the view are not its black background.
+// How many pixels of the view show the red face, however it is lit (the
+// splash that may still cover the view at start is not red).
 int DrawnPixels(const QImage& screen, const QRect& view) {
   int drawn = 0;
-  for (int y = view.top() + 2; y <= view.bottom() - 2; ++y)
-    for (int x = view.left() + 2; x <= view.right() - 2; ++x) drawn += screen.pixelColor(x, y) != Qt::black;
+  for (int y = view.top() + 2; y <= view.bottom() - 2; ++y) {
+    for (int x = view.left() + 2; x <= view.right() - 2; ++x) {
+      const QColor c = screen.pixelColor(x, y);
+      drawn += c.red() > 60 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+    }
+  }
   return drawn;
 }
 
