@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "files/project/ProjectFile.h"
@@ -64,15 +65,27 @@ std::string Project() {
 
 // How many pixels of the view show the red face, however it is lit (the
 // splash that may still cover the view at start is not red).
+bool Red(const QColor& c) { return c.red() > 60 && c.red() > 2 * c.green() && c.red() > 2 * c.blue(); }
+
 int DrawnPixels(const QImage& screen, const QRect& view) {
   int drawn = 0;
+  for (int y = view.top() + 2; y <= view.bottom() - 2; ++y)
+    for (int x = view.left() + 2; x <= view.right() - 2; ++x) drawn += Red(screen.pixelColor(x, y));
+  return drawn;
+}
+
+// How wide the red shows in the view: the face, or its outline while a
+// constant it uses is being changed.
+int RedWidth(const QImage& screen, const QRect& view) {
+  int left = view.right(), right = view.left() - 1;
   for (int y = view.top() + 2; y <= view.bottom() - 2; ++y) {
     for (int x = view.left() + 2; x <= view.right() - 2; ++x) {
-      const QColor c = screen.pixelColor(x, y);
-      drawn += c.red() > 60 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+      if (!Red(screen.pixelColor(x, y))) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
     }
   }
-  return drawn;
+  return right - left + 1;
 }
 
 class ProjectPages : public ::testing::Test {
@@ -94,11 +107,11 @@ class ProjectPages : public ::testing::Test {
 
   // The view's drawn pixels once `done` holds for them; the last count when
   // it never does.
-  int WaitForView(const std::function<bool(int)>& done) {
+  int WaitForView(const std::function<bool(int)>& done, int (*measure)(const QImage&, const QRect&) = DrawnPixels) {
     int drawn = 0;
     [[maybe_unused]] const bool settled = QTest::qWaitFor(
         [&] {
-          drawn = DrawnPixels(ProgramDriver::Screen(), view_);
+          drawn = measure(ProgramDriver::Screen(), view_);
           return done(drawn);
         },
         10000);
@@ -162,13 +175,16 @@ TEST_F(ProjectPages, TypingAConstantsValueMovesItsBoundVerticesBeforeEnter) {
     return program_.Control("fe_KonstansErtek")["enabled"].toBool();
   })) << "the value opens for a change";
   EXPECT_EQ(program_.Control("cb_Konstans")["text"].toString(), "K");
+  // The faces using K show as outlines meanwhile, as wide as the square.
+  const int width = WaitForView([](int w) { return w > 20; }, RedWidth);
+  ASSERT_GT(width, 20) << "the outline of the face using K";
   ASSERT_TRUE(program_.Keys({"ctrl+a"}));
   ASSERT_TRUE(program_.Type("0"));
-  // The right-hand edge moves to x = 0: half the square is left.
-  const int moved = WaitForView([shown](int drawn) { return drawn < shown * 7 / 10; });
+  // The right-hand edge moves to x = 0 before any Enter: half the square.
+  const int moved = WaitForView([width](int w) { return w < width * 7 / 10; }, RedWidth);
   ProgramDriver::Screen().save("vexor3d-constant-typed.png");
-  EXPECT_LT(moved, shown * 7 / 10);
-  EXPECT_GT(moved, shown * 3 / 10);
+  EXPECT_LT(moved, width * 7 / 10);
+  EXPECT_GT(moved, width * 3 / 10);
   ASSERT_TRUE(program_.Keys({"Escape"}));
   const int back = WaitForView([shown](int drawn) { return drawn > shown * 9 / 10; });
   EXPECT_GT(back, shown * 9 / 10) << "Esc puts the value back";
