@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "main/app/ApplicationTitle.h"
+#include "main/commands/window/ViewCommandsWiring.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
 #include "main/pages/ProjectPagesWiring.h"
@@ -15,6 +17,8 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
   ConnectProjectPages(*window);
+  ConnectDrawing(*window);
+  ConnectViewCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
