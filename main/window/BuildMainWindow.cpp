@@ -10,6 +10,7 @@
 #include "main/help/Tips.h"
 #include "main/startup/ProgramMenus.h"
 #include "main/startup/SnapshotHook.h"
+#include "main/pages/ProjectPagesWiring.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectProjectPages(*window);
   ConnectDrawing(*window);
   ConnectViewCommands(*window);
   ConnectAnimationCommands(*window);

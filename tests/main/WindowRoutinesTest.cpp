@@ -110,6 +110,8 @@ TEST_F(RoutinesTest, NavigationButtonsFollowTheCurrentSolid) {
 TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
   AddSolid("Solid #1.");
   state().Akt().Csucsok.resize(3);
+  // Layer 2 exists: a solid without layers sets its default layer back to 0.
+  state().Akt().Foliak.resize(2);
   CsucsAdatokBetoltese(state(), host());
   host().SetColor("cb_AlakElSzin", 0x0000FF00);
   host().SetValue("se_AlakFolia", 2);
