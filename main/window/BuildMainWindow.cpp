@@ -1,10 +1,12 @@
 #include "main/window/BuildMainWindow.h"
 
+#include "main/pages/ElementPages.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
 std::unique_ptr<Tf_Main> BuildMainWindow() {
   auto window = std::make_unique<Tf_Main>();
+  ConnectElementPages(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
