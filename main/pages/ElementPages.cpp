@@ -6,4 +6,5 @@ void ConnectElementPages(Tf_Main& window) {
   ConnectVerticesPage(window);
   ConnectEdgesPage(window);
   ConnectFacesPage(window);
+  ConnectSolidFileCommands(window);
 }

@@ -17,6 +17,8 @@
 
 #include <set>
 
+#include "controls/lists/CheckListBox.h"
+#include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
@@ -65,6 +67,31 @@ QRect ActionRect(QAction& action) {
   return {};
 }
 
+// The tabs of a page control, as "<page>.tab", and the items of a
+// check-list box in view, as "<list>.<index>": places a user clicks.
+void AddParts(QWidget& widget, QJsonArray& controls) {
+  if (auto* pages = dynamic_cast<TVcPageControl*>(&widget)) {
+    // The control lays out and paints its tabs itself.
+    const QWidget& bar = *pages->TabBarWidget();
+    for (const PlacedTab& tab : pages->Rows().Tabs) {
+      const QString page = pages->widget(tab.Page)->objectName();
+      if (page.isEmpty()) continue;
+      const QRect rect(tab.Rect.Left, tab.Rect.Top, tab.Rect.Right - tab.Rect.Left, tab.Rect.Bottom - tab.Rect.Top);
+      controls.append(Entry(page + ".tab", {bar.mapToGlobal(rect.topLeft()), rect.size()}, bar.isVisible(),
+                            pages->isTabEnabled(tab.Page), pages->currentIndex() == tab.Page,
+                            pages->tabText(tab.Page)));
+    }
+  } else if (auto* list = dynamic_cast<TVcCheckListBox*>(&widget); list && list->isVisible()) {
+    for (int i = 0; i < list->Count(); ++i) {
+      const QRect item = list->ItemRect(i);
+      if (!item.intersects(list->viewport()->rect())) continue;
+      controls.append(Entry(list->objectName() + "." + QString::number(i),
+                            {list->viewport()->mapToGlobal(item.topLeft()), item.size()}, true, list->ItemEnabled(i),
+                            list->Checked(i), list->Text(i)));
+    }
+  }
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
@@ -73,6 +100,7 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
       controls.append(Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
                             WidgetText(*widget)));
+      AddParts(*widget, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
       controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
@@ -132,10 +160,20 @@ QByteArray TestStateJson(Tf_Main& window) {
   const ProjectState& state = window.State();
   for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
     solids.append(QString::fromStdString(state.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  // The current solid's element counts.
+  QJsonObject current;
+  if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam &&
+      state.AktAlakzat < static_cast<int>(state.Alakzatok.size())) {
+    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
+    current = {{"vertices", static_cast<int>(solid.Csucsok.size())},
+               {"edges", static_cast<int>(solid.Elek.size())},
+               {"faces", static_cast<int>(solid.Lapok.size())}};
+  }
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
                          {"controls", controls},
-                         {"solids", solids}};
+                         {"solids", solids},
+                         {"current", current}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
