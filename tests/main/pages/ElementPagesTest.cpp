@@ -6,7 +6,9 @@
 #include <deque>
 #include <set>
 
+#include "controls/buttons/OfficeColorButton.h"
 #include "controls/flat/FlatEdit.h"
+#include "controls/flat/SpinEdit.h"
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "gridview/view/GridView.h"
@@ -166,6 +168,63 @@ TEST_F(ElementPagesTest, AFaceIsTickedInClickOrderAndTurnedRoundByKeys) {
   EXPECT_EQ(Grid("sg_Lapok").GetCellText(1, 0), "2;1;4;3");
   EXPECT_TRUE(State().Modositott);
   EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ElementPagesTest, AnEdgeIsTickedCommittedByEnterReversedBySpaceAndDeletedByDel) {
+  Vertices({{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}});
+  ShowTable("ts_Elek", "sg_Elek", 0);
+  EXPECT_EQ(Panel(1), "Press <ENTER> to Add New Edge!");
+  Key("sg_Elek", Qt::Key_Return);
+  EXPECT_EQ(Panel(0), "ADD NEW EDGE");
+  auto* list = Named<TVcCheckListBox>("clb_ElCsucsok");
+  ASSERT_EQ(Focused(), list);
+  EXPECT_EQ(Panel(1), "Specify Terminal Nodes of the Edge ! Save: <ENTER>! (Cancel : <ESC>)");
+  list->SetItemIndex(0);
+  QTest::keyClick(list, Qt::Key_Space);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(Solid().Elek.empty()) << "one end only";
+  list->SetItemIndex(2);
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_FALSE(list->ItemEnabled(1));
+  EXPECT_EQ(Grid("sg_Elek").GetCellText(2, 0), "3");
+  Key("se_ElFolia", Qt::Key_Return);
+  ASSERT_EQ(Solid().Elek.size(), 1u);
+  EXPECT_EQ(Solid().Elek[0].Csucs1, 1);
+  EXPECT_EQ(Solid().Elek[0].Csucs2, 3);
+
+  ShowTable("ts_Elek", "sg_Elek", 0);
+  Key("sg_Elek", Qt::Key_Space);
+  EXPECT_EQ(Solid().Elek[0].Csucs1, 3);
+  EXPECT_EQ(Grid("sg_Elek").GetCellText(1, 0), "3");
+  EXPECT_EQ(Grid("sg_Elek").GetCellText(2, 0), "1");
+
+  Key("sg_Elek", Qt::Key_Delete);
+  ASSERT_EQ(shown.size(), 1u) << "asked first";
+  EXPECT_TRUE(Solid().Elek.empty());
+  EXPECT_EQ(Focused(), &Grid("sg_Elek"));
+}
+
+TEST_F(ElementPagesTest, TheColourFaceTakesTheSolidDefaultAndTheLayerStaysZeroWithoutLayers) {
+  Vertices({{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}});
+  ShowTable("ts_Lapok", "sg_Lapok", 0);
+  Key("sg_Lapok", Qt::Key_Return);
+  Host& host = window->GetHost();
+  host.SetColor("cb_LapSzin", 0x00123456);
+  auto* face = Named<TVcOfficeColorButton>("cb_LapSzin");
+  QTest::mouseClick(&face->MainButton(), Qt::LeftButton);
+  EXPECT_EQ(host.Color("cb_LapSzin"), host.Color("cb_AlakLapSzin"));
+
+  auto* layer = Named<TflFlatSpinEdit>("se_LapFolia");
+  layer->selectAll();
+  QTest::keyClicks(layer, "5");
+  EXPECT_EQ(host.IntValue("se_LapFolia"), 0) << "the solid has no layers";
+  Solid().Foliak.resize(2);
+  FoliaAdatokBetoltese(State(), host);
+  layer->selectAll();
+  QTest::keyClicks(layer, "2");
+  EXPECT_EQ(host.IntValue("se_LapFolia"), 2);
+  Key("se_LapFolia", Qt::Key_Escape);
+  EXPECT_FALSE(State().LapFelvetel);
 }
 
 TEST_F(ElementPagesTest, MovedRowsStaySelectedOnePlaceUpInTheRealTable) {
