@@ -6,5 +6,5 @@ class Tf_Main;
 void ConnectVerticesPage(Tf_Main& window);
 void ConnectEdgesPage(Tf_Main& window);
 void ConnectFacesPage(Tf_Main& window);
-// File > New Solid and File > Save Solid.
+// File > Save Solid.
 void ConnectSolidFileCommands(Tf_Main& window);
