@@ -37,9 +37,13 @@ void ConnectEditorKeys(Tf_Main& window, TflCustomFlatEdit& editor, const EditorK
       focus = keys.CtrlLeft;
     else if (key != VK_ESCAPE)
       taken = false;
-    if (!taken) return;
+    const std::string_view name = keys.Editor;
+    const bool repaints = key == VK_ESCAPE || name == "fe_UjCsucsZ" || name == "se_CsucsFolia";
+    if (!taken) {
+      if (repaints) RunAsCommand(window, [&host] { host.Repaint(); });
+      return;
+    }
     RunAsCommand(window, [&, focus] {
-      const std::string_view name = keys.Editor;
       if (key == VK_ESCAPE) {
         CsucsSzerkesztesMegszakitasa(state, host);
       } else if (key == VK_RETURN && !focus) {
@@ -47,7 +51,7 @@ void ConnectEditorKeys(Tf_Main& window, TflCustomFlatEdit& editor, const EditorK
       } else if (focus) {
         host.SetFocus(focus);
       }
-      if (key == VK_ESCAPE || name == "fe_UjCsucsZ" || name == "se_CsucsFolia") host.Repaint();
+      if (repaints) host.Repaint();
     });
     key = 0;
   };

@@ -9,11 +9,17 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/commands/ElementTables.h"
+#include "model/editing/DeleteCommands.h"
 #include "model/geometry/FaceReversal.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
 
 namespace {
+
+// A current solid, the table's current row on an element, no edit pending.
+bool Allowed(const ProjectState& state, Host& host, ElementKind kind) {
+  return GuardedCurrentRow(state, host, kind) && !SzerkesztesFuggoben(state);
+}
 
 void Finish(ProjectState& state, Host& host) {
   Modositas(state, host);
@@ -23,7 +29,7 @@ void Finish(ProjectState& state, Host& host) {
 }  // namespace
 
 bool ReverseSelectedEdges(ProjectState& state, Host& host) {
-  if (!GuardedCurrentRow(state, host, ElementKind::Edge)) return false;
+  if (!Allowed(state, host, ElementKind::Edge)) return false;
   std::vector<tEl>& edges = CurrentSolid(state).Elek;
   ITable& table = host.Table(ElTabla.Control);
   {
@@ -40,7 +46,7 @@ bool ReverseSelectedEdges(ProjectState& state, Host& host) {
 }
 
 bool ReverseSelectedFaces(ProjectState& state, Host& host) {
-  if (!GuardedCurrentRow(state, host, ElementKind::Face)) return false;
+  if (!Allowed(state, host, ElementKind::Face)) return false;
   const int solidIndex = state.AktAlakzat;
   ITable& table = host.Table(LapTabla.Control);
   std::vector<std::int32_t> touched;
@@ -65,7 +71,7 @@ bool ReverseSelectedFaces(ProjectState& state, Host& host) {
 
 bool RotateCurrentFace(ProjectState& state, Host& host, RotateDirection direction) {
   const std::optional<int> row = GuardedCurrentRow(state, host, ElementKind::Face);
-  if (!row) return false;
+  if (!row || SzerkesztesFuggoben(state)) return false;
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(*row)];
   std::vector<std::int32_t>& list = face.Csucsok;
   if (!list.empty()) {

@@ -3,8 +3,8 @@
 #include "model/ProjectState.h"
 
 // The keys of the edge and face tables that turn elements round without
-// opening an edit. Each needs a current solid and the table's current row
-// on an element, else does nothing (false); the cells it changes show
+// opening an edit. Each needs a current solid, the table's current row on
+// an element and no edit pending, else does nothing (false); the cells it changes show
 // vertex numbers; it ends in one `Modositas` and a repaint.
 
 // Space on the edge table: every selected edge's ends change places.

@@ -7,6 +7,7 @@
 
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
+#include "model/editing/DeleteCommands.h"
 #include "model/geometry/FaceReversal.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/UpdateBracket.h"
@@ -145,7 +146,8 @@ void UpdateMoveButtons(const ProjectState& state, Host& host, ElementKind kind) 
 }
 
 bool MoveSelectedRows(ProjectState& state, Host& host, ElementKind kind, MoveDirection direction) {
-  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state)) return false;
+  // A pending edit holds an element number that a move would make wrong.
+  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state) || SzerkesztesFuggoben(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
   const std::size_t count = ElementCount(solid, kind);
   ITable& table = host.Table(LayoutOf(kind).Control);

@@ -26,7 +26,8 @@ MoveButtonStates MoveButtonsFor(const ProjectState& state, const ITable& table, 
 void UpdateMoveButtons(const ProjectState& state, Host& host, ElementKind kind);
 
 // Moves every selected element row one place (refused when the first row,
-// or for Down the last element row, is selected, or nothing is selected).
+// or for Down the last element row, is selected, when nothing is selected,
+// and while an edit is pending).
 // The records change places as exchanging each selected row with its
 // neighbour in turn would; a vertex move gives every edge end, face list
 // entry and triangle corner its vertex's new number in one pass, and the

@@ -97,7 +97,7 @@ TEST_F(ElementReversalTest, LeftAndRightRotateTheCurrentFaceOnly) {
   EXPECT_EQ(Solid().Lapok[0].Csucsok, (std::vector<std::int32_t>{1, 3, 4, 2}));
 }
 
-TEST_F(ElementReversalTest, NothingOnTheNewRowOrWithoutASolid) {
+TEST_F(ElementReversalTest, NothingOnTheNewRowWithoutASolidOrWhileAnEditIsPending) {
   const ProjectState before = state;
   Table(LapTabla).SetCurrentRow(6);
   Table(LapTabla).SetRowSelected(0, true);
@@ -106,9 +106,15 @@ TEST_F(ElementReversalTest, NothingOnTheNewRowOrWithoutASolid) {
   EXPECT_FALSE(RotateCurrentFace(state, host, RotateDirection::Front));
   EXPECT_FALSE(ReverseSelectedEdges(state, host));
   Table(LapTabla).SetCurrentRow(0);
+  Table(ElTabla).SetCurrentRow(0);
   state.AlakzatSzam = 0;
   EXPECT_FALSE(ReverseSelectedFaces(state, host));
   state.AlakzatSzam = 1;
+  state.CsucsSzerkesztes = true;
+  EXPECT_FALSE(ReverseSelectedFaces(state, host));
+  EXPECT_FALSE(RotateCurrentFace(state, host, RotateDirection::Back));
+  EXPECT_FALSE(ReverseSelectedEdges(state, host));
+  state.CsucsSzerkesztes = false;
   EXPECT_TRUE(state == before);
 }
 

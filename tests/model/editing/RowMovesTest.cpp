@@ -103,14 +103,18 @@ TEST_F(RowMovesTest, ABlockMovesOnePlaceKeepsItsSelectionAndTheCurrentRowFollows
   EXPECT_EQ(Table(ElTabla).CellText(2, 1), "4");
 }
 
-TEST_F(RowMovesTest, TheFirstRowUpOrTheLastDownIsRefusedAndChangesNothing) {
+TEST_F(RowMovesTest, TheFirstRowUpTheLastDownOrAPendingEditIsRefusedAndChangesNothing) {
   FiveEdges();
   const struct {
     std::set<int> selected;
     MoveDirection direction;
+    bool pending = false;
   } cases[] = {{{0, 2}, MoveDirection::Up}, {{1, 4}, MoveDirection::Down}, {{}, MoveDirection::Up},
-               {{5}, MoveDirection::Down}};
+               {{5}, MoveDirection::Down}, {{2}, MoveDirection::Up, true}};
   for (const auto& c : cases) {
+    // A pending modify names its element by number: nothing moves under it.
+    state.ElSzerkesztes = c.pending;
+    state.SzerkEl = c.pending ? 3 : -1;
     Select(ElTabla, c.selected, 1);
     const ProjectState before = state;
     EXPECT_FALSE(MoveSelectedRows(state, host, ElementKind::Edge, c.direction));
