@@ -117,6 +117,45 @@ TEST_F(ElementPagesTest, ASecondVertexAtTheOriginIsRefusedAndStaysPendingWhileNo
   EXPECT_TRUE(Grid("sg_Csucsok").isEnabled());
 }
 
+TEST_F(ElementPagesTest, TheVertexEditorsMoveTheFocusByEnterAndCtrlArrows) {
+  Vertices({{{1, 2, 3}}});
+  ShowTable("ts_Csucsok", "sg_Csucsok", 0);
+  Key("sg_Csucsok", Qt::Key_Return);
+  EXPECT_EQ(Panel(0), "MODIFY VERTEX");
+  const struct {
+    const char* From;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* To;
+  } moves[] = {
+      {"fe_UjCsucsX", Qt::Key_Left, Qt::ControlModifier, "fe_UjCsucsX"},
+      {"fe_UjCsucsX", Qt::Key_Right, Qt::ControlModifier, "fe_UjCsucsY"},
+      {"fe_UjCsucsY", Qt::Key_Left, Qt::ControlModifier, "fe_UjCsucsX"},
+      {"fe_UjCsucsX", Qt::Key_Return, Qt::NoModifier, "fe_UjCsucsY"},
+      {"fe_UjCsucsY", Qt::Key_Return, Qt::NoModifier, "fe_UjCsucsZ"},
+      {"fe_UjCsucsZ", Qt::Key_Right, Qt::ControlModifier, "se_CsucsFolia"},
+      {"se_CsucsFolia", Qt::Key_Right, Qt::ControlModifier, "se_CsucsFolia"},
+      {"se_CsucsFolia", Qt::Key_Left, Qt::ControlModifier, "fe_UjCsucsZ"},
+      {"fe_UjCsucsZ", Qt::Key_Left, Qt::ControlModifier, "fe_UjCsucsY"},
+      {"fe_UjCsucsY", Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, "fe_UjCsucsY"},
+  };
+  for (const auto& move : moves) {
+    ASSERT_EQ(Focused(), Named<QWidget>(move.From)) << move.From;
+    Key(move.From, move.Key, move.Modifiers);
+    EXPECT_EQ(Focused(), Named<QWidget>(move.To)) << move.From << " to " << move.To;
+  }
+  EXPECT_TRUE(State().CsucsSzerkesztes) << "no key above commits or cancels";
+
+  // Enter in the layer editor commits without reading the coordinates again.
+  Named<TflFlatEdit>("fe_UjCsucsY")->setText("7");
+  State().UjCsucs.Y = 5;
+  Named<QWidget>("se_CsucsFolia")->setFocus();
+  Key("se_CsucsFolia", Qt::Key_Return);
+  EXPECT_FALSE(State().CsucsSzerkesztes);
+  EXPECT_EQ(Solid().Csucsok[0].Y, 5.0f);
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ElementPagesTest, AnUndefinedLetterWarnsAtOnceAndEscRestoresTheRow) {
   Vertices({{{1, 2, 3}}});
   ShowTable("ts_Csucsok", "sg_Csucsok", 0);
