@@ -8,7 +8,6 @@
 #include "main/window/MainWindow.h"
 #include "model/CheckedAccess.h"
 #include "model/editing/RowMoves.h"
-#include "platform/Action.h"
 
 namespace {
 

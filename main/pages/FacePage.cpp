@@ -2,10 +2,10 @@
 #include "main/pages/ElementPagePattern.h"
 #include "main/pages/PageConnections.h"
 #include "main/window/MainWindow.h"
-#include "platform/core/VirtualKeys.h"
 #include "model/editing/ElementReversal.h"
 #include "model/editing/FaceDeletion.h"
 #include "model/editing/VertexChoice.h"
+#include "platform/core/VirtualKeys.h"
 
 namespace {
 

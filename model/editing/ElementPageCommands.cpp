@@ -1,6 +1,7 @@
 #include "model/editing/ElementPageCommands.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
