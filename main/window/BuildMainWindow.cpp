@@ -11,6 +11,7 @@
 #include "main/startup/ProgramMenus.h"
 #include "main/startup/SnapshotHook.h"
 #include "main/pages/ProjectPagesWiring.h"
+#include "main/pages/ElementPages.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -22,6 +23,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   ConnectDrawing(*window);
   ConnectViewCommands(*window);
   ConnectAnimationCommands(*window);
+  ConnectElementPages(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();

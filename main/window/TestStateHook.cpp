@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
 #include "gridview/columns/Columns.h"
@@ -101,6 +102,17 @@ void AddCells(const QString& name, const TCustomGridViewControl& grid, QJsonArra
   }
 }
 
+// The items of a check-list box in view, as "<list>.<index>".
+void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const QRect item = list.ItemRect(i);
+    if (!item.intersects(list.viewport()->rect())) continue;
+    controls.append(Entry(list.objectName() + "." + QString::number(i),
+                          {list.viewport()->mapToGlobal(item.topLeft()), item.size()}, true, list.ItemEnabled(i),
+                          list.Checked(i), list.Text(i)));
+  }
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
@@ -112,6 +124,8 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
         AddCells(name, *grid, controls);
+      if (auto* list = dynamic_cast<TVcCheckListBox*>(widget); list && list->isVisible())
+        AddCheckListItems(*list, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
       controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
@@ -173,10 +187,20 @@ QByteArray TestStateJson(Tf_Main& window) {
   const ProjectState& state = window.State();
   for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
     solids.append(QString::fromStdString(state.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  // The current solid's element counts.
+  QJsonObject current;
+  if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam &&
+      state.AktAlakzat < static_cast<int>(state.Alakzatok.size())) {
+    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
+    current = {{"vertices", static_cast<int>(solid.Csucsok.size())},
+               {"edges", static_cast<int>(solid.Elek.size())},
+               {"faces", static_cast<int>(solid.Lapok.size())}};
+  }
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
                          {"controls", controls},
-                         {"solids", solids}};
+                         {"solids", solids},
+                         {"current", current}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -102,6 +102,11 @@ bool ProgramDriver::Focus() {
                   "Vexor 3D", "windowfocus", "--sync"}) == 0;
 }
 
+bool ProgramDriver::Resize(int width, int height) {
+  return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
+                  "Vexor 3D", "windowsize", "--sync", QString::number(width), QString::number(height)}) == 0;
+}
+
 bool ProgramDriver::Keys(const QStringList& keys) {
   QStringList arguments{"key", "--clearmodifiers", "--delay", "30"};
   arguments << keys;

@@ -49,6 +49,9 @@ class ProgramDriver {
 
   // Focuses the program's main window.
   bool Focus();
+  // Sizes the program's main window, as a user drags its frame (the
+  // virtual X server has no window manager to maximise it).
+  bool Resize(int width, int height);
   // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
   bool Keys(const QStringList& keys);
   bool Type(const QString& text);

@@ -123,7 +123,7 @@ TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
                               "se_ElFolia", "fe_FoliaNev"})
     host().SetEnabled(control, true);
   host().SetEnabled("sg_Csucsok", false);
-  host().SetText("fe_UjCsucsY", "A");
+  host().SetText("fe_UjCsucsY", "7");
   host().SetText("fe_FoliaNev", "Top");
   IItemList& edgeVertices = host().ItemList("clb_ElCsucsok");
   edgeVertices.SetChecked(1, true);
