@@ -68,7 +68,14 @@ void DrawingWiring::ConnectRender() {
 void DrawingWiring::ConnectViewers() {
   TGLWorldViewer& viewer = window_.GLViewer();
   viewer.BeforeRender() = [this](TObject*) { navigation_.GLViewerBeforeRender(); };
-  viewer.AfterRender() = [this](TObject*) { navigation_.GLViewerAfterRender(); };
+  viewer.AfterRender() = [this, &viewer](TObject*) {
+    const ProjectState& state = window_.State();
+    const bool restores = state.ProjectKameraVissza || state.AlakzatKameraVissza;
+    navigation_.GLViewerAfterRender();
+    // The camera moved after the frame, while the viewer asks for none:
+    // the restored view is drawn by a frame of its own.
+    if (restores) QMetaObject::invokeMethod(&viewer, [&viewer] { viewer.update(); }, Qt::QueuedConnection);
+  };
   // Cursors 1-4 (registered at start-up) on the viewer itself: a command
   // puts back the screen's.
   viewer.OnMouseDown = [this, &viewer](TMouseButton button, TShiftState, int x, int y) {
