@@ -1,10 +1,9 @@
 #include "main/drawing/window/DrawingWiring.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
+#include <stdexcept>
 #include <string>
 
 #include "constructions/dual/DualSolidDialog.h"
@@ -99,7 +98,7 @@ void DrawingWiring::ConnectViewers() {
 
 void DrawingWiring::ConnectCommands() {
   const auto fullScreen = [this] {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(800, 600);
     navigation_.TeljesKepernyo(window_.GLFullScr(), size.width(), size.height());
   };
