@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "main/app/ApplicationTitle.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
 #include "main/commands/window/ViewCommandsWiring.h"
 #include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
@@ -17,6 +18,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   window->SetApplicationTitle(kApplicationTitle);
   ConnectDrawing(*window);
   ConnectViewCommands(*window);
+  ConnectAnimationCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
