@@ -27,16 +27,27 @@ class ViewMenu : public ::testing::Test {
     ASSERT_TRUE(program.Focus());
   }
 
-  // Presses the keys and reads the screen once the view has redrawn.
-  QImage After(const QStringList& keys) {
-    EXPECT_TRUE(program.Keys(keys));
-    QTest::qWait(500);
-    return ProgramDriver::Screen();
-  }
-
   // Face pixels of the left and right solid.
   std::pair<int, int> Faces(const QImage& screen) const {
     return {e2e::Count(screen, view, e2e::Exactly(kYellow)), e2e::Count(screen, view, e2e::Exactly(kCyan))};
+  }
+
+  // Presses the keys; the face pixels once they are `expected` (or as they
+  // stand after a few seconds).
+  std::pair<int, int> FacesAfter(const QStringList& keys, std::pair<int, int> expected) {
+    EXPECT_TRUE(program.Keys(keys));
+    std::pair<int, int> faces;
+    (void)QTest::qWaitFor([&] { return (faces = Faces(ProgramDriver::Screen())) == expected; }, 5000);
+    return faces;
+  }
+
+  // The red (+X axis) pixels after the keys, once there are none.
+  int RedAfter(const QStringList& keys) {
+    EXPECT_TRUE(program.Keys(keys));
+    int red = 0;
+    const auto gone = [&] { return (red = e2e::Count(ProgramDriver::Screen(), view, e2e::Exactly(kRed))) == 0; };
+    (void)QTest::qWaitFor(gone, 5000);
+    return red;
   }
 
   ProgramDriver program;
@@ -47,21 +58,21 @@ TEST_F(ViewMenu, F4HidesTheCurrentSolidsFacesAndWithF8DownBoth) {
   const auto [left, right] = Faces(ProgramDriver::Screen());
   ASSERT_GT(left, 100);
   ASSERT_GT(right, 100);
-  EXPECT_EQ(Faces(After({"F4"})), std::make_pair(left, 0)) << "only the current solid's faces went";
-  EXPECT_EQ(Faces(After({"F8", "F4"})), std::make_pair(left, right)) << "both shown";
-  EXPECT_EQ(Faces(After({"F4"})), std::make_pair(0, 0)) << "both hidden";
+  EXPECT_EQ(FacesAfter({"F4"}, {left, 0}), std::make_pair(left, 0)) << "only the current solid's faces went";
+  EXPECT_EQ(FacesAfter({"F8", "F4"}, {left, right}), std::make_pair(left, right)) << "both shown";
+  EXPECT_EQ(FacesAfter({"F4"}, {0, 0}), std::make_pair(0, 0)) << "both hidden";
 }
 
 TEST_F(ViewMenu, CullingHidesTheFaceTurnedAwayAndShowsItAgain) {
   const auto [left, right] = Faces(ProgramDriver::Screen());
   ASSERT_GT(left, 100);
-  EXPECT_EQ(Faces(After({"ctrl+F10"})), std::make_pair(0, right));
-  EXPECT_EQ(Faces(After({"ctrl+F9"})), std::make_pair(left, right));
+  EXPECT_EQ(FacesAfter({"ctrl+F10"}, {0, right}), std::make_pair(0, right));
+  EXPECT_EQ(FacesAfter({"ctrl+F9"}, {left, right}), std::make_pair(left, right));
 }
 
 TEST_F(ViewMenu, F12RemovesTheAxesAndCtrlPWidensTheView) {
   ASSERT_GT(e2e::Count(ProgramDriver::Screen(), view, e2e::Exactly(kRed)), 20) << "the +X axis";
-  EXPECT_EQ(e2e::Count(After({"F12"}), view, e2e::Exactly(kRed)), 0);
+  EXPECT_EQ(RedAfter({"F12"}), 0);
 
   const QRect panel = ProgramDriver::RectOf(program.Control("p_Vezerlok"));
   ASSERT_FALSE(panel.isEmpty());
