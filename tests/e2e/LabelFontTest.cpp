@@ -34,7 +34,8 @@ int WhitePixels(const std::vector<tAlakzat>& solids, int size, QRect* viewOut = 
   if (!settings.open(QIODevice::ReadOnly)) return -1;
   QByteArray text = settings.readAll();
   settings.close();
-  text.replace("\"SzamMeret\"=dword:00000010", "\"SzamMeret\"=dword:" + QByteArray::number(size, 16).rightJustified(8, '0'));
+  const QByteArray hex = QByteArray::number(size, 16).rightJustified(8, '0');
+  text.replace("\"SzamMeret\"=dword:00000010", "\"SzamMeret\"=dword:" + hex);
   if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate) || settings.write(text) != text.size()) return -1;
   settings.close();
   e2e::WriteProject(program.Path("labels.vxr"), solids, {0, 0, 12}, false);

@@ -119,7 +119,8 @@ bool ProgramDriver::Drag(QPoint from, QPoint to, int button) {
   const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
   QStringList arguments{"mousemove", "--sync"};
   arguments << at(from) << "mousedown" << QString::number(button);
-  for (int step = 1; step <= kSteps; ++step) arguments << "mousemove" << "--sync" << at(from + (to - from) * step / kSteps);
+  for (int step = 1; step <= kSteps; ++step)
+    arguments << "mousemove" << "--sync" << at(from + (to - from) * step / kSteps);
   arguments << "mouseup" << QString::number(button);
   return Xdotool(arguments) == 0;
 }

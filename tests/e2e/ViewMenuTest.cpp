@@ -17,7 +17,8 @@ class ViewMenu : public ::testing::Test {
  protected:
   void SetUp() override {
     e2e::WriteProject(program.Path("two.vxr"),
-                      {e2e::Square(-3, -1, 2, true, 0x0000FFFF, "Left"), e2e::Square(1, -1, 2, false, 0x00FFFF00, "Right")},
+                      {e2e::Square(-3, -1, 2, true, 0x0000FFFF, "Left"),
+                       e2e::Square(1, -1, 2, false, 0x00FFFF00, "Right")},
                       {0, 0, 12}, true, 1);
     ASSERT_TRUE(program.Start({program.Path("two.vxr")}));
     ASSERT_TRUE(program.WaitForState([&](const QJsonObject&) { return program.Solids().size() == 2; }));

@@ -127,7 +127,8 @@ void DrawingWiring::ConnectLightsPage() {
     const char* axes[] = {"X", "Y", "Z"};
     for (int tengely = 0; tengely < 3; ++tengely) {
       auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[tengely]);
-      edit.OnChange = window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
+      edit.OnChange =
+          window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
       edit.OnEnter = window_.Command([&host, feny] { FenyPozicioBelepes(host, feny); });
     }
     auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");
