@@ -128,6 +128,17 @@ bool ProgramDriver::ClickAt(QPoint screenPoint, int button, int count) {
                   "click", "--repeat", QString::number(count), QString::number(button)}) == 0;
 }
 
+bool ProgramDriver::Drag(QPoint from, QPoint to, int button) {
+  constexpr int kSteps = 8;
+  const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+  QStringList arguments{"mousemove", "--sync"};
+  arguments << at(from) << "mousedown" << QString::number(button);
+  for (int step = 1; step <= kSteps; ++step)
+    arguments << "mousemove" << "--sync" << at(from + (to - from) * step / kSteps);
+  arguments << "mouseup" << QString::number(button);
+  return Xdotool(arguments) == 0;
+}
+
 QImage ProgramDriver::Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
 int ProgramDriver::Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments); }

@@ -59,6 +59,8 @@ class ProgramDriver {
   // 3 right); double clicks when `count` is 2.
   bool Click(const QString& control, int button = 1, int count = 1);
   bool ClickAt(QPoint screenPoint, int button = 1, int count = 1);
+  // Presses `button` at `from`, moves to `to` in a few steps and releases.
+  bool Drag(QPoint from, QPoint to, int button = 1);
 
   // The whole screen as it shows now.
   static QImage Screen();
