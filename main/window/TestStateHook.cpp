@@ -81,10 +81,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path) {
+void WriteState(Tf_Main& window, const QString& path, bool framed) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window));
+  file.write(TestStateJson(window, framed));
   file.commit();
 }
 
@@ -98,8 +98,13 @@ class StateWriter : public QObject {
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_);
+      WriteState(window_, path_, framed_);
     });
+  }
+
+  void FirstFrameShown() {
+    framed_ = true;
+    Schedule();
   }
 
  protected:
@@ -117,11 +122,12 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window) {
+QByteArray TestStateJson(Tf_Main& window, bool framed) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -135,7 +141,8 @@ QByteArray TestStateJson(Tf_Main& window) {
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
                          {"controls", controls},
-                         {"solids", solids}};
+                         {"solids", solids},
+                         {"framed", framed}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -147,6 +154,6 @@ void InstallTestStateHook(Tf_Main& window) {
   window.SetCommandObserver([writer] { writer->Schedule(); });
   // The view's own render events belong to the scene drawing; the first
   // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->Schedule(); },
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
                    Qt::SingleShotConnection);
 }

@@ -9,10 +9,11 @@ class Tf_Main;
 // and the first frame of the view, that file is rewritten (beside itself, then renamed) as
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
-//                  "checked", "text"}, ...], "solids": [<names>]}
+//                  "checked", "text"}, ...], "solids": [<names>],
+//    "framed": <whether the view has shown its first frame>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels.
 void InstallTestStateHook(Tf_Main& window);
 
 // The state as that file holds it.
-QByteArray TestStateJson(Tf_Main& window);
+QByteArray TestStateJson(Tf_Main& window, bool framed = false);

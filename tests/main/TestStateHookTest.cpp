@@ -30,7 +30,11 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTRY_VERIFY(QFile::exists(path));
+  const auto framed = [&path] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && QJsonDocument::fromJson(file.readAll())["framed"].toBool();
+  };
+  QTRY_VERIFY2(framed(), "the first frame of the view is told");
 
   window->SetHandler("mi_UjAlakzat", [&] {
     UjAlakzatFelvetel(window->State(), window->GetHost(), "Cube");
@@ -45,6 +49,7 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   EXPECT_EQ(state["window"].toString(), "f_Main");
   EXPECT_EQ(state["caption"].toString(), window->windowTitle());
   EXPECT_EQ(state["solids"].toArray(), QJsonArray({"Cube"}));
+  EXPECT_TRUE(state["framed"].toBool()) << "stays told";
 
   const QJsonObject save = ControlNamed(state, "mi_ProjectMentes");
   EXPECT_EQ(save["text"].toString(), "Save Project");
