@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <set>
 
 #include "controls/xp/XPCheckbox.h"
+#include "gridview/grid/CustomGridViewControl.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -65,14 +67,32 @@ QRect ActionRect(QAction& action) {
   return {};
 }
 
+// What a grid shows: its current row, its top row and the texts of the
+// rows in view, a list per row.
+void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
+  entry["row"] = grid.CurrentRow();
+  entry["top"] = grid.TopRow();
+  QJsonArray rows;
+  const int end = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount());
+  for (int row = grid.TopRow(); row < end; ++row) {
+    QJsonArray cells;
+    for (int column = 0; column < grid.Columns().Count(); ++column)
+      cells.append(QString::fromStdString(grid.GetCellText(column, row)));
+    rows.append(cells);
+  }
+  entry["rows"] = rows;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-      controls.append(Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
-                            WidgetText(*widget)));
+      QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
+                                WidgetText(*widget));
+      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      controls.append(entry);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
       controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),

@@ -12,7 +12,8 @@ class Tf_Main;
 //                  "checked", "text"}, ...], "solids": [<names>],
 //    "framed": <whether the view has shown its first frame>}
 // with every named widget, action and grid of the active window and the
-// main window, in screen pixels.
+// main window, in screen pixels; a grid's entry also holds "row" (current),
+// "top" and "rows": the texts of the rows in view, a list per row.
 void InstallTestStateHook(Tf_Main& window);
 
 // The state as that file holds it.

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "gridview/grid/CustomGridViewControl.h"
 #include "main/window/TestStateHook.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-QWidget* Named(const std::unique_ptr<Tf_Main>& window, const char* name) { return window->findChild<QWidget*>(name); }
+template <class T = QWidget>
+T* Named(const std::unique_ptr<Tf_Main>& window, const char* name) {
+  return window->findChild<T*>(name);
+}
 
 QJsonObject ControlNamed(const QJsonObject& state, const QString& name) {
   for (const QJsonValue& control : state["controls"].toArray())
@@ -63,6 +67,13 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   EXPECT_EQ(grid["x"].toInt(), at.x());
   EXPECT_EQ(grid["y"].toInt(), at.y());
   EXPECT_GT(grid["w"].toInt(), 0);
+  // The new solid's table shows its new-entry row only.
+  EXPECT_EQ(grid["top"].toInt(), 0);
+  EXPECT_EQ(grid["row"].toInt(), Named<TCustomGridViewControl>(window, "sg_Csucsok")->CurrentRow());
+  const QJsonArray rows = grid["rows"].toArray();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].toArray().size(), 6) << "a text per column";
+  EXPECT_EQ(rows[0][1].toString(), "?");
   EXPECT_FALSE(ControlNamed(state, "fe_UjCsucsX").isEmpty());
   EXPECT_FALSE(ControlNamed(state, "GLViewer").isEmpty());
 }
