@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <set>
 
+#include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
 #include "gridview/grid/CustomGridViewControl.h"
 #include "main/window/MainWindow.h"
@@ -83,6 +84,24 @@ void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
   entry["rows"] = rows;
 }
 
+// Where a page control's tabs show: the page's name and the tab's screen
+// rectangle, one per shown tab.
+void AddTabs(const TVcPageControl& pages, QJsonObject& entry) {
+  QJsonArray tabs;
+  const QWidget& bar = *pages.TabBarWidget();
+  for (const PlacedTab& tab : pages.Rows().Tabs) {
+    const QWidget* page = pages.widget(tab.Page);
+    if (!page) continue;
+    const QPoint at = bar.mapToGlobal(QPoint(tab.Rect.Left, tab.Rect.Top));
+    tabs.append(QJsonObject{{"page", page->objectName()},
+                            {"x", at.x()},
+                            {"y", at.y()},
+                            {"w", tab.Rect.Width()},
+                            {"h", tab.Rect.Height()}});
+  }
+  entry["tabs"] = tabs;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
@@ -92,6 +111,7 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
                                 WidgetText(*widget));
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      if (auto* pages = dynamic_cast<const TVcPageControl*>(widget)) AddTabs(*pages, entry);
       controls.append(entry);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
@@ -128,12 +148,13 @@ class StateWriter : public QObject {
   }
 
  protected:
-  // A window activated, or a menu dropped down (a popup takes no
-  // activation, yet what it shows is what a test looks for).
+  // A window activated, a menu dropped down (a popup takes no activation,
+  // yet what it shows is what a test looks for), or a key let go (keys a
+  // control handles itself, such as a grid's arrows, run no command).
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
-        (type == QEvent::Show && qobject_cast<QMenu*>(watched)))
+        (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease)
       Schedule();
     return false;
   }

@@ -5,15 +5,16 @@ class Tf_Main;
 
 // A view of the program for tests that drive it from outside. Inert unless
 // the environment variable VEXOR3D_TEST_STATE names a file: then after
-// every handled command, every window activation (and menu dropped down)
-// and the first frame of the view, that file is rewritten (beside itself, then renamed) as
+// every handled command, every window activation (and menu dropped down),
+// every key let go and the first frame of the view, that file is rewritten (beside itself, then renamed) as
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
 //                  "checked", "text"}, ...], "solids": [<names>],
 //    "framed": <whether the view has shown its first frame>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; a grid's entry also holds "row" (current),
-// "top" and "rows": the texts of the rows in view, a list per row.
+// "top" and "rows": the texts of the rows in view, a list per row; a page
+// control's entry "tabs": [{"page", "x", "y", "w", "h"}, ...] for its shown tabs.
 void InstallTestStateHook(Tf_Main& window);
 
 // The state as that file holds it.

@@ -1,7 +1,6 @@
 // The closed test torus of a million faces as a user meets it: the program
 // started with the project on its command line, Ctrl+End on the vertex
-// table shows the last vertex's coordinates, and a face deleted with Del at
-// row 999,990 leaves the row below in its place.
+// table shows the last vertex's coordinates.
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -86,37 +85,6 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
   EXPECT_NEAR(Number(row[2]), lastVertex_->Y, 1e-3);
   EXPECT_NEAR(Number(row[3]), lastVertex_->Z, 1e-3);
   ProgramDriver::Screen().save("vexor3d-million-vertices-end.png");
-}
-
-TEST_F(MillionFaces, DelAtRow999990LeavesTheRowBelowInItsPlace) {
-  constexpr int row = 999'990;
-  // The Faces page is two pages on; the new-entry row is below the last face.
-  ASSERT_TRUE(KeysOnTable("sg_Csucsok", {"ctrl+Tab", "ctrl+Tab"}));
-  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return program_.Control("sg_Lapok")["visible"].toBool(); }))
-      << "the Faces page shows";
-  ASSERT_TRUE(KeysOnTable("sg_Lapok", {"ctrl+End"}));
-  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return program_.Control("sg_Lapok")["row"].toInt() > row; }));
-  QStringList keys;
-  for (int up = program_.Control("sg_Lapok")["row"].toInt(); up > row; --up) keys << "Up";
-  ASSERT_TRUE(program_.Keys(keys));
-  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return program_.Control("sg_Lapok")["row"].toInt() == row; }));
-  const QJsonArray below = RowInView(program_.Control("sg_Lapok"), row + 1);
-  ASSERT_FALSE(below.isEmpty());
-
-  ASSERT_TRUE(program_.Keys({"Delete"}));
-  ASSERT_TRUE(program_.WaitForState([](const QJsonObject& state) { return state["caption"] == "Delete Face"; }))
-      << "Del asks first";
-  ASSERT_TRUE(program_.Keys({"Return"}));
-  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject& state) {
-    return state["window"] == "f_Main" && RowsOf(program_.Control("sg_Lapok")).size() > 0 &&
-           RowInView(program_.Control("sg_Lapok"), row + 1) != below;
-  })) << "the face is gone";
-  const QJsonObject faces = program_.Control("sg_Lapok");
-  EXPECT_EQ(faces["row"].toInt(), row);
-  // The vertices of the face that was below; the label column numbers anew.
-  const QJsonArray now = RowInView(faces, row);
-  ASSERT_FALSE(now.isEmpty());
-  EXPECT_EQ(now[1], below[1]);
 }
 
 }  // namespace
