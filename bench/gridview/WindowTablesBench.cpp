@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
+#include "tests/main/TestSettings.h"
 
 // The main window's tables as the open of a large project meets them: the
 // closed test torus of 100k and 1M faces opened through real grid views and
@@ -56,11 +58,22 @@ void OpenBench(benchmark::State& bench, const PeerFiles& files) {
   }
 }
 
+// The program's main window with settings of its own, without the
+// start-up tips, its project the empty one.
+std::unique_ptr<Tf_Main> BenchWindow() {
+  static QTemporaryDir folder;
+  const QString settings = folder.filePath("registry.ini");
+  if (!QFile::exists(settings)) WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
+  StartupOptions options;
+  options.SettingsFile = settings.toStdString();
+  return BuildMainWindow(options);
+}
+
 // Opens the file into the program's main window, made and destroyed untimed.
 void MainWindowOpenBench(benchmark::State& bench, const PeerFiles& files) {
   for (auto _ : bench) {
     bench.PauseTiming();
-    std::unique_ptr<Tf_Main> window = BuildMainWindow();
+    std::unique_ptr<Tf_Main> window = BenchWindow();
     bench.ResumeTiming();
     ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile());
     bench.PauseTiming();
@@ -132,7 +145,7 @@ constexpr const char* kMeasureOption = "--process-peak";
 int MeasureOne(char** argv) {
   const PeerFiles files(std::atoi(argv[2]), argv[3]);
   if (std::strcmp(argv[1], "MainWindow") == 0) {
-    const std::unique_ptr<Tf_Main> window = BuildMainWindow();
+    const std::unique_ptr<Tf_Main> window = BenchWindow();
     std::printf("%ld\n", ProcessPeakKiB([&] { ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile()); }));
     return 0;
   }
