@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include "main/app/ApplicationTitle.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
+#include "main/commands/window/ViewCommandsWiring.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
 #include "main/startup/HelpMenu.h"
@@ -13,6 +16,9 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectDrawing(*window);
+  ConnectViewCommands(*window);
+  ConnectAnimationCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();

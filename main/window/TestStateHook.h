@@ -6,7 +6,8 @@ class Tf_Main;
 // A view of the program for tests that drive it from outside. Inert unless
 // the environment variable VEXOR3D_TEST_STATE names a file: then after
 // every handled command, every window activation (and menu dropped down),
-// every key let go and the first frame of the view, that file is rewritten (beside itself, then renamed) as
+// every key or mouse button let go and the first frame of the view, that
+// file is rewritten (beside itself, then renamed) as
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
 //                  "checked", "text"}, ...], "solids": [<names>],
