@@ -113,14 +113,32 @@ void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
   }
 }
 
+// What a grid shows: its current row, its top row and the texts of the
+// rows in view, a list per row.
+void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
+  entry["row"] = grid.CurrentRow();
+  entry["top"] = grid.TopRow();
+  QJsonArray rows;
+  const int end = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount());
+  for (int row = grid.TopRow(); row < end; ++row) {
+    QJsonArray cells;
+    for (int column = 0; column < grid.Columns().Count(); ++column)
+      cells.append(QString::fromStdString(grid.GetCellText(column, row)));
+    rows.append(cells);
+  }
+  entry["rows"] = rows;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-      controls.append(Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
-                            WidgetText(*widget)));
+      QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
+                                WidgetText(*widget));
+      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      controls.append(entry);
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
         AddCells(name, *grid, controls);
@@ -134,10 +152,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path) {
+void WriteState(Tf_Main& window, const QString& path, bool framed) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window));
+  file.write(TestStateJson(window, framed));
   file.commit();
 }
 
@@ -151,8 +169,13 @@ class StateWriter : public QObject {
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_);
+      WriteState(window_, path_, framed_);
     });
+  }
+
+  void FirstFrameShown() {
+    framed_ = true;
+    Schedule();
   }
 
  protected:
@@ -172,11 +195,12 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window) {
+QByteArray TestStateJson(Tf_Main& window, bool framed) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -200,7 +224,8 @@ QByteArray TestStateJson(Tf_Main& window) {
                          {"caption", active->windowTitle()},
                          {"controls", controls},
                          {"solids", solids},
-                         {"current", current}};
+                         {"current", current},
+                         {"framed", framed}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -212,6 +237,6 @@ void InstallTestStateHook(Tf_Main& window) {
   window.SetCommandObserver([writer] { writer->Schedule(); });
   // The view's own render events belong to the scene drawing; the first
   // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->Schedule(); },
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
                    Qt::SingleShotConnection);
 }

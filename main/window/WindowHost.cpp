@@ -58,7 +58,7 @@ T* As(QObject& object) {
 
 }  // namespace
 
-MainWindowHost::MainWindowHost(Tf_Main& window) : window_(window) {}
+MainWindowHost::MainWindowHost(Tf_Main& window) : window_(window), controls_(window) {}
 
 std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string_view control) const {
   const std::size_t dot = control.rfind('.');
@@ -75,7 +75,7 @@ std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string
 
 MainWindowHost::~MainWindowHost() = default;
 
-QObject& MainWindowHost::Find(std::string_view control) const { return FindControl(window_, control); }
+QObject& MainWindowHost::Find(std::string_view control) const { return controls_.Find(control); }
 
 OptionsControls* MainWindowHost::Options(std::string_view& control) const {
   Tf_Beallitas* dialog = window_.f_Beallitas();
