@@ -1,5 +1,6 @@
 #include "main/window/BuildMainWindow.h"
 
+#include "main/commands/FileMenu.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
+  ConnectFileMenu(*window);
   InstallTestStateHook(*window);
   return window;
 }
