@@ -1,0 +1,150 @@
+// The File menu in the window: its items reach the commands with the
+// window's own file dialogs, input query, message box and error report,
+// each answered by a script.
+#include <QAction>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/window/InputDialogs.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/CommandWrapper.h"
+#include "platform/FileDialogs.h"
+#include "platform/core/Paths.h"
+#include "tests/files/FileTestDir.h"
+#include "tests/main/MainWindowFixture.h"
+
+namespace {
+
+class FileMenuTest : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    SetFileDialogService(nullptr);
+    SetInputDialogService(nullptr);
+    SetErrorReporter(nullptr);
+    MainWindowTest::TearDown();
+  }
+  void AddSolids(std::initializer_list<const char*> names) {
+    for (const char* name : names) UjAlakzatFelvetel(window->State(), window->GetHost(), name);
+  }
+  // Chooses the menu item as the user does; false when it is disabled.
+  bool Choose(const char* item) {
+    QAction* action = Named<QAction>(item);
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+  }
+  // The file dialogs shown, answered in turn: a file name, or nullopt for Cancel.
+  void AnswerFileDialogs(std::vector<std::optional<QString>> answers) {
+    SetFileDialogService([this, answers = std::move(answers)](FileDialogKind, TFileDialogSettings& settings) mutable {
+      shown.push_back(settings);
+      if (answers.empty()) {
+        ADD_FAILURE() << "Unexpected file dialog: " << settings.Title.toStdString();
+        return false;
+      }
+      const std::optional<QString> answer = answers.front();
+      answers.erase(answers.begin());
+      if (answer) settings.FileName = *answer;
+      return answer.has_value();
+    });
+  }
+  std::vector<TFileDialogSettings> shown;
+};
+
+TEST_F(FileMenuTest, NewSolidWithThreeSolidsProposesSolid4) {
+  AddSolids({"A", "B", "C"});
+  std::vector<InputRequest> asked;
+  SetInputDialogService([&asked](const InputRequest& request) {
+    asked.push_back(request);
+    return std::optional<std::string>("D");
+  });
+  ASSERT_TRUE(Choose("mi_UjAlakzat"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Caption, "Add New Solid");
+  EXPECT_EQ(asked[0].Prompt, "New Name of Solid:");
+  EXPECT_EQ(asked[0].Default, "Solid #4");
+  EXPECT_EQ(window->State().AlakzatSzam, 4);
+  EXPECT_EQ(window->State().Akt().Nev, "D");
+}
+
+TEST_F(FileMenuTest, AnObjExportOfKorEsGulaProposesKorEsGulaObj) {
+  AddSolids({"Kocka"});
+  window->State().ProjectFajlNev = "/home/anna/Munka/Kör és gúla.vxr";
+  AnswerFileDialogs({std::nullopt});
+  ASSERT_TRUE(Choose("mi_ObjExport"));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].FileName, "Kor_es_gula.obj");
+  EXPECT_EQ(shown[0].Title, "Wavefront/Alias Object Export");
+  EXPECT_EQ(shown[0].Filter, "Wavefront/Alias Object File (*.obj)|*.obj");
+}
+
+TEST_F(FileMenuTest, CancelOfTheTriangulationQuestionOpensNoDialogAndKeepsTheFolder) {
+  FileTestDir dir;
+  AddSolids({"Concave"});
+  tAlakzat& solid = window->State().Akt();
+  solid.Lapok.emplace_back();
+  solid.Lapok.back().Konvex = 0;
+  window->State().VrmlExportDir = dir.Path("");
+  std::vector<std::string> questions;
+  SetMessageDialogService([&questions](const MessageRequest& request) {
+    questions.push_back(request.Caption + ": " + request.Text);
+    return mrCancel;
+  });
+  AnswerFileDialogs({});
+  ASSERT_TRUE(Choose("mi_Vrml1Export"));
+  EXPECT_EQ(questions, std::vector<std::string>{"Export Settings: Are You Want to Triangulate the Concave Faces?"});
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(window->State().VrmlExportDir, dir.Path(""));
+}
+
+TEST_F(FileMenuTest, AWriteThatFailsShowsItsErrorAndKeepsTheProject) {
+  // A folder that cannot hold files even for root: a regular file.
+  FileTestDir dir;
+  const std::string blocker = dir.Path("not-a-folder");
+  std::ofstream(blocker) << "x";
+  AddSolids({"A", "B"});
+  ProjectState& state = window->State();
+  state.Modositott = true;
+  state.ProjectMentesDir = dir.Path("");
+  std::vector<std::string> errors;
+  SetErrorReporter([&errors](const std::string& message) { errors.push_back(message); });
+  SetMessageDialogService([](const MessageRequest&) { return mrYes; });
+
+  const QString target = QString::fromStdString(blocker + "/project.vxr");
+  AnswerFileDialogs({target, target});
+  ASSERT_TRUE(Choose("mi_ProjectMentesMaskent"));
+  ASSERT_TRUE(Choose("mi_UjProject"));
+  EXPECT_EQ(errors.size(), 2u) << "each failed write shows its error";
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(state.AlakzatSzam, 2) << "New Project did not go on";
+  EXPECT_TRUE(state.Modositott);
+  EXPECT_EQ(state.ProjectFajlNev, "");
+  EXPECT_EQ(state.ProjectMentesDir, dir.Path("")) << "no folder stored";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor restored";
+}
+
+TEST_F(FileMenuTest, SaveProjectAsThenOpenGivesTheProjectBackUnderItsName) {
+  FileTestDir dir;
+  AddSolids({"Kocka", "Gúla"});
+  const QString file = QString::fromStdString(dir.Path("Kör és gúla.vxr"));
+  AnswerFileDialogs({file, file});
+  ASSERT_TRUE(Choose("mi_ProjectMentesMaskent"));
+  EXPECT_EQ(shown.back().Title, "Save Project as...");
+  EXPECT_EQ(window->windowTitle(), "Vexor 3D v2.1.2 - Kör és gúla.vxr");
+  EXPECT_EQ(window->State().ProjectMentesDir, dir.Path(""));
+
+  window->State().Alakzatok.clear();
+  window->State().AlakzatSzam = 0;
+  window->State().AktAlakzat = -1;
+  ASSERT_TRUE(Choose("mi_ProjectMegnyitas"));
+  EXPECT_EQ(shown.back().Title, "Open Project");
+  ASSERT_EQ(window->State().AlakzatSzam, 2);
+  EXPECT_EQ(window->State().Alakzatok[1].Nev, "Gúla");
+  EXPECT_EQ(window->State().ProjectMegnyitasDir, dir.Path(""));
+  EXPECT_FALSE(window->State().Modositott);
+}
+
+}  // namespace
