@@ -2,9 +2,12 @@
 // window's own file dialogs, input query, message box and error report,
 // each answered by a script.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,6 +148,42 @@ TEST_F(FileMenuTest, SaveProjectAsThenOpenGivesTheProjectBackUnderItsName) {
   EXPECT_EQ(window->State().Alakzatok[1].Nev, "Gúla");
   EXPECT_EQ(window->State().ProjectMegnyitasDir, dir.Path(""));
   EXPECT_FALSE(window->State().Modositott);
+}
+
+TEST_F(FileMenuTest, SaveToWebWritesThePageWithItsModelBesideIt) {
+  FileTestDir dir;
+  AddSolids({"Kocka"});
+  const std::string page = dir.Path("kocka.html");
+  AnswerFileDialogs({QString::fromStdString(page)});
+  std::vector<std::string> messages;
+  SetMessageDialogService([&messages](const MessageRequest& request) {
+    messages.push_back(request.Caption);
+    return mrNo;
+  });
+  QString caption;
+  // The modal dialog as the user meets it: Save, then Cancel to close.
+  QTimer::singleShot(0, [&caption] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    caption = dialog->objectName() + ": " + dialog->windowTitle();
+    QTest::mouseClick(dialog->findChild<QWidget*>("b_Mentes"), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QWidget*>("b_Megse"), Qt::LeftButton);
+  });
+  ASSERT_TRUE(Choose("mi_MentesWebre"));
+  EXPECT_EQ(caption, "f_HtmlExport: Save to Web");
+  EXPECT_EQ(messages, std::vector<std::string>{"Open Export"});
+  ASSERT_TRUE(std::filesystem::exists(page));
+  std::ifstream in(page);
+  const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int models = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "kocka.html") continue;
+    ++models;
+    EXPECT_NE(html.find(name), std::string::npos) << name << " is not named by the page";
+  }
+  EXPECT_GE(models, 1) << "the model beside the page";
+  EXPECT_EQ(window->State().WebExportDir, dir.Path(""));
 }
 
 }  // namespace
