@@ -57,6 +57,21 @@ class FileMenuTest : public MainWindowTest {
   std::vector<TFileDialogSettings> shown;
 };
 
+TEST_F(FileMenuTest, CtrlNOnAModifiedProjectAsksAndCancelKeepsIt) {
+  AddSolids({"A"});
+  window->State().Modositott = true;
+  std::vector<std::string> asked;
+  SetMessageDialogService([&asked](const MessageRequest& request) {
+    asked.push_back(request.Caption + ": " + request.Text);
+    return mrCancel;
+  });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(asked, std::vector<std::string>{"Save Project: Save Changes to Project?"});
+  EXPECT_EQ(window->State().AlakzatSzam, 1);
+  EXPECT_TRUE(window->State().Modositott);
+}
+
 TEST_F(FileMenuTest, NewSolidWithThreeSolidsProposesSolid4) {
   AddSolids({"A", "B", "C"});
   std::vector<InputRequest> asked;

@@ -1,0 +1,128 @@
+// The File menu as a new user drives it: menu items clicked, names typed
+// into the program's own file dialogs and its input query, the results read
+// from the program's state file, from the files it wrote and from the
+// screen.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/e2e/ProgramDriver.h"
+
+namespace {
+
+// What every named control of the main window shows.
+std::map<QString, QString> Fields(const QJsonObject& state) {
+  std::map<QString, QString> fields;
+  for (const QJsonValue& control : state["controls"].toArray())
+    fields[control["name"].toString()] = control["text"].toString() + (control["checked"].toBool() ? " [x]" : "") +
+                                         (control["enabled"].toBool() ? "" : " (disabled)");
+  return fields;
+}
+
+class FileMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.Start()) << "the program shows its main window";
+    ASSERT_TRUE(program_.Focus());
+  }
+
+  bool Shows(const QString& control) {
+    return program_.WaitForState([&](const QJsonObject&) { return program_.Control(control)["visible"].toBool(); });
+  }
+  // File > [submenu >] item, clicked as the user does.
+  bool Choose(const QString& item, const QString& submenu = {}) {
+    if (!program_.Focus() || !program_.Keys({"alt+f"})) return false;
+    if (!submenu.isEmpty() && !(Shows(submenu) && program_.Click(submenu))) return false;
+    return Shows(item) && program_.Click(item);
+  }
+  bool Caption(const QString& caption) {
+    return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }));
+  }
+  // A wait that failed leaves what the screen and the state file showed.
+  bool Seen(bool found) {
+    if (!found) {
+      ProgramDriver::Screen().save(QString("file-menu-%1.png").arg(++failures_));
+      ADD_FAILURE() << "the screen is in file-menu-" << failures_ << ".png; window "
+                    << program_.State()["window"].toString().toStdString() << ", caption "
+                    << program_.State()["caption"].toString().toStdString();
+    }
+    return found;
+  }
+  // The file dialog titled `title` answered by typing the file's name.
+  bool AnswerFileDialog(const QString& title, const QString& file) {
+    return Caption(title) && program_.Type(file) && program_.Keys({"Return"});
+  }
+  bool BackInTheMainWindow(const QString& caption) {
+    return Seen(program_.WaitForState(
+        [&](const QJsonObject& state) { return state["window"] == "f_Main" && state["caption"] == caption; }));
+  }
+  bool NewSolid(const QString& name) {
+    return Choose("mi_UjAlakzat") && Caption("Add New Solid") && program_.Keys({"ctrl+a"}) &&
+           program_.Type(name) && program_.Keys({"Return"}) &&
+           program_.WaitForState([&](const QJsonObject&) { return program_.Solids().contains(name); });
+  }
+
+  ProgramDriver program_;
+  int failures_ = 0;
+};
+
+TEST_F(FileMenu, SaveProjectAsThenOpenGivesTheProjectBackFieldForField) {
+  ASSERT_TRUE(NewSolid("Kocka"));
+  ASSERT_TRUE(NewSolid("Gula"));
+  // Typed letters outside ASCII are not reliable under xdotool.
+  const QString file = program_.Path("kocka es gula.vxr");
+  ASSERT_TRUE(Choose("mi_ProjectMentesMaskent"));
+  ASSERT_TRUE(AnswerFileDialog("Save Project as...", file));
+  ASSERT_TRUE(BackInTheMainWindow("Vexor 3D v2.1.2 - kocka es gula.vxr"));
+  ASSERT_TRUE(QFile::exists(file));
+  const QStringList saved = program_.Solids();
+  const std::map<QString, QString> fields = Fields(program_.State());
+
+  ASSERT_TRUE(program_.Focus() && program_.Keys({"ctrl+n"}));
+  ASSERT_TRUE(BackInTheMainWindow("Vexor 3D v2.1.2"));
+  EXPECT_NE(program_.Solids(), saved);
+
+  ASSERT_TRUE(program_.Focus() && program_.Keys({"ctrl+o"}));
+  ASSERT_TRUE(AnswerFileDialog("Open Project", file));
+  ASSERT_TRUE(BackInTheMainWindow("Vexor 3D v2.1.2 - kocka es gula.vxr"));
+  EXPECT_EQ(program_.Solids(), saved);
+  const std::map<QString, QString> opened = Fields(program_.State());
+  for (const auto& [name, shown] : fields) {
+    const auto found = opened.find(name);
+    ASSERT_NE(found, opened.end()) << name.toStdString();
+    EXPECT_EQ(found->second, shown) << name.toStdString();
+  }
+}
+
+TEST_F(FileMenu, SaveToWebWritesThePageWithItsModelBesideIt) {
+  ASSERT_TRUE(NewSolid("Kocka"));
+  ASSERT_TRUE(QDir(program_.Path("")).mkdir("web"));
+  ASSERT_TRUE(Choose("mi_MentesWebre"));
+  ASSERT_TRUE(program_.WaitForWindow("f_HtmlExport"));
+  ASSERT_TRUE(program_.Click("b_Mentes"));
+  ASSERT_TRUE(AnswerFileDialog("Mentés webre", program_.Path("web/kocka.html")));
+  // "Successful Export! ... Open the Exported File in the Browser?": No.
+  ASSERT_TRUE(Caption("Open Export"));
+  ASSERT_TRUE(program_.Keys({"alt+n"}));
+  ASSERT_TRUE(program_.WaitForWindow("f_HtmlExport"));
+  ASSERT_TRUE(program_.Click("b_Megse"));
+  ASSERT_TRUE(program_.WaitForWindow("f_Main"));
+
+  QFile page(program_.Path("web/kocka.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromLatin1(page.readAll());
+  const QStringList beside = QDir(program_.Path("web")).entryList(QDir::Files);
+  EXPECT_GE(beside.size(), 2) << beside.join(", ").toStdString();
+  for (const QString& name : beside) {
+    if (name != "kocka.html") {
+      EXPECT_TRUE(html.contains(name)) << name.toStdString() << " is not named by the page";
+    }
+  }
+}
+
+}  // namespace
