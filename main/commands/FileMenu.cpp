@@ -1,13 +1,12 @@
 #include "main/commands/FileMenu.h"
 
-#include <utility>
+#include <array>
 
 #include "files/dialogs/ImportDialog.h"
 #include "files/dialogs/WebExportDialog.h"
 #include "files/export/ExportCommand.h"
 #include "files/picture/PictureExport.h"
 #include "main/commands/core/FileCommands.h"
-#include "main/window/MainWindow.h"
 #include "scene/GLCamera.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -24,55 +23,63 @@ ImportDefaults ImportDefaultsFromSettings(Host& host) {
   return defaults;
 }
 
-void ConnectExports(Tf_Main& window) {
-  const std::pair<const char*, const ExportCommandInfo*> exports[] = {
-      {"mi_Vrml1Export", &export_commands::Vrml1},     {"mi_VexorTextExport", &export_commands::VexorText},
-      {"mi_JvxExport", &export_commands::Jvx},         {"mi_MgsExport", &export_commands::Mgs},
-      {"mi_MtxExport", &export_commands::MapleText},   {"mi_MplExport", &export_commands::MapleInput},
-      {"mi_StlExport", &export_commands::Stl},         {"mi_OffExport", &export_commands::Off},
-      {"mi_ByuExport", &export_commands::Byu},         {"mi_ObjExport", &export_commands::Obj},
-  };
-  for (const auto& [item, command] : exports)
-    window.SetHandler(item, [&window, command] { ExportCommand(window.State(), window.GetHost(), *command); });
-  window.SetHandler("mi_KepExport", [&window] { KepExport(window.State(), window.GetHost()); });
-  window.SetHandler("mi_MentesWebre",
-                    [&window] { RunHtmlExportDialog(window.State(), window.GetHost(), &window); });
+template <ImportMod mode>
+void Import(ProjectState& state, Host& host, QWidget& window) {
+  RunImportDialog(state, host, mode, ImportDefaultsFromSettings(host), &window);
 }
 
-void ConnectImports(Tf_Main& window) {
-  const auto import = [&window](ImportMod mode) {
-    return [&window, mode] {
-      Host& host = window.GetHost();
-      RunImportDialog(window.State(), host, mode, ImportDefaultsFromSettings(host), &window);
-    };
-  };
-  window.SetHandler("mi_Vrml1Import", import(ImportMod::Vrml1));
-  window.SetHandler("mi_VexorSzovegImport", import(ImportMod::VexorText));
+template <const ExportCommandInfo& command>
+void Export(ProjectState& state, Host& host, QWidget&) {
+  ExportCommand(state, host, command);
 }
+
+void NewProject(ProjectState& state, Host& host, QWidget&) { NewProjectCommand(state, host); }
+void NewSolid(ProjectState& state, Host& host, QWidget&) { NewSolidCommand(state, host); }
+void OpenSolid(ProjectState& state, Host& host, QWidget&) { OpenSolidCommand(state, host); }
+void SaveProject(ProjectState& state, Host& host, QWidget&) { SaveProjectCommand(state, host); }
+void SaveProjectAs(ProjectState& state, Host& host, QWidget&) { SaveProjectAsCommand(state, host); }
+void SaveSolid(ProjectState& state, Host& host, QWidget&) { SaveSolidCommand(state, host); }
+
+// A zero tilt has the viewer redraw the project just read.
+void OpenProject(ProjectState& state, Host& host, QWidget& window) {
+  if (!OpenProjectCommand(state, host)) return;
+  if (auto* viewer = window.findChild<TGLWorldViewer*>("GLViewer"))
+    if (TGLCamera* camera = viewer->Camera()) camera->TiltAroundSide(0);
+}
+
+void Image(ProjectState& state, Host& host, QWidget&) { KepExport(state, host); }
+void SaveToWeb(ProjectState& state, Host& host, QWidget& window) { RunHtmlExportDialog(state, host, &window); }
+// The window's close handler asks its questions and may keep it open.
+void Exit(ProjectState&, Host&, QWidget& window) { window.close(); }
+
+constexpr auto kItems = std::to_array<FileMenuItem>({
+    {"mi_UjProject", NewProject},
+    {"tb_UjProject", NewProject},
+    {"mi_UjAlakzat", NewSolid},
+    {"mi_ProjectMegnyitas", OpenProject},
+    {"tb_ProjectMegnyitas", OpenProject},
+    {"mi_AlakzatMegnyitas", OpenSolid},
+    {"mi_ProjectMentes", SaveProject},
+    {"tb_ProjectMentes", SaveProject},
+    {"mi_ProjectMentesMaskent", SaveProjectAs},
+    {"mi_AlakzatMentes", SaveSolid},
+    {"mi_Vrml1Import", Import<ImportMod::Vrml1>},
+    {"mi_VexorSzovegImport", Import<ImportMod::VexorText>},
+    {"mi_Vrml1Export", Export<export_commands::Vrml1>},
+    {"mi_VexorTextExport", Export<export_commands::VexorText>},
+    {"mi_JvxExport", Export<export_commands::Jvx>},
+    {"mi_MgsExport", Export<export_commands::Mgs>},
+    {"mi_MtxExport", Export<export_commands::MapleText>},
+    {"mi_MplExport", Export<export_commands::MapleInput>},
+    {"mi_StlExport", Export<export_commands::Stl>},
+    {"mi_OffExport", Export<export_commands::Off>},
+    {"mi_ByuExport", Export<export_commands::Byu>},
+    {"mi_ObjExport", Export<export_commands::Obj>},
+    {"mi_KepExport", Image},
+    {"mi_MentesWebre", SaveToWeb},
+    {"mi_Kilepes", Exit},
+});
 
 }  // namespace
 
-void ConnectFileMenu(Tf_Main& window) {
-  ProjectState& state = window.State();
-  Host& host = window.GetHost();
-  const auto newProject = [&state, &host] { NewProjectCommand(state, host); };
-  // A zero tilt redraws the view of the project just read.
-  const auto openProject = [&window, &state, &host] {
-    if (OpenProjectCommand(state, host)) window.GLViewer().Camera()->TiltAroundSide(0);
-  };
-  const auto saveProject = [&state, &host] { SaveProjectCommand(state, host); };
-  window.SetHandler("mi_UjProject", newProject);
-  window.SetHandler("tb_UjProject", newProject);
-  window.SetHandler("mi_UjAlakzat", [&state, &host] { NewSolidCommand(state, host); });
-  window.SetHandler("mi_ProjectMegnyitas", openProject);
-  window.SetHandler("tb_ProjectMegnyitas", openProject);
-  window.SetHandler("mi_AlakzatMegnyitas", [&state, &host] { OpenSolidCommand(state, host); });
-  window.SetHandler("mi_ProjectMentes", saveProject);
-  window.SetHandler("tb_ProjectMentes", saveProject);
-  window.SetHandler("mi_ProjectMentesMaskent", [&state, &host] { SaveProjectAsCommand(state, host); });
-  window.SetHandler("mi_AlakzatMentes", [&state, &host] { SaveSolidCommand(state, host); });
-  // The close handler asks its questions and may keep the window open.
-  window.SetHandler("mi_Kilepes", [&window] { window.close(); });
-  ConnectImports(window);
-  ConnectExports(window);
-}
+std::span<const FileMenuItem> FileMenuItems() { return kItems; }

@@ -1,8 +1,21 @@
 #pragma once
+#include <QWidget>
 
-class Tf_Main;
+#include <span>
 
-// Gives the File menu's items and the three file tool buttons their
-// handlers: new, open and save projects and solids, the imports and
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// What a File menu item or file tool button runs: its command over the
+// project, with the main window as the parent of the dialogs it opens.
+using FileMenuCommand = void (*)(ProjectState& state, Host& host, QWidget& window);
+
+struct FileMenuItem {
+  const char* Action;
+  FileMenuCommand Run;
+};
+
+// The File menu's items and the three file tool buttons, each with its
+// command: new, open and save projects and solids, the imports, the
 // exports, Save to Web and Exit.
-void ConnectFileMenu(Tf_Main& window);
+std::span<const FileMenuItem> FileMenuItems();

@@ -13,7 +13,10 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
-  ConnectFileMenu(*window);
+  for (const FileMenuItem& item : FileMenuItems())
+    window->SetHandler(item.Action, [&window = *window, run = item.Run] {
+      run(window.State(), window.GetHost(), window);
+    });
   InstallTestStateHook(*window);
   return window;
 }
