@@ -67,6 +67,27 @@ class FileMenu : public ::testing::Test {
            program_.WaitForState([&](const QJsonObject&) { return program_.Solids().contains(name); });
   }
 
+  // File > Import > the format, the file's name typed into the dialog's
+  // file edit, Processing, Close.
+  bool Import(const QString& item, const QString& file) {
+    const int before = program_.Solids().size();
+    return Choose(item, "mi_Import") && Seen(program_.WaitForWindow("f_Import")) && program_.Click("fe_File") &&
+           program_.Type(file) &&
+           Seen(program_.WaitForState([&](const QJsonObject&) { return program_.Control("b_Feldolgoz")["enabled"].toBool(); })) &&
+           program_.Click("b_Feldolgoz") && program_.Click("b_Bezar") && Seen(program_.WaitForState([&](const QJsonObject& state) {
+             return state["window"] == "f_Main" && program_.Solids().size() > before;
+           }));
+  }
+  bool Export(const QString& item, const QString& title, const QString& file) {
+    return Choose(item, "mi_Export") && AnswerFileDialog(title, file) && Seen(program_.WaitForWindow("f_Main")) &&
+           QTest::qWaitFor([&] { return QFile::exists(file); });
+  }
+  // File > New Project, not saving the changes.
+  bool NewProject() {
+    return program_.Focus() && program_.Keys({"ctrl+n"}) && Caption("Save Project") && program_.Keys({"alt+n"}) &&
+           BackInTheMainWindow("Vexor 3D v2.1.2");
+  }
+
   ProgramDriver program_;
   int failures_ = 0;
 };
@@ -97,6 +118,62 @@ TEST_F(FileMenu, SaveProjectAsThenOpenGivesTheProjectBackFieldForField) {
     ASSERT_NE(found, opened.end()) << name.toStdString();
     EXPECT_EQ(found->second, shown) << name.toStdString();
   }
+}
+
+// A file's lines without its comment block (it names the date and the file).
+QStringList Model(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines;
+  for (const QString& line : QString::fromLatin1(file.readAll()).split('\n'))
+    if (!line.trimmed().startsWith('#')) lines << line;
+  return lines;
+}
+
+constexpr const char* kCube =
+    "Vexor Text Solid [ V:=[ [0,0,0] [1,0,0] [1,1,0] [0,1,0] [0,0,1] [1,0,1] [1,1,1] [0,1,1] ]\r\n"
+    "F:=[ [1,4,3,2] [5,6,7,8] [1,2,6,5] [2,3,7,6] [3,4,8,7] [4,1,5,8] ] ]\r\n";
+
+TEST_F(FileMenu, AnExportImportedIntoANewProjectGivesTheSameSolids) {
+  QFile cube(program_.Path("cube.vxt"));
+  ASSERT_TRUE(cube.open(QIODevice::WriteOnly));
+  cube.write(kCube);
+  cube.close();
+  ASSERT_TRUE(Import("mi_VexorSzovegImport", cube.fileName()));
+  const QStringList solids = program_.Solids();
+
+  struct Format {
+    const char* exportItem;
+    const char* title;
+    const char* importItem;
+    const char* extension;
+  };
+  for (const Format& format : {Format{"mi_VexorTextExport", "Vexor Text Export", "mi_VexorSzovegImport", ".vxt"},
+                               Format{"mi_Vrml1Export", "VRML Export", "mi_Vrml1Import", ".wrl"}}) {
+    SCOPED_TRACE(format.title);
+    const QString exported = program_.Path(QString("exported") + format.extension);
+    const QString again = program_.Path(QString("again") + format.extension);
+    ASSERT_TRUE(Export(format.exportItem, format.title, exported));
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(Import(format.importItem, exported));
+    EXPECT_EQ(program_.Solids(), solids);
+    ASSERT_TRUE(Export(format.exportItem, format.title, again));
+    EXPECT_EQ(Model(again), Model(exported));
+  }
+
+  // The cube drawn in the view.
+  const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
+  QImage screen;
+  int drawn = 0;
+  const bool shown = QTest::qWaitFor([&] {
+    screen = ProgramDriver::Screen();
+    drawn = 0;
+    for (int y = view.top(); y <= view.bottom(); y += 2)
+      for (int x = view.left(); x <= view.right(); x += 2) drawn += screen.pixelColor(x, y) != QColor(Qt::black);
+    return drawn > 100;
+  });
+  screen.save("file-menu-imported-cube.png");
+  EXPECT_TRUE(shown) << "the imported cube shows in the view (" << drawn << " points drawn)";
 }
 
 TEST_F(FileMenu, SaveToWebWritesThePageWithItsModelBesideIt) {
