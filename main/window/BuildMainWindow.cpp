@@ -1,11 +1,19 @@
 #include "main/window/BuildMainWindow.h"
 
+#include <QApplication>
+
+#include "main/app/ApplicationTitle.h"
 #include "main/commands/FileMenu.h"
+#include "main/help/AboutBox.h"
+#include "main/help/Tips.h"
+#include "main/startup/HelpMenu.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
-std::unique_ptr<Tf_Main> BuildMainWindow() {
+std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
+  QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
+  window->SetApplicationTitle(kApplicationTitle);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
@@ -13,10 +21,17 @@ std::unique_ptr<Tf_Main> BuildMainWindow() {
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
   host.NavigaloGombokAllapota();
+  SetUpTips(window->tod_Tippek(), window->State());
+  window->FormCreate(options.HelpFolder);
+  window->SetCommandLine(options.Arguments);
+  InstallTestStateHook(*window);
+  if (options.Splash) ShowSplash();
+  window->CreateOptionsDialog(options.SettingsFile);
+  window->CreateColorPicker();
+  ConnectHelpMenu(*window);
   for (const FileMenuItem& item : FileMenuItems())
     window->SetHandler(item.Action, [&window = *window, run = item.Run] {
       run(window.State(), window.GetHost(), window);
     });
-  InstallTestStateHook(*window);
   return window;
 }
