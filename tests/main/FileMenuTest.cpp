@@ -3,12 +3,14 @@
 // each answered by a script.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,54 @@ TEST_F(FileMenuTest, SaveProjectAsThenOpenGivesTheProjectBackUnderItsName) {
   EXPECT_EQ(window->State().Alakzatok[1].Nev, "Gúla");
   EXPECT_EQ(window->State().ProjectMegnyitasDir, dir.Path(""));
   EXPECT_FALSE(window->State().Modositott);
+}
+
+TEST_F(FileMenuTest, TheImportsOpenTheImportDialogInTheirModeWithTheSettingsColours) {
+  Host& host = window->GetHost();
+  host.SetColor("f_Beallitas.cb_CsucsSzin", 0x00112233);
+  for (const auto& [item, caption] : {std::pair{"mi_Vrml1Import", "Import from VRML 1.0 File"},
+                                      std::pair{"mi_VexorSzovegImport", "Import from Vexor Text File"}}) {
+    SCOPED_TRACE(item);
+    QString seen;
+    TColor vertexColor = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      seen = dialog->objectName() + ": " + dialog->windowTitle();
+      vertexColor = host.Color("f_Import.cb_CsucsSzin");
+      dialog->close();
+    });
+    ASSERT_TRUE(Choose(item));
+    EXPECT_EQ(seen, QString("f_Import: ") + caption);
+    EXPECT_EQ(vertexColor, 0x00112233u);
+  }
+}
+
+TEST_F(FileMenuTest, AnImportRunsInTheWindowWithItsGaugeAndStatusBar) {
+  FileTestDir dir;
+  const std::string cube = dir.Path("cube.vxt");
+  std::ofstream(cube) << "Vexor Text Solid [ V:=[ [0,0,0] [1,0,0] [0,1,0] [0,0,1] ] "
+                         "F:=[ [1,3,2] [1,2,4] [2,3,4] [3,1,4] ] ]";
+  Host& host = window->GetHost();
+  std::string status;
+  double gauge = -1;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    dialog->findChild<QLineEdit*>("fe_File")->setText(QString::fromStdString(cube));
+    QTest::mouseClick(dialog->findChild<QWidget*>("b_Feldolgoz"), Qt::LeftButton);
+    status = host.Text("f_Import.sb_Info");
+    gauge = host.Value("f_Import.g_Szazalek");
+    dialog->close();
+  });
+  std::vector<std::string> errors;
+  SetErrorReporter([&errors](const std::string& message) { errors.push_back(message); });
+  ASSERT_TRUE(Choose("mi_VexorSzovegImport"));
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(status, "Ready");
+  EXPECT_GE(gauge, 0);
+  ASSERT_EQ(window->State().AlakzatSzam, 1);
+  EXPECT_EQ(window->State().Akt().Csucsok.size(), 4u);
 }
 
 TEST_F(FileMenuTest, SaveToWebWritesThePageWithItsModelBesideIt) {
