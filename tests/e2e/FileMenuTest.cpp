@@ -51,7 +51,8 @@ class FileMenu : public ::testing::Test {
       ProgramDriver::Screen().save(QString("file-menu-%1.png").arg(++failures_));
       ADD_FAILURE() << "the screen is in file-menu-" << failures_ << ".png; window "
                     << program_.State()["window"].toString().toStdString() << ", caption "
-                    << program_.State()["caption"].toString().toStdString();
+                    << program_.State()["caption"].toString().toStdString() << ", solids "
+                    << program_.Solids().join(", ").toStdString();
     }
     return found;
   }
@@ -71,8 +72,7 @@ class FileMenu : public ::testing::Test {
 
   // File > Import > the format by its shortcut, the file chosen through the
   // file edit's button (its dialog titled `title`), Processing, Close.
-  bool Import(const QString& shortcut, const QString& title, const QString& file) {
-    const int before = program_.Solids().size();
+  bool Import(const QString& shortcut, const QString& title, const QString& file, bool reportsSuccess = false) {
     if (!program_.Focus() || !program_.Keys({shortcut}) || !Seen(program_.WaitForWindow("f_Import"))) return false;
     const QRect edit = ProgramDriver::RectOf(program_.Control("fe_File"));
     const QPoint processing = ProgramDriver::RectOf(program_.Control("b_Feldolgoz")).center();
@@ -80,13 +80,16 @@ class FileMenu : public ::testing::Test {
     if (!program_.ClickAt({edit.right() - 8, edit.center().y()}) || !AnswerFileDialog(title, file)) return false;
     // The import dialog, back in front, tells the state file nothing new.
     QTest::qWait(1000);
-    return program_.ClickAt(processing) && program_.ClickAt(close) &&
-           Seen(program_.WaitForState([&](const QJsonObject& state) {
-             return state["window"] == "f_Main" && program_.Solids().size() > before;
-           }));
+    // The VRML reader reports its success in a message box: OK.
+    return program_.ClickAt(processing) && (!reportsSuccess || (Caption("Successful Import") && program_.Keys({"Return"}))) &&
+           program_.ClickAt(close) &&
+           BackInTheMainWindow("Vexor 3D v2.1.2 - (Modified)");
   }
-  bool Export(const QString& item, const QString& title, const QString& file) {
-    return Choose(item, "mi_Export") && AnswerFileDialog(title, file) && Seen(program_.WaitForWindow("f_Main")) &&
+  // File > Export > the format; VRML then offers to open the file: No.
+  bool Export(const QString& item, const QString& title, const QString& file, bool asksToOpen) {
+    return Choose(item, "mi_Export") && AnswerFileDialog(title, file) &&
+           (!asksToOpen || (Caption("Open Export") && program_.Keys({"alt+n"}))) &&
+           Seen(program_.WaitForWindow("f_Main")) &&
            QTest::qWaitFor([&] { return QFile::exists(file); });
   }
   // File > New Project, not saving the changes.
@@ -127,13 +130,16 @@ TEST_F(FileMenu, SaveProjectAsThenOpenGivesTheProjectBackFieldForField) {
   }
 }
 
-// A file's lines without its comment block (it names the date and the file).
+// A file's lines without what names the file, the date or the solids (its
+// comments and VRML's date line): what the model itself writes.
 QStringList Model(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringList lines;
-  for (const QString& line : QString::fromLatin1(file.readAll()).split('\n'))
-    if (!line.trimmed().startsWith('#')) lines << line;
+  for (const QString& line : QString::fromLatin1(file.readAll()).split('\n')) {
+    const QString kept = line.left(line.indexOf('#')).trimmed();
+    if (!kept.isEmpty() && !kept.contains("Date:")) lines << kept;
+  }
   return lines;
 }
 
@@ -155,18 +161,23 @@ TEST_F(FileMenu, AnExportImportedIntoANewProjectGivesTheSameSolids) {
     const char* importShortcut;
     const char* importTitle;
     const char* extension;
+    bool asksToOpen;
   };
-  for (const Format& format : {Format{"mi_VexorTextExport", "Vexor Text Export", "ctrl+alt+e", "Open Vexor Text File", ".vxt"},
-                               Format{"mi_Vrml1Export", "VRML Export", "ctrl+alt+w", "Open VRML 1.0 File", ".wrl"}}) {
+  for (const Format& format : {Format{"mi_VexorTextExport", "Vexor Text Export", "ctrl+alt+e", "Open Vexor Text File", ".vxt", false},
+                               Format{"mi_Vrml1Export", "VRML Export", "ctrl+alt+w", "Open VRML 1.0 File", ".wrl", true}}) {
     SCOPED_TRACE(format.title);
     const QString exported = program_.Path(QString("exported") + format.extension);
     const QString again = program_.Path(QString("again") + format.extension);
-    ASSERT_TRUE(Export(format.exportItem, format.title, exported));
+    ASSERT_TRUE(Export(format.exportItem, format.title, exported, format.asksToOpen));
     ASSERT_TRUE(NewProject());
-    ASSERT_TRUE(Import(format.importShortcut, format.importTitle, exported));
-    EXPECT_EQ(program_.Solids(), solids);
-    ASSERT_TRUE(Export(format.exportItem, format.title, again));
-    EXPECT_EQ(Model(again), Model(exported));
+    ASSERT_TRUE(Import(format.importShortcut, format.importTitle, exported, format.asksToOpen));
+    // VRML carries no solid names: the reader names the solids itself.
+    EXPECT_EQ(program_.Solids().size(), solids.size());
+    if (!format.asksToOpen) {
+      EXPECT_EQ(program_.Solids(), solids);
+    }
+    ASSERT_TRUE(Export(format.exportItem, format.title, again, format.asksToOpen));
+    EXPECT_EQ(Model(again).join('\n').toStdString(), Model(exported).join('\n').toStdString());
   }
 
   // The cube drawn in the view.
