@@ -3,7 +3,10 @@
 #include <QApplication>
 
 #include "main/app/ApplicationTitle.h"
-#include "main/commands/FileMenu.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
+#include "main/commands/window/FileCommandsWiring.h"
+#include "main/commands/window/ViewCommandsWiring.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
 #include "main/startup/HelpMenu.h"
@@ -14,6 +17,10 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectDrawing(*window);
+  ConnectViewCommands(*window);
+  ConnectAnimationCommands(*window);
+  ConnectFileCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
@@ -29,9 +36,5 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   window->CreateOptionsDialog(options.SettingsFile);
   window->CreateColorPicker();
   ConnectHelpMenu(*window);
-  for (const FileMenuItem& item : FileMenuItems())
-    window->SetHandler(item.Action, [&window = *window, run = item.Run] {
-      run(window.State(), window.GetHost(), window);
-    });
   return window;
 }
