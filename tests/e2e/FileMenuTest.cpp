@@ -180,7 +180,7 @@ TEST_F(FileMenu, AnExportImportedIntoANewProjectGivesTheSameSolids) {
     EXPECT_EQ(Model(again).join('\n').toStdString(), Model(exported).join('\n').toStdString());
   }
 
-  // The cube drawn in the view.
+  // The cube drawn in the view in the red of new solids' faces.
   const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
   QImage screen;
   int drawn = 0;
@@ -188,7 +188,10 @@ TEST_F(FileMenu, AnExportImportedIntoANewProjectGivesTheSameSolids) {
     screen = ProgramDriver::Screen();
     drawn = 0;
     for (int y = view.top(); y <= view.bottom(); y += 2)
-      for (int x = view.left(); x <= view.right(); x += 2) drawn += screen.pixelColor(x, y) != QColor(Qt::black);
+      for (int x = view.left(); x <= view.right(); x += 2) {
+        const QColor c = screen.pixelColor(x, y);
+        drawn += c.red() > 120 && c.green() < 80 && c.blue() < 80;
+      }
     return drawn > 100;
   });
   screen.save("file-menu-imported-cube.png");
