@@ -58,7 +58,11 @@ class FileMenu : public ::testing::Test {
   }
   // The file dialog titled `title` answered by typing the file's name.
   bool AnswerFileDialog(const QString& title, const QString& file) {
-    return Caption(title) && program_.Type(file) && program_.Keys({"Return"});
+    // The name edit takes keys a moment after the dialog is reported; the
+    // proposed name it holds is replaced.
+    if (!Caption(title)) return false;
+    QTest::qWait(300);
+    return program_.Keys({"ctrl+a"}) && program_.Type(file) && program_.Keys({"Return"});
   }
   bool BackInTheMainWindow(const QString& caption) {
     return Seen(program_.WaitForState(
