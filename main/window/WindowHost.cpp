@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -178,6 +180,7 @@ std::string MainWindowHost::Text(std::string_view control) const {
   if (auto* edit = As<QLineEdit>(object)) return edit->text().toStdString();
   if (auto* combo = As<QComboBox>(object)) return combo->currentText().toStdString();
   if (auto* memo = As<QTextEdit>(object)) return memo->toPlainText().toStdString();
+  if (auto* bar = As<QStatusBar>(object)) return bar->currentMessage().toStdString();
   if (auto* action = As<QAction>(object)) return action->text().toStdString();
   if (auto* widget = As<QWidget>(object)) return widget->windowTitle().toStdString();
   Refuse(control, "text");
@@ -194,6 +197,8 @@ void MainWindowHost::SetText(std::string_view control, const std::string& text) 
     return combo->setCurrentIndex(combo->findText(value));
   }
   if (auto* memo = As<QTextEdit>(object)) return memo->setPlainText(value);
+  // The dialogs' own status bars (f_Import.sb_Info, f_Dualis.sb_Dualis).
+  if (auto* bar = As<QStatusBar>(object)) return bar->showMessage(value);
   if (auto* action = As<QAction>(object)) return action->setText(value);
   if (auto* widget = As<QWidget>(object)) return widget->setWindowTitle(value);
   Refuse(control, "text");
@@ -254,13 +259,18 @@ void MainWindowHost::SetColor(std::string_view control, TColor color) {
 
 double MainWindowHost::Value(std::string_view control) const {
   if (OptionsControls* options = Options(control)) return options->Value(control);
-  if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->CheckedValue();
+  QObject& object = Find(control);
+  if (auto* edit = As<TflCustomFlatFloatEdit>(object)) return edit->CheckedValue();
+  if (auto* gauge = As<QProgressBar>(object)) return gauge->value();
   Refuse(control, "number");
 }
 
 void MainWindowHost::SetValue(std::string_view control, double value) {
   if (OptionsControls* options = Options(control)) return options->SetValue(control, value);
-  if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->SetValue(value);
+  QObject& object = Find(control);
+  if (auto* edit = As<TflCustomFlatFloatEdit>(object)) return edit->SetValue(value);
+  // The import's gauge (f_Import.g_Szazalek) counts whole percents.
+  if (auto* gauge = As<QProgressBar>(object)) return gauge->setValue(static_cast<int>(std::lround(value)));
   Refuse(control, "number");
 }
 
