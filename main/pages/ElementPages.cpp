@@ -6,5 +6,4 @@ void ConnectElementPages(Tf_Main& window) {
   ConnectVerticesPage(window);
   ConnectEdgesPage(window);
   ConnectFacesPage(window);
-  ConnectSolidFileCommands(window);
 }

@@ -7,4 +7,3 @@ void ConnectVerticesPage(Tf_Main& window);
 void ConnectEdgesPage(Tf_Main& window);
 void ConnectFacesPage(Tf_Main& window);
 // File > Save Solid.
-void ConnectSolidFileCommands(Tf_Main& window);

@@ -10,5 +10,4 @@ void ConnectProgramMenus(Tf_Main& window) {
   window.SetHandler("mi_HomePage", [] { OpenHomePage(); });
   window.SetHandler("mi_Nevjegy", [&window] { ShowAboutBox(&window); });
   window.SetHandler("mi_Beallitasok", [&window] { window.f_Beallitas()->Execute(); });
-  window.SetHandler("mi_Kilepes", [&window] { window.close(); });
 }

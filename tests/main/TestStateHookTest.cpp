@@ -74,13 +74,12 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].toArray().size(), 6) << "a text per column";
   EXPECT_EQ(rows[0][1].toString(), "?");
-  // The element pages' tabs in one row, Faces the third.
-  const QJsonArray tabs = ControlNamed(state, "pc_AlakzatAdatai")["tabs"].toArray();
-  ASSERT_EQ(tabs.size(), 5);
-  EXPECT_EQ(tabs[2]["page"].toString(), "ts_Lapok");
-  EXPECT_GT(tabs[2]["x"].toInt(), tabs[1]["x"].toInt());
-  EXPECT_EQ(tabs[2]["y"].toInt(), tabs[1]["y"].toInt());
-  EXPECT_GT(tabs[2]["w"].toInt(), 0);
+  // The element pages' tabs in one row, Faces right of Edges.
+  const QJsonObject edges = ControlNamed(state, "ts_Elek.tab");
+  const QJsonObject faces = ControlNamed(state, "ts_Lapok.tab");
+  EXPECT_GT(faces["x"].toInt(), edges["x"].toInt());
+  EXPECT_EQ(faces["y"].toInt(), edges["y"].toInt());
+  EXPECT_GT(faces["w"].toInt(), 0);
   EXPECT_FALSE(ControlNamed(state, "fe_UjCsucsX").isEmpty());
   EXPECT_FALSE(ControlNamed(state, "GLViewer").isEmpty());
 }
