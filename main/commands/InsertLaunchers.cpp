@@ -1,0 +1,106 @@
+#include "main/commands/InsertLaunchers.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "constructions/labelling/AutoLabellingDialog.h"
+#include "constructions/revolution/RevolutionDialog.h"
+#include "constructions/transformations/TransformationsDialog.h"
+#include "constructions/vertexonline/VertexOnLineDialog.h"
+#include "files/dialogs/InsertFromProjectDialog.h"
+#include "model/CheckedAccess.h"
+#include "model/Messages.h"
+#include "platform/core/RegistryStore.h"
+
+namespace {
+
+void NotEnoughData(Host& host, const char* text) { ShowOkMessage(host, text, "Not Enough Data", MsgDlgType::Warning); }
+
+template <class Dialog>
+Dialog* OpenDialog(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == name && window->isVisible())
+      if (auto* dialog = dynamic_cast<Dialog*>(window)) return dialog;
+  return nullptr;
+}
+
+template <class Pred>
+bool AnySolid(const ProjectState& state, Pred pred) {
+  const auto begin = state.Alakzatok.begin();
+  return std::any_of(begin, begin + SolidCount(state), pred);
+}
+
+}  // namespace
+
+void mi_AlakzatBeszurasProjectbolClick(ProjectState& state, Host& host, QWidget* parent) {
+  // Its Insert button stops the animation; opening it does not.
+  RunInsertFromProjectDialog(state, host, parent);
+}
+
+void mi_ForgastestClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+  host.AnimacioStop();
+  (new Tf_Forgastest(state, host, lepeskoz, parent))->exec();
+}
+
+void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* parent) {
+  host.AnimacioStop();
+  if (auto* open = OpenDialog<Tf_KulsoCsucs>("f_KulsoCsucs")) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  if (!VanAktAlakzat(state) || CurrentSolid(state).Csucsok.size() < 2)
+    return NotEnoughData(host, "There aren't Enough Vertices in the Solid!");
+  (new Tf_KulsoCsucs(state, host, parent))->show();
+}
+
+void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+  if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Lapok.empty(); }))
+    return NotEnoughData(host, "There aren't Enough Vertices and Faces in the Solid!");
+  host.AnimacioStop();
+  auto* dialog = new Tf_Dualis(state, host, lepeskoz, parent);
+  host.SzerkesztesZarolas();
+  dialog->exec();
+}
+
+void mi_TranszformaciokClick(ProjectState& state, Host& host, ImageList* eszkoztarKepek, QMenu* lepeskoz,
+                             QWidget* parent) {
+  host.AnimacioStop();
+  if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Csucsok.empty(); }))
+    return NotEnoughData(host, "There aren't any Vertices in the Project!");
+  const std::string fileName = RegistryStore::DefaultFileName();
+  RegistryStore settings(fileName);
+  try {
+    settings = RegistryStore::Load(fileName);
+  } catch (const RegistryError&) {
+    // The settings loader reported the file at start-up; it is written anew.
+  }
+  (new Tf_Transzformacio(state, host, settings, eszkoztarKepek, lepeskoz, parent))->exec();
+}
+
+void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
+  host.AnimacioStop();
+  (new Tf_AutoCimkezes(state, host, parent))->exec();
+}
+
+Tf_Dualis* OpenDualDialog() { return OpenDialog<Tf_Dualis>("f_Dualis"); }
+
+void ConnectInsertLaunchers(const CommandBinding& binding, ImageList* eszkoztarKepek) {
+  ProjectState& state = binding.State;
+  Host& host = binding.WindowHost;
+  QWidget* window = &binding.Window;
+  QMenu* lepeskoz = window->findChild<QMenu*>("pm_Lepeskoz");
+  binding.SetHandler("mi_AlakzatBeszurasProjectbol",
+                     [&state, &host, window] { mi_AlakzatBeszurasProjectbolClick(state, host, window); });
+  binding.SetHandler("mi_Forgastest", [&state, &host, lepeskoz, window] {
+    mi_ForgastestClick(state, host, lepeskoz, window);
+  });
+  binding.SetHandler("mi_KetCsucsraHarmadikCsucs",
+                     [&state, &host, window] { mi_KetCsucsraHarmadikCsucsClick(state, host, window); });
+  binding.SetHandler("mi_Dualis", [&state, &host, lepeskoz, window] { mi_DualisClick(state, host, lepeskoz, window); });
+  binding.SetHandler("mi_Transzformaciok", [&state, &host, eszkoztarKepek, lepeskoz, window] {
+    mi_TranszformaciokClick(state, host, eszkoztarKepek, lepeskoz, window);
+  });
+  binding.SetHandler("mi_AutoCimkezes", [&state, &host, window] { mi_AutoCimkezesClick(state, host, window); });
+}
