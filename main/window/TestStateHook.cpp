@@ -17,7 +17,9 @@
 
 #include <set>
 
+#include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
+#include "gridview/view/GridView.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -65,14 +67,47 @@ QRect ActionRect(QAction& action) {
   return {};
 }
 
+// A table's first rows as the user reads them: each row's cell texts and
+// where the row shows on the screen.
+constexpr int kTableRowsListed = 40;
+
+void AddTableRows(const TGridView& grid, QJsonObject& entry) {
+  QJsonArray rows;
+  for (int row = 0; row < grid.RowCount() && row < kTableRowsListed; ++row) {
+    QJsonArray cells;
+    for (int col = 0; col < grid.Columns().Count(); ++col)
+      cells.append(QString::fromStdString(grid.GetCellText(col, row)));
+    const TRect first = grid.CellRect(0, row);
+    const QPoint at = grid.viewport()->mapToGlobal(QPoint(first.Left, first.Top));
+    rows.append(QJsonObject{{"cells", cells}, {"x", at.x()}, {"y", at.y()}, {"h", first.Height()}});
+  }
+  entry["rowCount"] = grid.RowCount();
+  entry["currentRow"] = grid.CurrentRow();
+  entry["rows"] = rows;
+}
+
+// Each page's tab as a control of its own, "<page>.tab", to click on.
+void AddPageTabs(const TVcPageControl& pages, QJsonArray& controls) {
+  for (const PlacedTab& tab : pages.Rows().Tabs) {
+    const QWidget* page = pages.widget(tab.Page);
+    if (!page || page->objectName().isEmpty()) continue;
+    const QPoint at = pages.TabBarWidget()->mapToGlobal(QPoint(tab.Rect.Left, tab.Rect.Top));
+    controls.append(Entry(page->objectName() + ".tab", QRect(at, QSize(tab.Rect.Width(), tab.Rect.Height())),
+                          pages.isVisible(), page->isEnabled(), pages.currentWidget() == page, page->windowTitle()));
+  }
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-      controls.append(Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
-                            WidgetText(*widget)));
+      QJsonObject entry =
+          Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
+      if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
+      controls.append(entry);
+      if (auto* pages = dynamic_cast<TVcPageControl*>(widget)) AddPageTabs(*pages, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
       controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
