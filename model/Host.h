@@ -213,6 +213,9 @@ class Host {
   virtual void SetText(std::string_view control, const std::string& text) = 0;
   // The tip a control shows under the mouse.
   virtual void SetHint(std::string_view control, const std::string& hint) = 0;
+  // The picture of a menu item or tool button: an index into the main
+  // window's tool-bar image list.
+  virtual void SetImageIndex(std::string_view control, int index) = 0;
   // Check boxes, ticked menu items and pressed tool buttons.
   virtual bool Checked(std::string_view control) const = 0;
   virtual void SetChecked(std::string_view control, bool checked) = 0;

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/QtColors.h"
 
 namespace {
@@ -28,4 +31,17 @@ QIcon LetterGlyph(const QString& letters) {
   painter.setPen(ToQColor(clWindowText));
   painter.drawText(QRect(0, 0, kGlyphSize, kGlyphSize), Qt::AlignCenter, letters);
   return QIcon(tile);
+}
+
+QIcon ToolBarImage(int index) {
+  switch (index) {
+    case 21: return StandardGlyph(QStyle::SP_MediaPlay);
+    case 22: return StandardGlyph(QStyle::SP_MediaStop);
+    case 23: return StandardGlyph(QStyle::SP_MediaPause);
+    case 24: return StandardGlyph(QStyle::SP_MediaSeekBackward);
+    case 25: return StandardGlyph(QStyle::SP_MediaSeekForward);
+    case 26: return LetterGlyph("A");
+    default: break;
+  }
+  throw std::out_of_range("No tool-bar image " + std::to_string(index));
 }

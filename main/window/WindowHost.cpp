@@ -29,6 +29,7 @@
 #include "main/window/MainWindow.h"
 #include "main/window/InputDialogs.h"
 #include "main/window/MessageDialog.h"
+#include "main/window/ToolBarGlyphs.h"
 #include "main/window/WindowRoutines.h"
 #include "platform/Action.h"
 #include "platform/Control.h"
@@ -201,6 +202,13 @@ void MainWindowHost::SetHint(std::string_view control, const std::string& hint) 
     return widget->setToolTip(value);
   }
   Refuse(control, "hint");
+}
+
+void MainWindowHost::SetImageIndex(std::string_view control, int index) {
+  QObject& object = Find(control);
+  if (auto* action = As<QAction>(object)) return action->setIcon(ToolBarImage(index));
+  if (auto* button = As<QAbstractButton>(object)) return button->setIcon(ToolBarImage(index));
+  Refuse(control, "picture");
 }
 
 bool MainWindowHost::Checked(std::string_view control) const {

@@ -55,6 +55,7 @@ class MainWindowHost : public Host {
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, const std::string& text) override;
   void SetHint(std::string_view control, const std::string& hint) override;
+  void SetImageIndex(std::string_view control, int index) override;
   bool Checked(std::string_view control) const override;
   void SetChecked(std::string_view control, bool checked) override;
   TColor Color(std::string_view control) const override;

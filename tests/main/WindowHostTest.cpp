@@ -11,6 +11,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
 #include "main/window/InputDialogs.h"
+#include "main/window/ToolBarGlyphs.h"
 #include "platform/Action.h"
 #include "platform/FileDialogs.h"
 #include "platform/CommandWrapper.h"
@@ -139,6 +140,19 @@ TEST_F(MainWindowTest, StoppingTheAnimationStopsTheTimerAndRestoresPlay) {
   EXPECT_FALSE(host.AnimTimerEnabled());
   EXPECT_EQ(host.Text("mi_AnimacioStart"), "Play Animation");
   EXPECT_FALSE(window->State().AnimElokeszitve);
+}
+
+TEST_F(MainWindowTest, PicturesAreSetByTheirToolBarImageIndex) {
+  Host& host = window->GetHost();
+  auto* play = window->findChild<QAction*>("tb_Play");
+  ASSERT_NE(play, nullptr);
+  const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  host.SetImageIndex("tb_Play", 23);
+  EXPECT_EQ(picture(play->icon()), picture(ToolBarImage(23)));
+  EXPECT_NE(picture(play->icon()), picture(ToolBarImage(21)));
+  host.SetImageIndex("tb_Play", 21);
+  EXPECT_EQ(picture(play->icon()), picture(ToolBarImage(21)));
+  EXPECT_EQ(ErrorOf([&] { host.SetImageIndex("tb_Play", 99); }), "No tool-bar image 99");
 }
 
 TEST_F(MainWindowTest, StatusPanelsAreAddressedByNumber) {

@@ -101,6 +101,11 @@ void FakeHost::SetHint(std::string_view control, const std::string& hint) {
   ControlNamed(control).Hint = hint;
 }
 
+void FakeHost::SetImageIndex(std::string_view control, int index) {
+  Write("SetImageIndex", control, std::to_string(index));
+  ControlNamed(control).ImageIndex = index;
+}
+
 void FakeHost::SetChecked(std::string_view control, bool checked) {
   Write("SetChecked", control, checked ? "1" : "0");
   ControlNamed(control).Checked = checked;

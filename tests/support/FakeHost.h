@@ -36,6 +36,7 @@ class FakeHost : public Host {
     double Value = 0;
     double MinValue = 0, MaxValue = 0;
     int ItemIndex = -1;
+    int ImageIndex = -1;
     std::vector<std::string> Items;
   };
 
@@ -43,7 +44,7 @@ class FakeHost : public Host {
   std::vector<std::string> Calls;      // routine names in call order
   // Everything the core did through the host, in order: the routine names
   // of Calls, control writes as "SetText <control>=<text>" (SetHint, SetEnabled,
-  // SetVisible, SetChecked with 0 or 1; SetColor, SetItemIndex, SetValue,
+  // SetVisible, SetChecked with 0 or 1; SetColor, SetItemIndex, SetImageIndex, SetValue,
   // SetMaxValue with the number; SetCaption), camera writes as
   // "SetCameraComponent <i>=<value>", and row operations of the tables and
   // check lists as "<name>.Clear", "<name>.AddRows <n>", ...
@@ -130,6 +131,7 @@ class FakeHost : public Host {
   std::string Text(std::string_view control) const override;
   void SetText(std::string_view control, const std::string& text) override;
   void SetHint(std::string_view control, const std::string& hint) override;
+  void SetImageIndex(std::string_view control, int index) override;
   bool Checked(std::string_view control) const override;
   void SetChecked(std::string_view control, bool checked) override;
   TColor Color(std::string_view control) const override;

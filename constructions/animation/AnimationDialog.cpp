@@ -1,0 +1,442 @@
+#include "constructions/animation/AnimationDialog.h"
+
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "constructions/core/animation/AnimationRowTexts.h"
+#include "constructions/core/animation/AnimationStepList.h"
+#include "constructions/core/animation/AnimationValidation.h"
+#include "gridview/columns/IncrementColumn.h"
+#include "gridview/columns/TextualColumn.h"
+#include "model/Messages.h"
+#include "model/ProjectLifecycle.h"
+#include "model/tables/TableFilling.h"
+#include "platform/CommandWrapper.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/VirtualKeys.h"
+
+namespace {
+
+constexpr int kHelpContext = 83;
+constexpr const char* kSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok";
+constexpr std::array<const char*, 8> kOszlopok{"#",        "Transformation", "Motion", "S. Value",
+                                               "E. Value", "Increment",      "Break >", "> Break"};
+constexpr std::array<int, 8> kAlapSzelessegek{30, 80, 45, 55, 55, 55, 55, 55};
+constexpr double kMaxErtek = 100000;
+
+constexpr const char* kUjSorSugo = "Press <ENTER> to Add New Animation!";
+constexpr const char* kLepesSorSugo = "Press <ENTER> to Modify Animation!";
+
+std::string SzelessegNev(std::size_t oszlop) { return "Animaciok[" + std::to_string(oszlop) + "]"; }
+
+QImage Nyil(const QWidget& w, QStyle::StandardPixmap nyil) { return w.style()->standardIcon(nyil).pixmap(16, 16).toImage(); }
+
+}  // namespace
+
+Tf_Animacio::Tf_Animacio(ProjectState& state, Host& host, RegistryStore& registry, QMenu* stepMenu,
+                         QWidget* parent)
+    : ConstructionDialog(parent, "f_Animacio", "Animations", QSize(504, 448), kHelpContext, false),
+      state_(state),
+      host_(host),
+      registry_(registry) {
+  Caption(this, QRect(8, 12, 44, 16), "Solid:");
+  cb_AlakzatLista = new TflFlatComboBox(this);
+  cb_AlakzatLista->setObjectName("cb_AlakzatLista");
+  cb_AlakzatLista->setGeometry(56, 8, 410, 22);
+  cb_AlakzatLista->SetStyle(csDropDownList);
+  BuildGrid();
+  BuildStepEditors(stepMenu);
+
+  Caption(this, QRect(8, 398, 170, 16), "Time Interval of Steps (ms):");
+  se_LepesIntervall = SpinEdit(this, "se_LepesIntervall", QRect(180, 394, 80, 22), 1, 10000, 1);
+  b_Bezaras = Button(this, "b_Bezaras", QRect(421, 392, 75, 25), "OK", "Apply and Close Window");
+  sb_AnimInfo = AddStatusBar("sb_AnimInfo");
+
+  SetStatusText(cb_AlakzatLista, "Select Source Solid!");
+  SetStatusText(cb_Transzformacio, "Specify the Transformation of the Animation! (Cancel : <ESC>)");
+  SetStatusText(se_KezdoErtek, "Specify the Starting Value of the Motion Interval! (Cancel : <ESC>)");
+  SetStatusText(se_VegErtek, "Specify the End Value of the Motion Interval! (Cancel : <ESC>)");
+  SetStatusText(cb_Mozgas, "Specify the Direction of the Animation! (Cancel : <ESC>)");
+  SetStatusText(se_LepesKoz, "Specify the Increment of the Animation! (Cancel : <ESC>)");
+  SetStatusText(se_SzunetElotte, "Specify Pause before the Motion! (Cancel : <ESC>)");
+  SetStatusText(se_SzunetUtana, "Specify Pause after the Motion! (Cancel : <ESC>)");
+  SetStatusText(se_LepesIntervall, "Specify the Pause between the Steps! (Cancel : <ESC>)");
+
+  FormCreate();
+  BindHandlers();
+}
+
+void Tf_Animacio::BuildGrid() {
+  sg_Animaciok = new TGridView(this);
+  sg_Animaciok->setObjectName("sg_Animaciok");
+  sg_Animaciok->setGeometry(8, 38, 458, 176);
+  // Whole rows, several at a time (they move together); a sorted grid
+  // would make Modify and Delete act on other steps.
+  sg_Animaciok->SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow | goMultiSelect);
+  for (std::size_t i = 0; i < kOszlopok.size(); ++i) {
+    std::unique_ptr<TCustomColumn> oszlop;
+    if (i == 0)
+      oszlop = std::make_unique<TIncrementColumn>();
+    else
+      oszlop = std::make_unique<TTextualColumn>();
+    oszlop->SetOptions(oszlop->Options() & ~coCanSort);
+    oszlop->SetColor(clWindow);
+    oszlop->Header().SetCaption(kOszlopok[i]);
+    oszlop->SetWidth(kAlapSzelessegek[i]);
+    sg_Animaciok->Columns().Add(std::move(oszlop));
+  }
+  tb_AnimFel = Button(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
+  tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
+  tb_AnimLe = Button(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
+  tb_AnimLe->SetGlyph(Nyil(*this, QStyle::SP_ArrowDown));
+}
+
+void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
+  Caption(this, QRect(8, 226, 116, 16), "Transformation:");
+  cb_Transzformacio = new TflFlatComboBox(this);
+  cb_Transzformacio->setObjectName("cb_Transzformacio");
+  cb_Transzformacio->setGeometry(130, 222, 170, 22);
+  cb_Transzformacio->SetStyle(csDropDownList);
+  for (const char* tipus : {"Translate along X Axis", "Translate along Y Axis", "Translate along Z Axis",
+                            "Rotate around X Axis", "Rotate around Y Axis", "Rotate around Z Axis"})
+    cb_Transzformacio->addItem(tipus);
+
+  Caption(this, QRect(314, 226, 50, 16), "Motion:");
+  cb_Mozgas = new TflFlatComboBox(this);
+  cb_Mozgas->setObjectName("cb_Mozgas");
+  cb_Mozgas->setGeometry(366, 222, 130, 22);
+  cb_Mozgas->SetStyle(csDropDownList);
+  for (const char* mozgas : {"Back and Forth", "Continuous"}) cb_Mozgas->addItem(mozgas);
+
+  Caption(this, QRect(8, 256, 116, 16), "Movement Intervals:");
+  Caption(this, QRect(128, 256, 8, 16), "[");
+  se_KezdoErtek = FloatSpinEdit(this, "se_KezdoErtek", QRect(138, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
+                                stepMenu);
+  Caption(this, QRect(246, 256, 8, 16), ";");
+  se_VegErtek = FloatSpinEdit(this, "se_VegErtek", QRect(256, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
+                              stepMenu);
+  Caption(this, QRect(364, 256, 8, 16), "]");
+
+  Caption(this, QRect(8, 286, 116, 16), "Increment:");
+  se_LepesKoz = FloatSpinEdit(this, "se_LepesKoz", QRect(138, 282, 104, 22), 0, 1000, 2, 0.1, 0, stepMenu);
+
+  Caption(this, QRect(8, 316, 116, 16), "Pause Before:");
+  se_SzunetElotte = SpinEdit(this, "se_SzunetElotte", QRect(138, 312, 104, 22), 0, 10000, 0);
+  Caption(this, QRect(274, 316, 80, 16), "Pause After:");
+  se_SzunetUtana = SpinEdit(this, "se_SzunetUtana", QRect(356, 312, 104, 22), 0, 10000, 0);
+
+  b_MozgasRogzites = Button(this, "b_MozgasRogzites", QRect(340, 346, 75, 25), "Add", "");
+  b_Megsem = Button(this, "b_Megsem", QRect(421, 346, 75, 25), "Cancel", "");
+}
+
+void Tf_Animacio::BindHandlers() {
+  cb_AlakzatLista->OnChange = Handler([this] { cb_AlakzatListaChange(); });
+  sg_Animaciok->OnKeyDown = [this](TCustomGridViewControl&, int& key, TShiftState) {
+    RunCommand([&] { sg_AnimaciokKeyDown(key); });
+  };
+  sg_Animaciok->OnDblClick = [this](TCustomGridViewControl&) {
+    RunCommand([this] {
+      if (state_.AlakzatSzam > 0) SzerkesztesInditasa(Nyelv::Magyar);
+    });
+  };
+  sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { sg_AnimaciokSelectCell(); }); };
+  sg_Animaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int) {
+    RunCommand([this] { sg_AnimaciokSelectCell(); });
+  };
+  tb_AnimFel->OnClick = Handler([this] { tb_AnimFelClick(); });
+  tb_AnimLe->OnClick = Handler([this] { tb_AnimLeClick(); });
+
+  // Escape in an editor of the step cancels the step, and goes no further
+  // (it would close the dialog).
+  const auto megsem = [this](QObject*, QChar& key) {
+    if (key != QChar(VK_ESCAPE)) return;
+    key = QChar();
+    RunCommand([this] { b_MegsemClick(); });
+  };
+  cb_Transzformacio->OnKeyPress = megsem;
+  cb_Mozgas->OnKeyPress = megsem;
+  for (TflCustomFlatEdit* e : std::initializer_list<TflCustomFlatEdit*>{
+           se_KezdoErtek, se_VegErtek, se_LepesKoz, se_SzunetElotte, se_SzunetUtana, se_LepesIntervall})
+    e->OnKeyPress = megsem;
+
+  b_MozgasRogzites->OnClick = Handler([this] { b_MozgasRogzitesClick(); });
+  b_Megsem->OnClick = Handler([this] { b_MegsemClick(); });
+  b_Bezaras->OnClick = Handler([this] { b_BezarasClick(); });
+}
+
+void Tf_Animacio::FormCreate() {
+  ReadColumnWidths();
+  host_.AnimacioStop();
+  for (int i = 0; i < state_.AlakzatSzam; ++i)
+    cb_AlakzatLista->addItem(QString::fromStdString(state_.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  // The launcher opens the dialog only on a project with solids; without a
+  // current one the first is listed.
+  animAlakzat_ = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
+  cb_AlakzatLista->setCurrentIndex(animAlakzat_);
+
+  // The editors start at 0, the increment too, until the first reset.
+  cb_Transzformacio->setCurrentIndex(0);
+  cb_Mozgas->setCurrentIndex(0);
+  for (TflCustomFlatFloatEdit* e : std::initializer_list<TflCustomFlatFloatEdit*>{
+           se_KezdoErtek, se_VegErtek, se_LepesKoz, se_SzunetElotte, se_SzunetUtana}) {
+    e->SetValue(0);
+    e->setEnabled(false);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{cb_Transzformacio, cb_Mozgas, b_MozgasRogzites, b_Megsem})
+    w->setEnabled(false);
+  se_LepesIntervall->SetValue(state_.AnimLepesIntervallum);
+  AnimaciokListazasa();
+  sg_Animaciok->SetCurrentRow(0);
+  MozgatoGombokFrissitese();
+  sg_Animaciok->setFocus();
+}
+
+void Tf_Animacio::ReadColumnWidths() {
+  if (!registry_.OpenKey(kSzelessegKulcs, false)) return;
+  // A value that is missing or of another type keeps its column's width.
+  for (std::size_t i = 0; i < kOszlopok.size(); ++i)
+    if (registry_.DataType(SzelessegNev(i)) == RegistryDataType::DWord)
+      sg_Animaciok->Columns().Items(static_cast<int>(i)).SetWidth(registry_.ReadInteger(SzelessegNev(i)));
+  registry_.CloseKey();
+}
+
+void Tf_Animacio::WriteColumnWidths() {
+  registry_.OpenKey(kSzelessegKulcs, true);
+  for (std::size_t i = 0; i < kOszlopok.size(); ++i)
+    registry_.WriteInteger(SzelessegNev(i), sg_Animaciok->Columns().Items(static_cast<int>(i)).Width());
+  registry_.CloseKey();
+  registry_.Save();
+}
+
+void Tf_Animacio::FormClose() {
+  RunCommand([this] { WriteColumnWidths(); });
+  RunCommand([this] {
+    // A step left pending by the close box would keep the main window
+    // locked for good.
+    if (Fuggoben()) {
+      state_.AnimFelvetel = false;
+      state_.AnimModositas = false;
+      host_.SzerkesztesZarolas();
+    }
+    Modositas(state_, host_);
+  });
+}
+
+tAlakzat& Tf_Animacio::Alakzat() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
+
+int Tf_Animacio::LepesSzam() const {
+  return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)).AnimLepesek.size());
+}
+
+void Tf_Animacio::AnimaciokListazasa() {
+  const std::vector<tAnimLepes>& lepesek = Alakzat().AnimLepesek;
+  sg_Animaciok->BeginUpdate();
+  sg_Animaciok->Clear();
+  sg_Animaciok->AddRows(static_cast<int>(lepesek.size()) + 1);
+  for (std::size_t sor = 0; sor < lepesek.size(); ++sor) {
+    const AnimSorSzovegek szovegek = AnimLepesSzovegei(lepesek[sor], DecimalSeparator());
+    for (std::size_t i = 0; i < szovegek.size(); ++i)
+      sg_Animaciok->SetCellText(static_cast<int>(i) + 1, static_cast<int>(sor), szovegek[i]);
+  }
+  sg_Animaciok->EndUpdate();
+  // A current row past the rows left (after a delete, or another solid's
+  // shorter list) becomes the new-step row.
+  if (sg_Animaciok->CurrentRow() >= sg_Animaciok->RowCount()) sg_Animaciok->SetCurrentRow(sg_Animaciok->RowCount() - 1);
+}
+
+void Tf_Animacio::sg_AnimaciokSelectCell() {
+  sb_AnimInfo->showMessage(sg_Animaciok->CurrentRow() >= LepesSzam() ? kUjSorSugo : kLepesSorSugo);
+  MozgatoGombokFrissitese();
+}
+
+void Tf_Animacio::MozgatoGombokFrissitese() {
+  const int n = LepesSzam();
+  const int sor = sg_Animaciok->CurrentRow();
+  const bool lepesSor = n >= 2 && sor >= 0 && sor < n && !Fuggoben();
+  tb_AnimFel->setEnabled(lepesSor && sor > 0 && !sg_Animaciok->RowSelected(0));
+  tb_AnimLe->setEnabled(lepesSor && sor < n - 1 && !sg_Animaciok->RowSelected(n - 1));
+}
+
+void Tf_Animacio::sg_AnimaciokKeyDown(int& key) {
+  if (state_.AlakzatSzam == 0) return;
+  if (key == VK_RETURN)
+    SzerkesztesInditasa(Nyelv::Angol);
+  else if (key == VK_DELETE)
+    AnimacioTorlese();
+}
+
+void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
+  if (Fuggoben()) return;
+  const int sor = sg_Animaciok->CurrentRow();
+  const int n = LepesSzam();
+  if (sor < 0 || sor > n) return;
+  const bool magyar = nyelv == Nyelv::Magyar;
+  if (sor == n) {
+    if (Alakzat().Csucsok.empty()) {
+      if (magyar)
+        ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
+      else
+        ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
+      return;
+    }
+    state_.AnimFelvetel = true;
+  } else {
+    state_.AnimModositas = true;
+    szerkesztettSor_ = sor;
+    b_MozgasRogzites->SetCaption(magyar ? "Módosítás" : "Modify");
+  }
+  host_.SzerkesztesZarolas();
+  SzerkesztokEngedelyezese();
+  if (state_.AnimModositas) {
+    const tAnimLepes& l = Alakzat().AnimLepesek[static_cast<std::size_t>(sor)];
+    cb_Transzformacio->setCurrentIndex(l.Tipus);
+    se_KezdoErtek->SetValue(l.Kezdet);
+    se_VegErtek->SetValue(l.Veg);
+    cb_Mozgas->setCurrentIndex(l.Mozgas);
+    se_LepesKoz->SetValue(l.Novekmeny);
+    se_SzunetElotte->SetValue(l.SzunetElotte);
+    se_SzunetUtana->SetValue(l.SzunetUtana);
+  }
+  cb_Transzformacio->setFocus();
+}
+
+void Tf_Animacio::SzerkesztokEngedelyezese() {
+  sg_Animaciok->setEnabled(false);
+  cb_AlakzatLista->setEnabled(false);
+  tb_AnimFel->setEnabled(false);
+  tb_AnimLe->setEnabled(false);
+  cb_Transzformacio->setCurrentIndex(0);
+  cb_Mozgas->setCurrentIndex(0);
+  // The increment keeps its value: successive steps mostly share it.
+  for (TflCustomFlatFloatEdit* e :
+       std::initializer_list<TflCustomFlatFloatEdit*>{se_KezdoErtek, se_VegErtek, se_SzunetElotte, se_SzunetUtana})
+    e->SetValue(0);
+  for (QWidget* w : std::initializer_list<QWidget*>{cb_Transzformacio, cb_Mozgas, se_KezdoErtek, se_VegErtek,
+                                                    se_LepesKoz, se_SzunetElotte, se_SzunetUtana, b_Megsem,
+                                                    b_MozgasRogzites})
+    w->setEnabled(true);
+  b_Bezaras->setEnabled(false);
+}
+
+void Tf_Animacio::AnimacioTorlese() {
+  const int sor = sg_Animaciok->CurrentRow();
+  if (sor < 0 || sor >= LepesSzam()) return;
+  if (!ConfirmYesNo(host_, "Are You Sure You Want to Delete?", "Delete Animation")) return;
+  AnimLepesTorles(Alakzat(), sor);
+  AnimaciokListazasa();
+  sg_AnimaciokSelectCell();
+}
+
+void Tf_Animacio::b_MozgasRogzitesClick() {
+  if (!Fuggoben()) return;
+  const double kezdet = se_KezdoErtek->CheckedValue();
+  const double veg = se_VegErtek->CheckedValue();
+  const double lepeskoz = se_LepesKoz->CheckedValue();
+  if (const auto hiba = AnimLepesEllenorzes(kezdet, veg, lepeskoz)) {
+    AnimHibaMegjelenitese(host_, *hiba);
+    return;
+  }
+  tAnimLepes l;
+  l.Tipus = static_cast<std::uint8_t>(std::max(cb_Transzformacio->currentIndex(), 0));
+  l.Mozgas = static_cast<std::uint8_t>(std::max(cb_Mozgas->currentIndex(), 0));
+  l.Kezdet = static_cast<float>(kezdet);
+  l.Veg = static_cast<float>(veg);
+  l.Novekmeny = static_cast<float>(lepeskoz);
+  l.SzunetElotte = se_SzunetElotte->CheckedAsInteger();
+  l.SzunetUtana = se_SzunetUtana->CheckedAsInteger();
+
+  const bool felvetel = state_.AnimFelvetel;
+  if (felvetel)
+    AnimLepesHozzaadas(Alakzat(), l);
+  else
+    AnimLepesFeluliras(Alakzat(), szerkesztettSor_, l);
+  AnimaciokListazasa();
+  state_.AnimFelvetel = false;
+  state_.AnimModositas = false;
+  host_.SzerkesztesZarolas();
+  Modositas(state_, host_);
+  host_.Repaint();
+  AnimSzerkesztoAlaphelyzet();
+  RacsFokusz(felvetel ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
+}
+
+void Tf_Animacio::b_MegsemClick() {
+  if (Fuggoben()) {
+    state_.AnimFelvetel = false;
+    state_.AnimModositas = false;
+    host_.SzerkesztesZarolas();
+  }
+  AnimSzerkesztoAlaphelyzet();
+  RacsFokusz(sg_Animaciok->CurrentRow());
+}
+
+void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
+  cb_AlakzatLista->setEnabled(true);
+  sg_Animaciok->setEnabled(true);
+  cb_Transzformacio->setCurrentIndex(0);
+  cb_Mozgas->setCurrentIndex(0);
+  se_KezdoErtek->SetValue(0);
+  se_VegErtek->SetValue(0);
+  se_LepesKoz->SetValue(1);
+  se_SzunetElotte->SetValue(0);
+  se_SzunetUtana->SetValue(0);
+  for (QWidget* w : std::initializer_list<QWidget*>{cb_Transzformacio, cb_Mozgas, se_KezdoErtek, se_VegErtek,
+                                                    se_LepesKoz, se_SzunetElotte, se_SzunetUtana, b_Megsem,
+                                                    b_MozgasRogzites})
+    w->setEnabled(false);
+  // A cancelled modify must not leave the next add captioned "Modify".
+  b_MozgasRogzites->SetCaption("Add");
+  szerkesztettSor_ = -1;
+  b_Bezaras->setEnabled(true);
+  MozgatoGombokFrissitese();
+}
+
+void Tf_Animacio::RacsFokusz(int row) {
+  sg_Animaciok->setFocus();
+  sg_Animaciok->SetCurrentRow(row);
+  sg_AnimaciokSelectCell();
+}
+
+void Tf_Animacio::b_BezarasClick() {
+  state_.AnimLepesIntervallum = se_LepesIntervall->CheckedAsInteger();
+  host_.SetAnimTimerInterval(state_.AnimLepesIntervallum);
+  AnimacioGombokFrissitese(state_, host_);
+  close();
+}
+
+std::vector<int> Tf_Animacio::KijeloltLepesek() const {
+  std::vector<int> sorok;
+  for (int sor = 0; sor < LepesSzam(); ++sor)
+    if (sg_Animaciok->RowSelected(sor)) sorok.push_back(sor);
+  return sorok;
+}
+
+void Tf_Animacio::tb_AnimFelClick() {
+  if (Fuggoben() || sg_Animaciok->RowSelected(0)) return;
+  const std::vector<int> sorok = KijeloltLepesek();
+  if (!AnimLepesekFelfele(Alakzat(), sorok)) return;
+  for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor - 1);
+  MozgatoGombokFrissitese();
+}
+
+void Tf_Animacio::tb_AnimLeClick() {
+  std::vector<int> sorok = KijeloltLepesek();
+  if (Fuggoben() || sorok.empty()) return;
+  if (!AnimLepesekLefele(Alakzat(), sorok)) return;
+  std::reverse(sorok.begin(), sorok.end());
+  for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor + 1);
+  MozgatoGombokFrissitese();
+}
+
+void Tf_Animacio::cb_AlakzatListaChange() {
+  const int index = cb_AlakzatLista->currentIndex();
+  if (index < 0 || index >= state_.AlakzatSzam) return;
+  animAlakzat_ = index;
+  AnimaciokListazasa();
+  sg_Animaciok->setFocus();
+  sg_AnimaciokSelectCell();
+}
