@@ -52,7 +52,11 @@ void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* p
   }
   if (!VanAktAlakzat(state) || CurrentSolid(state).Csucsok.size() < 2)
     return NotEnoughData(host, "There aren't Enough Vertices in the Solid!");
-  (new Tf_KulsoCsucs(state, host, parent))->show();
+  auto* dialog = new Tf_KulsoCsucs(state, host, parent);
+  dialog->show();
+  // A new form takes the keyboard, also where the window system would not
+  // give it.
+  dialog->activateWindow();
 }
 
 void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {

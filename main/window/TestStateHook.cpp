@@ -17,6 +17,7 @@
 
 #include <set>
 
+#include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
 #include "gridview/view/GridView.h"
@@ -86,6 +87,24 @@ void AddTableRows(const TGridView& grid, QJsonObject& entry) {
   entry["rows"] = rows;
 }
 
+// A list's first items: text, tick and where each shows on the screen.
+void AddListItems(const TVcCheckListBox& list, QJsonObject& entry) {
+  QJsonArray items;
+  for (int i = 0; i < list.Count() && i < kTableRowsListed; ++i) {
+    const QRect rect = list.ItemRect(i);
+    const QPoint at = list.viewport()->mapToGlobal(rect.topLeft());
+    items.append(QJsonObject{{"text", list.Text(i)}, {"checked", list.Checked(i)}, {"x", at.x()}, {"y", at.y()},
+                             {"w", rect.width()}, {"h", rect.height()}});
+  }
+  entry["items"] = items;
+}
+
+void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
+  QJsonArray items;
+  for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
+  entry["items"] = items;
+}
+
 // Each page's tab as a control of its own, "<page>.tab", to click on.
 void AddPageTabs(const TVcPageControl& pages, QJsonArray& controls) {
   for (const PlacedTab& tab : pages.Rows().Tabs) {
@@ -106,6 +125,8 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       QJsonObject entry =
           Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
+      if (auto* list = dynamic_cast<TVcCheckListBox*>(widget)) AddListItems(*list, entry);
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       controls.append(entry);
       if (auto* pages = dynamic_cast<TVcPageControl*>(widget)) AddPageTabs(*pages, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
@@ -167,8 +188,11 @@ QByteArray TestStateJson(Tf_Main& window) {
   const ProjectState& state = window.State();
   for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
     solids.append(QString::fromStdString(state.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  const QRect frame = active->frameGeometry();
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
+                         {"windowRect", QJsonObject{{"x", frame.x()}, {"y", frame.y()}, {"w", frame.width()},
+                                                    {"h", frame.height()}}},
                          {"controls", controls},
                          {"solids", solids}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -21,15 +21,6 @@ class TableMenus : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(program_.Start()) << "the program shows its main window"; }
 
   QRect View() const { return ProgramDriver::RectOf(program_.Control("GLViewer")).adjusted(2, 2, -2, -2); }
-  // The screen once the view has drawn what the program holds.
-  QImage ViewShowing(const std::function<bool(const QImage&)>& done) {
-    QImage screen;
-    QTest::qWaitFor([&] {
-      screen = ProgramDriver::Screen();
-      return done(screen);
-    });
-    return screen;
-  }
 
   ProgramDriver program_;
 };
@@ -39,7 +30,7 @@ TEST_F(TableMenus, ModifyFaceColorFromTheFaceRowsMenuRecoloursTheFaceOnTheScreen
   const QString file = program_.Path("cube.vxr");
   ASSERT_TRUE(WriteProject(file, {DrawableCube("Cube", -1, -1, -1, 2, 0x00FF0000)}));
   ASSERT_TRUE(InsertSolidsFromProject(program_, file, 1));
-  const QImage before = ViewShowing([&](const QImage& s) { return CountDominant(s, View(), kBlue) > kEnoughPixels; });
+  const QImage before = ScreenWhen(program_, [&](const QImage& s) { return CountDominant(s, View(), kBlue) > kEnoughPixels; });
   EXPECT_GT(CountDominant(before, View(), kBlue), kEnoughPixels) << "the blue cube is drawn";
   EXPECT_EQ(CountDominant(before, View(), kGreen), 0);
 
@@ -64,7 +55,7 @@ TEST_F(TableMenus, ModifyFaceColorFromTheFaceRowsMenuRecoloursTheFaceOnTheScreen
   ASSERT_TRUE(program_.Click("b_Ok"));
   ASSERT_TRUE(program_.WaitForWindow("f_Main"));
 
-  const QImage after = ViewShowing([&](const QImage& s) { return CountDominant(s, View(), kGreen) > kEnoughPixels; });
+  const QImage after = ScreenWhen(program_, [&](const QImage& s) { return CountDominant(s, View(), kGreen) > kEnoughPixels; });
   after.save("vexor3d-face-colour.png");
   EXPECT_GT(CountDominant(after, View(), kGreen), kEnoughPixels) << "the top face turned green";
   EXPECT_GT(CountDominant(after, View(), kBlue), kEnoughPixels) << "the other faces stay blue";
@@ -84,7 +75,7 @@ TEST_F(TableMenus, MergeSolidsOnTwoCubesLeavesOneSolidListedAndDrawn) {
   EXPECT_EQ(program_.Solids(), QStringList({"Blue"}));
   EXPECT_EQ(RowCount(program_, "sg_Csucsok"), 13) << "12 vertices and the new row: the shared corners matched";
 
-  const QImage screen = ViewShowing([&](const QImage& s) {
+  const QImage screen = ScreenWhen(program_, [&](const QImage& s) {
     return CountDominant(s, View(), kBlue) > kEnoughPixels && CountDominant(s, View(), kRed) > kEnoughPixels;
   });
   screen.save("vexor3d-merged.png");

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -153,4 +154,40 @@ int CountDominant(const QImage& screen, const QRect& rect, int channel) {
       if (v[channel] >= v[(channel + 1) % 3] + kMargin && v[channel] >= v[(channel + 2) % 3] + kMargin) ++count;
     }
   return count;
+}
+
+QStringList ItemTexts(const ProgramDriver& program, const QString& control) {
+  QStringList texts;
+  for (const QJsonValue& item : program.Control(control)["items"].toArray())
+    texts << (item.isObject() ? item["text"].toString() : item.toString());
+  return texts;
+}
+
+bool ClickListItem(ProgramDriver& program, const QString& list, int index) {
+  const QJsonObject item = program.Control(list)["items"].toArray().at(index).toObject();
+  const QRect rect = ProgramDriver::RectOf(item);
+  if (rect.isEmpty()) return false;
+  return program.ClickAt({rect.left() + rect.width() / 2, rect.center().y()});
+}
+
+bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text) {
+  return program.Click(edit) && program.Keys({"ctrl+a"}) && program.Type(text);
+}
+
+QImage ScreenWithoutActiveWindow(const ProgramDriver& program) {
+  QImage screen = ProgramDriver::Screen();
+  if (program.State()["window"] != "f_Main") {
+    QPainter painter(&screen);
+    painter.fillRect(ProgramDriver::RectOf(program.State()["windowRect"].toObject()), Qt::black);
+  }
+  return screen;
+}
+
+QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done) {
+  QImage screen;
+  [[maybe_unused]] const bool reached = QTest::qWaitFor([&] {
+    screen = ScreenWithoutActiveWindow(program);
+    return done(screen);
+  });
+  return screen;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ bool ClickWhenShown(ProgramDriver& program, const QString& control, int button =
 QStringList RowCells(const ProgramDriver& program, const QString& table, int row);
 QRect RowRect(const ProgramDriver& program, const QString& table, int row);
 int RowCount(const ProgramDriver& program, const QString& table);
+
+// A check list's or combo box's item texts as the last state read shows them.
+QStringList ItemTexts(const ProgramDriver& program, const QString& control);
+// Clicks the text of a check list's item (not its box).
+bool ClickListItem(ProgramDriver& program, const QString& list, int index);
+// Clicks an edit, selects its text and types `text` over it.
+bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text);
+
+// The screen with the active window of the last state read painted black,
+// so that probes of the view see only the view.
+QImage ScreenWithoutActiveWindow(const ProgramDriver& program);
+// That screen once `done` holds for it, or as it is after a few seconds:
+// the checks that follow tell what was missing.
+QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done);
 
 // How many pixels of a screen rectangle are within `tolerance` (per
 // channel) of a colour.
