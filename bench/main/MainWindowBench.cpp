@@ -1,6 +1,7 @@
 // The editor reset and the vertex table fill through the real window's
 // Host, at 10,000 and 100,000 vertices: both must grow about linearly.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 #include "platform/Application.h"
+#include "tests/main/TestSettings.h"
 
 namespace {
 
@@ -62,7 +64,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::PrepareOpenGL();
   Application app(argc, argv);
-  const std::unique_ptr<Tf_Main> window = BuildMainWindow();
+  // Settings of its own, without the start-up tips.
+  QTemporaryDir settingsDir;
+  const QString settings = settingsDir.filePath("registry.ini");
+  WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
+  StartupOptions options;
+  options.SettingsFile = settings.toStdString();
+  const std::unique_ptr<Tf_Main> window = BuildMainWindow(options);
   theWindow = window.get();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

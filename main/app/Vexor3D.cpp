@@ -1,4 +1,3 @@
-#include "main/app/ApplicationTitle.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/ProgramLook.h"
@@ -9,12 +8,15 @@
 int main(int argc, char** argv) {
   Application::PrepareOpenGL();
   Application app(argc, argv);
-  QApplication::setApplicationName(kApplicationTitle);
   InitDecimalSeparatorFromLocale();
   InitDateFormatFromLocale();
   ApplyProgramLook();
 
-  const std::unique_ptr<Tf_Main> mainWindow = BuildMainWindow();
+  StartupOptions options;
+  // The application took its own options out of the command line.
+  for (int i = 1; i < argc; ++i) options.Arguments.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+  options.Splash = true;
+  const std::unique_ptr<Tf_Main> mainWindow = BuildMainWindow(options);
   mainWindow->show();
   return QApplication::exec();
 }

@@ -1,27 +1,41 @@
 #include "main/window/BuildMainWindow.h"
 
+#include <QApplication>
+
 #include <utility>
 
-#include "main/commands/ColorChoice.h"
+#include "main/app/ApplicationTitle.h"
 #include "main/commands/ToolsWindowCommands.h"
+#include "main/help/AboutBox.h"
+#include "main/help/Tips.h"
+#include "main/startup/HelpMenu.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
-std::unique_ptr<Tf_Main> BuildMainWindow() {
+std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
+  QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
+  window->SetApplicationTitle(kApplicationTitle);
+  // The empty project's editors and commands, as every edit leaves them;
+  // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
+  host.SzerkesztoMezokTorlese();
+  host.SzerkesztesZarolas();
+  host.MenukEngedelyezese();
+  host.NavigaloGombokAllapota();
+  SetUpTips(window->tod_Tippek(), window->State());
+  window->FormCreate(options.HelpFolder);
+  window->SetCommandLine(options.Arguments);
+  InstallTestStateHook(*window);
+  if (options.Splash) ShowSplash();
+  window->CreateOptionsDialog(options.SettingsFile);
+  window->CreateColorPicker();
+  ConnectHelpMenu(*window);
   Tf_Main* commands = window.get();
   ConnectToolsCommands({window->State(), host, *window,
                         [commands](std::string_view action, std::function<void()> handler) {
                           commands->SetHandler(action, std::move(handler));
                         }},
-                       ProgramColorChoice(*window), nullptr);
-  // The empty project's editors and commands, as every edit leaves them;
-  // the start-up's project reset goes through the same routines.
-  host.SzerkesztoMezokTorlese();
-  host.SzerkesztesZarolas();
-  host.MenukEngedelyezese();
-  host.NavigaloGombokAllapota();
-  InstallTestStateHook(*window);
+                       [commands](TColor start) { return commands->SzinValasztas(start); }, nullptr);
   return window;
 }

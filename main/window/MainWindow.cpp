@@ -16,6 +16,7 @@
 #include "platform/AlignLayout.h"
 #include "platform/CommandWrapper.h"
 #include "platform/HelpContext.h"
+#include "platform/HelpService.h"
 #include "platform/KeyRouter.h"
 #include "platform/ScreenCursor.h"
 #include "scene/GLCamera.h"
@@ -85,6 +86,8 @@ Tf_Main::Tf_Main() {
 }
 
 Tf_Main::~Tf_Main() {
+  // F1 stops reaching this window's help.
+  SetHelpContextHandler(nullptr);
   // The full-screen viewer and the window's viewer render the world: they
   // go before it.
   fullScreen_.reset();

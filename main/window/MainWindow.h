@@ -4,10 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "main/drawing/LightTools.h"
+#include "main/settings/core/MainWindowSettings.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 #include "platform/FileDialogs.h"
@@ -24,6 +27,9 @@ class TVcMainMenu;
 class TVcStatusPanels;
 class TVcTimer;
 class TflTipDialog;
+class Tf_Beallitas;
+class Tf_GetColor;
+class HelpService;
 class MainWindowHost;
 
 // The main window `f_Main`: menus, tool bars, the editing panel with its
@@ -34,7 +40,11 @@ class MainWindowHost;
 // Commands are tied to it from outside: SetHandler gives an action (menu
 // item or tool button) its handler, Command wraps any other control event;
 // both run the handler in RunCommand and then report the window's state.
-class Tf_Main : public QMainWindow {
+//
+// It is also the main-window side of the settings (MainWindowSettings):
+// the loader, the writer and their application reach its tool bars, table
+// columns, cameras and start-up tips through it.
+class Tf_Main : public QMainWindow, public MainWindowSettings {
  public:
   Tf_Main();
   ~Tf_Main() override;
@@ -80,6 +90,48 @@ class Tf_Main : public QMainWindow {
   const std::string& ApplicationTitle() const { return applicationTitle_; }
   void SetApplicationTitle(std::string title) { applicationTitle_ = std::move(title); }
 
+  // The Options dialog (f_Beallitas), made by the start-up after the
+  // window, its loader run; the Host reaches its controls by the prefix
+  // "f_Beallitas.". nullptr before it is made.
+  Tf_Beallitas* f_Beallitas() const { return options_; }
+  // Makes the Options dialog, which keeps the settings in `settingsFile`,
+  // and runs its loader.
+  void CreateOptionsDialog(const std::string& settingsFile);
+
+  // The start-up's part (main/startup/): the creation steps with the help
+  // set in `helpFolder`; the command line the first showing opens; the
+  // colour picker (f_GetColor), made once and reused.
+  void FormCreate(const std::string& helpFolder);
+  void SetCommandLine(std::vector<std::string> arguments) { commandLine_ = std::move(arguments); }
+  void CreateColorPicker();
+  Tf_GetColor* f_GetColor() const { return colorPicker_; }
+  // The program's colour choice, through the picker: the colour chosen, or
+  // nullopt when it was cancelled (the caller keeps its colour then).
+  std::optional<TColor> SzinValasztas(TColor start);
+  // The program's help, also F1's.
+  HelpService& Help() const { return *help_; }
+
+  // MainWindowSettings.
+  ToolBarPlace ToolBar(std::string_view toolBar) const override;
+  void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
+  int ColumnWidth(std::string_view grid, int column) const override;
+  void SetColumnWidth(std::string_view grid, int column, int width) override;
+  int FontFamilyCount() const override;
+  void ShowMainWindow() override;
+  void RunStartupTips(bool showAtStartup) override;
+  void SetFocalLength(std::string_view camera, double focalLength) override;
+  void SetDepthOfView(std::string_view camera, double depthOfView) override;
+  void SetUpComponent(std::string_view camera, int component, double value) override;
+  void SetApplicationShowHint(bool show) override;
+
+ protected:
+  // The first showing runs FormShow; closing asks FormClose; dropped
+  // files are opened as WMDropFiles says.
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
   void BuildScene();
   void BuildFileDialogs();
@@ -98,6 +150,11 @@ class Tf_Main : public QMainWindow {
   std::unique_ptr<TGLFullScreenViewer> fullScreen_;
   TVcTimer* animTimer_ = nullptr;
   TflTipDialog* tips_ = nullptr;
+  Tf_Beallitas* options_ = nullptr;
+  Tf_GetColor* colorPicker_ = nullptr;
+  std::unique_ptr<HelpService> help_;
+  std::vector<std::string> commandLine_;
+  bool shownOnce_ = false;
   struct FileDialogEntry {
     FileDialogKind Kind;
     TOpenOptions Options;

@@ -25,6 +25,8 @@
 #include "gridview/view/GridViewTable.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/LightTools.h"
+#include "main/settings/OptionsDialog.h"
+#include "main/settings/core/SettingsLayout.h"
 #include "main/window/ControlLookup.h"
 #include "main/window/MainWindow.h"
 #include "main/window/InputDialogs.h"
@@ -75,6 +77,13 @@ std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string
 MainWindowHost::~MainWindowHost() = default;
 
 QObject& MainWindowHost::Find(std::string_view control) const { return FindControl(window_, control); }
+
+OptionsControls* MainWindowHost::Options(std::string_view& control) const {
+  Tf_Beallitas* dialog = window_.f_Beallitas();
+  if (!dialog || !control.starts_with(kOptionsDialog)) return nullptr;
+  control.remove_prefix(kOptionsDialog.size());
+  return &dialog->Controls();
+}
 
 // --- Message box and main-window routines --------------------------------------
 
@@ -141,6 +150,7 @@ void MainWindowHost::ShellOpen(const std::string& path) { ShellOpenFile(QString:
 // --- Controls by name ------------------------------------------------------------
 
 bool MainWindowHost::Enabled(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->Enabled(control);
   QObject& object = Find(control);
   if (auto* action = As<QAction>(object)) return action->isEnabled();
   if (auto* widget = As<QWidget>(object)) return widget->isEnabled();
@@ -148,6 +158,7 @@ bool MainWindowHost::Enabled(std::string_view control) const {
 }
 
 void MainWindowHost::SetEnabled(std::string_view control, bool enabled) {
+  if (OptionsControls* options = Options(control)) return options->SetEnabled(control, enabled);
   QObject& object = Find(control);
   if (auto* action = As<QAction>(object)) return action->setEnabled(enabled);
   if (auto* widget = As<QWidget>(object)) return widget->setEnabled(enabled);
@@ -162,6 +173,7 @@ void MainWindowHost::SetVisible(std::string_view control, bool visible) {
 }
 
 std::string MainWindowHost::Text(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->Text(control);
   if (const auto panel = StatusPanel(control)) return panel->Bar->PanelAt(panel->Index).Text.toStdString();
   QObject& object = Find(control);
   if (auto* edit = As<QLineEdit>(object)) return edit->text().toStdString();
@@ -175,6 +187,7 @@ std::string MainWindowHost::Text(std::string_view control) const {
 }
 
 void MainWindowHost::SetText(std::string_view control, const std::string& text) {
+  if (OptionsControls* options = Options(control)) return options->SetText(control, text);
   const QString value = QString::fromStdString(text);
   if (const auto panel = StatusPanel(control)) return panel->Bar->SetPanelText(panel->Index, value);
   QObject& object = Find(control);
@@ -212,6 +225,7 @@ void MainWindowHost::SetImageIndex(std::string_view control, int index) {
 }
 
 bool MainWindowHost::Checked(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->Checked(control);
   QObject& object = Find(control);
   if (auto* action = As<QAction>(object)) return action->isChecked();
   if (auto* box = As<TVcXPCustomCheckControl>(object)) return box->Checked();
@@ -220,6 +234,7 @@ bool MainWindowHost::Checked(std::string_view control) const {
 }
 
 void MainWindowHost::SetChecked(std::string_view control, bool checked) {
+  if (OptionsControls* options = Options(control)) return options->SetChecked(control, checked);
   QObject& object = Find(control);
   if (auto* action = As<QAction>(object)) return action->setChecked(checked);
   if (auto* box = As<TVcXPCustomCheckControl>(object)) return box->SetChecked(checked);
@@ -228,6 +243,7 @@ void MainWindowHost::SetChecked(std::string_view control, bool checked) {
 }
 
 TColor MainWindowHost::Color(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->Color(control);
   QObject& object = Find(control);
   if (auto* button = As<TVcCustomOfficeColorButton>(object)) return button->SelectedColor();
   if (auto* own = As<::Control>(object)) return own->Color();
@@ -235,6 +251,7 @@ TColor MainWindowHost::Color(std::string_view control) const {
 }
 
 void MainWindowHost::SetColor(std::string_view control, TColor color) {
+  if (OptionsControls* options = Options(control)) return options->SetColor(control, color);
   QObject& object = Find(control);
   if (auto* button = As<TVcCustomOfficeColorButton>(object)) return button->SetSelectedColor(color);
   if (auto* own = As<::Control>(object)) return own->SetColor(color);
@@ -242,11 +259,13 @@ void MainWindowHost::SetColor(std::string_view control, TColor color) {
 }
 
 double MainWindowHost::Value(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->Value(control);
   if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->CheckedValue();
   Refuse(control, "number");
 }
 
 void MainWindowHost::SetValue(std::string_view control, double value) {
+  if (OptionsControls* options = Options(control)) return options->SetValue(control, value);
   if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->SetValue(value);
   Refuse(control, "number");
 }
@@ -266,11 +285,13 @@ void MainWindowHost::SetMaxValue(std::string_view control, double maxValue) {
 }
 
 int MainWindowHost::IntValue(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->IntValue(control);
   if (auto* spin = As<TflFlatSpinEdit>(Find(control))) return spin->CheckedAsInteger();
   Refuse(control, "whole number");
 }
 
 int MainWindowHost::ItemIndex(std::string_view control) const {
+  if (OptionsControls* options = Options(control)) return options->ItemIndex(control);
   QObject& object = Find(control);
   if (auto* combo = As<QComboBox>(object)) return combo->currentIndex();
   if (auto* pages = As<QTabWidget>(object)) return pages->currentIndex();
@@ -279,6 +300,7 @@ int MainWindowHost::ItemIndex(std::string_view control) const {
 }
 
 void MainWindowHost::SetItemIndex(std::string_view control, int index) {
+  if (OptionsControls* options = Options(control)) return options->SetItemIndex(control, index);
   QObject& object = Find(control);
   if (auto* combo = As<QComboBox>(object)) return combo->setCurrentIndex(index);
   if (auto* pages = As<QTabWidget>(object)) return pages->setCurrentIndex(index);

@@ -7,6 +7,7 @@
 
 #include "model/Host.h"
 
+class OptionsControls;
 class TVcStatusPanels;
 class Tf_Main;
 
@@ -15,7 +16,8 @@ class Tf_Main;
 // as "<bar>.<panel>" ("sb_Info.0"); a write goes through
 // the control's own setter, so it fires what a program write fires there
 // (a colour button's OnColorChange on a new colour, an edit's OnChange)
-// and never a click handler. The tables and check lists are adapters over
+// and never a click handler. "f_Beallitas.<name>" reaches the Options
+// dialog's controls through the dialog's own accessors. The tables and check lists are adapters over
 // the grids and check-list boxes, which keep the rows themselves.
 class MainWindowHost : public Host {
  public:
@@ -97,6 +99,9 @@ class MainWindowHost : public Host {
 
  private:
   QObject& Find(std::string_view control) const;
+  // The Options dialog's controls when `control` carries its prefix (which
+  // is then taken off); nullptr for any other name.
+  OptionsControls* Options(std::string_view& control) const;
   struct PanelName {
     TVcStatusPanels* Bar;
     int Index;

@@ -19,16 +19,27 @@ class FirstStart : public ::testing::Test {
   ProgramDriver program_;
 };
 
-TEST_F(FirstStart, ABlackViewAndAltFShowsSaveProjectDisabled) {
+TEST_F(FirstStart, ABlackViewWithSolid1AndAltFShowsSaveProjectEnabled) {
+  // The start-up's new project has its first solid, as the settings say.
+  EXPECT_EQ(program_.Solids(), QStringList{"Solid #1."});
   const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
   const QRect status = ProgramDriver::RectOf(program_.Control("sb_Info"));
   ASSERT_FALSE(view.isEmpty());
   ASSERT_FALSE(status.isEmpty());
 
-  QImage screen = ProgramDriver::Screen();
+  // The splash goes once the message loop runs; the axes cross in the
+  // middle of the view, so its corner shows the background.
+  const QPoint background(view.left() + 8, view.top() + 8);
+  const QPoint statusPoint(status.left() + 4, status.center().y());
+  QImage screen;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    screen = ProgramDriver::Screen();
+    return screen.pixelColor(background) == QColor(Qt::black) &&
+           screen.pixelColor(statusPoint) == ToQColor(clBtnFace);
+  }));
   screen.save("vexor3d-start.png");
-  EXPECT_EQ(screen.pixelColor(view.center()), QColor(Qt::black));
-  EXPECT_EQ(screen.pixelColor(status.left() + 4, status.center().y()), ToQColor(clBtnFace));
+  EXPECT_EQ(screen.pixelColor(background), QColor(Qt::black));
+  EXPECT_EQ(screen.pixelColor(statusPoint), ToQColor(clBtnFace));
 
   ASSERT_TRUE(program_.Focus());
   ASSERT_TRUE(program_.Keys({"alt+f"}));
@@ -39,7 +50,7 @@ TEST_F(FirstStart, ABlackViewAndAltFShowsSaveProjectDisabled) {
   })) << "the File menu drops down";
   const QJsonObject save = program_.Control("mi_ProjectMentes");
   EXPECT_EQ(save["text"].toString(), "Save Project");
-  EXPECT_FALSE(save["enabled"].toBool());
+  EXPECT_TRUE(save["enabled"].toBool());
   EXPECT_TRUE(program_.Control("mi_UjProject")["enabled"].toBool());
 
   // The menu is drawn over the black view.

@@ -1,6 +1,7 @@
 // The main window's inventory against one table transcribed from the
 // description of the window: menu items (order, separators, captions,
-// shortcuts, help, ticks), popups, tool bars, pages, tables and dialogs.
+// shortcuts, help, ticks), popups, tool bars, pages, tables and dialogs,
+// as designed: before the start-up applies the settings.
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,7 +198,7 @@ QAction* MenuItem(QWidget& window, const std::string& name) {
   return nullptr;
 }
 
-TEST_F(MainWindowTest, MainMenuHasEveryItemInOrderWithItsSettings) {
+TEST_F(DesignedWindowTest, MainMenuHasEveryItemInOrderWithItsSettings) {
   const std::vector<Row> rows = Rows(kMainMenu);
   std::map<std::string, std::vector<std::string>> expectedChildren;
   for (const Row& row : rows) expectedChildren[row.Parent].push_back(row.Name);
@@ -332,7 +333,7 @@ std::vector<std::string> PopupLines(const QMenu& menu, const std::string& indent
   return lines;
 }
 
-TEST_F(MainWindowTest, PopupMenusHaveTheirItemsInOrder) {
+TEST_F(DesignedWindowTest, PopupMenusHaveTheirItemsInOrder) {
   std::map<std::string, std::vector<std::string>> expected;
   std::istringstream lines(kPopups);
   for (std::string line; std::getline(lines, line);) {
@@ -386,7 +387,7 @@ tb_Animacio|tb_Prev|Step Backward|p|0|x
 tb_Animacio|tb_Next|Step Forward|p|0|x
 )";
 
-TEST_F(MainWindowTest, ToolBarsCarryTheirButtonsWithHintsOnTheControlBar) {
+TEST_F(DesignedWindowTest, ToolBarsCarryTheirButtonsWithHintsOnTheControlBar) {
   const std::vector<Row> rows = Rows(kToolBars);
   std::vector<std::string> bars;
   for (const Row& row : rows)
@@ -440,7 +441,7 @@ struct PageSpec {
   std::vector<std::tuple<std::string, std::string, int>> Pages;  // name, caption, help
 };
 
-TEST_F(MainWindowTest, PagesHaveTheirCaptionsAndHelpTopics) {
+TEST_F(DesignedWindowTest, PagesHaveTheirCaptionsAndHelpTopics) {
   const PageSpec specs[] = {
       {"pc_ProjectAdatai",
        {{"ts_Alakzatok", "Solids", 12},
@@ -479,7 +480,7 @@ struct TableSpec {
   std::vector<std::pair<std::string, int>> Columns;  // header, width
 };
 
-TEST_F(MainWindowTest, TablesHaveTheirColumnsWidthsAndNoSorting) {
+TEST_F(DesignedWindowTest, TablesHaveTheirColumnsWidthsAndNoSorting) {
   const TableSpec specs[] = {
       {"sg_Konstansok", "ts_Konstansok", {{"#", 50}, {"Constant Letter", 106}, {"Constant Value", 106}}},
       {"sg_Csucsok", "ts_Csucsok", {{"Label", 44}, {"X", 57}, {"Y", 57}, {"Z", 57}, {"C", 19}, {"Layer", 32}}},
@@ -514,7 +515,7 @@ struct NumberSpec {
   double Start;
 };
 
-TEST_F(MainWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
+TEST_F(DesignedWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
   const NumberSpec specs[] = {
       {"se_AlakCsucsMeret", 0.01, 20, 0.1, 2, 6},
       {"se_AlakElVastagsag", 0.01, 20, 0.1, 2, 2},
@@ -546,7 +547,7 @@ TEST_F(MainWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
     EXPECT_EQ(dynamic_cast<Control*>(Named<QWidget>(name))->PopupMenu(), Named<QMenu>("pm_Lepeskoz")) << name;
 }
 
-TEST_F(MainWindowTest, FileDialogsKeepTheirSettings) {
+TEST_F(DesignedWindowTest, FileDialogsKeepTheirSettings) {
   struct DialogSpec {
     const char* Name;
     const char* Title;
@@ -578,7 +579,7 @@ TEST_F(MainWindowTest, FileDialogsKeepTheirSettings) {
   EXPECT_THROW(window->GetHost().FileDialog("NoSuchDialog"), std::invalid_argument);
 }
 
-TEST_F(MainWindowTest, ViewStatusBarAndNonVisualPartsAreSetUp) {
+TEST_F(DesignedWindowTest, ViewStatusBarAndNonVisualPartsAreSetUp) {
   EXPECT_EQ(window->objectName(), "f_Main");
   EXPECT_EQ(window->minimumSize(), QSize(782, 529));
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
@@ -620,7 +621,7 @@ TEST_F(MainWindowTest, ViewStatusBarAndNonVisualPartsAreSetUp) {
 }
 
 // Published names ("mi_", "tb_", "sg_", ...) are what the Host looks up.
-TEST_F(MainWindowTest, EveryPublishedNameNamesOneObject) {
+TEST_F(DesignedWindowTest, EveryPublishedNameNamesOneObject) {
   const QRegularExpression published("^[a-z]{1,4}_");
   std::map<QString, int> uses;
   for (QObject* object : window->findChildren<QObject*>()) {
@@ -636,7 +637,7 @@ TEST_F(MainWindowTest, EveryPublishedNameNamesOneObject) {
 
 // The main-window controls the core, the file readers and the scene
 // drawing address through the Host.
-TEST_F(MainWindowTest, EveryControlTheCoreAddressesIsThere) {
+TEST_F(DesignedWindowTest, EveryControlTheCoreAddressesIsThere) {
   const char* names[] = {
       "b_AlakzatAtnevez", "b_AlakzatTorol", "cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin",
       "cb_CsakAktivLathato", "cb_Csillog", "cb_CsucsSzin", "cb_ElSzin", "cb_Feny1SzortFeny", "cb_Feny2SzortFeny",
@@ -663,7 +664,7 @@ TEST_F(MainWindowTest, EveryControlTheCoreAddressesIsThere) {
   EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-TEST_F(MainWindowTest, TheDefaultColourPopupBelongsToTheSevenColourButtons) {
+TEST_F(DesignedWindowTest, TheDefaultColourPopupBelongsToTheSevenColourButtons) {
   std::vector<std::string> withPopup;
   // The colour button declares no meta-object of its own: it is told by
   // its C++ type.

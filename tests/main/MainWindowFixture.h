@@ -9,7 +9,8 @@
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
 
-// The main window as the program builds it, shown and active.
+// The main window as the program starts it (with the tests' settings:
+// no tips, no first solid; the project's help set), shown and active.
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -18,7 +19,7 @@ class MainWindowTest : public ::testing::Test {
       ADD_FAILURE() << "Unexpected message: " << request.Text;
       return mrOk;
     });
-    window = BuildMainWindow();
+    window = Build();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -29,10 +30,32 @@ class MainWindowTest : public ::testing::Test {
     SetMessageDialogService(nullptr);
   }
 
+  virtual std::unique_ptr<Tf_Main> Build() {
+    StartupOptions options;
+    options.HelpFolder = VEXOR_HELP_DIR;
+    return BuildMainWindow(options);
+  }
+
   template <class T = QObject>
   T* Named(const char* name) const {
     return window->findChild<T*>(name);
   }
 
   std::unique_ptr<Tf_Main> window;
+};
+
+// The window as it is designed, before the start-up takes the settings
+// over: its controls hold the form's own values, its editors and commands
+// are as every edit leaves them for an empty project.
+class DesignedWindowTest : public MainWindowTest {
+ protected:
+  std::unique_ptr<Tf_Main> Build() override {
+    auto designed = std::make_unique<Tf_Main>();
+    Host& host = designed->GetHost();
+    host.SzerkesztoMezokTorlese();
+    host.SzerkesztesZarolas();
+    host.MenukEngedelyezese();
+    host.NavigaloGombokAllapota();
+    return designed;
+  }
 };

@@ -10,6 +10,7 @@
 #include "controls/panels/StatusPanels.h"
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
+#include "main/settings/OptionsDialog.h"
 #include "main/window/InputDialogs.h"
 #include "main/window/ToolBarGlyphs.h"
 #include "platform/Action.h"
@@ -51,16 +52,20 @@ TEST_F(MainWindowTest, FindsControlsOnTheWindowTheModalDialogAndNamedForms) {
 
   // A prefix names a form of its own, whose controls may share names with
   // the main window's; the form being the window's own dialog changes
-  // nothing.
-  QWidget settings(window.get(), Qt::Window);
-  settings.setObjectName("f_Beallitas");
-  auto* defaultColor = new TVcOfficeColorButton(&settings);
-  defaultColor->setObjectName("cb_CsucsSzin");
-  defaultColor->SetSelectedColor(0x00123456);
+  // nothing. The Options dialog made at start-up is one.
+  window->f_Beallitas()->Controls().SetColor("cb_CsucsSzin", 0x00123456);
   host.SetColor("cb_CsucsSzin", 0x00ABCDEF);
   EXPECT_EQ(host.Color("f_Beallitas.cb_CsucsSzin"), 0x00123456u);
   EXPECT_EQ(host.Color("cb_CsucsSzin"), 0x00ABCDEFu);
   EXPECT_EQ(host.Color("f_Main.cb_CsucsSzin"), 0x00ABCDEFu);
+  QWidget import(window.get(), Qt::Window);
+  import.setObjectName("f_Import");
+  auto* siktores = new TVcXPCheckbox(&import);
+  siktores->setObjectName("cb_Siktores");
+  siktores->SetChecked(false);
+  host.SetChecked("f_Beallitas.cb_Siktores", true);
+  EXPECT_FALSE(host.Checked("f_Import.cb_Siktores"));
+  EXPECT_TRUE(window->f_Beallitas()->Controls().Checked("cb_Siktores"));
 
   EXPECT_EQ(ErrorOf([&] { host.Text("fe_NoSuchEdit"); }), "Control not found: fe_NoSuchEdit");
   EXPECT_EQ(ErrorOf([&] { host.Checked("f_Import.cb_HatterSzin"); }), "Control not found: f_Import.cb_HatterSzin");
