@@ -67,6 +67,18 @@ void SetProject(ProjectState& state, std::vector<tAlakzat> solids) {
   state.AktAlakzat = state.AlakzatSzam > 0 ? 0 : -1;
 }
 
+// The program's settings file named by $VEXOR3D_SETTINGS for a while.
+class SettingsFileFor {
+ public:
+  explicit SettingsFileFor(const QString& path) : before_(qgetenv("VEXOR3D_SETTINGS")) {
+    qputenv("VEXOR3D_SETTINGS", path.toUtf8());
+  }
+  ~SettingsFileFor() { qputenv("VEXOR3D_SETTINGS", before_); }
+
+ private:
+  QByteArray before_;
+};
+
 using Launcher = std::function<void(ProjectState&, Host&)>;
 
 const Launcher kForgastest = [](ProjectState& s, Host& h) { mi_ForgastestClick(s, h, nullptr, nullptr); };
@@ -79,8 +91,9 @@ const Launcher kAutoCimkezes = [](ProjectState& s, Host& h) { mi_AutoCimkezesCli
 const Launcher kProjectbol = [](ProjectState& s, Host& h) { mi_AlakzatBeszurasProjectbolClick(s, h, nullptr); };
 
 TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
+  // The dialog keeps its column widths in a settings file of this test's.
   QTemporaryDir home;
-  qputenv("VEXOR3D_SETTINGS", home.filePath("registry.ini").toUtf8());
+  const SettingsFileFor settingsFile(home.filePath("registry.ini"));
   const std::string kMessage = "UzenetAblak";
   const struct Case {
     const char* what;
@@ -135,7 +148,6 @@ TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
   const QByteArray text = settings.readAll();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(text.contains("\"Transzformaciok[" + QByteArray::number(i) + "]\""));
-  qunsetenv("VEXOR3D_SETTINGS");
 }
 
 class ToolDialogsInTheWindow : public MainWindowTest {
