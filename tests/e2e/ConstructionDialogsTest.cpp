@@ -36,9 +36,7 @@ class ConstructionDialogs : public ::testing::Test {
 
 TEST_F(ConstructionDialogs, DualPreviewShowsTheSphereAndTheDualUntilClose) {
   ASSERT_NO_FATAL_FAILURE(InsertCube());
-  ASSERT_TRUE(program_.Focus());
-  ASSERT_TRUE(program_.Keys({"ctrl+d"}));
-  ASSERT_TRUE(program_.WaitForWindow("f_Dualis")) << "Insert Dual of Solid opens its dialog";
+  ASSERT_TRUE(OpenByKeys(program_, "ctrl+d", "f_Dualis")) << "Insert Dual of Solid opens its dialog";
   ASSERT_TRUE(program_.Click("b_Elonezet"));
   // The dual's faces take the Options face colour, red on a first run.
   const QImage preview = ScreenWhen(program_, [&](const QImage& s) {

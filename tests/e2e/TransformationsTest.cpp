@@ -26,9 +26,7 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
       ScreenWhen(program, [&](const QImage& s) { return CountDominant(s, view, kBlue) > kEnoughPixels; });
 
   ASSERT_TRUE(program.Focus());
-  ASSERT_TRUE(program.Focus());
-  ASSERT_TRUE(program.Keys({"ctrl+t"}));
-  ASSERT_TRUE(program.WaitForWindow("f_Transzformacio"));
+  ASSERT_TRUE(OpenByKeys(program, "ctrl+t", "f_Transzformacio"));
   EXPECT_EQ(RowCells(program, "sg_Transzformaciok", 0).value(1), "?");
   // Enter on the "?" row starts a new step.
   const QRect entry = RowRect(program, "sg_Transzformaciok", 0);
@@ -55,9 +53,7 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
 
   // The dialog reports its controls when it opens: opened again, its source
   // combo lists the new solid.
-  ASSERT_TRUE(program.Focus());
-  ASSERT_TRUE(program.Keys({"ctrl+t"}));
-  ASSERT_TRUE(program.WaitForWindow("f_Transzformacio"));
+  ASSERT_TRUE(OpenByKeys(program, "ctrl+t", "f_Transzformacio"));
   EXPECT_EQ(ItemTexts(program, "cb_Alakzatok"), QStringList({"1. Cube", "2. Transformated Cube"}));
   ASSERT_TRUE(program.Keys({"Escape"}));
   ASSERT_TRUE(program.WaitForWindow("f_Main"));

@@ -74,8 +74,20 @@ bool ClickWhenShown(ProgramDriver& program, const QString& control, int button) 
   return shown && program.Click(control, button);
 }
 
+bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window) {
+  constexpr int kFirstTryMs = 5000;
+  for (const int timeout : {kFirstTryMs, 20000})
+    if (program.Focus() && program.Keys({keys}) && program.WaitForWindow(window, timeout)) return true;
+  return false;
+}
+
 bool ChooseMenuItem(ProgramDriver& program, const QString& accelerator, const QString& item) {
-  return program.Focus() && program.Keys({accelerator}) && ClickWhenShown(program, item);
+  const auto shown = [&](const QJsonObject&) { return program.Control(item)["visible"].toBool(); };
+  constexpr int kFirstTryMs = 5000;
+  for (const int timeout : {kFirstTryMs, 20000})
+    if (program.Focus() && program.Keys({accelerator}) && program.WaitForState(shown, timeout))
+      return ClickWhenShown(program, item);
+  return false;
 }
 
 bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int solidsAfter) {
@@ -85,8 +97,7 @@ bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int so
     ProgramDriver::Screen().save("vexor3d-insert-from-project.png");
     return false;
   };
-  if (!program.Focus() || !program.Keys({"ctrl+i"}) || !program.WaitForWindow("f_AlakzatProjectbol"))
-    return failed("Ctrl+I opens the dialog");
+  if (!OpenByKeys(program, "ctrl+i", "f_AlakzatProjectbol")) return failed("Ctrl+I opens the dialog");
   // The program runs in the test's folder; xdotool loses '/' and '_' typed
   // under the virtual X server, so the name goes without its folder.
   if (!program.Click("fe_ProjectFajl") || !program.Type(QFileInfo(path).fileName()))

@@ -29,6 +29,9 @@ bool WriteProject(const QString& path, const std::vector<tAlakzat>& solids);
 // once the project holds `solidsAfter` solids.
 bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int solidsAfter);
 
+// Presses a shortcut in the main window until `window` is the active one
+// (a press the window did not get yet is repeated once); true when it is.
+bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window);
 // Opens a main-menu drop-down by its accelerator ("alt+t") and clicks the
 // item once it shows; true when clicked.
 bool ChooseMenuItem(ProgramDriver& program, const QString& accelerator, const QString& item);
