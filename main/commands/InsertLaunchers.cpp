@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <utility>
 
 #include "constructions/labelling/AutoLabellingDialog.h"
 #include "constructions/revolution/RevolutionDialog.h"
@@ -11,7 +12,6 @@
 #include "files/dialogs/InsertFromProjectDialog.h"
 #include "model/CheckedAccess.h"
 #include "model/Messages.h"
-#include "platform/core/RegistryStore.h"
 
 namespace {
 
@@ -68,19 +68,12 @@ void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* p
   dialog->exec();
 }
 
-void mi_TranszformaciokClick(ProjectState& state, Host& host, ImageList* eszkoztarKepek, QMenu* lepeskoz,
-                             QWidget* parent) {
+void mi_TranszformaciokClick(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek,
+                             QMenu* lepeskoz, QWidget* parent) {
   host.AnimacioStop();
   if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Csucsok.empty(); }))
     return NotEnoughData(host, "There aren't any Vertices in the Project!");
-  const std::string fileName = RegistryStore::DefaultFileName();
-  RegistryStore settings(fileName);
-  try {
-    settings = RegistryStore::Load(fileName);
-  } catch (const RegistryError&) {
-    // The settings loader reported the file at start-up; it is written anew.
-  }
-  (new Tf_Transzformacio(state, host, settings, eszkoztarKepek, lepeskoz, parent))->exec();
+  (new Tf_Transzformacio(state, host, beallitasok, eszkoztarKepek, lepeskoz, parent))->exec();
 }
 
 void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
@@ -90,7 +83,8 @@ void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
 
 Tf_Dualis* OpenDualDialog() { return OpenDialog<Tf_Dualis>("f_Dualis"); }
 
-void ConnectInsertLaunchers(const CommandBinding& binding, ImageList* eszkoztarKepek) {
+void ConnectInsertLaunchers(const CommandBinding& binding, std::function<RegistryStore()> beallitasok,
+                            ImageList* eszkoztarKepek) {
   ProjectState& state = binding.State;
   Host& host = binding.WindowHost;
   QWidget* window = &binding.Window;
@@ -103,8 +97,10 @@ void ConnectInsertLaunchers(const CommandBinding& binding, ImageList* eszkoztarK
   binding.SetHandler("mi_KetCsucsraHarmadikCsucs",
                      [&state, &host, window] { mi_KetCsucsraHarmadikCsucsClick(state, host, window); });
   binding.SetHandler("mi_Dualis", [&state, &host, lepeskoz, window] { mi_DualisClick(state, host, lepeskoz, window); });
-  binding.SetHandler("mi_Transzformaciok", [&state, &host, eszkoztarKepek, lepeskoz, window] {
-    mi_TranszformaciokClick(state, host, eszkoztarKepek, lepeskoz, window);
-  });
+  binding.SetHandler("mi_Transzformaciok",
+                     [&state, &host, beallitasok = std::move(beallitasok), eszkoztarKepek, lepeskoz, window] {
+                       RegistryStore settings = beallitasok();
+                       mi_TranszformaciokClick(state, host, settings, eszkoztarKepek, lepeskoz, window);
+                     });
   binding.SetHandler("mi_AutoCimkezes", [&state, &host, window] { mi_AutoCimkezesClick(state, host, window); });
 }

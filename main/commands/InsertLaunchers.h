@@ -3,10 +3,13 @@
 #include <QWidget>
 
 #include "constructions/dual/DualSolidDialog.h"
+#include <functional>
+
 #include "main/commands/CommandBinding.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 #include "platform/ImageList.h"
+#include "platform/core/RegistryStore.h"
 
 // The commands that open the construction dialogs: the Insert menu, Tools >
 // Transformations and Tools > Automatic Labelling. Each stops a running
@@ -23,15 +26,18 @@ void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* p
 // The dialog sets DualisNyitva when made; the edit lock is re-evaluated
 // right then, so the project commands stay disabled while it is open.
 void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent);
-// The dialog keeps its column widths in the settings file
-// (RegistryStore::DefaultFileName()); `eszkoztarKepek` may be nullptr.
-void mi_TranszformaciokClick(ProjectState& state, Host& host, ImageList* eszkoztarKepek, QMenu* lepeskoz,
-                             QWidget* parent);
+// The dialog reads and saves its column widths in `beallitasok`;
+// `eszkoztarKepek` may be nullptr.
+void mi_TranszformaciokClick(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek,
+                             QMenu* lepeskoz, QWidget* parent);
 void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent);
 
 // The open dual dialog (the scene draws its sphere and preview); nullptr
 // when none is open.
 Tf_Dualis* OpenDualDialog();
 
-// Ties the six launchers to their menu items, with the window's pm_Lepeskoz.
-void ConnectInsertLaunchers(const CommandBinding& binding, ImageList* eszkoztarKepek);
+// Ties the six launchers to their menu items, with the window's
+// pm_Lepeskoz; Transformations takes the settings `beallitasok` gives when
+// it opens.
+void ConnectInsertLaunchers(const CommandBinding& binding, std::function<RegistryStore()> beallitasok,
+                            ImageList* eszkoztarKepek);

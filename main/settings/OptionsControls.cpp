@@ -65,6 +65,8 @@ void OptionsControls::SetItemIndex(std::string_view control, int index) {
 }
 
 std::string OptionsControls::Text(std::string_view control) const {
+  // The label font's family is a combo box's text (the scene reads it).
+  if (auto* combo = dynamic_cast<const QComboBox*>(&Widget(control))) return combo->currentText().toStdString();
   return Find<QLineEdit>(control).text().toStdString();
 }
 void OptionsControls::SetText(std::string_view control, const std::string& text) {

@@ -2,10 +2,11 @@
 
 #include <QApplication>
 
-#include <utility>
-
 #include "main/app/ApplicationTitle.h"
-#include "main/commands/ToolsWindowCommands.h"
+#include "main/commands/window/AnimationCommandsWiring.h"
+#include "main/commands/window/ToolsCommandsWiring.h"
+#include "main/commands/window/ViewCommandsWiring.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
 #include "main/startup/HelpMenu.h"
@@ -16,6 +17,10 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectDrawing(*window);
+  ConnectViewCommands(*window);
+  ConnectAnimationCommands(*window);
+  ConnectToolsCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();
@@ -31,11 +36,5 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   window->CreateOptionsDialog(options.SettingsFile);
   window->CreateColorPicker();
   ConnectHelpMenu(*window);
-  Tf_Main* commands = window.get();
-  ConnectToolsCommands({window->State(), host, *window,
-                        [commands](std::string_view action, std::function<void()> handler) {
-                          commands->SetHandler(action, std::move(handler));
-                        }},
-                       [commands](TColor start) { return commands->SzinValasztas(start); }, nullptr);
   return window;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "main/drawing/LightTools.h"
+#include "main/drawing/SceneDrawing.h"
 #include "main/settings/core/MainWindowSettings.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
@@ -82,8 +83,10 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   // file, which is then the dialog's FileName.
   bool ExecuteFileDialog(std::string_view name);
 
+  // The picture of the scene both viewers draw.
+  SceneDrawing& Drawing() { return drawing_; }
   // Where the lights that follow the camera stand, for the scene drawing.
-  FenyMunkaPozok& LightWorkPositions() { return lightWork_; }
+  FenyMunkaPozok& LightWorkPositions() { return drawing_.MunkaPozok(); }
 
   // The application title ("Vexor 3D - cube.vxr"), kept apart from the
   // window caption.
@@ -161,7 +164,7 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
     FileDialogState State;
   };
   std::map<std::string, FileDialogEntry, std::less<>> fileDialogs_;
-  FenyMunkaPozok lightWork_;
+  SceneDrawing drawing_;
   std::string applicationTitle_;
   std::function<void()> commandObserver_;
 };

@@ -1,9 +1,7 @@
 #include "main/window/MenuBuilding.h"
 
-#include <QActionGroup>
 #include <QKeySequence>
 
-#include <map>
 #include <vector>
 
 #include "controls/menus/MenuItemProperties.h"
@@ -21,7 +19,6 @@ struct Level {
 
 void Build(QWidget& owner, Level root, std::span<const MenuSpec> items, int help) {
   std::vector<Level> levels{root};
-  std::map<int, QActionGroup*> groups;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const MenuSpec& spec = items[i];
     levels.resize(static_cast<std::size_t>(spec.Depth) + 1);
@@ -49,12 +46,9 @@ void Build(QWidget& owner, Level root, std::span<const MenuSpec> items, int help
     if (*spec.ShortCut) item->setShortcut(QKeySequence::fromString(spec.ShortCut, QKeySequence::PortableText));
     item->setCheckable(spec.Checkable);
     item->setChecked(spec.Checked);
-    if (spec.RadioGroup) {
-      QActionGroup*& group = groups[spec.RadioGroup];
-      if (!group) group = new QActionGroup(&owner);
-      group->addAction(item);
-      item->SetGroupIndex(spec.RadioGroup);
-    }
+    // A radio item's handler ticks its group itself: an action group would
+    // untick the others behind the handlers' back.
+    item->SetGroupIndex(spec.RadioGroup);
     item->SetHelpContext(context);
     SetItemHelpContext(item, context);
     if (parent.Bar) {

@@ -10,7 +10,7 @@ struct MenuSpec {
   const char* Caption;
   const char* ShortCut = "";
   int Help = 0;
-  // Items of one group (not 0) tick one at a time.
+  // Items of one group (not 0) tick one at a time; their handlers keep it so.
   int RadioGroup = 0;
   bool Checkable = false;
   bool Checked = false;

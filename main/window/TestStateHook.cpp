@@ -159,12 +159,14 @@ class StateWriter : public QObject {
   }
 
  protected:
-  // A window activated, or a menu dropped down (a popup takes no
-  // activation, yet what it shows is what a test looks for).
+  // A window activated, a menu dropped down (a popup takes no
+  // activation, yet what it shows is what a test looks for), or a key or
+  // button let go (what it did inside a dialog runs no window command).
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
-        (type == QEvent::Show && qobject_cast<QMenu*>(watched)))
+        (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
+        type == QEvent::MouseButtonRelease)
       Schedule();
     return false;
   }

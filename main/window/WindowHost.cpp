@@ -23,6 +23,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
 #include "gridview/view/GridViewTable.h"
+#include "main/commands/AnimationPlayback.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/LightTools.h"
 #include "main/settings/OptionsDialog.h"
@@ -105,7 +106,7 @@ void MainWindowHost::SzerkesztoMezokTorlese() { ::SzerkesztoMezokTorlese(window_
 void MainWindowHost::SzerkesztesZarolas() { ::SzerkesztesZarolas(window_.State(), *this); }
 void MainWindowHost::MenukEngedelyezese() { ::MenukEngedelyezese(window_.State(), *this); }
 void MainWindowHost::NavigaloGombokAllapota() { ::NavigaloGombokAllapota(window_.State(), *this); }
-void MainWindowHost::AnimacioStop() { AnimacioLeallitas(window_.State(), *this); }
+void MainWindowHost::AnimacioStop() { mi_AnimacioStopClick(window_.State(), *this); }
 void MainWindowHost::Perspektiv() { window_.RunHandler("mi_Perspektiv"); }
 void MainWindowHost::Ortogonalis() { window_.RunHandler("mi_Ortogonalis"); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "model/animation/AnimationStepper.h"
 #include "model/tables/TableFilling.h"
 
 namespace {
@@ -135,11 +134,4 @@ void SzerkesztesZarolas(ProjectState& state, Host& host) {
 void MenukEngedelyezese(const ProjectState& state, Host& host) {
   const bool any = state.AlakzatSzam != 0;
   for (const char* item : kSolidItems) host.SetEnabled(item, any);
-}
-
-void AnimacioLeallitas(ProjectState& state, Host& host) {
-  host.SetAnimTimerEnabled(false);
-  AnimacioAlaphelyzet(state, host);
-  host.SetText("mi_AnimacioStart", "Play Animation");
-  host.SetHint("tb_Play", "Play Animation (CTRL+A)");
 }

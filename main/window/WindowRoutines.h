@@ -18,6 +18,3 @@ void NavigaloGombokAllapota(const ProjectState& state, Host& host);
 void SzerkesztesZarolas(ProjectState& state, Host& host);
 // The commands that need a solid, enabled exactly while there is one.
 void MenukEngedelyezese(const ProjectState& state, Host& host);
-// Animation > Stop: the timer off, the run states back to the start, the
-// Play captions restored.
-void AnimacioLeallitas(ProjectState& state, Host& host);

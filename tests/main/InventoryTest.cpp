@@ -2,7 +2,6 @@
 // description of the window: menu items (order, separators, captions,
 // shortcuts, help, ticks), popups, tool bars, pages, tables and dialogs,
 // as designed: before the start-up applies the settings.
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -38,6 +37,13 @@
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
+
+// A radio item: one of a group its handlers tick one at a time (no Qt
+// action group, which would untick behind their back).
+bool RadioItem(const QAction& item) {
+  const auto* action = qobject_cast<const TAction*>(&item);
+  return action && action->GroupIndex() != 0 && !item.actionGroup();
+}
 
 // parent | name | caption | shortcut | help | flags (c checkable, r radio,
 // t ticked). A separator is "-" as its name.
@@ -214,7 +220,7 @@ TEST_F(DesignedWindowTest, MainMenuHasEveryItemInOrderWithItsSettings) {
     EXPECT_EQ(ItemHelpContext(item), row.Help);
     EXPECT_EQ(item->isCheckable(), row.Flags.find('c') != std::string::npos);
     EXPECT_EQ(item->isChecked(), row.Flags.find('t') != std::string::npos);
-    EXPECT_EQ(item->actionGroup() != nullptr, row.Flags.find('r') != std::string::npos);
+    EXPECT_EQ(RadioItem(*item), row.Flags.find('r') != std::string::npos);
     if (item->menu()) {
       EXPECT_EQ(Names(item->menu()->actions()), expectedChildren[row.Name]);
     }
@@ -322,7 +328,7 @@ std::vector<std::string> PopupLines(const QMenu& menu, const std::string& indent
     if (item->isSeparator()) continue;
     std::string flags;
     if (item->isCheckable()) flags += 'c';
-    if (item->actionGroup()) flags += 'r';
+    if (RadioItem(*item)) flags += 'r';
     if (item->isChecked()) flags += 't';
     lines.push_back(indent + (item->menu() ? "" : item->objectName().toStdString()) + "|" +
                     item->text().toStdString() + "|" + flags);

@@ -67,33 +67,21 @@ void SetProject(ProjectState& state, std::vector<tAlakzat> solids) {
   state.AktAlakzat = state.AlakzatSzam > 0 ? 0 : -1;
 }
 
-// The program's settings file named by $VEXOR3D_SETTINGS for a while.
-class SettingsFileFor {
- public:
-  explicit SettingsFileFor(const QString& path) : before_(qgetenv("VEXOR3D_SETTINGS")) {
-    qputenv("VEXOR3D_SETTINGS", path.toUtf8());
-  }
-  ~SettingsFileFor() { qputenv("VEXOR3D_SETTINGS", before_); }
-
- private:
-  QByteArray before_;
-};
-
 using Launcher = std::function<void(ProjectState&, Host&)>;
 
 const Launcher kForgastest = [](ProjectState& s, Host& h) { mi_ForgastestClick(s, h, nullptr, nullptr); };
 const Launcher kKulsoCsucs = [](ProjectState& s, Host& h) { mi_KetCsucsraHarmadikCsucsClick(s, h, nullptr); };
 const Launcher kDualis = [](ProjectState& s, Host& h) { mi_DualisClick(s, h, nullptr, nullptr); };
+// The dialog's column widths go to a settings file of the test's.
+const QTemporaryDir kSettingsDir;
 const Launcher kTranszformaciok = [](ProjectState& s, Host& h) {
-  mi_TranszformaciokClick(s, h, nullptr, nullptr, nullptr);
+  RegistryStore settings(kSettingsDir.filePath("registry.ini").toStdString());
+  mi_TranszformaciokClick(s, h, settings, nullptr, nullptr, nullptr);
 };
 const Launcher kAutoCimkezes = [](ProjectState& s, Host& h) { mi_AutoCimkezesClick(s, h, nullptr); };
 const Launcher kProjectbol = [](ProjectState& s, Host& h) { mi_AlakzatBeszurasProjectbolClick(s, h, nullptr); };
 
 TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
-  // The dialog keeps its column widths in a settings file of this test's.
-  QTemporaryDir home;
-  const SettingsFileFor settingsFile(home.filePath("registry.ini"));
   const std::string kMessage = "UzenetAblak";
   const struct Case {
     const char* what;
@@ -144,7 +132,7 @@ TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
     EXPECT_EQ(state.AlakzatSzam, static_cast<int>(c.project.size())) << c.what;
   }
   // The Transformations dialog kept its column widths in the settings file.
-  QFile settings(home.filePath("registry.ini"));
+  QFile settings(kSettingsDir.filePath("registry.ini"));
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
   const QByteArray text = settings.readAll();
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(text.contains("\"Transzformaciok[" + QByteArray::number(i) + "]\""));

@@ -120,6 +120,13 @@ TEST_F(OptionsDialogTest, HoldsEveryControlWithItsFirstRunValue) {
   EXPECT_TRUE(Child<QWidget>("cb_LapSzamSzin")->isEnabled());
 }
 
+TEST_F(OptionsDialogTest, TheLabelFontsFamilyReadsAsText) {
+  auto* fonts = Child<QComboBox>("se_CsucsSzamBetu");
+  ASSERT_GT(fonts->count(), 1);
+  dialog->Controls().SetItemIndex("se_CsucsSzamBetu", 1);
+  EXPECT_EQ(dialog->Controls().Text("se_CsucsSzamBetu"), fonts->itemText(1).toStdString());
+}
+
 TEST_F(OptionsDialogTest, FirstRunThroughTheRealControlsWritesTheFirstRunFile) {
   dialog->FormCreate();
   EXPECT_TRUE(host.Messages.empty());

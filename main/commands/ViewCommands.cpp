@@ -1,0 +1,190 @@
+#include "main/commands/ViewCommands.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "model/ProjectLifecycle.h"
+#include "model/tables/TableFilling.h"
+
+const std::array<KapcsoloAdat, 10> kKapcsolok = {{
+    {Kapcsolo::Csucsok, "tb_CsucsMutat", "mi_CsucsokMegjelenitese", &tAlakzat::CsucsokMutat},
+    {Kapcsolo::Elek, "tb_ElMutat", "mi_ElekMegjelenitese", &tAlakzat::ElekMutat},
+    {Kapcsolo::Lapok, "tb_LapMutat", "mi_LapokMegjelenitese", &tAlakzat::LapokMutat},
+    {Kapcsolo::SzinesCsucsok, "mi_SzCsucsMutat", "mi_SzinesCsucsok", &tAlakzat::SzinesCsucsok},
+    {Kapcsolo::SzinesElek, "mi_SzElMutat", "mi_SzinesElek", &tAlakzat::SzinesElek},
+    {Kapcsolo::SzinesLapok, "mi_SzLapMutat", "mi_SzinesLapok", &tAlakzat::SzinesLapok},
+    {Kapcsolo::CsucsCimkek, "mi_CsucsSzamMutat", "mi_CsucsSorszam", &tAlakzat::CsucsCimkeMutat},
+    {Kapcsolo::ElCimkek, "mi_ElSzamMutat", "mi_ElSorszam", &tAlakzat::ElCimkeMutat},
+    {Kapcsolo::LapCimkek, "mi_LapSzamMutat", "mi_LapSorszam", &tAlakzat::LapCimkeMutat},
+    {Kapcsolo::SimaArnyalas, "tb_SmoothShade", "mi_SmoothShade", &tAlakzat::SimaArnyalas},
+}};
+
+const KapcsoloAdat& KapcsoloOf(Kapcsolo kind) {
+  for (const KapcsoloAdat& k : kKapcsolok)
+    if (k.Kind == kind) return k;
+  throw std::invalid_argument("No display switch");
+}
+
+namespace {
+
+void Invert(Host& host, std::string_view control) { host.SetChecked(control, !host.Checked(control)); }
+
+// The full-screen view redraws only when its camera changes.
+void FullScreenBracket(Host& host) {
+  if (!host.FullScreenActive()) return;
+  host.FullScreenCameraBeginUpdate();
+  host.FullScreenCameraEndUpdate();
+}
+
+}  // namespace
+
+void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind) {
+  const KapcsoloAdat& k = KapcsoloOf(kind);
+  const std::uint8_t value = host.Checked(k.Forras) ? 1 : 0;
+  // Every solid below the count: the dual dialog's preview too while shown.
+  const int count = std::min<int>(state.AlakzatSzam, static_cast<int>(state.Alakzatok.size()));
+  if (host.Checked("tb_MultiVezerlo")) {
+    for (int i = 0; i < count; ++i) state.Alakzatok[static_cast<std::size_t>(i)].*k.Mezo = value;
+  } else if (state.AktAlakzat >= 0 && state.AktAlakzat < count) {
+    state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)].*k.Mezo = value;
+  }
+  host.SetChecked(k.Menu, value != 0);
+  if (kind != Kapcsolo::SimaArnyalas) FullScreenBracket(host);
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind) {
+  Invert(host, KapcsoloOf(kind).Forras);
+  KapcsoloKattintas(state, host, kind);
+  if (kind != Kapcsolo::SimaArnyalas) Modositas(state, host);
+}
+
+void MultiVezerloKattintas(Host& host) {
+  host.SetChecked("mi_MultiVezerlo", host.Checked("tb_MultiVezerlo"));
+  FullScreenBracket(host);
+}
+
+void MultiVezerloMenu(Host& host) {
+  Invert(host, "tb_MultiVezerlo");
+  MultiVezerloKattintas(host);
+}
+
+void FenyKattintas(ProjectState& state, Host& host, int feny) {
+  const std::string n = std::to_string(feny);
+  const bool be = host.Checked("tb_Feny" + n);
+  (feny == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
+  host.SetChecked("mi_Feny" + n, be);
+  Modositas(state, host);
+  FullScreenBracket(host);
+  host.Repaint();
+}
+
+void FenyMenu(ProjectState& state, Host& host, int feny) {
+  Invert(host, "tb_Feny" + std::to_string(feny));
+  FenyKattintas(state, host, feny);
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void KoordKattintas(ProjectState& state, Host& host) {
+  state.KoordTengelyMutat = host.Checked("tb_Koord");
+  host.SetChecked("mi_Koord", state.KoordTengelyMutat);
+  if (host.FullScreenActive()) {
+    FullScreenBracket(host);
+  } else {
+    host.Repaint();
+  }
+}
+
+void KoordMenu(ProjectState& state, Host& host) {
+  Invert(host, "tb_Koord");
+  KoordKattintas(state, host);
+  state.KoordTengelyMutat = host.Checked("tb_Koord");
+  Modositas(state, host);
+}
+
+void LapRajzolas(ProjectState& state, Host& host, int mod) {
+  for (int m = 0; m < static_cast<int>(kLapRajzolasElemek.size()); ++m)
+    for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(m)]) host.SetChecked(item, m == mod);
+  state.LapRajzolasMod = static_cast<std::uint8_t>(mod);
+  host.Repaint();
+}
+
+void HatterSzinValasztas(Host& host, const SzinValaszto& valaszt) {
+  if (const std::optional<TColor> szin = valaszt(host.BackgroundColor())) host.SetColor("cb_HatterSzin", *szin);
+}
+
+void HatterSzinAlapertelmezett(Host& host) {
+  host.SetColor("cb_HatterSzin", host.Color("f_Beallitas.cb_HatterSzin"));
+}
+
+void HatterSzinValtozas(ProjectState& state, Host& host) {
+  host.SetBackgroundColor(host.Color("cb_HatterSzin"));
+  Modositas(state, host);
+}
+
+void AlapertelmezettSzin(Host& host, std::string_view gomb) {
+  static constexpr std::array<std::array<std::string_view, 2>, 7> kAlapertelmezesek = {{
+      {"cb_HatterSzin", "f_Beallitas.cb_HatterSzin"},
+      {"cb_AlakCsucsSzin", "f_Beallitas.cb_CsucsSzin"},
+      {"cb_AlakElSzin", "f_Beallitas.cb_ElSzin"},
+      {"cb_AlakLapSzin", "f_Beallitas.cb_LapSzin"},
+      {"cb_CsucsSzin", "cb_AlakCsucsSzin"},
+      {"cb_ElSzin", "cb_AlakElSzin"},
+      {"cb_LapSzin", "cb_AlakLapSzin"},
+  }};
+  for (const auto& [forras, cel] : kAlapertelmezesek)
+    if (forras == gomb) host.SetColor(cel, host.Color(forras));
+}
+
+void SzerkPanelKattintas(Host& host) {
+  const bool lathato = host.Checked("tb_SzerkPanel");
+  host.SetVisible("p_Vezerlok", lathato);
+  host.SetChecked("mi_SzerkPanel", lathato);
+}
+
+void SzerkPanelMenu(Host& host) {
+  Invert(host, "tb_SzerkPanel");
+  SzerkPanelKattintas(host);
+}
+
+void EszkoztarLathatosag(Host& host, std::string_view item, std::string_view toolBar) {
+  host.SetVisible(toolBar, host.Checked(item));
+}
+
+void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany) {
+  const int akt = state.AktAlakzat;
+  const bool vissza = akt >= 1;
+  const bool elore = akt <= state.AlakzatSzam - 2;
+  switch (irany) {
+    case Navigalas::Elso:
+      if (!vissza) return;
+      state.AktAlakzat = 0;
+      break;
+    case Navigalas::Elozo:
+      if (!vissza) return;
+      state.AktAlakzat = akt - 1;
+      break;
+    case Navigalas::Kovetkezo:
+      if (!elore) return;
+      state.AktAlakzat = akt + 1;
+      break;
+    case Navigalas::Utolso:
+      if (!elore) return;
+      state.AktAlakzat = state.AlakzatSzam - 1;
+      break;
+  }
+  if (state.AktAlakzat == akt) return;
+  AlakzatListaBetoltese(state, host);
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  KonstansAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  // The list's filler also sets the navigator's buttons.
+  AlakzatBeallitasokBetoltese(state, host);
+  host.Repaint();
+}

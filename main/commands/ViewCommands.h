@@ -1,0 +1,94 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "model/Host.h"
+#include "model/ProjectState.h"
+
+// The View menu and the display tool bars. Each handler sets every tick it
+// concerns itself, so the menu item and its tool-bar twin always agree
+// whatever Qt toggled before the handler ran.
+
+// The ten per-solid display switches: the control whose state is written
+// (tool button down or drop-down item ticked) and its View menu twin.
+enum class Kapcsolo {
+  Csucsok, Elek, Lapok, SzinesCsucsok, SzinesElek, SzinesLapok, CsucsCimkek, ElCimkek, LapCimkek, SimaArnyalas
+};
+struct KapcsoloAdat {
+  Kapcsolo Kind;
+  std::string_view Forras;  // tb_CsucsMutat, mi_SzCsucsMutat, ...
+  std::string_view Menu;    // mi_CsucsokMegjelenitese, ...
+  std::uint8_t tAlakzat::*Mezo;
+};
+extern const std::array<KapcsoloAdat, 10> kKapcsolok;
+const KapcsoloAdat& KapcsoloOf(Kapcsolo kind);
+
+// tb_CsucsMutatClick ... tb_SmoothShadeClick: the source's state written to
+// the current solid, or to every solid while tb_MultiVezerlo is down; the
+// View item ticked to match; the full-screen camera bracketed (not for
+// smooth shading); Modositas; repaint.
+void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind);
+// The View item: inverts the source, runs its handler, then Modositas
+// again (not for smooth shading).
+void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind);
+
+// tb_MultiVezerloClick: mi_MultiVezerlo ticked as the button, the
+// full-screen camera bracketed. mi_MultivezerloClick inverts the button.
+void MultiVezerloKattintas(Host& host);
+void MultiVezerloMenu(Host& host);
+
+// tb_Feny1Click / tb_Feny2Click and their View twins (`feny` 1 or 2).
+void FenyKattintas(ProjectState& state, Host& host, int feny);
+void FenyMenu(ProjectState& state, Host& host, int feny);
+
+// tb_KoordClick (no Modositas) and mi_KoordClick (with it).
+void KoordKattintas(ProjectState& state, Host& host);
+void KoordMenu(ProjectState& state, Host& host);
+
+// Face culling, mode 0 both sides, 1 back faces culled, 2 front faces
+// culled: both copies of the chosen item ticked, the other four not.
+void LapRajzolas(ProjectState& state, Host& host, int mod);
+inline constexpr std::array<std::array<std::string_view, 2>, 3> kLapRajzolasElemek = {{
+    {"mi_MenuMindenLapRajzol", "mi_MindenLapRajzol"},
+    {"mi_MenuPozLapRajzol", "mi_PozLapRajzol"},
+    {"mi_MenuNegLapRajzol", "mi_NegLapRajzol"},
+}};
+
+// The background colour. mi_HatterSzinClick: a choice starting from the
+// viewer's background sets cb_HatterSzin only when confirmed (`valaszt`
+// returns the colour, or nothing on Cancel). cb_HatterSzinClick: the
+// Options dialog's default background. cb_HatterSzinColorChange: both
+// viewers' background, Modositas.
+using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
+void HatterSzinValasztas(Host& host, const SzinValaszto& valaszt);
+void HatterSzinAlapertelmezett(Host& host);
+void HatterSzinValtozas(ProjectState& state, Host& host);
+
+// "Set as Default Color" on the colour button `gomb` the popup was opened
+// on: the default it stands for takes its colour; any other button,
+// nothing.
+void AlapertelmezettSzin(Host& host, std::string_view gomb);
+
+// mi_SzerkPanelClick inverts tb_SzerkPanel; both show or hide p_Vezerlok as
+// the button says and tick mi_SzerkPanel.
+void SzerkPanelKattintas(Host& host);
+void SzerkPanelMenu(Host& host);
+
+// The Toolbars items: each shows or hides its tool bar as its tick says.
+inline constexpr std::array<std::array<std::string_view, 2>, 6> kEszkoztarElemek = {{
+    {"mi_FajlMuveletek", "tb_FajlMuveletek"},
+    {"mi_AlakzatMegjelenitese", "tb_AlakzatMegjelenese"},
+    {"mi_ProjectMegjelenitese", "tb_ProjectMegjelenese"},
+    {"mi_Navigator", "tb_Navigator"},
+    {"mi_SzerkInfoPanel", "tb_SzerkInfoPanel"},
+    {"mi_AnimVezerles", "tb_Animacio"},
+}};
+void EszkoztarLathatosag(Host& host, std::string_view item, std::string_view toolBar);
+
+// The solid navigator: a move that changes AktAlakzat refills the eight
+// views and repaints; one that cannot move does nothing.
+enum class Navigalas { Elso, Elozo, Kovetkezo, Utolso };
+void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany);

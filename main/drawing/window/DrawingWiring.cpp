@@ -1,0 +1,160 @@
+#include "main/drawing/window/DrawingWiring.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <string>
+
+#include "constructions/dual/DualSolidDialog.h"
+#include "controls/buttons/OfficeColorButton.h"
+#include "controls/flat/SpinEdit.h"
+#include "controls/menus/PaintedMenus.h"
+#include "controls/xp/XPCheckbox.h"
+#include "main/drawing/LightsPage.h"
+#include "main/drawing/SceneDrawing.h"
+#include "main/drawing/StepSizeMenu.h"
+#include "main/window/ControlLookup.h"
+#include "main/window/MainWindow.h"
+#include "main/window/PopupOpener.h"
+#include "platform/Action.h"
+#include "platform/ScreenCursor.h"
+#include "scene/GLDirectOpenGL.h"
+#include "scene/platform/GLFullScreenViewer.h"
+#include "scene/platform/GLWorldViewer.h"
+
+namespace {
+
+template <class T>
+T& Named(Tf_Main& window, const std::string& name) {
+  auto* control = dynamic_cast<T*>(&FindControl(window, name));
+  if (!control) throw std::invalid_argument(name + " is not of the expected kind");
+  return *control;
+}
+
+// The dual dialog's state while it is open (it draws its sphere and hides
+// its source).
+const DualisAllapot* OpenDualDialog(const ProjectState& state) {
+  if (!state.DualisNyitva) return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->Allapot();
+  return nullptr;
+}
+
+}  // namespace
+
+DrawingWiring::DrawingWiring(Tf_Main& window)
+    : QObject(&window),
+      window_(window),
+      navigation_(window.State(), window.GetHost(),
+                  {window.GLC_Koruljar(), window.GLC_Szabad(), window.DOpenGL(), window.GLViewer().Buffer()}) {
+  ConnectRender();
+  ConnectViewers();
+  ConnectCommands();
+  ConnectLightsPage();
+  ConnectStepMenu();
+}
+
+void DrawingWiring::ConnectRender() {
+  window_.DOpenGL().OnRender = [this](TObject*, TRenderContextInfo& rci) {
+    TGLFullScreenViewer& fullScreen = window_.GLFullScr();
+    ReadSceneInputs(window_.GetHost(), *window_.GLViewer().Camera(),
+                    fullScreen.Active() ? fullScreen.Camera() : nullptr, OpenDualDialog(window_.State()), inputs_);
+    window_.Drawing().DOpenGLRender(window_.State(), inputs_, rci);
+  };
+}
+
+void DrawingWiring::ConnectViewers() {
+  TGLWorldViewer& viewer = window_.GLViewer();
+  viewer.BeforeRender() = [this](TObject*) { navigation_.GLViewerBeforeRender(); };
+  viewer.AfterRender() = [this](TObject*) { navigation_.GLViewerAfterRender(); };
+  // Cursors 1-4 (registered at start-up) on the viewer itself: a command
+  // puts back the screen's.
+  viewer.OnMouseDown = [this, &viewer](TMouseButton button, TShiftState, int x, int y) {
+    viewer.setCursor(Cursors(navigation_.GLViewerMouseDown(button, x, y)));
+  };
+  viewer.OnMouseMove = [this](TShiftState shift, int x, int y) { navigation_.GLViewerMouseMove(shift, x, y); };
+  viewer.OnMouseUp = [&viewer](TMouseButton, TShiftState, int, int) { viewer.setCursor(Cursors(crDefault)); };
+
+  TGLFullScreenViewer& fullScreen = window_.GLFullScr();
+  fullScreen.OnMouseDown = [this, &fullScreen](TMouseButton button, TShiftState, int x, int y) {
+    fullScreen.SetCursor(navigation_.GLFullScrMouseDown(button, x, y));
+  };
+  fullScreen.OnMouseMove = [this](TShiftState shift, int x, int y) { navigation_.GLFullScrMouseMove(shift, x, y); };
+  fullScreen.OnMouseUp = [&fullScreen](TMouseButton, TShiftState, int, int) { fullScreen.SetCursor(crDefault); };
+  const TNotifyEvent leave = window_.Command([this] { navigation_.TeljesKepernyoVege(window_.GLFullScr()); });
+  fullScreen.OnDblClick = [leave] { leave(nullptr); };
+  fullScreen.OnKeyPress = [leave](char16_t& key) {
+    if (key == 27) leave(nullptr);
+  };
+}
+
+void DrawingWiring::ConnectCommands() {
+  const auto fullScreen = [this] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize(800, 600);
+    navigation_.TeljesKepernyo(window_.GLFullScr(), size.width(), size.height());
+  };
+  window_.SetHandler("mi_FullScr", fullScreen);
+  window_.SetHandler("tb_FullScr", fullScreen);
+  const std::pair<const char*, const char*> modes[] = {
+      {"mi_MenuKorbejaras", "mi_KorbeJaras"}, {"mi_MenuKorbenezes", "mi_KorbeNezes"}, {"mi_MenuCsuszas", "mi_Csuszas"}};
+  for (int mod = 0; mod < 3; ++mod) {
+    window_.SetHandler(modes[mod].first, [this, mod] { navigation_.KameraModValtas(mod); });
+    window_.SetHandler(modes[mod].second, [this, mod] { navigation_.KameraModValtas(mod); });
+  }
+  for (const char* item : {"mi_Perspektiv", "mi_Pers"}) window_.SetHandler(item, [this] { navigation_.Perspektiv(); });
+  for (const char* item : {"mi_Ortogonalis", "mi_Ortho"})
+    window_.SetHandler(item, [this] { navigation_.Ortogonalis(); });
+  // The open point settled: Move Camera to Default Position does what the
+  // camera button's own click does.
+  for (const char* item : {"tb_KameraMod", "mi_KameraHome"})
+    window_.SetHandler(item, [this] { navigation_.KameraHaza(); });
+}
+
+void DrawingWiring::ConnectLightsPage() {
+  ProjectState& state = window_.State();
+  Host& host = window_.GetHost();
+  for (int feny = 1; feny <= 2; ++feny) {
+    const std::string n = std::to_string(feny);
+    const char* axes[] = {"X", "Y", "Z"};
+    for (int tengely = 0; tengely < 3; ++tengely) {
+      auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[tengely]);
+      edit.OnChange = window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
+      edit.OnEnter = window_.Command([&host, feny] { FenyPozicioBelepes(host, feny); });
+    }
+    auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");
+    intensity.OnChange = window_.Command(
+        [this, &state, &host, feny] { FenyIntenzitasValtozas(state, host, window_.Drawing().MunkaPozok(), feny); });
+    intensity.OnEnter = window_.Command([&host, feny] { FenyIntenzitasBelepes(host, feny); });
+    Named<TVcXPCheckbox>(window_, "cb_KameraFeny" + n).OnClick =
+        window_.Command([&state, &host, feny] { KameraFenyKattintas(state, host, feny); });
+    Named<TVcOfficeColorButton>(window_, "cb_Feny" + n + "SzortFeny").OnColorChange =
+        window_.Command([&state, &host, feny] { FenySzinValtozas(state, host, feny); });
+  }
+  Named<TVcOfficeColorButton>(window_, "cb_KornyFeny").OnColorChange =
+      window_.Command([&state, &host] { KornyezetiFenyValtozas(state, host); });
+  // The renderer reads the box every frame.
+  Named<TVcXPCheckbox>(window_, "cb_Csillog").OnClick = window_.Command([&host] { host.Repaint(); });
+}
+
+QWidget* DrawingWiring::LepeskozOpener() const { return lepeskozOpener_->Opener(); }
+
+void DrawingWiring::ConnectStepMenu() {
+  auto& menu = Named<TVcPopupMenu>(window_, "pm_Lepeskoz");
+  lepeskozOpener_ = new PopupOpener(menu);
+  menu.OnPopup = [this](QObject*) {
+    auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener());
+    if (!editor) return;
+    for (const LepeskozElem& elem : kLepeskozElemek)
+      window_.Action(elem.Nev)->setChecked(LepeskozJelolt(elem, editor->Increment()));
+  };
+  for (const LepeskozElem& elem : kLepeskozElemek)
+    window_.SetHandler(elem.Nev, [this, &elem] {
+      for (const LepeskozElem& other : kLepeskozElemek) window_.Action(other.Nev)->setChecked(&other == &elem);
+      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener())) editor->SetIncrement(elem.Lepes);
+    });
+}
+
+void ConnectDrawing(Tf_Main& window) { new DrawingWiring(window); }

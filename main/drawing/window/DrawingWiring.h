@@ -1,0 +1,38 @@
+#pragma once
+#include <QObject>
+
+#include "main/drawing/Navigation.h"
+#include "main/drawing/SceneInputs.h"
+
+class PopupOpener;
+class Tf_Main;
+
+// The scene drawing wired into the main window: DOpenGL's render event,
+// both viewers' frame brackets and mouse, full screen, the camera modes and
+// projections, the Lights page and the step-size popup. A child of the
+// window, so it lives as long as the window does.
+class DrawingWiring : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DrawingWiring(Tf_Main& window);
+
+  ViewerNavigation& Navigation() { return navigation_; }
+  // The control pm_Lepeskoz was last opened on.
+  QWidget* LepeskozOpener() const;
+
+ private:
+  void ConnectRender();
+  void ConnectViewers();
+  void ConnectCommands();
+  void ConnectLightsPage();
+  void ConnectStepMenu();
+
+  Tf_Main& window_;
+  SceneInputs inputs_;
+  ViewerNavigation navigation_;
+  PopupOpener* lepeskozOpener_ = nullptr;
+};
+
+// Makes the window's DrawingWiring.
+void ConnectDrawing(Tf_Main& window);

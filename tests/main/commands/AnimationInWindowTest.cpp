@@ -1,0 +1,294 @@
+// The animation commands in the real main window: the Animation menu's
+// shortcuts, the animation tool bar's buttons and AnimTimer's own ticks
+// drive the run; Edit Animations opens the dialog over the window with the
+// settings file as it stands.
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "constructions/animation/AnimationDialog.h"
+#include "controls/menus/PaintedToolBar.h"
+#include "controls/system/ThreadedTimer.h"
+#include "gridview/view/GridView.h"
+#include "main/window/ToolBarGlyphs.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/Action.h"
+#include "scene/platform/GLWorldViewer.h"
+#include "tests/main/MainWindowFixture.h"
+#include "tests/main/TestSettings.h"
+
+namespace {
+
+enum class Allapot { Stopped, Running, Paused };
+enum class Parancs { Play, Stop, Prev, Next };
+
+const char* Nev(Allapot a) { return a == Allapot::Stopped ? "Stopped" : a == Allapot::Running ? "Running" : "Paused"; }
+const char* Nev(Parancs p) {
+  switch (p) {
+    case Parancs::Play: return "Play";
+    case Parancs::Stop: return "Stop";
+    case Parancs::Prev: return "Prev";
+    case Parancs::Next: return "Next";
+  }
+  return "";
+}
+
+QImage Picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+
+// The window with one solid: a vertex on the X axis turning about Y from 0
+// to 180 by 15, a tick every 30 ms.
+class AnimationInWindow : public MainWindowTest {
+ protected:
+  // The window started on a settings file of the test's own, which the
+  // Options dialog and Edit Animations share.
+  std::unique_ptr<Tf_Main> Build() override {
+    settingsFile_ = settingsDir_.filePath("registry.ini");
+    WriteTestSettings(settingsFile_, {.TipsAtStartup = false, .SolidInNewProject = false});
+    StartupOptions options;
+    options.HelpFolder = VEXOR_HELP_DIR;
+    options.SettingsFile = settingsFile_.toStdString();
+    return BuildMainWindow(options);
+  }
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ProjectState& state = window->State();
+    Host& host = window->GetHost();
+    UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);
+    tAlakzat& solid = state.Alakzatok[0];
+    solid.Csucsok.push_back(tCsucs{.X = 1});
+    tAnimLepes step;
+    step.Tipus = AnimForgatasY;
+    step.Veg = 180;
+    step.Novekmeny = 15;
+    solid.AnimLepesek = {step};
+    solid.AnimAllapotok.resize(1);
+    state.AnimLepesIntervallum = 30;
+    host.SzerkesztesZarolas();
+    window->GLViewer().setFocus();
+  }
+
+  TAction& Item(const char* name) const { return *window->Action(name); }
+  float Angle() const { return window->State().Alakzatok[0].AnimAllapotok[0].Forgatas[1]; }
+  bool TimerOn() const { return window->AnimTimer().Enabled(); }
+
+  // Clicks a button of the animation tool bar as the user does.
+  void ClickButton(const char* name) {
+    auto* bar = Named<TVcToolBar>("tb_Animacio");
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(&Item(name)));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  }
+
+  // Play and Stop by their shortcuts, Prev and Next by their buttons.
+  void Run(Parancs p) {
+    switch (p) {
+      case Parancs::Play: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier); break;
+      case Parancs::Stop: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); break;
+      case Parancs::Prev: ClickButton("tb_Prev"); break;
+      case Parancs::Next: ClickButton("tb_Next"); break;
+    }
+  }
+
+  // Reached through the window, paused or stopped after the timer's first tick.
+  void Reach(Allapot a) {
+    ClickButton("tb_Play");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Angle() > 0; }, 5000)) << "the timer ticks";
+    if (a == Allapot::Paused) ClickButton("tb_Play");
+    if (a == Allapot::Stopped) ClickButton("tb_Stop");
+  }
+
+  void ExpectShows(Allapot a) {
+    const bool running = a == Allapot::Running;
+    const bool prepared = a != Allapot::Stopped;
+    EXPECT_EQ(TimerOn(), running);
+    EXPECT_EQ(window->State().AnimElokeszitve, prepared);
+    EXPECT_EQ(Item("mi_AnimacioStart").text(), running ? "Pause Animation" : "Play Animation");
+    EXPECT_EQ(Item("tb_Play").Hint(), running ? "Pause Animation (CTRL+A)" : "Play Animation (CTRL+A)");
+    const QImage picture = Picture(ToolBarImage(running ? 23 : 21));
+    for (const char* c : {"mi_AnimacioStart", "tb_Play"}) EXPECT_EQ(Picture(Item(c).icon()), picture) << c;
+    for (const char* c : {"mi_AnimacioStart", "tb_Play"}) EXPECT_TRUE(Item(c).isEnabled()) << c;
+    for (const char* c : {"mi_AnimacioStop", "tb_Stop"}) EXPECT_EQ(Item(c).isEnabled(), prepared) << c;
+    for (const char* c : {"tb_Prev", "tb_Next"}) EXPECT_EQ(Item(c).isEnabled(), a == Allapot::Paused) << c;
+  }
+
+  QTemporaryDir settingsDir_;
+  QString settingsFile_;
+};
+
+TEST_F(AnimationInWindow, StartsWithTheControlTablesPicturesAndOnlyPlayEnabled) {
+  const std::pair<const char*, int> pictures[] = {{"mi_AnimacioStart", 21}, {"mi_AnimacioStop", 22},
+                                                  {"mi_AnimacioBeallitas", 26}, {"tb_Play", 21},
+                                                  {"tb_Stop", 22}, {"tb_Prev", 24}, {"tb_Next", 25}};
+  for (const auto& [item, index] : pictures) EXPECT_EQ(Picture(Item(item).icon()), Picture(ToolBarImage(index))) << item;
+  ExpectShows(Allapot::Stopped);
+  EXPECT_EQ(Item("tb_Stop").Hint(), "Stop Animation (CTRL+ALT+A)");
+  EXPECT_EQ(Item("tb_Prev").Hint(), "Step Backward");
+  EXPECT_EQ(Item("tb_Next").Hint(), "Step Forward");
+}
+
+struct Atmenet {
+  Allapot Elotte;
+  Parancs Mit;
+  Allapot Utana;
+};
+
+class AnimationStates : public AnimationInWindow, public testing::WithParamInterface<Atmenet> {};
+
+TEST_P(AnimationStates, ShortcutOrButtonTakesTheWindowToTheNextState) {
+  const Atmenet& t = GetParam();
+  SCOPED_TRACE(std::string(Nev(t.Elotte)) + " x " + Nev(t.Mit));
+  Reach(t.Elotte);
+  const float before = Angle();
+  Run(t.Mit);
+  ExpectShows(t.Utana);
+  if (t.Utana == Allapot::Stopped) {
+    EXPECT_EQ(Angle(), 0.0f) << "Stop puts the solid back";
+  }
+  if (t.Elotte == Allapot::Paused && t.Utana == Allapot::Paused) {
+    const float step = t.Mit == Parancs::Next ? 15.0f : -15.0f;
+    EXPECT_FLOAT_EQ(Angle(), before + step) << "one tick by hand";
+  }
+  if (t.Utana == Allapot::Running) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Angle() > before; }, 5000)) << "the timer ticks on";
+  }
+  if (t.Utana == Allapot::Paused) {
+    const float paused = Angle();
+    QTest::qWait(150);
+    EXPECT_EQ(Angle(), paused) << "no tick while paused";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimationStates,
+    testing::Values(Atmenet{Allapot::Stopped, Parancs::Play, Allapot::Running},
+                    Atmenet{Allapot::Stopped, Parancs::Stop, Allapot::Stopped},
+                    Atmenet{Allapot::Stopped, Parancs::Prev, Allapot::Stopped},
+                    Atmenet{Allapot::Stopped, Parancs::Next, Allapot::Stopped},
+                    Atmenet{Allapot::Running, Parancs::Play, Allapot::Paused},
+                    Atmenet{Allapot::Running, Parancs::Stop, Allapot::Stopped},
+                    Atmenet{Allapot::Running, Parancs::Prev, Allapot::Running},
+                    Atmenet{Allapot::Running, Parancs::Next, Allapot::Running},
+                    Atmenet{Allapot::Paused, Parancs::Play, Allapot::Running},
+                    Atmenet{Allapot::Paused, Parancs::Stop, Allapot::Stopped},
+                    Atmenet{Allapot::Paused, Parancs::Prev, Allapot::Paused},
+                    Atmenet{Allapot::Paused, Parancs::Next, Allapot::Paused}),
+    [](const testing::TestParamInfo<Atmenet>& info) {
+      return std::string(Nev(info.param.Elotte)) + "_" + Nev(info.param.Mit);
+    });
+
+TEST_F(AnimationInWindow, PausedThenNextNextPrevStandsOneIncrementAhead) {
+  Reach(Allapot::Paused);
+  const float paused = Angle();
+  ASSERT_LT(paused, 150.0f) << "away from the end";
+  ClickButton("tb_Next");
+  ClickButton("tb_Next");
+  ClickButton("tb_Prev");
+  EXPECT_FLOAT_EQ(Angle(), paused + 15);
+}
+
+TEST_F(AnimationInWindow, AnEditThatLocksTheWindowStopsTheRunThroughTheHost) {
+  Reach(Allapot::Paused);
+  ProjectState& state = window->State();
+  state.CsucsFelvetel = true;
+  window->GetHost().SzerkesztesZarolas();
+  EXPECT_FALSE(TimerOn());
+  EXPECT_FALSE(state.AnimElokeszitve);
+  EXPECT_EQ(Angle(), 0.0f);
+  EXPECT_EQ(Item("mi_AnimacioStart").text(), "Play Animation");
+  for (const char* c : {"mi_AnimacioStop", "tb_Stop", "tb_Prev", "tb_Next"})
+    EXPECT_FALSE(Item(c).isEnabled()) << c << " stays usable on a stopped run";
+}
+
+// Edit Animations from the opened Animation menu; `inDialog` runs on the
+// dialog while it is the open modal window. False when none opened.
+class EditAnimationsInWindow : public AnimationInWindow {
+ protected:
+  bool EditAnimations(std::function<void(Tf_Animacio&)> inDialog) {
+    bool opened = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* dialog = dynamic_cast<Tf_Animacio*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      opened = true;
+      EXPECT_EQ(dialog->parentWidget(), window.get());
+      inDialog(*dialog);
+    });
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    QMenu* menu = Named<QAction>("mi_Animacio")->menu();
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    timer.start(0);
+    // The dialog runs modally inside the click.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&Item("mi_AnimacioBeallitas")).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return opened;
+  }
+
+  void AppendSettings(const QByteArray& text) {
+    QFile file(settingsFile_);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(text);
+  }
+  QByteArray SettingsText() const {
+    QFile file(settingsFile_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+};
+
+TEST_F(EditAnimationsInWindow, StopsTheRunAndTheIntervalChosenIsUsedFromTheNextPlayOn) {
+  Reach(Allapot::Running);
+  EXPECT_TRUE(EditAnimations([this](Tf_Animacio& d) {
+    EXPECT_FALSE(TimerOn());
+    EXPECT_FALSE(window->State().AnimElokeszitve);
+    d.se_LepesIntervall->setFocus();
+    d.se_LepesIntervall->selectAll();
+    QTest::keyClicks(d.se_LepesIntervall, "70");
+    QTest::mouseClick(d.b_Bezaras, Qt::LeftButton, {}, d.b_Bezaras->rect().center());
+  }));
+  ExpectShows(Allapot::Stopped);
+  EXPECT_EQ(window->State().AnimLepesIntervallum, 70);
+  ClickButton("tb_Play");
+  EXPECT_EQ(window->AnimTimer().Interval(), 70u);
+  EXPECT_TRUE(TimerOn());
+}
+
+TEST_F(EditAnimationsInWindow, ReadsTheSettingsFileAsItIsNowAndWritesItBackWhole) {
+  // Written after the window was started, as another dialog saving the
+  // settings would.
+  AppendSettings(
+      "\n[HKEY_CURRENT_USER\\SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok]\n"
+      "\"Animaciok[1]\"=dword:00000077\n");
+  int transformationWidth = 0;
+  EXPECT_TRUE(EditAnimations([&](Tf_Animacio& d) {
+    transformationWidth = d.sg_Animaciok->Columns().Items(1).Width();
+    d.close();
+  }));
+  EXPECT_EQ(transformationWidth, 0x77);
+  const QByteArray saved = SettingsText();
+  EXPECT_TRUE(saved.contains("\"ShowTippsAtStartup\"=dword:00000000")) << "the other settings kept";
+  EXPECT_TRUE(saved.contains("\"Animaciok[7]\"=dword:")) << "every width saved";
+}
+
+TEST_F(EditAnimationsInWindow, AProjectWithoutVerticesGetsTheMessageAndNoDialog) {
+  window->State().Alakzatok[0].Csucsok.clear();
+  std::vector<MessageRequest> messages;
+  SetMessageDialogService([&](const MessageRequest& request) {
+    messages.push_back(request);
+    return mrOk;
+  });
+  EXPECT_FALSE(EditAnimations([](Tf_Animacio& d) { d.close(); }));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Text, "There aren't any Vertices in the Project");
+  EXPECT_EQ(messages[0].Caption, "Not Enough Data");
+}
+
+}  // namespace
