@@ -65,8 +65,8 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
   EXPECT_GT(CountDominant(after, view, kBlue), CountDominant(before, view, kBlue) * 5 / 4)
       << "the copy is drawn beside the cube";
 
-  // The copy, made current from the solid list, shows every X moved by 2.
-  ASSERT_TRUE(ClickListItem(program, "clb_AlakzatLista", 1));
+  // The copy, made current by Next Solid, shows every X moved by 2.
+  ASSERT_TRUE(program.Click("tb_Kovetkezo"));
   ASSERT_TRUE(program.WaitForState([&](const QJsonObject&) {
     return RowCount(program, "sg_Csucsok") == 9 && RowCells(program, "sg_Csucsok", 0).value(1).toDouble() == 1;
   })) << "the vertex table shows the copy";
