@@ -27,7 +27,12 @@ class TVcCheckListBox::ItemDelegate : public QStyledItemDelegate {
                    const QModelIndex& index) override {
     const QVariant before = index.data(Qt::CheckStateRole);
     const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (handled && index.data(Qt::CheckStateRole) != before && list_.OnClickCheck) list_.OnClickCheck(&list_);
+    if (handled && index.data(Qt::CheckStateRole) != before) {
+      // The toggled item becomes the current one, also for a click on its
+      // box (which Qt leaves alone), so that OnClickCheck finds it there.
+      if (list_.currentIndex() != index) list_.setCurrentIndex(index);
+      if (list_.OnClickCheck) list_.OnClickCheck(&list_);
+    }
     return handled;
   }
 

@@ -9,7 +9,10 @@
 #include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
 #include "main/help/Tips.h"
-#include "main/startup/HelpMenu.h"
+#include "main/startup/ProgramMenus.h"
+#include "main/startup/SnapshotHook.h"
+#include "main/pages/ProjectPagesWiring.h"
+#include "main/pages/ElementPages.h"
 #include "main/window/MainWindow.h"
 #include "main/window/TestStateHook.h"
 
@@ -17,9 +20,11 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
   auto window = std::make_unique<Tf_Main>();
   window->SetApplicationTitle(kApplicationTitle);
+  ConnectProjectPages(*window);
   ConnectDrawing(*window);
   ConnectViewCommands(*window);
   ConnectAnimationCommands(*window);
+  ConnectElementPages(*window);
   ConnectToolsCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
@@ -32,9 +37,11 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   window->FormCreate(options.HelpFolder);
   window->SetCommandLine(options.Arguments);
   InstallTestStateHook(*window);
+  InstallSnapshotHook(*window);
   if (options.Splash) ShowSplash();
   window->CreateOptionsDialog(options.SettingsFile);
   window->CreateColorPicker();
-  ConnectHelpMenu(*window);
+  ConnectProgramMenus(*window);
+  ArmSnapshotHook(*window);
   return window;
 }

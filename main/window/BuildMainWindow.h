@@ -25,7 +25,8 @@ struct StartupOptions {
 // (help, pages, cursors, material); the splash; the Options dialog, whose
 // loader may show the window and the tips and ends in a project from the
 // settings (then the file the tips held back); the colour picker. The test
-// state hook joins when VEXOR3D_TEST_STATE names a file. The caller shows
+// state hook joins when VEXOR3D_TEST_STATE names a file, the snapshot run
+// when VEXOR3D_TEST_SNAPSHOT does (main/startup/SnapshotHook.h). The caller shows
 // the window (its first showing opens the command-line file when the tips
 // did not) and runs the message loop.
 std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options = {});

@@ -11,15 +11,20 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <set>
 
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
+#include "gridview/columns/Columns.h"
+#include "gridview/grid/CustomGridViewControl.h"
 #include "gridview/view/GridView.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
@@ -68,8 +73,8 @@ QRect ActionRect(QAction& action) {
   return {};
 }
 
-// A table's first rows as the user reads them: each row's cell texts and
-// where the row shows on the screen.
+// A table's row count and its first rows as the user reads them, also
+// those scrolled out of view: each row's cell texts and where it would show.
 constexpr int kTableRowsListed = 40;
 
 void AddTableRows(const TGridView& grid, QJsonObject& entry) {
@@ -87,32 +92,51 @@ void AddTableRows(const TGridView& grid, QJsonObject& entry) {
   entry["rows"] = rows;
 }
 
-// A list's first items: text, tick and where each shows on the screen.
-void AddListItems(const TVcCheckListBox& list, QJsonObject& entry) {
-  QJsonArray items;
-  for (int i = 0; i < list.Count() && i < kTableRowsListed; ++i) {
-    const QRect rect = list.ItemRect(i);
-    const QPoint at = list.viewport()->mapToGlobal(rect.topLeft());
-    items.append(QJsonObject{{"text", list.Text(i)}, {"checked", list.Checked(i)}, {"x", at.x()}, {"y", at.y()},
-                             {"w", rect.width()}, {"h", rect.height()}});
-  }
-  entry["items"] = items;
-}
-
+// A combo box's items.
 void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
   QJsonArray items;
   for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
   entry["items"] = items;
 }
 
-// Each page's tab as a control of its own, "<page>.tab", to click on.
-void AddPageTabs(const TVcPageControl& pages, QJsonArray& controls) {
-  for (const PlacedTab& tab : pages.Rows().Tabs) {
-    const QWidget* page = pages.widget(tab.Page);
-    if (!page || page->objectName().isEmpty()) continue;
-    const QPoint at = pages.TabBarWidget()->mapToGlobal(QPoint(tab.Rect.Left, tab.Rect.Top));
-    controls.append(Entry(page->objectName() + ".tab", QRect(at, QSize(tab.Rect.Width(), tab.Rect.Height())),
-                          pages.isVisible(), page->isEnabled(), pages.currentWidget() == page, page->windowTitle()));
+// The tab of each page, as "<page>.tab", where a click shows the page.
+void AddTabs(const QTabWidget& pages, QJsonArray& controls) {
+  const auto add = [&](int page, QRect tab, const QWidget& bar) {
+    controls.append(Entry(pages.widget(page)->objectName() + ".tab", {bar.mapToGlobal(tab.topLeft()), tab.size()},
+                          bar.isVisible(), pages.isTabEnabled(page), page == pages.currentIndex(),
+                          pages.tabText(page)));
+  };
+  // Our page control paints its tabs where its own rows place them.
+  if (auto* own = dynamic_cast<const TVcPageControl*>(&pages)) {
+    for (const PlacedTab& tab : own->Rows().Tabs)
+      add(tab.Page, {tab.Rect.Left, tab.Rect.Top, tab.Rect.Width(), tab.Rect.Height()}, *own->TabBarWidget());
+    return;
+  }
+  for (int i = 0; i < pages.count(); ++i) add(i, pages.tabBar()->tabRect(i), *pages.tabBar());
+}
+
+// The cells of a shown table's rows in view, as "<table>.<column>.<row>".
+void AddCells(const QString& name, const TCustomGridViewControl& grid, QJsonArray& controls) {
+  const int last = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount() + 1);
+  for (int row = std::max(grid.TopRow(), 0); row < last; ++row) {
+    for (int col = 0; col < grid.Columns().Count(); ++col) {
+      const TRect cell = grid.CellRect(col, row);
+      if (cell.Width() <= 0 || cell.Height() <= 0) continue;
+      const QRect screen(grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)), QSize(cell.Width(), cell.Height()));
+      controls.append(Entry(name + "." + QString::number(col) + "." + QString::number(row), screen, true,
+                            grid.isEnabled(), false, QString()));
+    }
+  }
+}
+
+// The items of a check-list box in view, as "<list>.<index>".
+void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const QRect item = list.ItemRect(i);
+    if (!item.intersects(list.viewport()->rect())) continue;
+    controls.append(Entry(list.objectName() + "." + QString::number(i),
+                          {list.viewport()->mapToGlobal(item.topLeft()), item.size()}, true, list.ItemEnabled(i),
+                          list.Checked(i), list.Text(i)));
   }
 }
 
@@ -125,10 +149,13 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       QJsonObject entry =
           Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
-      if (auto* list = dynamic_cast<TVcCheckListBox*>(widget)) AddListItems(*list, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       controls.append(entry);
-      if (auto* pages = dynamic_cast<TVcPageControl*>(widget)) AddPageTabs(*pages, controls);
+      if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
+      if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
+        AddCells(name, *grid, controls);
+      if (auto* list = dynamic_cast<TVcCheckListBox*>(widget); list && list->isVisible())
+        AddCheckListItems(*list, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       const QRect screen = ActionRect(*action);
       controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
@@ -190,13 +217,23 @@ QByteArray TestStateJson(Tf_Main& window) {
   const ProjectState& state = window.State();
   for (int i = 0; i < state.AlakzatSzam && i < static_cast<int>(state.Alakzatok.size()); ++i)
     solids.append(QString::fromStdString(state.Alakzatok[static_cast<std::size_t>(i)].Nev));
+  // The current solid's element counts.
+  QJsonObject current;
+  if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam &&
+      state.AktAlakzat < static_cast<int>(state.Alakzatok.size())) {
+    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
+    current = {{"vertices", static_cast<int>(solid.Csucsok.size())},
+               {"edges", static_cast<int>(solid.Elek.size())},
+               {"faces", static_cast<int>(solid.Lapok.size())}};
+  }
   const QRect frame = active->frameGeometry();
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
                          {"windowRect", QJsonObject{{"x", frame.x()}, {"y", frame.y()}, {"w", frame.width()},
                                                     {"h", frame.height()}}},
                          {"controls", controls},
-                         {"solids", solids}};
+                         {"solids", solids},
+                         {"current", current}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -11,7 +11,9 @@ class Tf_Main;
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
 //                  "checked", "text"}, ...], "solids": [<names>]}
 // with every named widget, action and grid of the active window and the
-// main window, in screen pixels.
+// main window, in screen pixels; besides, each page's tab as "<page>.tab"
+// (checked: the page shown) and the cells in view of each shown table as
+// "<table>.<column>.<row>".
 void InstallTestStateHook(Tf_Main& window);
 
 // The state as that file holds it.

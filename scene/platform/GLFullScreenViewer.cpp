@@ -43,7 +43,10 @@ TGLFullScreenViewer::TGLFullScreenViewer(TComponent* owner) : TGLNonVisualViewer
   SetHeight(600);
 }
 
-TGLFullScreenViewer::~TGLFullScreenViewer() { SetActive(false); }
+TGLFullScreenViewer::~TGLFullScreenViewer() {
+  SetActive(false);
+  delete retiring_.data();
+}
 
 void TGLFullScreenViewer::SetScreenDepth(TGLScreenDepth depth) {
   if (std::exchange(screenDepth_, depth) != depth) BufferStructureChanged();
@@ -95,6 +98,8 @@ void TGLFullScreenViewer::StopFullScreen() {
     form->setEnabled(false);
     form->hide();
     form->deleteLater();
+    delete retiring_.data();
+    retiring_ = form;
   }
   if (std::exchange(switched_, false)) ScreenDisplayModes().RestoreDisplayMode();
   active_ = false;

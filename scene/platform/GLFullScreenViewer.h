@@ -70,6 +70,9 @@ class TGLFullScreenViewer : public TGLNonVisualViewer, public TViewerMouseEvents
   friend class TGLFullScreenForm;
 
   TGLFullScreenForm* form_ = nullptr;
+  // A stopped window waiting for its deferred deletion; it refers to this
+  // viewer, so it goes with it at the latest.
+  QPointer<QWidget> retiring_;
   TGLScreenDepth screenDepth_ = TGLScreenDepth::sd32bits;
   bool stayOnTop_ = false;
   TVSyncMode vsync_ = TVSyncMode::vsmSync;

@@ -217,8 +217,14 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   })) << "the Animation menu drops down";
   ASSERT_TRUE(program_.Click("mi_AnimacioBeallitas"));
   ASSERT_TRUE(program_.WaitForWindow("f_Animacio")) << "the Animations dialog opens";
-  ASSERT_TRUE(program_.Keys({"Return"}));
-  ASSERT_TRUE(program_.WaitForState([this](const QJsonObject&) { return Enabled("cb_Transzformacio"); }));
+  // The grid may take the focus a moment after the dialog shows: Enter
+  // again until the add has started.
+  bool adding = false;
+  for (int attempt = 0; attempt < 5 && !adding; ++attempt) {
+    ASSERT_TRUE(program_.Keys({"Return"}));
+    adding = program_.WaitForState([this](const QJsonObject&) { return Enabled("cb_Transzformacio"); }, 4000);
+  }
+  ASSERT_TRUE(adding) << "Enter on the new row starts an add";
   ASSERT_TRUE(program_.Keys({"Down", "Down", "Down", "Down"}));
   ASSERT_TRUE(Shows("cb_Transzformacio", "Rotate around Y Axis"));
   ASSERT_TRUE(Enter("se_KezdoErtek", "0"));

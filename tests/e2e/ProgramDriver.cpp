@@ -36,6 +36,16 @@ ProgramDriver::~ProgramDriver() {
 }
 
 bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, QString>& environment) {
+  if (!Launch(arguments, environment)) return false;
+  return WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }, kStartTimeoutMs);
+}
+
+int ProgramDriver::Run(const QStringList& arguments, const std::map<QString, QString>& environment, int timeoutMs) {
+  if (!Launch(arguments, environment)) return -1;
+  return WaitForExit(timeoutMs);
+}
+
+bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString, QString>& environment) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VEXOR3D_TEST_STATE", statePath_);
   env.insert("VEXOR3D_SETTINGS", SettingsPath());
@@ -46,8 +56,7 @@ bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, 
   program_.setWorkingDirectory(dir_.path());
   program_.setProcessChannelMode(QProcess::ForwardedChannels);
   program_.start(VEXOR3D_EXECUTABLE, arguments);
-  if (!program_.waitForStarted()) return false;
-  return WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }, kStartTimeoutMs);
+  return program_.waitForStarted();
 }
 
 int ProgramDriver::WaitForExit(int timeoutMs) {
@@ -93,6 +102,11 @@ bool ProgramDriver::Focus() {
                   "Vexor 3D", "windowfocus", "--sync"}) == 0;
 }
 
+bool ProgramDriver::Resize(int width, int height) {
+  return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
+                  "Vexor 3D", "windowsize", "--sync", QString::number(width), QString::number(height)}) == 0;
+}
+
 bool ProgramDriver::Keys(const QStringList& keys) {
   QStringList arguments{"key", "--clearmodifiers", "--delay", "30"};
   arguments << keys;
@@ -112,6 +126,17 @@ bool ProgramDriver::Click(const QString& control, int button, int count) {
 bool ProgramDriver::ClickAt(QPoint screenPoint, int button, int count) {
   return Xdotool({"mousemove", "--sync", QString::number(screenPoint.x()), QString::number(screenPoint.y()),
                   "click", "--repeat", QString::number(count), QString::number(button)}) == 0;
+}
+
+bool ProgramDriver::Drag(QPoint from, QPoint to, int button) {
+  constexpr int kSteps = 8;
+  const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+  QStringList arguments{"mousemove", "--sync"};
+  arguments << at(from) << "mousedown" << QString::number(button);
+  for (int step = 1; step <= kSteps; ++step)
+    arguments << "mousemove" << "--sync" << at(from + (to - from) * step / kSteps);
+  arguments << "mouseup" << QString::number(button);
+  return Xdotool(arguments) == 0;
 }
 
 QImage ProgramDriver::Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }

@@ -24,6 +24,9 @@ class ProgramDriver {
   // Starts the program with the arguments and extra environment; true once
   // its main window shows.
   bool Start(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
+  // Runs the program to its end, for runs that need no one at the keyboard
+  // (VEXOR3D_TEST_SNAPSHOT); its exit code, -1 when it did not end in time.
+  int Run(const QStringList& arguments, const std::map<QString, QString>& environment, int timeoutMs = 60000);
   // Waits for the program to end by itself; its exit code, -1 when it did not.
   int WaitForExit(int timeoutMs = 20000);
   bool Running() const { return program_.state() != QProcess::NotRunning; }
@@ -46,6 +49,9 @@ class ProgramDriver {
 
   // Focuses the program's main window.
   bool Focus();
+  // Sizes the program's main window, as a user drags its frame (the
+  // virtual X server has no window manager to maximise it).
+  bool Resize(int width, int height);
   // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
   bool Keys(const QStringList& keys);
   bool Type(const QString& text);
@@ -53,12 +59,16 @@ class ProgramDriver {
   // 3 right); double clicks when `count` is 2.
   bool Click(const QString& control, int button = 1, int count = 1);
   bool ClickAt(QPoint screenPoint, int button = 1, int count = 1);
+  // Presses `button` at `from`, moves to `to` in a few steps and releases.
+  bool Drag(QPoint from, QPoint to, int button = 1);
 
   // The whole screen as it shows now.
   static QImage Screen();
   static int Xdotool(const QStringList& arguments);
 
  private:
+  bool Launch(const QStringList& arguments, const std::map<QString, QString>& environment);
+
   QTemporaryDir dir_;
   QString statePath_;
   QProcess program_;

@@ -54,7 +54,7 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
   // The dialog reports its controls when it opens: opened again, its source
   // combo lists the new solid.
   ASSERT_TRUE(OpenByKeys(program, "ctrl+t", "f_Transzformacio"));
-  EXPECT_EQ(ItemTexts(program, "cb_Alakzatok"), QStringList({"1. Cube", "2. Transformated Cube"}));
+  EXPECT_EQ(ComboItems(program, "cb_Alakzatok"), QStringList({"1. Cube", "2. Transformated Cube"}));
   ASSERT_TRUE(program.Keys({"Escape"}));
   ASSERT_TRUE(program.WaitForWindow("f_Main"));
 

@@ -167,18 +167,10 @@ int CountDominant(const QImage& screen, const QRect& rect, int channel) {
   return count;
 }
 
-QStringList ItemTexts(const ProgramDriver& program, const QString& control) {
+QStringList ComboItems(const ProgramDriver& program, const QString& combo) {
   QStringList texts;
-  for (const QJsonValue& item : program.Control(control)["items"].toArray())
-    texts << (item.isObject() ? item["text"].toString() : item.toString());
+  for (const QJsonValue& item : program.Control(combo)["items"].toArray()) texts << item.toString();
   return texts;
-}
-
-bool ClickListItem(ProgramDriver& program, const QString& list, int index) {
-  const QJsonObject item = program.Control(list)["items"].toArray().at(index).toObject();
-  const QRect rect = ProgramDriver::RectOf(item);
-  if (rect.isEmpty()) return false;
-  return program.ClickAt({rect.left() + rect.width() / 2, rect.center().y()});
 }
 
 bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text) {

@@ -44,10 +44,8 @@ QStringList RowCells(const ProgramDriver& program, const QString& table, int row
 QRect RowRect(const ProgramDriver& program, const QString& table, int row);
 int RowCount(const ProgramDriver& program, const QString& table);
 
-// A check list's or combo box's item texts as the last state read shows them.
-QStringList ItemTexts(const ProgramDriver& program, const QString& control);
-// Clicks the text of a check list's item (not its box).
-bool ClickListItem(ProgramDriver& program, const QString& list, int index);
+// A combo box's items as the last state read shows them.
+QStringList ComboItems(const ProgramDriver& program, const QString& combo);
 // Clicks an edit, selects its text and types `text` over it.
 bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text);
 

@@ -239,6 +239,17 @@ TEST_F(ProgramStart, ClosingWritesTheSettingsFirstAndAsksOnce) {
   }
 }
 
+TEST_F(ProgramStart, FileExitClosesAsTheCloseBoxDoes) {
+  ASSERT_TRUE(WriteTestSettings(QString::fromStdString(settings), {.TipsAtStartup = false, .SolidInNewProject = true}));
+  Start({});
+  answers = {mrNo, mrYes};
+  window->RunHandler("mi_Kilepes");
+  EXPECT_TRUE(window->isVisible());
+  window->RunHandler("mi_Kilepes");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(messages, (std::vector<std::string>{"Are You Sure You Want to Quit?", "Are You Sure You Want to Quit?"}));
+}
+
 // --- Dropped files ---------------------------------------------------------------
 
 // Drops the files on the window as the desktop does; true when the window

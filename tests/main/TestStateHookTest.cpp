@@ -62,4 +62,29 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   EXPECT_FALSE(ControlNamed(state, "GLViewer").isEmpty());
 }
 
+TEST_F(MainWindowTest, TheStateNamesEachTabAndTheCellsInViewOfTheShownTables) {
+  UjAlakzatFelvetel(window->State(), window->GetHost(), "Cube");
+  const QJsonObject state = QJsonDocument::fromJson(TestStateJson(*window)).object();
+  const QJsonObject layersTab = ControlNamed(state, "ts_Foliak.tab");
+  EXPECT_EQ(layersTab["text"].toString(), "Layers");
+  EXPECT_TRUE(layersTab["visible"].toBool());
+  EXPECT_FALSE(layersTab["checked"].toBool());
+  EXPECT_TRUE(ControlNamed(state, "ts_Csucsok.tab")["checked"].toBool()) << "the page shown";
+  // A tab lies on its page control's tab row, left of the next tab.
+  const QJsonObject pages = ControlNamed(state, "pc_AlakzatAdatai");
+  const QJsonObject facesTab = ControlNamed(state, "ts_Lapok.tab");
+  EXPECT_GE(layersTab["y"].toInt(), pages["y"].toInt());
+  EXPECT_LT(layersTab["y"].toInt(), pages["y"].toInt() + 30);
+  EXPECT_GE(layersTab["x"].toInt(), facesTab["x"].toInt() + facesTab["w"].toInt() - 4);
+
+  // The new-entry row of the shown vertex table; the hidden layer table none.
+  const QJsonObject cell = ControlNamed(state, "sg_Csucsok.1.0");
+  const QJsonObject grid = ControlNamed(state, "sg_Csucsok");
+  ASSERT_FALSE(cell.isEmpty());
+  EXPECT_GT(cell["x"].toInt(), grid["x"].toInt());
+  EXPECT_GT(cell["y"].toInt(), grid["y"].toInt());
+  EXPECT_TRUE(ControlNamed(state, "sg_Csucsok.1.1").isEmpty());
+  EXPECT_TRUE(ControlNamed(state, "sg_Foliak.1.0").isEmpty());
+}
+
 }  // namespace

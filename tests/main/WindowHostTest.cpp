@@ -13,6 +13,7 @@
 #include "main/settings/OptionsDialog.h"
 #include "main/window/InputDialogs.h"
 #include "main/window/ToolBarGlyphs.h"
+#include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
 #include "platform/FileDialogs.h"
 #include "platform/CommandWrapper.h"
@@ -84,6 +85,9 @@ TEST_F(MainWindowTest, NumbersAreReadWithTheCheckingAccessors) {
   Named<TflFlatSpinEdit>("se_AlakFolia")->setText("");
   EXPECT_EQ(host.IntValue("se_AlakFolia"), 0);
 
+  // The element layer editors hold 0 while the solid has no layers.
+  UjAlakzatFelvetel(window->State(), host, InditasElsoAlakzatNev);
+  window->State().Akt().Foliak.resize(5);
   host.SetMinMax("se_CsucsFolia", 0, 3);
   host.SetValue("se_CsucsFolia", 7);
   EXPECT_EQ(host.IntValue("se_CsucsFolia"), 3) << "a value is kept within the range";

@@ -110,6 +110,8 @@ TEST_F(RoutinesTest, NavigationButtonsFollowTheCurrentSolid) {
 TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
   AddSolid("Solid #1.");
   state().Akt().Csucsok.resize(3);
+  // Layer 2 exists: a solid without layers sets its default layer back to 0.
+  state().Akt().Foliak.resize(2);
   CsucsAdatokBetoltese(state(), host());
   host().SetColor("cb_AlakElSzin", 0x0000FF00);
   host().SetValue("se_AlakFolia", 2);
@@ -121,7 +123,7 @@ TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
                               "se_ElFolia", "fe_FoliaNev"})
     host().SetEnabled(control, true);
   host().SetEnabled("sg_Csucsok", false);
-  host().SetText("fe_UjCsucsY", "A");
+  host().SetText("fe_UjCsucsY", "7");
   host().SetText("fe_FoliaNev", "Top");
   IItemList& edgeVertices = host().ItemList("clb_ElCsucsok");
   edgeVertices.SetChecked(1, true);

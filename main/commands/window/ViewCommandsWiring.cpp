@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+#include <stdexcept>
 #include <string>
 
 #include "controls/buttons/OfficeColorButton.h"

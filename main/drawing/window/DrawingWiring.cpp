@@ -1,10 +1,9 @@
 #include "main/drawing/window/DrawingWiring.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
+#include <stdexcept>
 #include <string>
 
 #include "constructions/dual/DualSolidDialog.h"
@@ -68,7 +67,14 @@ void DrawingWiring::ConnectRender() {
 void DrawingWiring::ConnectViewers() {
   TGLWorldViewer& viewer = window_.GLViewer();
   viewer.BeforeRender() = [this](TObject*) { navigation_.GLViewerBeforeRender(); };
-  viewer.AfterRender() = [this](TObject*) { navigation_.GLViewerAfterRender(); };
+  viewer.AfterRender() = [this, &viewer](TObject*) {
+    const ProjectState& state = window_.State();
+    const bool restores = state.ProjectKameraVissza || state.AlakzatKameraVissza;
+    navigation_.GLViewerAfterRender();
+    // The camera moved after the frame, while the viewer asks for none:
+    // the restored view is drawn by a frame of its own.
+    if (restores) QMetaObject::invokeMethod(&viewer, [&viewer] { viewer.update(); }, Qt::QueuedConnection);
+  };
   // Cursors 1-4 (registered at start-up) on the viewer itself: a command
   // puts back the screen's.
   viewer.OnMouseDown = [this, &viewer](TMouseButton button, TShiftState, int x, int y) {
@@ -92,7 +98,7 @@ void DrawingWiring::ConnectViewers() {
 
 void DrawingWiring::ConnectCommands() {
   const auto fullScreen = [this] {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = QApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(800, 600);
     navigation_.TeljesKepernyo(window_.GLFullScr(), size.width(), size.height());
   };
@@ -121,7 +127,8 @@ void DrawingWiring::ConnectLightsPage() {
     const char* axes[] = {"X", "Y", "Z"};
     for (int tengely = 0; tengely < 3; ++tengely) {
       auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[tengely]);
-      edit.OnChange = window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
+      edit.OnChange =
+          window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
       edit.OnEnter = window_.Command([&host, feny] { FenyPozicioBelepes(host, feny); });
     }
     auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");

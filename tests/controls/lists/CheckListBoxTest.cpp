@@ -33,8 +33,11 @@ TEST(CheckListBox, SidewaysExtentIsTheWidestItemAndASpace) {
 TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {
   TVcCheckListBox list;
   for (const char* text : {"Solid #1", "Solid #2", "Solid #3"}) list.Add(text);
-  int clicks = 0;
-  list.OnClickCheck = [&clicks](QObject*) { ++clicks; };
+  int clicks = 0, current = -1;
+  list.OnClickCheck = [&](QObject*) {
+    ++clicks;
+    current = list.ItemIndex();
+  };
   list.resize(200, 100);
   list.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -46,9 +49,11 @@ TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {
 
   const QRect row = list.ItemRect(2);
   const QPoint box(row.left() + 9, row.center().y());
+  list.SetItemIndex(0);
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, box);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(list.Checked(2));
+  EXPECT_EQ(current, 2) << "a click on the box makes its item the current one";
   list.SetItemIndex(2);
   QTest::keyClick(&list, Qt::Key_Space);
   EXPECT_EQ(clicks, 2);

@@ -4,6 +4,7 @@
 // through the picker and the Options default, the editing panel and the
 // tool bars.
 #include <QContextMenuEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -13,7 +14,9 @@
 #include "main/help/ColorPicker.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
+#include "main/settings/OptionsDialog.h"
 #include "scene/platform/GLWorldViewer.h"
+#include "tests/main/TestSettings.h"
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
@@ -143,6 +146,26 @@ TEST_F(ViewCommandsInMainWindow, TheNavigatorMovesBetweenTheSolids) {
   EXPECT_EQ(window->State().AktAlakzat, 0);
   EXPECT_TRUE(window->Action("tb_Kovetkezo")->isEnabled());
   EXPECT_FALSE(window->Action("tb_Elozo")->isEnabled());
+}
+
+TEST(ViewCommandsAcrossRuns, AToolBarHiddenStaysHiddenAfterARestartWithTheSameSettings) {
+  QTemporaryDir dir;
+  StartupOptions options;
+  options.SettingsFile = dir.filePath("registry.ini").toStdString();
+  options.HelpFolder = VEXOR_HELP_DIR;
+  ASSERT_TRUE(WriteTestSettings(QString::fromStdString(options.SettingsFile), {.SolidInNewProject = false}));
+  {
+    auto window = BuildMainWindow(options);
+    window->show();
+    window->Action("mi_Navigator")->trigger();
+    ASSERT_TRUE(window->findChild<QToolBar*>("tb_Navigator")->isHidden());
+    window->f_Beallitas()->BeallitasokMentese();
+  }
+  auto again = BuildMainWindow(options);
+  again->show();
+  EXPECT_TRUE(again->findChild<QToolBar*>("tb_Navigator")->isHidden());
+  EXPECT_FALSE(again->Action("mi_Navigator")->isChecked());
+  EXPECT_FALSE(again->findChild<QToolBar*>("tb_Animacio")->isHidden()) << "the others as they were";
 }
 
 }  // namespace

@@ -146,6 +146,21 @@ TEST_F(DrawingInMainWindow, CameraModesTickBothCopiesAndSwitchTheViewersCamera) 
   EXPECT_TRUE(Ticked("mi_KorbeJaras"));
 }
 
+TEST_F(DrawingInMainWindow, TheCameraButtonAndCtrlHPutTheCameraBackWhereTheProjectKeptIt) {
+  UjAlakzatFelvetel(window->State(), window->GetHost(), "Solid");  // Ctrl+H needs one
+  for (const char* command : {"tb_KameraMod", "mi_KameraHome"}) {
+    SCOPED_TRACE(command);
+    window->State().ProjectKameraPoz = {0, 0, 500};
+    window->State().Modositott = false;
+    window->GLC_Koruljar().Position().AssignPointXYZ(300, 400, 1000);
+    window->Action(command)->trigger();
+    EXPECT_FLOAT_EQ(window->GLC_Koruljar().Position().Z(), 500);
+    EXPECT_FLOAT_EQ(window->GLC_Koruljar().Position().X(), 0);
+    EXPECT_TRUE(window->State().Modositott);
+    EXPECT_FALSE(window->State().ProjectKameraVissza);
+  }
+}
+
 TEST_F(DrawingInMainWindow, TheHostsProjectionsRunTheMenusAndKeepThePicturesSize) {
   TGLCamera& orbit = window->GLC_Koruljar();
   window->GetHost().Ortogonalis();
@@ -159,7 +174,7 @@ TEST_F(DrawingInMainWindow, TheHostsProjectionsRunTheMenusAndKeepThePicturesSize
   EXPECT_TRUE(Ticked("mi_Pers"));
 }
 
-TEST_F(DrawingInMainWindow, FullScreenFromTheMenuAndEscLeavesIt) {
+TEST_F(DrawingInMainWindow, FullScreenFromTheMenuOrButtonLeftByEscOrADoubleClick) {
   RedVertexAtOrigin();
   window->Action("mi_FullScr")->trigger();
   TGLFullScreenViewer& fullScreen = window->GLFullScr();
@@ -168,6 +183,12 @@ TEST_F(DrawingInMainWindow, FullScreenFromTheMenuAndEscLeavesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fullScreen.Handle()));
   QTest::keyClick(fullScreen.Handle(), Qt::Key_Escape);
   EXPECT_FALSE(fullScreen.Active());
+
+  window->Action("tb_FullScr")->trigger();
+  ASSERT_TRUE(fullScreen.Active());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fullScreen.Handle()));
+  QTest::mouseDClick(fullScreen.Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+  EXPECT_FALSE(fullScreen.Active()) << "a double click leaves too";
 }
 
 TEST_F(DrawingInMainWindow, TheLightsPageWritesTheLightRecords) {

@@ -1,0 +1,166 @@
+#include "main/pages/SolidsPage.h"
+
+#include <string>
+
+#include "model/CheckedAccess.h"
+#include "model/ProjectLifecycle.h"
+#include "model/editing/SolidDeletion.h"
+#include "model/tables/TableFilling.h"
+#include "platform/core/VirtualKeys.h"
+
+namespace {
+
+constexpr const char* kList = "clb_AlakzatLista";
+
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && VanAktAlakzat(state); }
+
+bool IsSolid(const ProjectState& state, int item) { return item >= 0 && item < SolidCount(state); }
+
+// The views of a solid just made current.
+void ShowCurrentSolid(ProjectState& state, Host& host) {
+  CsucsAdatokBetoltese(state, host);
+  ElAdatokBetoltese(state, host);
+  LapAdatokBetoltese(state, host);
+  FoliaAdatokBetoltese(state, host);
+  LeirasBetoltese(state, host);
+  AlakzatBeallitasokBetoltese(state, host);
+  host.NavigaloGombokAllapota();
+}
+
+struct ColorNames {
+  const char* Button;
+  const char* Setting;
+  TColor tAlakzat::*Field;
+};
+
+ColorNames NamesOf(SolidColor which) {
+  switch (which) {
+    case SolidColor::Vertex: return {"cb_AlakCsucsSzin", "f_Beallitas.cb_CsucsSzin", &tAlakzat::AlapCsucsSzin};
+    case SolidColor::Edge: return {"cb_AlakElSzin", "f_Beallitas.cb_ElSzin", &tAlakzat::AlapElSzin};
+    case SolidColor::Face: break;
+  }
+  return {"cb_AlakLapSzin", "f_Beallitas.cb_LapSzin", &tAlakzat::AlapLapSzin};
+}
+
+template <class Change>
+void ForEverySolid(ProjectState& state, Host& host, Change change) {
+  if (!HasSolid(state)) return;
+  for (int i = 0; i < SolidCount(state); ++i) change(state.Alakzatok[static_cast<std::size_t>(i)]);
+  AlakzatListaBetoltese(state, host);
+  host.Repaint();
+}
+
+}  // namespace
+
+void AlakzatListaClick(ProjectState& state, Host& host, int item) {
+  if (!HasSolid(state) || !IsSolid(state, item) || item == state.AktAlakzat) return;
+  state.AktAlakzat = item;
+  ShowCurrentSolid(state, host);
+  host.SzerkesztoMezokTorlese();
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
+  if (!HasSolid(state) || !IsSolid(state, item)) return;
+  IItemList& list = host.ItemList(kList);
+  state.Alakzatok[static_cast<std::size_t>(item)].Lathato = list.Checked(item) ? 1 : 0;
+  if (item != state.AktAlakzat) {
+    state.AktAlakzat = item;
+    ShowCurrentSolid(state, host);
+  }
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void AlakzatListaMouseMove(const ProjectState& state, Host& host, int item) {
+  if (IsSolid(state, item))
+    host.SetHint(kList, "Current Solid: " + state.Alakzatok[static_cast<std::size_t>(item)].Nev);
+}
+
+void AlakzatListaKeyDown(ProjectState& state, Host& host, int key) {
+  if (!HasSolid(state)) return;
+  if (key == VK_DELETE) AlakzatTorlesClick(state, host);
+  if (key == VK_RETURN) AlakzatAtnevezesClick(state, host);
+}
+
+void CsakAktivLathatoClick(ProjectState& state, Host& host) {
+  if (!HasSolid(state)) return;
+  // Only the marks: the renderer shows the current solid alone meanwhile,
+  // and the flags are there again when the box is unticked.
+  IItemList& list = host.ItemList(kList);
+  const bool mark = !host.Checked("cb_CsakAktivLathato");
+  list.BeginUpdate();
+  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, mark);
+  list.EndUpdate();
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
+  if (!HasSolid(state)) return;
+  tAlakzat& solid = CurrentSolid(state);
+  solid.Nev = host.InputBox("Rename Solid", "New Name of Solid:", solid.Nev);
+  AlakzatListaBetoltese(state, host);
+  Modositas(state, host);
+}
+
+void AlakzatTorlesClick(ProjectState& state, Host& host) {
+  AlakzatTorlesParancs(state, host, host.ItemList(kList).ItemIndex());
+}
+
+void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
+  if (!HasSolid(state)) return;
+  const ColorNames names = NamesOf(which);
+  CurrentSolid(state).*names.Field = host.Color(names.Button);
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void AlakzatSzinKattintas(const ProjectState& state, Host& host, SolidColor which) {
+  if (!HasSolid(state)) return;
+  const ColorNames names = NamesOf(which);
+  host.SetColor(names.Button, host.Color(names.Setting));
+}
+
+void CsucsSzinKattintas(const ProjectState& state, Host& host) {
+  if (HasSolid(state)) host.SetColor("cb_CsucsSzin", CurrentSolid(state).AlapCsucsSzin);
+}
+
+void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
+  const char* edit = edgeWidth ? "se_AlakElVastagsag" : "se_AlakCsucsMeret";
+  if (!HasSolid(state) || host.Text(edit).empty()) return;
+  double value = 0;
+  try {
+    value = host.Value(edit);
+  } catch (...) {
+    return;  // still being typed
+  }
+  if (!(value > 0)) return;
+  const float size = static_cast<float>(value);
+  float tAlakzat::*field = edgeWidth ? &tAlakzat::ElVastagsagAlak : &tAlakzat::CsucsMeretAlak;
+  if (host.Checked("tb_MultiVezerlo")) {
+    for (int i = 0; i < SolidCount(state); ++i) state.Alakzatok[static_cast<std::size_t>(i)].*field = size;
+  } else {
+    CurrentSolid(state).*field = size;
+  }
+  Modositas(state, host);
+  host.Repaint();
+}
+
+void AlakFoliaValtozas(const ProjectState& state, Host& host) {
+  if (HasSolid(state) && CurrentSolid(state).Foliak.empty() && host.Text("se_AlakFolia") != "0")
+    host.SetValue("se_AlakFolia", 0);
+}
+
+void MindLathatoClick(ProjectState& state, Host& host) {
+  ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = 1; });
+}
+
+void EgyikSemLathatoClick(ProjectState& state, Host& host) {
+  ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = 0; });
+}
+
+void InverzKijelolesClick(ProjectState& state, Host& host) {
+  ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = solid.Lathato == 0 ? 1 : 0; });
+}

@@ -1,0 +1,241 @@
+// A unit cube built as a new user builds it in the solid the program starts
+// with: its eight vertices typed into the vertex editors, its six faces
+// ticked in the Faces page's vertex list, kept by File > Save Solid. The
+// file equals, byte for byte, the one the editing core writes for the same
+// cube.
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/project/SolidFiles.h"
+#include "model/ProjectLifecycle.h"
+#include "model/editing/FaceEditing.h"
+#include "model/editing/VertexEntry.h"
+#include "tests/e2e/ProgramDriver.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+constexpr int kCorners[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+const std::vector<std::vector<std::int32_t>> kFaces = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
+                                                       {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
+
+// The same cube through the core's own add routines, written by the core:
+// the solid of `saved` (its name and settings) emptied of its elements,
+// which the core adds again.
+QByteArray CoreBuiltCube(const std::string& saved, const std::string& path) {
+  ProjectState state;
+  FakeHost host;
+  host.Project = &state;
+  UjAlakzatFelvetel(state, host, "");
+  AlakzatFajlBetoltes(state, host, saved);
+  tAlakzat& solid = state.Akt();
+  if (solid.Csucsok.size() != 8) return {};
+  solid.Csucsok.clear();
+  solid.Elek.clear();
+  solid.Lapok.clear();
+  for (const auto& corner : kCorners) {
+    host.SetText("fe_UjCsucsX", std::to_string(corner[0]));
+    host.SetText("fe_UjCsucsY", std::to_string(corner[1]));
+    host.SetText("fe_UjCsucsZ", std::to_string(corner[2]));
+    host.SetColor("cb_CsucsSzin", solid.AlapCsucsSzin);
+    host.SetValue("se_CsucsFolia", solid.AlapFolia);
+    state.CsucsFelvetel = true;
+    if (!UjCsucsBeolvasas(state, host)) return {};
+    UjCsucsFelvetele(state, host);
+  }
+  for (const auto& face : kFaces) {
+    host.SetColor("cb_LapSzin", solid.AlapLapSzin);
+    host.SetValue("se_LapFolia", solid.AlapFolia);
+    state.LapFelvetel = true;
+    state.UjLapCsucsok = face;
+    UjLapFelvetele(state, host);
+  }
+  AlakzatFajlMentes(state, path);
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CubeByHand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(program_.Start()) << "the program shows its main window";
+    // Tall enough for the eight vertices of the check-lists.
+    ASSERT_TRUE(program_.Resize(1200, 980));
+    ASSERT_TRUE(program_.Focus());
+  }
+
+  bool Shows(const QString& control) {
+    return program_.WaitForState([&](const QJsonObject&) { return program_.Control(control)["visible"].toBool(); });
+  }
+  bool Caption(const QString& caption) {
+    return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }));
+  }
+  bool Count(const char* kind, int count) {
+    return Seen(program_.WaitForState(
+        [&](const QJsonObject& state) { return state["current"].toObject()[kind].toInt() == count; }));
+  }
+  // A wait that failed leaves what the screen showed.
+  bool Seen(bool found) {
+    if (!found) {
+      ProgramDriver::Screen().save("cube-by-hand-failure.png");
+      ADD_FAILURE() << "the screen is in cube-by-hand-failure.png; window "
+                    << program_.State()["window"].toString().toStdString();
+    }
+    return found;
+  }
+  bool Choose(const QString& item) {
+    return program_.Focus() && program_.Keys({"alt+f"}) && Shows(item) && program_.Click(item);
+  }
+  // The page brought to the front by its tab: its table takes the focus on
+  // the new row.
+  bool ShowPage(const QString& page) { return Shows(page + ".tab") && program_.Click(page + ".tab"); }
+
+  // The cube typed and ticked into the solid the program starts with.
+  void BuildCube() {
+    // The program starts with a solid to build in.
+    ASSERT_TRUE(Seen(
+        program_.WaitForState([&](const QJsonObject&) { return program_.Solids() == QStringList{"Solid #1."}; })));
+
+    ASSERT_TRUE(ShowPage("ts_Elek"));
+    ASSERT_TRUE(ShowPage("ts_Csucsok"));
+    int added = 0;
+    for (const auto& corner : kCorners) {
+      ASSERT_TRUE(program_.Keys({"Return"}));
+      for (int axis = 0; axis < 3; ++axis) {
+        ASSERT_TRUE(program_.Keys({"ctrl+a"}));
+        ASSERT_TRUE(program_.Type(QString::number(corner[axis])));
+        ASSERT_TRUE(program_.Keys({"Return"}));
+      }
+      ASSERT_TRUE(Count("vertices", ++added));
+  }
+
+  ASSERT_TRUE(ShowPage("ts_Lapok"));
+  added = 0;
+  for (const auto& face : kFaces) {
+    ASSERT_TRUE(program_.Keys({"Return"}));
+    for (std::int32_t v : face) {
+      const QString item = "clb_LapCsucsok." + QString::number(v - 1);
+      ASSERT_TRUE(Seen(program_.WaitForState(
+          [&](const QJsonObject&) { return program_.Control(item)["enabled"].toBool(); })));
+      // A click on the item's check box.
+      const QRect box = ProgramDriver::RectOf(program_.Control(item));
+      ASSERT_TRUE(program_.ClickAt({box.left() + 8, box.center().y()}));
+      ASSERT_TRUE(Seen(program_.WaitForState(
+          [&](const QJsonObject&) { return program_.Control(item)["checked"].toBool(); })));
+    }
+    ASSERT_TRUE(program_.Keys({"Return"}));
+    ASSERT_TRUE(Count("faces", ++added));
+  }
+  }
+
+  ProgramDriver program_;
+};
+
+TEST_F(CubeByHand, EightVerticesAndSixFacesByKeysAndClicksSaveAsTheCoreWritesThem) {
+  ASSERT_NO_FATAL_FAILURE(BuildCube());
+  const QString saved = program_.Path("cube.vxa");
+  ASSERT_TRUE(Choose("mi_AlakzatMentes"));
+  ASSERT_TRUE(Caption("Save Solid"));
+  // The name typed over the proposed one, once the dialog has settled.
+  QTest::qWait(500);
+  ASSERT_TRUE(program_.Keys({"ctrl+a"}));
+  ASSERT_TRUE(program_.Type(saved));
+  // The file name's completion list may still be up and take the first
+  // Enter, as it would from a user, who presses Enter again.
+  bool written = false;
+  for (int enter = 0; enter < 3 && !written; ++enter) {
+    ASSERT_TRUE(program_.Keys({"Return"}));
+    written = QTest::qWaitFor([&] { return QFile::exists(saved); }, 4000);
+  }
+  ASSERT_TRUE(Seen(written));
+
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray byHand = file.readAll();
+  const QByteArray byCore = CoreBuiltCube(saved.toStdString(), program_.Path("core-cube.vxa").toStdString());
+  ASSERT_FALSE(byCore.isEmpty());
+  EXPECT_EQ(byHand.size(), byCore.size());
+  EXPECT_TRUE(byHand == byCore) << "the saved cube differs from the core's";
+}
+
+// The face colour as the lit scene shows it: red well above the rest.
+bool FaceRed(QRgb p) { return qRed(p) >= 96 && qGreen(p) < 64 && qBlue(p) < 64; }
+bool Background(QRgb p) { return (p & 0xFFFFFF) == 0; }
+
+// The pixels of the view that show the faces.
+std::vector<QPoint> FacePixels(const QImage& screen, const QRect& view) {
+  std::vector<QPoint> pixels;
+  for (int y = view.top(); y <= view.bottom(); ++y)
+    for (int x = view.left(); x <= view.right(); ++x)
+      if (FaceRed(screen.pixel(x, y))) pixels.push_back({x, y});
+  return pixels;
+}
+
+TEST_F(CubeByHand, TheFacesShowInTheirColourOnBlackAndAVertexBeingModifiedOutlinesItsFaces) {
+  ASSERT_NO_FATAL_FAILURE(BuildCube());
+  const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
+  ASSERT_FALSE(view.isEmpty());
+  QImage shown;
+  std::vector<QPoint> faces;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    shown = ProgramDriver::Screen();
+    faces = FacePixels(shown, view);
+    return faces.size() > 1000;
+  })) << "the cube's faces in their red";
+  shown.save("cube-by-hand-faces.png");
+  EXPECT_TRUE(Background(shown.pixel(view.topLeft() + QPoint(4, 4))));
+  EXPECT_TRUE(Background(shown.pixel(view.topRight() + QPoint(-4, 4))));
+
+  // Vertex 2 at (1, 0, 0) modified: its three faces become outlines, and
+  // where the line of sight crosses two of them the background shows.
+  ASSERT_TRUE(ShowPage("ts_Csucsok"));
+  for (int row = 8; row > 1; --row) ASSERT_TRUE(program_.Keys({"Up"}));
+  ASSERT_TRUE(program_.Keys({"Return"}));
+  ASSERT_TRUE(Seen(program_.WaitForState(
+      [&](const QJsonObject&) { return program_.Control("fe_UjCsucsX")["enabled"].toBool(); })));
+  EXPECT_TRUE(program_.Control("fe_UjCsucsX")["text"].toString().startsWith("1"));
+  QImage modified;
+  std::vector<QPoint> opened;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    modified = ProgramDriver::Screen();
+    opened.clear();
+    for (const QPoint& p : faces)
+      if (Background(modified.pixel(p))) opened.push_back(p);
+    return opened.size() > 100;
+  })) << "the faces of vertex 2 are drawn as outlines";
+  modified.save("cube-by-hand-outlines.png");
+  // Inside the opened region, nearest its middle and clear of the lines
+  // now drawn through it (the outlines, the X axis behind), a square that
+  // showed the faces' red shows the background.
+  long long sx = 0, sy = 0;
+  for (const QPoint& p : opened) {
+    sx += p.x();
+    sy += p.y();
+  }
+  const QPoint middle(static_cast<int>(sx / static_cast<long long>(opened.size())),
+                      static_cast<int>(sy / static_cast<long long>(opened.size())));
+  const auto square = [](const QImage& image, QPoint centre, bool (*test)(QRgb)) {
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx)
+        if (!test(image.pixel(centre + QPoint(dx, dy)))) return false;
+    return true;
+  };
+  std::optional<QPoint> probe;
+  for (const QPoint& p : opened) {
+    if (!square(modified, p, Background) || !square(shown, p, FaceRed)) continue;
+    if (!probe || (p - middle).manhattanLength() < (*probe - middle).manhattanLength()) probe = p;
+  }
+  ASSERT_TRUE(probe.has_value()) << "a face's inside opened to the background";
+
+  // Esc ends the modify: the faces are filled again.
+  ASSERT_TRUE(program_.Keys({"Escape"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return square(ProgramDriver::Screen(), *probe, FaceRed); }));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "model/editing/LayerMoves.h"
+
+#include "model/tables/TableFilling.h"
+#include "tests/model/EditingFixture.h"
+
+namespace {
+
+using namespace editing_test;
+
+class LayerMovesTest : public EditingTest {
+ protected:
+  // Four layers; vertex, edge and face j (0..4) on layer j.
+  void SetUp() override {
+    EditingTest::SetUp();
+    tAlakzat& s = Solid();
+    s.Foliak = {{1, "one"}, {0, "two"}, {1, "three"}, {0, "four"}};
+    for (std::uint8_t j = 0; j <= 4; ++j) {
+      s.Csucsok.push_back(Vertex(j, 0, 0, j));
+      s.Elek.push_back(Edge(1, 2, j));
+      s.Lapok.push_back(Face({1, 2, 3}, j));
+    }
+    AktAlakzatNezeteinekBetoltese(state, host);
+  }
+  void Select(std::vector<int> rows, int current) {
+    FakeTable& table = Table(FoliaTabla);
+    table.SetCurrentRow(current);
+    for (int row = 0; row < table.RowCount(); ++row) table.SetRowSelected(row, false);
+    for (int row : rows) table.SetRowSelected(row, true);
+  }
+  std::vector<std::string> Names() {
+    std::vector<std::string> out;
+    for (const tFolia& layer : Solid().Foliak) out.push_back(layer.Nev);
+    return out;
+  }
+  std::vector<int> Layers() {
+    std::vector<int> out;
+    for (const tCsucs& v : Solid().Csucsok) out.push_back(v.Folia);
+    for (const tEl& e : Solid().Elek) out.push_back(e.Folia);
+    for (const tLap& f : Solid().Lapok) out.push_back(f.Folia);
+    return out;
+  }
+  std::vector<std::string> LayerCells() {
+    std::vector<std::string> out;
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(CsucsTabla).CellText(CsucsFoliaOszlop, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(ElTabla).CellText(ElFoliaOszlop, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(LapTabla).CellText(LapFoliaOszlop, j));
+    return out;
+  }
+  std::vector<int> SelectedRows() {
+    std::vector<int> out;
+    for (int row = 0; row < Table(FoliaTabla).RowCount(); ++row)
+      if (Table(FoliaTabla).RowSelected(row)) out.push_back(row);
+    return out;
+  }
+};
+
+TEST_F(LayerMovesTest, MovingLayers2And3UpRenumbersEveryElementAndItsLayerCells) {
+  // A cell written earlier shows the element's new number afterwards too.
+  Table(CsucsTabla).SetCellText(CsucsFoliaOszlop, 1, "stale");
+  Select({1, 2}, 2);
+  EXPECT_TRUE(FoliakFelMozgatasa(state, host));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"two", "three", "one", "four"}));
+  // Old layer 1 is now 3, 2 is 1, 3 is 2; the base layer and layer 4 stay.
+  const std::vector<int> expected{0, 3, 1, 2, 4};
+  std::vector<int> all;
+  for (int i = 0; i < 3; ++i) all.insert(all.end(), expected.begin(), expected.end());
+  EXPECT_EQ(Layers(), all);
+  std::vector<std::string> cells;
+  for (int n : all) cells.push_back(std::to_string(n));
+  EXPECT_EQ(LayerCells(), cells);
+  EXPECT_EQ(Table(FoliaTabla).CellText(FoliaNevOszlop, 0), "two");
+  EXPECT_EQ(Table(FoliaTabla).CellText(FoliaNevOszlop, 2), "one");
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
+  EXPECT_FALSE(host.Enabled("tb_FoliaFel"));
+  EXPECT_TRUE(state.Modositott);
+  EXPECT_EQ(host.CountCalls("Repaint"), 1);
+}
+
+TEST_F(LayerMovesTest, MovingLayers1And2DownMirrorsItAndMovingBackRestoresEverything) {
+  const tAlakzat original = Solid();
+  Select({0, 1}, 1);
+  EXPECT_TRUE(FoliakLeMozgatasa(state, host));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"three", "one", "two", "four"}));
+  EXPECT_EQ(Solid().Csucsok[1].Folia, 2);
+  EXPECT_EQ(Solid().Elek[2].Folia, 3);
+  EXPECT_EQ(Solid().Lapok[3].Folia, 1);
+  EXPECT_EQ(Table(LapTabla).CellText(LapFoliaOszlop, 3), "1");
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 2);
+  EXPECT_TRUE(FoliakFelMozgatasa(state, host));
+  EXPECT_TRUE(Solid() == original);
+}
+
+TEST_F(LayerMovesTest, NothingMovesPastTheEndsOrWhileALayerNumberIsBeingEdited) {
+  struct Refusal {
+    const char* Name;
+    std::vector<int> Rows;
+    bool Up;
+    void (*Prepare)(ProjectState&);
+  };
+  const Refusal cases[] = {
+      {"first row up", {0, 2}, true, [](ProjectState&) {}},
+      {"last row down", {1, 3}, false, [](ProjectState&) {}},
+      {"layer rename pending", {1}, true, [](ProjectState& s) { s.FoliaSzerkesztes = true; }},
+      {"face add pending", {1}, false, [](ProjectState& s) { s.LapFelvetel = true; }},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Prepare(state);
+    Select(c.Rows, c.Rows.front());
+    const ProjectState before = state;
+    EXPECT_FALSE(c.Up ? FoliakFelMozgatasa(state, host) : FoliakLeMozgatasa(state, host));
+    EXPECT_TRUE(state == before);
+    EXPECT_EQ(SelectedRows(), c.Rows);
+    EXPECT_EQ(host.CountCalls("Repaint"), 0);
+    state.FoliaSzerkesztes = state.LapFelvetel = false;
+  }
+}
+
+TEST_F(LayerMovesTest, ASingleLayerNeverMoves) {
+  Solid().Foliak.resize(1);
+  for (tCsucs& v : Solid().Csucsok) v.Folia = 1;
+  FoliaAdatokBetoltese(state, host);
+  Select({0}, 0);
+  EXPECT_FALSE(FoliakFelMozgatasa(state, host));
+  EXPECT_FALSE(FoliakLeMozgatasa(state, host));
+  EXPECT_EQ(Solid().Foliak[0].Nev, "one");
+}
+
+}  // namespace
