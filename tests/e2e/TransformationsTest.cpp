@@ -55,7 +55,7 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
   // combo lists the new solid.
   ASSERT_TRUE(OpenByKeys(program, "ctrl+t", "f_Transzformacio"));
   EXPECT_EQ(ComboItems(program, "cb_Alakzatok"), QStringList({"1. Cube", "2. Transformated Cube"}));
-  ASSERT_TRUE(program.Keys({"Escape"}));
+  ASSERT_TRUE(program.Click("b_Bezaras"));
   ASSERT_TRUE(program.WaitForWindow("f_Main"));
 
   const QImage after = ScreenWhen(program, [&](const QImage& s) {

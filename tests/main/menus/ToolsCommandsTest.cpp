@@ -41,6 +41,8 @@ class ToolsCommandsTest : public MainWindowTest {
     state.AktAlakzat = 0;
     AdatNezetekBetoltese(state, window->GetHost());
     window->GetHost().MenukEngedelyezese();
+    // What the command itself marks is what counts.
+    state.Modositott = false;
   }
   void AnswerEveryQuestion(int answer) {
     SetMessageDialogService([this, answer](const MessageRequest& request) {
