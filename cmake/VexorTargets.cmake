@@ -7,7 +7,7 @@ set(VEXOR_FOLDERS
   gridview/core gridview
   controls/core controls controls/flat/core controls/flat
   constructions/core constructions
-  main/settings/core main/settings main/help main/startup/core
+  main/settings/core main/settings main/help main/startup/core main/commands/core
   main
   help)
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +18,12 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/WindowTablesHost.h"
 #include "files/project/ProjectFiles.h"
+#include "main/window/BuildMainWindow.h"
+#include "main/window/MainWindow.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
+#include "tests/main/TestSettings.h"
 
 // The main window's tables as the open of a large project meets them: the
 // closed test torus of 100k and 1M faces opened through real grid views and
@@ -50,6 +54,31 @@ void OpenBench(benchmark::State& bench, const PeerFiles& files) {
     OpenInto(*host, files.ProjectFile());
     bench.PauseTiming();
     host.reset();
+    bench.ResumeTiming();
+  }
+}
+
+// The program's main window with settings of its own, without the
+// start-up tips, its project the empty one.
+std::unique_ptr<Tf_Main> BenchWindow() {
+  static QTemporaryDir folder;
+  const QString settings = folder.filePath("registry.ini");
+  if (!QFile::exists(settings)) WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
+  StartupOptions options;
+  options.SettingsFile = settings.toStdString();
+  return BuildMainWindow(options);
+}
+
+// Opens the file into the program's main window, made and destroyed untimed.
+void MainWindowOpenBench(benchmark::State& bench, const PeerFiles& files) {
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    std::unique_ptr<Tf_Main> window = BenchWindow();
+    bench.ResumeTiming();
+    ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile());
+    bench.PauseTiming();
+    if (window->State().AlakzatSzam != 1) bench.SkipWithError("the project did not open");
+    window.reset();
     bench.ResumeTiming();
   }
 }
@@ -115,6 +144,11 @@ constexpr const char* kMeasureOption = "--process-peak";
 // process's peak in KiB after the open.
 int MeasureOne(char** argv) {
   const PeerFiles files(std::atoi(argv[2]), argv[3]);
+  if (std::strcmp(argv[1], "MainWindow") == 0) {
+    const std::unique_ptr<Tf_Main> window = BenchWindow();
+    std::printf("%ld\n", ProcessPeakKiB([&] { ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile()); }));
+    return 0;
+  }
   const bool window = std::strcmp(argv[1], "Window") == 0;
   std::unique_ptr<TextlessHost> host = window ? std::make_unique<WindowTablesHost>() : std::make_unique<TextlessHost>();
   host->UseDefaultSettings();
@@ -167,6 +201,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(files->Faces() > 100'000 ? 3 : 10);
+    benchmark::RegisterBenchmark(("Open/MainWindow/" + n).c_str(),
+                                 [&f = *files](benchmark::State& s) { MainWindowOpenBench(s, f); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(files->Faces() > 100'000 ? 3 : 10);
   }
   const PeerFiles& million = *sizes.back();
   for (int top : {0, 100'000, 999'000})
@@ -193,7 +232,10 @@ int main(int argc, char** argv) {
     const auto peak = [&](const char* side) {
       return PeakKiBInOwnProcess({kMeasureOption, side, n, files->Folder()}) / 1024.0;
     };
-    Row(("open peak memory " + n).c_str(), peak("Window"), peak("Textless"), 1.3, "MiB");
+    const double textlessPeak = peak("Textless");
+    Row(("open peak memory " + n).c_str(), peak("Window"), textlessPeak, 1.3, "MiB");
+    Row(("main window open time " + n).c_str(), at("Open/MainWindow/" + n), at("Open/Textless/" + n), 1.2, "ms");
+    Row(("main window open peak memory " + n).c_str(), peak("MainWindow"), textlessPeak, 1.3, "MiB");
   }
   Row("repaint at row 999000 / row 0", at("Repaint/999000"), at("Repaint/0"), 1.2, "ms");
   // Rows 100,000 and 999,000 show texts of the same widths; row 0 shorter ones.

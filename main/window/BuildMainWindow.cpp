@@ -4,6 +4,7 @@
 
 #include "main/app/ApplicationTitle.h"
 #include "main/commands/window/AnimationCommandsWiring.h"
+#include "main/commands/window/FileCommandsWiring.h"
 #include "main/commands/window/ToolsCommandsWiring.h"
 #include "main/commands/window/ViewCommandsWiring.h"
 #include "main/drawing/window/DrawingWiring.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   ConnectDrawing(*window);
   ConnectViewCommands(*window);
   ConnectAnimationCommands(*window);
+  ConnectFileCommands(*window);
   ConnectElementPages(*window);
   ConnectToolsCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;

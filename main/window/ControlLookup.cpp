@@ -40,21 +40,55 @@ QWidget* FormNamed(const QString& name) {
   return nullptr;
 }
 
+// Whether the object is the form's own: the form itself or below it with
+// no window of its own on the way.
+bool InsideForm(const QWidget& form, const QObject& object) {
+  for (const QObject* at = &object; at; at = at->parent()) {
+    if (at == &form) return true;
+    if (!OwnForm(*at)) return false;
+  }
+  return false;
+}
+
+bool IsFormControlName(std::string_view name) { return name.find('.') != std::string_view::npos; }
+
+QObject* FormControl(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  QWidget* form = FormNamed(ToQString(name.substr(0, dot)));
+  return form ? ChildNamed(*form, ToQString(name.substr(dot + 1))) : nullptr;
+}
+
+QObject* ModalDialogControl(QWidget& mainWindow, const QString& name) {
+  QWidget* dialog = QApplication::activeModalWidget();
+  return dialog && dialog != &mainWindow ? ChildNamed(*dialog, name) : nullptr;
+}
+
+QObject& Found(QObject* found, std::string_view name) {
+  if (found) return *found;
+  throw std::invalid_argument("Control not found: " + std::string(name));
+}
+
 }  // namespace
 
 QObject* TryFindControl(QWidget& mainWindow, std::string_view name) {
-  const std::size_t dot = name.find('.');
-  if (dot != std::string_view::npos) {
-    QWidget* form = FormNamed(ToQString(name.substr(0, dot)));
-    return form ? ChildNamed(*form, ToQString(name.substr(dot + 1))) : nullptr;
-  }
+  if (IsFormControlName(name)) return FormControl(name);
   const QString control = ToQString(name);
   if (QObject* found = ChildNamed(mainWindow, control)) return found;
-  QWidget* dialog = QApplication::activeModalWidget();
-  return dialog && dialog != &mainWindow ? ChildNamed(*dialog, control) : nullptr;
+  return ModalDialogControl(mainWindow, control);
 }
 
-QObject& FindControl(QWidget& mainWindow, std::string_view name) {
-  if (QObject* found = TryFindControl(mainWindow, name)) return *found;
-  throw std::invalid_argument("Control not found: " + std::string(name));
+QObject& FindControl(QWidget& mainWindow, std::string_view name) { return Found(TryFindControl(mainWindow, name), name); }
+
+QObject& ControlFinder::Find(std::string_view name) {
+  if (IsFormControlName(name)) return Found(FormControl(name), name);
+  const QString control = ToQString(name);
+  if (const auto known = known_.find(name); known != known_.end()) {
+    QObject* object = known->second.data();
+    if (object && object->objectName() == control && InsideForm(mainWindow_, *object)) return *object;
+  }
+  if (QObject* own = ChildNamed(mainWindow_, control)) {
+    known_.insert_or_assign(std::string(name), own);
+    return *own;
+  }
+  return Found(ModalDialogControl(mainWindow_, control), name);
 }

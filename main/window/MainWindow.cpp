@@ -160,6 +160,9 @@ void Tf_Main::BuildFileDialogs() {
        "JPEG (*.jpg)|*.jpg|Windows Bitmap (*.bmp)|*.bmp|Win32 Enhanced Metafile (*.emf)|*.emf|"
        "Windows 3.1 Metafile (*.wmf)|*.wmf",
        "", "", 1, 55});
+  // The Save to Web dialog's own; the page writer reaches it through the Host.
+  add("SaveHTMLDialog", FileDialogKind::Save, save,
+      {"Mentés webre", "html", "HTML dokumentum (*.html)|*.html", "", "", 1, 0});
 }
 
 Host& Tf_Main::GetHost() { return *host_; }

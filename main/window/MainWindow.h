@@ -76,7 +76,7 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   TVcTimer& AnimTimer() const { return *animTimer_; }
   TflTipDialog& tod_Tippek() const { return *tips_; }
 
-  // The six file dialogs by name ("OpenProjectDialog", "SPD", ...): the
+  // The file dialogs by name ("OpenProjectDialog", "SPD", ...): the
   // settings each keeps between uses; nullptr for another name.
   FileDialogState* FileDialog(std::string_view name);
   // Runs the named dialog with its settings; true when the user chose a

@@ -88,8 +88,7 @@ void AddTableRows(const TGridView& grid, QJsonObject& entry) {
     rows.append(QJsonObject{{"cells", cells}, {"x", at.x()}, {"y", at.y()}, {"h", first.Height()}});
   }
   entry["rowCount"] = grid.RowCount();
-  entry["currentRow"] = grid.CurrentRow();
-  entry["rows"] = rows;
+  entry["firstRows"] = rows;
 }
 
 // A combo box's items.
@@ -140,14 +139,31 @@ void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
   }
 }
 
+// What a grid shows: its current row, its top row and the texts of the
+// rows in view, a list per row.
+void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
+  entry["row"] = grid.CurrentRow();
+  entry["top"] = grid.TopRow();
+  QJsonArray rows;
+  const int end = std::min(grid.RowCount(), grid.TopRow() + grid.VisibleRowCount());
+  for (int row = grid.TopRow(); row < end; ++row) {
+    QJsonArray cells;
+    for (int column = 0; column < grid.Columns().Count(); ++column)
+      cells.append(QString::fromStdString(grid.GetCellText(column, row)));
+    rows.append(cells);
+  }
+  entry["rows"] = rows;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-      QJsonObject entry =
-          Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
+      QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
+                                WidgetText(*widget));
+      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       controls.append(entry);
@@ -164,10 +180,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path) {
+void WriteState(Tf_Main& window, const QString& path, bool framed) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window));
+  file.write(TestStateJson(window, framed));
   file.commit();
 }
 
@@ -181,8 +197,13 @@ class StateWriter : public QObject {
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_);
+      WriteState(window_, path_, framed_);
     });
+  }
+
+  void FirstFrameShown() {
+    framed_ = true;
+    Schedule();
   }
 
  protected:
@@ -202,11 +223,12 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window) {
+QByteArray TestStateJson(Tf_Main& window, bool framed) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -233,7 +255,8 @@ QByteArray TestStateJson(Tf_Main& window) {
                                                     {"h", frame.height()}}},
                          {"controls", controls},
                          {"solids", solids},
-                         {"current", current}};
+                         {"current", current},
+                         {"framed", framed}};
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -245,6 +268,6 @@ void InstallTestStateHook(Tf_Main& window) {
   window.SetCommandObserver([writer] { writer->Schedule(); });
   // The view's own render events belong to the scene drawing; the first
   // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->Schedule(); },
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
                    Qt::SingleShotConnection);
 }

@@ -5,16 +5,19 @@ class Tf_Main;
 
 // A view of the program for tests that drive it from outside. Inert unless
 // the environment variable VEXOR3D_TEST_STATE names a file: then after
-// every handled command, every window activation (and menu dropped down)
-// and the first frame of the view, that file is rewritten (beside itself, then renamed) as
+// every handled command, every window activation (and menu dropped down),
+// every key or mouse button let go and the first frame of the view, that
+// file is rewritten (beside itself, then renamed) as
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
-//                  "checked", "text"}, ...], "solids": [<names>]}
+//                  "checked", "text"}, ...], "solids": [<names>],
+//    "framed": <whether the view has shown its first frame>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
-// "<table>.<column>.<row>".
+// "<table>.<column>.<row>"; a grid's entry also holds "row" (current), "top"
+// and "rows": the texts of the rows in view, a list per row.
 void InstallTestStateHook(Tf_Main& window);
 
 // The state as that file holds it.
-QByteArray TestStateJson(Tf_Main& window);
+QByteArray TestStateJson(Tf_Main& window, bool framed = false);

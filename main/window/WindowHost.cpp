@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -60,7 +61,7 @@ T* As(QObject& object) {
 
 }  // namespace
 
-MainWindowHost::MainWindowHost(Tf_Main& window) : window_(window) {}
+MainWindowHost::MainWindowHost(Tf_Main& window) : window_(window), controls_(window) {}
 
 std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string_view control) const {
   const std::size_t dot = control.rfind('.');
@@ -77,7 +78,7 @@ std::optional<MainWindowHost::PanelName> MainWindowHost::StatusPanel(std::string
 
 MainWindowHost::~MainWindowHost() = default;
 
-QObject& MainWindowHost::Find(std::string_view control) const { return FindControl(window_, control); }
+QObject& MainWindowHost::Find(std::string_view control) const { return controls_.Find(control); }
 
 OptionsControls* MainWindowHost::Options(std::string_view& control) const {
   Tf_Beallitas* dialog = window_.f_Beallitas();
@@ -261,13 +262,18 @@ void MainWindowHost::SetColor(std::string_view control, TColor color) {
 
 double MainWindowHost::Value(std::string_view control) const {
   if (OptionsControls* options = Options(control)) return options->Value(control);
-  if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->CheckedValue();
+  QObject& object = Find(control);
+  if (auto* edit = As<TflCustomFlatFloatEdit>(object)) return edit->CheckedValue();
+  if (auto* gauge = As<QProgressBar>(object)) return gauge->value();
   Refuse(control, "number");
 }
 
 void MainWindowHost::SetValue(std::string_view control, double value) {
   if (OptionsControls* options = Options(control)) return options->SetValue(control, value);
-  if (auto* edit = As<TflCustomFlatFloatEdit>(Find(control))) return edit->SetValue(value);
+  QObject& object = Find(control);
+  if (auto* edit = As<TflCustomFlatFloatEdit>(object)) return edit->SetValue(value);
+  // The import's gauge (f_Import.g_Szazalek) counts whole percents.
+  if (auto* gauge = As<QProgressBar>(object)) return gauge->setValue(static_cast<int>(std::lround(value)));
   Refuse(control, "number");
 }
 

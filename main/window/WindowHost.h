@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "main/window/ControlLookup.h"
 #include "model/Host.h"
 
 class OptionsControls;
@@ -117,6 +118,7 @@ class MainWindowHost : public Host {
   };
 
   Tf_Main& window_;
+  mutable ControlFinder controls_;
   std::map<const QObject*, AdapterOf<ITable>> tables_;
   std::map<const QObject*, AdapterOf<IItemList>> lists_;
 };

@@ -117,7 +117,7 @@ bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int so
 namespace {
 
 QJsonObject TableRow(const ProgramDriver& program, const QString& table, int row) {
-  return program.Control(table)["rows"].toArray().at(row).toObject();
+  return program.Control(table)["firstRows"].toArray().at(row).toObject();
 }
 
 }  // namespace

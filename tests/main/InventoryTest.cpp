@@ -572,6 +572,7 @@ TEST_F(DesignedWindowTest, FileDialogsKeepTheirSettings) {
        "JPEG (*.jpg)|*.jpg|Windows Bitmap (*.bmp)|*.bmp|Win32 Enhanced Metafile (*.emf)|*.emf|"
        "Windows 3.1 Metafile (*.wmf)|*.wmf",
        "jpg", "", 55},
+      {"SaveHTMLDialog", "Mentés webre", "HTML dokumentum (*.html)|*.html", "html", "", 0},
   };
   for (const DialogSpec& spec : specs) {
     SCOPED_TRACE(spec.Name);

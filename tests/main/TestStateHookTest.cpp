@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "gridview/grid/CustomGridViewControl.h"
 #include "main/window/TestStateHook.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-QWidget* Named(const std::unique_ptr<Tf_Main>& window, const char* name) { return window->findChild<QWidget*>(name); }
+template <class T = QWidget>
+T* Named(const std::unique_ptr<Tf_Main>& window, const char* name) {
+  return window->findChild<T*>(name);
+}
 
 QJsonObject ControlNamed(const QJsonObject& state, const QString& name) {
   for (const QJsonValue& control : state["controls"].toArray())
@@ -30,7 +34,11 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTRY_VERIFY(QFile::exists(path));
+  const auto framed = [&path] {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && QJsonDocument::fromJson(file.readAll())["framed"].toBool();
+  };
+  QTRY_VERIFY2(framed(), "the first frame of the view is told");
 
   window->SetHandler("mi_UjAlakzat", [&] {
     UjAlakzatFelvetel(window->State(), window->GetHost(), "Cube");
@@ -45,6 +53,7 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   EXPECT_EQ(state["window"].toString(), "f_Main");
   EXPECT_EQ(state["caption"].toString(), window->windowTitle());
   EXPECT_EQ(state["solids"].toArray(), QJsonArray({"Cube"}));
+  EXPECT_TRUE(state["framed"].toBool()) << "stays told";
 
   const QJsonObject save = ControlNamed(state, "mi_ProjectMentes");
   EXPECT_EQ(save["text"].toString(), "Save Project");
@@ -58,6 +67,20 @@ TEST(TestStateHook, RewritesTheFileAfterEveryCommand) {
   EXPECT_EQ(grid["x"].toInt(), at.x());
   EXPECT_EQ(grid["y"].toInt(), at.y());
   EXPECT_GT(grid["w"].toInt(), 0);
+  // The new solid's table shows its new-entry row only.
+  EXPECT_EQ(grid["top"].toInt(), 0);
+  EXPECT_EQ(grid["row"].toInt(), Named<TCustomGridViewControl>(window, "sg_Csucsok")->CurrentRow());
+  const QJsonArray rows = grid["rows"].toArray();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].toArray().size(), 6) << "a text per column";
+  EXPECT_EQ(rows[0][1].toString(), "?");
+  // The element pages' tabs in one row, Faces the third.
+  const QJsonArray tabs = ControlNamed(state, "pc_AlakzatAdatai")["tabs"].toArray();
+  ASSERT_EQ(tabs.size(), 5);
+  EXPECT_EQ(tabs[2]["page"].toString(), "ts_Lapok");
+  EXPECT_GT(tabs[2]["x"].toInt(), tabs[1]["x"].toInt());
+  EXPECT_EQ(tabs[2]["y"].toInt(), tabs[1]["y"].toInt());
+  EXPECT_GT(tabs[2]["w"].toInt(), 0);
   EXPECT_FALSE(ControlNamed(state, "fe_UjCsucsX").isEmpty());
   EXPECT_FALSE(ControlNamed(state, "GLViewer").isEmpty());
 }

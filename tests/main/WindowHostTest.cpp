@@ -73,6 +73,36 @@ TEST_F(MainWindowTest, FindsControlsOnTheWindowTheModalDialogAndNamedForms) {
   EXPECT_EQ(ErrorOf([&] { host.Table("fe_UjCsucsX"); }), "fe_UjCsucsX has no table");
 }
 
+TEST_F(MainWindowTest, AControlFoundBeforeIsFoundAgainOnlyWhileItIsStillTheWindowsOwn) {
+  Host& host = window->GetHost();
+  auto* panel = Named<QWidget>("pc_AlakzatAdatai");
+  const auto addBox = [&] {
+    auto* box = new TVcXPCheckbox(panel);
+    box->setObjectName("cb_Proba");
+    box->SetChecked(true);
+    return box;
+  };
+  TVcXPCheckbox* box = addBox();
+  ASSERT_TRUE(host.Checked("cb_Proba"));
+
+  box->setObjectName("cb_Masik");
+  EXPECT_EQ(ErrorOf([&] { host.Checked("cb_Proba"); }), "Control not found: cb_Proba") << "renamed";
+  EXPECT_TRUE(host.Checked("cb_Masik"));
+
+  // Moved into a window of its own: that is another form.
+  box->setObjectName("cb_Proba");
+  ASSERT_TRUE(host.Checked("cb_Proba"));
+  QWidget own(window.get(), Qt::Window);
+  box->setParent(&own);
+  EXPECT_EQ(ErrorOf([&] { host.Checked("cb_Proba"); }), "Control not found: cb_Proba") << "in a window of its own";
+
+  delete box;
+  EXPECT_EQ(ErrorOf([&] { host.Checked("cb_Proba"); }), "Control not found: cb_Proba") << "gone";
+  box = addBox();
+  box->SetChecked(false);
+  EXPECT_FALSE(host.Checked("cb_Proba")) << "a new control of the name";
+}
+
 TEST_F(MainWindowTest, NumbersAreReadWithTheCheckingAccessors) {
   Host& host = window->GetHost();
   Named<TflCustomFlatFloatEdit>("le_Feny1PozX")->setText("abc");

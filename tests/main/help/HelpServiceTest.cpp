@@ -133,7 +133,8 @@ TEST(HelpWindow, BrowsesWithBackForwardContentsAndKeywordSearch) {
   // The search: an empty key, then typed letters select the first keyword
   // starting with them; Enter opens its page.
   help.Search("");
-  EXPECT_TRUE(window->SearchLine()->hasFocus());
+  // The window is raised and activated by the X server, which may take a moment.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->SearchLine()->hasFocus(); }, 5000));
   EXPECT_EQ(window->Index()->count(), static_cast<int>(set.Keywords().size()));
   QTest::keyClicks(window->SearchLine(), "orien");
   ASSERT_NE(window->Index()->currentItem(), nullptr);

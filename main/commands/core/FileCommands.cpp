@@ -1,0 +1,108 @@
+#include "main/commands/core/FileCommands.h"
+
+#include <string>
+
+#include "files/project/ProjectFiles.h"
+#include "files/project/SolidFiles.h"
+#include "model/BusyCursor.h"
+#include "model/CheckedAccess.h"
+#include "model/ProjectLifecycle.h"
+#include "platform/core/ModalResults.h"
+#include "platform/core/Paths.h"
+#include "platform/core/SilentAbort.h"
+
+namespace {
+
+std::string StartFolder(const std::string& lastFolder) {
+  return !lastFolder.empty() && DirectoryExists(lastFolder) ? lastFolder : ApplicationDir();
+}
+
+// Shows the named dialog opening in the last folder's place; false when
+// the user cancelled, else the choice is the dialog's FileName.
+bool ChooseFile(Host& host, const char* dialogName, const std::string& lastFolder) {
+  host.FileDialog(dialogName).InitialDir = StartFolder(lastFolder);
+  return host.ExecuteFileDialog(dialogName);
+}
+
+// "Save Changes to Project?": Yes saves (a cancelled save dialog ends the
+// command like Cancel, else the changes would be lost), No goes on.
+void SaveChangesIfWanted(ProjectState& state, Host& host) {
+  const int answer = host.UzenetAblak("Save Changes to Project?", "Save Project", MsgDlgType::Confirmation,
+                                      mbYes | mbNo | mbCancel, {"&Yes", "&No", "&Cancel"});
+  if (answer == mrYes) {
+    if (!SaveProjectCommand(state, host)) throw SilentAbort();
+  } else if (answer != mrNo) {
+    throw SilentAbort();
+  }
+}
+
+bool SaveProjectUnder(ProjectState& state, Host& host, const char* title, const std::string& proposedName) {
+  FileDialogState& dialog = host.FileDialog("SaveProjectDialog");
+  dialog.Title = title;
+  if (!proposedName.empty()) dialog.FileName = proposedName;
+  if (!ChooseFile(host, "SaveProjectDialog", state.ProjectMentesDir)) return false;
+  const std::string fileName = dialog.FileName;
+  ProjectMentes(state, host, fileName);
+  state.ProjectMentesDir = ExtractFilePath(fileName);
+  return true;
+}
+
+}  // namespace
+
+void NewProjectCommand(ProjectState& state, Host& host) {
+  if (state.Modositott) SaveChangesIfWanted(state, host);
+  UjProjectKezdese(state, host);
+}
+
+void NewSolidCommand(ProjectState& state, Host& host) {
+  std::string name = "Solid #" + std::to_string(state.Alakzatok.size() + 1);
+  if (host.InputQuery("Add New Solid", "New Name of Solid:", name)) UjAlakzatFelvetel(state, host, name);
+}
+
+bool OpenProjectCommand(ProjectState& state, Host& host) {
+  if (!state.Modositott || state.AlakzatSzam == 0) {
+    host.CloseToolDialogs();
+    host.SetAnimTimerEnabled(false);
+  } else {
+    SaveChangesIfWanted(state, host);
+    host.CloseToolDialogs();
+  }
+  if (!ChooseFile(host, "OpenProjectDialog", state.ProjectMegnyitasDir)) return false;
+  const std::string fileName = host.FileDialog("OpenProjectDialog").FileName;
+  host.SetDirectRenderVisible(false);
+  BusyCursor busy(host);
+  ProjectBetoltes(state, host, fileName);
+  state.ProjectMegnyitasDir = ExtractFilePath(fileName);
+  return true;
+}
+
+void OpenSolidCommand(ProjectState& state, Host& host) {
+  if (ChooseFile(host, "OpenAlakzatDialog", state.AlakzatMegnyitasDir)) {
+    const std::string fileName = host.FileDialog("OpenAlakzatDialog").FileName;
+    state.AlakzatKameraPoz = host.CameraPosition();
+    host.SetDirectRenderVisible(false);
+    BusyCursor busy(host);
+    AlakzatFajlBetoltes(state, host, fileName);
+    state.AlakzatMegnyitasDir = ExtractFilePath(fileName);
+  }
+  host.Repaint();
+}
+
+bool SaveProjectCommand(ProjectState& state, Host& host) {
+  if (state.ProjectFajlNev.empty()) return SaveProjectUnder(state, host, "Save Project", "");
+  ProjectMentes(state, host, state.ProjectFajlNev);
+  return true;
+}
+
+void SaveProjectAsCommand(ProjectState& state, Host& host) {
+  SaveProjectUnder(state, host, "Save Project as...", ExtractFileName(state.ProjectFajlNev));
+}
+
+void SaveSolidCommand(ProjectState& state, Host& host) {
+  FileDialogState& dialog = host.FileDialog("SaveAlakzatDialog");
+  dialog.FileName = CurrentSolid(state).Nev;
+  if (!ChooseFile(host, "SaveAlakzatDialog", state.AlakzatMentesDir)) return;
+  const std::string fileName = dialog.FileName;
+  AlakzatFajlMentes(state, fileName);
+  state.AlakzatMentesDir = ExtractFilePath(fileName);
+}

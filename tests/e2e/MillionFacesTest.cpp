@@ -1,0 +1,90 @@
+// The closed test torus of a million faces as a user meets it: the program
+// started with the project on its command line, Ctrl+End on the vertex
+// table shows the last vertex's coordinates.
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/model/geometry/BenchMeshes.h"
+#include "files/project/ProjectFiles.h"
+#include "model/geometry/Normals.h"
+#include "tests/e2e/ProgramDriver.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+constexpr int kFaces = 1'000'000;
+// Opening a million faces under the sanitizers takes seconds.
+constexpr int kOpenTimeoutMs = 120000;
+
+// The rows a grid shows, as the state file lists them.
+QJsonArray RowsOf(const QJsonObject& grid) { return grid["rows"].toArray(); }
+
+// The texts of `row` while it is in view; empty otherwise.
+QJsonArray RowInView(const QJsonObject& grid, int row) {
+  const int at = row - grid["top"].toInt();
+  const QJsonArray rows = RowsOf(grid);
+  return at >= 0 && at < rows.size() ? rows[at].toArray() : QJsonArray{};
+}
+
+double Number(const QJsonValue& text) { return text.toString().replace(',', '.').toDouble(); }
+
+class MillionFaces : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new QTemporaryDir;
+    ProjectState project = fixtures::With(bench::Torus(kFaces));
+    NormalisokSzamitasa(project, 0);
+    lastVertex_ = new tCsucs(project.Akt().Csucsok.back());
+    vertexRows_ = static_cast<int>(project.Akt().Csucsok.size());
+    FakeHost host;
+    ProjectMentes(project, host, File());
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    delete lastVertex_;
+  }
+  static std::string File() { return folder_->filePath("torus.vxr").toStdString(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(program_.Start({QString::fromStdString(File())}));
+    ASSERT_TRUE(program_.WaitForState(
+        [](const QJsonObject& state) { return state["solids"].toArray().size() == 1 && state["framed"].toBool(); },
+        kOpenTimeoutMs))
+        << "the project on the command line opens";
+  }
+
+  // Clicks a table's first row, then presses the keys.
+  bool KeysOnTable(const QString& table, const QStringList& keys) {
+    const QRect grid = ProgramDriver::RectOf(program_.Control(table));
+    return program_.Focus() && program_.ClickAt({grid.left() + grid.width() / 2, grid.top() + 28}) &&
+           program_.Keys(keys);
+  }
+
+  static QTemporaryDir* folder_;
+  static tCsucs* lastVertex_;
+  static int vertexRows_;
+  ProgramDriver program_;
+};
+
+QTemporaryDir* MillionFaces::folder_ = nullptr;
+tCsucs* MillionFaces::lastVertex_ = nullptr;
+int MillionFaces::vertexRows_ = 0;
+
+TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
+  const int last = vertexRows_ - 1;
+  ASSERT_TRUE(KeysOnTable("sg_Csucsok", {"ctrl+End"}));
+  ASSERT_TRUE(program_.WaitForState(
+      [&](const QJsonObject&) { return !RowInView(program_.Control("sg_Csucsok"), last).isEmpty(); }))
+      << "the last vertex's row comes into view";
+  const QJsonArray row = RowInView(program_.Control("sg_Csucsok"), last);
+  EXPECT_NEAR(Number(row[1]), lastVertex_->X, 1e-3);
+  EXPECT_NEAR(Number(row[2]), lastVertex_->Y, 1e-3);
+  EXPECT_NEAR(Number(row[3]), lastVertex_->Z, 1e-3);
+  ProgramDriver::Screen().save("vexor3d-million-vertices-end.png");
+}
+
+}  // namespace
