@@ -5,6 +5,7 @@
 #include "main/app/ApplicationTitle.h"
 #include "main/commands/window/AnimationCommandsWiring.h"
 #include "main/commands/window/FileCommandsWiring.h"
+#include "main/commands/window/ToolsCommandsWiring.h"
 #include "main/commands/window/ViewCommandsWiring.h"
 #include "main/drawing/window/DrawingWiring.h"
 #include "main/help/AboutBox.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Tf_Main> BuildMainWindow(const StartupOptions& options) {
   ConnectAnimationCommands(*window);
   ConnectFileCommands(*window);
   ConnectElementPages(*window);
+  ConnectToolsCommands(*window);
   // The empty project's editors and commands, as every edit leaves them;
   // the start-up's project reset goes through the same routines.
   Host& host = window->GetHost();

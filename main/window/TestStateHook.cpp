@@ -25,6 +25,7 @@
 #include "controls/xp/XPCheckbox.h"
 #include "gridview/columns/Columns.h"
 #include "gridview/grid/CustomGridViewControl.h"
+#include "gridview/view/GridView.h"
 #include "main/window/MainWindow.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -70,6 +71,31 @@ QRect ActionRect(QAction& action) {
     }
   }
   return {};
+}
+
+// A table's row count and its first rows as the user reads them, also
+// those scrolled out of view: each row's cell texts and where it would show.
+constexpr int kTableRowsListed = 40;
+
+void AddTableRows(const TGridView& grid, QJsonObject& entry) {
+  QJsonArray rows;
+  for (int row = 0; row < grid.RowCount() && row < kTableRowsListed; ++row) {
+    QJsonArray cells;
+    for (int col = 0; col < grid.Columns().Count(); ++col)
+      cells.append(QString::fromStdString(grid.GetCellText(col, row)));
+    const TRect first = grid.CellRect(0, row);
+    const QPoint at = grid.viewport()->mapToGlobal(QPoint(first.Left, first.Top));
+    rows.append(QJsonObject{{"cells", cells}, {"x", at.x()}, {"y", at.y()}, {"h", first.Height()}});
+  }
+  entry["rowCount"] = grid.RowCount();
+  entry["firstRows"] = rows;
+}
+
+// A combo box's items.
+void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
+  QJsonArray items;
+  for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
+  entry["items"] = items;
 }
 
 // The tab of each page, as "<page>.tab", where a click shows the page.
@@ -138,6 +164,8 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
                                 WidgetText(*widget));
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       controls.append(entry);
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
@@ -220,8 +248,11 @@ QByteArray TestStateJson(Tf_Main& window, bool framed) {
                {"edges", static_cast<int>(solid.Elek.size())},
                {"faces", static_cast<int>(solid.Lapok.size())}};
   }
+  const QRect frame = active->frameGeometry();
   const QJsonObject root{{"window", active->objectName()},
                          {"caption", active->windowTitle()},
+                         {"windowRect", QJsonObject{{"x", frame.x()}, {"y", frame.y()}, {"w", frame.width()},
+                                                    {"h", frame.height()}}},
                          {"controls", controls},
                          {"solids", solids},
                          {"current", current},

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -181,6 +182,7 @@ std::string MainWindowHost::Text(std::string_view control) const {
   if (auto* combo = As<QComboBox>(object)) return combo->currentText().toStdString();
   if (auto* memo = As<QTextEdit>(object)) return memo->toPlainText().toStdString();
   if (auto* bar = As<QStatusBar>(object)) return bar->currentMessage().toStdString();
+  if (auto* label = As<QLabel>(object)) return label->text().toStdString();
   if (auto* action = As<QAction>(object)) return action->text().toStdString();
   if (auto* widget = As<QWidget>(object)) return widget->windowTitle().toStdString();
   Refuse(control, "text");
@@ -197,8 +199,9 @@ void MainWindowHost::SetText(std::string_view control, const std::string& text) 
     return combo->setCurrentIndex(combo->findText(value));
   }
   if (auto* memo = As<QTextEdit>(object)) return memo->setPlainText(value);
-  // The dialogs' own status bars (f_Import.sb_Info, f_Dualis.sb_Dualis).
+  // A dialog's status bar and message label ("f_Dualis.sb_Dualis", "f_Dualis.l_Hiba").
   if (auto* bar = As<QStatusBar>(object)) return bar->showMessage(value);
+  if (auto* label = As<QLabel>(object)) return label->setText(value);
   if (auto* action = As<QAction>(object)) return action->setText(value);
   if (auto* widget = As<QWidget>(object)) return widget->setWindowTitle(value);
   Refuse(control, "text");

@@ -2,33 +2,13 @@
 
 #include <QMenu>
 
-#include <string>
 #include <utility>
 
 #include "controls/system/ThreadedTimer.h"
 #include "main/commands/AnimationEditing.h"
 #include "main/commands/AnimationPlayback.h"
-#include "main/settings/OptionsDialog.h"
+#include "main/commands/window/CurrentSettings.h"
 #include "main/window/MainWindow.h"
-#include "platform/core/RegistryStore.h"
-
-namespace {
-
-// The settings as the file holds them now: the Options dialog and the other
-// dialogs may have saved it since start-up, and the Animations dialog saves
-// the whole store back.
-RegistryStore CurrentSettings(const Tf_Main& window) {
-  const Tf_Beallitas* options = window.f_Beallitas();
-  const std::string fileName = options ? options->SettingsFile() : RegistryStore::DefaultFileName();
-  try {
-    return RegistryStore::Load(fileName);
-  } catch (const RegistryError&) {
-    // The settings loader reported the file at start-up; it is written anew.
-    return RegistryStore(fileName);
-  }
-}
-
-}  // namespace
 
 void ConnectAnimationCommands(Tf_Main& window) {
   ProjectState& state = window.State();

@@ -1,0 +1,106 @@
+#include "main/commands/InsertLaunchers.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <utility>
+
+#include "constructions/labelling/AutoLabellingDialog.h"
+#include "constructions/revolution/RevolutionDialog.h"
+#include "constructions/transformations/TransformationsDialog.h"
+#include "constructions/vertexonline/VertexOnLineDialog.h"
+#include "files/dialogs/InsertFromProjectDialog.h"
+#include "model/CheckedAccess.h"
+#include "model/Messages.h"
+
+namespace {
+
+void NotEnoughData(Host& host, const char* text) { ShowOkMessage(host, text, "Not Enough Data", MsgDlgType::Warning); }
+
+template <class Dialog>
+Dialog* OpenDialog(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == name && window->isVisible())
+      if (auto* dialog = dynamic_cast<Dialog*>(window)) return dialog;
+  return nullptr;
+}
+
+template <class Pred>
+bool AnySolid(const ProjectState& state, Pred pred) {
+  const auto begin = state.Alakzatok.begin();
+  return std::any_of(begin, begin + SolidCount(state), pred);
+}
+
+}  // namespace
+
+void mi_AlakzatBeszurasProjectbolClick(ProjectState& state, Host& host, QWidget* parent) {
+  // Its Insert button stops the animation; opening it does not.
+  RunInsertFromProjectDialog(state, host, parent);
+}
+
+void mi_ForgastestClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+  host.AnimacioStop();
+  (new Tf_Forgastest(state, host, lepeskoz, parent))->exec();
+}
+
+void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* parent) {
+  host.AnimacioStop();
+  if (auto* open = OpenDialog<Tf_KulsoCsucs>("f_KulsoCsucs")) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  if (!VanAktAlakzat(state) || CurrentSolid(state).Csucsok.size() < 2)
+    return NotEnoughData(host, "There aren't Enough Vertices in the Solid!");
+  auto* dialog = new Tf_KulsoCsucs(state, host, parent);
+  dialog->show();
+  // A new form takes the keyboard, also where the window system would not
+  // give it.
+  dialog->activateWindow();
+}
+
+void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+  if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Lapok.empty(); }))
+    return NotEnoughData(host, "There aren't Enough Vertices and Faces in the Solid!");
+  host.AnimacioStop();
+  auto* dialog = new Tf_Dualis(state, host, lepeskoz, parent);
+  host.SzerkesztesZarolas();
+  dialog->exec();
+}
+
+void mi_TranszformaciokClick(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek,
+                             QMenu* lepeskoz, QWidget* parent) {
+  host.AnimacioStop();
+  if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Csucsok.empty(); }))
+    return NotEnoughData(host, "There aren't any Vertices in the Project!");
+  (new Tf_Transzformacio(state, host, beallitasok, eszkoztarKepek, lepeskoz, parent))->exec();
+}
+
+void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
+  host.AnimacioStop();
+  (new Tf_AutoCimkezes(state, host, parent))->exec();
+}
+
+Tf_Dualis* OpenDualDialog() { return OpenDialog<Tf_Dualis>("f_Dualis"); }
+
+void ConnectInsertLaunchers(const CommandBinding& binding, std::function<RegistryStore()> beallitasok,
+                            ImageList* eszkoztarKepek) {
+  ProjectState& state = binding.State;
+  Host& host = binding.WindowHost;
+  QWidget* window = &binding.Window;
+  QMenu* lepeskoz = window->findChild<QMenu*>("pm_Lepeskoz");
+  binding.SetHandler("mi_AlakzatBeszurasProjectbol",
+                     [&state, &host, window] { mi_AlakzatBeszurasProjectbolClick(state, host, window); });
+  binding.SetHandler("mi_Forgastest", [&state, &host, lepeskoz, window] {
+    mi_ForgastestClick(state, host, lepeskoz, window);
+  });
+  binding.SetHandler("mi_KetCsucsraHarmadikCsucs",
+                     [&state, &host, window] { mi_KetCsucsraHarmadikCsucsClick(state, host, window); });
+  binding.SetHandler("mi_Dualis", [&state, &host, lepeskoz, window] { mi_DualisClick(state, host, lepeskoz, window); });
+  binding.SetHandler("mi_Transzformaciok",
+                     [&state, &host, beallitasok = std::move(beallitasok), eszkoztarKepek, lepeskoz, window] {
+                       RegistryStore settings = beallitasok();
+                       mi_TranszformaciokClick(state, host, settings, eszkoztarKepek, lepeskoz, window);
+                     });
+  binding.SetHandler("mi_AutoCimkezes", [&state, &host, window] { mi_AutoCimkezesClick(state, host, window); });
+}

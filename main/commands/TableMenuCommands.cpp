@@ -1,0 +1,88 @@
+#include "main/commands/TableMenuCommands.h"
+
+#include <functional>
+#include <utility>
+
+#include "model/commands/FaceOrientationCommands.h"
+#include "model/commands/LabelCommands.h"
+#include "model/commands/LayerIdCommands.h"
+#include "model/commands/WholeTableDeletes.h"
+#include "model/editing/DeleteCommands.h"
+
+namespace {
+
+using Command = std::function<void(ProjectState&, Host&)>;
+
+// The items of one of the vertex, edge and face menus whose names differ
+// only in the kind; nullptr where the menu has no such item.
+struct KindItems {
+  ElementKind Kind;
+  const char* CimkeModositas;
+  const char* CimkeTorles;
+  const char* Szin[4];   // current row, same colour, selected, all
+  const char* Folia[4];  // current row, same layer, selected, all
+  const char* Inverz;
+};
+
+constexpr MenuScope kScopes[4] = {MenuScope::CurrentRow, MenuScope::SameValue, MenuScope::SelectedRows,
+                                  MenuScope::All};
+
+constexpr KindItems kKinds[] = {
+    {ElementKind::Vertex, "mi_CsucsCimkeModositas", "mi_CsucsCimkeTorles",
+     {"mi_CsucsSzinModositas", "mi_HasCsucsSzinModositas", "mi_KijeloltcsucsSzinModositas",
+      "mi_OsszCsucsSzinModositas"},
+     {"mi_CsucsFoliaModositas", "mi_HasCsucsFoliaModositas", "mi_KijeloltCsucsFoliaModositas",
+      "mi_OsszCsucsFoliaModositas"},
+     "mi_CsucsInverzKijeloles"},
+    {ElementKind::Edge, "mi_ElCimkeModositas", "mi_ElCimkeTorles",
+     {"mi_ElSzinModositas", "mi_HasElSzinModositas", "mi_KijeloltElSzinModositas", "mi_OsszElSzinModositas"},
+     {"mi_ElFoliaModositas", "mi_HasElFoliaModositas", "mi_KijElFoliaModositas", "mi_OsszElFoliaModositas"},
+     "mi_ElInverzKijeloles"},
+    {ElementKind::Face, "mi_LapCimkeModositas", "mi_LapCimkeTorles",
+     {"mi_LapSzinModositas", "mi_HasLapSzinModositas", "mi_KijeloltLapSzinModositas", "mi_OsszLapSzinModositas"},
+     {"mi_LapFoliaModositas", "mi_HasLapFoliaModositas", "mi_KijLapFoliaModositas", "mi_OsszLapFoliaModositas"},
+     "mi_LapInverzKijeloles"},
+};
+
+// The deletes and the face orientation: one command per item.
+const std::pair<const char*, Command> kSingleItems[] = {
+    {"mi_CsucsTorlese", [](ProjectState& s, Host& h) { CsucsTorlesParancs(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltCsucsTorlese", [](ProjectState& s, Host& h) { CsucsTorlesParancs(s, h, DeleteScope::SelectedRows); }},
+    {"mi_NemHasznaltCsucsKijeloles", [](ProjectState& s, Host& h) { NemHasznaltCsucsokTorlese(s, h); }},
+    {"mi_ElTorlese", [](ProjectState& s, Host& h) { ElTorlesParancs(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltElTorlese", [](ProjectState& s, Host& h) { ElTorlesParancs(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszesElTorlese", [](ProjectState& s, Host& h) { OsszesElTorlese(s, h); }},
+    {"mi_LapTorlese", [](ProjectState& s, Host& h) { LapTorlesParancs(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltLapTorlese", [](ProjectState& s, Host& h) { LapTorlesParancs(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszesLapTorlese", [](ProjectState& s, Host& h) { OsszesLapTorlese(s, h); }},
+    {"mi_LapKoruljarasa", [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::CurrentRow); }},
+    {"mi_KijeloltLapKoruljarasa",
+     [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::SelectedRows); }},
+    {"mi_OsszesLapKoruljarasa", [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::All); }},
+    {"mi_FoliaTorlese", [](ProjectState& s, Host& h) { FoliaTorlesParancs(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltFoliaTorlese", [](ProjectState& s, Host& h) { FoliaTorlesParancs(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszFoliaTorlese", [](ProjectState& s, Host& h) { OsszesFoliaTorlese(s, h); }},
+    {"mi_FoliaInverz", [](ProjectState& s, Host& h) { InverzKijeloles(s, h, ElementKind::Layer); }},
+};
+
+}  // namespace
+
+void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto valaszto) {
+  ProjectState& state = binding.State;
+  Host& host = binding.WindowHost;
+  const auto bind = [&](const char* item, Command command) {
+    binding.SetHandler(item, [&state, &host, command = std::move(command)] { command(state, host); });
+  };
+  for (const KindItems& items : kKinds) {
+    const ElementKind kind = items.Kind;
+    bind(items.CimkeModositas, [kind](ProjectState& s, Host& h) { CimkeModositas(s, h, kind); });
+    bind(items.CimkeTorles, [kind](ProjectState& s, Host& h) { CimkeTorles(s, h, kind); });
+    bind(items.Inverz, [kind](ProjectState& s, Host& h) { InverzKijeloles(s, h, kind); });
+    for (int i = 0; i < 4; ++i) {
+      const MenuScope scope = kScopes[i];
+      bind(items.Szin[i], [kind, scope, valaszto](ProjectState& s, Host& h) { SzinModositas(s, h, kind, scope, valaszto); });
+      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { FoliaAzonositoModositas(s, h, kind, scope); });
+    }
+  }
+  for (const auto& [item, command] : kSingleItems) bind(item, command);
+}

@@ -1,0 +1,196 @@
+#include "tests/e2e/UserSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "files/project/ProjectFile.h"
+#include "model/ProjectState.h"
+#include "model/geometry/FaceAnalysis.h"
+#include "model/geometry/Normals.h"
+#include "tests/support/FakeHost.h"
+
+tAlakzat DrawableCube(const std::string& name, float x0, float y0, float z0, float size, TColor faceColor,
+                      TColor edgeColor,
+                      TColor vertexColor) {
+  tAlakzat a;
+  a.Nev = name;
+  const float p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (const auto& c : p) {
+    tCsucs v;
+    v.X = x0 + c[0] * size, v.Y = y0 + c[1] * size, v.Z = z0 + c[2] * size;
+    v.KonstansX = v.KonstansY = v.KonstansZ = KonstansNincs;
+    v.ElojelX = v.ElojelY = v.ElojelZ = '+';
+    v.Szin = vertexColor;
+    a.Csucsok.push_back(v);
+  }
+  const int e[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+  for (const auto& ends : e) {
+    tEl edge;
+    edge.Csucs1 = ends[0], edge.Csucs2 = ends[1];
+    edge.Szin = edgeColor;
+    a.Elek.push_back(edge);
+  }
+  for (const std::vector<std::int32_t>& list : std::vector<std::vector<std::int32_t>>{
+           {1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5}, {3, 4, 8, 7}, {1, 5, 8, 4}, {2, 3, 7, 6}}) {
+    tLap face;
+    face.Csucsok = list;
+    face.Szin = faceColor;
+    a.Lapok.push_back(face);
+  }
+  a.AlapCsucsSzin = vertexColor, a.AlapElSzin = edgeColor, a.AlapLapSzin = faceColor;
+  a.CsucsMeretAlak = 3, a.ElVastagsagAlak = 1;
+  a.Lathato = a.CsucsokMutat = a.ElekMutat = a.LapokMutat = 1;
+  ProjectState state;
+  state.Alakzatok = {a};
+  state.AlakzatSzam = 1;
+  state.AktAlakzat = 0;
+  FakeHost host;
+  LapokElemzese(state, host, 0, 0);
+  NormalisokSzamitasa(state, 0);
+  return state.Alakzatok[0];
+}
+
+bool WriteProject(const QString& path, const std::vector<tAlakzat>& solids) {
+  SceneBlock scene;
+  scene.Perspektiv = 1;
+  const std::string bytes = EncodeProject(solids, 1, scene, ProjectState{}.FajlVerzio);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+bool ClickWhenShown(ProgramDriver& program, const QString& control, int button) {
+  const bool shown = program.WaitForState([&](const QJsonObject&) {
+    const QJsonObject found = program.Control(control);
+    return found["visible"].toBool() && found["enabled"].toBool() && !ProgramDriver::RectOf(found).isEmpty();
+  });
+  return shown && program.Click(control, button);
+}
+
+bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window) {
+  constexpr int kFirstTryMs = 5000;
+  for (const int timeout : {kFirstTryMs, 20000})
+    if (program.Focus() && program.Keys({keys}) && program.WaitForWindow(window, timeout)) return true;
+  return false;
+}
+
+bool ChooseMenuItem(ProgramDriver& program, const QString& accelerator, const QString& item) {
+  const auto shown = [&](const QJsonObject&) { return program.Control(item)["visible"].toBool(); };
+  constexpr int kFirstTryMs = 5000;
+  for (const int timeout : {kFirstTryMs, 20000})
+    if (program.Focus() && program.Keys({accelerator}) && program.WaitForState(shown, timeout))
+      return ClickWhenShown(program, item);
+  return false;
+}
+
+bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int solidsAfter) {
+  const auto failed = [&](const char* step) {
+    ADD_FAILURE() << "Insert Solid from External Project: " << step << "; state shows window "
+                  << program.State()["window"].toString().toStdString();
+    ProgramDriver::Screen().save("vexor3d-insert-from-project.png");
+    return false;
+  };
+  if (!OpenByKeys(program, "ctrl+i", "f_AlakzatProjectbol")) return failed("Ctrl+I opens the dialog");
+  // The program runs in the test's folder; xdotool loses '/' and '_' typed
+  // under the virtual X server, so the name goes without its folder.
+  if (!program.Click("fe_ProjectFajl") || !program.Type(QFileInfo(path).fileName()))
+    return failed("the file's name typed");
+  // The list takes the focus once the file is read, every solid ticked;
+  // Insert waits for a tick of the user's: the first one off and on again.
+  QTest::qWait(300);
+  if (!program.Keys({"Down", "space", "space"}) || !program.Click("b_Beszuras")) return failed("Insert pressed");
+  // Closing the dialog reactivates the main window, which reports the state.
+  if (!program.Keys({"Escape"})) return failed("Escape");
+  const bool inserted = program.WaitForState([&](const QJsonObject& state) {
+    return state["window"] == "f_Main" && program.Solids().size() == solidsAfter;
+  });
+  return inserted || failed("the solids inserted");
+}
+
+namespace {
+
+QJsonObject TableRow(const ProgramDriver& program, const QString& table, int row) {
+  return program.Control(table)["firstRows"].toArray().at(row).toObject();
+}
+
+}  // namespace
+
+QStringList RowCells(const ProgramDriver& program, const QString& table, int row) {
+  QStringList cells;
+  for (const QJsonValue& cell : TableRow(program, table, row)["cells"].toArray()) cells << cell.toString();
+  return cells;
+}
+
+QRect RowRect(const ProgramDriver& program, const QString& table, int row) {
+  const QJsonObject at = TableRow(program, table, row);
+  if (at.isEmpty()) return {};
+  const QRect grid = ProgramDriver::RectOf(program.Control(table));
+  return {at["x"].toInt(), at["y"].toInt(), grid.right() - at["x"].toInt(), at["h"].toInt()};
+}
+
+int RowCount(const ProgramDriver& program, const QString& table) {
+  return program.Control(table)["rowCount"].toInt(-1);
+}
+
+int CountNear(const QImage& screen, const QRect& rect, QColor color, int tolerance) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor c = screen.pixelColor(x, y);
+      if (std::abs(c.red() - color.red()) <= tolerance && std::abs(c.green() - color.green()) <= tolerance &&
+          std::abs(c.blue() - color.blue()) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+int CountLit(const QImage& screen, const QRect& rect) {
+  return rect.width() * rect.height() - CountNear(screen, rect, Qt::black, 8);
+}
+
+int CountDominant(const QImage& screen, const QRect& rect, int channel) {
+  constexpr int kMargin = 40;
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor c = screen.pixelColor(x, y);
+      const int v[3] = {c.red(), c.green(), c.blue()};
+      if (v[channel] >= v[(channel + 1) % 3] + kMargin && v[channel] >= v[(channel + 2) % 3] + kMargin) ++count;
+    }
+  return count;
+}
+
+QStringList ComboItems(const ProgramDriver& program, const QString& combo) {
+  QStringList texts;
+  for (const QJsonValue& item : program.Control(combo)["items"].toArray()) texts << item.toString();
+  return texts;
+}
+
+bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text) {
+  return program.Click(edit) && program.Keys({"ctrl+a"}) && program.Type(text);
+}
+
+QImage ScreenWithoutActiveWindow(const ProgramDriver& program) {
+  QImage screen = ProgramDriver::Screen();
+  if (program.State()["window"] != "f_Main") {
+    QPainter painter(&screen);
+    painter.fillRect(ProgramDriver::RectOf(program.State()["windowRect"].toObject()), Qt::black);
+  }
+  return screen;
+}
+
+QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done) {
+  QImage screen;
+  [[maybe_unused]] const bool reached = QTest::qWaitFor([&] {
+    screen = ScreenWithoutActiveWindow(program);
+    return done(screen);
+  });
+  return screen;
+}
