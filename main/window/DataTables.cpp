@@ -43,11 +43,11 @@ TGridView* BuildDataTable(QWidget& parent, const TableLayout& layout, std::initi
   // readable on it where the highlight's white text would not.
   grid->SetHighlightedTextColor(clWindowText);
   const int* width = widths.begin();
-  for (const ColumnLayout& spec : layout.Columns) {
-    std::unique_ptr<TCustomColumn> column = ColumnOf(spec.Kind);
+  for (const ColumnLayout& row : layout.Columns) {
+    std::unique_ptr<TCustomColumn> column = ColumnOf(row.Kind);
     column->SetOptions(column->Options() & ~coCanSort);
     column->SetColor(kTableColor);
-    column->Header().SetCaption(QString::fromUtf8(spec.Header.data(), static_cast<int>(spec.Header.size())));
+    column->Header().SetCaption(QString::fromUtf8(row.Header.data(), static_cast<int>(row.Header.size())));
     if (width != widths.end()) column->SetWidth(*width++);
     grid->Columns().Add(std::move(column));
   }

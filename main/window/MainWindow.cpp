@@ -48,7 +48,7 @@ Tf_Main::Tf_Main() {
   mainMenu_ = new TVcMainMenu(this);
   mainMenu_->setObjectName("mm_MainMenu");
   mainMenu_->SetItemPainter(painter);
-  BuildMenu(*this, *mainMenu_, MainMenuSpec());
+  BuildMenu(*this, *mainMenu_, MainMenuRows());
   setMenuBar(mainMenu_);
   BuildPopupMenus(*this);
 

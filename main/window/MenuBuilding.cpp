@@ -17,38 +17,38 @@ struct Level {
   PaintedMenu* Menu = nullptr;
 };
 
-void Build(QWidget& owner, Level root, std::span<const MenuSpec> items, int help) {
+void Build(QWidget& owner, Level root, std::span<const MenuRow> items, int help) {
   std::vector<Level> levels{root};
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const MenuSpec& spec = items[i];
-    levels.resize(static_cast<std::size_t>(spec.Depth) + 1);
+    const MenuRow& row = items[i];
+    levels.resize(static_cast<std::size_t>(row.Depth) + 1);
     const Level parent = levels.back();
-    if (!spec.Caption) {
+    if (!row.Caption) {
       parent.Menu->addSeparator();
       continue;
     }
-    const QString caption = QString::fromUtf8(spec.Caption);
-    const int context = spec.Help ? spec.Help : help;
-    if (i + 1 < items.size() && items[i + 1].Depth > spec.Depth) {
+    const QString caption = QString::fromUtf8(row.Caption);
+    const int context = row.Help ? row.Help : help;
+    if (i + 1 < items.size() && items[i + 1].Depth > row.Depth) {
       PaintedMenu* submenu = parent.Bar ? parent.Bar->addMenu(caption) : parent.Menu->addMenu(caption);
-      if (spec.Name) submenu->menuAction()->setObjectName(spec.Name);
+      if (row.Name) submenu->menuAction()->setObjectName(row.Name);
       SetItemHelpContext(submenu->menuAction(), context);
       levels.push_back({nullptr, submenu});
       continue;
     }
     auto* item = new TAction(&owner);
     item->SetCaption(caption);
-    if (spec.Name) {
-      item->setObjectName(spec.Name);
+    if (row.Name) {
+      item->setObjectName(row.Name);
     } else {
       item->SetEnabled(false);  // a caption inside the menu
     }
-    if (*spec.ShortCut) item->setShortcut(QKeySequence::fromString(spec.ShortCut, QKeySequence::PortableText));
-    item->setCheckable(spec.Checkable);
-    item->setChecked(spec.Checked);
+    if (*row.ShortCut) item->setShortcut(QKeySequence::fromString(row.ShortCut, QKeySequence::PortableText));
+    item->setCheckable(row.Checkable);
+    item->setChecked(row.Checked);
     // A radio item's handler ticks its group itself: an action group would
     // untick the others behind the handlers' back.
-    item->SetGroupIndex(spec.RadioGroup);
+    item->SetGroupIndex(row.RadioGroup);
     item->SetHelpContext(context);
     SetItemHelpContext(item, context);
     if (parent.Bar) {
@@ -61,10 +61,10 @@ void Build(QWidget& owner, Level root, std::span<const MenuSpec> items, int help
 
 }  // namespace
 
-void BuildMenu(QWidget& owner, TVcMainMenu& menu, std::span<const MenuSpec> items) {
+void BuildMenu(QWidget& owner, TVcMainMenu& menu, std::span<const MenuRow> items) {
   Build(owner, {&menu, nullptr}, items, 0);
 }
 
-void BuildMenu(QWidget& owner, TVcPopupMenu& menu, std::span<const MenuSpec> items, int help) {
+void BuildMenu(QWidget& owner, TVcPopupMenu& menu, std::span<const MenuRow> items, int help) {
   Build(owner, {nullptr, &menu}, items, help);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "main/window/MenuSpecs.h"
+#include "main/window/MenuTables.h"
 
 class QWidget;
 class TVcMainMenu;
@@ -12,5 +12,5 @@ class TVcCustomMenuItemPainter;
 // named by the list; a submenu is named by its item; a nameless item with
 // no submenu is a caption that cannot be chosen. Items without a help
 // context of their own take `help`.
-void BuildMenu(QWidget& owner, TVcMainMenu& menu, std::span<const MenuSpec> items);
-void BuildMenu(QWidget& owner, TVcPopupMenu& menu, std::span<const MenuSpec> items, int help);
+void BuildMenu(QWidget& owner, TVcMainMenu& menu, std::span<const MenuRow> items);
+void BuildMenu(QWidget& owner, TVcPopupMenu& menu, std::span<const MenuRow> items, int help);

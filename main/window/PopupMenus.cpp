@@ -4,10 +4,10 @@
 #include "main/window/MenuBuilding.h"
 
 void BuildPopupMenus(Tf_Main& window) {
-  for (const PopupSpec& spec : PopupMenuSpecs()) {
+  for (const PopupMenuTable& row : PopupMenuTables()) {
     auto* popup = new TVcPopupMenu(&window);
-    popup->setObjectName(spec.Name);
+    popup->setObjectName(row.Name);
     popup->SetItemPainter(window.mm_MainMenu().ItemPainter());
-    BuildMenu(window, *popup, spec.Items, spec.Help);
+    BuildMenu(window, *popup, row.Items, row.Help);
   }
 }

@@ -61,13 +61,13 @@ void MoveButtons(Tf_Main& window, QWidget& page, int left, const char* up, const
     const char* Hint;
     QStyle::StandardPixmap Picture;
   } buttons[] = {{up, "Up", QStyle::SP_ArrowUp}, {down, "Down", QStyle::SP_ArrowDown}};
-  for (const auto& spec : buttons) {
+  for (const auto& row : buttons) {
     auto* action = new TAction(&window);
-    action->setObjectName(spec.Name);
-    const QString hint = QString("Move Selected %1 %2").arg(what, spec.Hint);
+    action->setObjectName(row.Name);
+    const QString hint = QString("Move Selected %1 %2").arg(what, row.Hint);
     action->SetCaption(hint);
     action->SetHint(hint);
-    action->setIcon(StandardGlyph(spec.Picture));
+    action->setIcon(StandardGlyph(row.Picture));
     action->SetEnabled(false);
     bar->addAction(action);
   }

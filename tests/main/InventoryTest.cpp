@@ -442,13 +442,13 @@ TEST_F(DesignedWindowTest, ToolBarsCarryTheirButtonsWithHintsOnTheControlBar) {
   }
 }
 
-struct PageSpec {
+struct PageRow {
   const char* Control;
   std::vector<std::tuple<std::string, std::string, int>> Pages;  // name, caption, help
 };
 
 TEST_F(DesignedWindowTest, PagesHaveTheirCaptionsAndHelpTopics) {
-  const PageSpec specs[] = {
+  const PageRow rows[] = {
       {"pc_ProjectAdatai",
        {{"ts_Alakzatok", "Solids", 12},
         {"ts_Konstansok", "Constants", 13},
@@ -462,13 +462,13 @@ TEST_F(DesignedWindowTest, PagesHaveTheirCaptionsAndHelpTopics) {
         {"ts_Foliak", "Layers", 20},
         {"ts_Leiras", "Description", 21}}},
   };
-  for (const PageSpec& spec : specs) {
-    auto* pages = Named<QTabWidget>(spec.Control);
-    ASSERT_NE(pages, nullptr) << spec.Control;
-    ASSERT_EQ(pages->count(), static_cast<int>(spec.Pages.size()));
+  for (const PageRow& row : rows) {
+    auto* pages = Named<QTabWidget>(row.Control);
+    ASSERT_NE(pages, nullptr) << row.Control;
+    ASSERT_EQ(pages->count(), static_cast<int>(row.Pages.size()));
     EXPECT_EQ(pages->currentIndex(), 0) << "the first page is active at start";
     for (int i = 0; i < pages->count(); ++i) {
-      const auto& [name, caption, help] = spec.Pages[static_cast<std::size_t>(i)];
+      const auto& [name, caption, help] = row.Pages[static_cast<std::size_t>(i)];
       EXPECT_EQ(pages->widget(i)->objectName().toStdString(), name);
       EXPECT_EQ(pages->tabText(i).toStdString(), caption);
       EXPECT_EQ(HelpContext(pages->widget(i)), help);
@@ -480,30 +480,30 @@ TEST_F(DesignedWindowTest, PagesHaveTheirCaptionsAndHelpTopics) {
   EXPECT_TRUE(Named<QWidget>("ro_ProjectAdatai")->isAncestorOf(Named<QWidget>("pc_ProjectAdatai")));
 }
 
-struct TableSpec {
+struct TableRow {
   const char* Name;
   const char* Page;
   std::vector<std::pair<std::string, int>> Columns;  // header, width
 };
 
 TEST_F(DesignedWindowTest, TablesHaveTheirColumnsWidthsAndNoSorting) {
-  const TableSpec specs[] = {
+  const TableRow rows[] = {
       {"sg_Konstansok", "ts_Konstansok", {{"#", 50}, {"Constant Letter", 106}, {"Constant Value", 106}}},
       {"sg_Csucsok", "ts_Csucsok", {{"Label", 44}, {"X", 57}, {"Y", 57}, {"Z", 57}, {"C", 19}, {"Layer", 32}}},
       {"sg_Elek", "ts_Elek", {{"Label", 48}, {"SP.", 47}, {"EP.", 47}, {"C", 19}, {"Layer", 35}}},
       {"sg_Lapok", "ts_Lapok", {{"Label", 49}, {"Vertices", 80}, {"Q", 14}, {"C", 19}, {"Layer", 35}}},
       {"sg_Foliak", "ts_Foliak", {{"#", 35}, {"Visible", 45}, {"Name", 184}}},
   };
-  for (const TableSpec& spec : specs) {
-    SCOPED_TRACE(spec.Name);
-    auto* grid = Named<TGridView>(spec.Name);
+  for (const TableRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* grid = Named<TGridView>(row.Name);
     ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(Named<QWidget>(spec.Page)->isAncestorOf(grid));
-    ASSERT_EQ(grid->Columns().Count(), static_cast<int>(spec.Columns.size()));
+    EXPECT_TRUE(Named<QWidget>(row.Page)->isAncestorOf(grid));
+    ASSERT_EQ(grid->Columns().Count(), static_cast<int>(row.Columns.size()));
     for (int c = 0; c < grid->Columns().Count(); ++c) {
       const TCustomColumn& column = grid->Columns().Items(c);
-      EXPECT_EQ(column.Header().Caption().toStdString(), spec.Columns[static_cast<std::size_t>(c)].first);
-      EXPECT_EQ(column.Width(), spec.Columns[static_cast<std::size_t>(c)].second);
+      EXPECT_EQ(column.Header().Caption().toStdString(), row.Columns[static_cast<std::size_t>(c)].first);
+      EXPECT_EQ(column.Width(), row.Columns[static_cast<std::size_t>(c)].second);
       EXPECT_FALSE(column.Options() & coCanSort);
     }
     EXPECT_EQ(grid->RowCount(), 0) << "an empty project fills no rows";
@@ -514,7 +514,7 @@ TEST_F(DesignedWindowTest, TablesHaveTheirColumnsWidthsAndNoSorting) {
   EXPECT_EQ(Named<QWidget>("re_LeirasRO")->height(), 50);
 }
 
-struct NumberSpec {
+struct NumberRow {
   const char* Name;
   double Min, Max, Step;
   int Decimals;
@@ -522,7 +522,7 @@ struct NumberSpec {
 };
 
 TEST_F(DesignedWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
-  const NumberSpec specs[] = {
+  const NumberRow rows[] = {
       {"se_AlakCsucsMeret", 0.01, 20, 0.1, 2, 6},
       {"se_AlakElVastagsag", 0.01, 20, 0.1, 2, 2},
       {"se_AlakFolia", 0, 100, 1, 0, 0},
@@ -533,15 +533,15 @@ TEST_F(DesignedWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
       {"se_ElFolia", 0, 100, 1, 0, 0},
       {"se_LapFolia", 0, 100, 1, 0, 0},
   };
-  for (const NumberSpec& spec : specs) {
-    SCOPED_TRACE(spec.Name);
-    auto* edit = Named<TflCustomFlatFloatSpinEdit>(spec.Name);
+  for (const NumberRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* edit = Named<TflCustomFlatFloatSpinEdit>(row.Name);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->MinValue(), spec.Min);
-    EXPECT_EQ(edit->MaxValue(), spec.Max);
-    EXPECT_EQ(edit->Increment(), spec.Step);
-    EXPECT_EQ(edit->Decimals(), spec.Decimals);
-    EXPECT_EQ(edit->CheckedValue(), spec.Start);
+    EXPECT_EQ(edit->MinValue(), row.Min);
+    EXPECT_EQ(edit->MaxValue(), row.Max);
+    EXPECT_EQ(edit->Increment(), row.Step);
+    EXPECT_EQ(edit->Decimals(), row.Decimals);
+    EXPECT_EQ(edit->CheckedValue(), row.Start);
   }
   for (const char* name : {"le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ", "le_Feny2PozX", "le_Feny2PozY",
                            "le_Feny2PozZ"}) {
@@ -554,7 +554,7 @@ TEST_F(DesignedWindowTest, NumberEditorsHaveTheirRangesStepsAndDecimals) {
 }
 
 TEST_F(DesignedWindowTest, FileDialogsKeepTheirSettings) {
-  struct DialogSpec {
+  struct DialogRow {
     const char* Name;
     const char* Title;
     const char* Filter;
@@ -562,7 +562,7 @@ TEST_F(DesignedWindowTest, FileDialogsKeepTheirSettings) {
     const char* InitialDir;
     int Help;
   };
-  const DialogSpec specs[] = {
+  const DialogRow rows[] = {
       {"OpenProjectDialog", "Open Project", "Vexor Project File|*.vxr", "vxr", "", 47},
       {"OpenAlakzatDialog", "Open Solid", "Vexor Solid File|*.vxa", "vxa", "./Vexor Files", 49},
       {"SaveProjectDialog", "Save Project as...", "Vexor project File (*.vxr)|*.vxr", "vxr", "./Vexor Files", 48},
@@ -574,14 +574,14 @@ TEST_F(DesignedWindowTest, FileDialogsKeepTheirSettings) {
        "jpg", "", 55},
       {"SaveHTMLDialog", "Mentés webre", "HTML dokumentum (*.html)|*.html", "html", "", 0},
   };
-  for (const DialogSpec& spec : specs) {
-    SCOPED_TRACE(spec.Name);
-    FileDialogState& state = window->GetHost().FileDialog(spec.Name);
-    EXPECT_EQ(state.Title, spec.Title);
-    EXPECT_EQ(state.Filter, spec.Filter);
-    EXPECT_EQ(state.DefaultExt, spec.DefaultExt);
-    EXPECT_EQ(state.InitialDir, spec.InitialDir);
-    EXPECT_EQ(state.HelpContext, spec.Help);
+  for (const DialogRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    FileDialogState& state = window->GetHost().FileDialog(row.Name);
+    EXPECT_EQ(state.Title, row.Title);
+    EXPECT_EQ(state.Filter, row.Filter);
+    EXPECT_EQ(state.DefaultExt, row.DefaultExt);
+    EXPECT_EQ(state.InitialDir, row.InitialDir);
+    EXPECT_EQ(state.HelpContext, row.Help);
   }
   EXPECT_THROW(window->GetHost().FileDialog("NoSuchDialog"), std::invalid_argument);
 }

@@ -4,7 +4,7 @@
 // A menu as a flat list: each entry one level below the last entry of
 // Depth - 1 before it; an entry followed by deeper ones opens a submenu.
 // A separator has no Name and no Caption.
-struct MenuSpec {
+struct MenuRow {
   int Depth;
   const char* Name;
   const char* Caption;
@@ -16,11 +16,11 @@ struct MenuSpec {
   bool Checked = false;
 };
 
-struct PopupSpec {
+struct PopupMenuTable {
   const char* Name;
   int Help;
-  std::span<const MenuSpec> Items;
+  std::span<const MenuRow> Items;
 };
 
-std::span<const MenuSpec> MainMenuSpec();
-std::span<const PopupSpec> PopupMenuSpecs();
+std::span<const MenuRow> MainMenuRows();
+std::span<const PopupMenuTable> PopupMenuTables();

@@ -1,4 +1,4 @@
-#include "main/window/MenuSpecs.h"
+#include "main/window/MenuTables.h"
 
 #include <array>
 
@@ -8,13 +8,13 @@ namespace {
 constexpr int kProjection = 1, kCameraMode = 2, kCulling = 3, kStep = 4;
 constexpr bool kTick = true;
 
-#define SEP(depth) MenuSpec{depth, nullptr, nullptr}
+#define SEP(depth) MenuRow{depth, nullptr, nullptr}
 #define CHECK(depth, name, caption, shortcut, help, checked) \
-  MenuSpec { depth, name, caption, shortcut, help, 0, true, checked }
+  MenuRow { depth, name, caption, shortcut, help, 0, true, checked }
 #define RADIO(depth, name, caption, shortcut, help, group, checked) \
-  MenuSpec { depth, name, caption, shortcut, help, group, true, checked }
+  MenuRow { depth, name, caption, shortcut, help, group, true, checked }
 
-constexpr auto kMainMenu = std::to_array<MenuSpec>({
+constexpr auto kMainMenu = std::to_array<MenuRow>({
     {0, "mi_Fajl", "&File"},
     {1, "mi_UjProject", "New Project", "Ctrl+N", 24},
     {1, "mi_UjAlakzat", "New Solid", "", 25},
@@ -143,7 +143,7 @@ constexpr auto kMainMenu = std::to_array<MenuSpec>({
     {1, "mi_Nevjegy", "About", "", 1},
 });
 
-constexpr auto kKameraMod = std::to_array<MenuSpec>({
+constexpr auto kKameraMod = std::to_array<MenuRow>({
     {0, nullptr, "Projection Mode"},
     RADIO(1, "mi_Pers", "Perspective (CTRL+ALT+P)", "", 0, kProjection, kTick),
     RADIO(1, "mi_Ortho", "Orthogonal (CTRL+ALT+O)", "", 0, kProjection, false),
@@ -159,7 +159,7 @@ constexpr auto kKameraMod = std::to_array<MenuSpec>({
 });
 
 // The first item is the menu's title, not a command.
-constexpr auto kLepeskoz = std::to_array<MenuSpec>({
+constexpr auto kLepeskoz = std::to_array<MenuRow>({
     {0, nullptr, "Increment:"},
     RADIO(0, "mi_Lepeskoz1", "1", "", 0, kStep, false),
     RADIO(0, "mi_Lepeskoz05", "0.5", "", 0, kStep, false),
@@ -170,7 +170,7 @@ constexpr auto kLepeskoz = std::to_array<MenuSpec>({
     RADIO(0, "mi_Lepeskoz001", "0.01", "", 0, kStep, false),
 });
 
-constexpr auto kCsucsLista = std::to_array<MenuSpec>({
+constexpr auto kCsucsLista = std::to_array<MenuRow>({
     {0, "mi_CsucsCimkeModositas", "Edit Label"},
     {0, "mi_CsucsCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Color"},
@@ -190,7 +190,7 @@ constexpr auto kCsucsLista = std::to_array<MenuSpec>({
     {0, "mi_CsucsInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kElLista = std::to_array<MenuSpec>({
+constexpr auto kElLista = std::to_array<MenuRow>({
     {0, "mi_ElCimkeModositas", "Edit Label"},
     {0, "mi_ElCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Color"},
@@ -210,7 +210,7 @@ constexpr auto kElLista = std::to_array<MenuSpec>({
     {0, "mi_ElInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kLapLista = std::to_array<MenuSpec>({
+constexpr auto kLapLista = std::to_array<MenuRow>({
     {0, "mi_LapCimkeModositas", "Edit Label"},
     {0, "mi_LapCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Colors"},
@@ -234,32 +234,32 @@ constexpr auto kLapLista = std::to_array<MenuSpec>({
     {0, "mi_LapInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kFoliaLista = std::to_array<MenuSpec>({
+constexpr auto kFoliaLista = std::to_array<MenuRow>({
     {0, "mi_FoliaTorlese", "Delete Layer"},
     {0, "mi_KijeloltFoliaTorlese", "Delete Selected Layers"},
     {0, "mi_OsszFoliaTorlese", "Delete All Layers"},
     {0, "mi_FoliaInverz", "Inverse Highlight"},
 });
 
-constexpr auto kAlakzatLista = std::to_array<MenuSpec>({
+constexpr auto kAlakzatLista = std::to_array<MenuRow>({
     {0, "mi_MindLathato", "Show All"},
     {0, "mi_EgyikSemLathato", "Hide All"},
     {0, "mi_InverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kSzinatmenet = std::to_array<MenuSpec>({
+constexpr auto kSzinatmenet = std::to_array<MenuRow>({
     CHECK(0, "mi_SzCsucsMutat", "Show Vertices with Different Colors (F5)", "", 0, false),
     CHECK(0, "mi_SzElMutat", "Show Edges with Blended Colors (F6)", "", 0, false),
     CHECK(0, "mi_SzLapMutat", "Show Faces with Blended Colors (F7)", "", 0, false),
 });
 
-constexpr auto kSorszam = std::to_array<MenuSpec>({
+constexpr auto kSorszam = std::to_array<MenuRow>({
     CHECK(0, "mi_CsucsSzamMutat", "Show Vertex Labels (CTRL+F5)", "", 0, false),
     CHECK(0, "mi_ElSzamMutat", "Show Edge Labels (CTRL+F6)", "", 0, false),
     CHECK(0, "mi_LapSzamMutat", "Show Face Labels (CTRL+F7)", "", 0, false),
 });
 
-constexpr auto kAlapSzin = std::to_array<MenuSpec>({
+constexpr auto kAlapSzin = std::to_array<MenuRow>({
     {0, "mi_AlapertelmezettHatter", "Set as Default Color"},
 });
 
@@ -267,7 +267,7 @@ constexpr auto kAlapSzin = std::to_array<MenuSpec>({
 #undef CHECK
 #undef RADIO
 
-constexpr auto kPopups = std::to_array<PopupSpec>({
+constexpr auto kPopups = std::to_array<PopupMenuTable>({
     {"pm_KameraMod", 0, kKameraMod},
     {"pm_Lepeskoz", 0, kLepeskoz},
     {"pm_CsucsLista", 26, kCsucsLista},
@@ -282,5 +282,5 @@ constexpr auto kPopups = std::to_array<PopupSpec>({
 
 }  // namespace
 
-std::span<const MenuSpec> MainMenuSpec() { return kMainMenu; }
-std::span<const PopupSpec> PopupMenuSpecs() { return kPopups; }
+std::span<const MenuRow> MainMenuRows() { return kMainMenu; }
+std::span<const PopupMenuTable> PopupMenuTables() { return kPopups; }
