@@ -256,6 +256,7 @@ TextMetrics MetricsOf(const QFont& font) {
   const QFontMetrics metrics(font);
   TextMetrics measure;
   measure.Width = [metrics](std::u16string_view run) { return metrics.horizontalAdvance(ToQString(run)); };
+  measure.CharAdvance = [exact = QFontMetricsF(font)](char16_t c) { return exact.horizontalAdvance(QChar(c)); };
   measure.LineHeight = metrics.height();
   measure.AverageCharWidth = metrics.averageCharWidth();
   return measure;

@@ -74,31 +74,26 @@ class Layouter {
   }
 
   // Cuts a line that is too wide with the requested ellipsis; the
-  // underline index moves with the characters it marks.
-  bool Shorten(std::u16string& line, int& underline) const {
-    if (Fits(line)) return false;
+  // underline index moves with the characters it marks. Gives the line's
+  // width afterwards.
+  int Shorten(std::u16string& line, int& underline, bool& shortened) const {
+    const int width = Measure(line);
+    if (width <= rect_.Width() || !(flags_ & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS))) return width;
+    shortened = true;
     if (flags_ & DT_PATH_ELLIPSIS) {
       const std::size_t slash = line.find_last_of(u"/\\");
       if (slash != std::u16string::npos) {
         ShortenPath(line, slash, underline);
-        return true;
+        return Measure(line);
       }
     }
     if (flags_ & DT_WORD_ELLIPSIS) {
       for (std::size_t end = line.size(); end-- > 1;) {
         if (line[end] != u' ' || line[end - 1] == u' ') continue;
-        if (KeepHead(line, end, underline)) return true;
+        if (KeepHead(line, end, underline)) return Measure(line);
       }
     }
-    if (flags_ & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) {
-      for (std::size_t end = line.size(); end-- > 0;) {
-        if (KeepHead(line, end, underline)) return true;
-      }
-      line = std::u16string(kEllipsis);
-      underline = -1;
-      return true;
-    }
-    return false;
+    return CutEnd(line, underline);
   }
 
   std::vector<TextRun> Runs(std::u16string_view line, int underline, int x) const {
@@ -171,6 +166,54 @@ class Layouter {
     return true;
   }
 
+  // Keeps the longest head of the line that fits with the ellipsis after
+  // it, "..." alone when none does; gives the width of what is kept. The
+  // width grows with the head, so the search starts where the characters'
+  // own advances say and gallops from there: a few measures however long
+  // the line is.
+  int CutEnd(std::u16string& line, int& underline) const {
+    const auto withEllipsis = [&line](std::size_t keep) { return line.substr(0, keep).append(kEllipsis); };
+    // Heads in [0, longest]; fitting one known at `fits`, a wider one at `wide`.
+    const std::size_t longest = line.empty() ? 0 : line.size() - 1;  // at least one character goes
+    std::ptrdiff_t fits = -1;
+    auto wide = static_cast<std::ptrdiff_t>(longest) + 1;
+    int fitsWidth = 0;
+    const auto tryHead = [&](std::ptrdiff_t keep) {
+      const int width = Measure(withEllipsis(static_cast<std::size_t>(keep)));
+      if (width > rect_.Width()) {
+        wide = keep;
+        return false;
+      }
+      fits = keep;
+      fitsWidth = width;
+      return true;
+    };
+    const auto start = static_cast<std::ptrdiff_t>(std::min(EstimatedHead(line), longest));
+    if (tryHead(start)) {
+      for (std::ptrdiff_t step = 1; fits + step < wide && tryHead(fits + step); step *= 2) {
+      }
+    } else {
+      for (std::ptrdiff_t step = 1; wide - step > fits && !tryHead(wide - step); step *= 2) {
+      }
+    }
+    while (wide - fits > 1) tryHead(fits + (wide - fits) / 2);
+    const std::size_t keep = fits < 0 ? 0 : static_cast<std::size_t>(fits);
+    line = withEllipsis(keep);
+    if (underline >= static_cast<int>(keep)) underline = -1;
+    return fits < 0 ? Measure(line) : fitsWidth;
+  }
+
+  // How many characters fit before the ellipsis, summing single advances.
+  std::size_t EstimatedHead(std::u16string_view line) const {
+    const auto advance = [this](char16_t c) {
+      return metrics_.CharAdvance ? metrics_.CharAdvance(c) : metrics_.Width(std::u16string_view(&c, 1));
+    };
+    double room = rect_.Width() - 3 * advance(u'.');
+    std::size_t keep = 0;
+    while (keep < line.size() && (room -= advance(line[keep])) >= 0) ++keep;
+    return keep;
+  }
+
   // Keeps as much of the folder part as fits before the ellipsis and the
   // last name whole; when even that is too wide, the end of the last name.
   void ShortenPath(std::u16string& line, std::size_t slash, int& underline) const {
@@ -223,8 +266,7 @@ TextLayout LayOutText(std::u16string_view text, const TRect& rect, unsigned flag
     line.Text = shown.text.substr(begin, end - begin);
     const int at = shown.underline - static_cast<int>(begin);
     int underline = at >= 0 && at < static_cast<int>(line.Text.size()) ? at : -1;
-    shortened = layouter.Shorten(line.Text, underline) || shortened;
-    line.Width = layouter.Measure(line.Text);
+    line.Width = layouter.Shorten(line.Text, underline, shortened);
     line.Y = y;
     line.Runs = layouter.Runs(line.Text, underline, layouter.LineX(line.Width));
     widest = std::max(widest, line.Width);

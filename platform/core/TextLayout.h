@@ -38,6 +38,9 @@ constexpr unsigned AlignmentTextFlag(TAlignment alignment) {
 
 struct TextMetrics {
   std::function<int(std::u16string_view)> Width;  // advance width of a run without tabs
+  // A character's own advance, only to estimate where an ellipsis cuts;
+  // when empty, Width of the character alone.
+  std::function<double(char16_t)> CharAdvance;
   int LineHeight = 0;
   int AverageCharWidth = 0;
 };

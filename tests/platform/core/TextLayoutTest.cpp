@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,69 @@ TEST(DrawTextModifyString, GivesBackTheShortenedSingleLine) {
   EXPECT_FALSE(LayOutText(u"/home/user/projects/cube.vxr", box, DT_SINGLELINE | DT_PATH_ELLIPSIS, FixedMetrics())
                    .ModifiedText)
       << "not asked for";
+}
+
+// Digits 7 pixels wide, other characters 3, with 1 pixel taken back
+// between two digits, as kerning does: single advances only estimate.
+int KernedWidth(std::u16string_view text) {
+  int width = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= u'0' && text[i] <= u'9';
+    width += digit ? 7 : 3;
+    if (digit && i > 0 && text[i - 1] >= u'0' && text[i - 1] <= u'9') --width;
+  }
+  return width;
+}
+
+// The end ellipsis as defined: the longest head that fits with "..."
+// after it, trying every head from the longest.
+std::u16string LongestFittingHead(const std::u16string& text, int width) {
+  for (std::size_t keep = text.size(); keep-- > 0;) {
+    const std::u16string candidate = text.substr(0, keep) + u"...";
+    if (KernedWidth(candidate) <= width) return candidate;
+  }
+  return u"...";
+}
+
+TEST(EndEllipsis, KeepsTheLongestFittingHeadWhateverTheEstimate) {
+  const std::u16string text = u"999001, 999002, 999003, 999004";
+  const std::vector<std::pair<const char*, std::function<double(char16_t)>>> estimates{
+      {"single advances", [](char16_t c) { return c >= u'0' && c <= u'9' ? 7.0 : 3.0; }},
+      {"far too narrow", [](char16_t) { return 0.0; }},
+      {"far too wide", [](char16_t) { return 100.0; }},
+      {"none given", nullptr}};
+  for (const auto& [name, estimate] : estimates) {
+    TextMetrics metrics;
+    metrics.Width = KernedWidth;
+    metrics.LineHeight = 10;
+    metrics.CharAdvance = estimate;
+    for (int width : {0, 8, 9, 20, 47, 48, 49, 100, KernedWidth(text) - 1, KernedWidth(text)}) {
+      const TextLayout layout = LayOutText(text, Rect(0, 0, width, 10), DT_SINGLELINE | DT_END_ELLIPSIS, metrics);
+      ASSERT_EQ(layout.Lines.size(), 1u);
+      const std::u16string expected = KernedWidth(text) <= width ? text : LongestFittingHead(text, width);
+      EXPECT_EQ(Narrow(layout.Lines[0].Text), Narrow(expected)) << name << ", " << width << " pixels";
+      EXPECT_EQ(layout.Lines[0].Width, KernedWidth(expected)) << name << ", " << width << " pixels";
+    }
+  }
+}
+
+TEST(EndEllipsis, MeasuresALongLineAFewTimesOnly) {
+  std::u16string text;
+  for (int i = 0; i < 100; ++i) text += u"999001, ";
+  int measures = 0;
+  TextMetrics metrics;
+  metrics.Width = [&measures](std::u16string_view run) {
+    ++measures;
+    return KernedWidth(run);
+  };
+  // Kerning makes the single advances too wide.
+  metrics.CharAdvance = [](char16_t c) { return c >= u'0' && c <= u'9' ? 7.0 : 3.0; };
+  metrics.LineHeight = 10;
+  for (int width : {60, 100, 300, 1000}) {
+    measures = 0;
+    LayOutText(text, Rect(0, 0, width, 10), DT_SINGLELINE | DT_END_ELLIPSIS, metrics);
+    EXPECT_LE(measures, 12) << width << " pixels: the whole line, then heads around the estimate";
+  }
 }
 
 TEST(AcceleratorChar, IsTheCharacterAfterTheFirstSinglePrefix) {
