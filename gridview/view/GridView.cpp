@@ -191,16 +191,16 @@ void TGridView::CellChanged(int col, int row) {
 }
 
 int TGridView::RowHeight(int row) const {
-  int height = rows_[row].Height;
+  int height = rows_.Height(row);
   if (OnMeasuringRowHeight) OnMeasuringRowHeight(const_cast<TGridView&>(*this), row, height);
   return height;
 }
 
-bool TGridView::RowSelected(int row) const { return row >= 0 && row < RowCount() && rows_[row].Selected; }
+bool TGridView::RowSelected(int row) const { return row >= 0 && row < RowCount() && rows_.Selected(row); }
 
 void TGridView::SetRowSelected(int row, bool selected) {
-  if (row < 0 || row >= RowCount() || rows_[row].Selected == selected) return;
-  rows_[row].Selected = selected;
+  if (row < 0 || row >= RowCount() || rows_.Selected(row) == selected) return;
+  rows_.SetSelected(row, selected);
   InvalidateRow(row);
 }
 
