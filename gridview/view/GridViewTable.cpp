@@ -29,3 +29,8 @@ void TGridViewTable::SetRowTexts(int row, int firstColumn, std::span<const std::
   for (std::size_t i = 0; i < texts.size(); ++i)
     grid_.SetCellText(firstColumn + static_cast<int>(i), row, std::string(texts[i]));
 }
+
+void TGridViewTable::SetCurrentRow(int row) {
+  grid_.SetCurrentRow(row);
+  if (grid_.CurrentRow() == row) grid_.ScrollIntoView(row);
+}

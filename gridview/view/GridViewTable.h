@@ -30,7 +30,9 @@ class TGridViewTable : public ITable {
   void BeginUpdate() override { grid_.BeginUpdate(); }
   void EndUpdate() override { grid_.EndUpdate(); }
   int CurrentRow() const override { return grid_.CurrentRow(); }
-  void SetCurrentRow(int row) override { grid_.SetCurrentRow(row); }
+  // The row made current comes into view: a refill, as after a deletion,
+  // scrolls the grid to its top, and the user looks for his row.
+  void SetCurrentRow(int row) override;
 
  private:
   TGridView& grid_;

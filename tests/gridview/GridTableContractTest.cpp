@@ -341,4 +341,33 @@ TEST(GridTableContract, RowsFromASourceMeetTheFakeTable) {
   for (std::size_t i = 0; i < fakeTexts.size(); ++i) EXPECT_EQ(gridTexts[i], fakeTexts[i]) << kSourceSteps[i].what;
 }
 
+// Refilled as after a deletion, the table shows the row the model makes
+// current again; a row already in view leaves the view as it is.
+TEST(GridTableContract, TheRowMadeCurrentComesIntoView) {
+  RecordingGrid grid;
+  AddColumn(grid, TCellKind::Text);
+  grid.resize(300, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  TGridViewTable table(grid);
+  const auto numbers = [](int row, std::span<TableCell> cells) { cells[0].Text = std::to_string(row); };
+  table.SetRowSource(1000, numbers);
+  grid.VertScrollBar().SetPosition(985);
+  table.SetCurrentRow(990);
+  ASSERT_EQ(grid.TopRow(), 985);
+
+  table.Clear();
+  table.SetRowSource(999, numbers);
+  table.SetCurrentRow(990);
+  EXPECT_LE(grid.TopRow(), 990);
+  EXPECT_GT(grid.TopRow() + grid.VisibleRowCount(), 990);
+
+  grid.VertScrollBar().SetPosition(500);
+  table.SetCurrentRow(502);
+  EXPECT_EQ(grid.TopRow(), 500);
+  table.SetCurrentRow(5000);
+  EXPECT_EQ(grid.CurrentRow(), 502) << "outside the rows: nothing";
+  EXPECT_EQ(grid.TopRow(), 500);
+}
+
 }  // namespace
