@@ -1,6 +1,7 @@
 // The closed test torus of a million faces as a user meets it: the program
 // started with the project on its command line, Ctrl+End on the vertex
-// table shows the last vertex's coordinates.
+// table shows the last vertex's coordinates, and a face deleted by the Del
+// key near the end leaves the face below in its place.
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -12,12 +13,14 @@
 #include "files/project/ProjectFiles.h"
 #include "model/geometry/Normals.h"
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
 
 constexpr int kFaces = 1'000'000;
-// Opening a million faces under the sanitizers takes seconds.
+// Opening a million faces under the sanitizers takes seconds, and so does
+// a command over all of them on a busy machine.
 constexpr int kOpenTimeoutMs = 120000;
 
 // The rows a grid shows, as the state file lists them.
@@ -28,6 +31,12 @@ QJsonArray RowInView(const QJsonObject& grid, int row) {
   const int at = row - grid["top"].toInt();
   const QJsonArray rows = RowsOf(grid);
   return at >= 0 && at < rows.size() ? rows[at].toArray() : QJsonArray{};
+}
+
+// The row's texts but its label, which shows the face's number.
+QJsonArray WithoutLabel(QJsonArray row) {
+  if (!row.isEmpty()) row.removeFirst();
+  return row;
 }
 
 double Number(const QJsonValue& text) { return text.toString().replace(',', '.').toDouble(); }
@@ -85,6 +94,38 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
   EXPECT_NEAR(Number(row[2]), lastVertex_->Y, 1e-3);
   EXPECT_NEAR(Number(row[3]), lastVertex_->Z, 1e-3);
   ProgramDriver::Screen().save("vexor3d-million-vertices-end.png");
+}
+
+TEST_F(MillionFaces, AFaceDeletedAtRow999990LeavesTheRowBelowInItsPlace) {
+  constexpr int kRow = 999'990;
+  ASSERT_TRUE(ClickWhenShown(program_, "ts_Lapok.tab"));
+  // From the new row at the end, ten rows up.
+  QStringList keys{"ctrl+End"};
+  for (int row = kFaces; row > kRow; --row) keys << "Up";
+  ASSERT_TRUE(KeysOnTable("sg_Lapok", keys));
+  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) {
+    const QJsonObject table = program_.Control("sg_Lapok");
+    return table["row"].toInt() == kRow && !RowInView(table, kRow + 1).isEmpty();
+  })) << "the row is current and the one below in view";
+  const QJsonArray below = WithoutLabel(RowInView(program_.Control("sg_Lapok"), kRow + 1));
+  ASSERT_NE(below, WithoutLabel(RowInView(program_.Control("sg_Lapok"), kRow))) << "two faces told apart";
+
+  ASSERT_TRUE(program_.Keys({"Delete"}));
+  ASSERT_TRUE(program_.WaitForWindow("UzenetAblak", kOpenTimeoutMs)) << "the deletion asks first";
+  EXPECT_EQ(program_.State()["caption"].toString(), "Delete Face");
+  EXPECT_EQ(program_.Control("OK")["text"].toString(), "&Yes");
+  ASSERT_TRUE(ClickWhenShown(program_, "OK"));
+  ASSERT_TRUE(program_.WaitForState(
+      [&](const QJsonObject& state) {
+        return state["window"] == "f_Main" && program_.Control("sg_Lapok")["rowCount"].toInt() == kFaces;
+      },
+      kOpenTimeoutMs))
+      << "a face fewer, the new row besides";
+  ASSERT_TRUE(program_.WaitForState(
+      [&](const QJsonObject&) { return !RowInView(program_.Control("sg_Lapok"), kRow).isEmpty(); }))
+      << "the row stays in view";
+  EXPECT_EQ(WithoutLabel(RowInView(program_.Control("sg_Lapok"), kRow)), below);
+  EXPECT_EQ(program_.State()["current"].toObject()["faces"].toInt(), kFaces - 1);
 }
 
 }  // namespace
