@@ -396,7 +396,8 @@ TEST(GroupBox, AFormsBoxStaysOpenWhenItsCaptionIsClicked) {
   EXPECT_EQ(box->objectName(), "gb_Test");
   EXPECT_EQ(box->CaptionRect().Left, (200 - box->CaptionRect().Width()) / 2) << "centred";
   const TRect caption = box->CaptionRect();
-  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint((caption.Left + caption.Right) / 2, (caption.Top + caption.Bottom) / 2));
+  QTest::mouseClick(box, Qt::LeftButton, {},
+                    QPoint((caption.Left + caption.Right) / 2, (caption.Top + caption.Bottom) / 2));
   EXPECT_FALSE(box->Collapsed());
   EXPECT_EQ(box->height(), 120);
   EXPECT_TRUE(child->isVisible());
