@@ -17,4 +17,4 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXOR_BUILD_TESTS=OFF -DVEXOR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}" --target vexor3d
 
-exec "$build/main/vexor3d" ${arguments[@]+"${arguments[@]}"}
+exec "$build/main/app/vexor3d" ${arguments[@]+"${arguments[@]}"}
