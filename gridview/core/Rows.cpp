@@ -25,7 +25,9 @@ std::size_t TRows::RunOf(int index) const {
 
 int TRows::Height(int index) const {
   CheckIndex(index, Count());
-  return runs_[RunOf(index)].Height;
+  // Geometry asks for heights row by row, often across many rows: the
+  // usual single run answers without a search.
+  return runs_.size() == 1 ? runs_.front().Height : runs_[RunOf(index)].Height;
 }
 
 std::size_t TRows::SplitAt(int index) {

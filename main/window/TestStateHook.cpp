@@ -79,13 +79,19 @@ constexpr int kTableRowsListed = 40;
 
 void AddTableRows(const TGridView& grid, QJsonObject& entry) {
   QJsonArray rows;
+  // Placed from the first row down: each row placed on its own would be
+  // measured from the top row, a million rows away at a long table's end.
+  const TRect first = grid.RowCount() > 0 ? grid.CellRect(0, 0) : TRect{};
+  const int line = grid.Geometry().GridLine();
+  int top = first.Top;
   for (int row = 0; row < grid.RowCount() && row < kTableRowsListed; ++row) {
     QJsonArray cells;
     for (int col = 0; col < grid.Columns().Count(); ++col)
       cells.append(QString::fromStdString(grid.GetCellText(col, row)));
-    const TRect first = grid.CellRect(0, row);
-    const QPoint at = grid.viewport()->mapToGlobal(QPoint(first.Left, first.Top));
-    rows.append(QJsonObject{{"cells", cells}, {"x", at.x()}, {"y", at.y()}, {"h", first.Height()}});
+    const int height = grid.RowHeight(row);
+    const QPoint at = grid.viewport()->mapToGlobal(QPoint(first.Left, top));
+    rows.append(QJsonObject{{"cells", cells}, {"x", at.x()}, {"y", at.y()}, {"h", height}});
+    top += height + line;
   }
   entry["rowCount"] = grid.RowCount();
   entry["firstRows"] = rows;
@@ -130,8 +136,11 @@ void AddCells(const QString& name, const TCustomGridViewControl& grid, QJsonArra
 
 // The items of a check-list box in view, as "<list>.<index>".
 void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
-  for (int i = 0; i < list.Count(); ++i) {
+  // From the first item in view: a list may hold a million items.
+  const QModelIndex firstInView = list.indexAt(QPoint(0, 0));
+  for (int i = firstInView.isValid() ? firstInView.row() : 0; i < list.Count(); ++i) {
     const QRect item = list.ItemRect(i);
+    if (item.top() >= list.viewport()->height()) break;
     if (!item.intersects(list.viewport()->rect())) continue;
     controls.append(Entry(list.objectName() + "." + QString::number(i),
                           {list.viewport()->mapToGlobal(item.topLeft()), item.size()}, true, list.ItemEnabled(i),
