@@ -191,10 +191,14 @@ void TVcCheckListBox::ApplyExtent() {
 
 void TVcCheckListBox::updateGeometries() {
   TVcExCheckListBox::updateGeometries();
-  if (horScrollbar_) {
-    horizontalScrollBar()->setRange(0, std::max(0, widestItem_ - viewport()->width()));
-    horizontalScrollBar()->setPageStep(viewport()->width());
-  }
+  if (!horScrollbar_) return;
+  const int range = std::max(0, widestItem_ - viewport()->width());
+  // The extent alone shows or hides the bar: the view's own range, set on
+  // the way and wider by the check box, would show it where the extent
+  // hides it, and the viewport's new size would bring both back for ever.
+  setHorizontalScrollBarPolicy(range > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  horizontalScrollBar()->setRange(0, range);
+  horizontalScrollBar()->setPageStep(viewport()->width());
 }
 
 void TVcCheckListBox::SetHorScrollbar(bool show) {

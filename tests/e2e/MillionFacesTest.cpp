@@ -4,6 +4,7 @@
 // key near the end leaves the face below in its place.
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,8 @@ TEST_F(MillionFaces, AFaceDeletedAtRow999990LeavesTheRowBelowInItsPlace) {
   ASSERT_TRUE(program_.WaitForWindow("UzenetAblak", kOpenTimeoutMs)) << "the deletion asks first";
   EXPECT_EQ(program_.State()["caption"].toString(), "Delete Face");
   EXPECT_EQ(program_.Control("OK")["text"].toString(), "&Yes");
+  // The question takes clicks a moment after it is reported.
+  QTest::qWait(300);
   ASSERT_TRUE(ClickWhenShown(program_, "OK"));
   ASSERT_TRUE(program_.WaitForState(
       [&](const QJsonObject& state) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -128,6 +129,32 @@ TEST(CheckListBox, ScrollingIsReported) {
   EXPECT_EQ(horizontal, 2);
   list.SetHorScrollbar(false);
   EXPECT_EQ(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The widest text just narrower than the viewport: the items with their
+// check boxes are wider than it, the extent is not. The bar follows the
+// extent and stays as it is, instead of showing and hiding for ever (which
+// froze the window over a million vertices).
+TEST(CheckListBox, TheBarSettlesWhereTheItemsAreWiderThanTheExtent) {
+  TVcCheckListBox list;
+  list.resize(80, 80);
+  list.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+  for (int i = 0; i < 40; ++i) list.Add("9");
+  QApplication::processEvents();
+  QString text = "9";
+  while (TextWidth(list, text + "9 ") < list.viewport()->width()) text += "9";
+  list.Add(text);
+  ASSERT_LE(list.HorizontalExtent(), list.viewport()->width());
+  ASSERT_GT(list.sizeHintForColumn(0), list.viewport()->width()) << "the check box makes the items wider";
+  int geometryChanges = 0;
+  const QObject watch;
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+  QObject::connect(list.horizontalScrollBar(), &QScrollBar::rangeChanged, &watch, [&] { ++geometryChanges; });
+  for (int round = 0; round < 20; ++round) QApplication::processEvents();
+  EXPECT_EQ(geometryChanges, 0) << "settled";
+  EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
