@@ -232,11 +232,14 @@ void SceneDrawing::Frame::CleanUp() {
 }
 
 void SceneDrawing::Frame::ModelColor(TColor color) {
+  batch_.Flush();
   const auto c = ::ModelColor(color);
   gl_.Color3f(c[0], c[1], c[2]);
 }
 
 void SceneDrawing::Frame::Lighting(bool on) {
+  if (states_.IsEnabled(TGLState::stLighting) == on) return;
+  batch_.Flush();
   if (on)
     states_.EnableCached(TGLState::stLighting);
   else
@@ -244,6 +247,7 @@ void SceneDrawing::Frame::Lighting(bool on) {
 }
 
 void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
+  batch_.Flush();
   gl_.RasterPos3f(anchor[0] + cimkeEltolas_[0], anchor[1] + cimkeEltolas_[1], anchor[2] + cimkeEltolas_[2]);
   drawing_.font_.OGLSzoveg(text);
 }
@@ -251,9 +255,11 @@ void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
 // A size OpenGL refuses (not above 0) would fail the frame: the size in
 // force stays.
 void SceneDrawing::Frame::PointSize(float size) {
+  batch_.Flush();
   if (size > 0 && std::isfinite(size)) gl_.PointSize(size);
 }
 
 void SceneDrawing::Frame::LineWidth(float width) {
+  batch_.Flush();
   if (width > 0 && std::isfinite(width)) gl_.LineWidth(width);
 }
