@@ -15,6 +15,7 @@ void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRe
 SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci)
     : drawing_(drawing), state_(state), in_(in), states_(*rci.GLStates), gl_(GL()) {
   for (std::size_t k = 0; k < 3; ++k) cimkeEltolas_[k] = 0.02f * in.CimkeKamera[k];
+  konstansKovetes_ = state.KonstansSzerkesztes && in.KonstansErtekJo && !in.KonstansBetu.empty();
 }
 
 void SceneDrawing::Frame::Draw() {

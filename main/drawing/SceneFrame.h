@@ -59,6 +59,9 @@ class SceneDrawing::Frame {
   VertexBatch batch_{gl_};
   // 0.02 × the position of the camera the frame is drawn for.
   Point cimkeEltolas_{};
+  // A constant is being edited with a good value: bound coordinates follow
+  // it.
+  bool konstansKovetes_ = false;
 };
 
 // Layer `folia` (1-based, 0 the base layer) is switched off. A number past

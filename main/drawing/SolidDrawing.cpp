@@ -27,7 +27,7 @@ bool SceneDrawing::Frame::SolidShown(int i) const {
 
 SceneDrawing::Frame::Point SceneDrawing::Frame::Coordinates(const tCsucs& c) const {
   Point p{c.X, c.Y, c.Z};
-  if (!state_.KonstansSzerkesztes || !in_.KonstansErtekJo || in_.KonstansBetu.empty()) return p;
+  if (!konstansKovetes_) return p;
   const std::uint8_t indexes[3] = {c.KonstansX, c.KonstansY, c.KonstansZ};
   const char signs[3] = {c.ElojelX, c.ElojelY, c.ElojelZ};
   for (std::size_t k = 0; k < 3; ++k)
@@ -81,6 +81,7 @@ void SceneDrawing::Frame::Solid(int i) {
 void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
   const bool labels = a.CsucsCimkeMutat && !state_.KonstansSzerkesztes;
   const bool akt = i == state_.AktAlakzat;
+  const Point alapSzin = ::ModelColor(a.AlapCsucsSzin);
   bool sized = false;
   for (std::size_t j = 0; j < a.Csucsok.size(); ++j) {
     const tCsucs& c = a.Csucsok[j];
@@ -92,7 +93,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
       sized = true;
     }
     batch_.Begin(GL_POINTS);
-    batch_.Add(Coordinates(c), ::ModelColor(a.SzinesCsucsok ? c.Szin : a.AlapCsucsSzin));
+    batch_.Add(Coordinates(c), a.SzinesCsucsok ? ::ModelColor(c.Szin) : alapSzin);
     if (labels) {
       ModelColor(in_.UseCsucsSzin ? (a.SzinesCsucsok ? c.Szin : in_.AlakCsucsSzin) : in_.CsucsSzamSzin);
       NumberLabel({c.X, c.Y, c.Z}, a.CsucsCimkek, c.Cimke, static_cast<int>(j));
@@ -112,8 +113,9 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
     const tCsucs* v2 = Vertex(a, el.Csucs2);
     if (!v1 || !v2) continue;
     batch_.Begin(GL_LINES);
-    batch_.Add(Corner(i, a, el.Csucs1), ::ModelColor(a.SzinesElek ? v1->Szin : el.Szin));
-    batch_.Add(Corner(i, a, el.Csucs2), ::ModelColor(a.SzinesElek ? v2->Szin : el.Szin));
+    const Point szin = ::ModelColor(a.SzinesElek ? v1->Szin : el.Szin);
+    batch_.Add(Corner(i, a, el.Csucs1), szin);
+    batch_.Add(Corner(i, a, el.Csucs2), a.SzinesElek ? ::ModelColor(v2->Szin) : szin);
     if (labels) {
       ModelColor(in_.UseElSzin ? el.Szin : in_.ElSzamSzin);
       NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, el.Cimke,
@@ -149,12 +151,13 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
 }
 
 void SceneDrawing::Frame::Face(int i, const tAlakzat& a, const tLap& lap) {
+  const Point lapSzin = ::ModelColor(lap.Szin);
   // Adds the corner of a vertex number with the given normal (the vertex's
   // own under smooth shading); false for a number that names no vertex.
   const auto corner = [&](std::int32_t number, const Point& normal) {
     const tCsucs* c = Vertex(a, number);
     if (!c) return false;
-    batch_.Add(Corner(i, a, number), ::ModelColor(a.SzinesLapok ? c->Szin : lap.Szin),
+    batch_.Add(Corner(i, a, number), a.SzinesLapok ? ::ModelColor(c->Szin) : lapSzin,
                a.SimaArnyalas ? Point{c->NX, c->NY, c->NZ} : normal);
     return true;
   };
