@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include directions of the layers and
 # the README's folder table against the tree, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. GUI tests run under a
+# UndefinedBehaviorSanitizer, checks that run.sh starts the program the build
+# makes, and runs every test. GUI tests run under a
 # virtual X server with Mesa's software OpenGL. Then every fuzz target runs
 # for a short while (VEXOR_FUZZ_SECONDS, 30 by default) from its checked-in
 # corpus.
@@ -16,6 +17,7 @@ root=$PWD
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXOR_SANITIZE=ON >/dev/null
 cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}"
+./scripts/check-run-script.sh "$build"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -16,12 +16,6 @@ W* Placed(W* widget, const char* name, const QRect& geometry) {
 
 }  // namespace
 
-TVcgGroupBox* GroupBox(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
-  auto* box = Placed(new TVcgGroupBox(parent), name, geometry);
-  box->SetCaption(caption);
-  return box;
-}
-
 QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);

@@ -9,7 +9,6 @@
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/flat/FloatEdit.h"
 #include "controls/flat/SpinEdit.h"
-#include "controls/groupbox/GroupBox.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
 #include "platform/core/Colors.h"
@@ -17,7 +16,6 @@
 // Builders of the construction dialogs' controls: each named and placed as
 // the form has it.
 
-TVcgGroupBox* GroupBox(QWidget* parent, const char* name, const QRect& geometry, const char* caption);
 QLabel* Caption(QWidget* parent, const QRect& geometry, const char* text);
 TVcXPButton* Button(QWidget* parent, const char* name, const QRect& geometry, const char* caption,
                     const char* hint);

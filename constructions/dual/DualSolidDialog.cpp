@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
@@ -47,7 +48,7 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
 }
 
 void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
-  gb_Gomb = GroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
+  gb_Gomb = MakeFormGroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
   QWidget* g = gb_Gomb;
   Caption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
   cb_Alakzatok = new TflFlatComboBox(g);
@@ -87,7 +88,7 @@ void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
 }
 
 void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
-  gb_Dualis = GroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
+  gb_Dualis = MakeFormGroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
   QWidget* g = gb_Dualis;
   const char* szinFeliratok[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
   const char* szinNevek[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};

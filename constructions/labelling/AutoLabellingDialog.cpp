@@ -1,12 +1,13 @@
 #include "constructions/labelling/AutoLabellingDialog.h"
 
 #include "constructions/core/labelling/AutoLabelling.h"
+#include "controls/groupbox/FormGroupBox.h"
 
 Tf_AutoCimkezes::Tf_AutoCimkezes(ProjectState& state, Host& host, QWidget* parent)
     : ConstructionDialog(parent, "f_AutoCimkezes", "Automatic Labelling", QSize(260, 170), 0, false),
       state_(state),
       host_(host) {
-  gb_AutoCimkezes = GroupBox(this, "gb_AutoCimkezes", QRect(8, 8, 244, 120), " Automatic Labelling ");
+  gb_AutoCimkezes = MakeFormGroupBox(this, "gb_AutoCimkezes", QRect(8, 8, 244, 120), " Automatic Labelling ");
   QWidget* g = gb_AutoCimkezes;
   cb_CsucsCimkezes = CheckBox(g, "cb_CsucsCimkezes", QRect(16, 24, 212, 17), "Label Vertices", true);
   cb_ElCimkezes = CheckBox(g, "cb_ElCimkezes", QRect(16, 48, 212, 17), "Label Edges", true);

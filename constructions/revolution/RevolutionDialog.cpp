@@ -1,6 +1,7 @@
 #include "constructions/revolution/RevolutionDialog.h"
 
 #include "constructions/core/revolution/SolidOfRevolution.h"
+#include "controls/groupbox/FormGroupBox.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, Q
     : ConstructionDialog(parent, "f_Forgastest", "Insert Rotational Solid", QSize(300, 352), kHelpContext, false),
       state_(state),
       host_(host) {
-  gb_Parameterek = GroupBox(this, "gb_Parameterek", QRect(8, 8, 284, 284), " Parameters ");
+  gb_Parameterek = MakeFormGroupBox(this, "gb_Parameterek", QRect(8, 8, 284, 284), " Parameters ");
   QWidget* g = gb_Parameterek;
   Caption(g, QRect(kFelirat, 24, 170, 16), "Vertex Count of the Polygon");
   se_CsucsSzam = SpinEdit(g, "se_CsucsSzam", QRect(kMezo, 20, kMezoSzel, 22), 3, 150, 50);

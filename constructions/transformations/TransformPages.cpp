@@ -6,6 +6,7 @@
 #include <string>
 
 #include "constructions/core/transformations/TransformPageMessages.h"
+#include "controls/groupbox/FormGroupBox.h"
 #include "platform/CommandWrapper.h"
 #include "platform/HelpContext.h"
 #include "platform/core/Colors.h"
@@ -99,14 +100,14 @@ void TranszfmOldalak::BuildPointRows(QWidget* group, std::vector<TranszfmPontMez
 
 void TranszfmOldalak::BuildReflectPage(TVcPageControl& lapok) {
   ts_Tukrozes = Page(lapok, "ts_Tukrozes", "Reflect", 78);
-  gb_Tukrozes = GroupBox(ts_Tukrozes, "gb_Tukrozes", QRect(kCsoportX, 6, kCsoportW, 50), " Reflect ... ");
+  gb_Tukrozes = MakeFormGroupBox(ts_Tukrozes, "gb_Tukrozes", QRect(kCsoportX, 6, kCsoportW, 50), " Reflect ... ");
   cb_TukrozesParam = OptionCombo(gb_Tukrozes, "cb_TukrozesParam", QRect(12, 20, 364, 22),
                                  {"... to XY Plane", "... to YZ Plane", "... to XZ Plane", "... to Specified Face",
                                   "... onto Plane Defined by 3 Vertices"});
-  gb_TLap = GroupBox(ts_Tukrozes, "gb_TLap", QRect(kCsoportX, 62, kCsoportW, 50), " Reflect to Specified Face ");
+  gb_TLap = MakeFormGroupBox(ts_Tukrozes, "gb_TLap", QRect(kCsoportX, 62, kCsoportW, 50), " Reflect to Specified Face ");
   Caption(gb_TLap, QRect(12, 24, 80, 16), "Face Index:");
   se_TLapSorszam = Disabled(SpinEdit(gb_TLap, "se_TLapSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_TCsucsok = GroupBox(ts_Tukrozes, "gb_TCsucsok", QRect(kCsoportX, 118, kCsoportW, 112),
+  gb_TCsucsok = MakeFormGroupBox(ts_Tukrozes, "gb_TCsucsok", QRect(kCsoportX, 118, kCsoportW, 112),
                          " Reflect onto Plane Defined by 3 Vertices ");
   BuildPointRows(gb_TCsucsok, {&TPontok[0], &TPontok[1], &TPontok[2]}, "T");
 
@@ -128,17 +129,17 @@ void TranszfmOldalak::BuildReflectPage(TVcPageControl& lapok) {
 
 void TranszfmOldalak::BuildTranslatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   ts_Eltolas = Page(lapok, "ts_Eltolas", "Translate", 79);
-  gb_Eltolas = GroupBox(ts_Eltolas, "gb_Eltolas", QRect(kCsoportX, 6, kCsoportW, 78), " Translate ... ");
+  gb_Eltolas = MakeFormGroupBox(ts_Eltolas, "gb_Eltolas", QRect(kCsoportX, 6, kCsoportW, 78), " Translate ... ");
   cb_EltolasParam = OptionCombo(gb_Eltolas, "cb_EltolasParam", QRect(12, 20, 364, 22),
                                 {"... along X Axis", "... along Y Axis", "... along Z Axis",
                                  "... along Specified Edge", "... along Line Defined by 2 Vertices"});
   Caption(gb_Eltolas, QRect(12, 52, 80, 16), "Extent:");
   se_EltolasMerteke = Disabled(FloatSpinEdit(gb_Eltolas, "se_EltolasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
                                              kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_EEl = GroupBox(ts_Eltolas, "gb_EEl", QRect(kCsoportX, 90, kCsoportW, 50), "Translate along Specified Edge ");
+  gb_EEl = MakeFormGroupBox(ts_Eltolas, "gb_EEl", QRect(kCsoportX, 90, kCsoportW, 50), "Translate along Specified Edge ");
   Caption(gb_EEl, QRect(12, 24, 80, 16), "Edge Index:");
   se_EElSorszam = Disabled(SpinEdit(gb_EEl, "se_EElSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_ECsucsok = GroupBox(ts_Eltolas, "gb_ECsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
+  gb_ECsucsok = MakeFormGroupBox(ts_Eltolas, "gb_ECsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
                          " Translate along Line Defined by 2 Vertices ");
   BuildPointRows(gb_ECsucsok, {&EPontok[0], &EPontok[1]}, "E");
 
@@ -157,17 +158,17 @@ void TranszfmOldalak::BuildTranslatePage(TVcPageControl& lapok, QMenu* lepeskoz)
 
 void TranszfmOldalak::BuildRotatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   ts_Forgatas = Page(lapok, "ts_Forgatas", "Rotate", 80);
-  gb_Forgatas = GroupBox(ts_Forgatas, "gb_Forgatas", QRect(kCsoportX, 6, kCsoportW, 78), " Rotate ... ");
+  gb_Forgatas = MakeFormGroupBox(ts_Forgatas, "gb_Forgatas", QRect(kCsoportX, 6, kCsoportW, 78), " Rotate ... ");
   cb_ForgatasParam = OptionCombo(gb_Forgatas, "cb_ForgatasParam", QRect(12, 20, 364, 22),
                                  {"... around X Axis", "... around Y Axis", "... around Z Axis",
                                   "... around Specified Edge", "... around Edge Defined by 2 Vertices"});
   Caption(gb_Forgatas, QRect(12, 52, 112, 16), "Rotate Angle (Deg) :");
   se_ForgatasSzoge = Disabled(FloatSpinEdit(gb_Forgatas, "se_ForgatasSzoge", QRect(126, 48, 110, 22), -kMaxErtek,
                                             kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_FEl = GroupBox(ts_Forgatas, "gb_FEl", QRect(kCsoportX, 90, kCsoportW, 50), " Rotate around Specified Edge ");
+  gb_FEl = MakeFormGroupBox(ts_Forgatas, "gb_FEl", QRect(kCsoportX, 90, kCsoportW, 50), " Rotate around Specified Edge ");
   Caption(gb_FEl, QRect(12, 24, 80, 16), "Edge Index:");
   se_FElSorSzam = Disabled(SpinEdit(gb_FEl, "se_FElSorSzam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_FCsucsok = GroupBox(ts_Forgatas, "gb_FCsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
+  gb_FCsucsok = MakeFormGroupBox(ts_Forgatas, "gb_FCsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
                          " Rotate around Edge Defined by 2 Vertices ");
   BuildPointRows(gb_FCsucsok, {&FPontok[0], &FPontok[1]}, "F");
 
@@ -186,16 +187,16 @@ void TranszfmOldalak::BuildRotatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
 
 void TranszfmOldalak::BuildScalePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   ts_Nyujtas = Page(lapok, "ts_Nyujtas", "Scale", 81);
-  gb_Nyujtas = GroupBox(ts_Nyujtas, "gb_Nyujtas", QRect(kCsoportX, 6, kCsoportW, 78), " Scale ... ");
+  gb_Nyujtas = MakeFormGroupBox(ts_Nyujtas, "gb_Nyujtas", QRect(kCsoportX, 6, kCsoportW, 78), " Scale ... ");
   cb_NyujtasParam = OptionCombo(gb_Nyujtas, "cb_NyujtasParam", QRect(12, 20, 364, 22),
                                 {"... from Origin", "... from Specified Vertex"});
   Caption(gb_Nyujtas, QRect(12, 52, 80, 16), " Scale Factor:");
   se_NyujtasMerteke = Disabled(FloatSpinEdit(gb_Nyujtas, "se_NyujtasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
                                              kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_NyujtasIrany = GroupBox(ts_Nyujtas, "gb_NyujtasIrany", QRect(kCsoportX, 90, kCsoportW, 50), " Scale Direction ");
+  gb_NyujtasIrany = MakeFormGroupBox(ts_Nyujtas, "gb_NyujtasIrany", QRect(kCsoportX, 90, kCsoportW, 50), " Scale Direction ");
   cb_NyujtasIrany = OptionCombo(gb_NyujtasIrany, "cb_NyujtasIrany", QRect(12, 20, 120, 22),
                                 {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"});
-  gb_NyCsucs = GroupBox(ts_Nyujtas, "gb_NyCsucs", QRect(kCsoportX, 146, kCsoportW, 56), "Scale from Specified Vertex ");
+  gb_NyCsucs = MakeFormGroupBox(ts_Nyujtas, "gb_NyCsucs", QRect(kCsoportX, 146, kCsoportW, 56), "Scale from Specified Vertex ");
   Caption(gb_NyCsucs, QRect(12, 24, 56, 16), "Vertex:");
   NyPont.Csucs = Disabled(SpinEdit(gb_NyCsucs, "se_CsucsSorszam", QRect(68, 20, 50, 22), 0, 0, 0));
   const char* nevek[] = {"fe_NyujtasX", "fe_NyujtasY", "fe_NyujtasZ"};

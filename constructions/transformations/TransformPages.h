@@ -10,6 +10,7 @@
 #include "constructions/ConstructionControls.h"
 #include "constructions/core/transformations/TransformStepBuilder.h"
 #include "controls/flat/FlatComboBox.h"
+#include "controls/groupbox/GroupBox.h"
 #include "controls/tabs/PageControl.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"

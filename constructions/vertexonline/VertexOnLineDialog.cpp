@@ -1,5 +1,6 @@
 #include "constructions/vertexonline/VertexOnLineDialog.h"
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "model/CheckedAccess.h"
 #include "model/editing/DeleteCommands.h"
 #include "platform/CommandWrapper.h"
@@ -27,7 +28,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
     : ConstructionDialog(parent, "f_KulsoCsucs", "Insert Vertex", QSize(380, 272), kHelpContext, true),
       state_(state),
       host_(host) {
-  gb_KulsoCsucs = GroupBox(this, "gb_KulsoCsucs", QRect(8, 8, 364, 204), " Insert Outside Vertex ");
+  gb_KulsoCsucs = MakeFormGroupBox(this, "gb_KulsoCsucs", QRect(8, 8, 364, 204), " Insert Outside Vertex ");
   QWidget* g = gb_KulsoCsucs;
   const char* const aNevek[] = {"fe_AX", "fe_AY", "fe_AZ"};
   const char* const bNevek[] = {"fe_BX", "fe_BY", "fe_BZ"};

@@ -7,13 +7,6 @@
 #include "platform/Hints.h"
 #include "platform/KeyRouter.h"
 
-TVcgGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
-  auto* box = Placed(new TVcgGroupBox(parent), name, geometry);
-  box->SetOptions(box->Options() & ~fgoCanCollapse);
-  box->SetCaption(caption);
-  return box;
-}
-
 TVcLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& topLeft, const QString& caption) {
   auto* label = new TVcLabel(parent);
   label->setObjectName(name);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "controls/buttons/OfficeColorButton.h"
-#include "controls/groupbox/GroupBox.h"
 #include "controls/label/Label.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
@@ -24,8 +23,6 @@ W* Placed(W* widget, const char* name, const QRect& geometry) {
   return widget;
 }
 
-// A frame with its caption through the top edge; it never collapses.
-TVcgGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QRect& geometry, const QString& caption);
 TVcLabel* MakeLabel(QWidget* parent, const char* name, const QPoint& topLeft, const QString& caption);
 TVcXPButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                         const QString& hint = {});

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "files/dialogs/DialogParts.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportText.h"
@@ -45,7 +46,7 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   const ImportModAdatok& m = ImportModTabla(mode);
   SetUpDialog(*this, "f_Import", Utf8(m.Caption), {568, 464}, m.HelpContext);
 
-  gb_ImportFajl = MakeGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
+  gb_ImportFajl = MakeFormGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
   l_Fajl = MakeLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
   fe_File = Placed(new TVcFilenameEdit(gb_ImportFajl), "fe_File", {12, 38, 528, 21});
   fe_File->SetFilter(Utf8(m.Filter));
@@ -57,7 +58,7 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   re_Forras->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   re_Forras->setFont(PreviewFont());
 
-  gb_Feldolgozas = MakeGroupBox(this, "gb_Feldolgozas", {8, 260, 552, 118}, " Processing ");
+  gb_Feldolgozas = MakeFormGroupBox(this, "gb_Feldolgozas", {8, 260, 552, 118}, " Processing ");
   l_CsucsMeret = MakeLabel(gb_Feldolgozas, "l_CsucsMeret", {12, 28}, "Point Size:");
   se_CsucsMeret = MakeNumber(gb_Feldolgozas, "se_CsucsMeret", {84, 24, 64, 21}, 0, 0.1, defaults.CsucsMeret);
   l_ElVastagsag = MakeLabel(gb_Feldolgozas, "l_ElVastagsag", {172, 28}, "Edge Width:");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "controls/lists/CheckListItems.h"
 #include "files/dialogs/DialogParts.h"
 #include "model/ProjectLifecycle.h"
@@ -12,7 +13,7 @@ Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWid
     : QDialog(parent), state_(state), host_(host) {
   SetUpDialog(*this, "f_AlakzatProjectbol", "Insert Solid from External Project File", {304, 261}, 74);
 
-  gb_ProjectBeszuras = MakeGroupBox(this, "gb_ProjectBeszuras", {8, 4, 288, 216}, "Project File ");
+  gb_ProjectBeszuras = MakeFormGroupBox(this, "gb_ProjectBeszuras", {8, 4, 288, 216}, "Project File ");
   l_ProjectFajl = MakeLabel(gb_ProjectBeszuras, "l_ProjectFajl", {12, 22}, "Project File:");
   fe_ProjectFajl = Placed(new TVcFilenameEdit(gb_ProjectBeszuras), "fe_ProjectFajl", {12, 38, 264, 21});
   fe_ProjectFajl->SetDefaultExt("*.vxr");

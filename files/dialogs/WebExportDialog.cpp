@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "files/dialogs/DialogParts.h"
 #include "files/web/WebExport.h"
 #include "files/web/WebFormats.h"
@@ -30,7 +31,7 @@ Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
     : QDialog(parent), state_(state), host_(host) {
   SetUpDialog(*this, "f_HtmlExport", "Save to Web", {330, 236}, 73);
 
-  gb_Beallitas = MakeGroupBox(this, "gb_Beallitas", {8, 4, 314, 192}, " Saving Options ");
+  gb_Beallitas = MakeFormGroupBox(this, "gb_Beallitas", {8, 4, 314, 192}, " Saving Options ");
   l_Megjelenito = MakeLabel(gb_Beallitas, "l_Megjelenito", {12, 28}, "Embedded Viewer:");
   cb_Megjelenito = MakeList(gb_Beallitas, "cb_Megjelenito", {120, 24, 182, 21});
   cb_Megjelenito->addItems({"VRML", "JavaView", "JavaView (jvLite)", "LiveGraphics3D"});

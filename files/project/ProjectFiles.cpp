@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <span>
+#include <utility>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/BackgroundRelease.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileMessages.h"
@@ -92,9 +94,18 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   host.SetHint("l_Szerzo", state.ProjectSzerzo);
 }
 
+// The solids an open replaces: a large project's millions of small lists
+// are freed beside the new project's showing, not before it. Waited for at
+// the next open, so that its reading never shares the heap with the freeing,
+// and at exit.
+BackgroundRelease& ReplacedSolids() {
+  static BackgroundRelease release;
+  return release;
+}
+
 void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const std::string& fileName) {
   const double lastVersion = data.UtolsoVerzio();
-  state.Alakzatok = std::move(data.Alakzatok);
+  ReplacedSolids().Release(std::exchange(state.Alakzatok, std::move(data.Alakzatok)));
   state.AlakzatSzam = static_cast<std::int32_t>(state.Alakzatok.size());
   if (data.KoordTengelyMutat) state.KoordTengelyMutat = *data.KoordTengelyMutat != 0;
   for (int i = 0; i < state.AlakzatSzam; ++i)
@@ -180,6 +191,7 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
 }
 
 void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName) {
+  ReplacedSolids().Wait();
   host.AnimacioStop();
   AnimacioGombokFrissitese(state, host);
   try {

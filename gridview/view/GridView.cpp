@@ -233,9 +233,11 @@ void TGridView::AddCells(int count) {
 
 void TGridView::Clear() {
   CloseEditor();
-  ClearSelection();
   cells_.Clear();
   rows_.Clear();
+  // Only ends a multiple selection once the rows are gone: unselecting each
+  // row first would repaint row by row what the data area's repaint covers.
+  ClearSelection();
   source_ = nullptr;
   overrides_.Clear();
   InvalidatePart(gpData);

@@ -9,7 +9,7 @@
 
 #include "controls/edits/DirectoryEdit.h"
 #include "constructions/ConstructionControls.h"
-#include "controls/groupbox/GroupBox.h"
+#include "controls/groupbox/FormGroupBox.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPButton.h"
@@ -37,13 +37,6 @@ W* Named(W* widget, const char* name, const QRect& geometry) {
   widget->setObjectName(name);
   widget->setGeometry(geometry);
   return widget;
-}
-
-// The pages' groups stay open.
-TVcgGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
-  TVcgGroupBox* box = GroupBox(parent, name, geometry, caption);
-  box->SetOptions(box->Options() & ~fgoCanCollapse);
-  return box;
 }
 
 QLabel* LabelText(QWidget* parent, int x, int y, int width, const char* text) {
@@ -140,7 +133,7 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
 }
 
 void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
-  QWidget* colors = Group(page, "gb_Szinek", QRect(6, 4, 370, 124), " Default Colors ");
+  QWidget* colors = MakeFormGroupBox(page, "gb_Szinek", QRect(6, 4, 370, 124), " Default Colors ");
   const std::pair<const char*, const char*> buttons[] = {
       {"cb_HatterSzin", "Background Color:"},      {"cb_CsucsSzin", "Vertex Color:"},
       {"cb_ElSzin", "Edge Color:"},                {"cb_LapSzin", "Face Color:"},
@@ -155,7 +148,7 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
     LabelText(colors, x, 20 + row * 25, 110, buttons[i].second);
     ColorAt(colors, buttons[i].first, x + 112, 20 + row * 25);
   }
-  QWidget* sizes = Group(page, "gb_Meretek", QRect(6, 132, 370, 96), " Default Sizes ");
+  QWidget* sizes = MakeFormGroupBox(page, "gb_Meretek", QRect(6, 132, 370, 96), " Default Sizes ");
   const std::pair<const char*, const char*> edits[] = {
       {"se_CsucsMeret", "Point Size:"},           {"se_ElVastagsag", "Edge Width:"},
       {"se_SegedCsucsMeret", "Guide Point Size:"}, {"se_SegedElVastagsag", "Guide Edge Width:"},
@@ -167,13 +160,13 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
     LabelText(sizes, x, y, 104, edits[i].second);
     FloatSpinEdit(sizes, edits[i].first, QRect(x + 106, y, 64, kRowHeight), 0, 100, 2, 0.1, 0, nullptr);
   }
-  QWidget* quality = Group(page, "gb_AbrazolasMinosege", QRect(6, 232, 370, 58), " Drawing Quality ");
+  QWidget* quality = MakeFormGroupBox(page, "gb_AbrazolasMinosege", QRect(6, 232, 370, 58), " Drawing Quality ");
   Check(quality, "cb_CsucsSimitas", QRect(10, 20, 160, 17), "Smoothed Points");
   Check(quality, "cb_ElSimitas", QRect(190, 20, 160, 17), "Smoothed Edges");
 }
 
 void Tf_Beallitas::BuildLabellingPage(QWidget* page) {
-  QWidget* group = Group(page, "VcgGroupBox1", QRect(6, 4, 370, 206), " Label Properties ");
+  QWidget* group = MakeFormGroupBox(page, "VcgGroupBox1", QRect(6, 4, 370, 206), " Label Properties ");
   LabelText(group, 10, 20, 70, "Font Size:");
   SpinEdit(group, "se_CsucsSzamMeret", QRect(82, 20, 56, kRowHeight), 0, 100, 0);
   LabelText(group, 10, 46, 70, "Font Family:");
@@ -203,16 +196,16 @@ void Tf_Beallitas::BuildLabellingPage(QWidget* page) {
 }
 
 void Tf_Beallitas::BuildNewProjectPage(QWidget* page) {
-  QWidget* actions = Group(page, "gb_Muveletek", QRect(6, 4, 370, 50), " Actions ");
+  QWidget* actions = MakeFormGroupBox(page, "gb_Muveletek", QRect(6, 4, 370, 50), " Actions ");
   Check(actions, "cb_UjAlakzatUjProjectnel", QRect(10, 22, 340, 17), "Add New Solid at Start of New Project");
-  QWidget* control = Group(page, "gb_Kontroll", QRect(6, 60, 370, 94), " Control Options ");
+  QWidget* control = MakeFormGroupBox(page, "gb_Kontroll", QRect(6, 60, 370, 94), " Control Options ");
   Check(control, "cb_AzonosSik", QRect(10, 22, 340, 17), "Filtering Coplanar Intersecting Polygons");
   Check(control, "cb_Onatmetszes", QRect(10, 44, 340, 17), "Filtering Self-Intersecting Polygons");
   Check(control, "cb_Siktores", QRect(10, 66, 340, 17), "Filtering Coplanar Vertices of a Face");
 }
 
 void Tf_Beallitas::BuildDirectoriesPage(QWidget* page) {
-  QWidget* group = Group(page, "gb_Konyvtarak", QRect(6, 4, 370, 286), " Directories ");
+  QWidget* group = MakeFormGroupBox(page, "gb_Konyvtarak", QRect(6, 4, 370, 286), " Directories ");
   const std::pair<const char*, const char*> folders[] = {
       {"de_ProjectDir", "Project Files:"},     {"de_AlakzatDir", "Solid Files:"},
       {"de_VRMLDir", "VRML Files:"},           {"de_SzovegDir", "Vexor Text Files:"},
@@ -231,7 +224,7 @@ void Tf_Beallitas::BuildDirectoriesPage(QWidget* page) {
 }
 
 void Tf_Beallitas::BuildCameraPage(QWidget* page) {
-  QWidget* position = Group(page, "gb_KameraPozicio", QRect(6, 4, 370, 126), " Default Position  ");
+  QWidget* position = MakeFormGroupBox(page, "gb_KameraPozicio", QRect(6, 4, 370, 126), " Default Position  ");
   const std::pair<const char*, const char*> axes[] = {
       {"le_KameraAlapX", "X = "}, {"le_KameraAlapY", "Y = "}, {"le_KameraAlapZ", "Z = "}};
   for (int i = 0; i < 3; ++i) {
@@ -245,7 +238,7 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
   LabelText(position, 10, 96, 150, "Default Projection Mode:");
   Combo(position, "cb_AlapVetites", QRect(170, 96, 110, kRowHeight), {"Perspective", "Orthogonal"});
 
-  QWidget* axesGroup = Group(page, "gb_Koordrendszer", QRect(6, 134, 370, 156), " Axes ");
+  QWidget* axesGroup = MakeFormGroupBox(page, "gb_Koordrendszer", QRect(6, 134, 370, 156), " Axes ");
   Check(axesGroup, "cb_ShowKoordBetu", QRect(10, 20, 160, 17), "Show Letter of Axis");
   LabelText(axesGroup, 10, 42, 100, "Vertical Axis:");
   Combo(axesGroup, "cb_FuggolegesTengely", QRect(112, 42, 56, kRowHeight), {" X ", " Y", " Z"});
@@ -282,7 +275,7 @@ void Tf_Beallitas::BuildLightsPage(QWidget* page) {
        "le_Feny2AlapZ", "se_Feny2AlapInt", "cb_KamKovet2"},
   };
   for (int i = 0; i < 2; ++i) {
-    QWidget* group = Group(page, lights[i].group, QRect(6, 4 + i * 112, 370, 106), lights[i].caption);
+    QWidget* group = MakeFormGroupBox(page, lights[i].group, QRect(6, 4 + i * 112, 370, 106), lights[i].caption);
     Check(group, lights[i].autoOn, QRect(10, 20, 260, 17), "Turn On the Light Automatically");
     LabelText(group, 10, 44, 100, "Default Position:");
     const char* edits[] = {lights[i].x, lights[i].y, lights[i].z};

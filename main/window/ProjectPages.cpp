@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "controls/lists/CheckListBox.h"
-#include "controls/groupbox/GroupBox.h"
+#include "controls/groupbox/FormGroupBox.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPButton.h"
@@ -50,8 +50,7 @@ T* WithHint(T* control, const char* hint) {
 }
 
 void BuildSolidsPage(Tf_Main& window, QWidget& page) {
-  auto* solids = Place<TVcgGroupBox>(page, nullptr, {2, 2, kPageWidth - 4, 128});
-  solids->SetCaption("Solids ");
+  auto* solids = MakeFormGroupBox(&page, nullptr, {2, 2, kPageWidth - 4, 128}, "Solids ");
   auto* list = Place<TVcCheckListBox>(*solids, "clb_AlakzatLista", {8, 18, kPageWidth - 20, 56});
   list->SetPopupMenu(window.findChild<QMenu*>("pm_AlakzatLista"));
   Place<TVcXPButton>(*solids, "b_AlakzatAtnevez", {8, 78, 80, 22})->SetCaption("Rename");
@@ -59,8 +58,8 @@ void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   WithHint(Place<TVcXPCheckbox>(*solids, "cb_CsakAktivLathato", {8, 104, 200, 18}), "Show Only Current Solid")
       ->SetCaption("Show Only Current Solid");
 
-  auto* defaults = Place<TVcgGroupBox>(page, nullptr, {2, 134, kPageWidth - 4, 98});
-  defaults->SetCaption(" Default Values of the Current Solid  ");
+  auto* defaults =
+      MakeFormGroupBox(&page, nullptr, {2, 134, kPageWidth - 4, 98}, " Default Values of the Current Solid  ");
   PlaceLabel(*defaults, "Vertex Color:", {8, 20, 80, 16});
   DefaultColorButton(window, *defaults, "cb_AlakCsucsSzin", {90, 16, 44, 22});
   PlaceLabel(*defaults, "Edge Color:", {8, 44, 80, 16});
@@ -103,8 +102,8 @@ void BuildConstantsPage(Tf_Main& window, QWidget& page) {
 
 void BuildLightGroup(QWidget& page, int light, int top) {
   const std::string n = std::to_string(light);
-  auto* group = Place<TVcgGroupBox>(page, ("gb_Fenyek" + n).c_str(), {2, top, kPageWidth - 4, 96});
-  group->SetCaption(light == 1 ? " 1st Light Source " : "2nd Light Source ");
+  auto* group = MakeFormGroupBox(&page, ("gb_Fenyek" + n).c_str(), {2, top, kPageWidth - 4, 96},
+                                 light == 1 ? " 1st Light Source " : "2nd Light Source ");
   const char* axes[] = {"X", "Y", "Z"};
   for (int a = 0; a < 3; ++a) {
     PlaceLabel(*group, (std::string(axes[a]) + "=").c_str(), {8 + a * 88, 22, 20, 16});

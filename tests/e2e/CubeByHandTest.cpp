@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,14 +15,14 @@
 
 #include "files/project/SolidFiles.h"
 #include "model/ProjectLifecycle.h"
-#include "model/editing/FaceEditing.h"
-#include "model/editing/VertexEntry.h"
-#include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/EditorSteps.h"
+#include "tests/e2e/UserSteps.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
 
-constexpr int kCorners[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+const std::vector<std::array<int, 3>> kCorners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                                  {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
 const std::vector<std::vector<std::int32_t>> kFaces = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5},
                                                        {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
 
@@ -39,23 +40,7 @@ QByteArray CoreBuiltCube(const std::string& saved, const std::string& path) {
   solid.Csucsok.clear();
   solid.Elek.clear();
   solid.Lapok.clear();
-  for (const auto& corner : kCorners) {
-    host.SetText("fe_UjCsucsX", std::to_string(corner[0]));
-    host.SetText("fe_UjCsucsY", std::to_string(corner[1]));
-    host.SetText("fe_UjCsucsZ", std::to_string(corner[2]));
-    host.SetColor("cb_CsucsSzin", solid.AlapCsucsSzin);
-    host.SetValue("se_CsucsFolia", solid.AlapFolia);
-    state.CsucsFelvetel = true;
-    if (!UjCsucsBeolvasas(state, host)) return {};
-    UjCsucsFelvetele(state, host);
-  }
-  for (const auto& face : kFaces) {
-    host.SetColor("cb_LapSzin", solid.AlapLapSzin);
-    host.SetValue("se_LapFolia", solid.AlapFolia);
-    state.LapFelvetel = true;
-    state.UjLapCsucsok = face;
-    UjLapFelvetele(state, host);
-  }
+  if (!EnterSolidThroughEditors(state, host, kCorners, kFaces)) return {};
   AlakzatFajlMentes(state, path);
   QFile file(QString::fromStdString(path));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -75,10 +60,6 @@ class CubeByHand : public ::testing::Test {
   }
   bool Caption(const QString& caption) {
     return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }));
-  }
-  bool Count(const char* kind, int count) {
-    return Seen(program_.WaitForState(
-        [&](const QJsonObject& state) { return state["current"].toObject()[kind].toInt() == count; }));
   }
   // A wait that failed leaves what the screen showed.
   bool Seen(bool found) {
@@ -101,37 +82,7 @@ class CubeByHand : public ::testing::Test {
     // The program starts with a solid to build in.
     ASSERT_TRUE(Seen(
         program_.WaitForState([&](const QJsonObject&) { return program_.Solids() == QStringList{"Solid #1."}; })));
-
-    ASSERT_TRUE(ShowPage("ts_Elek"));
-    ASSERT_TRUE(ShowPage("ts_Csucsok"));
-    int added = 0;
-    for (const auto& corner : kCorners) {
-      ASSERT_TRUE(program_.Keys({"Return"}));
-      for (int axis = 0; axis < 3; ++axis) {
-        ASSERT_TRUE(program_.Keys({"ctrl+a"}));
-        ASSERT_TRUE(program_.Type(QString::number(corner[axis])));
-        ASSERT_TRUE(program_.Keys({"Return"}));
-      }
-      ASSERT_TRUE(Count("vertices", ++added));
-  }
-
-  ASSERT_TRUE(ShowPage("ts_Lapok"));
-  added = 0;
-  for (const auto& face : kFaces) {
-    ASSERT_TRUE(program_.Keys({"Return"}));
-    for (std::int32_t v : face) {
-      const QString item = "clb_LapCsucsok." + QString::number(v - 1);
-      ASSERT_TRUE(Seen(program_.WaitForState(
-          [&](const QJsonObject&) { return program_.Control(item)["enabled"].toBool(); })));
-      // A click on the item's check box.
-      const QRect box = ProgramDriver::RectOf(program_.Control(item));
-      ASSERT_TRUE(program_.ClickAt({box.left() + 8, box.center().y()}));
-      ASSERT_TRUE(Seen(program_.WaitForState(
-          [&](const QJsonObject&) { return program_.Control(item)["checked"].toBool(); })));
-    }
-    ASSERT_TRUE(program_.Keys({"Return"}));
-    ASSERT_TRUE(Count("faces", ++added));
-  }
+    TypeSolid(program_, kCorners, kFaces);
   }
 
   ProgramDriver program_;

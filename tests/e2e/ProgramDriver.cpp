@@ -46,6 +46,10 @@ int ProgramDriver::Run(const QStringList& arguments, const std::map<QString, QSt
 }
 
 bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString, QString>& environment) {
+  // A program started again reports into the same file: what the last run
+  // left there must not pass for the new run's state.
+  QFile::remove(statePath_);
+  state_ = {};
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VEXOR3D_TEST_STATE", statePath_);
   env.insert("VEXOR3D_SETTINGS", SettingsPath());
@@ -114,7 +118,8 @@ bool ProgramDriver::Keys(const QStringList& keys) {
 }
 
 bool ProgramDriver::Type(const QString& text) {
-  return Xdotool({"type", "--clearmodifiers", "--delay", "20", text}) == 0;
+  // "--" ends the options: a text may start with a minus sign.
+  return Xdotool({"type", "--clearmodifiers", "--delay", "20", "--", text}) == 0;
 }
 
 bool ProgramDriver::Click(const QString& control, int button, int count) {

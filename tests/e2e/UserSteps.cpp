@@ -116,6 +116,72 @@ bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int so
 
 namespace {
 
+// A wait that failed leaves what the screen showed.
+bool Seen(const ProgramDriver& program, bool found, const char* step) {
+  if (!found) {
+    ProgramDriver::Screen().save("vexor3d-type-solid.png");
+    ADD_FAILURE() << "typing the solid: " << step << " (the screen is in vexor3d-type-solid.png; window "
+                  << program.State()["window"].toString().toStdString() << ")";
+  }
+  return found;
+}
+
+bool CurrentCount(ProgramDriver& program, const char* kind, int count) {
+  return Seen(program,
+              program.WaitForState(
+                  [&](const QJsonObject& state) { return state["current"].toObject()[kind].toInt() == count; }),
+              kind);
+}
+
+// The page brought to the front by its tab: its table takes the focus on
+// the new row.
+bool ShowPage(ProgramDriver& program, const QString& page) { return ClickWhenShown(program, page + ".tab"); }
+
+}  // namespace
+
+void TypeSolid(ProgramDriver& program, const std::vector<std::array<int, 3>>& vertices,
+               const std::vector<std::vector<std::int32_t>>& faces) {
+  ASSERT_TRUE(Seen(program, program.WaitForState([](const QJsonObject& state) { return state["window"] == "f_Main"; }),
+                   "the main window"));
+  // The Vertices page in front once another page was.
+  ASSERT_TRUE(ShowPage(program, "ts_Elek"));
+  ASSERT_TRUE(ShowPage(program, "ts_Csucsok"));
+  const int vertexCount = program.State()["current"].toObject()["vertices"].toInt();
+  int added = 0;
+  for (const auto& vertex : vertices) {
+    ASSERT_TRUE(program.Keys({"Return"}));
+    for (const int coordinate : vertex) {
+      ASSERT_TRUE(program.Keys({"ctrl+a"}));
+      ASSERT_TRUE(program.Type(QString::number(coordinate)));
+      ASSERT_TRUE(program.Keys({"Return"}));
+    }
+    ASSERT_TRUE(CurrentCount(program, "vertices", vertexCount + ++added));
+  }
+
+  ASSERT_TRUE(ShowPage(program, "ts_Lapok"));
+  const int faceCount = program.State()["current"].toObject()["faces"].toInt();
+  added = 0;
+  for (const auto& face : faces) {
+    ASSERT_TRUE(program.Keys({"Return"}));
+    for (const std::int32_t v : face) {
+      const QString item = "clb_LapCsucsok." + QString::number(v - 1);
+      ASSERT_TRUE(Seen(program,
+                       program.WaitForState([&](const QJsonObject&) { return program.Control(item)["enabled"].toBool(); }),
+                       "a vertex of the face's list enabled"));
+      // A click on the item's check box.
+      const QRect box = ProgramDriver::RectOf(program.Control(item));
+      ASSERT_TRUE(program.ClickAt({box.left() + 8, box.center().y()}));
+      ASSERT_TRUE(Seen(program,
+                       program.WaitForState([&](const QJsonObject&) { return program.Control(item)["checked"].toBool(); }),
+                       "a vertex of the face's list ticked"));
+    }
+    ASSERT_TRUE(program.Keys({"Return"}));
+    ASSERT_TRUE(CurrentCount(program, "faces", faceCount + ++added));
+  }
+}
+
+namespace {
+
 QJsonObject TableRow(const ProgramDriver& program, const QString& table, int row) {
   return program.Control(table)["firstRows"].toArray().at(row).toObject();
 }

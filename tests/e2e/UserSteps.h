@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,15 @@ bool WriteProject(const QString& path, const std::vector<tAlakzat>& solids);
 // the dialog, the listed solids ticked by the keyboard, Insert, Close; true
 // once the project holds `solidsAfter` solids.
 bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int solidsAfter);
+
+// A solid typed by hand into the current solid, as a new user builds one:
+// each vertex added by Enter on the Vertices page with its three
+// coordinates typed over the editors' texts, then each face added by Enter
+// on the Faces page with its vertices (1-based) ticked in order in the
+// face's vertex list. The window must be tall enough to show every vertex
+// of that list. Fails the test at the first step the program does not take.
+void TypeSolid(ProgramDriver& program, const std::vector<std::array<int, 3>>& vertices,
+               const std::vector<std::vector<std::int32_t>>& faces);
 
 // Presses a shortcut in the main window until `window` is the active one
 // (a press the window did not get yet is repeated once); true when it is.

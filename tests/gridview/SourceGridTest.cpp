@@ -2,7 +2,8 @@
 // virtual X server: a paint asks the source for the rows it shows, once
 // each, as many at the end as at the start; Ctrl+End shows the last row;
 // typing searches the source; an editor opens with the cell's text and
-// what is typed stays in the cell over the source.
+// what is typed stays in the cell over the source; a refill drops the
+// selection.
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,20 @@ TEST_F(SourceGridTest, TheEditorOpensWithTheCellsTextAndItsTextStaysInTheCell) {
   EXPECT_EQ(grid.OverrideCount(), 0) << "the row went with what was written in it";
   EXPECT_EQ(grid.RowCount(), kRows - 1);
   EXPECT_THROW(grid.CellObject(kX, 0), std::logic_error);
+}
+
+TEST_F(SourceGridTest, ARefillDropsTheSelectionAndItsMultipleSelection) {
+  grid.SelectCell(kLabel, 2, 0);
+  for (int row : {10, kQuarter}) grid.SelectCell(kLabel, row, ssCtrl);
+  ASSERT_EQ(grid.SelectedRowCount(), 3);
+  grid.SetRowSource(kRows, [](int, std::span<TSourceCell> cells) { cells[kLabel].Text = "R"; });
+  EXPECT_EQ(grid.SelectedRowCount(), 0);
+  EXPECT_FALSE(grid.RowSelected(kQuarter));
+  // A Shift+click spans from the row the plain click chose, as in a fresh grid.
+  grid.SelectCell(kLabel, 4, 0);
+  grid.SelectCell(kLabel, 6, ssShift);
+  EXPECT_EQ(grid.SelectedRowCount(), 3);
+  EXPECT_TRUE(grid.RowSelected(4) && grid.RowSelected(5) && grid.RowSelected(6));
 }
 
 }  // namespace

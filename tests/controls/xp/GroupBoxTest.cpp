@@ -13,27 +13,11 @@
 #include <string>
 #include <utility>
 
+#include "controls/groupbox/FormGroupBox.h"
 #include "controls/groupbox/GroupBox.h"
 #include "tests/controls/xp/XPTestWindow.h"
 
 namespace {
-
-// The settings every box of the application's forms has.
-void ApplyApplicationLook(TVcgGroupBox& box) {
-  box.Border().SetInner(bvSpace);
-  box.Border().SetOuter(bvNone);
-  box.SetCaptionAlignment(fcaCenter);
-  box.CaptionBorder().SetInner(bvLowered);
-  box.CaptionBorder().SetOuter(bvRaised);
-  box.Colors().SetText(clHighlightText);
-  box.Colors().SetTextActive(clHighlightText);
-  box.Colors().SetCaption(clBtnShadow);
-  box.Colors().SetCaptionActive(clBtnShadow);
-  box.Colors().SetClient(clBtnFace);
-  box.Colors().SetClientActive(clBtnFace);
-  box.SetOptions(fgoFluentlyCollapse | fgoFilledCaption | fgoSaveChildFocus | fgoFluentlyExpand |
-                 fgoHideChildrenWhenCollapsed);
-}
 
 // A window with a 300 x 300 panel holding two 200 x 120 boxes, A above B,
 // each with two line edits.
@@ -320,7 +304,7 @@ std::set<std::pair<int, int>> PixelsIn(TVcgGroupBox* box, const TRect& r, TColor
 TEST(GroupBox, ADisabledBoxPushesItsCaption) {
   XPTestWindow form;
   auto* box = new TVcgGroupBox(form.window.get());
-  ApplyApplicationLook(*box);
+  ApplyFormLook(*box);
   box->setGeometry(0, 0, 200, 80);
   box->SetCaption("Pushed");
   box->SetCaptionTextStyle(fstRaised);
@@ -346,7 +330,7 @@ TEST(GroupBox, ADisabledBoxPushesItsCaption) {
 TEST(GroupBox, AnEmptyCaptionDrawsTheFrameOnly) {
   XPTestWindow form;
   auto* box = new TVcgGroupBox(form.window.get());
-  ApplyApplicationLook(*box);
+  ApplyFormLook(*box);
   box->setGeometry(0, 0, 100, 50);
   form.Show();
   QImage picture = box->grab().toImage();
@@ -403,12 +387,28 @@ TEST(GroupBox, DraggingScrollsTheScrollArea) {
   EXPECT_FALSE(box->Collapsed());
 }
 
+TEST(GroupBox, AFormsBoxStaysOpenWhenItsCaptionIsClicked) {
+  XPTestWindow form;
+  TVcgGroupBox* box = MakeFormGroupBox(form.window.get(), "gb_Test", QRect(0, 0, 200, 120), " Parameters ");
+  auto* child = new QLineEdit(box);
+  child->setGeometry(10, 30, 80, 24);
+  form.Show();
+  EXPECT_EQ(box->objectName(), "gb_Test");
+  EXPECT_EQ(box->CaptionRect().Left, (200 - box->CaptionRect().Width()) / 2) << "centred";
+  const TRect caption = box->CaptionRect();
+  QTest::mouseClick(box, Qt::LeftButton, {},
+                    QPoint((caption.Left + caption.Right) / 2, (caption.Top + caption.Bottom) / 2));
+  EXPECT_FALSE(box->Collapsed());
+  EXPECT_EQ(box->height(), 120);
+  EXPECT_TRUE(child->isVisible());
+}
+
 // As the application does it: a box whose active caption colour is
 // switched while the window is on the screen, seen on the screen.
 TEST(GroupBox, TheScreenShowsTheFrameAndTheSwitchedCaption) {
   XPTestWindow form;
   auto* box = new TVcgGroupBox(form.window.get());
-  ApplyApplicationLook(*box);
+  ApplyFormLook(*box);
   box->setGeometry(20, 10, 240, 100);
   box->SetCaption("Lights");
   form.Show();

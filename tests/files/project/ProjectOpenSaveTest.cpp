@@ -205,6 +205,32 @@ TEST(ProjectOpen, ASavedProjectOpensWithEveryStoredFieldAndView) {
   EXPECT_EQ(h.Style, CameraStyle::Perspective);
 }
 
+// The solids an open replaces are freed beside the new project's showing:
+// nothing of the window may still read them.
+TEST(ProjectOpen, AnOpenOverAnOpenProjectShowsOnlyTheNewSolids) {
+  FileTestDir dir;
+  SavedProject three;
+  const std::string threePath = dir.Path("three.vxr");
+  ProjectMentes(three.state, three.host, threePath);
+  SavedProject one;
+  one.state.Alakzatok.resize(1);
+  one.state.AlakzatSzam = 1;
+  one.state.AktAlakzat = 0;
+  const std::string onePath = dir.Path("one.vxr");
+  ProjectMentes(one.state, one.host, onePath);
+
+  Opened o(threePath);
+  const auto faceRows = o.host.FakeTableNamed("sg_Lapok").Texts();
+  for (const std::string& path : {onePath, threePath, threePath}) {
+    o.Open(path);
+    ASSERT_TRUE(o.host.Messages.empty()) << path;
+  }
+  ASSERT_EQ(o.state.AlakzatSzam, 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Dump(o.state.Alakzatok[static_cast<std::size_t>(i)]), Dump(fixtures::RichSolid(i))) << i;
+  EXPECT_EQ(o.host.FakeTableNamed("sg_Lapok").Texts(), faceRows);
+}
+
 TEST(ProjectOpen, StepsRunInTheirOrder) {
   FileTestDir dir;
   SavedProject p;
