@@ -78,6 +78,14 @@ class GLUquadric;
     (size, type, stride, pointer))                                                                       \
   X(void, EnableClientState, (GLenum array), (array))                                                    \
   X(void, DisableClientState, (GLenum array), (array))                                                   \
+  X(void, VertexPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),               \
+    (size, type, stride, pointer))                                                                       \
+  X(void, NormalPointer, (GLenum type, GLsizei stride, const GLvoid* pointer), (type, stride, pointer))  \
+  X(void, ColorPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                \
+    (size, type, stride, pointer))                                                                       \
+  X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))                   \
+  X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const GLvoid* indices),                \
+    (mode, count, type, indices))                                                                        \
   X(void, PushMatrix, (), ())                                                                            \
   X(void, PopMatrix, (), ())                                                                             \
   X(void, MultMatrixf, (const GLfloat* m), (m))                                                          \

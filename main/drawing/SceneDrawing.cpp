@@ -15,6 +15,7 @@ void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRe
 SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci)
     : drawing_(drawing), state_(state), in_(in), states_(*rci.GLStates), gl_(GL()) {
   for (std::size_t k = 0; k < 3; ++k) cimkeEltolas_[k] = 0.02f * in.CimkeKamera[k];
+  konstansKovetes_ = state.KonstansSzerkesztes && in.KonstansErtekJo && !in.KonstansBetu.empty();
 }
 
 void SceneDrawing::Frame::Draw() {
@@ -232,11 +233,14 @@ void SceneDrawing::Frame::CleanUp() {
 }
 
 void SceneDrawing::Frame::ModelColor(TColor color) {
+  batch_.Flush();
   const auto c = ::ModelColor(color);
   gl_.Color3f(c[0], c[1], c[2]);
 }
 
 void SceneDrawing::Frame::Lighting(bool on) {
+  if (states_.IsEnabled(TGLState::stLighting) == on) return;
+  batch_.Flush();
   if (on)
     states_.EnableCached(TGLState::stLighting);
   else
@@ -244,6 +248,7 @@ void SceneDrawing::Frame::Lighting(bool on) {
 }
 
 void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
+  batch_.Flush();
   gl_.RasterPos3f(anchor[0] + cimkeEltolas_[0], anchor[1] + cimkeEltolas_[1], anchor[2] + cimkeEltolas_[2]);
   drawing_.font_.OGLSzoveg(text);
 }
@@ -251,9 +256,11 @@ void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
 // A size OpenGL refuses (not above 0) would fail the frame: the size in
 // force stays.
 void SceneDrawing::Frame::PointSize(float size) {
+  batch_.Flush();
   if (size > 0 && std::isfinite(size)) gl_.PointSize(size);
 }
 
 void SceneDrawing::Frame::LineWidth(float width) {
+  batch_.Flush();
   if (width > 0 && std::isfinite(width)) gl_.LineWidth(width);
 }

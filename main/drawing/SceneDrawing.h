@@ -10,11 +10,13 @@
 
 class TGLStateCache;
 
-// The picture of the main scene, drawn in immediate mode straight from the
-// project in each frame of either viewer: lights, axes, the dual dialog's
-// sphere, every solid with its points, lines, faces and labels, and the
-// previews of the element being edited. The window owns one; both viewers
-// draw through it and share its label font.
+// The picture of the main scene, drawn straight from the project in each
+// frame of either viewer: lights, axes, the dual dialog's sphere, every
+// solid with its points, lines, faces and labels, and the previews of the
+// element being edited. The solids' elements go to OpenGL from arrays
+// filled in the same frame (VertexBatch), so nothing is kept that an edit
+// could leave stale; the rest is drawn in immediate mode. The window owns
+// one; both viewers draw through it and share its label font.
 class SceneDrawing {
  public:
   using GlyphSource = std::function<std::vector<LabelGlyph>(const LabelFontChoice&)>;

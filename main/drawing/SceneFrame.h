@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "main/drawing/SceneDrawing.h"
+#include "main/drawing/VertexBatch.h"
 #include "scene/GLCalls.h"
 #include "scene/GLStateCache.h"
 
 // One frame of SceneDrawing: the frame's steps (SceneDrawing.cpp) and the
-// pass over one solid (SolidDrawing.cpp).
+// pass over one solid (SolidDrawing.cpp). The solids' elements go through
+// a vertex batch; every other call first draws what the batch holds.
 class SceneDrawing::Frame {
  public:
   Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci);
@@ -54,8 +56,12 @@ class SceneDrawing::Frame {
   const SceneInputs& in_;
   TGLStateCache& states_;
   TGLCalls& gl_;
+  VertexBatch batch_{gl_};
   // 0.02 × the position of the camera the frame is drawn for.
   Point cimkeEltolas_{};
+  // A constant is being edited with a good value: bound coordinates follow
+  // it.
+  bool konstansKovetes_ = false;
 };
 
 // Layer `folia` (1-based, 0 the base layer) is switched off. A number past

@@ -27,7 +27,7 @@ bool SceneDrawing::Frame::SolidShown(int i) const {
 
 SceneDrawing::Frame::Point SceneDrawing::Frame::Coordinates(const tCsucs& c) const {
   Point p{c.X, c.Y, c.Z};
-  if (!state_.KonstansSzerkesztes || !in_.KonstansErtekJo || in_.KonstansBetu.empty()) return p;
+  if (!konstansKovetes_) return p;
   const std::uint8_t indexes[3] = {c.KonstansX, c.KonstansY, c.KonstansZ};
   const char signs[3] = {c.ElojelX, c.ElojelY, c.ElojelZ};
   for (std::size_t k = 0; k < 3; ++k)
@@ -81,20 +81,25 @@ void SceneDrawing::Frame::Solid(int i) {
 void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
   const bool labels = a.CsucsCimkeMutat && !state_.KonstansSzerkesztes;
   const bool akt = i == state_.AktAlakzat;
+  const Point alapSzin = ::ModelColor(a.AlapCsucsSzin);
+  bool sized = false;
   for (std::size_t j = 0; j < a.Csucsok.size(); ++j) {
     const tCsucs& c = a.Csucsok[j];
     if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkCsucs) || FoliaRejtett(a, c.Folia)) continue;
-    PointSize(a.CsucsMeretAlak);
-    gl_.Begin(GL_POINTS);
-    ModelColor(a.SzinesCsucsok ? c.Szin : a.AlapCsucsSzin);
-    const Point p = Coordinates(c);
-    gl_.Vertex3f(p[0], p[1], p[2]);
-    gl_.End();
+    // Set with the first point drawn: a solid that draws none leaves the
+    // size in force, as the guide point may rely on.
+    if (!sized) {
+      PointSize(a.CsucsMeretAlak);
+      sized = true;
+    }
+    batch_.Begin(GL_POINTS);
+    batch_.Add(Coordinates(c), a.SzinesCsucsok ? ::ModelColor(c.Szin) : alapSzin);
     if (labels) {
       ModelColor(in_.UseCsucsSzin ? (a.SzinesCsucsok ? c.Szin : in_.AlakCsucsSzin) : in_.CsucsSzamSzin);
       NumberLabel({c.X, c.Y, c.Z}, a.CsucsCimkek, c.Cimke, static_cast<int>(j));
     }
   }
+  batch_.Flush();
 }
 
 void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
@@ -107,19 +112,17 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
     const tCsucs* v1 = Vertex(a, el.Csucs1);
     const tCsucs* v2 = Vertex(a, el.Csucs2);
     if (!v1 || !v2) continue;
-    const Point p1 = Corner(i, a, el.Csucs1), p2 = Corner(i, a, el.Csucs2);
-    gl_.Begin(GL_LINES);
-    ModelColor(a.SzinesElek ? v1->Szin : el.Szin);
-    gl_.Vertex3f(p1[0], p1[1], p1[2]);
-    if (a.SzinesElek) ModelColor(v2->Szin);
-    gl_.Vertex3f(p2[0], p2[1], p2[2]);
-    gl_.End();
+    batch_.Begin(GL_LINES);
+    const Point szin = ::ModelColor(a.SzinesElek ? v1->Szin : el.Szin);
+    batch_.Add(Corner(i, a, el.Csucs1), szin);
+    batch_.Add(Corner(i, a, el.Csucs2), a.SzinesElek ? ::ModelColor(v2->Szin) : szin);
     if (labels) {
       ModelColor(in_.UseElSzin ? el.Szin : in_.ElSzamSzin);
       NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, el.Cimke,
                   static_cast<int>(j));
     }
   }
+  batch_.Flush();
 }
 
 void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
@@ -144,39 +147,42 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
       Lighting(AnyLight());
     }
   }
+  batch_.Flush();
 }
 
 void SceneDrawing::Frame::Face(int i, const tAlakzat& a, const tLap& lap) {
-  const auto corner = [&](std::int32_t number) {
+  const Point lapSzin = ::ModelColor(lap.Szin);
+  // Adds the corner of a vertex number with the given normal (the vertex's
+  // own under smooth shading); false for a number that names no vertex.
+  const auto corner = [&](std::int32_t number, const Point& normal) {
     const tCsucs* c = Vertex(a, number);
-    if (!c) return;
-    ModelColor(a.SzinesLapok ? c->Szin : lap.Szin);
-    if (a.SimaArnyalas) gl_.Normal3f(c->NX, c->NY, c->NZ);
-    const Point p = Corner(i, a, number);
-    gl_.Vertex3f(p[0], p[1], p[2]);
+    if (!c) return false;
+    batch_.Add(Corner(i, a, number), a.SzinesLapok ? ::ModelColor(c->Szin) : lapSzin,
+               a.SimaArnyalas ? Point{c->NX, c->NY, c->NZ} : normal);
+    return true;
   };
   if (lap.Onmetszo || lap.Kiemelt || lap.NemSik) {
     LineWidth(in_.AlakElVastagsag);
     Lighting(false);
-    gl_.Begin(GL_LINE_LOOP);
-    for (std::int32_t number : lap.Csucsok) corner(number);
-    gl_.End();
+    batch_.Begin(GL_LINE_LOOP);
+    for (std::int32_t number : lap.Csucsok) corner(number, {});
+    batch_.Flush();
   } else if (lap.Konvex) {
     Lighting(AnyLight());
-    gl_.Begin(GL_POLYGON);
-    gl_.Normal3f(lap.NX, lap.NY, lap.NZ);
-    for (std::int32_t number : lap.Csucsok) corner(number);
-    gl_.End();
+    batch_.Begin(GL_TRIANGLES, AnyLight());
+    const std::uint32_t first = batch_.Count();
+    std::uint32_t count = 0;
+    for (std::int32_t number : lap.Csucsok) count += corner(number, {lap.NX, lap.NY, lap.NZ});
+    batch_.Polygon(first, count);
   } else if (!lap.Haromszogek.empty()) {
     Lighting(AnyLight());
-    gl_.Begin(GL_TRIANGLES);
+    batch_.Begin(GL_TRIANGLES, AnyLight());
     for (const tHaromszog& h : lap.Haromszogek) {
       if (!Vertex(a, h.Csucs1) || !Vertex(a, h.Csucs2) || !Vertex(a, h.Csucs3)) continue;
-      gl_.Normal3f(h.NX, h.NY, h.NZ);
-      corner(h.Csucs1);
-      corner(h.Csucs2);
-      corner(h.Csucs3);
+      const Point normal{h.NX, h.NY, h.NZ};
+      const std::uint32_t first = batch_.Count();
+      corner(h.Csucs1, normal), corner(h.Csucs2, normal), corner(h.Csucs3, normal);
+      batch_.Triangle(first, first + 1, first + 2);
     }
-    gl_.End();
   }
 }

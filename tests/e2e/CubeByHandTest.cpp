@@ -15,8 +15,7 @@
 
 #include "files/project/SolidFiles.h"
 #include "model/ProjectLifecycle.h"
-#include "model/editing/FaceEditing.h"
-#include "model/editing/VertexEntry.h"
+#include "tests/e2e/EditorSteps.h"
 #include "tests/e2e/UserSteps.h"
 #include "tests/support/FakeHost.h"
 
@@ -41,23 +40,7 @@ QByteArray CoreBuiltCube(const std::string& saved, const std::string& path) {
   solid.Csucsok.clear();
   solid.Elek.clear();
   solid.Lapok.clear();
-  for (const auto& corner : kCorners) {
-    host.SetText("fe_UjCsucsX", std::to_string(corner[0]));
-    host.SetText("fe_UjCsucsY", std::to_string(corner[1]));
-    host.SetText("fe_UjCsucsZ", std::to_string(corner[2]));
-    host.SetColor("cb_CsucsSzin", solid.AlapCsucsSzin);
-    host.SetValue("se_CsucsFolia", solid.AlapFolia);
-    state.CsucsFelvetel = true;
-    if (!UjCsucsBeolvasas(state, host)) return {};
-    UjCsucsFelvetele(state, host);
-  }
-  for (const auto& face : kFaces) {
-    host.SetColor("cb_LapSzin", solid.AlapLapSzin);
-    host.SetValue("se_LapFolia", solid.AlapFolia);
-    state.LapFelvetel = true;
-    state.UjLapCsucsok = face;
-    UjLapFelvetele(state, host);
-  }
+  if (!EnterSolidThroughEditors(state, host, kCorners, kFaces)) return {};
   AlakzatFajlMentes(state, path);
   QFile file(QString::fromStdString(path));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

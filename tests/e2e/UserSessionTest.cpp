@@ -27,9 +27,8 @@
 #include "main/settings/core/ApplySettings.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/EdgesFromFaces.h"
-#include "model/editing/FaceEditing.h"
-#include "model/editing/VertexEntry.h"
 #include "platform/core/NumberText.h"
+#include "tests/e2e/EditorSteps.h"
 #include "tests/e2e/UserSteps.h"
 #include "tests/support/settings/FakeMainWindowSettings.h"
 
@@ -61,24 +60,7 @@ std::string CoreBuiltPair() {
   FakeMainWindowSettings window;
   BeallitasokAlkalmazasa(state, host, window);
   InditasiProject(state, host);
-  tAlakzat& cube = state.Akt();
-  for (const auto& vertex : kVertices) {
-    host.SetText("fe_UjCsucsX", std::to_string(vertex[0]));
-    host.SetText("fe_UjCsucsY", std::to_string(vertex[1]));
-    host.SetText("fe_UjCsucsZ", std::to_string(vertex[2]));
-    host.SetColor("cb_CsucsSzin", cube.AlapCsucsSzin);
-    host.SetValue("se_CsucsFolia", cube.AlapFolia);
-    state.CsucsFelvetel = true;
-    if (!UjCsucsBeolvasas(state, host)) return {};
-    UjCsucsFelvetele(state, host);
-  }
-  for (const auto& face : kFaces) {
-    host.SetColor("cb_LapSzin", cube.AlapLapSzin);
-    host.SetValue("se_LapFolia", cube.AlapFolia);
-    state.LapFelvetel = true;
-    state.UjLapCsucsok = face;
-    UjLapFelvetele(state, host);
-  }
+  if (!EnterSolidThroughEditors(state, host, kVertices, kFaces)) return {};
   ElekLapokAlapjan(state, host, false);
 
   // The dual dialog as it opens: the sphere of radius 2 about the origin,

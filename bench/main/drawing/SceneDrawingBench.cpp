@@ -17,7 +17,7 @@
 // One frame of the main scene off-screen on Mesa's software OpenGL, 800 ×
 // 600: a sphere of triangular faces with its vertices and edges, labels off
 // and on; beside it the same triangles drawn from one vertex buffer with one
-// draw call. Every frame ends with glFinish, so the rasteriser's work counts.
+// draw call, what OpenGL costs with no filling of arrays at all. Every frame ends with glFinish, so the rasteriser's work counts.
 namespace {
 
 // The entry points of vertex buffers, which the engine's call table does
@@ -29,20 +29,12 @@ struct BufferCalls {
     BindBuffer = reinterpret_cast<decltype(BindBuffer)>(EglProcAddress("glBindBuffer"));
     BufferData = reinterpret_cast<decltype(BufferData)>(EglProcAddress("glBufferData"));
     DeleteBuffers = reinterpret_cast<decltype(DeleteBuffers)>(EglProcAddress("glDeleteBuffers"));
-    VertexPointer = reinterpret_cast<decltype(VertexPointer)>(EglProcAddress("glVertexPointer"));
-    NormalPointer = reinterpret_cast<decltype(NormalPointer)>(EglProcAddress("glNormalPointer"));
-    ColorPointer = reinterpret_cast<decltype(ColorPointer)>(EglProcAddress("glColorPointer"));
-    DrawArrays = reinterpret_cast<decltype(DrawArrays)>(EglProcAddress("glDrawArrays"));
   }
   void(GLAPIENTRY* Finish)();
   void(GLAPIENTRY* GenBuffers)(GLsizei, GLuint*);
   void(GLAPIENTRY* BindBuffer)(GLenum, GLuint);
   void(GLAPIENTRY* BufferData)(GLenum, std::ptrdiff_t, const void*, GLenum);
   void(GLAPIENTRY* DeleteBuffers)(GLsizei, const GLuint*);
-  void(GLAPIENTRY* VertexPointer)(GLint, GLenum, GLsizei, const void*);
-  void(GLAPIENTRY* NormalPointer)(GLenum, GLsizei, const void*);
-  void(GLAPIENTRY* ColorPointer)(GLint, GLenum, GLsizei, const void*);
-  void(GLAPIENTRY* DrawArrays)(GLenum, GLint, GLsizei);
 };
 
 QGuiApplication& Application() {
@@ -166,10 +158,10 @@ class Scene {
       gl.EnableClientState(GL_NORMAL_ARRAY);
       gl.EnableClientState(GL_COLOR_ARRAY);
       const GLsizei stride = 9 * sizeof(float);
-      calls.VertexPointer(3, GL_FLOAT, stride, nullptr);
-      calls.NormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
-      calls.ColorPointer(3, GL_FLOAT, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
-      calls.DrawArrays(GL_TRIANGLES, 0, corners_);
+      gl.VertexPointer(3, GL_FLOAT, stride, nullptr);
+      gl.NormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+      gl.ColorPointer(3, GL_FLOAT, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+      gl.DrawArrays(GL_TRIANGLES, 0, corners_);
       gl.DisableClientState(GL_VERTEX_ARRAY);
       gl.DisableClientState(GL_NORMAL_ARRAY);
       gl.DisableClientState(GL_COLOR_ARRAY);

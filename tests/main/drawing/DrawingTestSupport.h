@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,57 @@
 #include "scene/GLStateCache.h"
 #include "tests/support/scene/FakeGLContext.h"
 
-// The recording call table, also keeping the bytes of every text drawn and
-// handing out quadrics.
+// One corner a draw call took from the client-side arrays: its primitive
+// and the values of the arrays switched on (the normal empty while its
+// array is off).
+struct DrawnCorner {
+  GLenum Mode = 0;
+  std::vector<double> Position, Color, Normal;
+};
+
+// The recording call table, also keeping the bytes of every text drawn,
+// every corner drawn from arrays (read as OpenGL reads them, at the draw
+// call) and handing out quadrics.
 class DrawingCalls : public TGLFakeCalls {
  public:
+  void EnableClientState(GLenum array) override {
+    TGLFakeCalls::EnableClientState(array);
+    Arrays[array].Enabled = true;
+  }
+  void DisableClientState(GLenum array) override {
+    TGLFakeCalls::DisableClientState(array);
+    Arrays[array].Enabled = false;
+  }
+  void VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) override {
+    TGLFakeCalls::VertexPointer(size, type, stride, pointer);
+    Point(GL_VERTEX_ARRAY, size, type, stride, pointer);
+  }
+  void ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) override {
+    TGLFakeCalls::ColorPointer(size, type, stride, pointer);
+    Point(GL_COLOR_ARRAY, size, type, stride, pointer);
+  }
+  void NormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer) override {
+    TGLFakeCalls::NormalPointer(type, stride, pointer);
+    Point(GL_NORMAL_ARRAY, 3, type, stride, pointer);
+  }
+  void DrawArrays(GLenum mode, GLint first, GLsizei count) override {
+    TGLFakeCalls::DrawArrays(mode, first, count);
+    for (GLint k = first; k < first + count; ++k) Take(mode, static_cast<std::size_t>(k));
+  }
+  void DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) override {
+    TGLFakeCalls::DrawElements(mode, count, type, indices);
+    EXPECT_EQ(type, static_cast<GLenum>(GL_UNSIGNED_INT));
+    const auto* index = static_cast<const GLuint*>(indices);
+    for (GLsizei k = 0; k < count; ++k) Take(mode, index[k]);
+  }
+  // The client-side arrays switched on, by their OpenGL names.
+  std::vector<GLenum> ArraysOn() const {
+    std::vector<GLenum> on;
+    for (const auto& [name, array] : Arrays)
+      if (array.Enabled) on.push_back(name);
+    return on;
+  }
+
   void CallLists(GLsizei n, GLenum type, const GLvoid* lists) override {
     TGLFakeCalls::CallLists(n, type, lists);
     Texts.emplace_back(static_cast<const char*>(lists), static_cast<std::size_t>(n));
@@ -27,7 +75,34 @@ class DrawingCalls : public TGLFakeCalls {
     --LiveQuadrics;
   }
   std::vector<std::string> Texts;
+  std::vector<DrawnCorner> Corners;
   int LiveQuadrics = 0;
+
+ private:
+  struct Array {
+    bool Enabled = false;
+    GLint Size = 0;
+    const float* Data = nullptr;
+    std::size_t Stride = 0;  // in floats
+  };
+  void Point(GLenum array, GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+    EXPECT_EQ(type, static_cast<GLenum>(GL_FLOAT));
+    Array& a = Arrays[array];
+    a.Size = size;
+    a.Data = static_cast<const float*>(pointer);
+    a.Stride = stride ? static_cast<std::size_t>(stride) / sizeof(float) : static_cast<std::size_t>(size);
+  }
+  std::vector<double> Read(GLenum array, std::size_t index) {
+    const Array& a = Arrays[array];
+    if (!a.Enabled) return {};
+    const float* at = a.Data + index * a.Stride;
+    return std::vector<double>(at, at + a.Size);
+  }
+  void Take(GLenum mode, std::size_t index) {
+    EXPECT_TRUE(Arrays[GL_VERTEX_ARRAY].Enabled) << "a draw call without positions";
+    Corners.push_back({mode, Read(GL_VERTEX_ARRAY, index), Read(GL_COLOR_ARRAY, index), Read(GL_NORMAL_ARRAY, index)});
+  }
+  std::map<GLenum, Array> Arrays;
 };
 
 // Glyphs of one pixel: the drawing's own tests need no fonts.
@@ -84,6 +159,7 @@ class DrawingTest : public ::testing::Test {
   const std::vector<TGLCall>& Frame() {
     gl.ClearLog();
     gl.Texts.clear();
+    gl.Corners.clear();
     drawing.DOpenGLRender(state, in, rci);
     return gl.Log();
   }
@@ -96,6 +172,15 @@ class DrawingTest : public ::testing::Test {
   SceneInputs in;
   SceneDrawing drawing{OnePixelGlyphs};
 };
+
+// The positions (or colours, normals) of the corners drawn as `mode`.
+inline std::vector<std::vector<double>> CornersOf(const std::vector<DrawnCorner>& corners, GLenum mode,
+                                                  std::vector<double> DrawnCorner::*value = &DrawnCorner::Position) {
+  std::vector<std::vector<double>> values;
+  for (const DrawnCorner& corner : corners)
+    if (corner.Mode == mode) values.push_back(corner.*value);
+  return values;
+}
 
 // The calls named `name`, as their argument lists.
 inline std::vector<std::vector<double>> ArgsOf(const std::vector<TGLCall>& calls, const std::string& name) {

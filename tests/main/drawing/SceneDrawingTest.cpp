@@ -10,11 +10,15 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The primitives begun in a frame.
+bool IsDraw(const TGLCall& call) {
+  return call.Name == "glBegin" || call.Name == "glDrawArrays" || call.Name == "glDrawElements";
+}
+
+// The primitives of each Begin and draw call of a frame.
 std::vector<double> Primitives(const std::vector<TGLCall>& calls) {
   std::vector<double> modes;
   for (const TGLCall& call : calls)
-    if (call.Name == "glBegin") modes.push_back(call.Args[0]);
+    if (IsDraw(call)) modes.push_back(call.Args[0]);
   return modes;
 }
 
@@ -28,7 +32,7 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
     std::vector<double> primitives;
   };
   const Case cases[] = {
-      {"convex", 1, 0, 0, 0, false, {GL_POLYGON}},
+      {"convex", 1, 0, 0, 0, false, {GL_TRIANGLES}},
       {"convex and non-planar", 1, 0, 0, 1, false, {GL_LINE_LOOP}},
       {"convex and highlighted", 1, 0, 1, 0, false, {GL_LINE_LOOP}},
       {"self-intersecting", 0, 1, 0, 0, false, {GL_LINE_LOOP}},
@@ -44,6 +48,7 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
     lap.Konvex = c.konvex, lap.Onmetszo = c.onmetszo, lap.Kiemelt = c.kiemelt, lap.NemSik = c.nemSik;
     if (c.triangles) lap.Haromszogek = {{1, 2, 3, 0, 0, -1}};
     Solids({a});
+    state.Feny1.Be = 1;
     in.AlakElVastagsag = 3.5f;
     const auto& calls = Frame();
     EXPECT_EQ(Primitives(calls), c.primitives);
@@ -53,9 +58,63 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
       EXPECT_THAT(ArgsOf(calls, "glLineWidth"), ElementsAre(std::vector<double>{3.5}));
     }
     if (c.triangles) {
-      EXPECT_THAT(ArgsOf(calls, "glNormal3f"), ElementsAre(Xyz(0, 0, -1)));
+      EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES, &DrawnCorner::Normal),
+                  ElementsAre(Xyz(0, 0, -1), Xyz(0, 0, -1), Xyz(0, 0, -1)));
+    }
+    if (c.konvex && c.primitives == std::vector<double>{GL_TRIANGLES}) {
+      // Cut as OpenGL cuts a polygon: (2, 3, 1), each corner with the face
+      // normal.
+      EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES), ElementsAre(Xyz(0, 1, 0), Xyz(0, 0, 1), Xyz(1, 0, 0)));
+      EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES, &DrawnCorner::Normal),
+                  ElementsAre(Xyz(0, 0, 1), Xyz(0, 0, 1), Xyz(0, 0, 1)));
     }
   }
+}
+
+TEST_F(DrawingTest, ElementsGoOutInOneDrawCallPerRunAndALabelRightAfterItsElement) {
+  tAlakzat a = TriangleSolid();
+  a.ElekMutat = a.LapokMutat = 0;
+  Solids({a});
+  EXPECT_THAT(ArgsOf(Frame(), "glDrawArrays"), ElementsAre(std::vector<double>{GL_POINTS, 0, 3}));
+  EXPECT_TRUE(gl.ArraysOn().empty()) << "no array is left on after the frame";
+
+  state.Alakzatok[0].CsucsCimkeMutat = 1;
+  std::vector<std::string> order;
+  for (const TGLCall& call : Frame()) {
+    if (call.Name == "glDrawArrays") order.push_back("points " + std::to_string(static_cast<int>(call.Args[2])));
+    if (call.Name == "glCallLists") order.push_back("label");
+  }
+  EXPECT_THAT(order, ElementsAre("points 1", "label", "points 1", "label", "points 1", "label"));
+  EXPECT_TRUE(gl.ArraysOn().empty());
+}
+
+TEST_F(DrawingTest, RunsBreakAtOutlinesAndLongRunsComeInChunksInTheirOrder) {
+  tAlakzat a = TriangleSolid();
+  a.ElekMutat = 0;
+  a.Csucsok.resize(10'000, a.Csucsok[2]);
+  for (std::size_t j = 0; j < a.Csucsok.size(); ++j) a.Csucsok[j].X = static_cast<float>(j);
+  tLap outline = a.Lapok[0];
+  outline.Kiemelt = 1;
+  a.Lapok = {a.Lapok[0], outline, a.Lapok[0], a.Lapok[0]};
+  Solids({a});
+  const auto& calls = Frame();
+  const auto modes = Primitives(calls);
+  EXPECT_EQ(std::count(modes.begin(), modes.end(), GL_POINTS), 3) << "4096, 4096 and 1808 points";
+  for (const auto& args : ArgsOf(calls, "glDrawArrays")) {
+    EXPECT_LE(args[2], 4096);
+  }
+  const auto points = CornersOf(gl.Corners, GL_POINTS);
+  ASSERT_EQ(points.size(), 10'000u);
+  for (std::size_t j = 0; j < points.size(); ++j) {
+    EXPECT_EQ(points[j][0], static_cast<double>(j));
+  }
+  // The outline is drawn between the first face and the last two, which
+  // share one call.
+  std::vector<double> faces;
+  for (double mode : modes)
+    if (mode != GL_POINTS) faces.push_back(mode);
+  EXPECT_THAT(faces, ElementsAre(GL_TRIANGLES, GL_LINE_LOOP, GL_TRIANGLES));
+  EXPECT_EQ(CornersOf(gl.Corners, GL_TRIANGLES).size(), 9u);
 }
 
 TEST_F(DrawingTest, SolidsAreShownByTheirFlagTheCurrentSolidOrTheDualDialog) {
@@ -107,15 +166,18 @@ TEST_F(DrawingTest, ModelColoursAreTimes0004AxisColoursOver255AndAutomaticIsBlac
   in.TengelySzinek = {0x0000FF, clDefault, 0x00FF00, 0, 0xFF0000, 0};
   const auto& calls = Frame();
   const auto colours = ArgsOf(calls, "glColor3f");
-  // The six half-axes first, then the solid's default vertex colour twice
-  // (before the pass and for its point).
-  ASSERT_EQ(colours.size(), 8u);
+  // The six half-axes first, then the solid's default vertex colour before
+  // the pass; its point carries it in the colour array.
+  ASSERT_EQ(colours.size(), 7u);
   EXPECT_EQ(colours[0], Xyz(1, 0, 0));
   EXPECT_EQ(colours[1], Xyz(0, 0, 0));
   EXPECT_EQ(colours[2], Xyz(0, 1, 0));
   EXPECT_EQ(colours[4], Xyz(0, 0, 1));
-  EXPECT_FLOAT_EQ(static_cast<float>(colours[7][0]), 1.02f);
-  EXPECT_EQ(colours[7][1], 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(colours[6][0]), 1.02f);
+  const auto point = CornersOf(gl.Corners, GL_POINTS, &DrawnCorner::Color);
+  ASSERT_EQ(point.size(), 1u);
+  EXPECT_EQ(point[0], colours[6]);
+  EXPECT_EQ(point[0][1], 0);
 }
 
 TEST_F(DrawingTest, AxesReachTheDepthOfViewDashedWith0xCCCCAndPreviewsWith0x0FFF) {
@@ -177,14 +239,19 @@ TEST_F(DrawingTest, TheVertexBeingModifiedIsLeftOutAndItsEdgesAndFacesFollowTheE
   state.SzerkCsucs = 2;
   state.UjCsucs.X = 9, state.UjCsucs.Y = 8, state.UjCsucs.Z = 7;
   state.AlakzatSzam = 2;
-  const auto vertices = ArgsOf(Frame(), "glVertex3f");
+  Frame();
   // Current solid: points 1 and 3, edges 1-2, 2-3, 3-1 with 2 live, the
-  // face 1, 2, 3 with 2 live; the second solid is drawn as stored.
-  const std::vector<std::vector<double>> current(vertices.begin(), vertices.begin() + 11);
-  EXPECT_THAT(current, ElementsAre(Xyz(1, 0, 0), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(9, 8, 7), Xyz(0, 0, 1),
-                                   Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(0, 0, 1)));
-  EXPECT_EQ(vertices.size(), 11u + 12u);
-  EXPECT_EQ(vertices[12], Xyz(0, 1, 0));
+  // face 1, 2, 3 (cut from its second corner) with 2 live; the second
+  // solid is drawn as stored.
+  EXPECT_THAT(CornersOf(gl.Corners, GL_POINTS),
+              ElementsAre(Xyz(1, 0, 0), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(0, 1, 0), Xyz(0, 0, 1)));
+  const auto lines = CornersOf(gl.Corners, GL_LINES);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 6),
+              ElementsAre(Xyz(1, 0, 0), Xyz(9, 8, 7), Xyz(9, 8, 7), Xyz(0, 0, 1), Xyz(0, 0, 1), Xyz(1, 0, 0)));
+  EXPECT_EQ(lines[7], Xyz(0, 1, 0));
+  EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES), ElementsAre(Xyz(9, 8, 7), Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(0, 1, 0),
+                                                               Xyz(0, 0, 1), Xyz(1, 0, 0)));
 }
 
 TEST_F(DrawingTest, ATypedConstantMovesEveryBoundCoordinateAndHidesTheLabels) {
@@ -202,16 +269,14 @@ TEST_F(DrawingTest, ATypedConstantMovesEveryBoundCoordinateAndHidesTheLabels) {
   in.KonstansErtekJo = true;
   in.KonstansErtek = 2;
   const auto& calls = Frame();
-  const auto vertices = ArgsOf(calls, "glVertex3f");
-  EXPECT_EQ(vertices[0], Xyz(1, 2, 0));
-  EXPECT_EQ(vertices[1], Xyz(0, -2, 0));
-  EXPECT_EQ(vertices[2], Xyz(0, 0, 1));
+  EXPECT_THAT(CornersOf(gl.Corners, GL_POINTS), ElementsAre(Xyz(1, 2, 0), Xyz(0, -2, 0), Xyz(0, 0, 1)));
   EXPECT_TRUE(ArgsOf(calls, "glRasterPos3f").empty());
   EXPECT_TRUE(gl.Texts.empty());
 
   // A value still being typed keeps the stored coordinates.
   in.KonstansErtekJo = false;
-  EXPECT_EQ(ArgsOf(Frame(), "glVertex3f")[0], Xyz(1, 0, 0));
+  Frame();
+  EXPECT_EQ(CornersOf(gl.Corners, GL_POINTS)[0], Xyz(1, 0, 0));
 }
 
 TEST_F(DrawingTest, LabelsSitOffsetTowardsTheCameraInTheirColoursAndNumbersPastTheListsAreSkipped) {
@@ -255,7 +320,9 @@ TEST_F(DrawingTest, HiddenLayersHideTheirElements) {
   a.Lapok[0].Folia = 2;
   a.Csucsok[1].Folia = 1;
   Solids({a});
-  EXPECT_THAT(Primitives(Frame()), ElementsAre(GL_POINTS, GL_POINTS, GL_LINES, GL_LINES));
+  EXPECT_THAT(Primitives(Frame()), ElementsAre(GL_POINTS, GL_LINES));
+  EXPECT_THAT(CornersOf(gl.Corners, GL_POINTS), ElementsAre(Xyz(0, 1, 0), Xyz(0, 0, 1)));
+  EXPECT_THAT(CornersOf(gl.Corners, GL_LINES), ElementsAre(Xyz(0, 1, 0), Xyz(0, 0, 1), Xyz(0, 0, 1), Xyz(1, 0, 0)));
 }
 
 TEST_F(DrawingTest, APreparedRunMultipliesTheAnimationMatrixInsideAPushAndPopPerSolid) {
@@ -267,11 +334,10 @@ TEST_F(DrawingTest, APreparedRunMultipliesTheAnimationMatrixInsideAPushAndPopPer
   state.AnimElokeszitve = true;
   std::vector<std::string> names;
   for (const TGLCall& call : Frame())
-    if (call.Name == "glPushMatrix" || call.Name == "glPopMatrix" || call.Name == "glMultMatrixd" ||
-        call.Name == "glBegin")
+    if (call.Name == "glPushMatrix" || call.Name == "glPopMatrix" || call.Name == "glMultMatrixd" || IsDraw(call))
       names.push_back(call.Name);
-  const std::vector<std::string> solid = {"glPushMatrix", "glMultMatrixd", "glBegin", "glBegin", "glBegin",
-                                          "glBegin",      "glBegin",       "glBegin", "glBegin", "glPopMatrix"};
+  const std::vector<std::string> solid = {"glPushMatrix", "glMultMatrixd",  "glDrawArrays",
+                                          "glDrawArrays", "glDrawElements", "glPopMatrix"};
   std::vector<std::string> expected = {"glPushMatrix"};
   expected.insert(expected.end(), solid.begin(), solid.end());
   expected.insert(expected.end(), solid.begin(), solid.end());
@@ -320,15 +386,23 @@ TEST_F(DrawingTest, FacesAreLitOnlyWhileALightIsOnAndTheirLabelsNever) {
   const auto& calls = Frame();
   EXPECT_THAT(ArgsOf(calls, "glEnable"), ::testing::Contains(std::vector<double>{GL_LIGHT1}));
   EXPECT_THAT(ArgsOf(calls, "glEnable"), ::testing::Not(::testing::Contains(std::vector<double>{GL_LIGHT0})));
-  // Lighting on for the polygon, off for its label and on again, off after
-  // the solid.
+  // Lighting on for the polygon, drawn before its label, off for the
+  // label and on again, off after the solid.
   std::vector<std::string> lighting;
-  for (const TGLCall& call : calls)
+  for (const TGLCall& call : calls) {
     if ((call.Name == "glEnable" || call.Name == "glDisable") && call.Args[0] == GL_LIGHTING)
       lighting.push_back(call.Name);
-  EXPECT_THAT(lighting, ElementsAre("glDisable", "glEnable", "glDisable", "glEnable", "glDisable"));
-  // The face normal, then each corner's vertex normal.
-  EXPECT_THAT(ArgsOf(calls, "glNormal3f"), ElementsAre(Xyz(0, 0, 1), Xyz(1, 0, 0), Xyz(0, 0, 0), Xyz(0, 0, 0)));
+    if (IsDraw(call)) lighting.push_back("draw");
+  }
+  EXPECT_THAT(lighting, ElementsAre("glDisable", "glEnable", "draw", "glDisable", "glEnable", "glDisable"));
+  // Smooth shading: each corner (2, 3, 1) with its vertex normal.
+  EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES, &DrawnCorner::Normal),
+              ElementsAre(Xyz(0, 0, 0), Xyz(0, 0, 0), Xyz(1, 0, 0)));
+  // Unlit, the faces carry no normals.
+  state.Feny2.Be = 0;
+  Frame();
+  EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES, &DrawnCorner::Normal),
+              ElementsAre(::testing::IsEmpty(), ::testing::IsEmpty(), ::testing::IsEmpty()));
 }
 
 TEST_F(DrawingTest, TheDualSphereIsAWireOfFiftyByFiftyItsQuadricFreed) {
@@ -418,7 +492,7 @@ TEST_F(DrawingTest, TheFrameKeepsItsMatrixBalancedAndDrawsNothingOutsideIt) {
   for (const TGLCall& call : calls) {
     if (call.Name == "glPushMatrix") ++depth;
     if (call.Name == "glPopMatrix") --depth;
-    if (call.Name == "glBegin") {
+    if (IsDraw(call)) {
       EXPECT_GE(depth, 1);
     }
   }
