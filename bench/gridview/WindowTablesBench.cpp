@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +14,13 @@
 
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/model/geometry/BenchMeshes.h"
+#include "bench/support/BenchMainWindow.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/WindowTablesHost.h"
 #include "files/project/ProjectFiles.h"
-#include "main/window/BuildMainWindow.h"
-#include "main/window/MainWindow.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
-#include "tests/main/TestSettings.h"
 
 // The main window's tables as the open of a large project meets them: the
 // closed test torus of 100k and 1M faces opened through real grid views and
@@ -58,22 +55,11 @@ void OpenBench(benchmark::State& bench, const PeerFiles& files) {
   }
 }
 
-// The program's main window with settings of its own, without the
-// start-up tips, its project the empty one.
-std::unique_ptr<Tf_Main> BenchWindow() {
-  static QTemporaryDir folder;
-  const QString settings = folder.filePath("registry.ini");
-  if (!QFile::exists(settings)) WriteTestSettings(settings, {.TipsAtStartup = false, .SolidInNewProject = false});
-  StartupOptions options;
-  options.SettingsFile = settings.toStdString();
-  return BuildMainWindow(options);
-}
-
 // Opens the file into the program's main window, made and destroyed untimed.
 void MainWindowOpenBench(benchmark::State& bench, const PeerFiles& files) {
   for (auto _ : bench) {
     bench.PauseTiming();
-    std::unique_ptr<Tf_Main> window = BenchWindow();
+    std::unique_ptr<Tf_Main> window = BenchMainWindow();
     bench.ResumeTiming();
     ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile());
     bench.PauseTiming();
@@ -107,21 +93,22 @@ ProjectState DeletionSolid(int faces) {
 }
 
 // Every tenth face row selected, then "Delete Selected Faces", the tables
-// filled beforehand and the copy made untimed.
+// filled beforehand, the copy made and freed untimed.
 void DeleteTenthBench(benchmark::State& bench) {
   const ProjectState original = DeletionSolid(static_cast<int>(bench.range(0)));
   for (auto _ : bench) {
     bench.PauseTiming();
-    ProjectState state = original;
+    auto state = std::make_unique<ProjectState>(original);
     auto host = std::make_unique<WindowTablesHost>();
-    AktAlakzatNezeteinekBetoltese(state, *host);
+    AktAlakzatNezeteinekBetoltese(*state, *host);
     ITable& table = host->Table(LapTabla.Control);
     for (int row = 0; row + 1 < table.RowCount(); row += 10) table.SetRowSelected(row, true);
     table.SetCurrentRow(0);
     bench.ResumeTiming();
-    if (!LapTorlesParancs(state, *host, DeleteScope::SelectedRows)) bench.SkipWithError("nothing was deleted");
+    if (!LapTorlesParancs(*state, *host, DeleteScope::SelectedRows)) bench.SkipWithError("nothing was deleted");
     bench.PauseTiming();
     host.reset();
+    state.reset();
     bench.ResumeTiming();
   }
 }
@@ -145,7 +132,7 @@ constexpr const char* kMeasureOption = "--process-peak";
 int MeasureOne(char** argv) {
   const PeerFiles files(std::atoi(argv[2]), argv[3]);
   if (std::strcmp(argv[1], "MainWindow") == 0) {
-    const std::unique_ptr<Tf_Main> window = BenchWindow();
+    const std::unique_ptr<Tf_Main> window = BenchMainWindow();
     std::printf("%ld\n", ProcessPeakKiB([&] { ProjectBetoltes(window->State(), window->GetHost(), files.ProjectFile()); }));
     return 0;
   }
