@@ -1,7 +1,7 @@
 // Expanding the vertex category of the information tree in the window the
 // program builds, with 50,000 and 100,000 vertices: every element node is
 // made in one go, so the double costs at most 2.5 times as much.
-#include <QApplication>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,6 @@
 
 #include "bench/support/BenchMainWindow.h"
 #include "main/pages/DataTreePage.h"
-#include "platform/Application.h"
 
 namespace {
 
@@ -42,16 +41,9 @@ BENCHMARK(ExpandVertexCategory)->Arg(50000)->Arg(100000)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application::PrepareOpenGL();
-  Application app(argc, argv);
-  const std::unique_ptr<Tf_Main> window = BenchMainWindow();
-  theWindow = window.get();
   // The window stays hidden: the offscreen platform has no OpenGL for its
   // view. The tree makes its items as on the screen.
-  window->findChild<QTabWidget*>("pc_ProjectAdatai")->setCurrentIndex(3);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksOnMainWindow(argc, argv, theWindow, [](Tf_Main& window) {
+    window.findChild<QTabWidget*>("pc_ProjectAdatai")->setCurrentIndex(3);
+  });
 }

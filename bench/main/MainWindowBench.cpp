@@ -1,6 +1,5 @@
 // The editor reset and the vertex table fill through the real window's
 // Host, at 10,000 and 100,000 vertices: both must grow about linearly.
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +7,6 @@
 
 #include "bench/support/BenchMainWindow.h"
 #include "model/tables/TableFilling.h"
-#include "platform/Application.h"
 
 namespace {
 
@@ -47,14 +45,4 @@ BENCHMARK(BM_CsucsAdatokBetoltese)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application::PrepareOpenGL();
-  Application app(argc, argv);
-  const std::unique_ptr<Tf_Main> window = BenchMainWindow();
-  theWindow = window.get();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOnMainWindow(argc, argv, theWindow); }

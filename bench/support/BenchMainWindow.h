@@ -2,11 +2,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <memory>
 
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
+#include "platform/Application.h"
 #include "tests/main/TestSettings.h"
 
 // The program's main window as the window benchmarks meet it: built by the
@@ -33,4 +37,22 @@ inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
   points.resize(static_cast<std::size_t>(vertices));
   for (int i = 0; i < vertices; ++i) points[static_cast<std::size_t>(i)].X = static_cast<float>(i);
   return state.Akt();
+}
+
+// main() of a benchmark program on one such window, hidden on the
+// offscreen platform: `window` points at it while the benchmarks run, after
+// `prepare` has set it up.
+inline int RunBenchmarksOnMainWindow(int argc, char** argv, Tf_Main*& window,
+                                     const std::function<void(Tf_Main&)>& prepare = {}) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  Application::PrepareOpenGL();
+  Application app(argc, argv);
+  const std::unique_ptr<Tf_Main> built = BenchMainWindow();
+  window = built.get();
+  if (prepare) prepare(*built);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  window = nullptr;
+  return 0;
 }

@@ -11,6 +11,7 @@
 #include "main/commands/AnimationEditing.h"
 #include "main/commands/AnimationPlayback.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/gui/ModalDialogRun.h"
 
 namespace {
 
@@ -40,20 +41,8 @@ class EditAnimations : public testing::Test {
   // Runs `inDialog` on the Animations dialog once it is the open modal
   // window (the launcher is blocked in it meanwhile); false when none opened.
   bool Launch(std::function<void(Tf_Animacio&)> inDialog) {
-    bool opened = false;
-    // Goes with this call when no dialog opened to run it.
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* dialog = dynamic_cast<Tf_Animacio*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      opened = true;
-      inDialog(*dialog);
-    });
-    timer.start(0);
-    mi_AnimacioBeallitasClick(state, host, registry, nullptr, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return opened;
+    return RunOnModalDialog<Tf_Animacio>(
+        [this] { mi_AnimacioBeallitasClick(state, host, registry, nullptr, nullptr); }, inDialog);
   }
 
   ProjectState state;

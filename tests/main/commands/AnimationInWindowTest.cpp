@@ -22,24 +22,12 @@
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
 #include "scene/platform/GLWorldViewer.h"
+#include "tests/main/commands/PlaybackCases.h"
 #include "tests/main/MainWindowFixture.h"
 #include "tests/main/TestSettings.h"
+#include "tests/support/gui/ModalDialogRun.h"
 
 namespace {
-
-enum class Allapot { Stopped, Running, Paused };
-enum class Parancs { Play, Stop, Prev, Next };
-
-const char* Nev(Allapot a) { return a == Allapot::Stopped ? "Stopped" : a == Allapot::Running ? "Running" : "Paused"; }
-const char* Nev(Parancs p) {
-  switch (p) {
-    case Parancs::Play: return "Play";
-    case Parancs::Stop: return "Stop";
-    case Parancs::Prev: return "Prev";
-    case Parancs::Next: return "Next";
-  }
-  return "";
-}
 
 QImage Picture(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
@@ -213,24 +201,18 @@ TEST_F(AnimationInWindow, AnEditThatLocksTheWindowStopsTheRunThroughTheHost) {
 class EditAnimationsInWindow : public AnimationInWindow {
  protected:
   bool EditAnimations(std::function<void(Tf_Animacio&)> inDialog) {
-    bool opened = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* dialog = dynamic_cast<Tf_Animacio*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      opened = true;
-      EXPECT_EQ(dialog->parentWidget(), window.get());
-      inDialog(*dialog);
-    });
     QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
     QMenu* menu = Named<QAction>("mi_Animacio")->menu();
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
-    timer.start(0);
     // The dialog runs modally inside the click.
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&Item("mi_AnimacioBeallitas")).center());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return opened;
+    return RunOnModalDialog<Tf_Animacio>(
+        [&] {
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&Item("mi_AnimacioBeallitas")).center());
+        },
+        [&](Tf_Animacio& dialog) {
+          EXPECT_EQ(dialog.parentWidget(), window.get());
+          inDialog(dialog);
+        });
   }
 
   void AppendSettings(const QByteArray& text) {

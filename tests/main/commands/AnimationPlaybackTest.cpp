@@ -6,23 +6,10 @@
 
 #include "main/commands/AnimationPlayback.h"
 #include "model/Records.h"
+#include "tests/main/commands/PlaybackCases.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
-
-enum class Allapot { Stopped, Running, Paused };
-enum class Parancs { Play, Stop, Prev, Next };
-
-const char* Nev(Allapot a) { return a == Allapot::Stopped ? "Stopped" : a == Allapot::Running ? "Running" : "Paused"; }
-const char* Nev(Parancs p) {
-  switch (p) {
-    case Parancs::Play: return "Play";
-    case Parancs::Stop: return "Stop";
-    case Parancs::Prev: return "Prev";
-    case Parancs::Next: return "Next";
-  }
-  return "";
-}
 
 // One solid turning about Y from 0 to 90 by 15 per tick, back and forth.
 class Playback : public testing::Test {
