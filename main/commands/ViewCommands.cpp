@@ -178,13 +178,7 @@ void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany) {
   }
   if (state.AktAlakzat == akt) return;
   AlakzatListaBetoltese(state, host);
-  CsucsAdatokBetoltese(state, host);
-  ElAdatokBetoltese(state, host);
-  LapAdatokBetoltese(state, host);
-  FoliaAdatokBetoltese(state, host);
-  KonstansAdatokBetoltese(state, host);
-  LeirasBetoltese(state, host);
-  // The list's filler also sets the navigator's buttons.
-  AlakzatBeallitasokBetoltese(state, host);
+  // The solid settings' filler, last, also sets the navigator's buttons.
+  AktAlakzatNezeteinekBetoltese(state, host);
   host.Repaint();
 }
