@@ -125,6 +125,9 @@ class IItemList {
   virtual void SetChecked(int index, bool checked) = 0;
   virtual bool ItemEnabled(int index) const = 0;
   virtual void SetItemEnabled(int index, bool enabled) = 0;
+  // The first `count` items (as many as the list has) unticked and enabled,
+  // in one step: a list of a million vertices is reset without a call per item.
+  virtual void UntickAndEnable(int count) = 0;
   virtual int ItemIndex() const = 0;
   virtual void SetItemIndex(int index) = 0;
   virtual void BeginUpdate() = 0;

@@ -98,6 +98,7 @@ class TextlessList final : public IItemList {
     return true;
   }
   void SetItemEnabled(int index, bool) override { Check(index); }
+  void UntickAndEnable(int) override {}
   int ItemIndex() const override { return index_; }
   void SetItemIndex(int index) override { index_ = index; }
   void BeginUpdate() override {}

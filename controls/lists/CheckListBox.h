@@ -41,6 +41,8 @@ class TVcCheckListBox : public TVcExCheckListBox {
   void SetChecked(int index, bool checked) { items_->SetChecked(index, checked); }
   bool ItemEnabled(int index) const { return items_->Enabled(index); }
   void SetItemEnabled(int index, bool enabled) { items_->SetEnabled(index, enabled); }
+  // The first `count` items (as many as there are) unticked and enabled.
+  void UntickAndEnable(int count) { items_->UntickAndEnable(count); }
   // Changes of checks, enabling and texts inside the bracket repaint once,
   // at its outermost end.
   void BeginUpdate() { items_->BeginUpdate(); }

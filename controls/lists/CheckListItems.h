@@ -19,6 +19,7 @@ class CheckListItems final : public IItemList {
   void SetChecked(int index, bool checked) override { list_.SetChecked(index, checked); }
   bool ItemEnabled(int index) const override { return list_.ItemEnabled(index); }
   void SetItemEnabled(int index, bool enabled) override { list_.SetItemEnabled(index, enabled); }
+  void UntickAndEnable(int count) override { list_.UntickAndEnable(count); }
   int ItemIndex() const override { return list_.ItemIndex(); }
   void SetItemIndex(int index) override { list_.SetItemIndex(index); }
   void BeginUpdate() override { list_.BeginUpdate(); }

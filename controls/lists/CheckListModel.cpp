@@ -1,6 +1,7 @@
 #include "controls/lists/CheckListModel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -62,6 +63,21 @@ void TCheckListModel::SetFlag(int index, std::uint8_t flag, bool on, int role) {
   if (now == state) return;
   state = now;
   Changed(index, index, {role});
+}
+
+void TCheckListModel::UntickAndEnable(int count) {
+  const auto begin = states_.begin(), end = begin + std::clamp(count, 0, Count());
+  // One pass that takes many items a step, before a search that takes one:
+  // a list just filled has nothing to change.
+  std::uint8_t differences = 0;
+  for (auto state = begin; state != end; ++state) differences |= static_cast<std::uint8_t>(*state ^ kEnabled);
+  if (differences == 0) return;
+  const auto differs = [](std::uint8_t state) { return state != kEnabled; };
+  const auto first = std::find_if(begin, end, differs);
+  if (first == end) return;
+  const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), differs).base();
+  std::fill(first, last, kEnabled);
+  Changed(static_cast<int>(first - begin), static_cast<int>(last - begin) - 1, {Qt::CheckStateRole, Qt::UserRole});
 }
 
 void TCheckListModel::Changed(int first, int last, const QList<int>& roles) {

@@ -35,6 +35,9 @@ class TCheckListModel : public QAbstractListModel {
   void SetChecked(int index, bool checked) { SetFlag(index, kChecked, checked, Qt::CheckStateRole); }
   bool Enabled(int index) const { return (StateAt(index) & kEnabled) != 0; }
   void SetEnabled(int index, bool enabled) { SetFlag(index, kEnabled, enabled, Qt::UserRole); }
+  // The first `count` items (as many as there are) unticked and enabled;
+  // the items that changed are told as one change.
+  void UntickAndEnable(int count);
   // The items with a text of their own, by index.
   const std::map<int, QString>& OwnTexts() const { return texts_; }
 

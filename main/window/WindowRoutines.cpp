@@ -1,6 +1,5 @@
 #include "main/window/WindowRoutines.h"
 
-#include <algorithm>
 #include <array>
 
 #include "model/tables/TableFilling.h"
@@ -52,21 +51,11 @@ void SzerkesztoMezokTorlese(ProjectState& state, Host& host) {
   host.SetValue("fe_KonstansErtek", 0);
   host.SetEnabled("fe_KonstansErtek", false);
 
-  IItemList& edgeVertices = host.ItemList("clb_ElCsucsok");
-  IItemList& faceVertices = host.ItemList("clb_LapCsucsok");
   if (state.AlakzatSzam > 0 && state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
     // One item per vertex; a list that is shorter (a filler that failed)
     // is reset as far as it goes.
     const int vertices = static_cast<int>(state.Akt().Csucsok.size());
-    for (IItemList* list : {&edgeVertices, &faceVertices}) {
-      list->BeginUpdate();
-      const int items = std::min(vertices, list->Count());
-      for (int i = 0; i < items; ++i) {
-        list->SetItemEnabled(i, true);
-        list->SetChecked(i, false);
-      }
-      list->EndUpdate();
-    }
+    for (const char* list : {"clb_ElCsucsok", "clb_LapCsucsok"}) host.ItemList(list).UntickAndEnable(vertices);
   }
   host.SetEnabled("clb_ElCsucsok", false);
   host.SetEnabled("clb_LapCsucsok", false);

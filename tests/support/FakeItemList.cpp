@@ -45,6 +45,10 @@ void FakeItemList::SetFlag(int index, std::uint8_t flag, bool on) {
   state = static_cast<std::uint8_t>(on ? state | flag : state & ~flag);
 }
 
+void FakeItemList::UntickAndEnable(int count) {
+  std::fill_n(states_.begin(), std::clamp(count, 0, Count()), kEnabled);
+}
+
 std::string FakeItemList::Text(int index) const {
   Check(index);
   const auto it = texts_.find(index);

@@ -27,6 +27,7 @@ class FakeItemList : public IItemList {
   void SetChecked(int index, bool checked) override { SetFlag(index, kChecked, checked); }
   bool ItemEnabled(int index) const override { return (StateAt(index) & kEnabled) != 0; }
   void SetItemEnabled(int index, bool enabled) override { SetFlag(index, kEnabled, enabled); }
+  void UntickAndEnable(int count) override;
   int ItemIndex() const override { return itemIndex_; }
   void SetItemIndex(int index) override { itemIndex_ = index; }
   void BeginUpdate() override { ++updateCount_; }

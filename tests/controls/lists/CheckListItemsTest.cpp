@@ -52,4 +52,35 @@ TEST(CheckListItems, TheCoreWritesTheBox) {
   EXPECT_EQ(box.Count(), 0);
 }
 
+// Resetting the ticks and enabling of the first items tells the box once,
+// for the items that changed, and not at all when none did.
+TEST(CheckListItems, UntickAndEnableIsOneChange) {
+  TVcCheckListBox box;
+  CheckListItems items(box);
+  items.SetItemSource(1000, [](int i) { return std::to_string(i + 1); });
+  QSignalSpy changes(box.model(), &QAbstractItemModel::dataChanged);
+  items.UntickAndEnable(1000);
+  EXPECT_EQ(changes.count(), 0);
+
+  items.SetChecked(10, true);
+  items.SetItemEnabled(500, false);
+  items.SetChecked(900, true);
+  changes.clear();
+  items.UntickAndEnable(600);
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes[0][0].value<QModelIndex>().row(), 10);
+  EXPECT_EQ(changes[0][1].value<QModelIndex>().row(), 500);
+  EXPECT_FALSE(items.Checked(10));
+  EXPECT_TRUE(items.ItemEnabled(500));
+  EXPECT_TRUE(items.Checked(900)) << "past the count";
+
+  items.BeginUpdate();
+  items.UntickAndEnable(-1);
+  items.UntickAndEnable(5000);
+  items.EndUpdate();
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(changes[1][0].value<QModelIndex>().row(), 900);
+  EXPECT_FALSE(items.Checked(900));
+}
+
 }  // namespace

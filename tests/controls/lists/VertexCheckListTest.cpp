@@ -187,6 +187,12 @@ TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
     all();
     list.Delete(1);
     all();
+    list.SetChecked(3, true);
+    list.UntickAndEnable(3);
+    all();
+    list.SetItemEnabled(1, false);
+    list.UntickAndEnable(99);
+    all();
     try {
       list.SetChecked(9, true);
     } catch (const std::out_of_range& e) {
@@ -199,8 +205,10 @@ TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
   FakeItemList fake;
   TVcCheckListBox box;
   CheckListItems real(box);
-  const std::vector<std::string> expected{"v1 v2 v3 v4 @-1", "v1 v2+ own v4~ added @-1", "v1 own v3~ added @-1",
-                                          "List index out of bounds (9)", "@-1"};
+  const std::vector<std::string> expected{"v1 v2 v3 v4 @-1",     "v1 v2+ own v4~ added @-1",
+                                          "v1 own v3~ added @-1", "v1 own v3 added+ @-1",
+                                          "v1 own v3 added @-1",  "List index out of bounds (9)",
+                                          "@-1"};
   EXPECT_EQ(steps(fake), expected);
   EXPECT_EQ(steps(real), expected);
 }
