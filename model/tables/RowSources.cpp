@@ -10,6 +10,7 @@
 #include "model/tables/RowTexts.h"
 #include "model/tables/TableLayouts.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/ParallelSearch.h"
 
 namespace {
 
@@ -70,8 +71,11 @@ RowSource ElementRows(const ProjectState& state, int solid, const TableLayout& l
   };
 }
 
-bool OwnLabelShowable(const std::vector<std::string>& labels, std::int32_t cimke) {
-  return cimke <= Count(labels.size());
+// A vertex whose label number is none or one of its list: its row can be
+// shown and other elements' cells can name it.
+bool VertexLabelShowable(const tCsucs& v, std::uint32_t labels) {
+  // A negative number turns into one past any list.
+  return static_cast<std::uint32_t>(v.Cimke) <= labels;
 }
 
 // The vertices that other elements' cells can name (a number of the solid
@@ -79,21 +83,31 @@ bool OwnLabelShowable(const std::vector<std::string>& labels, std::int32_t cimke
 // a million faces asks for four million of them.
 class NameableVertices {
  public:
-  explicit NameableVertices(const tAlakzat& solid) : count_(Count(solid.Csucsok.size())) {
-    const int labels = Count(solid.CsucsCimkek.size());
-    const auto nameable = [labels](const tCsucs& v) { return v.Cimke == 0 || (v.Cimke >= 1 && v.Cimke <= labels); };
-    if (std::all_of(solid.Csucsok.begin(), solid.Csucsok.end(), nameable)) return;
+  // `showable`: the solid's ShowableVertexRows, all of them nameable.
+  NameableVertices(const tAlakzat& solid, int showable) : count_(static_cast<std::uint32_t>(solid.Csucsok.size())) {
+    if (showable == Count(solid.Csucsok.size())) return;
+    const auto labels = static_cast<std::uint32_t>(solid.CsucsCimkek.size());
     ok_.reserve(solid.Csucsok.size());
-    for (const tCsucs& v : solid.Csucsok) ok_.push_back(nameable(v) ? 1 : 0);
+    for (const tCsucs& v : solid.Csucsok) ok_.push_back(VertexLabelShowable(v, labels) ? 1 : 0);
   }
   bool operator()(std::int32_t number) const {
-    return number >= 1 && number <= count_ && (ok_.empty() || ok_[static_cast<std::size_t>(number - 1)] != 0);
+    // Numbers below 1 wrap round past every vertex.
+    const std::uint32_t index = static_cast<std::uint32_t>(number) - 1U;
+    return index < count_ && (ok_.empty() || ok_[index] != 0);
   }
 
  private:
-  int count_;
+  std::uint32_t count_;
   std::vector<char> ok_;  // empty while every vertex is nameable
 };
+
+// The fewest rows worth testing on several threads: below them the test
+// takes about a millisecond, and starting the threads would eat much of
+// what they save.
+constexpr std::size_t kSerialRows = std::size_t{1} << 18;
+
+// Elements past a label list's length cannot show their own name.
+bool OwnLabelShowable(std::int32_t cimke, int labels) { return cimke <= labels; }
 
 }  // namespace
 
@@ -152,24 +166,28 @@ ItemTextSource VertexNames(const ProjectState& state, int solid) {
 int ShowableVertexRows(const tAlakzat& solid) {
   // The check lists refuse a negative label number that a row would show
   // as the vertex's number.
-  const auto broken = std::find_if(solid.Csucsok.begin(), solid.Csucsok.end(), [&](const tCsucs& v) {
-    return v.Cimke < 0 || !OwnLabelShowable(solid.CsucsCimkek, v.Cimke);
-  });
-  return Count(static_cast<std::size_t>(broken - solid.Csucsok.begin()));
+  const auto labels = static_cast<std::uint32_t>(solid.CsucsCimkek.size());
+  return Count(FirstFailing(solid.Csucsok.size(), kSerialRows,
+                            [&](std::size_t i) { return !VertexLabelShowable(solid.Csucsok[i], labels); }));
 }
 
-int ShowableEdgeRows(const tAlakzat& solid) {
-  const NameableVertices nameable(solid);
-  const auto broken = std::find_if(solid.Elek.begin(), solid.Elek.end(), [&](const tEl& e) {
-    return !OwnLabelShowable(solid.ElCimkek, e.Cimke) || !nameable(e.Csucs1) || !nameable(e.Csucs2);
-  });
-  return Count(static_cast<std::size_t>(broken - solid.Elek.begin()));
+int ShowableEdgeRows(const tAlakzat& solid, int showableVertices) {
+  const NameableVertices nameable(solid, showableVertices);
+  const int labels = Count(solid.ElCimkek.size());
+  return Count(FirstFailing(solid.Elek.size(), kSerialRows, [&](std::size_t i) {
+    const tEl& e = solid.Elek[i];
+    return !OwnLabelShowable(e.Cimke, labels) || !nameable(e.Csucs1) || !nameable(e.Csucs2);
+  }));
 }
 
-int ShowableFaceRows(const tAlakzat& solid) {
-  const NameableVertices nameable(solid);
-  const auto broken = std::find_if(solid.Lapok.begin(), solid.Lapok.end(), [&](const tLap& f) {
-    return !OwnLabelShowable(solid.LapCimkek, f.Cimke) || !std::all_of(f.Csucsok.begin(), f.Csucsok.end(), nameable);
-  });
-  return Count(static_cast<std::size_t>(broken - solid.Lapok.begin()));
+int ShowableFaceRows(const tAlakzat& solid, int showableVertices) {
+  const NameableVertices nameable(solid, showableVertices);
+  const int labels = Count(solid.LapCimkek.size());
+  return Count(FirstFailing(solid.Lapok.size(), kSerialRows, [&](std::size_t i) {
+    const tLap& f = solid.Lapok[i];
+    if (!OwnLabelShowable(f.Cimke, labels)) return true;
+    for (const std::int32_t v : f.Csucsok)
+      if (!nameable(v)) return true;
+    return false;
+  }));
 }

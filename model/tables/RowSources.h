@@ -25,7 +25,8 @@ ItemTextSource VertexNames(const ProjectState& state, int solid);
 // The rows of each element table that can be shown: up to the first element
 // whose texts cannot be made (a label number past its list, a vertex number
 // naming no vertex, a vertex's negative label number), all of them when
-// every one can.
+// every one can. The edges and faces are told the solid's ShowableVertexRows,
+// which spares them a pass over the vertices while every vertex can be named.
 int ShowableVertexRows(const tAlakzat& solid);
-int ShowableEdgeRows(const tAlakzat& solid);
-int ShowableFaceRows(const tAlakzat& solid);
+int ShowableEdgeRows(const tAlakzat& solid, int showableVertices);
+int ShowableFaceRows(const tAlakzat& solid, int showableVertices);

@@ -1,6 +1,7 @@
 #include "model/tables/TableFilling.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -40,15 +41,26 @@ void HandOverElementRows(ITable& table, int showable, std::size_t elements, RowS
   table.SetRowSource(showable + 1, std::move(source));
 }
 
-}  // namespace
+// The current solid's ShowableVertexRows, worked out once for the element
+// tables filled one after the other: filling changes no vertex.
+class ShowableVertices {
+ public:
+  int Of(const tAlakzat& solid) {
+    if (!rows_) rows_ = ShowableVertexRows(solid);
+    return *rows_;
+  }
 
-void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
+ private:
+  std::optional<int> rows_;
+};
+
+void FillVertexTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Vertex Data!", "Error", [&] {
     ITable& table = host.Table(CsucsTabla.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    const int showable = ShowableVertexRows(solid);
+    const int showable = vertices.Of(solid);
     for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
       IItemList& list = host.ItemList(name);
       list.Clear();
@@ -58,24 +70,44 @@ void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
   });
 }
 
-void ElAdatokBetoltese(ProjectState& state, Host& host) {
+void FillEdgeTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Edge Data!", "ERROR", [&] {
     ITable& table = host.Table(ElTabla.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    HandOverElementRows(table, ShowableEdgeRows(solid), solid.Elek.size(), EdgeRows(state, state.AktAlakzat));
+    // No edges ask for no pass over the vertices.
+    const int showable = solid.Elek.empty() ? 0 : ShowableEdgeRows(solid, vertices.Of(solid));
+    HandOverElementRows(table, showable, solid.Elek.size(), EdgeRows(state, state.AktAlakzat));
   });
 }
 
-void LapAdatokBetoltese(ProjectState& state, Host& host) {
+void FillFaceTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Face Data!", "Error", [&] {
     ITable& table = host.Table(LapTabla.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
-    HandOverElementRows(table, ShowableFaceRows(solid), solid.Lapok.size(), FaceRows(state, state.AktAlakzat));
+    const int showable = solid.Lapok.empty() ? 0 : ShowableFaceRows(solid, vertices.Of(solid));
+    HandOverElementRows(table, showable, solid.Lapok.size(), FaceRows(state, state.AktAlakzat));
   });
+}
+
+}  // namespace
+
+void CsucsAdatokBetoltese(ProjectState& state, Host& host) {
+  ShowableVertices vertices;
+  FillVertexTable(state, host, vertices);
+}
+
+void ElAdatokBetoltese(ProjectState& state, Host& host) {
+  ShowableVertices vertices;
+  FillEdgeTable(state, host, vertices);
+}
+
+void LapAdatokBetoltese(ProjectState& state, Host& host) {
+  ShowableVertices vertices;
+  FillFaceTable(state, host, vertices);
 }
 
 void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
@@ -253,9 +285,10 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
 }
 
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
-  CsucsAdatokBetoltese(state, host);
-  ElAdatokBetoltese(state, host);
-  LapAdatokBetoltese(state, host);
+  ShowableVertices vertices;
+  FillVertexTable(state, host, vertices);
+  FillEdgeTable(state, host, vertices);
+  FillFaceTable(state, host, vertices);
   FoliaAdatokBetoltese(state, host);
   KonstansAdatokBetoltese(state, host);
   LeirasBetoltese(state, host);

@@ -4,6 +4,9 @@
 // they store nothing per cell.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "model/editing/DeleteCommands.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/RowSources.h"
@@ -98,6 +101,55 @@ TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
   EXPECT_EQ(table.CellText(0, row), std::to_string(row + 1));
   EXPECT_EQ(table.CellText(0, rows - 2), std::to_string(rows - 1)) << "the new-entry row is last";
   EXPECT_EQ(table.CellText(LapCsucsokOszlop, rows - 2), "?");
+}
+
+// Each element table shows its rows up to the first element that cannot be
+// shown, wherever it lies: in a short table, and in a long one searched in
+// stretches. Vertex k + 1 is named first by face k - 2 and edge k - 1.
+TEST(RowSources, TheFirstElementThatCannotBeShownEndsItsTable) {
+  for (const int n : {40, 300'000}) {
+    tAlakzat solid;
+    solid.CsucsCimkek = {"A"};
+    for (int i = 0; i < n; ++i) {
+      tCsucs& v = solid.Csucsok.emplace_back();
+      v.Cimke = i % 2;
+      const auto number = [&](int step) { return (i + step) % n + 1; };
+      solid.Elek.push_back({number(0), number(1), 0, 0, 0});
+      solid.Lapok.emplace_back().Csucsok = {number(0), number(1), number(2)};
+    }
+    const int k = n * 3 / 4, j = n / 2;
+    struct Case {
+      const char* Name;
+      std::function<void(tAlakzat&)> Damage;
+      int Vertices, Edges, Faces;
+    };
+    const Case cases[] = {
+        {"none", [](tAlakzat&) {}, n, n, n},
+        {"negative vertex label", [&](tAlakzat& s) { s.Csucsok[k].Cimke = -1; }, k, k - 1, k - 2},
+        {"vertex label past its list", [&](tAlakzat& s) { s.Csucsok[k].Cimke = 2; }, k, k - 1, k - 2},
+        {"face naming vertex 0", [&](tAlakzat& s) { s.Lapok[j].Csucsok[1] = 0; }, n, n, j},
+        {"face naming the lowest number", [&](tAlakzat& s) { s.Lapok[j].Csucsok[2] = INT32_MIN; }, n, n, j},
+        {"face naming a vertex past the last", [&](tAlakzat& s) { s.Lapok[j].Csucsok[0] = n + 1; }, n, n, j},
+        {"face label past its list", [&](tAlakzat& s) { s.Lapok[j].Cimke = 1; }, n, n, j},
+        {"two broken faces",
+         [&](tAlakzat& s) {
+           s.Lapok[k].Csucsok[0] = 0;
+           s.Lapok[j + 1].Cimke = 5;
+         },
+         n, n, j + 1},
+        {"last face", [&](tAlakzat& s) { s.Lapok[n - 1].Csucsok[2] = n + 7; }, n, n, n - 1},
+        {"edge naming no vertex", [&](tAlakzat& s) { s.Elek[j].Csucs2 = -5; }, n, j, n},
+        {"edge label past its list", [&](tAlakzat& s) { s.Elek[k].Cimke = 3; }, n, k, n},
+    };
+    for (const Case& c : cases) {
+      tAlakzat damaged = solid;
+      c.Damage(damaged);
+      const int vertices = ShowableVertexRows(damaged);
+      EXPECT_EQ(vertices, c.Vertices) << c.Name << ", " << n;
+      EXPECT_EQ(ShowableEdgeRows(damaged, vertices), c.Edges) << c.Name << ", " << n;
+      EXPECT_EQ(ShowableFaceRows(damaged, vertices), c.Faces) << c.Name << ", " << n;
+    }
+  }
 }
 
 }  // namespace
