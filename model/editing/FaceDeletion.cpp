@@ -39,7 +39,10 @@ void DeleteFaces(ProjectState& state, const std::vector<int>& indexes) {
   const auto remaining = static_cast<std::size_t>(std::max(state.MaradoElemSzam, 0));
   // A count past the array names faces that are not there: nothing is valid.
   CheckPositions(indexes, remaining <= faces.size() ? remaining : 0, "Face");
+  std::size_t corners = 0;
+  for (int index : indexes) corners += faces[static_cast<std::size_t>(index)].Csucsok.size();
   std::vector<std::int32_t> touched;
+  touched.reserve(corners);
   for (int index : indexes) {
     const auto& numbers = faces[static_cast<std::size_t>(index)].Csucsok;
     touched.insert(touched.end(), numbers.begin(), numbers.end());

@@ -1,6 +1,8 @@
 #include "model/geometry/Normals.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,9 +19,11 @@ bool HasCorner(const tHaromszog& t, std::int32_t v) { return t.Csucs1 == v || t.
 struct NormalSum {
   double X = 0, Y = 0, Z = 0, W = 0;
 
-  void Add(const Vec3& n) {
+  void Add(const Vec3& n) { Add(n, Length(n)); }
+  // `length` is Length(n), worked out once for a normal added many times.
+  void Add(const Vec3& n, float length) {
     X += n.X, Y += n.Y, Z += n.Z;
-    W += Length(n);
+    W += length;
   }
 
   // S / W, then divided by its own length.
@@ -57,6 +61,11 @@ Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex) {
 
 namespace {
 
+// A face of this many triangles or fewer is searched for each corner's
+// triangles directly, which is quicker than sorting its corners; a face of
+// a thousand corners is not searched a million times.
+constexpr std::size_t kTrianglesSearchedDirectly = 8;
+
 // One pass over the faces in order feeds the sum of every vertex asked for
 // in the order the vertex-by-vertex scan would. slotOf[v] (v 1-based) is the
 // place of vertex v's sum, -1 for a vertex not asked for: only those sums
@@ -67,10 +76,21 @@ std::vector<NormalSum> VertexSums(const tAlakzat& a, const std::vector<std::int3
   std::vector<NormalSum> sums(slots);
   std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
   for (const tLap& face : a.Lapok) {
-    if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), [&](std::int32_t v) { return slot(v) >= 0; })) continue;
     if (face.Haromszogek.empty()) {
+      // Each position of a vertex asked for adds the face's own normal.
+      std::optional<float> length;
+      for (std::int32_t v : face.Csucsok) {
+        const std::int32_t s = slot(v);
+        if (s < 0) continue;
+        if (!length) length = Length(OfFace(face));
+        sums[static_cast<std::size_t>(s)].Add(OfFace(face), *length);
+      }
+      continue;
+    }
+    if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), [&](std::int32_t v) { return slot(v) >= 0; })) continue;
+    if (face.Haromszogek.size() <= kTrianglesSearchedDirectly) {
       for (std::int32_t v : face.Csucsok)
-        if (const std::int32_t s = slot(v); s >= 0) sums[static_cast<std::size_t>(s)].Add(OfFace(face));
+        if (const std::int32_t s = slot(v); s >= 0) GatherPosition(face, v, sums[static_cast<std::size_t>(s)]);
       continue;
     }
     cornerOf.clear();
@@ -92,13 +112,14 @@ std::vector<NormalSum> VertexSums(const tAlakzat& a, const std::vector<std::int3
   return sums;
 }
 
-void StoreVertexNormals(tAlakzat& a, const std::vector<std::int32_t>& slotOf, std::size_t slots) {
-  const std::vector<NormalSum> sums = VertexSums(a, slotOf, slots);
-  for (std::size_t v = 0; v < a.Csucsok.size(); ++v) {
-    const std::int32_t s = slotOf[v + 1];
-    if (s < 0) continue;
-    const Vec3 n = sums[static_cast<std::size_t>(s)].Result();
-    a.Csucsok[v].NX = n.X, a.Csucsok[v].NY = n.Y, a.Csucsok[v].NZ = n.Z;
+// vertexOfSlot[s]: the vertex (1-based) whose sum is at slot s.
+void StoreVertexNormals(tAlakzat& a, const std::vector<std::int32_t>& slotOf,
+                        const std::vector<std::int32_t>& vertexOfSlot) {
+  const std::vector<NormalSum> sums = VertexSums(a, slotOf, vertexOfSlot.size());
+  for (std::size_t s = 0; s < sums.size(); ++s) {
+    const Vec3 n = sums[s].Result();
+    tCsucs& vertex = a.Csucsok[static_cast<std::size_t>(vertexOfSlot[s] - 1)];
+    vertex.NX = n.X, vertex.NY = n.Y, vertex.NZ = n.Z;
   }
 }
 
@@ -117,17 +138,19 @@ void NormalisokSzamitasa(ProjectState& state, int solid) {
       triangles[t].NX = n.X, triangles[t].NY = n.Y, triangles[t].NZ = n.Z;
     }
   }
-  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1);
+  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1), vertexOfSlot(a.Csucsok.size());
   for (std::size_t v = 1; v < slotOf.size(); ++v) slotOf[v] = static_cast<std::int32_t>(v - 1);
-  StoreVertexNormals(a, slotOf, a.Csucsok.size());
+  std::iota(vertexOfSlot.begin(), vertexOfSlot.end(), 1);
+  StoreVertexNormals(a, slotOf, vertexOfSlot);
 }
 
 void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1, -1);
-  std::size_t slots = 0;
+  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1, -1), vertexOfSlot;
   for (std::int32_t v : numbers)
-    if (v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size() && slotOf[static_cast<std::size_t>(v)] < 0)
-      slotOf[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(slots++);
-  if (slots > 0) StoreVertexNormals(a, slotOf, slots);
+    if (v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size() && slotOf[static_cast<std::size_t>(v)] < 0) {
+      slotOf[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(vertexOfSlot.size());
+      vertexOfSlot.push_back(v);
+    }
+  if (!vertexOfSlot.empty()) StoreVertexNormals(a, slotOf, vertexOfSlot);
 }
