@@ -47,7 +47,11 @@ void DeleteFaces(ProjectState& state, const std::vector<int>& indexes) {
     const auto& numbers = faces[static_cast<std::size_t>(index)].Csucsok;
     touched.insert(touched.end(), numbers.begin(), numbers.end());
   }
-  faces.resize(RemovePositions(faces, remaining, indexes));
+  // The faces that stay feed the normals as they move down: one pass over
+  // the faces, and the normals' lists made before the removed faces' lists
+  // are freed.
+  VertexNormalBatch normals(solid.Csucsok.size(), touched);
+  faces.resize(RemovePositions(faces, remaining, indexes, [&normals](const tLap& face) { normals.Gather(face); }));
   state.MaradoElemSzam = static_cast<std::int32_t>(faces.size());
-  VertexNormalsOf(state, state.AktAlakzat, touched);
+  normals.Store(solid.Csucsok);
 }

@@ -15,6 +15,8 @@ Vec3 OfTriangle(const tHaromszog& t) { return {t.NX, t.NY, t.NZ}; }
 
 bool HasCorner(const tHaromszog& t, std::int32_t v) { return t.Csucs1 == v || t.Csucs2 == v || t.Csucs3 == v; }
 
+}  // namespace
+
 // The running sum S of gathered normals and W of their lengths.
 struct NormalSum {
   double X = 0, Y = 0, Z = 0, W = 0;
@@ -35,6 +37,8 @@ struct NormalSum {
                        static_cast<float>(s.Z / static_cast<double>(w))});
   }
 };
+
+namespace {
 
 // Adds, for one position of a face holding vertex v, what that position
 // contributes to v's normal.
@@ -66,64 +70,66 @@ namespace {
 // a thousand corners is not searched a million times.
 constexpr std::size_t kTrianglesSearchedDirectly = 8;
 
-// One pass over the faces in order feeds the sum of every vertex asked for
-// in the order the vertex-by-vertex scan would. slotOf[v] (v 1-based) is the
-// place of vertex v's sum, -1 for a vertex not asked for: only those sums
-// are kept.
-std::vector<NormalSum> VertexSums(const tAlakzat& a, const std::vector<std::int32_t>& slotOf, std::size_t slots) {
-  const std::int32_t vertexCount = static_cast<std::int32_t>(a.Csucsok.size());
-  const auto slot = [&](std::int32_t v) { return v >= 1 && v <= vertexCount ? slotOf[static_cast<std::size_t>(v)] : -1; };
-  std::vector<NormalSum> sums(slots);
-  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf;  // (vertex, triangle), by vertex then triangle
-  for (const tLap& face : a.Lapok) {
-    if (face.Haromszogek.empty()) {
-      // Each position of a vertex asked for adds the face's own normal.
-      std::optional<float> length;
-      for (std::int32_t v : face.Csucsok) {
-        const std::int32_t s = slot(v);
-        if (s < 0) continue;
-        if (!length) length = Length(OfFace(face));
-        sums[static_cast<std::size_t>(s)].Add(OfFace(face), *length);
-      }
-      continue;
+}  // namespace
+
+VertexNormalBatch::VertexNormalBatch(std::size_t vertexCount, const std::vector<std::int32_t>& numbers)
+    : vertexCount_(static_cast<std::int32_t>(vertexCount)), slotOf_(vertexCount + 1, -1) {
+  for (std::int32_t v : numbers)
+    if (v >= 1 && v <= vertexCount_ && slotOf_[static_cast<std::size_t>(v)] < 0) {
+      slotOf_[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(vertexOfSlot_.size());
+      vertexOfSlot_.push_back(v);
     }
-    if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), [&](std::int32_t v) { return slot(v) >= 0; })) continue;
-    if (face.Haromszogek.size() <= kTrianglesSearchedDirectly) {
-      for (std::int32_t v : face.Csucsok)
-        if (const std::int32_t s = slot(v); s >= 0) GatherPosition(face, v, sums[static_cast<std::size_t>(s)]);
-      continue;
-    }
-    cornerOf.clear();
-    for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t];
-      cornerOf.emplace_back(tri.Csucs1, t);
-      if (tri.Csucs2 != tri.Csucs1) cornerOf.emplace_back(tri.Csucs2, t);
-      if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf.emplace_back(tri.Csucs3, t);
-    }
-    std::sort(cornerOf.begin(), cornerOf.end());
+  sums_.resize(vertexOfSlot_.size());
+}
+
+VertexNormalBatch::~VertexNormalBatch() = default;
+
+void VertexNormalBatch::Gather(const tLap& face) {
+  if (sums_.empty()) return;
+  const auto slot = [this](std::int32_t v) {
+    return v >= 1 && v <= vertexCount_ ? slotOf_[static_cast<std::size_t>(v)] : -1;
+  };
+  if (face.Haromszogek.empty()) {
+    // Each position of a vertex asked for adds the face's own normal.
+    std::optional<float> length;
     for (std::int32_t v : face.Csucsok) {
       const std::int32_t s = slot(v);
       if (s < 0) continue;
-      for (auto it = std::lower_bound(cornerOf.begin(), cornerOf.end(), std::make_pair(v, std::size_t{0}));
-           it != cornerOf.end() && it->first == v; ++it)
-        sums[static_cast<std::size_t>(s)].Add(OfTriangle(face.Haromszogek[it->second]));
+      if (!length) length = Length(OfFace(face));
+      sums_[static_cast<std::size_t>(s)].Add(OfFace(face), *length);
     }
+    return;
   }
-  return sums;
+  if (std::none_of(face.Csucsok.begin(), face.Csucsok.end(), [&](std::int32_t v) { return slot(v) >= 0; })) return;
+  if (face.Haromszogek.size() <= kTrianglesSearchedDirectly) {
+    for (std::int32_t v : face.Csucsok)
+      if (const std::int32_t s = slot(v); s >= 0) GatherPosition(face, v, sums_[static_cast<std::size_t>(s)]);
+    return;
+  }
+  cornerOf_.clear();
+  for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
+    const tHaromszog& tri = face.Haromszogek[t];
+    cornerOf_.emplace_back(tri.Csucs1, t);
+    if (tri.Csucs2 != tri.Csucs1) cornerOf_.emplace_back(tri.Csucs2, t);
+    if (tri.Csucs3 != tri.Csucs1 && tri.Csucs3 != tri.Csucs2) cornerOf_.emplace_back(tri.Csucs3, t);
+  }
+  std::sort(cornerOf_.begin(), cornerOf_.end());
+  for (std::int32_t v : face.Csucsok) {
+    const std::int32_t s = slot(v);
+    if (s < 0) continue;
+    for (auto it = std::lower_bound(cornerOf_.begin(), cornerOf_.end(), std::make_pair(v, std::size_t{0}));
+         it != cornerOf_.end() && it->first == v; ++it)
+      sums_[static_cast<std::size_t>(s)].Add(OfTriangle(face.Haromszogek[it->second]));
+  }
 }
 
-// vertexOfSlot[s]: the vertex (1-based) whose sum is at slot s.
-void StoreVertexNormals(tAlakzat& a, const std::vector<std::int32_t>& slotOf,
-                        const std::vector<std::int32_t>& vertexOfSlot) {
-  const std::vector<NormalSum> sums = VertexSums(a, slotOf, vertexOfSlot.size());
-  for (std::size_t s = 0; s < sums.size(); ++s) {
-    const Vec3 n = sums[s].Result();
-    tCsucs& vertex = a.Csucsok[static_cast<std::size_t>(vertexOfSlot[s] - 1)];
+void VertexNormalBatch::Store(std::vector<tCsucs>& vertices) const {
+  for (std::size_t s = 0; s < sums_.size(); ++s) {
+    const Vec3 n = sums_[s].Result();
+    tCsucs& vertex = vertices[static_cast<std::size_t>(vertexOfSlot_[s] - 1)];
     vertex.NX = n.X, vertex.NY = n.Y, vertex.NZ = n.Z;
   }
 }
-
-}  // namespace
 
 void NormalisokSzamitasa(ProjectState& state, int solid) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
@@ -138,19 +144,16 @@ void NormalisokSzamitasa(ProjectState& state, int solid) {
       triangles[t].NX = n.X, triangles[t].NY = n.Y, triangles[t].NZ = n.Z;
     }
   }
-  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1), vertexOfSlot(a.Csucsok.size());
-  for (std::size_t v = 1; v < slotOf.size(); ++v) slotOf[v] = static_cast<std::int32_t>(v - 1);
-  std::iota(vertexOfSlot.begin(), vertexOfSlot.end(), 1);
-  StoreVertexNormals(a, slotOf, vertexOfSlot);
+  std::vector<std::int32_t> every(a.Csucsok.size());
+  std::iota(every.begin(), every.end(), 1);
+  VertexNormalBatch normals(a.Csucsok.size(), every);
+  for (const tLap& face : a.Lapok) normals.Gather(face);
+  normals.Store(a.Csucsok);
 }
 
 void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  std::vector<std::int32_t> slotOf(a.Csucsok.size() + 1, -1), vertexOfSlot;
-  for (std::int32_t v : numbers)
-    if (v >= 1 && static_cast<std::size_t>(v) <= a.Csucsok.size() && slotOf[static_cast<std::size_t>(v)] < 0) {
-      slotOf[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(vertexOfSlot.size());
-      vertexOfSlot.push_back(v);
-    }
-  if (!vertexOfSlot.empty()) StoreVertexNormals(a, slotOf, vertexOfSlot);
+  VertexNormalBatch normals(a.Csucsok.size(), numbers);
+  for (const tLap& face : a.Lapok) normals.Gather(face);
+  normals.Store(a.Csucsok);
 }

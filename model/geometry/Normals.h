@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/ProjectState.h"
@@ -26,3 +28,28 @@ void NormalisokSzamitasa(ProjectState& state, int solid);
 // exactly what `CsucsNormalis` gives it, at the cost of one scan for a whole
 // batch of touched vertices.
 void VertexNormalsOf(ProjectState& state, int solid, const std::vector<std::int32_t>& numbers);
+
+struct NormalSum;
+
+// What VertexNormalsOf does, for a caller that passes over the faces anyway
+// (a deletion moving the faces it keeps): handed every face of the solid in
+// order, Store gives each listed vertex its unit normal.
+class VertexNormalBatch {
+ public:
+  // 1-based vertex numbers of a solid of `vertexCount` vertices; repeats
+  // and numbers that name no vertex are ignored.
+  VertexNormalBatch(std::size_t vertexCount, const std::vector<std::int32_t>& numbers);
+  ~VertexNormalBatch();
+  VertexNormalBatch(const VertexNormalBatch&) = delete;
+  VertexNormalBatch& operator=(const VertexNormalBatch&) = delete;
+
+  void Gather(const tLap& face);
+  void Store(std::vector<tCsucs>& vertices) const;
+
+ private:
+  std::int32_t vertexCount_;
+  std::vector<std::int32_t> slotOf_;        // by vertex number: the place of its sum, -1 if not listed
+  std::vector<std::int32_t> vertexOfSlot_;  // by place: the vertex number
+  std::vector<NormalSum> sums_;
+  std::vector<std::pair<std::int32_t, std::size_t>> cornerOf_;  // (vertex, triangle) of a large face, sorted
+};

@@ -114,7 +114,7 @@ TEST(NormalisokSzamitasaTest, VertexNormalFollowsTheSumOfTriangleAndFaceNormals)
 
 TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
   // A bumpy grid of L-shaped hexagons (concave, with triangles) and quads,
-  // plus a face that lists a vertex twice.
+  // plus a face that lists a vertex twice and a strip of a dozen triangles.
   const int n = 7;
   tAlakzat a;
   for (int y = 0; y < n; ++y)
@@ -130,10 +130,18 @@ TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
   twice.Csucsok = {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(0, 1)};
   twice.Haromszogek = {Tri(at(0, 0), at(1, 0), at(1, 1)), Tri(at(0, 0), at(1, 1), at(0, 0)),
                        Tri(at(1, 1), at(0, 0), at(0, 1))};
+  tLap strip;
+  for (int x = 0; x < n; ++x) strip.Csucsok.push_back(at(x, 2));
+  for (int x = n - 1; x >= 0; --x) strip.Csucsok.push_back(at(x, 3));
+  for (int x = 0; x + 1 < n; ++x) {
+    strip.Haromszogek.push_back(Tri(at(x, 2), at(x + 1, 2), at(x + 1, 3)));
+    strip.Haromszogek.push_back(Tri(at(x, 2), at(x + 1, 3), at(x, 3)));
+  }
   ProjectState st = fixtures::With(a);
   FakeHost host;
   LapokElemzese(st, host, 0, 0);
   st.Alakzatok[0].Lapok.push_back(twice);
+  st.Alakzatok[0].Lapok.push_back(strip);
   ASSERT_EQ(st.Alakzatok[0].Lapok[0].Haromszogek.size(), 4u);
 
   NormalisokSzamitasa(st, 0);
