@@ -74,7 +74,6 @@ void TCheckListModel::UntickAndEnable(int count) {
   if (differences == 0) return;
   const auto differs = [](std::uint8_t state) { return state != kEnabled; };
   const auto first = std::find_if(begin, end, differs);
-  if (first == end) return;
   const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), differs).base();
   std::fill(first, last, kEnabled);
   Changed(static_cast<int>(first - begin), static_cast<int>(last - begin) - 1, {Qt::CheckStateRole, Qt::UserRole});

@@ -101,9 +101,9 @@ class NameableVertices {
   std::vector<char> ok_;  // empty while every vertex is nameable
 };
 
-// The fewest rows worth testing on several threads: below them the test
-// takes about a millisecond, and starting the threads would eat much of
-// what they save.
+// The fewest rows worth testing on several threads: starting and joining
+// them costs up to a millisecond or two on a busy machine, which a shorter
+// table does not win back.
 constexpr std::size_t kSerialRows = std::size_t{1} << 18;
 
 // Elements past a label list's length cannot show their own name.
