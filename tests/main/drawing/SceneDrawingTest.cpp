@@ -99,9 +99,9 @@ TEST_F(DrawingTest, RunsBreakAtOutlinesAndLongRunsComeInChunksInTheirOrder) {
   Solids({a});
   const auto& calls = Frame();
   const auto modes = Primitives(calls);
-  EXPECT_EQ(std::count(modes.begin(), modes.end(), GL_POINTS), 3) << "4096, 4096 and 1808 points";
+  EXPECT_EQ(std::count(modes.begin(), modes.end(), GL_POINTS), 20) << "19 of 512 points and 272";
   for (const auto& args : ArgsOf(calls, "glDrawArrays")) {
-    EXPECT_LE(args[2], 4096);
+    EXPECT_LE(args[2], 512);
   }
   const auto points = CornersOf(gl.Corners, GL_POINTS);
   ASSERT_EQ(points.size(), 10'000u);
