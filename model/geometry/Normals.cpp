@@ -74,6 +74,7 @@ constexpr std::size_t kTrianglesSearchedDirectly = 8;
 
 VertexNormalBatch::VertexNormalBatch(std::size_t vertexCount, const std::vector<std::int32_t>& numbers)
     : vertexCount_(static_cast<std::int32_t>(vertexCount)), slotOf_(vertexCount + 1, -1) {
+  vertexOfSlot_.reserve(std::min(numbers.size(), vertexCount));
   for (std::int32_t v : numbers)
     if (v >= 1 && v <= vertexCount_ && slotOf_[static_cast<std::size_t>(v)] < 0) {
       slotOf_[static_cast<std::size_t>(v)] = static_cast<std::int32_t>(vertexOfSlot_.size());
