@@ -1,39 +1,43 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
-#include <vector>
 
 #include "platform/core/WorkerQueue.h"
 
-// A front-to-back search for the first item that fails a test, the items cut
-// into one stretch per thread when they are many: testing the million rows of
-// a table reads more memory than one core streams in a frame's time.
+// A front-to-back search for the first item that fails a test, shared out in
+// pieces among worker threads when the items are many: testing the million
+// rows of a table reads more memory than one core streams in a frame's time.
 
 // The first index in [0, count) for which `fails(index)` holds, or `count`:
 // what a loop from 0 gives. Below `serialItems` items, or where no thread can
-// be started, the calling thread searches alone. `fails` is called from
-// several threads at once, so it may only read; a failure it raises reaches
-// the caller.
+// be started, the calling thread searches alone. The calling thread takes
+// pieces too, so workers that a busy machine starts late leave it more of
+// them. `fails` is called from several threads at once, so it may only read;
+// a failure it raises reaches the caller.
 template <class Fails>
 std::size_t FirstFailing(std::size_t count, std::size_t serialItems, const Fails& fails) {
-  const auto search = [&fails](std::size_t at, std::size_t end) {
-    while (at < end && !fails(at)) ++at;
-    return at;
-  };
   const int workers = WorkerQueue::WorkersFor(count, serialItems);
-  if (workers == 0) return search(0, count);
-  const std::size_t stretches = static_cast<std::size_t>(workers) + 1;
-  const std::size_t length = (count + stretches - 1) / stretches;
-  const auto endOf = [&](std::size_t stretch) { return std::min((stretch + 1) * length, count); };
-  std::vector<std::size_t> found(stretches);
-  {
-    WorkerQueue queue(workers, stretches);
-    for (std::size_t s = 1; s < stretches; ++s)
-      queue.Add([&, s] { found[s] = search(std::min(s * length, count), endOf(s)); });
-    found[0] = search(0, endOf(0));
-    queue.Finish();
+  if (workers == 0) {
+    std::size_t at = 0;
+    while (at < count && !fails(at)) ++at;
+    return at;
   }
-  for (std::size_t s = 0; s < stretches; ++s)
-    if (found[s] < endOf(s)) return found[s];
-  return count;
+  constexpr std::size_t kPiece = 16384;
+  std::atomic<std::size_t> nextPiece = 0, first = count;
+  const auto takePieces = [&] {
+    for (std::size_t at; (at = nextPiece.fetch_add(1) * kPiece) < count;) {
+      // A piece wholly behind a failure found already cannot hold the first.
+      const std::size_t end = std::min({at + kPiece, count, first.load()});
+      while (at < end && !fails(at)) ++at;
+      if (at == end) continue;
+      for (std::size_t seen = first.load(); at < seen && !first.compare_exchange_weak(seen, at);) {
+      }
+    }
+  };
+  WorkerQueue queue(workers, static_cast<std::size_t>(workers));
+  for (int w = 0; w < workers; ++w) queue.Add(takePieces);
+  takePieces();
+  queue.Finish();
+  return first.load();
 }
