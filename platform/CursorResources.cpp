@@ -2,6 +2,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "platform/ScreenCursor.h"
 
 // The pictures of the program's own cursors: black shapes with a white
@@ -97,9 +101,7 @@ QCursor ReversedArrow() {
   return Picture(shape, 20, 2);
 }
 
-}  // namespace
-
-QCursor LoadCursorResource(std::string_view name) {
+QCursor Drawn(std::string_view name) {
   if (name == "HORZSPLIT") return HorizontalSplit();
   if (name == "COLUMNNODRAG") return NoDrop();
   if (name == "ROLL") return Roll(true, true);
@@ -108,4 +110,15 @@ QCursor LoadCursorResource(std::string_view name) {
   if (name == "INDICATORSELECT") return IndicatorSelect();
   if (name == "REVERSEDARROW") return ReversedArrow();
   return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+QCursor LoadCursorResource(std::string_view name) {
+  // Every grid asks for its cursors when it is made; the pictures never
+  // change, so each is drawn once.
+  static std::map<std::string, QCursor, std::less<>> drawn;
+  auto at = drawn.find(name);
+  if (at == drawn.end()) at = drawn.emplace(std::string(name), Drawn(name)).first;
+  return at->second;
 }
