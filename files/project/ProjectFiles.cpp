@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "files/project/FileMessages.h"
 #include "files/project/FileVersion.h"
 #include "files/project/ProjectFile.h"
+#include "files/project/ProjectPrefetch.h"
 #include "files/project/SolidFiles.h"
 #include "files/project/ViewRefresh.h"
 #include "model/CheckedAccess.h"
@@ -196,12 +199,20 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   AnimacioGombokFrissitese(state, host);
   try {
     host.ClearTree("tv_Info");
+    const auto olderVersionNotice = [&](const std::optional<double>& version) {
+      if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
+    };
+    if (std::optional<ProjectRead> read = TakePrefetchedProject(fileName, state.FajlVerzio)) {
+      olderVersionNotice(read->Version);
+      if (read->Failure) std::rethrow_exception(read->Failure);
+      ApplyProject(state, host, std::move(read->Data), fileName);
+      return;
+    }
     // Read piece by piece as it is parsed: a large project is never held
     // whole beside its model.
     InputFile file(fileName);
     BinaryReader in(file);
-    const std::optional<double> version = FileVersionOf(in);
-    if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
+    olderVersionNotice(FileVersionOf(in));
     ApplyProject(state, host, DecodeProject(in, state.FajlVerzio), fileName);
   } catch (const SilentAbort&) {
     throw;

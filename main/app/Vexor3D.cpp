@@ -1,3 +1,4 @@
+#include "main/startup/core/StartupFile.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/ProgramLook.h"
@@ -6,6 +7,8 @@
 #include "platform/core/NumberText.h"
 
 int main(int argc, char** argv) {
+  // A project named on the command line is read while the window is made.
+  PrefetchStartupFile(argc, argv);
   Application::PrepareOpenGL();
   Application app(argc, argv);
   InitDecimalSeparatorFromLocale();

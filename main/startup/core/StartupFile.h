@@ -12,3 +12,10 @@
 // (ParameterFajlVar, ParameterFajlNev) for the settings loader to open it
 // after them. A name that is no existing file is ignored without a word.
 void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& arguments);
+
+// Begins reading the project named by the command line's first argument
+// while the application and the window are still being made, so that the
+// open in FormShow finds it read. Called before the application takes its
+// own options out of the command line: an argument that starts like an
+// option, or names no existing project file, begins nothing.
+void PrefetchStartupFile(int argc, char** argv);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "files/project/ProjectPrefetch.h"
 #include "main/settings/core/SettingsLoader.h"
 #include "main/startup/core/StartupFile.h"
 #include "tests/main/startup/core/StartupFixture.h"
@@ -106,6 +109,39 @@ TEST(Startup, OnlyTheFirstShowingOpensTheFile) {
   EXPECT_EQ(waiting.AlakzatSzam, 0);
   FormShow(waiting, host, {files.missing});
   EXPECT_EQ(waiting.ParameterFajlNev, files.project) << "a missing file is ignored";
+}
+
+// The command line's first argument is read ahead only when the open in
+// FormShow will ask for it as a project.
+TEST(Startup, OnlyAProjectNamedFirstIsReadAhead) {
+  StartupFiles files;
+  const double version = ProjectState{}.FajlVerzio;
+  const std::string upper = files.dir.Path("KOCKA.VXR");
+  std::filesystem::copy_file(files.project, upper);
+  const struct {
+    std::vector<std::string> arguments;
+    bool readAhead;
+  } cases[] = {
+      {{"vexor3d", files.project}, true},
+      {{"vexor3d", upper}, true},
+      {{"vexor3d", files.solid}, false},
+      {{"vexor3d", files.text}, false},
+      {{"vexor3d", files.missing}, false},
+      {{"vexor3d", "-platform", files.project}, false},
+      {{"vexor3d"}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv;
+    for (const std::string& a : c.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    PrefetchStartupFile(static_cast<int>(argv.size()), argv.data());
+    const std::string& named = c.arguments.back();
+    const std::optional<ProjectRead> read = TakePrefetchedProject(named, version);
+    EXPECT_EQ(read.has_value(), c.readAhead) << named;
+    if (read) {
+      EXPECT_FALSE(read->Failure) << named;
+      EXPECT_EQ(read->Data.Alakzatok.size(), 2u) << named;
+    }
+  }
 }
 
 }  // namespace

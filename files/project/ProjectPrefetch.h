@@ -1,0 +1,27 @@
+#pragma once
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "files/project/ProjectFile.h"
+
+// A project file read on a thread of its own while the program is still
+// building its window, for the open that will ask for it. The open takes
+// the result only when it names the same file, still of the size and time
+// it had when the reading began; anything else is read again as usual.
+
+// What reading a project file gave: the version heading it (when it has
+// one) and the project, or the failure the reading raised.
+struct ProjectRead {
+  std::optional<double> Version;
+  ProjectFileData Data;
+  std::exception_ptr Failure;
+};
+
+// Begins reading `fileName`, replacing a read begun before.
+void PrefetchProject(const std::string& fileName, double programVersion);
+
+// The prefetched read of `fileName` for `programVersion`, waited for; empty
+// when none was begun or the file has changed since. A read is taken or
+// dropped by the first call, whatever file it names.
+std::optional<ProjectRead> TakePrefetchedProject(const std::string& fileName, double programVersion);
