@@ -49,17 +49,9 @@ TVcOfficeColorButton* ColorButton(Tf_Main& window, QWidget& page, const char* na
   return button;
 }
 
-// The arrows of the four pages' move buttons: the style decodes an icon's
-// pictures each time it is asked for one, so it is asked once.
-struct MoveGlyphs {
-  QIcon Up = StandardGlyph(QStyle::SP_ArrowUp);
-  QIcon Down = StandardGlyph(QStyle::SP_ArrowDown);
-};
-
 // The pair of buttons that move the selected rows up or down, disabled
 // until rows are selected.
-void MoveButtons(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page, int left, const char* up, const char* down,
-                 const char* what) {
+void MoveButtons(Tf_Main& window, QWidget& page, int left, const char* up, const char* down, const char* what) {
   auto* bar = Place<TVcToolBar>(page, nullptr, {left, kRowTop, 50, 22});
   bar->setIconSize({12, 12});
   bar->layout()->setContentsMargins(0, 0, 0, 0);
@@ -67,15 +59,15 @@ void MoveButtons(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page, int l
   const struct {
     const char* Name;
     const char* Hint;
-    const QIcon& Picture;
-  } buttons[] = {{up, "Up", glyphs.Up}, {down, "Down", glyphs.Down}};
+    QStyle::StandardPixmap Picture;
+  } buttons[] = {{up, "Up", QStyle::SP_ArrowUp}, {down, "Down", QStyle::SP_ArrowDown}};
   for (const auto& row : buttons) {
     auto* action = new TAction(&window);
     action->setObjectName(row.Name);
     const QString hint = QString("Move Selected %1 %2").arg(what, row.Hint);
     action->SetCaption(hint);
     action->SetHint(hint);
-    action->setIcon(row.Picture);
+    action->setIcon(StandardGlyph(row.Picture));
     action->SetEnabled(false);
     bar->addAction(action);
   }
@@ -94,7 +86,7 @@ TVcCheckListBox* VertexList(QWidget& page, const char* name) {
   return list;
 }
 
-void BuildVerticesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
+void BuildVerticesPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
   WithHint(ColorButton(window, row, "cb_CsucsSzin", 0), "Vertex Color");
   const char* axes[] = {"X", "Y", "Z"};
@@ -106,17 +98,17 @@ void BuildVerticesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page)
     const std::string hint = std::string(axes[a]) + " Coordinate of the Vertex";
     WithHint(edit, hint.c_str());
   }
-  MoveButtons(window, glyphs, row, 182, "tb_CsucsFel", "tb_CsucsLe", "Vertices");
+  MoveButtons(window, row, 182, "tb_CsucsFel", "tb_CsucsLe", "Vertices");
   WithHint(LayerEdit(row, "se_CsucsFolia", 234), "Vertex's Layer ID");
   auto* grid = BuildDataTable(page, CsucsTabla, {44, 57, 57, 57, 19, 32});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_CsucsLista"));
 }
 
-void BuildEdgesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
+void BuildEdgesPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
   PlaceLabel(row, "Edge Color:", {0, kRowTop + 4, 62, 16});
   ColorButton(window, row, "cb_ElSzin", 62);
-  MoveButtons(window, glyphs, row, 112, "tb_ElFel", "tb_ElLe", "Edges");
+  MoveButtons(window, row, 112, "tb_ElFel", "tb_ElLe", "Edges");
   PlaceLabel(row, "Layer:", {170, kRowTop + 4, 36, 16});
   LayerEdit(row, "se_ElFolia", 206);
   VertexList(page, "clb_ElCsucsok");
@@ -124,11 +116,11 @@ void BuildEdgesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_ElLista"));
 }
 
-void BuildFacesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
+void BuildFacesPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
   PlaceLabel(row, "Face Color:", {0, kRowTop + 4, 62, 16});
   ColorButton(window, row, "cb_LapSzin", 62);
-  MoveButtons(window, glyphs, row, 112, "tb_LapFel", "tb_LapLe", "Faces");
+  MoveButtons(window, row, 112, "tb_LapFel", "tb_LapLe", "Faces");
   PlaceLabel(row, "Layer:", {170, kRowTop + 4, 36, 16});
   LayerEdit(row, "se_LapFolia", 206);
   VertexList(page, "clb_LapCsucsok");
@@ -136,12 +128,12 @@ void BuildFacesPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_LapLista"));
 }
 
-void BuildLayersPage(Tf_Main& window, const MoveGlyphs& glyphs, QWidget& page) {
+void BuildLayersPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
   PlaceLabel(row, "Name:", {0, kRowTop + 4, 36, 16});
   auto* name = Place<TflFlatEdit>(row, "fe_FoliaNev", {36, kRowTop, 150, 22});
   name->setEnabled(false);
-  MoveButtons(window, glyphs, row, 192, "tb_FoliaFel", "tb_FoliaLe", "Layers");
+  MoveButtons(window, row, 192, "tb_FoliaFel", "tb_FoliaLe", "Layers");
   auto* grid = BuildDataTable(page, FoliaTabla, {35, 45, 184});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_FoliaLista"));
 }
@@ -160,11 +152,10 @@ void BuildDescriptionPage(QWidget& page) {
 
 void BuildSolidPages(Tf_Main& window, TVcPageControl& pages) {
   pages.setObjectName("pc_AlakzatAdatai");
-  const MoveGlyphs glyphs;
-  AddPage(pages, "ts_Csucsok", "Vertices", 17, [&](QWidget& page) { BuildVerticesPage(window, glyphs, page); });
-  AddPage(pages, "ts_Elek", "Edges", 18, [&](QWidget& page) { BuildEdgesPage(window, glyphs, page); });
-  AddPage(pages, "ts_Lapok", "Faces", 19, [&](QWidget& page) { BuildFacesPage(window, glyphs, page); });
-  AddPage(pages, "ts_Foliak", "Layers", 20, [&](QWidget& page) { BuildLayersPage(window, glyphs, page); });
+  AddPage(pages, "ts_Csucsok", "Vertices", 17, [&](QWidget& page) { BuildVerticesPage(window, page); });
+  AddPage(pages, "ts_Elek", "Edges", 18, [&](QWidget& page) { BuildEdgesPage(window, page); });
+  AddPage(pages, "ts_Lapok", "Faces", 19, [&](QWidget& page) { BuildFacesPage(window, page); });
+  AddPage(pages, "ts_Foliak", "Layers", 20, [&](QWidget& page) { BuildLayersPage(window, page); });
   AddPage(pages, "ts_Leiras", "Description", 21, [](QWidget& page) { BuildDescriptionPage(page); });
   pages.SetActivePageIndex(0);
 }
