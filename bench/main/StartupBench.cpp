@@ -24,6 +24,8 @@ namespace {
 constexpr int kFaces = 1'000'000;
 constexpr int kRuns = 5;
 constexpr double kTarget = 0.5;
+// The state file is read this often while waiting for the first frame.
+constexpr int kPollMs = 1;
 
 double AssimpInfoMs(const std::string& file) {
   QProcess assimp;
@@ -43,7 +45,7 @@ double FirstFrameMs(const std::string& project) {
   if (!program.Start({QString::fromStdString(project)})) throw std::runtime_error("the program did not start");
   const bool shown = program.WaitForState(
       [](const QJsonObject& state) { return state["framed"].toBool() && state["solids"].toArray().size() == 1; },
-      120000);
+      120000, kPollMs);
   const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   if (!shown) throw std::runtime_error("no first frame with the solid opened");
   return ms;

@@ -1,11 +1,13 @@
 #include "tests/e2e/ProgramDriver.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPixmap>
 #include <QScreen>
-#include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -68,17 +70,22 @@ int ProgramDriver::WaitForExit(int timeoutMs) {
   return program_.exitCode();
 }
 
-bool ProgramDriver::WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs) {
-  return QTest::qWaitFor(
-      [&] {
-        QFile file(statePath_);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        const QJsonObject read = QJsonDocument::fromJson(file.readAll()).object();
-        if (read.isEmpty()) return false;
-        state_ = read;
-        return done(state_);
-      },
-      timeoutMs);
+bool ProgramDriver::WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs, int pollMs) {
+  const auto satisfied = [&] {
+    QFile file(statePath_);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QJsonObject read = QJsonDocument::fromJson(file.readAll()).object();
+    if (read.isEmpty()) return false;
+    state_ = read;
+    return done(state_);
+  };
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    if (satisfied()) return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, pollMs);
+    QThread::msleep(static_cast<unsigned long>(pollMs));
+  }
+  return satisfied();
 }
 
 bool ProgramDriver::WaitForWindow(const QString& objectName, int timeoutMs) {

@@ -35,9 +35,9 @@ class ProgramDriver {
   QString Path(const QString& name) const { return dir_.filePath(name); }
   QString SettingsPath() const { return Path("registry.ini"); }
 
-  // Waits until the state file satisfies `done`; the last state read stays
-  // in State().
-  bool WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 20000);
+  // Waits until the state file satisfies `done`, reading it every `pollMs`;
+  // the last state read stays in State().
+  bool WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 20000, int pollMs = 10);
   // Waits until the named window is the active one.
   bool WaitForWindow(const QString& objectName, int timeoutMs = 20000);
   const QJsonObject& State() const { return state_; }
