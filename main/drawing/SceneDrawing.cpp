@@ -238,8 +238,7 @@ void SceneDrawing::Frame::ModelColor(TColor color) {
   gl_.Color3f(c[0], c[1], c[2]);
 }
 
-void SceneDrawing::Frame::Lighting(bool on) {
-  if (states_.IsEnabled(TGLState::stLighting) == on) return;
+void SceneDrawing::Frame::SwitchLighting(bool on) {
   batch_.Flush();
   if (on)
     states_.EnableCached(TGLState::stLighting);

@@ -33,20 +33,54 @@ class SceneDrawing::Frame {
   void Vertices(int i, const tAlakzat& a);
   void Edges(int i, const tAlakzat& a);
   void Faces(int i, const tAlakzat& a);
-  void Face(int i, const tAlakzat& a, const tLap& lap);
+  // How the corners of a solid's faces are placed, settled once per solid:
+  // the vertex being modified, and whether every corner sits where its
+  // vertex is stored (no vertex being modified, no constant followed).
+  struct FaceCornerStyle {
+    FaceCornerStyle(const tAlakzat& solid, std::int32_t edited, bool followsNothing)
+        : Solid(solid), Edited(edited), Stored(followsNothing && edited < 1) {}
+    const tAlakzat& Solid;
+    std::int32_t Edited;
+    bool Stored;
+  };
+  // A face drawn as its outline (self-intersecting, highlighted or not
+  // planar), and a concave face drawn as its triangles.
+  void Outline(const FaceCornerStyle& style, const tLap& lap);
+  void Triangles(const FaceCornerStyle& style, const tLap& lap);
+  // Adds the corners of `count` vertex numbers of a face in place, in the
+  // face's colour and with `normal` unless the solid gives each vertex its
+  // own; numbers that name no vertex are left out. Returns how many it
+  // added.
+  std::uint32_t FaceCorners(const FaceCornerStyle& style, const std::int32_t* numbers, std::size_t count,
+                            const Point& szin, const Point& normal);
 
   bool SolidShown(int i) const;
   bool AnyLight() const { return state_.Feny1.Be || state_.Feny2.Be; }
   // The coordinates drawn for a vertex: stored, or following the constant
-  // being edited.
-  Point Coordinates(const tCsucs& c) const;
-  // Vertex `number` (1-based) of solid i as an edge end or face corner:
-  // the vertex being modified follows UjCsucs.
-  Point Corner(int i, const tAlakzat& a, int number) const;
+  // being edited. Inline, as Corner: a frame asks them for millions of
+  // corners.
+  Point Coordinates(const tCsucs& c) const {
+    if (!konstansKovetes_) return {c.X, c.Y, c.Z};
+    return FollowingConstant(c);
+  }
+  // A vertex's coordinates, those bound to the edited constant following it.
+  Point FollowingConstant(const tCsucs& c) const;
+  // Vertex c, numbered `number` (1-based), as an edge end or face corner:
+  // the vertex being modified (`edited`) follows UjCsucs.
+  Point Corner(const tCsucs& c, std::int32_t number, std::int32_t edited) const {
+    if (number == edited) return {state_.UjCsucs.X, state_.UjCsucs.Y, state_.UjCsucs.Z};
+    return Coordinates(c);
+  }
+  // The number of solid i's vertex being modified; 0, no vertex's, when i is
+  // not the current solid.
+  std::int32_t EditedVertex(int i) const;
   void ModelColor(TColor c);
   void PointSize(float size);
   void LineWidth(float width);
-  void Lighting(bool on);
+  void Lighting(bool on) {
+    if (states_.IsEnabled(TGLState::stLighting) != on) SwitchLighting(on);
+  }
+  void SwitchLighting(bool on);
   void Label(const Point& anchor, std::string_view text);
   void NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t cimke, int index);
   void Alpha(bool on);
@@ -66,4 +100,6 @@ class SceneDrawing::Frame {
 
 // Layer `folia` (1-based, 0 the base layer) is switched off. A number past
 // the layer list counts as the base layer.
-bool FoliaRejtett(const tAlakzat& a, std::uint8_t folia);
+inline bool FoliaRejtett(const tAlakzat& a, std::uint8_t folia) {
+  return folia != 0 && folia <= a.Foliak.size() && a.Foliak[folia - 1u].Lathato != 1;
+}

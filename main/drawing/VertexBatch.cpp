@@ -2,53 +2,34 @@
 
 #include <cstddef>
 
-namespace {
+// Room for a chunk and the element that ends it, and for its triangles.
+VertexBatch::VertexBatch(TGLCalls& gl) : gl_(gl), corners_(2 * kChunkCorners), indexes_(6 * kChunkCorners) {}
 
-// Corners per draw call: a call then costs nothing beside its corners,
-// while the arrays stay in the cache and Mesa's per-call buffers small.
-constexpr std::size_t kChunkCorners = 4096;
-
-}  // namespace
-
-void VertexBatch::Begin(GLenum mode, bool normals) {
-  if (mode != mode_ || normals != normals_ || mode == GL_LINE_LOOP || positions_.size() >= kChunkCorners) Flush();
+void VertexBatch::Restart(GLenum mode, bool normals) {
+  Flush();
   mode_ = mode;
   normals_ = normals;
 }
 
-void VertexBatch::Add(const Vec& position, const Vec& color, const Vec& normal) {
-  positions_.push_back(position);
-  colors_.push_back(color);
-  if (normals_) normalList_.push_back(normal);
-}
-
-void VertexBatch::Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  indexes_.insert(indexes_.end(), {a, b, c});
-}
-
-void VertexBatch::Polygon(std::uint32_t first, std::uint32_t count) {
-  for (std::uint32_t k = 1; k + 1 < count; ++k) Triangle(first + k, first + k + 1, first);
-}
-
 void VertexBatch::Flush() {
-  if (positions_.empty()) return;
+  if (count_ == 0) return;
+  const GLsizei stride = sizeof(Corner);
+  const Corner& first = corners_.front();
   gl_.EnableClientState(GL_VERTEX_ARRAY);
   gl_.EnableClientState(GL_COLOR_ARRAY);
-  gl_.VertexPointer(3, GL_FLOAT, 0, positions_.data());
-  gl_.ColorPointer(3, GL_FLOAT, 0, colors_.data());
+  gl_.VertexPointer(3, GL_FLOAT, stride, first.Position.data());
+  gl_.ColorPointer(3, GL_FLOAT, stride, first.Color.data());
   if (normals_) {
     gl_.EnableClientState(GL_NORMAL_ARRAY);
-    gl_.NormalPointer(GL_FLOAT, 0, normalList_.data());
+    gl_.NormalPointer(GL_FLOAT, stride, first.Normal.data());
   }
   if (mode_ != GL_TRIANGLES)
-    gl_.DrawArrays(mode_, 0, static_cast<GLsizei>(positions_.size()));
-  else if (!indexes_.empty())
-    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexes_.size()), GL_UNSIGNED_INT, indexes_.data());
+    gl_.DrawArrays(mode_, 0, static_cast<GLsizei>(count_));
+  else if (indexCount_ != 0)
+    gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, indexes_.data());
   if (normals_) gl_.DisableClientState(GL_NORMAL_ARRAY);
   gl_.DisableClientState(GL_COLOR_ARRAY);
   gl_.DisableClientState(GL_VERTEX_ARRAY);
-  positions_.clear();
-  colors_.clear();
-  normalList_.clear();
-  indexes_.clear();
+  count_ = 0;
+  indexCount_ = 0;
 }

@@ -5,14 +5,18 @@
 #include <memory>
 #include <vector>
 
+#include "bench/model/geometry/BenchMeshes.h"
 #include "main/drawing/SceneDrawing.h"
+#include "model/geometry/Normals.h"
 #include "scene/GLCamera.h"
 #include "scene/GLContextManager.h"
 #include "scene/GLDirectOpenGL.h"
+#include "scene/GLStateCache.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"
 #include "tests/support/scene/EglContext.h"
 #include "tests/support/scene/EglSurfaceless.h"
+#include "tests/support/scene/FakeGLContext.h"
 
 // One frame of the main scene off-screen on Mesa's software OpenGL, 800 ×
 // 600: a sphere of triangular faces with its vertices and edges, labels off
@@ -227,5 +231,34 @@ void BM_VertexBufferFrame(benchmark::State& st) {
   for (auto _ : st) scene.Frame();
 }
 BENCHMARK(BM_VertexBufferFrame)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The start-up's test solid: a million quads in bands of four colours, its
+// vertices shown, lit by one light, on a call table that draws nothing.
+void BM_SceneFill(benchmark::State& st) {
+  Application();
+  TGLFakeCalls gl;
+  gl.Recording = false;
+  TGLFakeContext context{gl, 1};
+  context.CreateOnDevice(nullptr);
+  context.Activate();
+  TGLStateCache states;
+  TRenderContextInfo rci;
+  rci.GLStates = &states;
+  ProjectState state;
+  tAlakzat torus = bench::Torus(static_cast<int>(st.range(0)));
+  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
+  for (std::size_t f = 0; f < torus.Lapok.size(); ++f) torus.Lapok[f].Szin = bands[f % 4];
+  state.Alakzatok = {std::move(torus)};
+  state.AlakzatSzam = 1;
+  state.AktAlakzat = 0;
+  state.Feny1 = {1, 5, 5, 5, 0.5f, {1, 1, 1, 1}};
+  NormalisokSzamitasa(state, 0);
+  SceneInputs in;
+  SceneDrawing drawing;
+  for (auto _ : st) drawing.DOpenGLRender(state, in, rci);
+  context.Deactivate();
+  st.counters["faces"] = static_cast<double>(st.range(0));
+}
+BENCHMARK(BM_SceneFill)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_F(DrawingTest, RunsBreakAtOutlinesAndLongRunsComeInChunksInTheirOrder) {
   Solids({a});
   const auto& calls = Frame();
   const auto modes = Primitives(calls);
-  EXPECT_EQ(std::count(modes.begin(), modes.end(), GL_POINTS), 3) << "4096, 4096 and 1808 points";
+  EXPECT_EQ(std::count(modes.begin(), modes.end(), GL_POINTS), 20) << "19 of 512 points and 272";
   for (const auto& args : ArgsOf(calls, "glDrawArrays")) {
-    EXPECT_LE(args[2], 4096);
+    EXPECT_LE(args[2], 512);
   }
   const auto points = CornersOf(gl.Corners, GL_POINTS);
   ASSERT_EQ(points.size(), 10'000u);
@@ -115,6 +115,39 @@ TEST_F(DrawingTest, RunsBreakAtOutlinesAndLongRunsComeInChunksInTheirOrder) {
     if (mode != GL_POINTS) faces.push_back(mode);
   EXPECT_THAT(faces, ElementsAre(GL_TRIANGLES, GL_LINE_LOOP, GL_TRIANGLES));
   EXPECT_EQ(CornersOf(gl.Corners, GL_TRIANGLES).size(), 9u);
+}
+
+TEST_F(DrawingTest, AFaceOfMoreCornersThanTheArraysHoldIsCutWholeAfterWhatIsPending) {
+  // A triangle, a convex face of 3000 corners and a triangle: the arrays
+  // grow for the big face, which shares the first call with the triangle
+  // before it; the chunk is full after it.
+  constexpr int kCorners = 3000;
+  tAlakzat a = TriangleSolid();
+  a.CsucsokMutat = a.ElekMutat = 0;
+  tLap big = a.Lapok[0];
+  big.Csucsok.clear();
+  for (int k = 0; k < kCorners; ++k) {
+    tCsucs c = a.Csucsok[0];
+    c.X = static_cast<float>(k);
+    a.Csucsok.push_back(c);
+    big.Csucsok.push_back(static_cast<std::int32_t>(a.Csucsok.size()));
+  }
+  a.Lapok = {a.Lapok[0], big, a.Lapok[0]};
+  Solids({a});
+  const auto calls = ArgsOf(Frame(), "glDrawElements");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0][1], 3 + 3 * (kCorners - 2));
+  EXPECT_EQ(calls[1][1], 3);
+  const auto corners = CornersOf(gl.Corners, GL_TRIANGLES);
+  ASSERT_EQ(corners.size(), 3u * kCorners);
+  // The big face's triangles (k + 1, k + 2, 0) over its own corners.
+  for (int k = 0; k + 2 < kCorners; ++k) {
+    const std::size_t at = 3 + 3 * static_cast<std::size_t>(k);
+    EXPECT_EQ(corners[at][0], k + 1);
+    EXPECT_EQ(corners[at + 1][0], k + 2);
+    EXPECT_EQ(corners[at + 2][0], 0);
+  }
+  EXPECT_EQ(corners.back(), Xyz(1, 0, 0)) << "the last triangle's last corner, its first vertex";
 }
 
 TEST_F(DrawingTest, SolidsAreShownByTheirFlagTheCurrentSolidOrTheDualDialog) {
