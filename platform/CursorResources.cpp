@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <QPixmap>
 
@@ -117,8 +118,12 @@ QCursor Drawn(std::string_view name) {
 QCursor LoadCursorResource(std::string_view name) {
   // Every grid asks for its cursors when it is made; the pictures never
   // change, so each is drawn once.
+  // Dropped with the application, which nothing of Qt's may outlive.
   static std::map<std::string, QCursor, std::less<>> drawn;
   auto at = drawn.find(name);
-  if (at == drawn.end()) at = drawn.emplace(std::string(name), Drawn(name)).first;
+  if (at == drawn.end()) {
+    if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); });
+    at = drawn.emplace(std::string(name), Drawn(name)).first;
+  }
   return at->second;
 }

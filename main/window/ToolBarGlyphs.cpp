@@ -21,7 +21,8 @@ QIcon StandardGlyph(QStyle::StandardPixmap pixmap) {
   // The style decodes every picture of an icon each time it is asked for
   // one, and the same icons are asked for again (the four pages' move
   // buttons, the Play button's picture on every start and stop); they are
-  // kept for the style that made them.
+  // kept for the style that made them, and dropped with the application,
+  // which nothing of Qt's may outlive.
   static QPointer<QStyle> madeBy;
   static std::map<QStyle::StandardPixmap, QIcon> icons;
   QStyle* style = QApplication::style();
@@ -30,7 +31,10 @@ QIcon StandardGlyph(QStyle::StandardPixmap pixmap) {
     madeBy = style;
   }
   auto at = icons.find(pixmap);
-  if (at == icons.end()) at = icons.emplace(pixmap, style->standardIcon(pixmap)).first;
+  if (at == icons.end()) {
+    if (icons.empty()) qAddPostRoutine([] { icons.clear(); });
+    at = icons.emplace(pixmap, style->standardIcon(pixmap)).first;
+  }
   return at->second;
 }
 
