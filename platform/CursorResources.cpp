@@ -1,6 +1,11 @@
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "platform/ScreenCursor.h"
 
@@ -97,9 +102,7 @@ QCursor ReversedArrow() {
   return Picture(shape, 20, 2);
 }
 
-}  // namespace
-
-QCursor LoadCursorResource(std::string_view name) {
+QCursor Drawn(std::string_view name) {
   if (name == "HORZSPLIT") return HorizontalSplit();
   if (name == "COLUMNNODRAG") return NoDrop();
   if (name == "ROLL") return Roll(true, true);
@@ -108,4 +111,19 @@ QCursor LoadCursorResource(std::string_view name) {
   if (name == "INDICATORSELECT") return IndicatorSelect();
   if (name == "REVERSEDARROW") return ReversedArrow();
   return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+QCursor LoadCursorResource(std::string_view name) {
+  // Every grid asks for its cursors when it is made; the pictures never
+  // change, so each is drawn once.
+  // Dropped with the application, which nothing of Qt's may outlive.
+  static std::map<std::string, QCursor, std::less<>> drawn;
+  auto at = drawn.find(name);
+  if (at == drawn.end()) {
+    if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); });
+    at = drawn.emplace(std::string(name), Drawn(name)).first;
+  }
+  return at->second;
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-// The program's windows hold 39 colour buttons, each with its drop-down
-// form of 42 colour buttons.
+// The program's windows hold 39 colour buttons; each makes its drop-down
+// form of 42 colour buttons when it first drops down.
 constexpr int kColorButtons = 39;
 
 void BM_CreateTheProgramsColorButtons(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "controls/core/buttons/ColorButtonGeometry.h"
 #include "controls/drawing/ThemedDrawing.h"
 #include "controls/extension/HoverTests.h"
@@ -55,15 +57,7 @@ TVcCustomOfficeColorButton::TVcCustomOfficeColorButton(QWidget* parent)
   arrowButton_ = new TVcColorArrowButton(this);
   arrowButton_->OnClick = [this](QObject*) { ArrowButtonClick(); };
 
-  colorsForm_ = new TVcOfficeColorForm(this);
-  colorsForm_->OnKillFocus = [this](QObject*) { FormKillFocus(); };
-  colorsForm_->OnShowingChanged = [this](QObject*) { FormShowingChanged(); };
-  colorsForm_->OnWindowStyleChanged = [this](QObject*) { FormWindowStyleChanged(); };
-  ColorPanel().OnColorChange = [this](QObject*) { ColorChanged(); };
-  ColorPanel().OnColorButtonClick = [this](QObject* sender) { PanelColorButtonClick(sender); };
-
-  properties_->Assign(ColorPanel().Properties());
-  ColorPanel().Properties().OnChange = nullptr;
+  // The button's settings start as a panel's defaults.
   properties_->OnChange = [this](std::string_view propName) { PropertiesChanged(propName); };
 
   for (TVcColorSpeedButton* half :
@@ -78,8 +72,35 @@ TVcCustomOfficeColorButton::TVcCustomOfficeColorButton(QWidget* parent)
 }
 
 TVcCustomOfficeColorButton::~TVcCustomOfficeColorButton() {
+  if (!colorsForm_) return;
   Unbind();
   colorsForm_->hide();
+}
+
+TVcOfficeColorForm& TVcCustomOfficeColorButton::ColorsForm() {
+  if (!colorsForm_) MakeColorsForm();
+  return *colorsForm_;
+}
+
+void TVcCustomOfficeColorButton::MakeColorsForm() {
+  colorsForm_ = new TVcOfficeColorForm(this);
+  TVcOfficeColorPanel& panel = colorsForm_->ColorPanel();
+  // The button hands its settings' changes on itself.
+  panel.Properties().OnChange = nullptr;
+  colorsForm_->SetFlat(flat_);
+  panel.setEnabled(isEnabled());
+  panel.SetCustomColors(customColors_);
+  panel.SetOptions(options_);
+  if (autoColorAtSelection_) panel.RestoreColor(selectedColor_, *autoColorAtSelection_);
+  for (const std::string& propName : changedProperties_) ApplyToForm(propName);
+  changedProperties_.clear();
+  customColors_.clear();
+
+  colorsForm_->OnKillFocus = [this](QObject*) { FormKillFocus(); };
+  colorsForm_->OnShowingChanged = [this](QObject*) { FormShowingChanged(); };
+  colorsForm_->OnWindowStyleChanged = [this](QObject*) { FormWindowStyleChanged(); };
+  panel.OnColorChange = [this](QObject*) { ColorChanged(); };
+  panel.OnColorButtonClick = [this](QObject* sender) { PanelColorButtonClick(sender); };
 }
 
 void TVcCustomOfficeColorButton::Unbind() {
@@ -95,7 +116,7 @@ void TVcCustomOfficeColorButton::SetFlat(bool flat) {
   flat_ = flat;
   mainButton_->SetFlat(flat);
   arrowButton_->SetFlat(flat);
-  colorsForm_->SetFlat(flat);
+  if (colorsForm_) colorsForm_->SetFlat(flat);
 }
 
 void TVcCustomOfficeColorButton::SetColor(TColor color) {
@@ -105,7 +126,38 @@ void TVcCustomOfficeColorButton::SetColor(TColor color) {
 }
 
 void TVcCustomOfficeColorButton::SetSelectedColor(TColor color) {
-  if (color != ColorPanel().Color()) ColorPanel().SetColor(color);
+  if (color == SelectedColor()) return;
+  if (colorsForm_) {
+    ColorPanel().SetColor(color);
+    return;
+  }
+  selectedColor_ = color;
+  autoColorAtSelection_ = properties_->AutoColor();
+  ColorChanged();
+}
+
+QStringList TVcCustomOfficeColorButton::CustomColors() const {
+  return colorsForm_ ? colorsForm_->ColorPanel().CustomColors() : customColors_;
+}
+
+void TVcCustomOfficeColorButton::SetCustomColors(const QStringList& colors) {
+  if (colorsForm_) {
+    ColorPanel().SetCustomColors(colors);
+  } else {
+    customColors_ = colors;
+  }
+}
+
+TColorDialogOptions TVcCustomOfficeColorButton::Options() const {
+  return colorsForm_ ? colorsForm_->ColorPanel().Options() : options_;
+}
+
+void TVcCustomOfficeColorButton::SetOptions(TColorDialogOptions options) {
+  if (colorsForm_) {
+    ColorPanel().SetOptions(options);
+  } else {
+    options_ = options;
+  }
 }
 
 void TVcCustomOfficeColorButton::AdjustSize() {
@@ -129,7 +181,7 @@ void TVcCustomOfficeColorButton::EnabledChanged() {
   const bool enabled = isEnabled();
   mainButton_->setEnabled(enabled);
   arrowButton_->setEnabled(enabled);
-  ColorPanel().setEnabled(enabled);
+  if (colorsForm_) ColorPanel().setEnabled(enabled);
 }
 
 void TVcCustomOfficeColorButton::PlaceForm() {
@@ -143,7 +195,7 @@ void TVcCustomOfficeColorButton::PlaceForm() {
 
 void TVcCustomOfficeColorButton::ArrowButtonClick() {
   const QPointer<TVcCustomOfficeColorButton> alive = this;
-  if (colorsForm_->isHidden() && !dropDown_) {
+  if (ColorsForm().isHidden() && !dropDown_) {
     if (OnDropDown) OnDropDown(this);
     if (!alive) return;
     PlaceForm();
@@ -163,8 +215,8 @@ void TVcCustomOfficeColorButton::HideDropDown() {
 }
 
 void TVcCustomOfficeColorButton::ColorChanged() {
-  mainButton_->SetButtonColor(ColorPanel().Color());
-  if (colorsForm_->Floating() && !colorsForm_->StaysOnTop()) colorsForm_->SetStayOnTop(true);
+  mainButton_->SetButtonColor(SelectedColor());
+  if (colorsForm_ && colorsForm_->Floating() && !colorsForm_->StaysOnTop()) colorsForm_->SetStayOnTop(true);
   if (OnColorChange) OnColorChange(this);
 }
 
@@ -214,7 +266,7 @@ void TVcCustomOfficeColorButton::HalfEntered() {
 
 void TVcCustomOfficeColorButton::MainLeft() {
   if (!Hovering()) return;
-  if (colorsForm_->isVisible()) {
+  if (FormShown()) {
     mainButton_->SendMouseEnter();
   } else {
     arrowButton_->SendMouseLeave();
@@ -223,7 +275,7 @@ void TVcCustomOfficeColorButton::MainLeft() {
 
 void TVcCustomOfficeColorButton::ArrowLeft() {
   if (!Hovering()) return;
-  if (colorsForm_->isVisible()) {
+  if (FormShown()) {
     arrowButton_->SendMouseEnter();
   } else {
     arrowButton_->SendMouseLeave();
@@ -231,6 +283,29 @@ void TVcCustomOfficeColorButton::ArrowLeft() {
 }
 
 void TVcCustomOfficeColorButton::PropertiesChanged(std::string_view propName) {
+  const TVcOfficeColorButtonProperties& p = *properties_;
+  if (propName == "ArrowWidth") {
+    AdjustSize();
+    return;
+  }
+  if (propName == "EdgeWidth") {
+    mainButton_->SetEdgeWidth(p.EdgeWidth());
+    return;
+  }
+  // An empty caption hides its button in the button's settings too, or
+  // the next change would bring the button back.
+  if (propName == "AutoCaption" && p.AutoCaption().empty()) properties_->SetShowAutoButton(false);
+  if (propName == "OtherCaption" && p.OtherCaption().empty()) properties_->SetShowOtherButton(false);
+  if (colorsForm_) {
+    ApplyToForm(propName);
+  } else if (std::find(changedProperties_.begin(), changedProperties_.end(), propName) == changedProperties_.end()) {
+    // Each change takes the setting's value of the moment, so the last one
+    // of each name is all the drop-down needs.
+    changedProperties_.emplace_back(propName);
+  }
+}
+
+void TVcCustomOfficeColorButton::ApplyToForm(std::string_view propName) {
   const TVcOfficeColorButtonProperties& p = *properties_;
   if (propName == "ShowDragBar") {
     const bool wasDragged = colorsForm_->Dragged();
@@ -244,15 +319,7 @@ void TVcCustomOfficeColorButton::PropertiesChanged(std::string_view propName) {
     colorsForm_->SetDragBarHeight(p.DragBarHeight());
     colorsForm_->SetDragBarSpace(p.DragBarSpace());
     PlaceForm();
-  } else if (propName == "ArrowWidth") {
-    AdjustSize();
-  } else if (propName == "EdgeWidth") {
-    mainButton_->SetEdgeWidth(p.EdgeWidth());
   } else {
-    // An empty caption hides its button in the button's settings too, or
-    // the next change would bring the button back.
-    if (propName == "AutoCaption" && p.AutoCaption().empty()) properties_->SetShowAutoButton(false);
-    if (propName == "OtherCaption" && p.OtherCaption().empty()) properties_->SetShowOtherButton(false);
     ColorPanel().Properties().Assign(p);
     ColorPanel().PropertiesChanged(propName);
     colorsForm_->LayOut();

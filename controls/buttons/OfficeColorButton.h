@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/buttons/ColorSpeedButtons.h"
 #include "controls/buttons/OfficeColorForm.h"
@@ -9,6 +12,9 @@
 // A button in two halves: the left one shows the selected colour, the
 // narrow right one drops down a colour panel (TVcOfficeColorForm).
 // Choosing a colour there closes the drop-down and selects the colour.
+// The drop-down is made when first asked for (most buttons are never
+// dropped down, and its panel is 45 widgets); until then the button keeps
+// what the panel would hold.
 
 // The arrow half: a small black triangle, framed while hovered or pressed.
 class TVcColorArrowButton : public TVcColorSpeedButton {
@@ -45,14 +51,14 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
   TColor Color() const { return arrowButton_->Control::Color(); }
   void SetColor(TColor color);
   // The colour selected in the drop-down's panel.
-  TColor SelectedColor() const { return ColorPanel().Color(); }
+  TColor SelectedColor() const { return colorsForm_ ? colorsForm_->ColorPanel().Color() : selectedColor_; }
   // Selects through the panel: a new colour fires OnColorChange once,
   // Sender the button; the colour already selected fires nothing.
   void SetSelectedColor(TColor color);
-  QStringList CustomColors() const { return ColorPanel().CustomColors(); }
-  void SetCustomColors(const QStringList& colors) { ColorPanel().SetCustomColors(colors); }
-  TColorDialogOptions Options() const { return ColorPanel().Options(); }
-  void SetOptions(TColorDialogOptions options) { ColorPanel().SetOptions(options); }
+  QStringList CustomColors() const;
+  void SetCustomColors(const QStringList& colors);
+  TColorDialogOptions Options() const;
+  void SetOptions(TColorDialogOptions options);
   // Two images: up and disabled.
   const QImage& Glyph() const { return mainButton_->Glyph(); }
   void SetGlyph(const QImage& glyph) { mainButton_->SetGlyph(glyph); }
@@ -62,8 +68,9 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
 
   TVcColorMainButton& MainButton() const { return *mainButton_; }
   TVcColorArrowButton& ArrowButton() const { return *arrowButton_; }
-  TVcOfficeColorForm& ColorsForm() const { return *colorsForm_; }
-  TVcOfficeColorPanel& ColorPanel() const { return colorsForm_->ColorPanel(); }
+  // Makes the drop-down if it is not made yet.
+  TVcOfficeColorForm& ColorsForm();
+  TVcOfficeColorPanel& ColorPanel() { return ColorsForm().ColorPanel(); }
 
   // The arrow at least 13 wide, the colour half at least 23, the button at
   // least 22 high; the halves fill it.
@@ -84,6 +91,10 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
   void EnabledChanged() override;
 
  private:
+  void MakeColorsForm();
+  // Carries a change of the named setting over to the drop-down.
+  void ApplyToForm(std::string_view propName);
+  bool FormShown() const { return colorsForm_ && colorsForm_->isVisible(); }
   void ArrowButtonClick();
   // Under the button, kept on the button's screen.
   void PlaceForm();
@@ -104,7 +115,14 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
   std::unique_ptr<TVcOfficeColorButtonProperties> properties_;
   TVcColorMainButton* mainButton_;
   TVcColorArrowButton* arrowButton_;
-  TVcOfficeColorForm* colorsForm_;
+  TVcOfficeColorForm* colorsForm_ = nullptr;
+  // Held for the drop-down until it is made. The selection pressed its
+  // panel button against the automatic colour of that moment.
+  TColor selectedColor_ = 0;
+  std::optional<TColor> autoColorAtSelection_;
+  QStringList customColors_;
+  TColorDialogOptions options_ = 0;
+  std::vector<std::string> changedProperties_;
   bool flat_ = true;
   bool dropDown_ = false;
   bool inited_ = false;

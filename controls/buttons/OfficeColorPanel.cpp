@@ -63,6 +63,14 @@ void TVcCustomOfficeColorPanel::SetColor(TColor color) {
   if (OnColorChange) OnColorChange(this);
 }
 
+void TVcCustomOfficeColorPanel::RestoreColor(TColor color, TColor autoColor) {
+  selectedColor_ = color;
+  const TColor shown = autoButton_->ButtonColor();
+  autoButton_->SetButtonColor(autoColor);
+  PressButtonOf(color, false);
+  autoButton_->SetButtonColor(shown);
+}
+
 void TVcCustomOfficeColorPanel::PressButtonOf(TColor color, bool withOtherButton) {
   if (color == autoButton_->ButtonColor()) {
     autoButton_->SetDown(true);

@@ -27,6 +27,9 @@ class TVcCustomOfficeColorPanel : public TVcCustomPanel {
   // fires OnColorChange, even when no button shows it.
   TColor Color() const { return selectedColor_; }
   void SetColor(TColor color);
+  // Takes a selection made before the panel existed: silently, pressing the
+  // button SetColor pressed then, when the automatic colour was `autoColor`.
+  void RestoreColor(TColor color, TColor autoColor);
   // A flat panel has no raised border.
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +17,26 @@ constexpr int kGlyphSize = 16;
 
 }  // namespace
 
-QIcon StandardGlyph(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }
+QIcon StandardGlyph(QStyle::StandardPixmap pixmap) {
+  // The style decodes every picture of an icon each time it is asked for
+  // one, and the same icons are asked for again (the four pages' move
+  // buttons, the Play button's picture on every start and stop); they are
+  // kept for the style that made them, and dropped with the application,
+  // which nothing of Qt's may outlive.
+  static QPointer<QStyle> madeBy;
+  static std::map<QStyle::StandardPixmap, QIcon> icons;
+  QStyle* style = QApplication::style();
+  if (madeBy != style) {
+    icons.clear();
+    madeBy = style;
+  }
+  auto at = icons.find(pixmap);
+  if (at == icons.end()) {
+    if (icons.empty()) qAddPostRoutine([] { icons.clear(); });
+    at = icons.emplace(pixmap, style->standardIcon(pixmap)).first;
+  }
+  return at->second;
+}
 
 QIcon LetterGlyph(const QString& letters) {
   QPixmap tile(kGlyphSize, kGlyphSize);

@@ -2,6 +2,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -210,6 +213,98 @@ TEST_F(ColorButton, PickingAColourFromTheDropDown) {
   const QImage shown = Screenshot(button_->MainButton());
   EXPECT_EQ(Pixel(shown, 11, 11), clGreen) << "the colour half shows the choice";
   EXPECT_EQ(Pixel(shown, 4, 4), RGB(128, 128, 128));
+}
+
+// The drop-down is made when first asked for; what was set before must
+// leave it as if it had been there from the start.
+std::string DropDownState(TVcOfficeColorButton& button) {
+  std::ostringstream out;
+  TVcOfficeColorForm& form = button.ColorsForm();
+  TVcOfficeColorPanel& panel = button.ColorPanel();
+  out << "selected " << panel.Color() << " flat " << form.Flat() << " size " << form.width() << 'x' << form.height()
+      << " title " << form.windowTitle().toStdString() << " bar " << !form.DragBar().isHidden() << ' '
+      << form.DragBar().height() << ' ' << form.DragBar().Hint().toStdString() << " enabled " << panel.isEnabled()
+      << " custom " << panel.CustomColors().join(',').toStdString() << " options " << int(panel.Options()) << '\n';
+  std::vector<TVcSubColorButton*> buttons{panel.AutoButton(), panel.OtherButton()};
+  for (int i = 0; i < 40; ++i) buttons.push_back(panel.ColorButton(i));
+  for (TVcSubColorButton* cell : buttons) {
+    const QRect at = cell->geometry();
+    out << cell->Down() << !cell->isHidden() << ' ' << at.x() << ',' << at.y() << ',' << at.width() << ','
+        << at.height() << ' ' << cell->ButtonColor() << ' ' << cell->Hint().toStdString() << '|'
+        << cell->Caption().toStdString() << ' ' << cell->ShowHint() << cell->ParentShowHint() << '\n';
+  }
+  return out.str();
+}
+
+TEST(ColorButtonDropDown, SettingsMadeBeforeTheDropDownExistsReachIt) {
+  using Steps = std::function<void(TVcOfficeColorButton&)>;
+  const struct {
+    const char* What;
+    Steps Run;
+  } cases[] = {
+      {"nothing", [](TVcOfficeColorButton&) {}},
+      {"a cell's colour, then the same automatic colour",
+       [](TVcOfficeColorButton& b) {
+         b.SetSelectedColor(clRed);
+         b.Properties().SetAutoColor(clRed);
+       }},
+      {"an automatic colour, then it selected",
+       [](TVcOfficeColorButton& b) {
+         b.Properties().SetAutoColor(clRed);
+         b.SetSelectedColor(clRed);
+       }},
+      {"black again after red",
+       [](TVcOfficeColorButton& b) {
+         b.SetSelectedColor(clRed);
+         b.SetSelectedColor(0);
+       }},
+      {"a colour no button shows", [](TVcOfficeColorButton& b) { b.SetSelectedColor(0x123456); }},
+      {"captions, hints and sizes",
+       [](TVcOfficeColorButton& b) {
+         b.Properties().SetAutoCaption("");
+         b.Properties().SetOtherCaption("More...");
+         b.Properties().SetColorSize(20);
+         b.Properties().SetAutoHint("Default");
+         b.Properties().SetShowColorHint(false);
+         b.Properties().SetShowColorHint(true);
+         b.Properties().SetRightClickSelect(true);
+       }},
+      {"the drag bar",
+       [](TVcOfficeColorButton& b) {
+         b.Properties().SetShowDragBar(false);
+         b.Properties().SetDragBarHeight(12);
+         b.Properties().SetDragCaption("Colours");
+         b.Properties().SetDragBarHint("Tear off");
+         b.Properties().SetShowDragBar(true);
+       }},
+      {"disabled, raised, custom colours and options",
+       [](TVcOfficeColorButton& b) {
+         b.setEnabled(false);
+         b.SetFlat(false);
+         b.SetCustomColors({"ColorA=FFFFFF"});
+         b.SetOptions(cdFullOpen);
+       }},
+  };
+  for (const auto& c : cases) {
+    QWidget window;
+    auto* early = new TVcOfficeColorButton(&window);
+    early->ColorsForm();
+    auto* later = new TVcOfficeColorButton(&window);
+    int earlyChanges = 0;
+    int laterChanges = 0;
+    early->OnColorChange = [&](QObject*) { ++earlyChanges; };
+    later->OnColorChange = [&](QObject*) { ++laterChanges; };
+    c.Run(*early);
+    c.Run(*later);
+    // The form declares no meta-object of its own: it is told by its C++ type.
+    for (QObject* child : later->children()) EXPECT_EQ(dynamic_cast<TVcOfficeColorForm*>(child), nullptr) << c.What;
+    EXPECT_EQ(later->SelectedColor(), early->SelectedColor()) << c.What;
+    EXPECT_EQ(later->MainButton().ButtonColor(), early->MainButton().ButtonColor()) << c.What;
+    EXPECT_EQ(later->CustomColors(), early->CustomColors()) << c.What;
+    EXPECT_EQ(later->Options(), early->Options()) << c.What;
+    EXPECT_EQ(laterChanges, earlyChanges) << c.What;
+    EXPECT_EQ(DropDownState(*later), DropDownState(*early)) << c.What;
+  }
 }
 
 TEST(ColorButtonPlacement, AtTheBottomOfTheScreenTheDropDownOpensAbove) {
