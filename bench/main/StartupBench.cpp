@@ -2,7 +2,8 @@
 // first frame, beside `assimp info FILE -r` reading the plain OBJ of the
 // same mesh, alternating in the same run. Each start is a fresh process
 // under the display the benchmark runs under (xvfb-run); the first frame is
-// the one the program's test state file tells, with the solid opened.
+// the one the program's test state file tells, with the solid opened, at
+// the time the program noted at its showing.
 // Prints every run, the medians, their ratio and the target.
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -25,7 +27,7 @@ constexpr int kFaces = 1'000'000;
 constexpr int kRuns = 5;
 constexpr double kTarget = 0.5;
 // The state file is read this often while waiting for the first frame.
-constexpr int kPollMs = 1;
+constexpr int kPollMs = 5;
 
 double AssimpInfoMs(const std::string& file) {
   QProcess assimp;
@@ -38,17 +40,22 @@ double AssimpInfoMs(const std::string& file) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// From just before the start to the first frame's showing as the program
+// tells it, on the clock both processes share: the state file's own
+// writing and its reading here are not the program's start.
 double FirstFrameMs(const std::string& project) {
   ProgramDriver program;
-  QElapsedTimer timer;
-  timer.start();
+  const double started = NowMs();
   if (!program.Start({QString::fromStdString(project)})) throw std::runtime_error("the program did not start");
   const bool shown = program.WaitForState(
       [](const QJsonObject& state) { return state["framed"].toBool() && state["solids"].toArray().size() == 1; },
       120000, kPollMs);
-  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   if (!shown) throw std::runtime_error("no first frame with the solid opened");
-  return ms;
+  return program.State()["framedAt"].toDouble() - started;
 }
 
 double Median(std::vector<double> values) {

@@ -18,6 +18,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <set>
 
 #include "controls/lists/CheckListBox.h"
@@ -189,10 +191,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, bool framed) {
+void WriteState(Tf_Main& window, const QString& path, std::optional<double> framedAt) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, framed));
+  file.write(TestStateJson(window, framedAt));
   file.commit();
 }
 
@@ -206,12 +208,12 @@ class StateWriter : public QObject {
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_, framed_);
+      WriteState(window_, path_, framedAt_);
     });
   }
 
   void FirstFrameShown() {
-    framed_ = true;
+    framedAt_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     Schedule();
   }
 
@@ -232,12 +234,12 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
-  bool framed_ = false;
+  std::optional<double> framedAt_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, bool framed) {
+QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -258,14 +260,15 @@ QByteArray TestStateJson(Tf_Main& window, bool framed) {
                {"faces", static_cast<int>(solid.Lapok.size())}};
   }
   const QRect frame = active->frameGeometry();
-  const QJsonObject root{{"window", active->objectName()},
-                         {"caption", active->windowTitle()},
-                         {"windowRect", QJsonObject{{"x", frame.x()}, {"y", frame.y()}, {"w", frame.width()},
-                                                    {"h", frame.height()}}},
-                         {"controls", controls},
-                         {"solids", solids},
-                         {"current", current},
-                         {"framed", framed}};
+  QJsonObject root{{"window", active->objectName()},
+                   {"caption", active->windowTitle()},
+                   {"windowRect", QJsonObject{{"x", frame.x()}, {"y", frame.y()}, {"w", frame.width()},
+                                              {"h", frame.height()}}},
+                   {"controls", controls},
+                   {"solids", solids},
+                   {"current", current},
+                   {"framed", framedAt.has_value()}};
+  if (framedAt) root["framedAt"] = *framedAt;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+#include <optional>
+
 class Tf_Main;
 
 // A view of the program for tests that drive it from outside. Inert unless
@@ -11,7 +13,9 @@ class Tf_Main;
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
 //                  "checked", "text"}, ...], "solids": [<names>],
-//    "framed": <whether the view has shown its first frame>}
+//    "framed": <whether the view has shown its first frame>,
+//    "framedAt": <when it did, in milliseconds of the system's monotonic
+//                 clock (std::chrono::steady_clock), for timing a start>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
@@ -19,5 +23,5 @@ class Tf_Main;
 // and "rows": the texts of the rows in view, a list per row.
 void InstallTestStateHook(Tf_Main& window);
 
-// The state as that file holds it.
-QByteArray TestStateJson(Tf_Main& window, bool framed = false);
+// The state as that file holds it; `framedAt` when the first frame was shown.
+QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt = std::nullopt);
