@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,10 @@ TEST(MessageHooks, ADestroyedObjectsRecordGoesAtTheNextTurnOfTheEventLoop) {
   PingHook hook{"hook", &log};
   RegisterHook(target, hoAfterMsg, hook.Proc());
   const std::weak_ptr<TVcHookInfos> record = HookService().Find(target);
+  // The address alone is asked for after the delete.
+  const volatile auto address = reinterpret_cast<std::uintptr_t>(target);
   delete target;
-  EXPECT_EQ(HookService().Find(target), nullptr);
+  EXPECT_EQ(HookService().Find(reinterpret_cast<QObject*>(address)), nullptr);
   EXPECT_FALSE(record.expired()) << "the release is posted";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(record.expired());

@@ -1,5 +1,6 @@
 #pragma once
 #include <type_traits>
+#include <typeinfo>
 
 #include "controls/core/dataprovider/DataClass.h"
 #include "controls/core/dataprovider/DataItems.h"
@@ -18,8 +19,11 @@ const TVcDataClass& DataClassOf() {
         return controller.FindExtension<T>();
       };
       c.createExtension = [](TExtensibleInterfacedPersistent& controller) -> TAggregatedPersistentEx& {
-        if (!dynamic_cast<typename T::Controller*>(&controller))
+        try {
+          (void)dynamic_cast<typename T::Controller&>(controller);
+        } catch (const std::bad_cast&) {
           throw EPropertyReadError(data_messages::kInvalidClassType);
+        }
         return controller.CreateExtension<T>();
       };
     }
