@@ -8,13 +8,8 @@
 #include "bench/model/geometry/BenchMeshes.h"
 #include "main/drawing/SceneDrawing.h"
 #include "model/geometry/Normals.h"
-#include "scene/GLCamera.h"
-#include "scene/GLContextManager.h"
-#include "scene/GLDirectOpenGL.h"
 #include "scene/GLStateCache.h"
-#include "scene/GLWorld.h"
-#include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/EglContext.h"
+#include "tests/support/scene/OffscreenWorld.h"
 #include "tests/support/scene/EglSurfaceless.h"
 #include "tests/support/scene/FakeGLContext.h"
 
@@ -95,17 +90,6 @@ tAlakzat Sphere(int rings, int segments, bool labels) {
 class Scene {
  public:
   explicit Scene(tAlakzat solid) {
-    Application();
-    static const bool registered = (GLContextManager().RegisterContextClass(TGLEglContext::Class()), true);
-    (void)registered;
-    world.ObjectTree().AppendChild(dopengl);
-    world.CameraTree().AppendChild(camera);
-    camera->Position().AssignPointXYZ(3, 4, 8);
-    camera->SetTargetObject(dopengl);
-    buffer.SetViewportSize(800, 600);
-    buffer.SetBackgroundColor(0);
-    buffer.CreateRenderingContext(nullptr, true);
-    buffer.AssignCamera(camera);
     state.Alakzatok = {std::move(solid)};
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
@@ -174,10 +158,11 @@ class Scene {
   }
 
   BufferCalls calls;
-  TGLWorld world{nullptr};
-  TGLWorldBuffer buffer{nullptr};
-  TGLDirectOpenGL* dopengl = new TGLDirectOpenGL(nullptr);
-  TGLCamera* camera = new TGLCamera(nullptr);
+  // The application first: the label font is drawn with its fonts.
+  QGuiApplication& application = Application();
+  OffscreenWorld offscreen{800, 600, {3, 4, 8}, 0, true};
+  TGLWorldBuffer& buffer = offscreen.buffer;
+  TGLDirectOpenGL* const dopengl = offscreen.dopengl;
   ProjectState state;
   SceneInputs in;
   SceneDrawing drawing;

@@ -5,12 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/GLCamera.h"
-#include "scene/GLContextManager.h"
-#include "scene/GLDirectOpenGL.h"
-#include "scene/GLWorld.h"
-#include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/EglContext.h"
+#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 
@@ -33,21 +28,9 @@ void DrawSquare() {
 // The drawing's frames on Mesa's software OpenGL: a camera at (0, 0, 10)
 // aimed at a direct-render object at the origin, background 0x00336699,
 // lighting off as the application has it.
-class WorldFrameTest : public ::testing::Test {
+class WorldFrameTest : public ::testing::Test, protected OffscreenWorld {
  protected:
-  WorldFrameTest() {
-    static const bool registered = (GLContextManager().RegisterContextClass(TGLEglContext::Class()), true);
-    (void)registered;
-    world.ObjectTree().AppendChild(drawing);
-    world.CameraTree().AppendChild(camera);
-    camera->Position().AssignPointXYZ(0, 0, 10);
-    camera->SetTargetObject(drawing);
-    buffer.SetViewportSize(kWidth, kHeight);
-    buffer.SetLighting(false);
-    buffer.SetBackgroundColor(0x00336699);
-    buffer.CreateRenderingContext(nullptr, true);
-    buffer.AssignCamera(camera);
-  }
+  WorldFrameTest() : OffscreenWorld(kWidth, kHeight, {0, 0, 10}, 0x00336699, false) {}
 
   // The centre of the red pixels, in pixels from the lower-left corner.
   static std::pair<double, double> RedCentre(const TGLBitmap32& image) {
@@ -64,10 +47,6 @@ class WorldFrameTest : public ::testing::Test {
     return {x / count, y / count};
   }
 
-  TGLWorld world{nullptr};
-  TGLWorldBuffer buffer{nullptr};
-  TGLDirectOpenGL* drawing = new TGLDirectOpenGL(nullptr);
-  TGLCamera* camera = new TGLCamera(nullptr);
 };
 
 TEST_F(WorldFrameTest, TheDrawingStartsWithLightsOffTheLookAtPlacedAndThenTheAlphaTestOn) {
@@ -80,7 +59,7 @@ TEST_F(WorldFrameTest, TheDrawingStartsWithLightsOffTheLookAtPlacedAndThenTheAlp
   buffer.BeforeRender = [&](TObject*) { events.push_back("BeforeRender"); };
   buffer.PostRender = [&](TObject*) { events.push_back("PostRender"); };
   buffer.AfterRender = [&](TObject*) { events.push_back("AfterRender"); };
-  drawing->OnRender = [&](TObject*, TRenderContextInfo&) {
+  dopengl->OnRender = [&](TObject*, TRenderContextInfo&) {
     events.push_back("OnRender");
     TGLCalls& gl = GL();
     Entry entry{gl.IsEnabled(GL_LIGHT0) == GL_TRUE,
@@ -114,7 +93,7 @@ TEST_F(WorldFrameTest, TheFrameIsClearedToTheBackgroundAndTheTargetLandsInTheMid
   EXPECT_EQ(frame->RowPointer(0)[0], kBackground);
   EXPECT_EQ(frame->RowPointer(kHeight - 1)[kWidth - 1], kBackground);
 
-  drawing->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
+  dopengl->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
   for (const auto& [pitch, turn] : std::vector<std::pair<float, float>>{{0, 0}, {30, 40}, {-50, -120}}) {
     camera->OrbitTarget(pitch, turn);
     buffer.RenderFrame();
@@ -125,14 +104,14 @@ TEST_F(WorldFrameTest, TheFrameIsClearedToTheBackgroundAndTheTargetLandsInTheMid
 }
 
 TEST_F(WorldFrameTest, AfterAFailedDrawingTheNextFrameRenders) {
-  drawing->OnRender = [](TObject*, TRenderContextInfo&) {
+  dopengl->OnRender = [](TObject*, TRenderContextInfo&) {
     DrawSquare();
     throw std::runtime_error("drawing failed");
   };
   EXPECT_THROW(buffer.RenderFrame(), std::runtime_error);
   EXPECT_FALSE(buffer.Rendering());
 
-  drawing->OnRender = [](TObject*, TRenderContextInfo&) { GL().Enable(0xFFFF); };
+  dopengl->OnRender = [](TObject*, TRenderContextInfo&) { GL().Enable(0xFFFF); };
   try {
     buffer.RenderFrame();
     ADD_FAILURE() << "no OpenGL error raised";
@@ -140,7 +119,7 @@ TEST_F(WorldFrameTest, AfterAFailedDrawingTheNextFrameRenders) {
     EXPECT_STREQ(e.what(), "invalid enumerant");
   }
 
-  drawing->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
+  dopengl->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
   buffer.RenderFrame();
   std::unique_ptr<TGLBitmap32> frame = buffer.CaptureFrame();
   EXPECT_EQ(frame->RowPointer(0)[0], kBackground);
@@ -151,8 +130,8 @@ TEST_F(WorldFrameTest, AfterAFailedDrawingTheNextFrameRenders) {
 
 TEST_F(WorldFrameTest, ABuildListReplaysTheDrawingOfItsFirstFrame) {
   int drawn = 0;
-  drawing->SetUseBuildList(true);
-  drawing->OnRender = [&](TObject*, TRenderContextInfo&) {
+  dopengl->SetUseBuildList(true);
+  dopengl->OnRender = [&](TObject*, TRenderContextInfo&) {
     ++drawn;
     DrawSquare();
   };
@@ -165,12 +144,12 @@ TEST_F(WorldFrameTest, ABuildListReplaysTheDrawingOfItsFirstFrame) {
 }
 
 TEST_F(WorldFrameTest, AFrozenBufferShowsTheFrameItHadUntilMelted) {
-  drawing->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
+  dopengl->OnRender = [](TObject*, TRenderContextInfo&) { DrawSquare(); };
   buffer.RenderFrame();
   const std::unique_ptr<TGLBitmap32> before = buffer.CaptureFrame();
   buffer.Freeze();
 
-  drawing->OnRender = nullptr;
+  dopengl->OnRender = nullptr;
   buffer.SetBackgroundColor(0x00000000);
   camera->OrbitTarget(0, 90);
   buffer.RenderFrame();
@@ -204,7 +183,7 @@ TEST_F(WorldFrameTest, ExponentialFogWithATransparentColourHasNoDensity) {
   fog.FogColor().SetAlpha(0);
   buffer.SetFogEnable(true);
   GLfloat density = -1;
-  drawing->OnRender = [&](TObject*, TRenderContextInfo&) { GL().GetFloatv(GL_FOG_DENSITY, &density); };
+  dopengl->OnRender = [&](TObject*, TRenderContextInfo&) { GL().GetFloatv(GL_FOG_DENSITY, &density); };
   buffer.RenderFrame();
   EXPECT_EQ(density, 0);
 }

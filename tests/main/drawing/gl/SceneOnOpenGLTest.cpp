@@ -8,12 +8,7 @@
 
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/SceneDrawing.h"
-#include "scene/GLCamera.h"
-#include "scene/GLContextManager.h"
-#include "scene/GLDirectOpenGL.h"
-#include "scene/GLWorld.h"
-#include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/EglContext.h"
+#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 
@@ -43,20 +38,9 @@ using Pixel = std::array<int, 3>;
 // The main scene as the window draws it, on Mesa's software OpenGL without
 // a window system: the drawing at the origin seen by a camera aimed at it,
 // black background, the buffer's lighting off.
-class SceneOnOpenGL : public ::testing::Test {
+class SceneOnOpenGL : public ::testing::Test, protected OffscreenWorld {
  protected:
-  SceneOnOpenGL() {
-    static const bool registered = (GLContextManager().RegisterContextClass(TGLEglContext::Class()), true);
-    (void)registered;
-    world.ObjectTree().AppendChild(dopengl);
-    world.CameraTree().AppendChild(camera);
-    camera->Position().AssignPointXYZ(0, 0, 10);
-    camera->SetTargetObject(dopengl);
-    buffer.SetViewportSize(kWidth, kHeight);
-    buffer.SetLighting(false);
-    buffer.SetBackgroundColor(0);
-    buffer.CreateRenderingContext(nullptr, true);
-    buffer.AssignCamera(camera);
+  SceneOnOpenGL() : OffscreenWorld(kWidth, kHeight, {0, 0, 10}, 0, false) {
     dopengl->OnRender = [this](TObject*, TRenderContextInfo& rci) {
       TGLCalls& gl = GL();
       float modelView[16], projection[16];
@@ -115,10 +99,6 @@ class SceneOnOpenGL : public ::testing::Test {
     state.AktAlakzat = 0;
   }
 
-  TGLWorld world{nullptr};
-  TGLWorldBuffer buffer{nullptr};
-  TGLDirectOpenGL* dopengl = new TGLDirectOpenGL(nullptr);
-  TGLCamera* camera = new TGLCamera(nullptr);
   ProjectState state;
   SceneInputs in;
   SceneDrawing drawing;

@@ -7,12 +7,7 @@
 
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/VertexBatch.h"
-#include "scene/GLCamera.h"
-#include "scene/GLContextManager.h"
-#include "scene/GLDirectOpenGL.h"
-#include "scene/GLWorld.h"
-#include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/EglContext.h"
+#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 
@@ -73,21 +68,9 @@ std::vector<Element> Scattered() {
 
 // The same elements once with a Begin/End each and once through the batch,
 // under the lit, two-sided, smooth state the scene drawing gives faces.
-class VertexBatchOnOpenGL : public ::testing::Test {
+class VertexBatchOnOpenGL : public ::testing::Test, protected OffscreenWorld {
  protected:
-  VertexBatchOnOpenGL() {
-    static const bool registered = (GLContextManager().RegisterContextClass(TGLEglContext::Class()), true);
-    (void)registered;
-    world.ObjectTree().AppendChild(dopengl);
-    world.CameraTree().AppendChild(camera);
-    camera->Position().AssignPointXYZ(2, 3, 9);
-    camera->SetTargetObject(dopengl);
-    buffer.SetViewportSize(320, 240);
-    buffer.SetLighting(false);
-    buffer.SetBackgroundColor(0);
-    buffer.CreateRenderingContext(nullptr, true);
-    buffer.AssignCamera(camera);
-  }
+  VertexBatchOnOpenGL() : OffscreenWorld(320, 240, {2, 3, 9}, 0, false) {}
 
   FrameImage Render(const std::function<void(TGLCalls&)>& draw) {
     dopengl->OnRender = [&](TObject*, TRenderContextInfo&) {
@@ -122,11 +105,6 @@ class VertexBatchOnOpenGL : public ::testing::Test {
     buffer.RenderFrame();
     return CaptureFrame(buffer);
   }
-
-  TGLWorld world{nullptr};
-  TGLWorldBuffer buffer{nullptr};
-  TGLDirectOpenGL* dopengl = new TGLDirectOpenGL(nullptr);
-  TGLCamera* camera = new TGLCamera(nullptr);
 };
 
 TEST_F(VertexBatchOnOpenGL, ElementsFromTheBatchLightThePixelsOfABeginEndEach) {
