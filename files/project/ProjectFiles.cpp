@@ -151,11 +151,6 @@ void ResetAfterFailure(ProjectState& state, Host& host) {
   state.Modositott = false;
 }
 
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName) {
@@ -225,8 +220,14 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   }
 }
 
+std::string UpperCaseExtension(const std::string& fileName) {
+  std::string extension = ExtractFileExt(fileName);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension;
+}
+
 void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& fileName) {
-  const std::string extension = UpperCase(ExtractFileExt(fileName));
+  const std::string extension = UpperCaseExtension(fileName);
   if (extension == ".VXR") {
     ProjectBetoltes(state, host, fileName);
   } else if (extension == ".VXA") {

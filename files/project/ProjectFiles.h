@@ -18,6 +18,10 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
 // empty project.
 void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileName);
 
+// A file's extension in capitals (".VXR"), as the command line's file is
+// told apart by.
+std::string UpperCaseExtension(const std::string& fileName);
+
 // Opens the file named on the command line by its extension: a project, or
 // a solid file as the only solid of the project.
 void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& fileName);

@@ -1,7 +1,5 @@
 #include "main/startup/core/StartupFile.h"
 
-#include <cctype>
-
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectPrefetch.h"
 #include "platform/core/Paths.h"
@@ -19,7 +17,6 @@ void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& a
 void PrefetchStartupFile(int argc, char** argv) {
   if (argc < 2 || argv[1][0] == '-') return;
   const std::string argument = argv[1];
-  std::string extension = ExtractFileExt(argument);
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (extension == ".VXR" && FileExists(argument)) PrefetchProject(argument, ProjectState{}.FajlVerzio);
+  if (UpperCaseExtension(argument) == ".VXR" && FileExists(argument))
+    PrefetchProject(argument, ProjectState{}.FajlVerzio);
 }
