@@ -21,6 +21,7 @@
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
+#include "platform/core/HeapReuse.h"
 
 // The main window's tables as the open of a large project meets them: the
 // closed test torus of 100k and 1M faces opened through real grid views and
@@ -169,6 +170,7 @@ void Row(const char* what, double ours, double base, double target, const char* 
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedMemoryForReuse();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Lives until every widget of the benchmarks is gone.
   QApplication app(argc, argv);

@@ -11,6 +11,7 @@
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Application.h"
+#include "platform/core/HeapReuse.h"
 #include "tests/main/TestSettings.h"
 
 // The program's main window as the window benchmarks meet it: built by the
@@ -44,6 +45,7 @@ inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
 // `prepare` has set it up.
 inline int RunBenchmarksOnMainWindow(int argc, char** argv, Tf_Main*& window,
                                      const std::function<void(Tf_Main&)>& prepare = {}) {
+  KeepFreedMemoryForReuse();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::PrepareOpenGL();
   Application app(argc, argv);
