@@ -8,6 +8,7 @@
 #include "bench/model/geometry/BenchMeshes.h"
 #include "main/drawing/SceneDrawing.h"
 #include "model/geometry/Normals.h"
+#include "platform/core/HeapReuse.h"
 #include "scene/GLStateCache.h"
 #include "tests/support/scene/OffscreenWorld.h"
 #include "tests/support/scene/EglSurfaceless.h"
@@ -247,3 +248,12 @@ void BM_SceneFill(benchmark::State& st) {
 BENCHMARK(BM_SceneFill)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The frames are drawn on the heap the program has.
+int main(int argc, char** argv) {
+  KeepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
