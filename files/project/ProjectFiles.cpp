@@ -9,7 +9,6 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/BackgroundRelease.h"
-#include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileMessages.h"
 #include "files/project/FileVersion.h"
@@ -194,21 +193,11 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   AnimacioGombokFrissitese(state, host);
   try {
     host.ClearTree("tv_Info");
-    const auto olderVersionNotice = [&](const std::optional<double>& version) {
-      if (version && *version < state.FajlVerzio) VerzioValtasUzenet(host);
-    };
-    if (std::optional<ProjectRead> read = TakePrefetchedProject(fileName, state.FajlVerzio)) {
-      olderVersionNotice(read->Version);
-      if (read->Failure) std::rethrow_exception(read->Failure);
-      ApplyProject(state, host, std::move(read->Data), fileName);
-      return;
-    }
-    // Read piece by piece as it is parsed: a large project is never held
-    // whole beside its model.
-    InputFile file(fileName);
-    BinaryReader in(file);
-    olderVersionNotice(FileVersionOf(in));
-    ApplyProject(state, host, DecodeProject(in, state.FajlVerzio), fileName);
+    std::optional<ProjectRead> read = TakePrefetchedProject(fileName, state.FajlVerzio);
+    if (!read) read = ReadProject(fileName, state.FajlVerzio);
+    if (read->Version && *read->Version < state.FajlVerzio) VerzioValtasUzenet(host);
+    if (read->Failure) std::rethrow_exception(read->Failure);
+    ApplyProject(state, host, std::move(read->Data), fileName);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {

@@ -27,19 +27,6 @@ std::optional<FileStamp> StampOf(const std::string& fileName) {
   return stamp;
 }
 
-ProjectRead ReadProject(const std::string& fileName, double programVersion) {
-  ProjectRead read;
-  try {
-    InputFile file(fileName);
-    BinaryReader in(file);
-    read.Version = FileVersionOf(in);
-    read.Data = DecodeProject(in, programVersion);
-  } catch (...) {
-    read.Failure = std::current_exception();
-  }
-  return read;
-}
-
 class Prefetch {
  public:
   ~Prefetch() { Wait(); }
@@ -83,6 +70,21 @@ Prefetch& ThePrefetch() {
 
 void PrefetchProject(const std::string& fileName, double programVersion) {
   ThePrefetch().Start(fileName, programVersion);
+}
+
+ProjectRead ReadProject(const std::string& fileName, double programVersion) {
+  ProjectRead read;
+  try {
+    // Read piece by piece as it is parsed: a large project is never held
+    // whole beside its model.
+    InputFile file(fileName);
+    BinaryReader in(file);
+    read.Version = FileVersionOf(in);
+    read.Data = DecodeProject(in, programVersion);
+  } catch (...) {
+    read.Failure = std::current_exception();
+  }
+  return read;
 }
 
 std::optional<ProjectRead> TakePrefetchedProject(const std::string& fileName, double programVersion) {

@@ -18,6 +18,10 @@ struct ProjectRead {
   std::exception_ptr Failure;
 };
 
+// Reads `fileName` for a program of `programVersion`, a failure kept in
+// the result instead of raised.
+ProjectRead ReadProject(const std::string& fileName, double programVersion);
+
 // Begins reading `fileName`, replacing a read begun before.
 void PrefetchProject(const std::string& fileName, double programVersion);
 
