@@ -39,6 +39,8 @@ void DeleteFaces(ProjectState& state, const std::vector<int>& indexes) {
   const auto remaining = static_cast<std::size_t>(std::max(state.MaradoElemSzam, 0));
   // A count past the array names faces that are not there: nothing is valid.
   CheckPositions(indexes, remaining <= faces.size() ? remaining : 0, "Face");
+  // Counted first: growing the list as it fills costs more than a second
+  // look at the removed faces.
   std::size_t corners = 0;
   for (int index : indexes) corners += faces[static_cast<std::size_t>(index)].Csucsok.size();
   std::vector<std::int32_t> touched;
