@@ -17,12 +17,8 @@
 namespace {
 
 ProjectState ColouredTorus(int faces) {
-  ProjectState project = fixtures::With(bench::Torus(faces));
+  ProjectState project = fixtures::With(bench::BandedTorus(faces));
   project.ProjectSzerzo = "Bench";
-  // Bands of four colours: the VRML file carries a colour list and an index.
-  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
-  auto& solidFaces = project.Alakzatok[0].Lapok;
-  for (std::size_t f = 0; f < solidFaces.size(); ++f) solidFaces[f].Szin = bands[f % 4];
   NormalisokSzamitasa(project, 0);
   return project;
 }

@@ -10,9 +10,9 @@
 #include "model/geometry/Normals.h"
 #include "platform/core/HeapReuse.h"
 #include "scene/GLStateCache.h"
-#include "tests/support/scene/OffscreenWorld.h"
 #include "tests/support/scene/EglSurfaceless.h"
 #include "tests/support/scene/FakeGLContext.h"
+#include "tests/support/scene/OffscreenWorld.h"
 
 // One frame of the main scene off-screen on Mesa's software OpenGL, 800 ×
 // 600: a sphere of triangular faces with its vertices and edges, labels off
@@ -231,10 +231,7 @@ void BM_SceneFill(benchmark::State& st) {
   TRenderContextInfo rci;
   rci.GLStates = &states;
   ProjectState state;
-  tAlakzat torus = bench::Torus(static_cast<int>(st.range(0)));
-  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
-  for (std::size_t f = 0; f < torus.Lapok.size(); ++f) torus.Lapok[f].Szin = bands[f % 4];
-  state.Alakzatok = {std::move(torus)};
+  state.Alakzatok = {bench::BandedTorus(static_cast<int>(st.range(0)))};
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
   state.Feny1 = {1, 5, 5, 5, 0.5f, {1, 1, 1, 1}};

@@ -82,4 +82,13 @@ inline tAlakzat Torus(int faces) {
   return a;
 }
 
+// The torus with its faces in bands of four colours: the peers' test solid
+// (the VRML file carries a colour list and an index) and the start-up's.
+inline tAlakzat BandedTorus(int faces) {
+  tAlakzat a = Torus(faces);
+  const TColor bands[] = {0x3366CC, 0x33CC66, 0xCC6633, 0xCCCC33};
+  for (std::size_t f = 0; f < a.Lapok.size(); ++f) a.Lapok[f].Szin = bands[f % 4];
+  return a;
+}
+
 }  // namespace bench
