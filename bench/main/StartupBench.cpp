@@ -11,7 +11,6 @@
 #include <QProcess>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
+#include "platform/core/MonotonicClock.h"
 #include "tests/e2e/ProgramDriver.h"
 
 namespace {
@@ -40,16 +40,12 @@ double AssimpInfoMs(const std::string& file) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // From just before the start to the first frame's showing as the program
 // tells it, on the clock both processes share: the state file's own
 // writing and its reading here are not the program's start.
 double FirstFrameMs(const std::string& project) {
   ProgramDriver program;
-  const double started = NowMs();
+  const double started = MonotonicMs();
   if (!program.Start({QString::fromStdString(project)})) throw std::runtime_error("the program did not start");
   const bool shown = program.WaitForState(
       [](const QJsonObject& state) { return state["framed"].toBool() && state["solids"].toArray().size() == 1; },

@@ -18,7 +18,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <set>
 
@@ -29,6 +28,7 @@
 #include "gridview/grid/CustomGridViewControl.h"
 #include "gridview/view/GridView.h"
 #include "main/window/MainWindow.h"
+#include "platform/core/MonotonicClock.h"
 #include "scene/platform/GLWorldViewer.h"
 
 namespace {
@@ -213,7 +213,7 @@ class StateWriter : public QObject {
   }
 
   void FirstFrameShown() {
-    framedAt_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    framedAt_ = MonotonicMs();
     Schedule();
   }
 

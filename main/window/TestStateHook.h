@@ -15,7 +15,7 @@ class Tf_Main;
 //                  "checked", "text"}, ...], "solids": [<names>],
 //    "framed": <whether the view has shown its first frame>,
 //    "framedAt": <when it did, in milliseconds of the system's monotonic
-//                 clock (std::chrono::steady_clock), for timing a start>}
+//                 clock (MonotonicMs), for timing a start>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
