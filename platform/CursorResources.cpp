@@ -1,5 +1,5 @@
-#include <QPainter>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 

@@ -46,7 +46,6 @@ class WorldFrameTest : public ::testing::Test, protected OffscreenWorld {
     if (count == 0) return {-1, -1};
     return {x / count, y / count};
   }
-
 };
 
 TEST_F(WorldFrameTest, TheDrawingStartsWithLightsOffTheLookAtPlacedAndThenTheAlphaTestOn) {
