@@ -10,6 +10,9 @@ inline constexpr int OrientationCollinear = 2;
 // Coordinate axes of a normal.
 enum Axis : int { AxisX = 0, AxisY = 1, AxisZ = 2 };
 
+// A vector's component on an axis.
+inline float OnAxis(const Vec3& v, Axis axis) { return axis == AxisX ? v.X : axis == AxisY ? v.Y : v.Z; }
+
 // The axis of the largest absolute component; a later axis wins only when
 // strictly larger, so ties go to X before Y before Z (and the zero vector
 // gives X).
