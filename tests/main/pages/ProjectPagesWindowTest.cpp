@@ -1,8 +1,14 @@
 // The project pages in the window the program builds, driven by mouse and
 // keys as a user drives them.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextEdit>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
@@ -129,6 +135,68 @@ TEST_F(ProjectPagesWindowTest, TypingInTheSolidsDescriptionStoresItAtEveryKey) {
   State().Modositott = false;
   QTest::keyClick(description, Qt::Key_Left);
   EXPECT_TRUE(State().Modositott) << "a cursor key too";
+}
+
+// What the clipboard and the X11 selection hold, and how the user pastes.
+TEST_F(ProjectPagesWindowTest, TheDescriptionsPasteOnlyTextAndSurviveAnEmptyOrPictureClipboard) {
+  const struct {
+    const char* kind;
+    std::function<void(QClipboard::Mode)> fill;
+    const char* pasted;
+  } clipboards[] = {
+      {"empty", [](QClipboard::Mode mode) { QGuiApplication::clipboard()->clear(mode); }, ""},
+      {"picture",
+       [](QClipboard::Mode mode) {
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         QGuiApplication::clipboard()->setImage(picture, mode);
+       },
+       ""},
+      {"text", [](QClipboard::Mode mode) { QGuiApplication::clipboard()->setText("<b>wide</b>\nbase", mode); },
+       "<b>wide</b>\nbase"},
+  };
+  const struct {
+    const char* gesture;
+    QClipboard::Mode mode;
+    std::function<void(QTextEdit&)> paste;
+  } gestures[] = {
+      {"Ctrl+V", QClipboard::Clipboard,
+       [](QTextEdit& edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", QClipboard::Clipboard,
+       [](QTextEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"middle click", QClipboard::Selection,
+       [](QTextEdit& edit) {
+         const QPoint end = edit.cursorRect(edit.textCursor()).center() + QPoint(40, 0);
+         QTest::mouseClick(edit.viewport(), Qt::MiddleButton, Qt::NoModifier, end);
+       }},
+  };
+  const struct {
+    const char* pages;
+    int page;
+    const char* edit;
+    std::function<std::string()> stored;
+  } descriptions[] = {
+      {"pc_AlakzatAdatai", 4, "re_Leiras", [this] { return State().Alakzatok[1].Leiras; }},
+      {"pc_ProjectAdatai", 4, "re_ProjectIsmerteto", [this] { return State().ProjectLeiras; }},
+  };
+  ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+  for (const auto& description : descriptions) {
+    ShowPage(description.pages, description.page);
+    auto& edit = *Named<QTextEdit>(description.edit);
+    for (const auto& clipboard : clipboards) {
+      for (const auto& gesture : gestures) {
+        SCOPED_TRACE(std::string(description.edit) + ", " + clipboard.kind + " clipboard, " + gesture.gesture);
+        edit.setFocus();
+        edit.clear();
+        QTest::keyClicks(&edit, "Tall");
+        clipboard.fill(gesture.mode);
+        gesture.paste(edit);
+        const std::string expected = std::string("Tall") + clipboard.pasted;
+        EXPECT_EQ(edit.toPlainText().toStdString(), expected);
+        EXPECT_EQ(description.stored(), expected);
+      }
+    }
+  }
 }
 
 }  // namespace
