@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "controls/flat/FlatComboBox.h"
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "gridview/view/GridView.h"
@@ -197,6 +198,53 @@ TEST_F(ProjectPagesWindowTest, TheDescriptionsPasteOnlyTextAndSurviveAnEmptyOrPi
       }
     }
   }
+}
+
+// The letter box of a new constant takes a typed letter as its choice.
+TEST_F(ProjectPagesWindowTest, ATypedLetterChoosesTheNewConstantsLetterAsTheListDoes) {
+  ShowPage("pc_ProjectAdatai", 1);
+  auto* table = Named<TGridView>("sg_Konstansok");
+  auto* letters = Named<TflFlatComboBox>("cb_Konstans");
+  auto* value = Named<QWidget>("fe_KonstansErtek");
+  const struct {
+    char typed;
+    const char* letter;  // chosen; none for a letter in use
+    float value;
+  } cases[] = {{'H', "H", 2.5f}, {'q', "Q", -1}, {'H', nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.typed));
+    const std::size_t before = State().KonstansBetuk.size();
+    table->setFocus();
+    table->SetCurrentRow(table->RowCount() - 1);
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_TRUE(letters->hasFocus());
+    ASSERT_EQ(letters->currentText(), "?");
+    int chosen = 0;
+    letters->OnClick = [&chosen](QObject*) { ++chosen; };
+    QTest::keyClick(letters, c.typed);
+    QTest::keyClick(letters, Qt::Key_Return);
+    if (!c.letter) {
+      EXPECT_EQ(chosen, 0);
+      EXPECT_EQ(letters->currentIndex(), -1);
+      EXPECT_FALSE(value->isEnabled());
+      EXPECT_TRUE(letters->hasFocus()) << "Enter waits for a letter";
+      QTest::keyClick(letters, Qt::Key_Escape);
+      EXPECT_FALSE(State().KonstansFelvetel);
+      continue;
+    }
+    EXPECT_EQ(letters->currentText(), c.letter);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(Host().ItemIndex("cb_Konstans"), letters->findText(c.letter));
+    EXPECT_TRUE(value->isEnabled());
+    ASSERT_TRUE(value->hasFocus()) << "Enter moves to the value";
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(value, QString::fromStdString(FormatFixedLocal(c.value, 1)));
+    QTest::keyClick(value, Qt::Key_Return);
+    ASSERT_EQ(State().KonstansBetuk.size(), before + 1);
+    EXPECT_EQ(State().KonstansBetuk.back(), c.letter[0]);
+    EXPECT_EQ(State().KonstansErtekek.back(), c.value);
+  }
+  EXPECT_EQ(State().KonstansBetuk, (std::vector<char>{'H', 'Q'}));
 }
 
 }  // namespace
