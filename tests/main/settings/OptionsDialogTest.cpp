@@ -99,6 +99,9 @@ TEST_F(OptionsDialogTest, HoldsEveryControlWithItsFirstRunValue) {
       case SettingKind::Float: EXPECT_DOUBLE_EQ(host.Value(name), setting.Default); break;
       case SettingKind::Spin: EXPECT_EQ(host.IntValue(name), setting.Default); break;
       case SettingKind::Choice:
+        EXPECT_EQ(Child<QComboBox>(setting.Control)->count(), setting.ItemCount);
+        EXPECT_EQ(host.ItemIndex(name), setting.Default);
+        break;
       case SettingKind::Font: EXPECT_EQ(host.ItemIndex(name), setting.Default); break;
       case SettingKind::Folder: EXPECT_EQ(host.Text(name), ""); break;
       case SettingKind::TipsAtStartup: break;
