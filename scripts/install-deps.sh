@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6
+  # the SVG icon engine that draws the tool buttons' pictures
+  libqt6svg6
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libegl-dev libegl-mesa0 libgbm1
   libjpeg-dev

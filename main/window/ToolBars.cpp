@@ -20,9 +20,11 @@ struct ToolButtonRow {
   const char* Name;
   const char* Hint;
   ButtonKind Kind = ButtonKind::Push;
-  // A style picture, or letters on a tile when Letters is set.
-  QStyle::StandardPixmap Picture = QStyle::SP_CustomBase;
-  const char* Letters = nullptr;
+  // Our picture, or the icon theme's of that name with ours as the
+  // fallback, or else the style's picture.
+  const char* Picture = nullptr;
+  const char* ThemeName = nullptr;
+  QStyle::StandardPixmap StylePicture = QStyle::SP_CustomBase;
   const char* Menu = nullptr;  // the drop-down's popup
   bool Down = false;
   bool Enabled = true;
@@ -37,41 +39,45 @@ using K = ButtonKind;
 using P = QStyle::StandardPixmap;
 
 constexpr auto kFajl = std::to_array<ToolButtonRow>({
-    {"tb_UjProject", "New Project (CTRL+N)", K::Push, P::SP_FileIcon},
-    {"tb_ProjectMegnyitas", "Open Project (CTRL+O)", K::Push, P::SP_DialogOpenButton},
-    {"tb_ProjectMentes", "Save Project (CTRL+S)", K::Push, P::SP_DialogSaveButton},
+    {"tb_UjProject", "New Project (CTRL+N)", K::Push, "new-project", "document-new"},
+    {"tb_ProjectMegnyitas", "Open Project (CTRL+O)", K::Push, "open-project", "document-open"},
+    {"tb_ProjectMentes", "Save Project (CTRL+S)", K::Push, "save-project", "document-save"},
 });
 constexpr auto kAlakzat = std::to_array<ToolButtonRow>({
-    {"tb_CsucsMutat", "Show Vertices (F2)", K::Check, P::SP_CustomBase, "V"},
-    {"tb_ElMutat", "Show Edges (F3)", K::Check, P::SP_CustomBase, "E"},
-    {"tb_LapMutat", "Show Faces (F4)", K::Check, P::SP_CustomBase, "F"},
-    {"tb_Szivarvany", "Blend Colours", K::DropDown, P::SP_CustomBase, "C", "pm_Szinatmenet"},
-    {"tb_Sorszamok", "Labels", K::DropDown, P::SP_CustomBase, "#", "pm_Sorszam"},
-    {"tb_SmoothShade", "Smooth Shading", K::Check, P::SP_CustomBase, "S"},
-    {"tb_MultiVezerlo", "Use Viewing Options for All Solids (F8)", K::Check, P::SP_CustomBase, "All"},
+    {"tb_CsucsMutat", "Show Vertices (F2)", K::Check, "show-vertices"},
+    {"tb_ElMutat", "Show Edges (F3)", K::Check, "show-edges"},
+    {"tb_LapMutat", "Show Faces (F4)", K::Check, "show-faces"},
+    {"tb_Szivarvany", "Blend Colours", K::DropDown, "blend-colours", nullptr, P::SP_CustomBase, "pm_Szinatmenet"},
+    {"tb_Sorszamok", "Labels", K::DropDown, "labels", nullptr, P::SP_CustomBase, "pm_Sorszam"},
+    {"tb_SmoothShade", "Smooth Shading", K::Check, "smooth-shading"},
+    {"tb_MultiVezerlo", "Use Viewing Options for All Solids (F8)", K::Check, "all-solids"},
 });
 constexpr auto kProject = std::to_array<ToolButtonRow>({
-    {"tb_Feny1", "Turn On/Off the 1st Light Source (CTRL+F1)", K::Check, P::SP_CustomBase, "L1"},
-    {"tb_Feny2", "Turn On/Off the 2nd Light Source (CTRL+F2)", K::Check, P::SP_CustomBase, "L2"},
-    {"tb_Koord", "Show Axes (F12)", K::Check, P::SP_CustomBase, "XYZ", nullptr, true},
+    {"tb_Feny1", "Turn On/Off the 1st Light Source (CTRL+F1)", K::Check, "light-1"},
+    {"tb_Feny2", "Turn On/Off the 2nd Light Source (CTRL+F2)", K::Check, "light-2"},
+    {"tb_Koord", "Show Axes (F12)", K::Check, "axes", nullptr, P::SP_CustomBase, nullptr, true},
     {"cb_HatterSzin", "Set Background Color", K::ColorButton},
-    {"tb_KameraMod", "Projection and Camera Mode", K::DropDown, P::SP_CustomBase, "Cam", "pm_KameraMod"},
+    {"tb_KameraMod", "Projection and Camera Mode", K::DropDown, "camera-mode", nullptr, P::SP_CustomBase,
+     "pm_KameraMod"},
 });
 constexpr auto kNavigator = std::to_array<ToolButtonRow>({
-    {"tb_Elso", "First Solid", K::Push, P::SP_MediaSkipBackward},
-    {"tb_Elozo", "Previous Solid", K::Push, P::SP_ArrowLeft},
-    {"tb_Kovetkezo", "Next Solid", K::Push, P::SP_ArrowRight},
-    {"tb_Utolso", "Last Solid", K::Push, P::SP_MediaSkipForward},
+    {"tb_Elso", "First Solid", K::Push, "first-solid", "go-first"},
+    {"tb_Elozo", "Previous Solid", K::Push, "previous-solid", "go-previous"},
+    {"tb_Kovetkezo", "Next Solid", K::Push, "next-solid", "go-next"},
+    {"tb_Utolso", "Last Solid", K::Push, "last-solid", "go-last"},
 });
 constexpr auto kSzerkInfo = std::to_array<ToolButtonRow>({
-    {"tb_SzerkPanel", "Show Editing Panel (CTRL+P)", K::Check, P::SP_CustomBase, "P", nullptr, true},
-    {"tb_FullScr", "FullScreen View (CTRL+F)", K::Push, P::SP_TitleBarMaxButton},
+    {"tb_SzerkPanel", "Show Editing Panel (CTRL+P)", K::Check, "editing-panel", nullptr, P::SP_CustomBase, nullptr,
+     true},
+    {"tb_FullScr", "FullScreen View (CTRL+F)", K::Push, "full-screen", "view-fullscreen"},
 });
 constexpr auto kAnimacio = std::to_array<ToolButtonRow>({
-    {"tb_Play", "Play Animation (CTRL+A)", K::Push, P::SP_MediaPlay, nullptr, nullptr, false, false},
-    {"tb_Stop", "Stop Animation (CTRL+ALT+A)", K::Push, P::SP_MediaStop, nullptr, nullptr, false, false},
-    {"tb_Prev", "Step Backward", K::Push, P::SP_MediaSeekBackward, nullptr, nullptr, false, false},
-    {"tb_Next", "Step Forward", K::Push, P::SP_MediaSeekForward, nullptr, nullptr, false, false},
+    {"tb_Play", "Play Animation (CTRL+A)", K::Push, "play", "media-playback-start", P::SP_CustomBase, nullptr, false,
+     false},
+    {"tb_Stop", "Stop Animation (CTRL+ALT+A)", K::Push, "stop", "media-playback-stop", P::SP_CustomBase, nullptr, false,
+     false},
+    {"tb_Prev", "Step Backward", K::Push, nullptr, nullptr, P::SP_MediaSeekBackward, nullptr, false, false},
+    {"tb_Next", "Step Forward", K::Push, nullptr, nullptr, P::SP_MediaSeekForward, nullptr, false, false},
 });
 
 constexpr auto kToolBars = std::to_array<ToolBarRow>({
@@ -102,7 +108,9 @@ void AddButton(Tf_Main& window, TVcToolBar& bar, const ToolButtonRow& row) {
   action->setObjectName(row.Name);
   action->SetCaption(row.Hint);
   action->SetHint(row.Hint);
-  action->setIcon(row.Letters ? LetterGlyph(row.Letters) : StandardGlyph(row.Picture));
+  action->setIcon(row.ThemeName ? ThemedGlyph(row.ThemeName, row.Picture)
+                  : row.Picture ? OwnGlyph(row.Picture)
+                                : StandardGlyph(row.StylePicture));
   action->setCheckable(row.Kind == K::Check);
   action->setChecked(row.Down);
   action->SetEnabled(row.Enabled);
