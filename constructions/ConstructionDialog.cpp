@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/DialogWindows.h"
 #include "platform/FormBorderStyle.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
@@ -22,6 +23,7 @@ ConstructionDialog::ConstructionDialog(QWidget* parent, const char* name, const 
   resize(size);
   if (stayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
   SetFormBorderStyle(*this, bsDialog);
+  KeepCaptionReadable(*this);
   SetHelpContext(this, helpContext);
   ::SetShowHint(this, true);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "platform/DialogWindows.h"
 #include "platform/ScreenCursor.h"
 #include "platform/core/SilentAbort.h"
 
@@ -31,7 +32,7 @@ void ReportError(const std::string& message) {
     Reporter()(text);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+  QMessageBox::critical(DialogOwner(), QApplication::applicationName(),
                         QString::fromStdString(text));
 }
 

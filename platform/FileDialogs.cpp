@@ -1,8 +1,8 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
+#include "platform/DialogWindows.h"
 #include "platform/FileFilters.h"
 #include "platform/HelpContext.h"
 
@@ -27,7 +27,7 @@ QFileDialog::FileMode FileModeOf(FileDialogKind kind, TOpenOptions options) {
 }
 
 bool RunFileDialog(FileDialogKind kind, TFileDialogSettings& settings) {
-  QFileDialog dialog(QApplication::activeWindow(), settings.Title, settings.InitialDir);
+  QFileDialog dialog(DialogOwner(), settings.Title, settings.InitialDir);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !(settings.Options & ofOverwritePrompt));
   dialog.setAcceptMode(Saves(kind) ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -49,7 +49,7 @@ bool RunFileDialog(FileDialogKind kind, TFileDialogSettings& settings) {
 }
 
 bool RunDirectoryDialog(QString& directory, TSelectDirOpts options, int helpContext) {
-  QFileDialog dialog(QApplication::activeWindow(), QString(), directory);
+  QFileDialog dialog(DialogOwner(), QString(), directory);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   // Only the new-folder button makes folders in Qt's dialog.

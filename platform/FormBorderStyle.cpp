@@ -19,7 +19,9 @@ bool Sizeable(TFormBorderStyle style) { return style == bsSizeable || style == b
 }  // namespace
 
 void SetFormBorderStyle(QWidget& form, TFormBorderStyle style) {
-  const Qt::WindowFlags hints = form.windowFlags() & ~(Qt::WindowType_Mask | Qt::FramelessWindowHint);
+  Qt::WindowFlags hints = form.windowFlags() & ~(Qt::WindowType_Mask | Qt::FramelessWindowHint);
+  // A dialog is neither minimised nor maximised apart from its owner.
+  if (style == bsDialog) hints &= ~Qt::WindowMinMaxButtonsHint;
   form.setWindowFlags(hints | WindowKind(style));
   if (Sizeable(style)) {
     form.setMinimumSize(0, 0);

@@ -31,6 +31,7 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
   b_Rogzites = Button(this, "b_Rogzites", QRect(292, 346, 75, 25), "Fix", "Fix Dual Solid");
   b_Rogzites->setEnabled(false);
   b_Bezaras = Button(this, "b_Bezaras", QRect(377, 346, 75, 25), "Close", "Close Window");
+  b_Bezaras->SetCancel(true);
   sb_Dualis = AddStatusBar("sb_Dualis");
 
   SetStatusText(se_GombSugar, "Specify Sphere Radius!");
@@ -85,6 +86,8 @@ void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
       CheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
   cb_ParameterKovetes->setEnabled(false);
   b_Elonezet = Button(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
+  // Enter previews (while tracking is off); fixing stays a click of its own.
+  b_Elonezet->SetDefault(true);
 }
 
 void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {

@@ -15,6 +15,8 @@ Tf_AutoCimkezes::Tf_AutoCimkezes(ProjectState& state, Host& host, QWidget* paren
   cb_OsszesCimkezes = CheckBox(g, "cb_OsszesCimkezes", QRect(16, 96, 212, 17), "Label All Solids", false);
   b_Cimkezes = Button(this, "b_Cimkezes", QRect(92, 137, 75, 25), "OK", "Start Labelling");
   b_Bezaras = Button(this, "b_Bezaras", QRect(177, 137, 75, 25), "Close", "Close Window");
+  b_Cimkezes->SetDefault(true);
+  b_Bezaras->SetCancel(true);
   b_Cimkezes->OnClick = Handler([this] { b_CimkezesClick(); });
   b_Bezaras->OnClick = Handler([this] { close(); });
 }

@@ -40,6 +40,8 @@ Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, Q
 
   b_Beszuras = Button(this, "b_Beszuras", QRect(132, 300, 75, 25), "Insert", "Insert Solid");
   b_Bezaras = Button(this, "b_Bezaras", QRect(217, 300, 75, 25), "Close", "Close Window");
+  b_Beszuras->SetDefault(true);
+  b_Bezaras->SetCancel(true);
   sb_ForgInfo = AddStatusBar("sb_ForgInfo");
 
   SetStatusText(se_CsucsSzam, "Specify Number of Vertices of the Polygon!");

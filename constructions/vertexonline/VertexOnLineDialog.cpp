@@ -45,6 +45,9 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 
   b_Beszuras = Button(this, "b_Beszuras", QRect(212, 220, 75, 25), "Insert", "Insert Vertex");
   b_Bezaras = Button(this, "b_Bezaras", QRect(297, 220, 75, 25), "Close", "Close Window");
+  // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
+  b_Beszuras->SetDefault(true);
+  b_Bezaras->SetCancel(true);
   sb_KulsoCsucs = AddStatusBar("sb_KulsoCsucs");
 
   SetStatusText(se_A, "Specify the Index of the 1st Vertex!");
@@ -82,11 +85,6 @@ void Tf_KulsoCsucs::BindHandlers() {
   se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
   for (const Mezok* mezok : {&a_, &b_})
     for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
-  fe_Arany->OnKeyDown = [this](QObject*, int& key, TShiftState) {
-    if (key != VK_RETURN || !b_Beszuras->isEnabled()) return;
-    key = 0;
-    RunCommand([this] { b_BeszurasClick(); });
-  };
   cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
   b_Bezaras->OnClick = Handler([this] { close(); });

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 
+#include "platform/DialogWindows.h"
 #include "platform/QtColors.h"
 
 namespace {
@@ -37,7 +38,7 @@ QStringList SavedCustomColors() {
 
 bool ShowColorDialog(TColor& color, TColorDialogOptions, QStringList& customColors) {
   LoadCustomColors(customColors);
-  const QColor chosen = QColorDialog::getColor(ToQColor(color), nullptr, QString(), QColorDialog::DontUseNativeDialog);
+  const QColor chosen = QColorDialog::getColor(ToQColor(color), DialogOwner(), QString(), QColorDialog::DontUseNativeDialog);
   customColors = SavedCustomColors();
   if (!chosen.isValid()) return false;
   color = ToTColor(chosen);

@@ -19,7 +19,10 @@ void SetBackground(QWidget* widget, TColor color) {
 
 }  // namespace
 
-TflTipDialog::TflTipDialog(QObject* owner) : QObject(owner), form_(std::make_unique<Tfrm_TipOfTheDay>()) {}
+// The form is a dialog window of the owner's window. It goes with this
+// component, which its owner takes down before the form.
+TflTipDialog::TflTipDialog(QObject* owner)
+    : QObject(owner), form_(std::make_unique<Tfrm_TipOfTheDay>(qobject_cast<QWidget*>(owner))) {}
 
 TflTipDialog::~TflTipDialog() = default;
 

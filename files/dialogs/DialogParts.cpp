@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/DialogWindows.h"
 #include "platform/HelpContext.h"
 #include "platform/Hints.h"
 #include "platform/KeyRouter.h"
@@ -45,6 +46,7 @@ void SetUpDialog(QDialog& dialog, const char* name, const QString& caption, QSiz
   SetHelpContext(&dialog, helpContext);
   SetShowHint(&dialog, true);
   KeyRouter::Install(&dialog);
+  KeepCaptionReadable(dialog);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
 }

@@ -89,6 +89,7 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   g_Szazalek->setTextVisible(false);
   b_Feldolgoz = MakeButton(this, "b_Feldolgoz", {404, 410, 75, 25}, "Processing");
   b_Bezar = MakeButton(this, "b_Bezar", {485, 410, 75, 25}, "Close");
+  b_Feldolgoz->SetDefault(true);
   b_Bezar->SetCancel(true);
   sb_Info = Placed(new QStatusBar(this), "sb_Info", {0, 444, 568, 20});
   sb_Info->setSizeGripEnabled(false);

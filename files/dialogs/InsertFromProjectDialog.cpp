@@ -27,6 +27,7 @@ Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWid
   b_Beszuras = MakeButton(this, "b_Beszuras", {140, 228, 75, 25}, "Insert", "Insert Selected Solid(s)");
   b_Beszuras->setEnabled(false);
   b_Bezaras = MakeButton(this, "b_Bezaras", {221, 228, 75, 25}, "Close", "Close Window");
+  b_Beszuras->SetDefault(true);
   b_Bezaras->SetCancel(true);
 
   fe_ProjectFajl->OnBeforeDialog = [this](QObject*, QString&, bool&) { fe_ProjectFajlBeforeDialog(); };

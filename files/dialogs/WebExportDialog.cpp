@@ -50,6 +50,7 @@ Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
   cb_Keret->setEnabled(false);
   b_Mentes = MakeButton(this, "b_Mentes", {166, 204, 75, 25}, "Save", "Save");
   b_Megse = MakeButton(this, "b_Megse", {247, 204, 75, 25}, "Close", "Close Window");
+  b_Mentes->SetDefault(true);
   b_Megse->SetCancel(true);
 
   {

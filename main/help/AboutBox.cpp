@@ -88,6 +88,8 @@ Tf_About::Tf_About(QWidget* parent, bool splash)
   b_OK->setObjectName("b_OK");
   b_OK->SetCaption("OK");
   b_OK->setGeometry(kPictureWidth - 83, kPictureHeight + 6, 75, 25);
+  b_OK->SetDefault(true);
+  b_OK->SetCancel(true);
   l_EmailCim->OnClick = [this](QObject*) { RunCommand([this] { l_emailcimClick(); }); };
   l_Honlap->OnClick = [this](QObject*) { RunCommand([this] { l_honlapClick(); }); };
   b_OK->OnClick = [this](QObject*) { RunCommand([this] { b_OKClick(); }); };

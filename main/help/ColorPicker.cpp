@@ -6,6 +6,7 @@
 #include "controls/buttons/OfficeColorPanel.h"
 #include "controls/xp/XPButton.h"
 #include "platform/CommandWrapper.h"
+#include "platform/DialogWindows.h"
 
 Tf_GetColor::Tf_GetColor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -13,6 +14,7 @@ Tf_GetColor::Tf_GetColor(QWidget* parent)
   setObjectName("f_GetColor");
   setWindowTitle("Select Color");
   setFixedSize(157, 174);
+  KeepCaptionReadable(*this);
   ocp_Color = new TVcOfficeColorPanel(this);
   ocp_Color->setObjectName("ocp_Color");
   ocp_Color->setGeometry(2, 2, 153, 141);

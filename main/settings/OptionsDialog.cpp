@@ -101,6 +101,8 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
   b_OK = Button(this, "b_OK", QRect(150, 336, 75, 25), "OK", "Apply Changes and Close");
   b_Megse = Button(this, "b_Megse", QRect(231, 336, 75, 25), "Cancel", "Close Window");
   b_Alkalmaz = Button(this, "b_Alkalmaz", QRect(312, 336, 75, 25), "Apply", "Apply Changes");
+  b_OK->SetDefault(true);
+  b_Megse->SetCancel(true);
   b_OK->OnClick = Handler([this] { b_OKClick(); });
   b_Megse->OnClick = Handler([this] { b_MegseClick(); });
   b_Alkalmaz->OnClick = Handler([this] { b_AlkalmazClick(); });

@@ -1,12 +1,13 @@
 #include "main/window/InputDialogs.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/DialogWindows.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ InputDialogService& Service() {
 
 std::optional<std::string> Ask(const InputRequest& request) {
   if (Service()) return Service()(request);
-  QDialog dialog(QApplication::activeWindow());
+  QDialog dialog(DialogOwner());
   dialog.setObjectName("InputDialog");
   dialog.setWindowTitle(QString::fromStdString(request.Caption));
   auto* prompt = new QLabel(QString::fromStdString(request.Prompt), &dialog);
@@ -44,6 +45,9 @@ std::optional<std::string> Ask(const InputRequest& request) {
   layout->addWidget(prompt);
   layout->addWidget(edit);
   layout->addLayout(buttons);
+  // Sized by its contents, not by the user; its caption is read whole.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStrut(CaptionFitWidth(dialog.windowTitle()));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return edit->text().toStdString();
 }

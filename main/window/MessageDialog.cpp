@@ -1,6 +1,5 @@
 #include "main/window/MessageDialog.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+
+#include "platform/DialogWindows.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class MessageDialog : public QDialog {
 };
 
 int ShowDialog(const MessageRequest& request) {
-  MessageDialog dialog(MessageEscapeResult(request.Buttons), QApplication::activeWindow());
+  MessageDialog dialog(MessageEscapeResult(request.Buttons), DialogOwner());
   dialog.setObjectName("UzenetAblak");
   dialog.setWindowTitle(QString::fromStdString(request.Caption));
   auto* icon = new QLabel(&dialog);
@@ -100,7 +101,9 @@ int ShowDialog(const MessageRequest& request) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(body);
   layout->addLayout(buttonRow);
-  dialog.setSizeGripEnabled(false);
+  // Sized by its text, not by the user; its caption is read whole.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStrut(CaptionFitWidth(dialog.windowTitle()));
   return dialog.exec();
 }
 
