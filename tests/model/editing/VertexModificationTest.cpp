@@ -205,6 +205,30 @@ TEST_F(VertexModificationTest, AFaceHoldingTheVertexTwiceIsAnalysedForEach) {
   EXPECT_EQ(Solid().Lapok.back().Elojel, '-');  // turning right at its extreme vertex 7
 }
 
+// The faces listed when the edit opened belong to that solid: a commit made
+// after another solid became the current one finds the faces of the solid it
+// changes. There the square comes second: the listed face 0 is the triangle,
+// which does not hold vertex 4.
+TEST_F(VertexModificationTest, ACommitAfterTheSolidChangedWorksOnTheCurrentSolidsFaces) {
+  tAlakzat other = Solid();
+  other.Lapok = {Face({2, 5, 3}), Face({1, 2, 3, 4})};
+  other.Lapok[1].Elojel = '?';
+  state.Alakzatok.push_back(other);
+  state.AlakzatSzam = 2;
+  NormalisokSzamitasa(state, 1);
+  Open(4, 0.5f, 2, 0);
+  state.AktAlakzat = 1;
+  CsucsModositasa(state, host);
+  ASSERT_TRUE(host.Messages.empty());
+
+  const tAlakzat& changed = state.Alakzatok[1];
+  const tCsucs& moved = changed.Csucsok[3];
+  EXPECT_EQ(moved.X, 0.5f);
+  EXPECT_EQ(changed.Lapok[1].Elojel, '+');  // the square reanalysed
+  EXPECT_EQ((Vec3{moved.NX, moved.NY, moved.NZ}), (Vec3{0, 0, 1}));  // from the square
+  EXPECT_EQ(Solid().Csucsok[3].X, 0);
+}
+
 // The commit works on the faces holding the vertex alone. What it leaves must
 // be what passes over the whole solid give: the other faces and vertices as
 // they were, the moved vertex's normal as summed over every face, each face's
