@@ -53,7 +53,6 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
   // The orientation of a face's corner k to the subject's edge a, each
   // taken once and serving two pairs.
   std::vector<int> sides;
-  bool overlaps = false;
   for (std::size_t gi = 0; gi < faces.size(); ++gi) {
     const auto& g = faces[gi].Csucsok;
     const int face = static_cast<int>(gi);
@@ -77,11 +76,11 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
         if (!Straddles(side(a, b), side(a, b + 1))) continue;
         const int o3 = PontIranyitas(state, host, b, b + 1, a, -1, face, solid);
         const int o4 = PontIranyitas(state, host, b, b + 1, a + 1, -1, face, solid);
-        if (Straddles(o3, o4)) overlaps = true;
+        if (Straddles(o3, o4)) return true;
       }
     }
   }
-  return overlaps;
+  return false;
 }
 
 bool CrossesItself(const ProjectState& state, const Host& host, int solid) {

@@ -51,10 +51,11 @@ Findings Check(ProjectState& state, const Host& host, const std::vector<int>& to
   failed.PlaneBreak = !found.PlaneBreaking.empty();
 
   SubjectFaces subject(state);
+  // One overlap refuses the move: the other faces need not be scanned.
   if (state.KontrollAzonosSik) {
-    for (int f : touched) {
-      subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-      if (OverlapsCoplanarFace(state, host, s, f)) failed.CoplanarOverlap = true;
+    for (std::size_t i = 0; i < touched.size() && !failed.CoplanarOverlap; ++i) {
+      subject.Take(solid.Lapok[static_cast<std::size_t>(touched[i])]);
+      failed.CoplanarOverlap = OverlapsCoplanarFace(state, host, s, touched[i]);
     }
   }
   for (int f : touched) {
