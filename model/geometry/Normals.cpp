@@ -51,10 +51,6 @@ void GatherPosition(const tLap& face, std::int32_t v, NormalSum& sum) {
     if (HasCorner(t, v)) sum.Add(OfTriangle(t));
 }
 
-}  // namespace
-
-namespace {
-
 // Every position of the face holding vertex `number`.
 void GatherFace(const tLap& face, std::int32_t number, NormalSum& sum) {
   for (std::int32_t v : face.Csucsok)
