@@ -2,8 +2,7 @@
 
 namespace {
 
-const QStringList kSpecialKeys{"Return", "Escape", "Tab",    "space",  "Up",
-                               "Down",   "Left",   "Right",  "Delete", "Insert"};
+const QStringList kSpecialKeys{"Tab", "space", "Up", "Down", "Left", "Right", "Delete", "Insert"};
 const QStringList kModifiers{"ctrl", "alt", "shift", "ctrl+shift", "ctrl+alt", "alt+shift"};
 
 QString At(QPoint point) { return QStringLiteral("(%1,%2)").arg(point.x()).arg(point.y()); }
@@ -19,6 +18,9 @@ QString MonkeyEvents::Key() {
   if (kind < 30) return QString(QChar('a' + Below(26)));
   if (kind < 45) return QString(QChar('0' + Below(10)));
   if (kind < 50) return Below(2) == 0 ? "minus" : "period";
+  // Enter and Esc, which answer a dialog, more often than the other keys.
+  if (kind < 58) return "Return";
+  if (kind < 65) return "Escape";
   if (kind < 85) return kSpecialKeys[Below(static_cast<int>(kSpecialKeys.size()))];
   return "F" + QString::number(1 + Below(12));
 }
@@ -38,10 +40,10 @@ QPoint MonkeyEvents::PointIn(const QRect& rect) {
   return {rect.left() + Below(std::max(rect.width(), 1)), rect.top() + Below(std::max(rect.height(), 1))};
 }
 
-MonkeyEvent MonkeyEvents::Pointer(const std::vector<QRect>& windows) {
+MonkeyEvent MonkeyEvents::Pointer(const std::vector<XConnection::Shown>& windows) {
   // Mostly the window in front, where a user looks.
   const QRect window =
-      Chance(70) ? windows.back() : windows[static_cast<std::size_t>(Below(static_cast<int>(windows.size())))];
+      (Chance(70) ? windows.back() : windows[static_cast<std::size_t>(Below(static_cast<int>(windows.size())))]).rect;
   const QPoint at = PointIn(window);
   const int kind = Below(100);
   if (kind < 15) {
@@ -62,8 +64,15 @@ MonkeyEvent MonkeyEvents::Pointer(const std::vector<QRect>& windows) {
           [=](XConnection& x) { x.Click(at, button, count); }};
 }
 
-MonkeyEvent MonkeyEvents::Next(const std::vector<QRect>& windows, const QString& accelerators) {
+MonkeyEvent MonkeyEvents::Next(const std::vector<XConnection::Shown>& windows, XConnection::WindowId mainWindow,
+                               const QString& accelerators) {
+  NewEvent();
   const int kind = Below(100);
+  // The main window closes by Alt+F4 in the stream.
+  if (kind < 2 && !windows.empty() && !windows.back().popup && windows.back().id != mainWindow) {
+    const XConnection::Shown front = windows.back();
+    return {QStringLiteral("close \"%1\"").arg(front.title), [front](XConnection& x) { x.Close(front.id); }};
+  }
   if (kind < 38) return Press(Key());
   if (kind < 53) return Press(kModifiers[Below(static_cast<int>(kModifiers.size()))] + "+" + Key());
   if (kind < 60) {
@@ -79,6 +88,7 @@ MonkeyEvent MonkeyEvents::Next(const std::vector<QRect>& windows, const QString&
 }
 
 MonkeyEvent MonkeyEvents::AnswerFileDialog(QPoint nameEdit, const QStringList& names) {
+  NewEvent();
   if (names.isEmpty() || Chance(30)) return Press("Escape");
   const QString name = names[Below(static_cast<int>(names.size()))];
   return {QStringLiteral("file name %1 at %2, Enter").arg(name, At(nameEdit)), [=](XConnection& x) {

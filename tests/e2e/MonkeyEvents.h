@@ -1,6 +1,5 @@
 #pragma once
 #include <QPoint>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,26 +21,33 @@ struct MonkeyEvent {
 // digits, '-', '.', Enter, Esc, Tab, Space, arrows, Del, Ins, F1-F12, alone
 // and with Ctrl, Alt and Shift), accelerators shown on the screen, typed
 // numbers, clicks, double clicks, wheel turns and drags at random points of
-// the program's windows. The same seed gives the same stream for the same
-// windows.
+// the program's windows, and now and then a window other than the main
+// one closed by its frame's close button (which a window manager draws). The same seed gives the same stream: each event
+// draws from its own generator, seeded from the stream's, so what one
+// event drew (more windows to choose from, a file dialog) does not change
+// the events after it.
 class MonkeyEvents {
  public:
-  explicit MonkeyEvents(std::uint32_t seed) : random_(seed) {}
+  explicit MonkeyEvents(std::uint32_t seed) : stream_(seed) {}
 
   // The next event, given the program's windows that take clicks (the
-  // front one last) and the accelerator letters the screen shows.
-  MonkeyEvent Next(const std::vector<QRect>& windows, const QString& accelerators);
+  // front one last, none off the screen), which of them is the main
+  // window and the accelerator letters the screen shows.
+  MonkeyEvent Next(const std::vector<XConnection::Shown>& windows, XConnection::WindowId mainWindow,
+                   const QString& accelerators);
   // The answer to a dialog that picks a file or folder, as a user gives it:
   // Esc, or one of `names` typed into its name edit at `nameEdit` and Enter.
   MonkeyEvent AnswerFileDialog(QPoint nameEdit, const QStringList& names);
 
  private:
+  void NewEvent() { random_.seed(stream_()); }
   int Below(int count) { return static_cast<int>(random_() % static_cast<std::uint32_t>(count)); }
   bool Chance(int percent) { return Below(100) < percent; }
   QString Key();
   QString Number();
   QPoint PointIn(const QRect& rect);
-  MonkeyEvent Pointer(const std::vector<QRect>& windows);
+  MonkeyEvent Pointer(const std::vector<XConnection::Shown>& windows);
 
+  std::mt19937 stream_;
   std::mt19937 random_;
 };

@@ -11,13 +11,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <iostream>
+#include <map>
 #include <set>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <tuple>
+#include <unistd.h>
 
 #include "tests/e2e/MonkeyEvents.h"
 #include "tests/e2e/ProgramDriver.h"
@@ -55,6 +59,12 @@ QString Accelerators(const QJsonObject& state) {
   return letters;
 }
 
+// Qt's file dialog and the folder browser reach every folder: the monkey
+// gives them only names inside the home (or Esc).
+bool FileDialog(const QJsonObject& state) {
+  return state["window"] == "QFileDialog" || state["caption"] == "Select Folder";
+}
+
 std::set<XConnection::WindowId> IdsOf(const std::vector<XConnection::Shown>& windows, bool withPopups) {
   std::set<XConnection::WindowId> ids;
   for (const XConnection::Shown& window : windows)
@@ -82,7 +92,10 @@ class Monkey {
       Look();
       for (int sent = 0; sent < kBurst; ++sent)
         if (Send() || IdsOf(Shown(), true) != IdsOf(shown_, true)) break;
-      if (!Answers()) return Failure("the program stopped answering for 10 s");
+      if (!Answers()) {
+        Abort();
+        return Failure("the program stopped answering for 10 s (aborted: its error output tells where it was)");
+      }
       if (ErrorOutputGrew()) return Failure("the program wrote to its error output");
     }
     if (!program_.Running()) return Ended();
@@ -93,9 +106,24 @@ class Monkey {
   int Restarts() const { return restarts_; }
 
  private:
+  // Starts the program and finds its main window: once it reports its
+  // state, the largest it shows.
   bool Start() {
     Log("start the program");
-    return program_.Launch() && program_.WaitForState([](const QJsonObject&) { return true; }, kStartMs);
+    // A Qt warning ends the program, and the address sanitizer prints where
+    // it came from.
+    const std::map<QString, QString> environment{
+        {"QT_FATAL_WARNINGS", "1"}, {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":handle_abort=1"}};
+    if (!program_.Launch({}, environment) ||
+        !program_.WaitForState([](const QJsonObject&) { return true; }, kStartMs))
+      return false;
+    mainWindow_ = 0;
+    int largest = 0;
+    for (const XConnection::Shown& window : Shown()) {
+      const int area = window.rect.width() * window.rect.height();
+      if (!window.popup && area > largest) std::tie(mainWindow_, largest) = std::tuple(window.id, area);
+    }
+    return mainWindow_ != 0;
   }
 
   // The program ended: by its own Exit it starts again, else it failed.
@@ -109,25 +137,28 @@ class Monkey {
     return Start() ? std::string() : Failure("the program, started again, showed no window");
   }
 
-  // The program's windows that take clicks, the front one last.
+  // The program's windows that take clicks, the front one last, each as
+  // much as the screen shows of it.
   std::vector<XConnection::Shown> Shown() {
     std::vector<XConnection::Shown> shown;
-    for (const XConnection::Shown& window : x_.WindowsOf(program_.ProcessId()))
-      if (!window.tooltip && window.rect.intersects(x_.Screen())) shown.push_back(window);
+    for (XConnection::Shown window : x_.WindowsOf(program_.ProcessId())) {
+      window.rect &= x_.Screen();
+      if (!window.tooltip && !window.rect.isEmpty()) shown.push_back(window);
+    }
     return shown;
   }
 
   // What the program shows now: its windows, the keyboard's owner and,
   // once windows came or went, the state file telling of them (a window
-  // that opened or closed rewrites it).
+  // that opened or closed, a file dialog answered, rewrites it).
   void Look() {
     const std::vector<XConnection::Shown> before = shown_;
     shown_ = Shown();
     KeepKeyboardFocus();
-    if (IdsOf(shown_, true) == IdsOf(before, true)) return;
     const QJsonObject told = program_.State();
-    const bool dialogs = IdsOf(shown_, false) != IdsOf(before, false);
-    program_.WaitForState([&](const QJsonObject& state) { return !dialogs || state != told; }, dialogs ? 1000 : 0);
+    const bool rewritten = IdsOf(shown_, false) != IdsOf(before, false) || FileDialog(told);
+    if (!rewritten && IdsOf(shown_, true) == IdsOf(before, true)) return;
+    program_.WaitForState([&](const QJsonObject& state) { return !rewritten || state != told; }, rewritten ? 1000 : 0);
   }
 
   // With no window manager, a window that goes leaves the keyboard to no
@@ -145,17 +176,13 @@ class Monkey {
   // changes what shows.
   bool Send() {
     const QJsonObject& state = program_.State();
-    // Qt's file dialog and the folder browser reach every folder: they get
-    // only names inside the home (or Esc).
-    const bool fileDialog = state["window"] == "QFileDialog" || state["caption"] == "Select Folder";
+    const bool fileDialog = FileDialog(state);
     MonkeyEvent event;
     if (fileDialog) {
       const QRect nameEdit = ProgramDriver::RectOf(program_.Control("fileNameEdit"));
       event = events_.AnswerFileDialog(nameEdit.center(), nameEdit.isEmpty() ? QStringList() : FileNames());
     } else {
-      std::vector<QRect> rects;
-      for (const XConnection::Shown& window : shown_) rects.push_back(window.rect & x_.Screen());
-      event = events_.Next(rects, Accelerators(state));
+      event = events_.Next(shown_, mainWindow_, Accelerators(state));
     }
     Log(event.text);
     ++count_;
@@ -173,25 +200,27 @@ class Monkey {
     return names;
   }
 
-  // Whether the program's message loop answers within 10 s.
+  // Whether the program's message loop answers within 10 s: its main
+  // window's, or while that closes, any window's.
   bool Answers() {
     QElapsedTimer waited;
     waited.start();
+    XConnection::WindowId pinged = mainWindow_;
     while (waited.elapsed() < kAnswerMs) {
-      if (!program_.Running()) return true;
+      if (pinged != 0) {
+        switch (x_.Ping(pinged, static_cast<int>(kAnswerMs - waited.elapsed()))) {
+          case XConnection::Answer::Replied:
+            return true;
+          case XConnection::Answer::Silent:
+            return false;
+          case XConnection::Answer::Gone:
+            break;
+        }
+      }
+      // Closing down, maybe: QProcess learns of the end only here.
+      if (program_.WaitForExit(50) != -1) return true;
       const std::vector<XConnection::Shown> shown = x_.WindowsOf(program_.ProcessId());
-      if (shown.empty()) {
-        QThread::msleep(50);
-        continue;
-      }
-      switch (x_.Ping(shown.front().id, static_cast<int>(kAnswerMs - waited.elapsed()))) {
-        case XConnection::Answer::Replied:
-          return true;
-        case XConnection::Answer::Silent:
-          return false;
-        case XConnection::Answer::Gone:
-          break;
-      }
+      pinged = shown.empty() ? 0 : shown.front().id;
     }
     return !program_.Running();
   }
@@ -204,6 +233,14 @@ class Monkey {
     errorOutput_ += QString::fromUtf8(file.readAll());
     errorOutputRead_ = file.pos();
     return !errorOutput_.isEmpty();
+  }
+
+  // Aborts the program that stopped answering in its main thread (whose
+  // id is the process's): the address sanitizer prints where it was.
+  void Abort() {
+    const auto pid = static_cast<pid_t>(program_.ProcessId());
+    syscall(SYS_tgkill, pid, pid, SIGABRT);
+    program_.WaitForExit(kAnswerMs);
   }
 
   void Log(const QString& text) {
@@ -226,6 +263,7 @@ class Monkey {
   ProgramDriver program_;
   XConnection x_;
   QElapsedTimer clock_;
+  XConnection::WindowId mainWindow_ = 0;
   std::vector<XConnection::Shown> shown_;
   std::deque<QString> log_;
   int count_ = 0;

@@ -61,6 +61,7 @@ XConnection::XConnection() {
   tooltipTypeAtom_ = Atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
   protocolsAtom_ = Atom("WM_PROTOCOLS");
   pingAtom_ = Atom("_NET_WM_PING");
+  deleteAtom_ = Atom("WM_DELETE_WINDOW");
   nameAtom_ = Atom("_NET_WM_NAME");
   utf8Atom_ = Atom("UTF8_STRING");
   const xcb_setup_t* setup = xcb_get_setup(connection_);
@@ -155,19 +156,27 @@ bool XConnection::Exists(WindowId window) {
          nullptr;
 }
 
+void XConnection::SendProtocol(WindowId window, std::uint32_t protocol, std::uint32_t token) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = protocolsAtom_;
+  message.data.data32[0] = protocol;
+  message.data.data32[1] = token;
+  message.data.data32[2] = window;
+  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xcb_flush(connection_);
+}
+
+void XConnection::Close(WindowId window) {
+  if (connection_) SendProtocol(window, deleteAtom_, XCB_CURRENT_TIME);
+}
+
 XConnection::Answer XConnection::Ping(WindowId window, int timeoutMs) {
   if (!connection_) return Answer::Gone;
   const std::uint32_t token = ++lastToken_;
-  xcb_client_message_event_t ping{};
-  ping.response_type = XCB_CLIENT_MESSAGE;
-  ping.format = 32;
-  ping.window = window;
-  ping.type = protocolsAtom_;
-  ping.data.data32[0] = pingAtom_;
-  ping.data.data32[1] = token;
-  ping.data.data32[2] = window;
-  xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
-  xcb_flush(connection_);
+  SendProtocol(window, pingAtom_, token);
   const QDeadlineTimer deadline(timeoutMs);
   // Now and then: a window that went away answers nothing.
   QDeadlineTimer lookAgain(500);

@@ -42,6 +42,8 @@ class XConnection {
   WindowId Focused();
   // Gives the keyboard focus to a window, as a window manager does.
   void Focus(WindowId window);
+  // Asks a window to close, as its frame's close button does.
+  void Close(WindowId window);
   // Sends the window manager's ping to a window and waits for the reply its
   // message loop sends back, for at most `timeoutMs`.
   enum class Answer { Replied, Silent, Gone };
@@ -61,6 +63,8 @@ class XConnection {
  private:
   std::uint32_t Atom(const char* name);
   bool Exists(WindowId window);
+  // Sends a window-manager protocol message (WM_PROTOCOLS) to a window.
+  void SendProtocol(WindowId window, std::uint32_t protocol, std::uint32_t token);
   // Reads the events that came; true when one is the reply to ping `token`.
   bool ReplyCame(std::uint32_t token);
   // Presses the keys giving the keysyms (with Shift where one needs it)
@@ -74,7 +78,7 @@ class XConnection {
   WindowId root_ = 0;
   QRect screen_;
   std::uint32_t pidAtom_ = 0, typeAtom_ = 0, tooltipTypeAtom_ = 0, protocolsAtom_ = 0, pingAtom_ = 0,
-                nameAtom_ = 0, utf8Atom_ = 0;
+                deleteAtom_ = 0, nameAtom_ = 0, utf8Atom_ = 0;
   std::uint32_t lastToken_ = 0;
   struct KeyOnBoard {
     std::uint8_t code = 0;
