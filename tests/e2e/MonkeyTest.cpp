@@ -1,9 +1,9 @@
 // A seeded monkey at the keyboard and mouse of the real program (the build
 // under test, in CI the sanitizer build) for about two minutes: it must not
 // crash, write to its error output (a sanitizer's report, a Qt warning) or
-// stop answering for 10 s. When it quits itself (Alt+F4 or File > Exit
-// answered Yes) it is started again on the settings it wrote, and the
-// monkey goes on. Everything it reads and writes stays in the test's
+// stop answering for 10 s (time the machine kept it from running aside).
+// When it quits itself (Alt+F4 or File > Exit answered Yes) it is started
+// again on the settings it wrote, and the monkey goes on. Everything it reads and writes stays in the test's
 // throw-away home: the file dialogs are answered with names inside it.
 // VEXOR_MONKEY_SEED and VEXOR_MONKEY_SECONDS change the seed and the time,
 // for longer runs by hand.
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -37,6 +38,16 @@ constexpr int kStartMs = 60000;
 // typist's: the program takes them in one go, as it does a user's.
 constexpr int kBurst = 4;
 constexpr std::size_t kEventsShown = 50;
+
+// How long the main thread of process `pid` (its id is the process's) has
+// waited for a processor while ready to run, in ms; 0 where the system does
+// not tell.
+qint64 WaitedForProcessorMs(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = file.readAll().split(' ');
+  return fields.size() < 2 ? 0 : fields[1].toLongLong() / 1000000;
+}
 
 int FromEnvironment(const char* name, int otherwise) {
   bool ok = false;
@@ -104,6 +115,7 @@ class Monkey {
 
   int Events() const { return count_; }
   int Restarts() const { return restarts_; }
+  qint64 SlowestAnswerMs() const { return slowestAnswerMs_; }
 
  private:
   // Starts the program and finds its main window: once it reports its
@@ -201,15 +213,22 @@ class Monkey {
   }
 
   // Whether the program's message loop answers within 10 s: its main
-  // window's, or while that closes, any window's.
+  // window's, or while that closes, any window's. Time a busy machine kept
+  // the program from running does not count: under the sanitizers and
+  // software OpenGL a full-screen frame alone takes seconds of it.
   bool Answers() {
     QElapsedTimer waited;
     waited.start();
+    const qint64 pid = program_.ProcessId();
+    const qint64 waitedForProcessor = WaitedForProcessorMs(pid);
+    const auto ownTime = [&] { return waited.elapsed() - (WaitedForProcessorMs(pid) - waitedForProcessor); };
+    const auto inTime = [&] { return ownTime() < kAnswerMs; };
     XConnection::WindowId pinged = mainWindow_;
-    while (waited.elapsed() < kAnswerMs) {
+    while (inTime()) {
       if (pinged != 0) {
-        switch (x_.Ping(pinged, static_cast<int>(kAnswerMs - waited.elapsed()))) {
+        switch (x_.Ping(pinged, inTime)) {
           case XConnection::Answer::Replied:
+            slowestAnswerMs_ = std::max(slowestAnswerMs_, ownTime());
             return true;
           case XConnection::Answer::Silent:
             return false;
@@ -268,6 +287,7 @@ class Monkey {
   std::deque<QString> log_;
   int count_ = 0;
   int restarts_ = 0;
+  qint64 slowestAnswerMs_ = 0;
   qint64 errorOutputRead_ = 0;
   QString errorOutput_;
 };
@@ -279,7 +299,8 @@ TEST(Monkey, RandomKeysClicksAndDragsNeitherCrashNorWarnNorHang) {
   Monkey monkey(seed);
   const std::string failure = monkey.Play(seconds);
   EXPECT_TRUE(failure.empty()) << failure;
-  std::cout << monkey.Events() << " events, " << monkey.Restarts() << " restarts" << std::endl;
+  std::cout << monkey.Events() << " events, " << monkey.Restarts() << " restarts, slowest answer "
+            << monkey.SlowestAnswerMs() << " ms" << std::endl;
 }
 
 }  // namespace

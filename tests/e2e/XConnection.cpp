@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -173,21 +172,20 @@ void XConnection::Close(WindowId window) {
   if (connection_) SendProtocol(window, deleteAtom_, XCB_CURRENT_TIME);
 }
 
-XConnection::Answer XConnection::Ping(WindowId window, int timeoutMs) {
+XConnection::Answer XConnection::Ping(WindowId window, const std::function<bool()>& waitMore) {
   if (!connection_) return Answer::Gone;
   const std::uint32_t token = ++lastToken_;
   SendProtocol(window, pingAtom_, token);
-  const QDeadlineTimer deadline(timeoutMs);
   // Now and then: a window that went away answers nothing.
   QDeadlineTimer lookAgain(500);
-  while (!deadline.hasExpired()) {
+  while (waitMore()) {
     if (ReplyCame(token)) return Answer::Replied;
     if (lookAgain.hasExpired()) {
       if (!Exists(window)) return Answer::Gone;
       lookAgain.setRemainingTime(500);
     }
     pollfd wait{xcb_get_file_descriptor(connection_), POLLIN, 0};
-    poll(&wait, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)));
+    poll(&wait, 1, 100);
   }
   return ReplyCame(token) ? Answer::Replied : Answer::Silent;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -45,9 +46,9 @@ class XConnection {
   // Asks a window to close, as its frame's close button does.
   void Close(WindowId window);
   // Sends the window manager's ping to a window and waits for the reply its
-  // message loop sends back, for at most `timeoutMs`.
+  // message loop sends back while `waitMore` says so (asked every 100 ms).
   enum class Answer { Replied, Silent, Gone };
-  Answer Ping(WindowId window, int timeoutMs);
+  Answer Ping(WindowId window, const std::function<bool()>& waitMore);
 
   // Presses a key with its modifiers and lets them go, named as xdotool
   // names them ("ctrl+shift+F4", "a", "Return", "minus"); false for a name
