@@ -87,6 +87,15 @@ std::string ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::size_t Utf8Size(std::string_view bytes) {
+  std::size_t size = bytes.size();
+  for (char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte >= 0x80) size += kHigh[byte - 0x80] < 0x800 ? 1 : 2;
+  }
+  return size;
+}
+
 std::string FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
