@@ -43,10 +43,10 @@ bool IsIdenticalFace(const ProjectState& state, int solid, int skipFace) {
   return identical;
 }
 
-bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid, int skipFace) {
+bool OverlapsCoplanarFace(const ProjectState& state, const EditedVertexReader& reader, int solid, int skipFace) {
   const long long n = static_cast<long long>(state.UjLapCsucsok.size());
   const auto& faces = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok;
-  const SubjectPlane plane(state, host, solid);
+  const SubjectPlane plane(state, reader, solid);
   bool overlaps = false;
   for (std::size_t gi = 0; gi < faces.size(); ++gi) {
     const auto& g = faces[gi].Csucsok;
@@ -61,10 +61,10 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
         if (ShareEndVertex(l[static_cast<std::size_t>(a)], l[static_cast<std::size_t>((a + 1) % n)],
                            g[static_cast<std::size_t>(b)], g[static_cast<std::size_t>((b + 1) % m)]))
           continue;
-        const int o1 = PontIranyitas(state, host, a, a + 1, b, face, -1, solid);
-        const int o2 = PontIranyitas(state, host, a, a + 1, b + 1, face, -1, solid);
-        const int o3 = PontIranyitas(state, host, b, b + 1, a, -1, face, solid);
-        const int o4 = PontIranyitas(state, host, b, b + 1, a + 1, -1, face, solid);
+        const int o1 = PontIranyitas(state, reader, a, a + 1, b, face, -1, solid);
+        const int o2 = PontIranyitas(state, reader, a, a + 1, b + 1, face, -1, solid);
+        const int o3 = PontIranyitas(state, reader, b, b + 1, a, -1, face, solid);
+        const int o4 = PontIranyitas(state, reader, b, b + 1, a + 1, -1, face, solid);
         if (Straddles(o1, o2) && Straddles(o3, o4)) overlaps = true;
       }
     }
@@ -72,11 +72,11 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
   return overlaps;
 }
 
-bool CrossesItself(const ProjectState& state, const Host& host, int solid) {
+bool CrossesItself(const ProjectState& state, const EditedVertexReader& reader, int solid) {
   const long long n = static_cast<long long>(state.UjLapCsucsok.size());
   if (n <= 3) return false;
   const auto orientation = [&](long long i0, long long i1, long long i2) {
-    return SikIranyitas(state, host, i0, i1, i2, 3, -1, solid);
+    return SikIranyitas(state, reader, i0, i1, i2, 3, -1, solid);
   };
   bool crosses = false;
   const auto pair = [&](long long i, long long j) {
@@ -91,21 +91,21 @@ bool CrossesItself(const ProjectState& state, const Host& host, int solid) {
   return crosses;
 }
 
-bool HasCollinearVertices(const ProjectState& state, const Host& host, int solid) {
+bool HasCollinearVertices(const ProjectState& state, const EditedVertexReader& reader, int solid) {
   const long long n = static_cast<long long>(state.UjLapCsucsok.size());
   bool collinear = false;
   for (long long i = 0; i < n; ++i)
-    if (SikIranyitas(state, host, i, i + 1, i + 2, 3, -1, solid) == OrientationCollinear) collinear = true;
+    if (SikIranyitas(state, reader, i, i + 1, i + 2, 3, -1, solid) == OrientationCollinear) collinear = true;
   return collinear;
 }
 
-bool BreaksPlane(const ProjectState& state, const Host& host, int solid, int face, int firstPosition) {
+bool BreaksPlane(const ProjectState& state, const EditedVertexReader& reader, int solid, int face, int firstPosition) {
   const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
   const auto& list = a.Lapok.at(static_cast<std::size_t>(face)).Csucsok;
   const int n = static_cast<int>(list.size());
   if (n <= 3) return false;
   bool breaks = false;
   for (int k = firstPosition; k < n; ++k)
-    if (!CsucsLapSikjaban(state, host, solid, k, face)) breaks = true;
+    if (!CsucsLapSikjaban(state, reader, solid, k, face)) breaks = true;
   return breaks;
 }

@@ -37,6 +37,7 @@ bool SameVertexExists(const tAlakzat& solid, const tCsucs& moved, std::int32_t n
 }
 
 Findings Check(ProjectState& state, const Host& host) {
+  const EditedVertexReader reader(state, host);
   const int s = state.AktAlakzat;
   const tAlakzat& solid = CurrentSolid(state);
   const int faces = static_cast<int>(solid.Lapok.size());
@@ -48,7 +49,7 @@ Findings Check(ProjectState& state, const Host& host) {
   failed.Duplicate = SameVertexExists(solid, state.UjCsucs, state.SzerkCsucs);
 
   for (int f = 0; f < faces; ++f)
-    if (touched(f) && size(f) > 3 && BreaksPlane(state, host, s, f, 3)) found.PlaneBreaking.push_back(f);
+    if (touched(f) && size(f) > 3 && BreaksPlane(state, reader, s, f, 3)) found.PlaneBreaking.push_back(f);
   failed.PlaneBreak = !found.PlaneBreaking.empty();
 
   SubjectFaces subject(state);
@@ -56,13 +57,13 @@ Findings Check(ProjectState& state, const Host& host) {
     for (int f = 0; f < faces; ++f) {
       if (!touched(f)) continue;
       subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-      if (OverlapsCoplanarFace(state, host, s, f)) failed.CoplanarOverlap = true;
+      if (OverlapsCoplanarFace(state, reader, s, f)) failed.CoplanarOverlap = true;
     }
   }
   for (int f = 0; f < faces; ++f) {
     if (!touched(f) || size(f) <= 3) continue;
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (CrossesItself(state, host, s)) {
+    if (CrossesItself(state, reader, s)) {
       failed.SelfIntersection = true;
       found.SelfIntersecting.push_back(f);
     }
@@ -70,7 +71,7 @@ Findings Check(ProjectState& state, const Host& host) {
   for (int f = 0; f < faces; ++f) {
     if (!touched(f)) continue;
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (HasCollinearVertices(state, host, s)) failed.Collinear = true;
+    if (HasCollinearVertices(state, reader, s)) failed.Collinear = true;
   }
   return found;
 }
@@ -78,7 +79,7 @@ Findings Check(ProjectState& state, const Host& host) {
 // Convexity, sign and triangles of a face holding the moved vertex. Only a
 // corner turning to the other side (-1 against 0, +1 or 2) makes the face
 // concave here.
-void Reanalyse(ProjectState& state, Host& host, int s, int f) {
+void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)];
   const int n = static_cast<int>(face.Csucsok.size());
   const int e = ExtremePosition(state, s, f);
@@ -89,7 +90,7 @@ void Reanalyse(ProjectState& state, Host& host, int s, int f) {
     if ((o == -1) != (r == -1)) face.Konvex = 0;
   }
   face.Elojel = r > 0 ? '+' : '-';
-  host.Table(LapTabla.Control).SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
@@ -117,11 +118,12 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
     face.NemSik = Holds(found.PlaneBreaking, f) ? 1 : 0;
   }
   // Once per occurrence of the vertex: a face holding it twice is analysed twice.
+  ITable& faceTable = host.Table(LapTabla.Control);
   for (int f = 0; f < faces; ++f) {
     if (solid.Lapok[static_cast<std::size_t>(f)].NemSik) continue;
     const std::vector<std::int32_t> list = solid.Lapok[static_cast<std::size_t>(f)].Csucsok;
     for (std::int32_t v : list)
-      if (v == number) Reanalyse(state, host, s, f);
+      if (v == number) Reanalyse(state, faceTable, s, f);
   }
 
   WriteVertexCells(host.Table(CsucsTabla.Control), number - 1, state, vertex);

@@ -62,8 +62,9 @@ ProjectState ReadVrml(const ImportBeallitasok& options) {
 
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
+  const std::string scene = GridScene(count, count);
   ImportBeallitasok options;
-  options.re_Forras = GridScene(count, count);
+  options.re_Forras = scene;
   for (auto _ : bench) {
     const ProjectState state = ReadVrml(options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
@@ -98,8 +99,9 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
   const auto count = static_cast<std::size_t>(bench.range(0));
   std::string line;
   for (std::size_t i = 0; i < count; ++i) line += "{ ";
+  const std::string scene = "#VRML V1.0 ascii\n" + line;
   ImportBeallitasok options;
-  options.re_Forras = "#VRML V1.0 ascii\n" + line;
+  options.re_Forras = scene;
   for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));
 }
