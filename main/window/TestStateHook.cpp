@@ -24,6 +24,7 @@
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
+#include "files/dialogs/PreviewEdit.h"
 #include "gridview/columns/Columns.h"
 #include "gridview/grid/CustomGridViewControl.h"
 #include "gridview/view/GridView.h"
@@ -177,6 +178,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
+      if (auto* preview = dynamic_cast<const TPreviewEdit*>(widget)) {
+        entry["lines"] = preview->LineCount();
+        entry["top"] = preview->FirstVisibleLine();
+      }
       controls.append(entry);
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
@@ -191,10 +196,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, std::optional<double> framedAt) {
+void WriteState(Tf_Main& window, const QString& path, const FrameTimes& frames) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, framedAt));
+  file.write(TestStateJson(window, frames));
   file.commit();
 }
 
@@ -203,18 +208,25 @@ class StateWriter : public QObject {
  public:
   StateWriter(Tf_Main& window, QString path) : QObject(&window), window_(window), path_(std::move(path)) {}
 
-  void Schedule() {
+  // `awaitFrame`: the next frame is written too, so that what the event
+  // changed in the view is seen when it shows.
+  void Schedule(bool awaitFrame = true) {
+    frameAwaited_ = frameAwaited_ || awaitFrame;
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_, framedAt_);
+      WriteState(window_, path_, frames_);
     });
   }
 
-  void FirstFrameShown() {
-    framedAt_ = MonotonicMs();
-    Schedule();
+  void FrameShown() {
+    const double now = MonotonicMs();
+    if (!frames_.First) frames_.First = now;
+    frames_.Last = now;
+    if (!frameAwaited_) return;
+    frameAwaited_ = false;
+    Schedule(false);
   }
 
  protected:
@@ -234,12 +246,13 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
-  std::optional<double> framedAt_;
+  bool frameAwaited_ = false;
+  FrameTimes frames_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
+QByteArray TestStateJson(Tf_Main& window, const FrameTimes& frames) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -267,8 +280,9 @@ QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
                    {"controls", controls},
                    {"solids", solids},
                    {"current", current},
-                   {"framed", framedAt.has_value()}};
-  if (framedAt) root["framedAt"] = *framedAt;
+                   {"framed", frames.First.has_value()}};
+  if (frames.First) root["framedAt"] = *frames.First;
+  if (frames.Last) root["frameAt"] = *frames.Last;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -278,8 +292,7 @@ void InstallTestStateHook(Tf_Main& window) {
   auto* writer = new StateWriter(window, path);
   qApp->installEventFilter(writer);
   window.SetCommandObserver([writer] { writer->Schedule(); });
-  // The view's own render events belong to the scene drawing; the first
-  // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
-                   Qt::SingleShotConnection);
+  // The view's own render events belong to the scene drawing; a frame is
+  // seen when Qt shows it.
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FrameShown(); });
 }
