@@ -8,8 +8,9 @@
 // import to report, and the import's end to show; the typing of the name is
 // the user's. Coin3D's side is a process of its own from start to end. Both
 // peaks are of the whole process.
-// Prints every run, the medians with their spread, the ratios and targets,
-// and the machine's load.
+// Prints every run with our side's steps, the medians with their spread, the
+// ratios and targets, and the machine's load. Arguments: the sizes to run
+// (face counts), by default both.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -47,6 +49,9 @@ constexpr const char* kCoinOption = "--coin";
 struct Run {
   double Ms = 0;
   double PeakMiB = 0;
+  // Our side's waits: the dialog, the preview, Processing to the success
+  // box, OK to the frame.
+  std::vector<double> StepsMs;
 };
 
 // The peak resident size of a process, in kibibytes; -1 when unknown.
@@ -83,12 +88,16 @@ Run OurImport(const std::string& file, int previewLines) {
   const auto waitFor = [&](const std::function<bool(const QJsonObject&)>& done) {
     return program.WaitForState(done, kTimeoutMs, kPollMs);
   };
-  double waited = 0;
+  Run run;
+  const auto waited = [&run](double ms) {
+    run.StepsMs.push_back(ms);
+    run.Ms += ms;
+  };
 
   double at = MonotonicMs();
   Require(program.Keys({"ctrl+alt+w"}) && waitFor([](const QJsonObject& s) { return s["window"] == "f_Import"; }),
           "the dialog");
-  waited += MonotonicMs() - at;
+  waited(MonotonicMs() - at);
 
   const QRect edit = ProgramDriver::RectOf(program.Control("fe_File"));
   const QPoint processing = ProgramDriver::RectOf(program.Control("b_Feldolgoz")).center();
@@ -103,21 +112,22 @@ Run OurImport(const std::string& file, int previewLines) {
             return s["window"] == "f_Import" && program.Control("re_Forras")["lines"].toInt() == previewLines;
           }),
           "the preview");
-  waited += MonotonicMs() - at;
+  waited(MonotonicMs() - at);
 
   at = MonotonicMs();
   Require(program.ClickAt(processing) &&
               waitFor([](const QJsonObject& s) { return s["caption"] == "Successful Import"; }),
           "the success box");
-  waited += MonotonicMs() - at;
+  waited(MonotonicMs() - at);
 
   at = MonotonicMs();
   Require(program.Keys({"Return"}) && waitFor([&](const QJsonObject& s) {
             return s["window"] == "f_Import" && s["frameAt"].toDouble() > at && s["solids"].toArray().size() == 1;
           }),
           "the frame after the import");
-  waited += program.State()["frameAt"].toDouble() - at;
-  return {waited, static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0};
+  waited(program.State()["frameAt"].toDouble() - at);
+  run.PeakMiB = static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0;
+  return run;
 }
 
 // Coin3D's side: this program again, as a process of its own.
@@ -129,7 +139,7 @@ Run CoinImport(const std::string& file) {
   coin.start(QCoreApplication::applicationFilePath(), {kCoinOption, QString::fromStdString(file)});
   if (!coin.waitForFinished(kTimeoutMs) || coin.exitCode() != 0) throw std::runtime_error("Coin3D failed");
   const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  return {ms, coin.readAllStandardOutput().trimmed().toDouble() / 1024.0};
+  return {ms, coin.readAllStandardOutput().trimmed().toDouble() / 1024.0, {}};
 }
 
 int CoinSide(const char* file) {
@@ -174,17 +184,24 @@ void Ratio(const char* what, double ours, double peer, double target) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], kCoinOption) == 0) return CoinSide(argv[2]);
   QCoreApplication app(argc, argv);
+  // The sizes to run, by default both.
+  std::vector<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  if (sizes.empty()) sizes = {100'000, 1'000'000};
   try {
-    for (const int faces : {100'000, 1'000'000}) {
+    for (const int faces : sizes) {
       const PeerFiles files(faces);
       const int lines = PreviewLines(files.Vrml());
       std::printf("%d faces, load before %s\n", faces, Load().c_str());
       Side ours, coin;
       for (int run = 0; run < kRuns; ++run) {
-        ours.Add(OurImport(files.Vrml(), lines));
+        const Run our = OurImport(files.Vrml(), lines);
+        ours.Add(our);
         coin.Add(CoinImport(files.Vrml()));
         std::printf("  run %d: File > Import %9.1f ms %7.1f MiB, Coin3D %9.1f ms %7.1f MiB\n", run + 1,
                     ours.Ms.back(), ours.MiB.back(), coin.Ms.back(), coin.MiB.back());
+        std::printf("         dialog %.1f, preview %.1f, Processing to the box %.1f, OK to the frame %.1f ms\n",
+                    our.StepsMs[0], our.StepsMs[1], our.StepsMs[2], our.StepsMs[3]);
         std::fflush(stdout);
       }
       std::printf("  load after %s\n", Load().c_str());

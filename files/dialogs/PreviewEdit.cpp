@@ -42,14 +42,21 @@ void TPreviewEdit::NewDocument(std::size_t bytes) {
   // The view holds the document now; our own reference goes.
   SendScintilla(SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(document));
   SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
 }
 
 void TPreviewEdit::LoadFile(const std::string& path) {
   std::vector<std::uint8_t> buffer(kPieceBytes);
-  // Sized first, so the buffer is made once at its final size.
+  // Sized first, so the buffer is made once at its final size. The editor
+  // grows a buffer (copying it whole) that an insertion would fill, and the
+  // text read in place takes one more byte (its terminating zero): so two
+  // bytes more.
   std::size_t size = 0;
   ForEachPiece(path, buffer, [&](std::string_view piece) { size += cp1250::Utf8Size(piece); });
-  NewDocument(size);
+  // The old text goes before the new is made, so that they never take
+  // memory together.
+  NewDocument(0);
+  NewDocument(size + 2);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   const auto append = [this](std::string_view text) {
     SendScintilla(SCI_APPENDTEXT, static_cast<std::uintptr_t>(text.size()), text.data());

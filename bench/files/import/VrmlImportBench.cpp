@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/TextlessHost.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportSetup.h"
 #include "files/import/VrmlImport.h"
 #include "model/ProjectState.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string GridScene(int faces, int edges) {
 // The reader alone on the preview's lines, into a new project.
 ProjectState ReadVrml(const ImportBeallitasok& options) {
   ProjectState state;
-  FakeHost host;
+  TextlessHost host;
   ImportEredmeny result;
   ImportHaladas progress(host);
   ImportMunka munka{state, host, options, progress, result};
@@ -84,7 +84,7 @@ void BM_VrmlImportRun(benchmark::State& bench) {
   options.re_Forras = scene;
   for (auto _ : bench) {
     ProjectState state;
-    FakeHost host;
+    TextlessHost host;
     const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (result.Kitoltott.size() != 1) bench.SkipWithError("no solid");
