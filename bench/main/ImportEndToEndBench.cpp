@@ -33,7 +33,6 @@
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
 #include "files/import/ImportText.h"
-#include "platform/core/MonotonicClock.h"
 #include "tests/e2e/ProgramDriver.h"
 
 namespace {
@@ -81,51 +80,57 @@ int PreviewLines(const std::string& file) {
 }
 
 // One File > Import by the user: the milliseconds the user waits for the
-// program, and its peak.
+// program, and its peak. Each wait runs from the program's getting the
+// key or button press to its state (or frame) showing the step done, both
+// as the program notes them: the driver's own time is not the program's.
 Run OurImport(const std::string& file, int previewLines) {
   ProgramDriver program;
   Require(program.Start() && program.Focus(), "the start");
-  const auto waitFor = [&](const std::function<bool(const QJsonObject&)>& done) {
-    return program.WaitForState(done, kTimeoutMs, kPollMs);
-  };
   Run run;
-  const auto waited = [&run](double ms) {
-    run.StepsMs.push_back(ms);
-    run.Ms += ms;
+  double since = program.State()["at"].toDouble();
+  // Waits for a state, written after a press that came after the last step,
+  // in which `done` holds; `end` is when the step was done.
+  const auto step = [&](const char* what, const std::function<bool(const QJsonObject&)>& done,
+                        const char* end = "at") {
+    Require(program.WaitForState(
+                [&](const QJsonObject& s) { return s["inputAt"].toDouble() > since && done(s); }, kTimeoutMs,
+                kPollMs),
+            what);
+    const QJsonObject& state = program.State();
+    run.StepsMs.push_back(state[end].toDouble() - state["inputAt"].toDouble());
+    run.Ms += run.StepsMs.back();
+    since = state["at"].toDouble();
   };
 
-  double at = MonotonicMs();
-  Require(program.Keys({"ctrl+alt+w"}) && waitFor([](const QJsonObject& s) { return s["window"] == "f_Import"; }),
-          "the dialog");
-  waited(MonotonicMs() - at);
+  Require(program.Keys({"ctrl+alt+w"}), "the dialog's keys");
+  step("the dialog", [](const QJsonObject& s) { return s["window"] == "f_Import"; });
 
   const QRect edit = ProgramDriver::RectOf(program.Control("fe_File"));
   const QPoint processing = ProgramDriver::RectOf(program.Control("b_Feldolgoz")).center();
   Require(program.ClickAt({edit.right() - 8, edit.center().y()}) &&
-              waitFor([](const QJsonObject& s) { return s["caption"] == "Open VRML 1.0 File"; }),
+              program.WaitForState([](const QJsonObject& s) { return s["caption"] == "Open VRML 1.0 File"; },
+                                   kTimeoutMs, kPollMs),
           "the file dialog");
   // The name edit takes keys a moment after the dialog shows.
   QThread::msleep(300);
   Require(program.Keys({"ctrl+a"}) && program.Type(QString::fromStdString(file)), "the file's name");
-  at = MonotonicMs();
-  Require(program.Keys({"Return"}) && waitFor([&](const QJsonObject& s) {
-            return s["window"] == "f_Import" && program.Control("re_Forras")["lines"].toInt() == previewLines;
-          }),
-          "the preview");
-  waited(MonotonicMs() - at);
+  since = program.State()["at"].toDouble();
+  Require(program.Keys({"Return"}), "the file's Return");
+  step("the preview", [&](const QJsonObject& s) {
+    return s["window"] == "f_Import" && program.Control("re_Forras")["lines"].toInt() == previewLines;
+  });
 
-  at = MonotonicMs();
-  Require(program.ClickAt(processing) &&
-              waitFor([](const QJsonObject& s) { return s["caption"] == "Successful Import"; }),
-          "the success box");
-  waited(MonotonicMs() - at);
+  Require(program.ClickAt(processing), "the Processing click");
+  step("the success box", [](const QJsonObject& s) { return s["caption"] == "Successful Import"; });
 
-  at = MonotonicMs();
-  Require(program.Keys({"Return"}) && waitFor([&](const QJsonObject& s) {
-            return s["window"] == "f_Import" && s["frameAt"].toDouble() > at && s["solids"].toArray().size() == 1;
-          }),
-          "the frame after the import");
-  waited(program.State()["frameAt"].toDouble() - at);
+  Require(program.Keys({"Return"}), "the OK");
+  step(
+      "the frame after the import",
+      [](const QJsonObject& s) {
+        return s["window"] == "f_Import" && s["frameAt"].toDouble() > s["inputAt"].toDouble() &&
+               s["solids"].toArray().size() == 1;
+      },
+      "frameAt");
   run.PeakMiB = static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0;
   return run;
 }

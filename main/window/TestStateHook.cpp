@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -196,10 +197,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, const FrameTimes& frames) {
+void WriteState(Tf_Main& window, const QString& path, const StateTimes& times) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, frames));
+  file.write(TestStateJson(window, times));
   file.commit();
 }
 
@@ -216,14 +217,14 @@ class StateWriter : public QObject {
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_, frames_);
+      WriteState(window_, path_, times_);
     });
   }
 
   void FrameShown() {
     const double now = MonotonicMs();
-    if (!frames_.First) frames_.First = now;
-    frames_.Last = now;
+    if (!times_.FirstFrame) times_.FirstFrame = now;
+    times_.LastFrame = now;
     if (!frameAwaited_) return;
     frameAwaited_ = false;
     Schedule(false);
@@ -235,6 +236,15 @@ class StateWriter : public QObject {
   // button let go (what it did inside a dialog runs no window command).
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    // A press is offered to one receiver after another (and a shortcut's
+    // key first as an override): the first offer is when it came.
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) {
+      const quint64 pressed = static_cast<QInputEvent*>(event)->timestamp();
+      if (pressed != lastPress_) {
+        lastPress_ = pressed;
+        times_.LastInput = MonotonicMs();
+      }
+    }
     if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
         (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
         type == QEvent::MouseButtonRelease)
@@ -247,12 +257,13 @@ class StateWriter : public QObject {
   QString path_;
   bool pending_ = false;
   bool frameAwaited_ = false;
-  FrameTimes frames_;
+  quint64 lastPress_ = 0;  // the window system's time of the press
+  StateTimes times_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, const FrameTimes& frames) {
+QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -280,9 +291,11 @@ QByteArray TestStateJson(Tf_Main& window, const FrameTimes& frames) {
                    {"controls", controls},
                    {"solids", solids},
                    {"current", current},
-                   {"framed", frames.First.has_value()}};
-  if (frames.First) root["framedAt"] = *frames.First;
-  if (frames.Last) root["frameAt"] = *frames.Last;
+                   {"framed", times.FirstFrame.has_value()},
+                   {"at", MonotonicMs()}};
+  if (times.FirstFrame) root["framedAt"] = *times.FirstFrame;
+  if (times.LastFrame) root["frameAt"] = *times.LastFrame;
+  if (times.LastInput) root["inputAt"] = *times.LastInput;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -17,7 +17,9 @@ class Tf_Main;
 //    "framed": <whether the view has shown its first frame>,
 //    "framedAt": <when it did, in milliseconds of the system's monotonic
 //                 clock (MonotonicMs), for timing a start>,
-//    "frameAt": <when the view showed its latest frame, on that clock>}
+//    "frameAt": <when the view showed its latest frame, on that clock>,
+//    "inputAt": <when the program got the latest key or button press>,
+//    "at": <when this state was written>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
@@ -27,11 +29,14 @@ class Tf_Main;
 // instead of its text.
 void InstallTestStateHook(Tf_Main& window);
 
-// When the view showed its first and its latest frame (MonotonicMs).
-struct FrameTimes {
-  std::optional<double> First;
-  std::optional<double> Last;
+// When the view showed its first and its latest frame, and when the latest
+// key or button was pressed (MonotonicMs): a test times what the program
+// does for a press without the time its driver takes.
+struct StateTimes {
+  std::optional<double> FirstFrame;
+  std::optional<double> LastFrame;
+  std::optional<double> LastInput;
 };
 
 // The state as that file holds it.
-QByteArray TestStateJson(Tf_Main& window, const FrameTimes& frames = {});
+QByteArray TestStateJson(Tf_Main& window, const StateTimes& times = {});
