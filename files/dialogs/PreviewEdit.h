@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DialogKeys.h"
+
 // A plain-text editor that opens whole files of any size: the text lives in
 // the editor's own gap buffer with its line index and no styles, so a file
 // of a hundred megabytes opens in a moment and scrolls like a short one.
 // Files are read as Windows-1250 and shown as such; the editor holds the
-// characters as UTF-8. No word wrap, both scroll bars always shown.
-class TPreviewEdit : public QsciScintillaBase {
+// characters as UTF-8. No word wrap, both scroll bars always shown. Like
+// any multi-line edit it keeps every key, arrows, Enter and Tab included.
+class TPreviewEdit : public QsciScintillaBase, public DialogKeyTarget {
  public:
   explicit TPreviewEdit(QWidget* parent = nullptr);
+
+  unsigned DialogCodes(unsigned) const override {
+    return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+  }
 
   // Replaces the text by the file's, as one step that Undo does not take
   // back; the caret goes to the start. Raises FileReadError when the file

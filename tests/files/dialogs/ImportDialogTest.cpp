@@ -185,6 +185,24 @@ TEST_F(ImportDialogTest, ALargeFileIsPreviewedWhole) {
   EXPECT_EQ(d.re_Forras->LineCount(), lines + 1);
 }
 
+// The preview keeps the keys a multi-line edit keeps: arrows move its caret,
+// Enter and Tab go into its text, none of them moves the focus or presses a
+// button.
+TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
+  Tf_Import& d = Open(ImportMod::Vrml1);
+  Choose(Write("triangle.wrl", kTriangle));
+  d.re_Forras->setFocus();
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down})
+    QTest::keyClick(d.re_Forras, key);
+  EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
+  EXPECT_EQ(d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 17) << "the start of the second line";
+  QTest::keyClick(d.re_Forras, Qt::Key_Return);
+  QTest::keyClick(d.re_Forras, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
+  EXPECT_TRUE(Preview().startsWith("#VRML V1.0 ascii\n\n\tSeparator")) << Preview().left(40).toStdString();
+  EXPECT_EQ(state.AlakzatSzam, 0) << "Enter pressed no button";
+}
+
 // The edit's text changes with every key: a text that names no file (yet)
 // reads nothing, and Processing on it does nothing.
 TEST_F(ImportDialogTest, ATextNamingNoFileReadsNothing) {
