@@ -32,6 +32,7 @@
 
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
+#include "bench/support/RunFigures.h"
 #include "files/import/ImportText.h"
 #include "tests/e2e/ProgramDriver.h"
 
@@ -152,18 +153,6 @@ int CoinSide(const char* file) {
   if (CoinReadAndTessellate(file) == 0) return 1;
   std::printf("%ld\n", PeakKiB("self"));
   return 0;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five;
-  in >> one >> five;
-  return one + " " + five;
 }
 
 struct Side {

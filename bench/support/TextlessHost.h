@@ -117,74 +117,12 @@ class TextlessList final : public IItemList {
 
 class TextlessHost : public FakeHost {
  public:
-  // Every access to a control by its name finds that control first, as the
-  // program's window does (WindowLookup.h); a number is read through Text.
-  bool Enabled(std::string_view control) const override { return Find(control), FakeHost::Enabled(control); }
-  void SetEnabled(std::string_view control, bool enabled) override {
-    Find(control);
-    FakeHost::SetEnabled(control, enabled);
-  }
-  void SetVisible(std::string_view control, bool visible) override {
-    Find(control);
-    FakeHost::SetVisible(control, visible);
-  }
-  std::string Text(std::string_view control) const override { return Find(control), FakeHost::Text(control); }
-  void SetText(std::string_view control, const std::string& text) override {
-    Find(control);
-    FakeHost::SetText(control, text);
-  }
-  void SetHint(std::string_view control, const std::string& hint) override {
-    Find(control);
-    FakeHost::SetHint(control, hint);
-  }
-  void SetImageIndex(std::string_view control, int index) override {
-    Find(control);
-    FakeHost::SetImageIndex(control, index);
-  }
-  bool Checked(std::string_view control) const override { return Find(control), FakeHost::Checked(control); }
-  void SetChecked(std::string_view control, bool checked) override {
-    Find(control);
-    FakeHost::SetChecked(control, checked);
-  }
-  TColor Color(std::string_view control) const override { return Find(control), FakeHost::Color(control); }
-  void SetColor(std::string_view control, TColor color) override {
-    Find(control);
-    FakeHost::SetColor(control, color);
-  }
-  void SetValue(std::string_view control, double value) override {
-    Find(control);
-    FakeHost::SetValue(control, value);
-  }
-  void SetMinMax(std::string_view control, double minValue, double maxValue) override {
-    Find(control);
-    FakeHost::SetMinMax(control, minValue, maxValue);
-  }
-  void SetMaxValue(std::string_view control, double maxValue) override {
-    Find(control);
-    FakeHost::SetMaxValue(control, maxValue);
-  }
-  int ItemIndex(std::string_view control) const override { return Find(control), FakeHost::ItemIndex(control); }
-  void SetItemIndex(std::string_view control, int index) override {
-    Find(control);
-    FakeHost::SetItemIndex(control, index);
-  }
-  void SetItems(std::string_view control, const std::vector<std::string>& items) override {
-    Find(control);
-    FakeHost::SetItems(control, items);
-  }
-  void SetFocus(std::string_view control) override {
-    Find(control);
-    FakeHost::SetFocus(control);
-  }
-  void ClearTree(std::string_view control) override {
-    Find(control);
-    FakeHost::ClearTree(control);
-  }
-  ITable& Table(std::string_view control) override { return Find(control), Named(tables_, control); }
-  IItemList& ItemList(std::string_view control) override { return Find(control), Named(lists_, control); }
+  ITable& Table(std::string_view control) override { return FindControl(control), Named(tables_, control); }
+  IItemList& ItemList(std::string_view control) override { return FindControl(control), Named(lists_, control); }
 
  protected:
-  void Find(std::string_view control) const { lookup_.Find(control); }
+  // Finds the control as the program's window does (WindowLookup.h).
+  void FindControl(std::string_view control) const override { lookup_.Find(control); }
 
  private:
   template <class T>

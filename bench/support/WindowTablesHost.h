@@ -35,13 +35,13 @@ class WindowTablesHost : public TextlessHost {
   ITable& Table(std::string_view control) override {
     const auto found = tables_.find(control);
     if (found == tables_.end()) return TextlessHost::Table(control);
-    Find(control);
+    FindControl(control);
     return *found->second;
   }
   IItemList& ItemList(std::string_view control) override {
     const auto found = items_.find(control);
     if (found == items_.end()) return TextlessHost::ItemList(control);
-    Find(control);
+    FindControl(control);
     return *found->second;
   }
   TGridView& Grid(const TableLayout& layout) { return *grids_.find(layout.Control)->second; }
