@@ -8,7 +8,8 @@
 // import to report, and the import's end to show; the typing of the name is
 // the user's. Coin3D's side is a process of its own from start to end. Both
 // peaks are of the whole process.
-// Prints every run with our side's steps, the medians with their spread, the
+// Prints every run with our side's steps and its peak after each (the program
+// idle at its first frame first), the medians with their spread, the
 // ratios and targets, and the machine's load. Arguments: the sizes to run
 // (face counts), by default both.
 #include <QCoreApplication>
@@ -52,6 +53,9 @@ struct Run {
   // Our side's waits: the dialog, the preview, Processing to the success
   // box, OK to the frame.
   std::vector<double> StepsMs;
+  // The process's peak at its first frame, and after each step.
+  double StartMiB = 0;
+  std::vector<double> StepsMiB;
 };
 
 // The peak resident size of a process, in kibibytes; -1 when unknown.
@@ -87,7 +91,9 @@ int PreviewLines(const std::string& file) {
 Run OurImport(const std::string& file, int previewLines) {
   ProgramDriver program;
   Require(program.Start() && program.Focus(), "the start");
+  const auto peakMiB = [&] { return static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0; };
   Run run;
+  run.StartMiB = peakMiB();
   double since = program.State()["at"].toDouble();
   // Waits for a state, written after a press that came after the last step,
   // in which `done` holds; `end` is when the step was done.
@@ -100,6 +106,7 @@ Run OurImport(const std::string& file, int previewLines) {
     const QJsonObject& state = program.State();
     run.StepsMs.push_back(state[end].toDouble() - state["inputAt"].toDouble());
     run.Ms += run.StepsMs.back();
+    run.StepsMiB.push_back(peakMiB());
     since = state["at"].toDouble();
   };
 
@@ -132,7 +139,7 @@ Run OurImport(const std::string& file, int previewLines) {
                s["solids"].toArray().size() == 1;
       },
       "frameAt");
-  run.PeakMiB = static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0;
+  run.PeakMiB = run.StepsMiB.back();
   return run;
 }
 
@@ -145,7 +152,10 @@ Run CoinImport(const std::string& file) {
   coin.start(QCoreApplication::applicationFilePath(), {kCoinOption, QString::fromStdString(file)});
   if (!coin.waitForFinished(kTimeoutMs) || coin.exitCode() != 0) throw std::runtime_error("Coin3D failed");
   const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  return {ms, coin.readAllStandardOutput().trimmed().toDouble() / 1024.0, {}};
+  Run run;
+  run.Ms = ms;
+  run.PeakMiB = coin.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+  return run;
 }
 
 int CoinSide(const char* file) {
@@ -196,6 +206,8 @@ int main(int argc, char** argv) {
                     ours.Ms.back(), ours.MiB.back(), coin.Ms.back(), coin.MiB.back());
         std::printf("         dialog %.1f, preview %.1f, Processing to the box %.1f, OK to the frame %.1f ms\n",
                     our.StepsMs[0], our.StepsMs[1], our.StepsMs[2], our.StepsMs[3]);
+        std::printf("         peak at the first frame %.1f, then %.1f, %.1f, %.1f, %.1f MiB\n", our.StartMiB,
+                    our.StepsMiB[0], our.StepsMiB[1], our.StepsMiB[2], our.StepsMiB[3]);
         std::fflush(stdout);
       }
       std::printf("  load after %s\n", Load().c_str());

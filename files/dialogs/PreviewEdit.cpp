@@ -85,6 +85,6 @@ void TPreviewEdit::SetTextFont(const QFont& font) {
   const QByteArray family = shown.family().toUtf8();
   SendScintilla(SCI_STYLESETFONT, static_cast<std::uintptr_t>(STYLE_DEFAULT), family.constData());
   SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT),
-                static_cast<long>(shown.pointSizeF() * SC_FONT_SIZE_MULTIPLIER));
+                static_cast<long>(shown.pointSizeF() * int{SC_FONT_SIZE_MULTIPLIER}));
   SendScintilla(SCI_STYLECLEARALL);
 }

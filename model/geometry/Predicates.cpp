@@ -129,7 +129,7 @@ int SikIranyitas(const ProjectState& state, const EditedVertexReader& reader, lo
     case 1: return FaceOrientation(state, solid, face, i0, i1, i2);
     case 2: return PolygonOrientation(state, solid, i0, i1, i2);
     case 3: {
-          const auto& list = state.UjLapCsucsok;
+      const auto& list = state.UjLapCsucsok;
       const Vec3 normal = NormalVektor(state, reader, solid, face, 0, state.KonstansSzerkesztes ? 5 : 4);
       return OrientationOnAxis(reader.Read(solid, AtPosition(list, i0)), reader.Read(solid, AtPosition(list, i1)),
                                reader.Read(solid, AtPosition(list, i2)), DominantAxis(normal));
