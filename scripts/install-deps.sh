@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6
+  # the import preview's editor for large files
+  libqscintilla2-qt6-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libegl-dev libegl-mesa0 libgbm1
   libjpeg-dev

@@ -38,6 +38,7 @@ bool SameVertexExists(const tAlakzat& solid, const tCsucs& moved, std::int32_t n
 }
 
 Findings Check(ProjectState& state, const Host& host, const std::vector<int>& touched) {
+  const EditedVertexReader reader(state, host);
   const int s = state.AktAlakzat;
   const tAlakzat& solid = CurrentSolid(state);
   const auto size = [&](int f) { return solid.Lapok[static_cast<std::size_t>(f)].Csucsok.size(); };
@@ -47,7 +48,7 @@ Findings Check(ProjectState& state, const Host& host, const std::vector<int>& to
   failed.Duplicate = SameVertexExists(solid, state.UjCsucs, state.SzerkCsucs);
 
   for (int f : touched)
-    if (size(f) > 3 && BreaksPlane(state, host, s, f, 3)) found.PlaneBreaking.push_back(f);
+    if (size(f) > 3 && BreaksPlane(state, reader, s, f, 3)) found.PlaneBreaking.push_back(f);
   failed.PlaneBreak = !found.PlaneBreaking.empty();
 
   SubjectFaces subject(state);
@@ -55,20 +56,20 @@ Findings Check(ProjectState& state, const Host& host, const std::vector<int>& to
   if (state.KontrollAzonosSik) {
     for (std::size_t i = 0; i < touched.size() && !failed.CoplanarOverlap; ++i) {
       subject.Take(solid.Lapok[static_cast<std::size_t>(touched[i])]);
-      failed.CoplanarOverlap = OverlapsCoplanarFace(state, host, s, touched[i]);
+      failed.CoplanarOverlap = OverlapsCoplanarFace(state, reader, s, touched[i]);
     }
   }
   for (int f : touched) {
     if (size(f) <= 3) continue;
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (CrossesItself(state, host, s)) {
+    if (CrossesItself(state, reader, s)) {
       failed.SelfIntersection = true;
       found.SelfIntersecting.push_back(f);
     }
   }
   for (int f : touched) {
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (HasCollinearVertices(state, host, s)) failed.Collinear = true;
+    if (HasCollinearVertices(state, reader, s)) failed.Collinear = true;
   }
   return found;
 }
@@ -76,7 +77,7 @@ Findings Check(ProjectState& state, const Host& host, const std::vector<int>& to
 // Convexity, sign and triangles of a face holding the moved vertex. Only a
 // corner turning to the other side (-1 against 0, +1 or 2) makes the face
 // concave here.
-void Reanalyse(ProjectState& state, Host& host, int s, int f) {
+void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)];
   const int n = static_cast<int>(face.Csucsok.size());
   const int e = ExtremePosition(state, s, f);
@@ -87,7 +88,7 @@ void Reanalyse(ProjectState& state, Host& host, int s, int f) {
     if ((o == -1) != (r == -1)) face.Konvex = 0;
   }
   face.Elojel = r > 0 ? '+' : '-';
-  host.Table(LapTabla.Control).SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
@@ -113,11 +114,12 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
     face.NemSik = Holds(found.PlaneBreaking, f) ? 1 : 0;
   }
   // Once per occurrence of the vertex: a face holding it twice is analysed twice.
+  ITable& faceTable = host.Table(LapTabla.Control);
   for (int f : faces.Holding) {
     if (solid.Lapok[static_cast<std::size_t>(f)].NemSik) continue;
     const std::vector<std::int32_t> list = solid.Lapok[static_cast<std::size_t>(f)].Csucsok;
     for (std::int32_t v : list)
-      if (v == number) Reanalyse(state, host, s, f);
+      if (v == number) Reanalyse(state, faceTable, s, f);
   }
 
   WriteVertexCells(host.Table(CsucsTabla.Control), number - 1, state, vertex);

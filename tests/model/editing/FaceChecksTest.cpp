@@ -22,6 +22,8 @@ struct FaceChecksTest : ::testing::Test {
     state.UjLapCsucsok = std::move(subject);
     return check();
   }
+  // The reader a command builds once, with the window's pending edits.
+  EditedVertexReader Reader() const { return {state, host}; }
   ProjectState state;
   FakeHost host;
 };
@@ -73,14 +75,14 @@ TEST_F(FaceChecksTest, CoplanarOverlapNeedsCrossingEdgesInTheSamePlane) {
       {"the crossed face left out", {9, 10, 11, 12}, 0, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(On(c.subject, [&] { return OverlapsCoplanarFace(state, host, 0, c.skip); }), c.overlaps) << c.name;
+    EXPECT_EQ(On(c.subject, [&] { return OverlapsCoplanarFace(state, Reader(), 0, c.skip); }), c.overlaps) << c.name;
 }
 
 TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
   // Two overlapping squares in the plane x = y: every orientation is 0 or 2.
   state = With(Solid({{0, 0, 0}, {2, 2, 0}, {2, 2, 2}, {0, 0, 2}, {1, 1, -1}, {3, 3, -1}, {3, 3, 1}, {1, 1, 1}},
                      {{1, 2, 3, 4}}));
-  EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, host, 0, NincsKihagyott); }));
+  EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, Reader(), 0, NincsKihagyott); }));
 }
 
 // The check as defined: every edge pair of the subject and of each stored face
@@ -165,7 +167,7 @@ TEST_F(FaceChecksTest, SelfIntersection) {
       {"the same with two corners swapped", {10, 11, 12, 13, 15, 14, 16, 17}, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;
+    EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, Reader(), 0); }), c.crosses) << c.name;
 }
 
 TEST_F(FaceChecksTest, CollinearVerticesOnlyWhenExactlyOnALine) {
@@ -181,17 +183,17 @@ TEST_F(FaceChecksTest, CollinearVerticesOnlyWhenExactlyOnALine) {
       {"nearly on the line", {1, 2, 5, 4}, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(On(c.subject, [&] { return HasCollinearVertices(state, host, 0); }), c.collinear) << c.name;
+    EXPECT_EQ(On(c.subject, [&] { return HasCollinearVertices(state, Reader(), 0); }), c.collinear) << c.name;
 }
 
 TEST_F(FaceChecksTest, PlaneBreakOfStoredFaces) {
   state = With(Solid({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 3, 1}, {0, 2, 0}, {1, 3, 0}},
                      {{1, 2, 3, 4, 5}, {1, 2, 3, 6, 5}, {1, 2, 4}}));
-  EXPECT_TRUE(BreaksPlane(state, host, 0, 0, 3));
-  EXPECT_TRUE(BreaksPlane(state, host, 0, 0, 0));
-  EXPECT_FALSE(BreaksPlane(state, host, 0, 0, 4));  // the vertex off the plane is at position 3
-  EXPECT_FALSE(BreaksPlane(state, host, 0, 1, 0));
-  EXPECT_FALSE(BreaksPlane(state, host, 0, 2, 0));  // a triangle never breaks its plane
+  EXPECT_TRUE(BreaksPlane(state, Reader(), 0, 0, 3));
+  EXPECT_TRUE(BreaksPlane(state, Reader(), 0, 0, 0));
+  EXPECT_FALSE(BreaksPlane(state, Reader(), 0, 0, 4));  // the vertex off the plane is at position 3
+  EXPECT_FALSE(BreaksPlane(state, Reader(), 0, 1, 0));
+  EXPECT_FALSE(BreaksPlane(state, Reader(), 0, 2, 0));  // a triangle never breaks its plane
 }
 
 }  // namespace
