@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,6 +25,7 @@
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
+#include "files/dialogs/PreviewEdit.h"
 #include "gridview/columns/Columns.h"
 #include "gridview/grid/CustomGridViewControl.h"
 #include "gridview/view/GridView.h"
@@ -206,6 +208,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
+      if (auto* preview = dynamic_cast<const TPreviewEdit*>(widget)) {
+        entry["lines"] = preview->LineCount();
+        entry["top"] = preview->FirstVisibleLine();
+      }
       controls.append(entry);
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
@@ -220,10 +226,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, std::optional<double> framedAt) {
+void WriteState(Tf_Main& window, const QString& path, const StateTimes& times) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, framedAt));
+  file.write(TestStateJson(window, times));
   file.commit();
 }
 
@@ -232,18 +238,25 @@ class StateWriter : public QObject {
  public:
   StateWriter(Tf_Main& window, QString path) : QObject(&window), window_(window), path_(std::move(path)) {}
 
-  void Schedule() {
+  // `awaitFrame`: the next frame is written too, so that what the event
+  // changed in the view is seen when it shows.
+  void Schedule(bool awaitFrame = true) {
+    frameAwaited_ = frameAwaited_ || awaitFrame;
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      WriteState(window_, path_, framedAt_);
+      WriteState(window_, path_, times_);
     });
   }
 
-  void FirstFrameShown() {
-    framedAt_ = MonotonicMs();
-    Schedule();
+  void FrameShown() {
+    const double now = MonotonicMs();
+    if (!times_.FirstFrame) times_.FirstFrame = now;
+    times_.LastFrame = now;
+    if (!frameAwaited_) return;
+    frameAwaited_ = false;
+    Schedule(false);
   }
 
  protected:
@@ -252,6 +265,15 @@ class StateWriter : public QObject {
   // button let go (what it did inside a dialog runs no window command).
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    // A press is offered to one receiver after another (and a shortcut's
+    // key first as an override): the first offer is when it came.
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) {
+      const quint64 pressed = static_cast<QInputEvent*>(event)->timestamp();
+      if (pressed != lastPress_) {
+        lastPress_ = pressed;
+        times_.LastInput = MonotonicMs();
+      }
+    }
     if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
         (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
         type == QEvent::MouseButtonRelease)
@@ -263,12 +285,14 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
-  std::optional<double> framedAt_;
+  bool frameAwaited_ = false;
+  quint64 lastPress_ = 0;  // the window system's time of the press
+  StateTimes times_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
+QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -296,8 +320,11 @@ QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
                    {"controls", controls},
                    {"solids", solids},
                    {"current", current},
-                   {"framed", framedAt.has_value()}};
-  if (framedAt) root["framedAt"] = *framedAt;
+                   {"framed", times.FirstFrame.has_value()},
+                   {"at", MonotonicMs()}};
+  if (times.FirstFrame) root["framedAt"] = *times.FirstFrame;
+  if (times.LastFrame) root["frameAt"] = *times.LastFrame;
+  if (times.LastInput) root["inputAt"] = *times.LastInput;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -307,8 +334,7 @@ void InstallTestStateHook(Tf_Main& window) {
   auto* writer = new StateWriter(window, path);
   qApp->installEventFilter(writer);
   window.SetCommandObserver([writer] { writer->Schedule(); });
-  // The view's own render events belong to the scene drawing; the first
-  // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
-                   Qt::SingleShotConnection);
+  // The view's own render events belong to the scene drawing; a frame is
+  // seen when Qt shows it.
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FrameShown(); });
 }

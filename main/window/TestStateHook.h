@@ -8,20 +8,35 @@ class Tf_Main;
 // A view of the program for tests that drive it from outside. Inert unless
 // the environment variable VEXOR3D_TEST_STATE names a file: then after
 // every handled command, every window activation (and menu dropped down),
-// every key or mouse button let go and the first frame of the view, that
-// file is rewritten (beside itself, then renamed) as
+// every key or mouse button let go, and at the first frame of the view and
+// the first frame after each of those, that file is rewritten (beside
+// itself, then renamed) as
 //   {"window": <active window's objectName>, "caption": ...,
 //    "controls": [{"name", "x", "y", "w", "h", "visible", "enabled",
 //                  "checked", "text"}, ...], "solids": [<names>],
 //    "framed": <whether the view has shown its first frame>,
 //    "framedAt": <when it did, in milliseconds of the system's monotonic
-//                 clock (MonotonicMs), for timing a start>}
+//                 clock (MonotonicMs), for timing a start>,
+//    "frameAt": <when the view showed its latest frame, on that clock>,
+//    "inputAt": <when the program got the latest key or button press>,
+//    "at": <when this state was written>}
 // with every named widget, action and grid of the active window and the
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
 // "<table>.<column>.<row>"; a grid's entry also holds "row" (current), "top"
-// and "rows": the texts of the rows in view, a list per row.
+// and "rows": the texts of the rows in view, a list per row; a text preview's
+// entry holds "lines" (its line count) and "top" (its first line in view)
+// instead of its text.
 void InstallTestStateHook(Tf_Main& window);
 
-// The state as that file holds it; `framedAt` when the first frame was shown.
-QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt = std::nullopt);
+// When the view showed its first and its latest frame, and when the latest
+// key or button was pressed (MonotonicMs): a test times what the program
+// does for a press without the time its driver takes.
+struct StateTimes {
+  std::optional<double> FirstFrame;
+  std::optional<double> LastFrame;
+  std::optional<double> LastInput;
+};
+
+// The state as that file holds it.
+QByteArray TestStateJson(Tf_Main& window, const StateTimes& times = {});

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -232,6 +233,46 @@ TEST_F(FileMenu, AVrmlModelWithoutAMaterialShowsGreyFaces) {
       },
       "file-menu-imported-prism.png");
   EXPECT_GT(drawn, 100) << "the imported prism shows grey in the view";
+}
+
+// The VRML import's preview as a user meets it: the chosen file fills it,
+// the keys scroll it, and a coordinate typed over in it is what Processing
+// imports.
+TEST_F(FileMenu, TheVrmlPreviewScrollsAndItsEditsAreImported) {
+  QByteArray text = "#VRML V1.0 ascii\nSeparator {\nCoordinate3 { point [\n0 0 0,\n1 0 0,\n0 1 0,\n] }\n"
+                    "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n}\n";
+  constexpr int kCommentLines = 2000;
+  for (int i = 0; i < kCommentLines; ++i) text += "# comment " + QByteArray::number(i) + "\n";
+  QFile file(program_.Path("triangle.wrl"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+  file.close();
+  const auto preview = [&](const char* what) { return program_.Control("re_Forras")[what].toInt(); };
+  const auto previewShows = [&](const char* what, const std::function<bool(int)>& done) {
+    return Seen(program_.WaitForState([&](const QJsonObject&) { return done(preview(what)); }));
+  };
+
+  ASSERT_TRUE(program_.Focus() && program_.Keys({"ctrl+alt+w"}) && Seen(program_.WaitForWindow("f_Import")));
+  const QRect edit = ProgramDriver::RectOf(program_.Control("fe_File"));
+  ASSERT_TRUE(program_.ClickAt({edit.right() - 8, edit.center().y()}));
+  ASSERT_TRUE(AnswerFileDialog("Open VRML 1.0 File", file.fileName()));
+  // Every line of the file, and the empty one after its last line end.
+  ASSERT_TRUE(previewShows("lines", [&](int lines) { return lines == 10 + kCommentLines; }));
+
+  ASSERT_TRUE(program_.Click("re_Forras") && program_.Keys({"ctrl+End"}));
+  EXPECT_TRUE(previewShows("top", [](int top) { return top > kCommentLines - 100; }));
+  ASSERT_TRUE(program_.Keys({"ctrl+Home"}));
+  EXPECT_TRUE(previewShows("top", [](int top) { return top == 0; }));
+
+  // "0 1 0," on the sixth line becomes "0 5 0,".
+  ASSERT_TRUE(program_.Keys({"Down", "Down", "Down", "Down", "Down", "End", "BackSpace", "BackSpace", "BackSpace",
+                             "BackSpace"}) &&
+              program_.Type("5 0,"));
+  ASSERT_TRUE(program_.Click("b_Feldolgoz") && Caption("Successful Import") && program_.Keys({"Return"}));
+  ASSERT_TRUE(Seen(program_.WaitForWindow("f_Import")) && program_.Click("b_Bezar"));
+  ASSERT_TRUE(BackInTheMainWindow("Vexor 3D v2.1.2 - (Modified)"));
+  EXPECT_TRUE(RowCells(program_, "sg_Csucsok", 2).contains("5.000000"))
+      << RowCells(program_, "sg_Csucsok", 2).join(" | ").toStdString();
 }
 
 TEST_F(FileMenu, SaveToWebWritesThePageWithItsModelBesideIt) {
