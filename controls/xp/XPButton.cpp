@@ -137,7 +137,12 @@ void TVcXPCustomButton::ShowingChanged() {
 
 bool TVcXPCustomButton::DialogKey(int key, TShiftState shift) {
   if (!CanFocus()) return false;
-  const bool enter = key == VK_RETURN && (hasFocus() || (default_ && !IsSibling()));
+  // Whether another XP button holds the focus is asked now: the focus may
+  // have moved while the window was inactive, which tells no control.
+  const QWidget* focus = window()->focusWidget();
+  const bool focused = focus == this;
+  const bool sibling = !focused && dynamic_cast<const TVcXPCustomButton*>(focus) != nullptr;
+  const bool enter = key == VK_RETURN && (focused || (default_ && !sibling));
   const bool escape = key == VK_ESCAPE && cancel_ && !(shift & (ssShift | ssCtrl | ssAlt));
   if (!enter && !escape) return TVcXPCustomStyleControl::DialogKey(key, shift);
   Click();

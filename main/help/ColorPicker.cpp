@@ -18,14 +18,18 @@ Tf_GetColor::Tf_GetColor(QWidget* parent)
   ocp_Color = new TVcOfficeColorPanel(this);
   ocp_Color->setObjectName("ocp_Color");
   ocp_Color->setGeometry(2, 2, 153, 141);
-  b_Megse = new TVcXPButton(this);
-  b_Megse->setObjectName("b_Megse");
-  b_Megse->SetCaption("Cancel");
-  b_Megse->setGeometry(4, 147, 72, 24);
+  // OK comes first in the tab order, so that the focus the picker opens
+  // with leaves Enter to OK; Esc is Cancel wherever the focus is.
   b_Ok = new TVcXPButton(this);
   b_Ok->setObjectName("b_Ok");
   b_Ok->SetCaption("OK");
   b_Ok->setGeometry(81, 147, 72, 24);
+  b_Ok->SetDefault(true);
+  b_Megse = new TVcXPButton(this);
+  b_Megse->setObjectName("b_Megse");
+  b_Megse->SetCaption("Cancel");
+  b_Megse->setGeometry(4, 147, 72, 24);
+  b_Megse->SetCancel(true);
   b_Megse->OnClick = [this](QObject*) { RunCommand([this] { b_MegseClick(); }); };
   b_Ok->OnClick = [this](QObject*) { RunCommand([this] { b_OkClick(); }); };
   if (QScreen* screen = QApplication::primaryScreen())

@@ -26,7 +26,8 @@ class Tf_GetColor : public QDialog {
   bool Rendben = false;
 
  protected:
-  // Enter is OK, Esc is Cancel.
+  // Enter is OK, Esc is Cancel, also where the focused control leaves a
+  // key to the form (the buttons' Default and Cancel take them first).
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

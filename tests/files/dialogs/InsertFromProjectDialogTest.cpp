@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFiles.h"
 #include "model/ProjectLifecycle.h"
+#include "platform/DialogWindows.h"
 #include "platform/HelpContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
@@ -95,7 +97,8 @@ TEST_F(InsertFromProjectDialogTest, StartsAsLaidOut) {
   Tf_AlakzatProjectbol& d = Open();
   EXPECT_EQ(d.objectName(), "f_AlakzatProjectbol");
   EXPECT_EQ(d.windowTitle(), "Insert Solid from External Project File");
-  EXPECT_EQ(d.size(), QSize(304, 261));
+  // The form's 304 x 261, widened where the title bar would cut the caption.
+  EXPECT_EQ(d.size(), QSize(std::max(304, CaptionFitWidth(d.windowTitle())), 261));
   EXPECT_EQ(HelpContext(&d), 74);
   EXPECT_EQ(d.gb_ProjectBeszuras->Caption(), "Project File ");
   EXPECT_EQ(d.l_ProjectFajl->Caption(), "Project File:");

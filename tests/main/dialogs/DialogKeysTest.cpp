@@ -17,6 +17,7 @@
 #include "main/window/MessageDialog.h"
 #include "model/tables/TableFilling.h"
 #include "platform/DialogWindows.h"
+#include "platform/TabOrder.h"
 #include "tests/constructions/core/SolidInvariants.h"
 #include "tests/main/MainWindowFixture.h"
 
@@ -69,9 +70,14 @@ class DialogKeysTest : public MainWindowTest {
     EXPECT_GE(dialog.width(), CaptionFitWidth(dialog.windowTitle()));
   }
 
-  // A key pressed where the dialog has its focus.
+  // A key pressed where the dialog has its focus: where the window system
+  // puts it when the dialog is activated, on its first tab stop.
   static void Press(QWidget& dialog, Qt::Key key) {
     QWidget* focus = dialog.focusWidget();
+    if (!focus) focus = FindNextTabStop(&dialog, nullptr, true);
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+    // A control may hand its focus to a part of it (a page control to its tabs).
+    focus = dialog.focusWidget();
     QTest::keyClick(focus ? focus : &dialog, key);
   }
 
@@ -108,7 +114,7 @@ TEST_F(DialogKeysTest, EnterAndEscAnswerTheFormsDefaultAndCancelButtons) {
       {"mi_Vrml1Import", "f_Import", "b_Feldolgoz", "b_Bezar"},
       {"mi_MentesWebre", "f_HtmlExport", "b_Mentes", "b_Megse"},
       {"mi_Nevjegy", "f_About", "b_OK", "b_OK"},
-      {"mi_HatterSzin", "f_GetColor", "", ""},  // its own keys: below
+      {"mi_HatterSzin", "f_GetColor", "b_Ok", "b_Megse"},
   };
   for (const auto& form : forms) {
     SCOPED_TRACE(form.dialog);
@@ -125,7 +131,7 @@ TEST_F(DialogKeysTest, EnterAndEscAnswerTheFormsDefaultAndCancelButtons) {
                    if (guard && guard->isVisible()) guard->close();
                  });
       EXPECT_EQ(clicked, expected) << (key == Qt::Key_Return ? "Enter" : "Esc");
-      if (key == Qt::Key_Escape && expected.empty() && std::string(form.dialog) != "f_GetColor") {
+      if (key == Qt::Key_Escape && expected.empty()) {
         EXPECT_TRUE(closedByItself) << "Esc";
       }
     }
