@@ -132,9 +132,8 @@ void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
 
   b_MozgasRogzites = Button(this, "b_MozgasRogzites", QRect(340, 346, 75, 25), "Add", "");
   b_Megsem = Button(this, "b_Megsem", QRect(421, 346, 75, 25), "Cancel", "");
-  // Both are enabled only while a step is edited: Enter stores it, Esc drops
-  // it. Idle, Esc closes the dialog as its close box does.
-  b_MozgasRogzites->SetDefault(true);
+  // Enabled only while a step is edited: Esc drops it. Idle, Esc closes the
+  // dialog as its close box does. Enter stays the grid's and the editors'.
   b_Megsem->SetCancel(true);
 }
 

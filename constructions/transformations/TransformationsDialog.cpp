@@ -52,9 +52,8 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   b_Felvetel = Button(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
   b_FelvetelMegse = Button(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
-  // Both are enabled only while a step is edited: Enter stores it, Esc drops
-  // it. Idle, Esc closes the dialog.
-  b_Felvetel->SetDefault(true);
+  // Enabled only while a step is edited: Esc drops it. Idle, Esc closes the
+  // dialog. Enter stays the grid's and the editors' (a drop-down's choice).
   b_FelvetelMegse->SetCancel(true);
   b_FelvetelMegse->setEnabled(false);
 

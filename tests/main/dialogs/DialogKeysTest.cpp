@@ -142,8 +142,8 @@ TEST_F(DialogKeysTest, EnterAndEscAnswerTheFormsDefaultAndCancelButtons) {
 // change with their state, and in those of plain buttons.
 TEST_F(DialogKeysTest, EnterAndEscInTheStepListsAndTheSmallDialogs) {
   ProjectState& state = window->State();
-  // Transformations: Enter on the grid's last row starts a step, Enter
-  // stores it, Enter starts another, Esc drops that one, Esc closes.
+  // Transformations: Enter on the grid's last row starts a step, Esc drops
+  // it, Esc closes.
   WithDialog("f_Transzformacio", [&] { window->RunHandler("mi_Transzformaciok"); }, [&](QWidget& dialog) {
     QPointer<QWidget> guard(&dialog);
     const auto& transformations = dynamic_cast<Tf_Transzformacio&>(dialog);
@@ -151,13 +151,9 @@ TEST_F(DialogKeysTest, EnterAndEscInTheStepListsAndTheSmallDialogs) {
     dialog.findChild<QWidget*>("sg_Transzformaciok")->setFocus();
     press(Qt::Key_Return);
     EXPECT_TRUE(transformations.TranszfmFelvetel());
-    press(Qt::Key_Return);
-    EXPECT_FALSE(transformations.TranszfmFelvetel());
-    EXPECT_EQ(state.Alakzatok[0].Transzformaciok.size(), 1u);
-    press(Qt::Key_Return);
     press(Qt::Key_Escape);
     EXPECT_FALSE(transformations.TranszfmFelvetel());
-    EXPECT_EQ(state.Alakzatok[0].Transzformaciok.size(), 1u);
+    EXPECT_TRUE(state.Alakzatok[0].Transzformaciok.empty());
     ASSERT_TRUE(guard && guard->isVisible());
     press(Qt::Key_Escape);
     EXPECT_TRUE(!guard || !guard->isVisible());
