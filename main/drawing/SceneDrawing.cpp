@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "main/drawing/SceneColors.h"
 #include "main/drawing/SceneFrame.h"
+#include "main/drawing/SolidBuffers.h"
 #include "model/geometry/AxisLengths.h"
 #include "scene/GLContext.h"
+
+SceneDrawing::SceneDrawing(GlyphSource glyphs)
+    : glyphs_(std::move(glyphs)), checked_(std::getenv("VEXOR3D_TEST_BUFFERS") != nullptr) {}
+
+SceneDrawing::~SceneDrawing() = default;
 
 void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci) {
   Frame(*this, state, in, rci).Draw();
@@ -42,6 +49,8 @@ void SceneDrawing::Frame::Draw() {
   if (state_.DualisNyitva) DualSphere();
   // The solid array may hold the closed dual dialog's preview past the count.
   const int count = std::min<int>(state_.AlakzatSzam, static_cast<int>(state_.Alakzatok.size()));
+  // The buffers of solids no longer there go now, while a context is current.
+  drawing_.kept_.resize(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) Solid(i);
   Previews();
   CleanUp();

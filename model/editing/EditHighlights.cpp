@@ -11,8 +11,10 @@ bool HoldsVertexBoundTo(const tAlakzat& solid, const tLap& face, int constant) {
 }
 
 void HighlightFacesOfVertex(ProjectState& state, std::int32_t number) {
-  for (tLap& face : CurrentSolid(state).Lapok)
+  tAlakzat& solid = CurrentSolid(state);
+  for (tLap& face : solid.Lapok)
     if (std::find(face.Csucsok.begin(), face.Csucsok.end(), number) != face.Csucsok.end()) face.Kiemelt = 1;
+  solid.Stamp.Renew();
 }
 
 void HighlightFacesOfConstant(ProjectState& state, int constant) {
@@ -20,5 +22,11 @@ void HighlightFacesOfConstant(ProjectState& state, int constant) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (tLap& face : solid.Lapok)
       if (HoldsVertexBoundTo(solid, face, constant)) face.Kiemelt = 1;
+    solid.Stamp.Renew();
   }
+}
+
+void ClearFaceHighlights(tAlakzat& solid) {
+  for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+  solid.Stamp.Renew();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/editing/EditHighlights.h"
 #include "model/editing/PositionRemoval.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/TableLayouts.h"
@@ -16,7 +17,7 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
     host.MenukEngedelyezese();
   } else if (state.CsucsSzerkesztes) {
     tAlakzat& solid = CurrentSolid(state);
-    for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+    ClearFaceHighlights(solid);
     // The stored vertex was never changed; show it again.
     WriteVertexCoordinates(host.Table(CsucsTabla.Control), state.SzerkCsucs - 1, state,
                            VertexAt(solid, state.SzerkCsucs));

@@ -5,6 +5,7 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
+#include "model/editing/EditHighlights.h"
 #include "model/editing/ElementLayer.h"
 #include "model/editing/FaceChecks.h"
 #include "model/editing/ShapeEditSupport.h"
@@ -131,11 +132,11 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
     if (solid.Lapok[static_cast<std::size_t>(f)].Kiemelt) SetEditedFaceNormals(state, s, f);
   SetVertexNormal(state, s, number);
 
-  for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+  ClearFaceHighlights(solid);
   state.SzerkCsucs = -1;
   state.CsucsSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, s);
   host.SzerkesztesZarolas();
   host.Repaint();
   host.SetFocus(CsucsTabla.Control);

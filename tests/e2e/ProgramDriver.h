@@ -30,6 +30,7 @@ class ProgramDriver {
   // Waits for the program to end by itself; its exit code, -1 when it did not.
   int WaitForExit(int timeoutMs = 20000);
   bool Running() const { return program_.state() != QProcess::NotRunning; }
+  qint64 ProcessId() const { return program_.processId(); }
 
   // A file in the test's private folder (settings, files to open and save).
   QString Path(const QString& name) const { return dir_.filePath(name); }
