@@ -7,6 +7,7 @@
 #include "main/drawing/SceneColors.h"
 #include "main/drawing/SceneFrame.h"
 #include "main/drawing/SolidBuffers.h"
+#include "model/CheckedAccess.h"
 #include "model/geometry/AxisLengths.h"
 #include "scene/GLContext.h"
 
@@ -106,7 +107,21 @@ void SceneDrawing::Frame::LabelFontLists() {
 }
 
 void SceneDrawing::Frame::Axes() {
-  TengelyMeretek(state_);
+  // Found again only for solids whose stamp changed.
+  const int count = SolidCount(state_);
+  drawing_.largest_.resize(static_cast<std::size_t>(count));
+  std::vector<std::array<float, 3>> largest;
+  for (int i = 0; i < count; ++i) {
+    const tAlakzat& a = state_.Alakzatok[static_cast<std::size_t>(i)];
+    Largest& found = drawing_.largest_[static_cast<std::size_t>(i)];
+    if (found.Stamp != a.Stamp.Value() || found.Vertices != a.Csucsok.size()) {
+      found = {a.Stamp.Value(), a.Csucsok.size(), LargestCoordinates(a)};
+    } else if (drawing_.checked_ && found.Coordinates != LargestCoordinates(a)) {
+      KeptArraysStale("largest coordinates");
+    }
+    largest.push_back(found.Coordinates);
+  }
+  TengelyMeretek(state_, largest);
   if (in_.SzaggatottTengely) {
     gl_.LineStipple(1, 0xCCCC);
     states_.EnableCached(TGLState::stLineStipple);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,5 +51,13 @@ class SceneDrawing {
   FenyMunkaPozok munka_;
   // By solid number, made as the solids are first drawn.
   std::vector<std::unique_ptr<SolidBuffers>> kept_;
+  // Each solid's largest coordinates (the axes' lengths), by solid number,
+  // with the stamp and vertex count they were found for.
+  struct Largest {
+    std::uint64_t Stamp = 0;
+    std::size_t Vertices = 0;
+    std::array<float, 3> Coordinates{};
+  };
+  std::vector<Largest> largest_;
   bool checked_;
 };

@@ -7,6 +7,7 @@
 #include "main/drawing/SceneDrawing.h"
 #include "main/drawing/SolidBuffers.h"
 #include "main/drawing/VertexBatch.h"
+#include "main/drawing/ViewVolume.h"
 #include "scene/GLCalls.h"
 #include "scene/GLStateCache.h"
 
@@ -41,6 +42,9 @@ class SceneDrawing::Frame {
   void Edges(int i, const tAlakzat& a, SolidBuffers* kept);
   void Faces(int i, const tAlakzat& a, SolidBuffers* kept);
   void KeptFaces(const SolidBuffers::KeptChunks& faces);
+  // Whether nothing of a kept chunk can light a pixel of the frame, its
+  // points or lines `size` pixels wide.
+  bool Unseen(const SolidBuffers::Kept& chunk, float size);
   // Draws `count` of a kept chunk's corners (of `stride` bytes) from
   // `first` on as `mode`, or, `indexed`, `count` of its indexes from
   // `first` on.
@@ -112,4 +116,6 @@ class SceneDrawing::Frame {
   // The context can keep arrays in buffer objects; asked when a solid is
   // first drawn.
   std::optional<bool> keeps_;
+  // What the frame shows of the solid being drawn; read when first asked.
+  std::optional<ViewVolume> volume_;
 };

@@ -2,6 +2,8 @@
 
 #include "main/drawing/SolidElements.h"
 
+#include <utility>
+
 namespace {
 
 // Chunks of `count` elements in order, element j taking at most room(j).
@@ -40,8 +42,8 @@ ArraySizes FaceRoom(const tLap& lap) {
 template <class Index>
 class FaceWriter {
  public:
-  FaceWriter(const tAlakzat& a, LitCorner* corners, Index* indexes, std::vector<FaceRun>& runs)
-      : a_(a), corners_{corners}, indexes_(indexes), runs_(runs) {}
+  FaceWriter(const tAlakzat& a, LitCorner* corners, Index* indexes, std::vector<FaceRun>& runs, CornerBox& box)
+      : a_(a), corners_{corners}, indexes_(indexes), runs_(runs), box_(box) {}
 
   void Outline(const tLap& lap) {
     const std::uint32_t first = corners_.Count;
@@ -78,6 +80,9 @@ class FaceWriter {
     const std::uint32_t n =
         WriteFaceCorners(a_, numbers, count, ::ModelColor(lap.Szin), normal, StoredPosition, corners_.At + corners_.Count);
     corners_.Count += n;
+    // From the vertices, just read: the buffer's store is for writing only.
+    for (std::size_t k = 0; k < count; ++k)
+      if (const tCsucs* c = VertexOf(a_, numbers[k])) box_.Take(StoredPosition(*c, 0));
     return n;
   }
   // `count` more triangle indexes, in the run of filled faces.
@@ -92,13 +97,14 @@ class FaceWriter {
   Index* indexes_;
   std::uint32_t indexCount_ = 0;
   std::vector<FaceRun>& runs_;
+  CornerBox& box_;
 };
 
 template <class Index>
 ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, Index* indexes,
-                        std::vector<FaceRun>& runs) {
+                        std::vector<FaceRun>& runs, CornerBox& box) {
   runs.clear();
-  FaceWriter<Index> writer(a, corners, indexes, runs);
+  FaceWriter<Index> writer(a, corners, indexes, runs, box);
   const bool layers = AnyLayerHidden(a);
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tLap& lap = a.Lapok[j];
@@ -135,7 +141,7 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a) {
   return Chunks(a.Lapok.size(), [&a](std::size_t j) { return FaceRoom(a.Lapok[j]); });
 }
 
-std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out) {
+std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   const bool layers = AnyLayerHidden(a), szinesCsucsok = a.SzinesCsucsok;
   const VertexBatch::Vec alapSzin = ::ModelColor(a.AlapCsucsSzin);
   std::uint32_t written = 0;
@@ -143,12 +149,14 @@ std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCor
     const tCsucs& c = a.Csucsok[j];
     Prefetch(a.Csucsok, j);
     if (layers && FoliaRejtett(a, c.Folia)) continue;
-    out[written++] = {StoredPosition(c, 0), szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin};
+    const VertexBatch::Vec position = StoredPosition(c, 0);
+    out[written++] = {position, szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin};
+    box.Take(position);
   }
   return written;
 }
 
-std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out) {
+std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   std::uint32_t written = 0;
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tEl& el = a.Elek[j];
@@ -156,14 +164,16 @@ std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorn
     const tCsucs* v2 = VertexOf(a, el.Csucs2);
     if (FoliaRejtett(a, el.Folia) || !v1 || !v2) continue;
     const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
-    out[written++] = {StoredPosition(*v1, 0), szin1};
-    out[written++] = {StoredPosition(*v2, 0), szin2};
+    for (const auto& [v, szin] : {std::pair{v1, szin1}, std::pair{v2, szin2}}) {
+      out[written++] = {StoredPosition(*v, 0), szin};
+      box.Take(StoredPosition(*v, 0));
+    }
   }
   return written;
 }
 
 ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
-                      std::vector<FaceRun>& runs) {
-  if (ShortIndexes(chunk)) return WriteFacesOf(a, chunk, corners, static_cast<std::uint16_t*>(indexes), runs);
-  return WriteFacesOf(a, chunk, corners, static_cast<std::uint32_t*>(indexes), runs);
+                      std::vector<FaceRun>& runs, CornerBox& box) {
+  if (ShortIndexes(chunk)) return WriteFacesOf(a, chunk, corners, static_cast<std::uint16_t*>(indexes), runs, box);
+  return WriteFacesOf(a, chunk, corners, static_cast<std::uint32_t*>(indexes), runs, box);
 }

@@ -48,16 +48,31 @@ struct ElementChunk {
   ArraySizes Room;
 };
 
+// The box around the positions of the corners written.
+struct CornerBox {
+  VertexBatch::Vec Low{}, High{};
+  bool Empty = true;
+  void Take(const VertexBatch::Vec& p) {
+    if (Empty) Low = High = p;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (p[axis] < Low[axis]) Low[axis] = p[axis];
+      if (p[axis] > High[axis]) High[axis] = p[axis];
+    }
+    Empty = false;
+  }
+};
+
 std::vector<ElementChunk> PointChunks(const tAlakzat& a);
 std::vector<ElementChunk> LineChunks(const tAlakzat& a);
 std::vector<ElementChunk> FaceChunks(const tAlakzat& a);
 
 // Each writes the corners (and indexes and runs) of a chunk of its kind
-// from `out` on and tells how many it wrote.
-std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out);
-std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out);
+// from `out` on, takes their positions into `box` and tells how many it
+// wrote.
+std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
+std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
 // Indexes of 16 bits while the chunk's room holds kCornersPerChunk corners at
 // most, else of 32.
 ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
-                      std::vector<FaceRun>& runs);
+                      std::vector<FaceRun>& runs, CornerBox& box);
 inline bool ShortIndexes(const ElementChunk& chunk) { return chunk.Room.Corners <= kCornersPerChunk; }

@@ -121,11 +121,14 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
         chunk.Room.Indexes ? stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * indexBytes)
                            : nullptr;
     bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
+    CornerBox box;
     if (written && shape == Shape::Faces)
       arrays.Count = static_cast<std::uint32_t>(
-          WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, arrays.Runs).Corners);
+          WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, arrays.Runs, box).Corners);
     else if (written)
-      arrays.Count = (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners));
+      arrays.Count =
+          (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box);
+    arrays.Low = box.Low, arrays.High = box.High;
     if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
     if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
     arrays.Corners = stores.Corners.Name();
@@ -145,12 +148,13 @@ void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const
     std::vector<PlainCorner> plain(shape == Shape::Faces ? 0 : chunk.Room.Corners);
     std::vector<std::uint32_t> indexes(chunk.Room.Indexes);
     std::vector<FaceRun> runs;
+    CornerBox box;
     std::size_t count = 0, indexCount = 0;
     if (shape == Shape::Faces) {
-      const ArraySizes written = WriteFaces(a, chunk, lit.data(), indexes.data(), runs);
+      const ArraySizes written = WriteFaces(a, chunk, lit.data(), indexes.data(), runs, box);
       count = written.Corners, indexCount = written.Indexes;
     } else {
-      count = (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, plain.data());
+      count = (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, plain.data(), box);
     }
     const std::size_t indexBytes = ShortIndexes(chunk) ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     same = count == kept.Count && runs == kept.Runs &&
@@ -158,9 +162,12 @@ void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const
                       count * (shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner))) &&
            StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(), indexCount * indexBytes);
   }
-  if (same) return;
   static const char* const kNames[] = {"points", "lines", "faces"};
+  if (!same) KeptArraysStale(kNames[static_cast<int>(shape)]);
+}
+
+void KeptArraysStale(const char* what) {
   std::fprintf(stderr, "The %s kept of a solid differ from the solid: a change left its drawing stamp as it was.\n",
-               kNames[static_cast<int>(shape)]);
+               what);
   std::abort();
 }

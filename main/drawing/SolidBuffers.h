@@ -17,14 +17,16 @@
 // no fresh memory.
 class SolidBuffers {
  public:
-  // A chunk's kept corners, `Count` of them, in the array buffer `Corners`;
-  // a chunk of faces has its triangles' indexes (of `IndexType`) in the
-  // element buffer `Indexes` and is drawn in `Runs`.
+  // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
+  // all inside the box from `Low` to `High`; a chunk of faces has its
+  // triangles' indexes (of `IndexType`) in the element buffer `Indexes` and
+  // is drawn in `Runs`.
   struct Kept {
     GLuint Corners = 0, Indexes = 0;
     std::uint32_t Count = 0;
     GLenum IndexType = GL_UNSIGNED_SHORT;
     std::vector<FaceRun> Runs;
+    VertexBatch::Vec Low{}, High{};
   };
   using KeptChunks = std::vector<Kept>;
 
@@ -88,3 +90,8 @@ class SolidBuffers {
   bool checked_;
   Kind points_, lines_, faces_;
 };
+
+// Stops the program with a message: what the drawing kept of a solid
+// (`what`) differs from the solid, a change left its drawing stamp as it
+// was.
+[[noreturn]] void KeptArraysStale(const char* what);

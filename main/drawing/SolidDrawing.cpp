@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,8 +50,17 @@ SolidBuffers* SceneDrawing::Frame::Kept(int i) {
   return kept.get();
 }
 
+bool SceneDrawing::Frame::Unseen(const SolidBuffers::Kept& chunk, float size) {
+  // Points and lines of a size OpenGL refuses are drawn in the size in
+  // force, which may be any.
+  const float margin = size > 0 && std::isfinite(size) ? size / 2 + 2 : std::numeric_limits<float>::infinity();
+  if (!volume_) volume_ = ViewVolume::Current(gl_);
+  return volume_->Misses(chunk.Low, chunk.High, margin);
+}
+
 void SceneDrawing::Frame::Solid(int i) {
   const tAlakzat& a = state_.Alakzatok[static_cast<std::size_t>(i)];
+  volume_.reset();
   if (state_.AnimElokeszitve) {
     gl_.PushMatrix();
     gl_.MultMatrixd(AnimacioModellMatrix(state_, i).data());
@@ -86,7 +97,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
         // As below.
         if (!sized) PointSize(a.CsucsMeretAlak);
         sized = true;
-        DrawKept(chunk, sizeof(PlainCorner), GL_POINTS, 0, chunk.Count);
+        if (!Unseen(chunk, a.CsucsMeretAlak)) DrawKept(chunk, sizeof(PlainCorner), GL_POINTS, 0, chunk.Count);
       }
       return;
     }
@@ -121,7 +132,8 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
   if (kept && !labels && edited < 1 && !(akt && state_.SzerkEl > 0))
     if (const SolidBuffers::KeptChunks* lines = kept->Lines(a)) {
       for (const SolidBuffers::Kept& chunk : *lines)
-        if (chunk.Count) DrawKept(chunk, sizeof(PlainCorner), GL_LINES, 0, chunk.Count);
+        if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak))
+          DrawKept(chunk, sizeof(PlainCorner), GL_LINES, 0, chunk.Count);
       return;
     }
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
@@ -197,18 +209,21 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
 
 void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
   const bool lit = AnyLight();
-  // The states the frame's own pass sets face by face, set run by run.
-  for (const SolidBuffers::Kept& chunk : faces)
+  // The states the frame's own pass sets face by face, set run by run,
+  // also where nothing of a chunk can be seen.
+  for (const SolidBuffers::Kept& chunk : faces) {
+    const bool seen = chunk.Count && !Unseen(chunk, in_.AlakElVastagsag);
     for (const FaceRun& run : chunk.Runs) {
       if (run.Outline) {
         LineWidth(in_.AlakElVastagsag);
         Lighting(false);
-        if (run.Count) DrawKept(chunk, sizeof(LitCorner), GL_LINE_LOOP, run.First, run.Count);
+        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_LINE_LOOP, run.First, run.Count);
       } else {
         Lighting(lit);
-        if (run.Count) DrawKept(chunk, sizeof(LitCorner), GL_TRIANGLES, run.First, run.Count, true, lit);
+        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_TRIANGLES, run.First, run.Count, true, lit);
       }
     }
+  }
 }
 
 void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stride, GLenum mode, std::uint32_t first,

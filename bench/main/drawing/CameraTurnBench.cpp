@@ -2,12 +2,12 @@
 // window (its own start-up, shown at its default size under the X server
 // the benchmark runs under, xvfb-run with LIBGL_ALWAYS_SOFTWARE=1) with the
 // test torus's project opened (bench/files/peers: 200,000 and 1,000,000
-// faces, the lights, camera and colours of a new project), turned by a
-// left-button drag of a few pixels a frame; beside it a small Coin3D viewer
+// faces, the lights, camera and colours of a new project), turned by a held
+// left-button drag of a few pixels a frame, there and back; beside it a small Coin3D viewer
 // drawing the same mesh from our VRML 1.0 export into a window of the same
 // size, from the same camera with one light at it, turned as far around the
 // same axis each frame. A frame is the turn, the repaint (drawn and put on
-// the window) and glFinish. Our frames are timed with the faces alone and
+// the window by the event loop) and glFinish. Our frames are timed with the faces alone and
 // with the vertex points and edges shown too (as the project opens).
 //
 // Run with --benchmark_enable_random_interleaving=true and repetitions, so
@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -42,6 +43,7 @@
 #include "bench/support/BenchMainWindow.h"
 #include "files/project/ProjectFiles.h"
 #include "main/commands/ViewCommands.h"
+#include "platform/Action.h"
 #include "scene/GLCamera.h"
 #include "scene/GLDirectOpenGL.h"
 #include "scene/platform/GLWorldViewer.h"
@@ -49,8 +51,17 @@
 namespace {
 
 // Pixels a frame's drag moves; the orbit camera turns half a degree a pixel.
+// The camera swings there and back, 50 frames each way, so that every
+// benchmark's frames show the same views.
 constexpr int kDragStep = 4;
 constexpr double kDegreesPerFrame = 0.5 * kDragStep;
+constexpr int kSwingFrames = 50;
+
+// How many steps from its start the camera stands at frame `frame`.
+int Swing(int frame) {
+  const int at = frame % (2 * kSwingFrames);
+  return at <= kSwingFrames ? at : 2 * kSwingFrames - at;
+}
 
 Tf_Main* theWindow = nullptr;
 
@@ -68,7 +79,15 @@ std::string Load() {
   return one + " " + five;
 }
 
-void Finish(QOpenGLWidget& view) {
+// Runs the event loop until the view has put its next frame on the window
+// (Qt composes the window and swaps its buffers), then waits for OpenGL to
+// finish.
+void AwaitFrame(QOpenGLWidget& view) {
+  bool swapped = false;
+  const QMetaObject::Connection done = QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
+  view.update();
+  while (!swapped) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QObject::disconnect(done);
   view.makeCurrent();
   QOpenGLContext::currentContext()->functions()->glFinish();
   view.doneCurrent();
@@ -98,27 +117,19 @@ class OurView {
       KapcsoloMenu(window.State(), window.GetHost(), Kapcsolo::Elek);
       pointsAndEdges_ = pointsAndEdges;
     }
-    Frame();
-    Frame();
+    // The project's camera again, and a drag held from the left of the
+    // view's middle.
+    if (frame_ > 0) Mouse(QEvent::MouseButtonRelease, At(frame_));
+    window.Action("mi_KameraHome")->trigger();
+    frame_ = 0;
+    Mouse(QEvent::MouseButtonPress, At(0));
+    AwaitFrame(window.GLViewer());
+    AwaitFrame(window.GLViewer());
   }
-  // A drag runs from the middle of the view a few pixels a frame, and is
-  // let go some way to the right to start again from the middle.
   void Frame() {
-    TGLWorldViewer& viewer = theWindow->GLViewer();
-    const int y = viewer.height() / 2;
-    if (!dragging_) {
-      dragX_ = viewer.width() / 2;
-      Mouse(QEvent::MouseButtonPress, {dragX_, y});
-      dragging_ = true;
-    }
-    dragX_ += kDragStep;
-    Mouse(QEvent::MouseMove, {dragX_, y});
-    if (dragX_ > viewer.width() / 2 + 200) {
-      Mouse(QEvent::MouseButtonRelease, {dragX_, y});
-      dragging_ = false;
-    }
-    viewer.repaint();
-    Finish(viewer);
+    ++frame_;
+    Mouse(QEvent::MouseMove, At(frame_));
+    AwaitFrame(theWindow->GLViewer());
   }
   // The camera of the window's frame, read while drawing one.
   Pose CameraPose() {
@@ -141,12 +152,17 @@ class OurView {
       pose.Far = p[14] / (p[10] + 1);
       draw(sender, rci);
     };
-    theWindow->GLViewer().repaint();
+    AwaitFrame(theWindow->GLViewer());
     dopengl.OnRender = draw;
     return pose;
   }
 
  private:
+  // Where the held drag is at frame `frame`.
+  static QPoint At(int frame) {
+    const TGLWorldViewer& viewer = theWindow->GLViewer();
+    return {viewer.width() / 2 - kDragStep * kSwingFrames / 2 + kDragStep * Swing(frame), viewer.height() / 2};
+  }
   void Mouse(QEvent::Type type, QPoint at) {
     TGLWorldViewer& viewer = theWindow->GLViewer();
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -156,8 +172,7 @@ class OurView {
 
   int faces_ = 0;
   bool pointsAndEdges_ = true;
-  bool dragging_ = false;
-  int dragX_ = 0;
+  int frame_ = 0;
 };
 
 OurView& Ours() {
@@ -187,23 +202,24 @@ class CoinView : public QOpenGLWidget {
     }
     pose_ = pose;
     angle_ = 0;
+    frame_ = 0;
     camera_->heightAngle = pose.HeightAngle;
     camera_->nearDistance = pose.Near;
     camera_->farDistance = pose.Far;
     Turn();
     resize(size);
-    // Beside the main window, not over its view.
+    // Beside the main window, not over its view (the screen is wide enough).
+    theWindow->move(0, 0);
     move(theWindow->frameGeometry().right() + 10, 0);
     show();
     if (!QTest::qWaitForWindowExposed(this)) throw std::runtime_error("The Coin3D view did not show");
-    Frame();
-    Frame();
+    AwaitFrame(*this);
+    AwaitFrame(*this);
   }
   void Frame() {
-    angle_ += static_cast<float>(kDegreesPerFrame * M_PI / 180);
+    angle_ = static_cast<float>(Swing(++frame_) * kDegreesPerFrame * M_PI / 180);
     Turn();
-    repaint();
-    Finish(*this);
+    AwaitFrame(*this);
   }
 
  protected:
@@ -236,6 +252,7 @@ class CoinView : public QOpenGLWidget {
   int faces_ = 0;
   Pose pose_;
   float angle_ = 0;
+  int frame_ = 0;
   const std::uint32_t cacheContext_ = SoGLCacheContextElement::getUniqueCacheContext();
 };
 
@@ -244,29 +261,40 @@ CoinView& Coin() {
   return *view;
 }
 
-void Count(benchmark::State& st) {
+// The CPU time of every thread of the process, in ms: what the frames cost
+// whatever else the machine runs.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Runs the frames, counting the CPU time of all threads per frame beside
+// the time.
+template <class View>
+void Frames(benchmark::State& st, View& view) {
+  const double cpu = ProcessCpuMs();
+  for (auto _ : st) view.Frame();
   st.counters["faces"] = static_cast<double>(st.range(0));
+  st.counters["cpu_ms"] = benchmark::Counter((ProcessCpuMs() - cpu) / static_cast<double>(st.iterations()));
   st.SetLabel("load " + Load());
 }
 
 void BM_OurFrameFacesOnly(benchmark::State& st) {
   Ours().Open(static_cast<int>(st.range(0)), false);
-  for (auto _ : st) Ours().Frame();
-  Count(st);
+  Frames(st, Ours());
 }
 
 void BM_OurFramePointsAndEdges(benchmark::State& st) {
   Ours().Open(static_cast<int>(st.range(0)), true);
-  for (auto _ : st) Ours().Frame();
-  Count(st);
+  Frames(st, Ours());
 }
 
 void BM_CoinFrame(benchmark::State& st) {
   const int faces = static_cast<int>(st.range(0));
   Ours().Open(faces, false);
   Coin().Open(faces, Ours().CameraPose(), theWindow->GLViewer().size());
-  for (auto _ : st) Coin().Frame();
-  Count(st);
+  Frames(st, Coin());
 }
 
 }  // namespace
