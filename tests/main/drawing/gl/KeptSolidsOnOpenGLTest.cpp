@@ -117,6 +117,15 @@ TEST_F(KeptSolidsOnOpenGL, KeptArraysLightThePixelsOfTheFramesOwnPass) {
          in.CsucsSimitas = in.ElSimitas = true;
          in.AlakElVastagsag = 3;
        }},
+      {"a torus of several chunks half out of view, its wide points and lines across the view's edge",
+       [](ProjectState& s, SceneInputs&) {
+         tAlakzat& a = s.Alakzatok[0];
+         a = EdgedTorus(40000);
+         for (tCsucs& c : a.Csucsok) c.X += 14;
+         a.CsucsMeretAlak = 9;
+         a.ElVastagsagAlak = 5;
+         NormalisokSzamitasa(s, 0);
+       }},
       {"a second solid moved by its animation step",
        [](ProjectState& s, SceneInputs&) {
          tAlakzat second = EdgedTorus(800);
