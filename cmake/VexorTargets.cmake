@@ -18,7 +18,9 @@ set(VEXOR_FOLDERS
 # "gl") draw with Mesa's software OpenGL without a window system; like the
 # GUI tests they skip leak checking, as the driver leaks at exit. OFFSCREEN
 # tests only paint and type: they run on Qt's offscreen platform, without a
-# display.
+# display. Whatever draws the scene checks in every frame that the buffers
+# the drawing keeps match the solids (VEXOR3D_TEST_BUFFERS), the programs
+# the end-to-end tests start too.
 function(vexor_test name)
   cmake_parse_arguments(T "GUI;HEADLESS_GL;OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -37,12 +39,13 @@ function(vexor_test name)
   endif()
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
   elseif(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl
-      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
   elseif(T_OFFSCREEN)
-    set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES LABELS offscreen
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXOR3D_TEST_BUFFERS=1")
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()

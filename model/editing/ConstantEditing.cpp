@@ -148,7 +148,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
     VertexNormalsOf(state, s, bound);
   }
   for (int s = 0; s < solids; ++s)
-    for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;
+    ClearFaceHighlights(state.Alakzatok[static_cast<std::size_t>(s)]);
 
   ITable& table = host.Table(KonstansTabla.Control);
   const int row = table.CurrentRow();
@@ -211,7 +211,7 @@ void KonstansSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
     table.SetCellText(1, row, std::string(1, state.KonstansBetuk.at(k)));
     table.SetCellText(2, row, FormatFixedLocal(state.KonstansErtekek.at(k), 6));
     for (int s = 0; s < SolidCount(state); ++s)
-      for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;
+      ClearFaceHighlights(state.Alakzatok[static_cast<std::size_t>(s)]);
     state.SzerkKonstans = -1;
     state.KonstansSzerkesztes = false;
   }

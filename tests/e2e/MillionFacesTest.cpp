@@ -15,7 +15,7 @@
 #include "model/geometry/Normals.h"
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/UserProject.h"
 
 namespace {
 
@@ -46,12 +46,12 @@ class MillionFaces : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
-    ProjectState project = fixtures::With(bench::Torus(kFaces));
-    NormalisokSzamitasa(project, 0);
-    lastVertex_ = new tCsucs(project.Akt().Csucsok.back());
-    vertexRows_ = static_cast<int>(project.Akt().Csucsok.size());
-    FakeHost host;
-    ProjectMentes(project, host, File());
+    UserProject project;
+    project.Add(bench::BandedTorus(kFaces));
+    NormalisokSzamitasa(project.State, 0);
+    lastVertex_ = new tCsucs(project.State.Akt().Csucsok.back());
+    vertexRows_ = static_cast<int>(project.State.Akt().Csucsok.size());
+    ProjectMentes(project.State, project.Host, File());
   }
   static void TearDownTestSuite() {
     delete folder_;

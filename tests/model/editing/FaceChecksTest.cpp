@@ -87,10 +87,10 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
 
 // The check as defined: every edge pair of the subject and of each stored face
 // in its plane (outer loop the face's edges), four PontIranyitas values each.
-bool EveryEdgePairCrossing(const ProjectState& state, const Host& host, int skipFace) {
+bool EveryEdgePairCrossing(const ProjectState& state, const EditedVertexReader& reader, int skipFace) {
   const auto& l = state.UjLapCsucsok;
   const long long n = static_cast<long long>(l.size());
-  const SubjectPlane plane(state, host, 0);
+  const SubjectPlane plane(state, reader, 0);
   const auto crossing = [](int p, int q) { return (p == -1) != (q == -1); };
   bool overlaps = false;
   for (int face = 0; face < static_cast<int>(state.Akt().Lapok.size()); ++face) {
@@ -103,10 +103,10 @@ bool EveryEdgePairCrossing(const ProjectState& state, const Host& host, int skip
         const std::int32_t a0 = AtPosition(l, a), a1 = AtPosition(l, a + 1);
         const std::int32_t b0 = AtPosition(g, b), b1 = AtPosition(g, b + 1);
         if (a0 == b0 || a0 == b1 || a1 == b0 || a1 == b1) continue;
-        if (crossing(PontIranyitas(state, host, a, a + 1, b, face, -1, 0),
-                     PontIranyitas(state, host, a, a + 1, b + 1, face, -1, 0)) &&
-            crossing(PontIranyitas(state, host, b, b + 1, a, -1, face, 0),
-                     PontIranyitas(state, host, b, b + 1, a + 1, -1, face, 0)))
+        if (crossing(PontIranyitas(state, reader, a, a + 1, b, face, -1, 0),
+                     PontIranyitas(state, reader, a, a + 1, b + 1, face, -1, 0)) &&
+            crossing(PontIranyitas(state, reader, b, b + 1, a, -1, face, 0),
+                     PontIranyitas(state, reader, b, b + 1, a + 1, -1, face, 0)))
           overlaps = true;
       }
   }
@@ -137,8 +137,8 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsEveryEdgePairTestedWithPontIranyitas) {
       state = With(grid);
       for (int f = 0; f < 4; ++f) state.Akt().Lapok.emplace_back().Csucsok = corners();
       const int skip = std::uniform_int_distribution<int>(-1, 3)(random);
-      const bool expected = On(corners(), [&] { return EveryEdgePairCrossing(state, host, skip); });
-      EXPECT_EQ(OverlapsCoplanarFace(state, host, 0, skip), expected)
+      const bool expected = On(corners(), [&] { return EveryEdgePairCrossing(state, Reader(), skip); });
+      EXPECT_EQ(OverlapsCoplanarFace(state, Reader(), 0, skip), expected)
           << ::testing::PrintToString(state.UjLapCsucsok) << " trial " << trial;
       ++found[expected];
     }
