@@ -1,7 +1,8 @@
 // The main window on a desktop: the real program under a window manager
 // on the test's screen (1280 x 1024, and 1920 x 1080 in a run of its own),
 // its headers read whole in every table of the window and of the
-// Transformations and Animations dialogs, the editing panel's width kept
+// Transformations and Animations dialogs and the coordinates of the vertex
+// table read whole, the editing panel's width kept
 // by the splitter across a restart, and the panel's lists and tables
 // taking the room the window gives them. The screenshots of each run are
 // left in the build tree for a person to look at.
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/TestProjects.h"
 #include "tests/e2e/UserSteps.h"
 
 namespace {
@@ -25,6 +29,30 @@ QString ScreenshotPath(const QString& name) {
   QDir().mkpath(VEXOR3D_SCREENSHOT_DIR);
   const QSize screen = ScreenSize();
   return QDir(VEXOR3D_SCREENSHOT_DIR).filePath(QString("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+}
+
+// The screen once the program has drawn what changed: two grabs a moment
+// apart alike, and (where given) most of `drawn` unlike the screen before.
+QImage SettledScreen(const QRect& grid = {}, const QImage& before = {}) {
+  const QRect drawn = grid.intersected(before.rect());
+  const auto changed = [&](const QImage& screen) {
+    int differing = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+      for (int x = drawn.left(); x <= drawn.right(); ++x)
+        differing += screen.pixel(x, y) != before.pixel(x, y);
+    return differing > drawn.width() * drawn.height() / 2;
+  };
+  QImage last = ProgramDriver::Screen();
+  [[maybe_unused]] const bool settled = QTest::qWaitFor(
+      [&] {
+        QTest::qWait(400);
+        QImage now = ProgramDriver::Screen();
+        const bool done = now == last && (drawn.isEmpty() || changed(now));
+        last = std::move(now);
+        return done;
+      },
+      10000);
+  return last;
 }
 
 QRect Rect(const ProgramDriver& program, const QString& control) {
@@ -39,16 +67,38 @@ std::vector<QJsonObject> Grids(const ProgramDriver& program) {
   return grids;
 }
 
+// The font a column of the state draws its header and cells in.
+QFont FontOf(const QJsonObject& column) {
+  QFont font(column["fontFamily"].toString());
+  font.setPixelSize(column["fontPixels"].toInt());
+  font.setBold(column["fontBold"].toBool());
+  return font;
+}
+
 // Each header caption, measured in its column's font, fits in the room
 // its column leaves it right of where the caption starts.
 void ExpectHeadersWhole(const QJsonObject& grid) {
   for (const QJsonValue& column : grid["columns"].toArray()) {
-    QFont font(column["fontFamily"].toString());
-    font.setPixelSize(column["fontPixels"].toInt());
-    font.setBold(column["fontBold"].toBool());
     const QString header = column["header"].toString();
-    EXPECT_LE(QFontMetrics(font).horizontalAdvance(header), column["width"].toInt() - column["captionLeft"].toInt())
+    EXPECT_LE(QFontMetrics(FontOf(column.toObject())).horizontalAdvance(header),
+              column["width"].toInt() - column["captionLeft"].toInt())
         << grid["name"].toString().toStdString() << " \"" << header.toStdString() << "\"";
+  }
+}
+
+// The texts of the grid's first rows, measured in their columns' fonts,
+// fit in their columns less the cell's insets and grid line.
+void ExpectCellsWhole(const QJsonObject& grid) {
+  constexpr int kCellTextMargin = 5;
+  const QJsonArray columns = grid["columns"].toArray();
+  for (const QJsonValue& row : grid["firstRows"].toArray()) {
+    const QJsonArray cells = row["cells"].toArray();
+    for (qsizetype c = 0; c < std::min(cells.size(), columns.size()); ++c) {
+      const QJsonObject column = columns[c].toObject();
+      const QString text = cells[c].toString();
+      EXPECT_LE(QFontMetrics(FontOf(column)).horizontalAdvance(text), column["width"].toInt() - kCellTextMargin)
+          << grid["name"].toString().toStdString() << " \"" << text.toStdString() << "\"";
+    }
   }
 }
 
@@ -76,8 +126,8 @@ class WindowFit : public ::testing::Test {
  protected:
   // Started under the window manager, maximised by it to the whole screen
   // and drawn.
-  void StartFramed() {
-    ASSERT_TRUE(program_.Start()) << "the program shows its main window";
+  void StartFramed(const QStringList& arguments = {}) {
+    ASSERT_TRUE(program_.Start(arguments)) << "the program shows its main window";
     const int screenWidth = ScreenSize().width();
     ASSERT_TRUE(program_.WaitForState([&](const QJsonObject& state) {
       return state["framed"].toBool() && state["windowRect"]["w"].toInt() >= screenWidth;
@@ -99,16 +149,28 @@ class WindowFit : public ::testing::Test {
 
 TEST_F(WindowFit, EveryHeaderOfTheWindowAndItsGridDialogsReadsWhole) {
   ASSERT_TRUE(program_.StartWindowManager());
-  StartFramed();
-  ASSERT_TRUE(ProgramDriver::Screen().save(ScreenshotPath("main")));
+  // A cube named on the command line, so that the tables show rows and
+  // the dialogs open.
+  const QString file = program_.Path("cube.vxr");
+  e2e::WriteProject(file, {DrawableCube("Cube", -10, -10, -10, 9, 0x00FF0000)}, {30, 40, 60}, true);
+  StartFramed({file});
+  // A key let go has the program report its state again.
+  const auto listed = [&](const QJsonObject&) { return RowCount(program_, "sg_Csucsok") == 9; };
+  bool opened = program_.WaitForState(listed, 5000);
+  for (int attempt = 0; attempt < 3 && !opened; ++attempt)
+    opened = program_.Focus() && program_.Keys({"shift"}) && program_.WaitForState(listed, 5000);
+  ASSERT_TRUE(opened) << "the cube's eight vertices and the new row listed";
+  const QImage main = SettledScreen();
+  ASSERT_TRUE(main.save(ScreenshotPath("main")));
   EXPECT_EQ(ExpectHeadersWholeInEveryGrid(program_), 5) << "the window's five tables";
+  const QJsonObject vertices = GridNamed(program_, "sg_Csucsok");
+  ExpectCellsWhole(vertices);
 
   // Tools > Transformations.
   ASSERT_TRUE(OpenByKeys(program_, "ctrl+t", "f_Transzformacio"));
-  QTest::qWait(300);
-  ASSERT_TRUE(ProgramDriver::Screen().save(ScreenshotPath("transformations")));
   const QJsonObject steps = GridNamed(program_, "sg_Transzformaciok");
   ASSERT_FALSE(steps.isEmpty());
+  ASSERT_TRUE(SettledScreen(ProgramDriver::RectOf(steps), main).save(ScreenshotPath("transformations")));
   ExpectHeadersWhole(steps);
   ASSERT_TRUE(program_.Click("b_Bezaras"));
   ASSERT_TRUE(program_.WaitForWindow("f_Main"));
@@ -116,10 +178,9 @@ TEST_F(WindowFit, EveryHeaderOfTheWindowAndItsGridDialogsReadsWhole) {
   // Animation > Edit Animations.
   ASSERT_TRUE(ChooseMenuItem(program_, "alt+a", "mi_AnimacioBeallitas"));
   ASSERT_TRUE(program_.WaitForWindow("f_Animacio"));
-  QTest::qWait(300);
-  ASSERT_TRUE(ProgramDriver::Screen().save(ScreenshotPath("animations")));
   const QJsonObject animations = GridNamed(program_, "sg_Animaciok");
   ASSERT_FALSE(animations.isEmpty());
+  ASSERT_TRUE(SettledScreen(ProgramDriver::RectOf(animations), main).save(ScreenshotPath("animations")));
   ExpectHeadersWhole(animations);
 }
 

@@ -439,21 +439,21 @@ TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowThei
 }
 
 TEST_F(GridInteractionTest, ACutHeaderShowsWholeInAHintOverItsCaption) {
-  TCustomColumn& layer = grid.Columns().Items(CsucsFoliaOszlop);
-  layer.SetWidth(16);  // "Layer" is cut
+  TCustomColumn& label = grid.Columns().Items(kLabel);
+  label.SetWidth(16);  // "Label" is cut
   auto* hint = grid.findChild<THintWindow*>("TextFitHint");
   ASSERT_NE(hint, nullptr);
   const int headerMiddle = grid.HeaderSize() / 2;
-  const int layerLeft = layer.ColumnLeft() - grid.HorzScrollBar().Position();
-  MoveTo(grid, {layerLeft + 6, headerMiddle});
+  const int labelLeft = label.ColumnLeft() - grid.HorzScrollBar().Position();
+  MoveTo(grid, {labelLeft + 6, headerMiddle});
   ASSERT_TRUE(hint->isVisible());
-  EXPECT_EQ(hint->Text(), "Layer");
-  EXPECT_EQ(hint->pos(), grid.viewport()->mapToGlobal(QPoint(layerLeft + grid.HeaderCaptionLeft(layer), 0)));
+  EXPECT_EQ(hint->Text(), "Label");
+  EXPECT_EQ(hint->pos(), grid.viewport()->mapToGlobal(QPoint(labelLeft + grid.HeaderCaptionLeft(label), 0)));
 
-  const TCustomColumn& label = grid.Columns().Items(kLabel);
-  MoveTo(grid, {label.ColumnLeft() + 6, headerMiddle});
-  EXPECT_FALSE(hint->isVisible()) << "\"Label\" shows whole";
-  MoveTo(grid, {layerLeft + 6, headerMiddle});
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  MoveTo(grid, {x.ColumnLeft() - grid.HorzScrollBar().Position() + 30, headerMiddle});
+  EXPECT_FALSE(hint->isVisible()) << "\"X\" shows whole";
+  MoveTo(grid, {labelLeft + 6, headerMiddle});
   ASSERT_TRUE(hint->isVisible());
   MoveTo(grid, Inside(grid, kX, 1));
   EXPECT_FALSE(hint->isVisible()) << "gone over a cell that fits";

@@ -110,7 +110,7 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
     const auto window = BuildMainWindow(Startup());
     window->SetToolBar("tb_Animacio", {false, 40, 30});
     window->SetToolBar("tb_Navigator", {true, 200, 30});
-    window->SetColumnWidth("sg_Konstansok", 2, 77);
+    window->SetColumnWidth("sg_Konstansok", 1, 120);
     window->f_Beallitas()->BeallitasokMentese();
   }
   const auto window = BuildMainWindow(Startup());
@@ -123,7 +123,7 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
   EXPECT_TRUE(navigator.Visible);
   EXPECT_EQ(navigator.Left, 200);
   EXPECT_EQ(navigator.Top, 30);
-  EXPECT_EQ(window->ColumnWidth("sg_Konstansok", 2), 77);
+  EXPECT_EQ(window->ColumnWidth("sg_Konstansok", 1), 120);
   EXPECT_TRUE(messages.empty());
 }
 
