@@ -80,8 +80,8 @@ bool CrossesItself(const ProjectState& state, const Host& host, int solid) {
   };
   bool crosses = false;
   const auto pair = [&](long long i, long long j) {
-    if (orientation(i, i + 1, j) == orientation(i, i + 1, j + 1)) return;
-    if (orientation(j, j + 1, i) != orientation(j, j + 1, i + 1)) crosses = true;
+    if (!OnDifferentSides(orientation(i, i + 1, j), orientation(i, i + 1, j + 1))) return;
+    if (OnDifferentSides(orientation(j, j + 1, i), orientation(j, j + 1, i + 1))) crosses = true;
   };
   for (long long i = 0; i <= n - 4; ++i) {
     for (long long j = i + 2; j <= n - 2; ++j) pair(i, j);

@@ -79,8 +79,12 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
 }
 
 TEST_F(FaceChecksTest, SelfIntersection) {
-  state = With(Solid({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0},        // 1..4
-                      {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}));  // 5..9
+  state = With(Solid({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0},                   // 1..4
+                      {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0},        // 5..9
+                      // 10..17: a convex octagon whose corners 11 and 12 lie
+                      // within the tolerance of their neighbours' line.
+                      {0, 0, 0}, {0.5f, -0.0004f, 0}, {1, -0.0002f, 0}, {1.04f, 0.0018f, 0}, {1.2f, 1, 0},
+                      {0.5f, 1.3f, 0}, {0, 1, 0}, {-0.2f, 0.5f, 0}}));
   struct Case {
     const char* name;
     std::vector<std::int32_t> subject;
@@ -90,6 +94,8 @@ TEST_F(FaceChecksTest, SelfIntersection) {
       {"convex order", {1, 3, 2, 4}, false},
       {"triangle", {1, 2, 3}, false},
       {"a vertex on a non-adjacent edge", {5, 6, 7, 8, 9}, true},
+      {"vertices within the tolerance of a non-adjacent edge's line", {10, 11, 12, 13, 14, 15, 16, 17}, false},
+      {"the same with two corners swapped", {10, 11, 12, 13, 15, 14, 16, 17}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;
