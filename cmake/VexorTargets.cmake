@@ -33,14 +33,11 @@ function(vexor_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   if(T_GUI)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
+    vexor_gui_test_run(${name} ${name} 1280x1024x24)
+    return()
   endif()
-  if(T_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
-  elseif(T_HEADLESS_GL)
+  add_test(NAME ${name} COMMAND ${name})
+  if(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl
       ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
   elseif(T_OFFSCREEN)
@@ -49,6 +46,15 @@ function(vexor_test name)
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
+endfunction()
+
+# vexor_gui_test_run(<name> <test program> <screen>)
+# A CTest entry running a GUI test program under a virtual X server of its
+# own whose screen is <screen> ("1280x1024x24").
+function(vexor_gui_test_run name target screen)
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${screen}" $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
 endfunction()
 
 # vexor_bench(<name> SOURCES <files...> LIBS <targets...>)

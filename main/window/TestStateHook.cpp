@@ -198,6 +198,24 @@ void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
   entry["rows"] = rows;
 }
 
+// A grid's columns left to right: header caption, width, where the
+// caption starts in the header, and the font it is drawn in.
+void AddColumns(const TCustomGridViewControl& grid, QJsonObject& entry) {
+  QJsonArray columns;
+  for (int place = 0; place < grid.Columns().Count(); ++place) {
+    const TCustomColumn& column = grid.Columns().ByPosition(place);
+    if (!column.Visible()) continue;
+    const TFont font = column.Font();
+    columns.append(QJsonObject{{"header", column.Header().Caption()},
+                               {"width", column.Width()},
+                               {"captionLeft", grid.HeaderCaptionLeft(column)},
+                               {"fontFamily", font.family()},
+                               {"fontPixels", font.pixelSize()},
+                               {"fontBold", font.bold()}});
+  }
+  entry["columns"] = columns;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
@@ -205,7 +223,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       QJsonObject entry = Entry(name, PlaceOf(*widget, {}, SizeOf(*widget)), widget->isVisible(),
                                 widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
-      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) {
+        AddGridRows(*grid, entry);
+        AddColumns(*grid, entry);
+      }
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       if (auto* preview = dynamic_cast<const TPreviewEdit*>(widget)) {
