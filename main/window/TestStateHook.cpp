@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTabBar>
@@ -220,10 +221,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, std::optional<double> framedAt) {
+void WriteState(Tf_Main& window, const QString& path, const ShownFrames& frames) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, framedAt));
+  file.write(TestStateJson(window, frames));
   file.commit();
 }
 
@@ -236,25 +237,33 @@ class StateWriter : public QObject {
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
+      // The frames asked for so far are drawn first, so that what the state
+      // tells is what the views show.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
       pending_ = false;
-      WriteState(window_, path_, framedAt_);
+      WriteState(window_, path_, frames_);
     });
   }
 
   void FirstFrameShown() {
-    framedAt_ = MonotonicMs();
+    frames_.FirstAt = MonotonicMs();
     Schedule();
   }
 
  protected:
-  // A window activated, a menu dropped down (a popup takes no
-  // activation, yet what it shows is what a test looks for), or a key or
-  // button let go (what it did inside a dialog runs no window command).
+  // A window activated or deactivated, a menu dropped down (a popup takes
+  // no activation, yet what it shows is what a test looks for), a key or
+  // button let go (what it did inside a dialog runs no window command), a
+  // control taking the keyboard focus, or an OpenGL view painted: the state
+  // is written once the frame is on the screen.
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
+    const bool frame = type == QEvent::Paint && qobject_cast<QOpenGLWidget*>(watched);
+    if (frame) ++frames_.Count;
+    const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+    if (frame || ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && window) ||
         (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
-        type == QEvent::MouseButtonRelease)
+        type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
       Schedule();
     return false;
   }
@@ -263,12 +272,12 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
-  std::optional<double> framedAt_;
+  ShownFrames frames_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
+QByteArray TestStateJson(Tf_Main& window, const ShownFrames& frames) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -288,6 +297,10 @@ QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
                {"edges", static_cast<int>(solid.Elek.size())},
                {"faces", static_cast<int>(solid.Lapok.size())}};
   }
+  // A control's focus may sit on an unnamed part of it, a spin edit's text
+  // say: the named control around it is told.
+  QWidget* focus = QApplication::focusWidget();
+  while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
   const QRect frame = active->frameGeometry();
   QJsonObject root{{"window", active->objectName()},
                    {"caption", active->windowTitle()},
@@ -296,8 +309,11 @@ QByteArray TestStateJson(Tf_Main& window, std::optional<double> framedAt) {
                    {"controls", controls},
                    {"solids", solids},
                    {"current", current},
-                   {"framed", framedAt.has_value()}};
-  if (framedAt) root["framedAt"] = *framedAt;
+                   {"active", active == QApplication::activeWindow()},
+                   {"focus", focus ? focus->objectName() : QString()},
+                   {"frames", frames.Count},
+                   {"framed", frames.FirstAt.has_value()}};
+  if (frames.FirstAt) root["framedAt"] = *frames.FirstAt;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
