@@ -1,6 +1,7 @@
 #include "main/window/TestStateHook.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -128,11 +129,12 @@ void AddTableRows(const TGridView& grid, QJsonObject& entry) {
   entry["firstRows"] = rows;
 }
 
-// A combo box's items.
+// A combo box's items, and whether its list is dropped down.
 void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
   QJsonArray items;
   for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
   entry["items"] = items;
+  entry["dropped"] = combo.view()->isVisible();
 }
 
 // The tab of each page, as "<page>.tab", where a click shows the page.

@@ -28,7 +28,8 @@ class Tf_Main;
 // main window, in screen pixels; besides, each page's tab as "<page>.tab"
 // (checked: the page shown) and the cells in view of each shown table as
 // "<table>.<column>.<row>"; a grid's entry also holds "row" (current), "top"
-// and "rows": the texts of the rows in view, a list per row.
+// and "rows": the texts of the rows in view, a list per row; a combo box's
+// "items" and "dropped" (its list shown).
 void InstallTestStateHook(Tf_Main& window);
 
 // What the OpenGL views have shown: how many frames, and when the main
