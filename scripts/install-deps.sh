@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6
+  # the import preview's editor for large files
+  libqscintilla2-qt6-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libegl-dev libegl-mesa0 libgbm1
   libjpeg-dev
@@ -14,8 +16,9 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   libcoin-dev libassimp-dev
   xvfb xauth fonts-dejavu-core
-  # keys and clicks for the tests that drive the real program from outside
-  xdotool
+  # keys and clicks for the tests that drive the real program from outside;
+  # the monkey test's own X connection (windows, pings, XTEST input)
+  xdotool libxcb1-dev libxcb-xtest0-dev
   libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1
   libxcb-randr0 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0 libxcb-xkb1
   # independent readers of the exports, for the interoperability tests

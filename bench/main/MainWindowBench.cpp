@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "bench/support/BenchMainWindow.h"
+#include "bench/support/TextlessHost.h"
+#include "files/dialogs/ImportDialog.h"
 #include "model/tables/TableFilling.h"
 
 namespace {
@@ -42,6 +44,25 @@ void BM_CsucsAdatokBetoltese(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
 }
 BENCHMARK(BM_CsucsAdatokBetoltese)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One control read through the window's Host, as the core reads it: a check
+// box of the main window, and the import dialog's plane check while that
+// dialog is open. The benchmarks' fake window pays the same per read.
+void BM_HostChecked(benchmark::State& bench, Host& (*host)(), const char* control) {
+  Tf_Main& window = Window();
+  Tf_Import dialog(window.State(), window.GetHost(), ImportMod::Vrml1, {}, &window);
+  Host& reading = host();
+  for (auto _ : bench) benchmark::DoNotOptimize(reading.Checked(control));
+}
+Host& WindowHost() { return Window().GetHost(); }
+Host& BenchHost() {
+  static TextlessHost fake;
+  return fake;
+}
+BENCHMARK_CAPTURE(BM_HostChecked, Window/MainWindowBox, &WindowHost, "cb_CsakAktivLathato");
+BENCHMARK_CAPTURE(BM_HostChecked, Window/ImportDialogBox, &WindowHost, "f_Import.cb_Siktores");
+BENCHMARK_CAPTURE(BM_HostChecked, BenchFake/MainWindowBox, &BenchHost, "cb_CsakAktivLathato");
+BENCHMARK_CAPTURE(BM_HostChecked, BenchFake/ImportDialogBox, &BenchHost, "f_Import.cb_Siktores");
 
 }  // namespace
 

@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
+#include "bench/support/RunFigures.h"
 #include "platform/core/MonotonicClock.h"
 #include "tests/e2e/ProgramDriver.h"
 
@@ -52,18 +52,6 @@ double FirstFrameMs(const std::string& project) {
       120000, kPollMs);
   if (!shown) throw std::runtime_error("no first frame with the solid opened");
   return program.State()["framedAt"].toDouble() - started;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five;
-  in >> one >> five;
-  return one + " " + five;
 }
 
 void Summary(const char* what, const std::vector<double>& ms) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support/WindowLookup.h"
 #include "tests/support/FakeHost.h"
 
 // The window of the size benchmarks: the test host, but its tables and check
@@ -14,7 +15,8 @@
 // written into them nor asking a row source for anything. Every text written
 // is still formatted and handed over, so the model's work is measured in
 // full, while the storage and the showing, which belong to the window, are
-// not.
+// not. Every control, table and list named is found as the program's window
+// finds it, at that cost.
 
 class TextlessTable final : public ITable {
  public:
@@ -115,8 +117,12 @@ class TextlessList final : public IItemList {
 
 class TextlessHost : public FakeHost {
  public:
-  ITable& Table(std::string_view control) override { return Named(tables_, control); }
-  IItemList& ItemList(std::string_view control) override { return Named(lists_, control); }
+  ITable& Table(std::string_view control) override { return FindControl(control), Named(tables_, control); }
+  IItemList& ItemList(std::string_view control) override { return FindControl(control), Named(lists_, control); }
+
+ protected:
+  // Finds the control as the program's window does (WindowLookup.h).
+  void FindControl(std::string_view control) const override { lookup_.Find(control); }
 
  private:
   template <class T>
@@ -125,6 +131,7 @@ class TextlessHost : public FakeHost {
     if (it == all.end()) it = all.emplace(std::string(name), std::make_unique<T>()).first;
     return *it->second;
   }
+  mutable WindowLookup lookup_;
   std::map<std::string, std::unique_ptr<TextlessTable>, std::less<>> tables_;
   std::map<std::string, std::unique_ptr<TextlessList>, std::less<>> lists_;
 };

@@ -34,11 +34,15 @@ class WindowTablesHost : public TextlessHost {
 
   ITable& Table(std::string_view control) override {
     const auto found = tables_.find(control);
-    return found != tables_.end() ? *found->second : TextlessHost::Table(control);
+    if (found == tables_.end()) return TextlessHost::Table(control);
+    FindControl(control);
+    return *found->second;
   }
   IItemList& ItemList(std::string_view control) override {
     const auto found = items_.find(control);
-    return found != items_.end() ? *found->second : TextlessHost::ItemList(control);
+    if (found == items_.end()) return TextlessHost::ItemList(control);
+    FindControl(control);
+    return *found->second;
   }
   TGridView& Grid(const TableLayout& layout) { return *grids_.find(layout.Control)->second; }
 

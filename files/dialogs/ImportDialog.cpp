@@ -1,21 +1,14 @@
 #include "files/dialogs/ImportDialog.h"
 
 #include <QFont>
-#include <QStringList>
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "controls/groupbox/FormGroupBox.h"
 #include "files/dialogs/DialogParts.h"
 #include "files/import/ImportRun.h"
-#include "files/import/ImportText.h"
-#include "files/project/FileAccess.h"
 #include "platform/CommandWrapper.h"
-#include "platform/core/Cp1250.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -52,11 +45,8 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   fe_File->SetFilter(Utf8(m.Filter));
   fe_File->SetDialogTitle(Utf8(m.DialogTitle));
   fe_File->SetButtonHint("Open Source File");
-  re_Forras = Placed(new QPlainTextEdit(gb_ImportFajl), "re_Forras", {12, 64, 528, 176});
-  re_Forras->setLineWrapMode(QPlainTextEdit::NoWrap);
-  re_Forras->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  re_Forras->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  re_Forras->setFont(PreviewFont());
+  re_Forras = Placed(new TPreviewEdit(gb_ImportFajl), "re_Forras", {12, 64, 528, 176});
+  re_Forras->SetTextFont(PreviewFont());
 
   gb_Feldolgozas = MakeFormGroupBox(this, "gb_Feldolgozas", {8, 260, 552, 118}, " Processing ");
   l_CsucsMeret = MakeLabel(gb_Feldolgozas, "l_CsucsMeret", {12, 28}, "Point Size:");
@@ -107,7 +97,7 @@ ImportBeallitasok Tf_Import::Options() const {
   ImportBeallitasok options;
   options.fe_File = fe_File->FileName().toStdString();
   if (ImportModSzurobol(fe_File->Filter().toStdString()) == ImportMod::Vrml1)
-    options.re_Forras = re_Forras->toPlainText().toStdString();
+    options.re_Forras = re_Forras->Text();
   options.se_Nyujtas = se_Nyujtas->Value();
   options.se_CsucsMeret = se_CsucsMeret->Value();
   options.se_ElVastagsag = se_ElVastagsag->Value();
@@ -116,6 +106,7 @@ ImportBeallitasok Tf_Import::Options() const {
   options.cb_LapSzin = cb_LapSzin->SelectedColor();
   options.cb_KoordRendszer = cb_KoordRendszer->Checked();
   options.cb_HatterSzin = cb_HatterSzin->Checked();
+  options.cb_Siktores = cb_Siktores->Checked();
   return options;
 }
 
@@ -129,11 +120,7 @@ void Tf_Import::fe_FileChange() {
     const std::string fileName = fe_File->FileName().toStdString();
     // The text changes with every key typed: only a whole name of a file reads.
     if (!FileExists(fileName)) return;
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    QStringList lines;
-    for (const std::string& line : SorokraBontas(text)) lines << QString::fromStdString(cp1250::ToUtf8(line));
-    re_Forras->setPlainText(lines.join('\n'));
+    re_Forras->LoadFile(fileName);
     state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa =
         ExtractFilePath(fileName);
     b_Feldolgoz->setEnabled(true);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
+#include "files/dialogs/PreviewEdit.h"
 #include "files/import/ImportModes.h"
 #include "files/import/ImportSetup.h"
 #include "controls/flat/SpinEdit.h"
@@ -37,13 +37,15 @@ class Tf_Import : public QDialog {
   Tf_Import(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
             QWidget* parent = nullptr);
 
-  // The options as the import reads them.
+  // The options as the import reads them: each control read once, the
+  // preview's text seen in place (it stays unchanged while the import runs,
+  // which lets no keys or clicks through).
   ImportBeallitasok Options() const;
 
   TVcgGroupBox* gb_ImportFajl;
   TVcLabel* l_Fajl;
   TVcFilenameEdit* fe_File;
-  QPlainTextEdit* re_Forras;
+  TPreviewEdit* re_Forras;
   TVcgGroupBox* gb_Feldolgozas;
   TVcLabel* l_CsucsMeret;
   TflFlatFloatSpinEdit* se_CsucsMeret;

@@ -16,7 +16,7 @@
 
 void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
                       const ImportEredmeny& result) {
-  for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index);
+  for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index, options.cb_Siktores);
   const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
                            ExtractFileName(options.fe_File);
   for (const std::int32_t index : result.Kitoltott) {

@@ -12,7 +12,7 @@ struct ProjectState;
 // exists, runs the mode's reader and completes exactly the solids it filled
 // (face analysis, normals, origin note), refreshes the main window's element
 // tables and ends with "Ready". The face analysis runs the plane test of faces
-// with more than three vertices only while "f_Import.cb_Siktores" is ticked.
+// with more than three vertices only with the options' `cb_Siktores`.
 // `ImportFolyamatban` is set while it runs, and a run started meanwhile (by
 // the window events a long parse lets through) does nothing. An error raised
 // by a reader reaches the caller after the completion, with the cursor

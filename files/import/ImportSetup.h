@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Colors.h"
 
-// What an import reads of its dialog, one field per control, filled by the
-// dialog before the import runs. The plane check "f_Import.cb_Siktores" is
-// read by the face analysis through the Host.
+// What an import reads of its dialog, one field per control, read once by
+// the dialog when the import starts: nothing the import does per element
+// asks the window.
 struct ImportBeallitasok {
   std::string fe_File;                // the file to import
-  std::string re_Forras;              // the preview's text: the VRML reader parses its lines
+  // The preview's text, which the VRML reader parses line by line: a view
+  // of the preview's own characters (UTF-8), which must outlive the import.
+  std::string_view re_Forras;
   double se_Nyujtas = 1.0;            // every coordinate is multiplied by it
   double se_CsucsMeret = 0;           // point size of the new solids
   double se_ElVastagsag = 0;          // edge width of the new solids
@@ -19,6 +22,7 @@ struct ImportBeallitasok {
   TColor cb_LapSzin = 0;              // Vexor Text: colour of the faces
   bool cb_KoordRendszer = false;      // show the axes afterwards
   bool cb_HatterSzin = true;          // VRML: take the file's background colour
+  bool cb_Siktores = true;            // plane test of faces with more than three vertices
 };
 
 // What a running import has done so far; valid also when it ends by an error.

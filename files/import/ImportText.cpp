@@ -1,9 +1,20 @@
 #include "files/import/ImportText.h"
 
+#include <algorithm>
+#include <cstring>
+
+std::size_t LineCutter::Find(char c, std::size_t from) const {
+  const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+}
+
 bool LineCutter::Next(std::string_view& line) {
   if (position_ >= text_.size()) return false;
   const std::size_t start = position_;
-  while (position_ < text_.size() && text_[position_] != '\r' && text_[position_] != '\n') ++position_;
+  // The next CR is looked for only once it is passed: a text without any
+  // is searched for one once.
+  if (nextCr_ == kNotSearched || nextCr_ < start) nextCr_ = Find('\r', start);
+  position_ = std::min(nextCr_, Find('\n', start));
   line = text_.substr(start, position_ - start);
   if (position_ < text_.size() && text_[position_] == '\r') ++position_;
   if (position_ < text_.size() && text_[position_] == '\n') ++position_;

@@ -15,8 +15,13 @@ class LineCutter {
   bool Next(std::string_view& line);
 
  private:
+  // The first position of `c` from `from` on; the text's size when none.
+  std::size_t Find(char c, std::size_t from) const;
+
   std::string_view text_;
   std::size_t position_ = 0;
+  static constexpr std::size_t kNotSearched = std::string_view::npos;
+  std::size_t nextCr_ = kNotSearched;  // the first CR at or after the last search's start
 };
 
 // The number of lines LineCutter gives.

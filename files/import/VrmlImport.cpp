@@ -22,6 +22,13 @@ bool StartsWith(std::string_view word, char c) { return !word.empty() && word.fr
 
 bool IsMinusOne(std::string_view item) { return item == "-1" || item == "-1,"; }
 
+// Looked at per character: every word of every line is asked.
+bool HoldsOpeningBracket(std::string_view word) {
+  for (const char c : word)
+    if (c == '[' || c == '{') return true;
+  return false;
+}
+
 // A 0-based VRML index as a 1-based vertex number; an index past the range of
 // vertex numbers gives 0, which the index check drops.
 std::int32_t VertexNumber(std::int32_t index) { return index < INT32_MAX ? index + 1 : 0; }
@@ -273,6 +280,9 @@ class VrmlOlvaso {
       if (!index) continue;
       if (ujLap_) {
         tLap face;
+        // Room for a quadrilateral from the start: the allocation is no
+        // larger, and a face is not copied as it grows to three or four.
+        face.Csucsok.reserve(4);
         face.Konvex = 1;
         face.Szin = szintek_.SzinSzabaly(false);
         cel->Lapok.push_back(std::move(face));
@@ -374,7 +384,7 @@ class VrmlOlvaso {
   // "point" opens the point list.
   void NyitoZarojelek() {
     for (std::size_t i = 0; i < N(); ++i) {
-      if (w_[i].find_first_of("[{") == std::string_view::npos || NyitottHely(i)) continue;
+      if (!HoldsOpeningBracket(w_[i]) || NyitottHely(i)) continue;
       if (w_[i] == "[" && pontFuggo_) {
         Szint().PontLista = true;
         pontFuggo_ = false;

@@ -19,8 +19,7 @@ void CheckImport(ImportMod mode, const std::uint8_t* data, std::size_t size) {
   ImportBeallitasok options;
   options.fe_File = WriteFuzzFile(mode == ImportMod::Vrml1 ? "import.wrl" : "import.vxt", data, size);
   // The VRML reader reads the dialog's preview of the file.
-  if (mode == ImportMod::Vrml1)
-    options.re_Forras.assign(reinterpret_cast<const char*>(data), size);
+  if (mode == ImportMod::Vrml1) options.re_Forras = std::string_view(reinterpret_cast<const char*>(data), size);
   try {
     ImportFeldolgozasa(state, host, mode, options);
   } catch (const ConvertError&) {

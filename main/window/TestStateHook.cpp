@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,7 @@
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPCheckbox.h"
+#include "files/dialogs/PreviewEdit.h"
 #include "gridview/columns/Columns.h"
 #include "gridview/grid/CustomGridViewControl.h"
 #include "gridview/view/GridView.h"
@@ -209,6 +211,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
+      if (auto* preview = dynamic_cast<const TPreviewEdit*>(widget)) {
+        entry["lines"] = preview->LineCount();
+        entry["top"] = preview->FirstVisibleLine();
+      }
       controls.append(entry);
       if (auto* pages = qobject_cast<QTabWidget*>(widget)) AddTabs(*pages, controls);
       if (auto* grid = dynamic_cast<TCustomGridViewControl*>(widget); grid && grid->isVisible())
@@ -223,10 +229,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
   }
 }
 
-void WriteState(Tf_Main& window, const QString& path, const ShownFrames& frames) {
+void WriteState(Tf_Main& window, const QString& path, const StateTimes& times) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(TestStateJson(window, frames));
+  file.write(TestStateJson(window, times));
   file.commit();
 }
 
@@ -235,7 +241,10 @@ class StateWriter : public QObject {
  public:
   StateWriter(Tf_Main& window, QString path) : QObject(&window), window_(window), path_(std::move(path)) {}
 
-  void Schedule() {
+  // `awaitFrame`: the next frame is written too, so that what the event
+  // changed in the view is seen when it shows.
+  void Schedule(bool awaitFrame = true) {
+    frameAwaited_ = frameAwaited_ || awaitFrame;
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -243,13 +252,17 @@ class StateWriter : public QObject {
       // tells is what the views show.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
       pending_ = false;
-      WriteState(window_, path_, frames_);
+      WriteState(window_, path_, times_);
     });
   }
 
-  void FirstFrameShown() {
-    frames_.FirstAt = MonotonicMs();
-    Schedule();
+  void FrameShown() {
+    const double now = MonotonicMs();
+    if (!times_.FirstFrame) times_.FirstFrame = now;
+    times_.LastFrame = now;
+    if (!frameAwaited_) return;
+    frameAwaited_ = false;
+    Schedule(false);
   }
 
  protected:
@@ -260,13 +273,22 @@ class StateWriter : public QObject {
   // is written once the frame is on the screen.
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    // A press is offered to one receiver after another (and a shortcut's
+    // key first as an override): the first offer is when it came.
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride || type == QEvent::MouseButtonPress) {
+      const quint64 pressed = static_cast<QInputEvent*>(event)->timestamp();
+      if (pressed != lastPress_) {
+        lastPress_ = pressed;
+        times_.LastInput = MonotonicMs();
+      }
+    }
     const bool frame = type == QEvent::Paint && qobject_cast<QOpenGLWidget*>(watched);
-    if (frame) ++frames_.Count;
+    if (frame) ++times_.Frames;
     const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
     if (frame || ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && window) ||
         (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
         type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
-      Schedule();
+      Schedule(!frame);
     return false;
   }
 
@@ -274,12 +296,14 @@ class StateWriter : public QObject {
   Tf_Main& window_;
   QString path_;
   bool pending_ = false;
-  ShownFrames frames_;
+  bool frameAwaited_ = false;
+  quint64 lastPress_ = 0;  // the window system's time of the press
+  StateTimes times_;
 };
 
 }  // namespace
 
-QByteArray TestStateJson(Tf_Main& window, const ShownFrames& frames) {
+QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
   QWidget* active = QApplication::activeModalWidget();
   if (!active) active = QApplication::activeWindow();
   if (!active) active = &window;
@@ -313,9 +337,12 @@ QByteArray TestStateJson(Tf_Main& window, const ShownFrames& frames) {
                    {"current", current},
                    {"active", active == QApplication::activeWindow()},
                    {"focus", focus ? focus->objectName() : QString()},
-                   {"frames", frames.Count},
-                   {"framed", frames.FirstAt.has_value()}};
-  if (frames.FirstAt) root["framedAt"] = *frames.FirstAt;
+                   {"frames", times.Frames},
+                   {"framed", times.FirstFrame.has_value()},
+                   {"at", MonotonicMs()}};
+  if (times.FirstFrame) root["framedAt"] = *times.FirstFrame;
+  if (times.LastFrame) root["frameAt"] = *times.LastFrame;
+  if (times.LastInput) root["inputAt"] = *times.LastInput;
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -325,8 +352,7 @@ void InstallTestStateHook(Tf_Main& window) {
   auto* writer = new StateWriter(window, path);
   qApp->installEventFilter(writer);
   window.SetCommandObserver([writer] { writer->Schedule(); });
-  // The view's own render events belong to the scene drawing; the first
-  // frame is seen when Qt shows it.
-  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FirstFrameShown(); },
-                   Qt::SingleShotConnection);
+  // The view's own render events belong to the scene drawing; a frame is
+  // seen when Qt shows it.
+  QObject::connect(&window.GLViewer(), &QOpenGLWidget::frameSwapped, writer, [writer] { writer->FrameShown(); });
 }

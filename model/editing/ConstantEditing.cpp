@@ -42,7 +42,8 @@ struct Findings {
   std::vector<std::vector<int>> SelfIntersecting;
 };
 
-Findings Check(ProjectState& state, const Host& host, float value) {
+Findings Check(ProjectState& state, float value) {
+  const EditedVertexReader reader(state, value);
   const int solids = SolidCount(state);
   const auto facesOf = [&](int s) -> const std::vector<tLap>& {
     return state.Alakzatok[static_cast<std::size_t>(s)].Lapok;
@@ -56,7 +57,7 @@ Findings Check(ProjectState& state, const Host& host, float value) {
     std::vector<int>& list = found.PlaneBreaking.emplace_back();
     for (std::size_t f = 0; f < facesOf(s).size(); ++f) {
       const tLap& face = facesOf(s)[f];
-      if (face.Kiemelt && face.Csucsok.size() > 3 && BreaksPlane(state, host, s, static_cast<int>(f), 0))
+      if (face.Kiemelt && face.Csucsok.size() > 3 && BreaksPlane(state, reader, s, static_cast<int>(f), 0))
         list.push_back(static_cast<int>(f));
     }
     if (!list.empty()) failed.PlaneBreak = true;
@@ -68,7 +69,7 @@ Findings Check(ProjectState& state, const Host& host, float value) {
       for (std::size_t f = 0; f < facesOf(s).size(); ++f) {
         if (!facesOf(s)[f].Kiemelt) continue;
         subject.Take(facesOf(s)[f]);
-        if (OverlapsCoplanarFace(state, host, s, static_cast<int>(f))) failed.CoplanarOverlap = true;
+        if (OverlapsCoplanarFace(state, reader, s, static_cast<int>(f))) failed.CoplanarOverlap = true;
       }
     }
   }
@@ -77,7 +78,7 @@ Findings Check(ProjectState& state, const Host& host, float value) {
     for (std::size_t f = 0; f < facesOf(s).size(); ++f) {
       if (!facesOf(s)[f].Kiemelt || facesOf(s)[f].Csucsok.size() <= 3) continue;
       subject.Take(facesOf(s)[f]);
-      if (CrossesItself(state, host, s)) list.push_back(static_cast<int>(f));
+      if (CrossesItself(state, reader, s)) list.push_back(static_cast<int>(f));
     }
     if (!list.empty()) failed.SelfIntersection = true;
   }
@@ -85,7 +86,7 @@ Findings Check(ProjectState& state, const Host& host, float value) {
     for (std::size_t f = 0; f < facesOf(s).size(); ++f) {
       if (!facesOf(s)[f].Kiemelt) continue;
       subject.Take(facesOf(s)[f]);
-      if (HasCollinearVertices(state, host, s)) failed.Collinear = true;
+      if (HasCollinearVertices(state, reader, s)) failed.Collinear = true;
     }
   }
   return found;
@@ -95,7 +96,7 @@ Findings Check(ProjectState& state, const Host& host, float value) {
 // changed constant. The corner at position 0 is not tested, and only a
 // corner turning to the other side (-1 against 0, +1 or 2) makes the face
 // concave.
-void Reanalyse(ProjectState& state, Host& host, int s, int f) {
+void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   tLap& face = state.Alakzatok[static_cast<std::size_t>(s)].Lapok[static_cast<std::size_t>(f)];
   const int n = static_cast<int>(face.Csucsok.size());
   const int e = ExtremePosition(state, s, f);
@@ -104,8 +105,7 @@ void Reanalyse(ProjectState& state, Host& host, int s, int f) {
   face.Konvex = 1;
   for (int k = 1; k < n; ++k)
     if ((FaceOrientation(state, s, f, k, k + 1, k + 2) == -1) != (r == -1)) face.Konvex = 0;
-  if (s == state.AktAlakzat)
-    host.Table(LapTabla.Control).SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  if (s == state.AktAlakzat) faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
@@ -132,10 +132,11 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
       faces[f].NemSik = Holds(found.PlaneBreaking[static_cast<std::size_t>(s)], static_cast<int>(f)) ? 1 : 0;
     }
   }
+  ITable& faceTable = host.Table(LapTabla.Control);
   for (int s = 0; s < solids; ++s) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
-      if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, host, s, static_cast<int>(f));
+      if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, faceTable, s, static_cast<int>(f));
   }
   for (int s = 0; s < solids; ++s) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
@@ -193,7 +194,7 @@ void UjKonstansFelvetele(ProjectState& state, Host& host) {
 void KonstansModositasa(ProjectState& state, Host& host) {
   state.KonstansErtekek.at(static_cast<std::size_t>(state.SzerkKonstans));
   const float value = EditorValue(host);
-  const Findings found = Check(state, host, value);
+  const Findings found = Check(state, value);
   if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::KonstansModositas, state, found.Failures);
   Commit(state, host, found, value);
 }

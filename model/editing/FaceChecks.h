@@ -1,11 +1,12 @@
 #pragma once
-#include "model/Host.h"
 #include "model/ProjectState.h"
+#include "model/geometry/VertexReading.h"
 
 // The validity checks of a face boundary. The subject is always the list
 // `UjLapCsucsok` (face -1 to the predicates) in solid `solid`; while a vertex
-// or constant edit is pending the predicates read the edited positions, so
-// the checks judge the shape the edit would leave. Every check visits all
+// or constant edit is pending the predicates read the edited positions
+// through the command's reader, so the checks judge the shape the edit would
+// leave. Every check visits all
 // its pairs: no check stops at the first hit.
 
 // The face left out of a check, or none.
@@ -17,17 +18,18 @@ bool IsIdenticalFace(const ProjectState& state, int solid, int skipFace);
 
 // An edge of the subject crosses an edge of a face lying in the subject's
 // plane (judged by that face's first three vertices).
-bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid, int skipFace);
+bool OverlapsCoplanarFace(const ProjectState& state, const EditedVertexReader& reader, int solid, int skipFace);
 
-// Two edges of the subject that share no vertex cross; a vertex lying on a
-// non-adjacent edge counts. A triangle never crosses itself.
-bool CrossesItself(const ProjectState& state, const Host& host, int solid);
+// Two edges of the subject that share no vertex cross; a vertex lying
+// exactly on a non-adjacent edge counts, one only within the tolerance of
+// its line does not. A triangle never crosses itself.
+bool CrossesItself(const ProjectState& state, const EditedVertexReader& reader, int solid);
 
 // Three consecutive vertices of the subject (wrapping round) lie exactly on
 // one line.
-bool HasCollinearVertices(const ProjectState& state, const Host& host, int solid);
+bool HasCollinearVertices(const ProjectState& state, const EditedVertexReader& reader, int solid);
 
 // A vertex of stored face `face`, from position `firstPosition` on, leaves
 // the plane of the face's first three vertices. Faces of three vertices are
 // never tested.
-bool BreaksPlane(const ProjectState& state, const Host& host, int solid, int face, int firstPosition);
+bool BreaksPlane(const ProjectState& state, const EditedVertexReader& reader, int solid, int face, int firstPosition);

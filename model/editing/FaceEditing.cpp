@@ -34,17 +34,18 @@ EditorValues ReadEditors(const ProjectState& state, const Host& host) {
 // Runs the checks on `UjLapCsucsok`. Returns what they found when the
 // boundary may be written; nullopt after the identical-face box; the silent
 // abort after the combined message.
-std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, Mode mode) {
+std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, const EditedVertexReader& reader,
+                                      Mode mode) {
   const int s = state.AktAlakzat;
   const int skip = mode == Mode::Modify ? state.SzerkLap - 1 : NincsKihagyott;
   const bool identical = IsIdenticalFace(state, s, skip);
   CheckFailures failed;
   // An identical new face is refused on its own anyway.
   if (mode == Mode::Modify || !identical) {
-    if (state.KontrollAzonosSik) failed.CoplanarOverlap = OverlapsCoplanarFace(state, host, s, skip);
-    failed.SelfIntersection = CrossesItself(state, host, s);
+    if (state.KontrollAzonosSik) failed.CoplanarOverlap = OverlapsCoplanarFace(state, reader, s, skip);
+    failed.SelfIntersection = CrossesItself(state, reader, s);
   }
-  failed.Collinear = HasCollinearVertices(state, host, s);
+  failed.Collinear = HasCollinearVertices(state, reader, s);
   if (identical) {
     ShowOkMessage(host, "This is an existing face!", "Existing Data", MsgDlgType::Warning);
     return std::nullopt;
@@ -56,7 +57,8 @@ std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, Mod
 
 // Writes the boundary and everything derived from it, but the normals, into
 // face `f`, which keeps only its label.
-void Derive(ProjectState& state, const Host& host, int f, const EditorValues& editors, bool selfIntersecting) {
+void Derive(ProjectState& state, const EditedVertexReader& reader, int f, const EditorValues& editors,
+            bool selfIntersecting) {
   const int s = state.AktAlakzat;
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)];
   face.Csucsok = state.UjLapCsucsok;
@@ -64,7 +66,7 @@ void Derive(ProjectState& state, const Host& host, int f, const EditorValues& ed
 
   const int e = ExtremePosition(state, s, f);
   const auto orientation = [&](long long i0, long long i1, long long i2) {
-    return SikIranyitas(state, host, i0, i1, i2, 3, -1, s);
+    return SikIranyitas(state, reader, i0, i1, i2, 3, -1, s);
   };
   const int ref = orientation(e - 1, e, e + 1);
   // Only a corner turning to the other side (-1 against 0, +1 or 2) makes
@@ -103,12 +105,13 @@ bool BoundaryReady(const ProjectState& state) {
 void UjLapFelvetele(ProjectState& state, Host& host) {
   if (!BoundaryReady(state)) return;
   const EditorValues editors = ReadEditors(state, host);
-  const std::optional<CheckFailures> found = Accepted(state, host, Mode::Add);
+  const EditedVertexReader reader(state, host);
+  const std::optional<CheckFailures> found = Accepted(state, host, reader, Mode::Add);
   if (!found) return;
   tAlakzat& solid = CurrentSolid(state);
   const int index = static_cast<int>(solid.Lapok.size());
   solid.Lapok.emplace_back();
-  Derive(state, host, index, editors, found->SelfIntersection);
+  Derive(state, reader, index, editors, found->SelfIntersection);
 
   ITable& table = host.Table(LapTabla.Control);
   WriteFaceCells(table, index, solid, solid.Lapok[static_cast<std::size_t>(index)]);
@@ -129,10 +132,11 @@ void LapModositasa(ProjectState& state, Host& host) {
     throw std::out_of_range("Face number out of bounds (" + std::to_string(state.SzerkLap) + ")");
   if (!BoundaryReady(state)) return;
   const EditorValues editors = ReadEditors(state, host);
-  const std::optional<CheckFailures> found = Accepted(state, host, Mode::Modify);
+  const EditedVertexReader reader(state, host);
+  const std::optional<CheckFailures> found = Accepted(state, host, reader, Mode::Modify);
   if (!found) return;
   const int f = state.SzerkLap - 1;
-  Derive(state, host, f, editors, found->SelfIntersection);
+  Derive(state, reader, f, editors, found->SelfIntersection);
 
   state.SegedLapMutat = false;
   WriteFaceCells(host.Table(LapTabla.Control), f, solid, solid.Lapok[static_cast<std::size_t>(f)]);

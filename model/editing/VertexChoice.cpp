@@ -38,7 +38,7 @@ void DisableChosenButLast(IItemList& list, const std::vector<std::int32_t>& chos
 // Item v - 1 enabled exactly when vertex v lies in the plane of the first
 // three vertices of `UjLapCsucsok`.
 void EnableByPlane(const ProjectState& state, const Host& host, IItemList& list) {
-  const SubjectPlane plane(state, host, state.AktAlakzat);
+  const SubjectPlane plane(state, EditedVertexReader(state, host), state.AktAlakzat);
   for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, plane.Contains(i + 1));
 }
 

@@ -5,6 +5,7 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
+#include "model/editing/EditHighlights.h"
 #include "model/editing/ElementLayer.h"
 #include "model/editing/FaceChecks.h"
 #include "model/editing/ShapeEditSupport.h"
@@ -36,41 +37,39 @@ bool SameVertexExists(const tAlakzat& solid, const tCsucs& moved, std::int32_t n
   return found;
 }
 
-Findings Check(ProjectState& state, const Host& host) {
+Findings Check(ProjectState& state, const Host& host, const std::vector<int>& touched) {
+  const EditedVertexReader reader(state, host);
   const int s = state.AktAlakzat;
   const tAlakzat& solid = CurrentSolid(state);
-  const int faces = static_cast<int>(solid.Lapok.size());
-  const auto touched = [&](int f) { return solid.Lapok[static_cast<std::size_t>(f)].Kiemelt != 0; };
   const auto size = [&](int f) { return solid.Lapok[static_cast<std::size_t>(f)].Csucsok.size(); };
   Findings found;
   CheckFailures& failed = found.Failures;
 
   failed.Duplicate = SameVertexExists(solid, state.UjCsucs, state.SzerkCsucs);
 
-  for (int f = 0; f < faces; ++f)
-    if (touched(f) && size(f) > 3 && BreaksPlane(state, host, s, f, 3)) found.PlaneBreaking.push_back(f);
+  for (int f : touched)
+    if (size(f) > 3 && BreaksPlane(state, reader, s, f, 3)) found.PlaneBreaking.push_back(f);
   failed.PlaneBreak = !found.PlaneBreaking.empty();
 
   SubjectFaces subject(state);
+  // One overlap refuses the move: the other faces need not be scanned.
   if (state.KontrollAzonosSik) {
-    for (int f = 0; f < faces; ++f) {
-      if (!touched(f)) continue;
-      subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-      if (OverlapsCoplanarFace(state, host, s, f)) failed.CoplanarOverlap = true;
+    for (std::size_t i = 0; i < touched.size() && !failed.CoplanarOverlap; ++i) {
+      subject.Take(solid.Lapok[static_cast<std::size_t>(touched[i])]);
+      failed.CoplanarOverlap = OverlapsCoplanarFace(state, reader, s, touched[i]);
     }
   }
-  for (int f = 0; f < faces; ++f) {
-    if (!touched(f) || size(f) <= 3) continue;
+  for (int f : touched) {
+    if (size(f) <= 3) continue;
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (CrossesItself(state, host, s)) {
+    if (CrossesItself(state, reader, s)) {
       failed.SelfIntersection = true;
       found.SelfIntersecting.push_back(f);
     }
   }
-  for (int f = 0; f < faces; ++f) {
-    if (!touched(f)) continue;
+  for (int f : touched) {
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-    if (HasCollinearVertices(state, host, s)) failed.Collinear = true;
+    if (HasCollinearVertices(state, reader, s)) failed.Collinear = true;
   }
   return found;
 }
@@ -78,7 +77,7 @@ Findings Check(ProjectState& state, const Host& host) {
 // Convexity, sign and triangles of a face holding the moved vertex. Only a
 // corner turning to the other side (-1 against 0, +1 or 2) makes the face
 // concave here.
-void Reanalyse(ProjectState& state, Host& host, int s, int f) {
+void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)];
   const int n = static_cast<int>(face.Csucsok.size());
   const int e = ExtremePosition(state, s, f);
@@ -89,14 +88,14 @@ void Reanalyse(ProjectState& state, Host& host, int s, int f) {
     if ((o == -1) != (r == -1)) face.Konvex = 0;
   }
   face.Elojel = r > 0 ? '+' : '-';
-  host.Table(LapTabla.Control).SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
     FulLevagas(state, s, f, e);
 }
 
-void Commit(ProjectState& state, Host& host, const Findings& found) {
+void Commit(ProjectState& state, Host& host, const Findings& found, const FacesOfVertex& faces) {
   const int s = state.AktAlakzat;
   tAlakzat& solid = CurrentSolid(state);
   const std::int32_t number = state.SzerkCsucs;
@@ -109,29 +108,27 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
   vertex.Szin = host.Color("cb_CsucsSzin");
   vertex.Folia = layer;
 
-  const int faces = static_cast<int>(solid.Lapok.size());
-  for (int f = 0; f < faces; ++f) {
+  for (int f : faces.Marked) {
     tLap& face = solid.Lapok[static_cast<std::size_t>(f)];
-    if (!face.Kiemelt) continue;
     face.Onmetszo = Holds(found.SelfIntersecting, f) ? 1 : 0;
     face.NemSik = Holds(found.PlaneBreaking, f) ? 1 : 0;
   }
   // Once per occurrence of the vertex: a face holding it twice is analysed twice.
-  for (int f = 0; f < faces; ++f) {
+  ITable& faceTable = host.Table(LapTabla.Control);
+  for (int f : faces.Holding) {
     if (solid.Lapok[static_cast<std::size_t>(f)].NemSik) continue;
     const std::vector<std::int32_t> list = solid.Lapok[static_cast<std::size_t>(f)].Csucsok;
     for (std::int32_t v : list)
-      if (v == number) Reanalyse(state, host, s, f);
+      if (v == number) Reanalyse(state, faceTable, s, f);
   }
 
   WriteVertexCells(host.Table(CsucsTabla.Control), number - 1, state, vertex);
   state.SegedCsucsMutat = false;
 
-  for (int f = 0; f < faces; ++f)
-    if (solid.Lapok[static_cast<std::size_t>(f)].Kiemelt) SetEditedFaceNormals(state, s, f);
-  SetVertexNormal(state, s, number);
+  for (int f : faces.Marked) SetEditedFaceNormals(state, s, f);
+  SetVertexNormal(state, s, number, faces.Holding);
 
-  for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+  ClearFacesOfVertex(state, faces);
   state.SzerkCsucs = -1;
   state.CsucsSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
@@ -145,7 +142,8 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
 
 void CsucsModositasa(ProjectState& state, Host& host) {
   VertexAt(CurrentSolid(state), state.SzerkCsucs);
-  const Findings found = Check(state, host);
+  const FacesOfVertex faces = FacesOfEditedVertex(state);
+  const Findings found = Check(state, host, faces.Marked);
   if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::CsucsModositas, state, found.Failures);
-  Commit(state, host, found);
+  Commit(state, host, found, faces);
 }

@@ -7,22 +7,23 @@
 #include "model/geometry/Predicates.h"
 #include "model/geometry/StraightCornerClipping.h"
 #include "model/geometry/Triangulation.h"
+#include "model/geometry/VertexReading.h"
 
 namespace {
 
-bool LeavesPlane(const ProjectState& state, const Host& host, int solid, int face, int n) {
+bool LeavesPlane(const ProjectState& state, const EditedVertexReader& reader, int solid, int face, int n) {
   for (int p = 3; p < n; ++p)
-    if (!CsucsLapSikjaban(state, host, solid, p, face)) return true;
+    if (!CsucsLapSikjaban(state, reader, solid, p, face)) return true;
   return false;
 }
 
-void AnalyseFace(ProjectState& state, const Host& host, int solid, int face, std::vector<Vec3>& points) {
+void AnalyseFace(ProjectState& state, const EditedVertexReader& reader, bool planeTest, int solid, int face,
+                 std::vector<Vec3>& points) {
   tLap& lap = state.Alakzatok[static_cast<std::size_t>(solid)].Lapok[static_cast<std::size_t>(face)];
   const int n = static_cast<int>(lap.Csucsok.size());
   if (n < 3) return;
 
-  const bool planeCheck = !state.ImportFolyamatban || host.Checked(ImportSikTeszt);
-  if (n > 3 && planeCheck) lap.NemSik = LeavesPlane(state, host, solid, face, n) ? 1 : 0;
+  if (n > 3 && planeTest) lap.NemSik = LeavesPlane(state, reader, solid, face, n) ? 1 : 0;
 
   const tAlakzat& owner = state.Alakzatok[static_cast<std::size_t>(solid)];
   const FaceTurns turn(owner, lap.Csucsok, points);
@@ -48,7 +49,8 @@ void AnalyseFace(ProjectState& state, const Host& host, int solid, int face, std
 
 }  // namespace
 
-void LapokElemzese(ProjectState& state, const Host& host, int first, int last) {
+void LapokElemzese(ProjectState& state, const Host& host, int first, int last, bool planeTest) {
+  const EditedVertexReader reader(state, host);
   first = std::max(first, 0);
   last = std::min(last, static_cast<int>(state.Alakzatok.size()) - 1);
   // Never handed out of this file: while the compiler sees every use of the
@@ -56,6 +58,6 @@ void LapokElemzese(ProjectState& state, const Host& host, int first, int last) {
   std::vector<Vec3> points;
   for (int s = first; s <= last; ++s) {
     const int faces = static_cast<int>(state.Alakzatok[static_cast<std::size_t>(s)].Lapok.size());
-    for (int f = 0; f < faces; ++f) AnalyseFace(state, host, s, f, points);
+    for (int f = 0; f < faces; ++f) AnalyseFace(state, reader, planeTest, s, f, points);
   }
 }

@@ -20,10 +20,10 @@ Vec3 StoredAt(const tAlakzat& a, const std::vector<std::int32_t>& list, long lon
 }
 
 // The normal of the first three entries of `UjLapCsucsok`, read in a view.
-Vec3 NewFaceNormal(const ProjectState& state, const Host& host, int solid, EditView view) {
+Vec3 NewFaceNormal(const ProjectState& state, const EditedVertexReader& edited, int solid, EditView view) {
   const auto& list = state.UjLapCsucsok;
   if (list.size() < 3) return {};
-  const EditedVertexReader reader(state, host, view);
+  const EditedVertexReader reader = edited.InView(view);
   return TriangleNormal(reader.Read(solid, list[0]), reader.Read(solid, list[1]), reader.Read(solid, list[2]));
 }
 
@@ -58,20 +58,21 @@ Vec3 PolygonReferenceNormal(const ProjectState& state, int solid, long long k) {
   return {};
 }
 
-Vec3 NormalVektor(const ProjectState& state, const Host& host, int solid, int face, int position, int mode) {
+Vec3 NormalVektor(const ProjectState& state, const EditedVertexReader& reader, int solid, int face, int position,
+                  int mode) {
   switch (mode) {
     case 1: return FaceNormal(state, solid, face);
     case 2: return FaceTriangleNormal(state, solid, face, position);
     case 3: return PolygonNormal(state, solid, position);
-    case 4: return NewFaceNormal(state, host, solid, EditView::VertexEdit);
-    case 5: return NewFaceNormal(state, host, solid, EditView::ConstantEdit);
+    case 4: return NewFaceNormal(state, reader, solid, EditView::VertexEdit);
+    case 5: return NewFaceNormal(state, reader, solid, EditView::ConstantEdit);
   }
   throw std::invalid_argument("NormalVektor: no mode " + std::to_string(mode));
 }
 
-bool CsucsLapSikjaban(const ProjectState& state, const Host& host, int solid, std::int32_t vertex, int face) {
-  if (face == -1) return SubjectPlane(state, host, solid).Contains(vertex);
-  const EditedVertexReader reader(state, host);
+bool CsucsLapSikjaban(const ProjectState& state, const EditedVertexReader& reader, int solid, std::int32_t vertex,
+                      int face) {
+  if (face == -1) return SubjectPlane(state, reader, solid).Contains(vertex);
   const auto& list = Face(state, solid, face).Csucsok;
   // Fewer than three vertices span no plane; like collinear ones, they accept every vertex.
   if (list.size() < 3) return true;
@@ -80,10 +81,10 @@ bool CsucsLapSikjaban(const ProjectState& state, const Host& host, int solid, st
   return Kozel(Dot(n, reader.Read(solid, AtPosition(list, vertex))), Dot(n, p0), PlaneTolerance(n));
 }
 
-SubjectPlane::SubjectPlane(const ProjectState& state, const Host& host, int solid) : solid_(Solid(state, solid)) {
+SubjectPlane::SubjectPlane(const ProjectState& state, const EditedVertexReader& reader, int solid)
+    : solid_(Solid(state, solid)) {
   const auto& list = state.UjLapCsucsok;
   if (list.size() < 3) return;
-  const EditedVertexReader reader(state, host);
   const Vec3 p0 = reader.Read(solid, list[0]);
   n_ = TriangleNormal(p0, reader.Read(solid, list[1]), reader.Read(solid, list[2]));
   d_ = Dot(n_, p0);
@@ -95,9 +96,8 @@ bool SubjectPlane::Contains(std::int32_t number) const {
   return !spans_ || Kozel(Dot(n_, StoredVertex(solid_, number)), d_, tolerance_);
 }
 
-int PontIranyitas(const ProjectState& state, const Host& host, long long i0, long long i1, long long i2, int faceC,
-                  int faceAB, int solid) {
-  const EditedVertexReader reader(state, host);
+int PontIranyitas(const ProjectState& state, const EditedVertexReader& reader, long long i0, long long i1,
+                  long long i2, int faceC, int faceAB, int solid) {
   const tAlakzat& a = Solid(state, solid);
   const auto& building = state.UjLapCsucsok;
   if (faceAB >= 0) {
@@ -123,15 +123,14 @@ int PolygonOrientation(const ProjectState& state, int solid, long long i0, long 
                            DominantAxis(PolygonReferenceNormal(state, solid, i0)));
 }
 
-int SikIranyitas(const ProjectState& state, const Host& host, long long i0, long long i1, long long i2, int mode,
-                 int face, int solid) {
+int SikIranyitas(const ProjectState& state, const EditedVertexReader& reader, long long i0, long long i1, long long i2,
+                 int mode, int face, int solid) {
   switch (mode) {
     case 1: return FaceOrientation(state, solid, face, i0, i1, i2);
     case 2: return PolygonOrientation(state, solid, i0, i1, i2);
     case 3: {
-      const EditedVertexReader reader(state, host);
       const auto& list = state.UjLapCsucsok;
-      const Vec3 normal = NormalVektor(state, host, solid, face, 0, state.KonstansSzerkesztes ? 5 : 4);
+      const Vec3 normal = NormalVektor(state, reader, solid, face, 0, state.KonstansSzerkesztes ? 5 : 4);
       return OrientationOnAxis(reader.Read(solid, AtPosition(list, i0)), reader.Read(solid, AtPosition(list, i1)),
                                reader.Read(solid, AtPosition(list, i2)), DominantAxis(normal));
     }

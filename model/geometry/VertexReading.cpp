@@ -8,20 +8,28 @@ Vec3 StoredVertex(const tAlakzat& solid, std::int32_t number) {
   return {c.X, c.Y, c.Z};
 }
 
-EditedVertexReader::EditedVertexReader(const ProjectState& state, const Host& host, EditView view) : state_(state) {
+EditedVertexReader::EditedVertexReader(const ProjectState& state, const Host& host)
+    : EditedVertexReader(state, state.KonstansSzerkesztes ? CheckedSingle(host.Value("fe_KonstansErtek")) : 0.0f) {}
+
+EditedVertexReader::EditedVertexReader(const ProjectState& state, float constantEditorValue)
+    : state_(state), constantValue_(constantEditorValue) {
+  constantEdit_ = state.KonstansSzerkesztes;
+  vertexEdit_ = !state.KonstansSzerkesztes && state.CsucsSzerkesztes;
+}
+
+EditedVertexReader EditedVertexReader::InView(EditView view) const {
+  EditedVertexReader viewed = *this;
   switch (view) {
-    case EditView::Both:
-      constantEdit_ = state.KonstansSzerkesztes;
-      vertexEdit_ = !state.KonstansSzerkesztes && state.CsucsSzerkesztes;
-      break;
+    case EditView::Both: break;
     case EditView::VertexEdit:
-      vertexEdit_ = state.CsucsSzerkesztes;
+      viewed.constantEdit_ = false;
+      viewed.vertexEdit_ = state_.CsucsSzerkesztes;
       break;
     case EditView::ConstantEdit:
-      constantEdit_ = state.KonstansSzerkesztes;
+      viewed.vertexEdit_ = false;
       break;
   }
-  if (constantEdit_) constantValue_ = CheckedSingle(host.Value("fe_KonstansErtek"));
+  return viewed;
 }
 
 float EditedVertexReader::Coordinate(float stored, std::uint8_t constant, char sign) const {

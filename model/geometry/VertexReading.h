@@ -21,9 +21,15 @@ enum class EditView {
 
 class EditedVertexReader {
  public:
-  // Reads the constant editor's value once, when a constant edit is pending
-  // and the view applies it.
-  EditedVertexReader(const ProjectState& state, const Host& host, EditView view = EditView::Both);
+  // Reads the constant editor's value once, when a constant edit is
+  // pending: a command builds one reader and hands it to every check it
+  // makes, so no check asks the window again.
+  EditedVertexReader(const ProjectState& state, const Host& host);
+  // The same with the constant editor's value already read.
+  EditedVertexReader(const ProjectState& state, float constantEditorValue);
+
+  // The same pending edits, of which only those `view` applies.
+  EditedVertexReader InView(EditView view) const;
 
   // Vertex `number` (1-based) of solid `solid` (0-based): while a constant
   // edit applies, every coordinate bound to the edited constant reads as the
@@ -35,7 +41,7 @@ class EditedVertexReader {
   float Coordinate(float stored, std::uint8_t constant, char sign) const;
 
   const ProjectState& state_;
+  float constantValue_ = 0;
   bool constantEdit_ = false;
   bool vertexEdit_ = false;
-  float constantValue_ = 0;
 };

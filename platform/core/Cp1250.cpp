@@ -87,6 +87,27 @@ std::string ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::size_t Utf8Size(std::string_view bytes) {
+  std::size_t size = bytes.size();
+  const auto extra = [&size](std::string_view part) {
+    for (char c : part) {
+      const auto byte = static_cast<std::uint8_t>(c);
+      if (byte >= 0x80) size += kHigh[byte - 0x80] < 0x800 ? 1 : 2;
+    }
+  };
+  // Blocks of ASCII, a file's usual text, are passed over whole: the test of
+  // a fixed-size block compiles to a few vector instructions.
+  constexpr std::size_t kBlock = 64;
+  std::size_t at = 0;
+  for (; at + kBlock <= bytes.size(); at += kBlock) {
+    std::uint8_t high = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) high |= static_cast<std::uint8_t>(bytes[at + k]);
+    if (high >= 0x80) extra(bytes.substr(at, kBlock));
+  }
+  extra(bytes.substr(at));
+  return size;
+}
+
 std::string FromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ char32_t ToUnicode(std::uint8_t byte);
 int FromUnicode(char32_t cp);
 
 std::string ToUtf8(std::string_view bytes);
+// The length of ToUtf8(bytes), without making it.
+std::size_t Utf8Size(std::string_view bytes);
 // Characters outside the code page (and malformed UTF-8) become '?'.
 std::string FromUtf8(std::string_view utf8);
 

@@ -10,7 +10,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/ReadCountingHost.h"
 
 // Builders and a fixture shared by the editing tests.
 namespace editing_test {
@@ -113,7 +113,7 @@ class EditingTest : public ::testing::Test {
   }
 
   ProjectState state;
-  FakeHost host;
+  ReadCountingHost host;
 };
 
 }  // namespace editing_test

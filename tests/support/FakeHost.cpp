@@ -67,6 +67,7 @@ void FakeHost::Call(std::string name) {
 }
 
 void FakeHost::Write(std::string_view what, std::string_view control, const std::string& value) {
+  FindControl(control);
   Trace.push_back(std::string(what) + " " + std::string(control) + "=" + value);
 }
 
@@ -199,24 +200,30 @@ void FakeHost::ShellOpen(const std::string& path) {
   OpenedFiles.push_back(path);
 }
 
+const FakeHost::Control* FakeHost::Read(std::string_view control) const {
+  FindControl(control);
+  const auto it = controls_.find(control);
+  return it == controls_.end() ? nullptr : &it->second;
+}
+
 bool FakeHost::Enabled(std::string_view control) const {
-  auto it = controls_.find(control);
-  return it == controls_.end() || it->second.Enabled;
+  const Control* c = Read(control);
+  return !c || c->Enabled;
 }
 
 std::string FakeHost::Text(std::string_view control) const {
-  auto it = controls_.find(control);
-  return it == controls_.end() ? std::string() : it->second.Text;
+  const Control* c = Read(control);
+  return c ? c->Text : std::string();
 }
 
 bool FakeHost::Checked(std::string_view control) const {
-  auto it = controls_.find(control);
-  return it != controls_.end() && it->second.Checked;
+  const Control* c = Read(control);
+  return c && c->Checked;
 }
 
 TColor FakeHost::Color(std::string_view control) const {
-  auto it = controls_.find(control);
-  return it == controls_.end() ? 0 : it->second.Color;
+  const Control* c = Read(control);
+  return c ? c->Color : 0;
 }
 
 // Numeric edits keep their text; the value is converted on reading, as the
@@ -233,6 +240,7 @@ void FakeHost::SetValue(std::string_view control, double value) {
 }
 
 void FakeHost::SetMinMax(std::string_view control, double minValue, double maxValue) {
+  FindControl(control);
   auto& c = ControlNamed(control);
   c.MinValue = minValue;
   c.MaxValue = maxValue;
@@ -267,11 +275,12 @@ int FakeHost::IntValue(std::string_view control) const {
 }
 
 int FakeHost::ItemIndex(std::string_view control) const {
-  auto it = controls_.find(control);
-  return it == controls_.end() ? -1 : it->second.ItemIndex;
+  const Control* c = Read(control);
+  return c ? c->ItemIndex : -1;
 }
 
 void FakeHost::SetItems(std::string_view control, const std::vector<std::string>& items) {
+  FindControl(control);
   ControlNamed(control).Items = items;
 }
 

@@ -119,7 +119,10 @@ class FakeHost : public Host {
   void SetApplicationTitle(const std::string& title) override;
   void SetBusyCursor(bool busy) override { Call(busy ? "BusyCursor" : "DefaultCursor"); }
   void SetStatusText(const std::string& text) override;
-  void SetFocus(std::string_view control) override { Call("SetFocus " + std::string(control)); }
+  void SetFocus(std::string_view control) override {
+    FindControl(control);
+    Call("SetFocus " + std::string(control));
+  }
   void ProcessMessages() override { Call("ProcessMessages"); }
   std::string NowText() const override { return Now; }
   std::string UserName() const override { return User; }
@@ -144,10 +147,17 @@ class FakeHost : public Host {
   int ItemIndex(std::string_view control) const override;
   void SetItemIndex(std::string_view control, int index) override;
   void SetItems(std::string_view control, const std::vector<std::string>& items) override;
-  void ClearTree(std::string_view control) override { Call("ClearTree " + std::string(control)); }
+  void ClearTree(std::string_view control) override {
+    FindControl(control);
+    Call("ClearTree " + std::string(control));
+  }
 
-  ITable& Table(std::string_view control) override { return FakeTableNamed(std::string(control)); }
-  IItemList& ItemList(std::string_view control) override { return FakeListNamed(std::string(control)); }
+  ITable& Table(std::string_view control) override {
+    return FindControl(control), FakeTableNamed(std::string(control));
+  }
+  IItemList& ItemList(std::string_view control) override {
+    return FindControl(control), FakeListNamed(std::string(control));
+  }
 
   FileDialogState& FileDialog(std::string_view dialog) override { return dialogs_[std::string(dialog)]; }
   bool ExecuteFileDialog(std::string_view dialog) override;
@@ -171,8 +181,16 @@ class FakeHost : public Host {
   void SetAnimTimerEnabled(bool enabled) override { TimerEnabled = enabled; }
   void SetAnimTimerInterval(int milliseconds) override { TimerInterval = milliseconds; }
 
+ protected:
+  // Every access to a control, table or list by its name comes here first,
+  // before the maps answer; a window that finds its controls by name pays
+  // for that here (bench/support/TextlessHost.h).
+  virtual void FindControl(std::string_view) const {}
+
  private:
   static constexpr int kDefaultColumns = 16;
+  // The control's state, nullptr for one never written (after FindControl).
+  const Control* Read(std::string_view control) const;
   void Call(std::string name);
   void Write(std::string_view what, std::string_view control, const std::string& value);
   std::map<std::string, Control, std::less<>> controls_;

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/TextlessHost.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportSetup.h"
 #include "files/import/VrmlImport.h"
 #include "model/ProjectState.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string GridScene(int faces, int edges) {
 // The reader alone on the preview's lines, into a new project.
 ProjectState ReadVrml(const ImportBeallitasok& options) {
   ProjectState state;
-  FakeHost host;
+  TextlessHost host;
   ImportEredmeny result;
   ImportHaladas progress(host);
   ImportMunka munka{state, host, options, progress, result};
@@ -62,8 +62,9 @@ ProjectState ReadVrml(const ImportBeallitasok& options) {
 
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
+  const std::string scene = GridScene(count, count);
   ImportBeallitasok options;
-  options.re_Forras = GridScene(count, count);
+  options.re_Forras = scene;
   for (auto _ : bench) {
     const ProjectState state = ReadVrml(options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
@@ -83,7 +84,7 @@ void BM_VrmlImportRun(benchmark::State& bench) {
   options.re_Forras = scene;
   for (auto _ : bench) {
     ProjectState state;
-    FakeHost host;
+    TextlessHost host;
     const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (result.Kitoltott.size() != 1) bench.SkipWithError("no solid");
@@ -98,8 +99,9 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
   const auto count = static_cast<std::size_t>(bench.range(0));
   std::string line;
   for (std::size_t i = 0; i < count; ++i) line += "{ ";
+  const std::string scene = "#VRML V1.0 ascii\n" + line;
   ImportBeallitasok options;
-  options.re_Forras = "#VRML V1.0 ascii\n" + line;
+  options.re_Forras = scene;
   for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));
 }

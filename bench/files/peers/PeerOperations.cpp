@@ -47,11 +47,10 @@ std::string FileText(const std::string& file) {
 void OurVrmlImport(const std::string& file) {
   ProjectState state;
   TextlessHost host;
-  // The dialog opens with "Check for Plane-Breaking" ticked.
-  host.SetChecked("f_Import.cb_Siktores", true);
+  const std::string preview = FileText(file);
   ImportBeallitasok options;
   options.fe_File = file;
-  options.re_Forras = FileText(file);
+  options.re_Forras = preview;
   const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
   if (result.Kitoltott.size() != 1 || state.Alakzatok[0].Lapok.empty()) throw std::runtime_error("VRML import failed");
 }

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "platform/core/AtomicFile.h"
+#include "bench/support/TextlessHost.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"
-#include "tests/support/FakeHost.h"
+#include "platform/core/AtomicFile.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ ProjectState LargeState() {
 
 void BM_ProjectMentes(benchmark::State& bench) {
   ProjectState state = LargeState();
-  FakeHost host;
+  TextlessHost host;
   const BenchFile file;
   const std::string& path = file.Path();
   for (auto _ : bench) ProjectMentes(state, host, path);
@@ -94,14 +94,14 @@ void BM_ProjectMentes(benchmark::State& bench) {
 
 void BM_ProjectBetoltes(benchmark::State& bench) {
   ProjectState saved = LargeState();
-  FakeHost saver;
+  TextlessHost saver;
   const BenchFile file;
   const std::string& path = file.Path();
   ProjectMentes(saved, saver, path);
   for (auto _ : bench) {
     bench.PauseTiming();
     ProjectState state;
-    FakeHost host;
+    TextlessHost host;
     host.UseDefaultSettings();
     bench.ResumeTiming();
     ProjectBetoltes(state, host, path);

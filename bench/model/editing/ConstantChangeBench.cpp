@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "bench/support/TextlessHost.h"
 #include "model/editing/ConstantEditing.h"
 #include "model/tables/TableLayouts.h"
 #include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void ChangeConstant(benchmark::State& bench) {
   ProjectState state = FoldedSheet();
   const bool checks = bench.range(0) != 0;
   state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = checks;
-  FakeHost host;
-  host.FakeTableNamed(std::string(LapTabla.Control)).AddRows(static_cast<int>(state.Akt().Lapok.size()) + 1);
+  TextlessHost host;
+  host.Table(LapTabla.Control).AddRows(static_cast<int>(state.Akt().Lapok.size()) + 1);
   const char* values[] = {"2", "1"};
   int next = 0;
   for (auto _ : bench) {

@@ -2,10 +2,10 @@
 
 #include <random>
 
+#include "bench/support/TextlessHost.h"
 #include "model/editing/VertexMerge.h"
 #include "model/tables/TableFilling.h"
 #include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void FillVertexTable(benchmark::State& bench) {
   std::uniform_real_distribution<float> coordinate(-100, 100);
   for (int i = 0; i < n; ++i)
     state.Akt().Csucsok.push_back(PlainVertex(coordinate(random), coordinate(random), coordinate(random)));
-  FakeHost host;
+  TextlessHost host;
   for (auto _ : bench) CsucsAdatokBetoltese(state, host);
   bench.SetItemsProcessed(bench.iterations() * n);
 }

@@ -62,7 +62,7 @@ class VertexCheckListTest : public ::testing::Test {
     IItemList& items = host.ItemList("clb_LapCsucsok");
     state.UjLapCsucsok = face;
     items.BeginUpdate();
-    const SubjectPlane plane(state, host, 0);
+    const SubjectPlane plane(state, EditedVertexReader(state, host), 0);
     for (int v = 1; v <= kVertices; ++v) {
       items.SetChecked(v - 1, false);
       items.SetItemEnabled(v - 1, plane.Contains(v));
@@ -81,7 +81,7 @@ class VertexCheckListTest : public ::testing::Test {
     IItemList& items = host.ItemList("clb_LapCsucsok");
     items.BeginUpdate();
     if (items.Checked(item)) state.UjLapCsucsok.push_back(item + 1);
-    const SubjectPlane plane(state, host, 0);
+    const SubjectPlane plane(state, EditedVertexReader(state, host), 0);
     for (int v = 1; v <= kVertices; ++v) items.SetItemEnabled(v - 1, plane.Contains(v));
     for (std::size_t k = 0; k + 1 < state.UjLapCsucsok.size(); ++k)
       items.SetItemEnabled(state.UjLapCsucsok[k] - 1, false);

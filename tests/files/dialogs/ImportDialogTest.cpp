@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "files/dialogs/ImportDialog.h"
+#include "files/import/ImportText.h"
 #include "platform/HelpContext.h"
+#include "platform/core/Cp1250.h"
 #include "platform/core/Paths.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/dialogs/DialogTestSupport.h"
@@ -45,6 +47,7 @@ class ImportDialogTest : public ::testing::Test {
     ClickEditButton(dialog->fe_File);
   }
   void ClickProcessing() { QTest::mouseClick(dialog->b_Feldolgoz, Qt::LeftButton); }
+  QString Preview() const { return QString::fromUtf8(dialog->re_Forras->Text()); }
 
   ProjectState state;
   DialogHost host;
@@ -91,16 +94,19 @@ TEST_F(ImportDialogTest, EachModeItsTextsControlsAndHelp) {
     EXPECT_FALSE(d.cb_KoordRendszer->Checked());
     EXPECT_TRUE(d.cb_HatterSzin->Checked());
     EXPECT_EQ(d.re_Forras->font().families().value(0), "Courier New");
-    EXPECT_EQ(d.re_Forras->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_FALSE(d.re_Forras->isReadOnly());
+    EXPECT_EQ(d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), QsciScintillaBase::SC_WRAP_NONE);
+    EXPECT_EQ(d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETREADONLY), 0);
+    EXPECT_EQ(d.re_Forras->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(d.re_Forras->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(d.g_Szazalek->value(), 0);
     delete dialog;
   }
 }
 
 // The open dialog starts in the mode's last folder when it exists, else in
-// the program's; a chosen file fills the preview (Windows-1250 read as such),
-// stores its folder and hands on to Processing.
+// the program's; a chosen file fills the preview (Windows-1250 read as such,
+// its line ends kept), which Undo does not empty again, stores its folder
+// and hands on to Processing.
 TEST_F(ImportDialogTest, AChosenFileIsPreviewedAndItsFolderKept) {
   for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
     const bool vrml = mode == ImportMod::Vrml1;
@@ -117,7 +123,9 @@ TEST_F(ImportDialogTest, AChosenFileIsPreviewedAndItsFolderKept) {
     EXPECT_EQ(files.Seen[0].InitialDir.toStdString(), ApplicationDir());
     EXPECT_EQ(files.Seen[0].Title, d.fe_File->DialogTitle());
     EXPECT_EQ(files.Seen[0].Filter, d.fe_File->Filter());
-    EXPECT_EQ(d.re_Forras->toPlainText(), QString::fromUtf8("# K\u00F6r\nline 2"));
+    EXPECT_EQ(Preview(), QString::fromUtf8("# K\u00F6r\r\nline 2\r\n"));
+    QTest::keyClick(d.re_Forras, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Preview(), QString::fromUtf8("# K\u00F6r\r\nline 2\r\n"));
     EXPECT_EQ(folder, dir.Dir().string() + "/");
     EXPECT_TRUE(d.b_Feldolgoz->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), d.b_Feldolgoz);
@@ -130,15 +138,80 @@ TEST_F(ImportDialogTest, AChosenFileIsPreviewedAndItsFolderKept) {
   }
 }
 
+// The file's bytes are Windows-1250: the preview shows each as its
+// character and gives every byte back unchanged, and the VRML reader reads
+// the characters as the preview shows them.
+TEST_F(ImportDialogTest, Windows1250BytesShowAsTheirCharactersAndImport) {
+  std::string high;
+  for (int b = 0x80; b <= 0xFF; ++b) high += static_cast<char>(b);
+  const std::string bytes = "#VRML V1.0 ascii\r\n# " + high + "\r\nDEF " + high.substr(0x40, 16) +
+                            " Separator {\r\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } # " + high +
+                            "\r\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\r\n";
+  Tf_Import& d = Open(ImportMod::Vrml1);
+  Choose(Write("cp1250.wrl", bytes));
+  EXPECT_EQ(d.re_Forras->Text(), cp1250::ToUtf8(bytes));
+  EXPECT_EQ(Preview().mid(Preview().indexOf(QChar(0x20AC)), 3), QString::fromUtf8("\u20AC\u0081\u201A"));
+  EXPECT_EQ(cp1250::FromUtf8(d.re_Forras->Text()), bytes);
+  ClickProcessing();
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 3u);
+  EXPECT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Caption, "Successful Import");
+}
+
+// A file larger than the pieces it is read in (4 MiB), a line end and two
+// Windows-1250 letters falling across the seams, is previewed whole: every
+// byte as its character, every line a line.
+TEST_F(ImportDialogTest, ALargeFileIsPreviewedWhole) {
+  constexpr std::size_t kSeam = std::size_t{1} << 22;
+  std::string bytes = "#VRML V1.0 ascii\r\n";
+  const auto fillTo = [&bytes](std::size_t end) {
+    while (bytes.size() + 100 <= end) bytes += std::string(99, 'a') + "\n";
+    bytes += std::string(end - bytes.size(), 'a');
+  };
+  fillTo(kSeam - 1);
+  bytes += "\r\n";
+  fillTo(2 * kSeam - 1);
+  bytes += "\xF5\xFB\r";
+  while (bytes.size() < 9'000'000) bytes += "\xF5" + std::string(98, 'b') + "\r\n";
+  Tf_Import& d = Open(ImportMod::Vrml1);
+  Choose(Write("large.wrl", bytes));
+  EXPECT_EQ(d.re_Forras->Text(), cp1250::ToUtf8(bytes));
+  int lines = 0;
+  LineCutter cutter(bytes);
+  for (std::string_view line; cutter.Next(line);) ++lines;
+  // The editor counts the empty line after the last line end too.
+  EXPECT_EQ(d.re_Forras->LineCount(), lines + 1);
+}
+
+// The preview keeps the keys a multi-line edit keeps: arrows move its caret,
+// Enter and Tab go into its text, none of them moves the focus or presses a
+// button.
+TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
+  Tf_Import& d = Open(ImportMod::Vrml1);
+  Choose(Write("triangle.wrl", kTriangle));
+  d.re_Forras->setFocus();
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down})
+    QTest::keyClick(d.re_Forras, key);
+  EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
+  EXPECT_EQ(d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 17) << "the start of the second line";
+  QTest::keyClick(d.re_Forras, Qt::Key_Return);
+  QTest::keyClick(d.re_Forras, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
+  EXPECT_TRUE(Preview().startsWith("#VRML V1.0 ascii\n\n\tSeparator")) << Preview().left(40).toStdString();
+  EXPECT_EQ(state.AlakzatSzam, 0) << "Enter pressed no button";
+}
+
 // The edit's text changes with every key: a text that names no file (yet)
 // reads nothing, and Processing on it does nothing.
 TEST_F(ImportDialogTest, ATextNamingNoFileReadsNothing) {
   Tf_Import& d = Open(ImportMod::VexorText);
-  d.re_Forras->setPlainText("kept");
+  QTest::keyClicks(d.re_Forras, "kept");
   d.b_Feldolgoz->setEnabled(false);
   for (const std::string& text : {dir.Path("a.vx"), dir.Dir().string(), std::string("/")}) {
     d.fe_File->setText(QString::fromStdString(text));
-    EXPECT_EQ(d.re_Forras->toPlainText(), "kept") << text;
+    EXPECT_EQ(Preview(), "kept") << text;
     EXPECT_FALSE(d.b_Feldolgoz->isEnabled()) << text;
   }
   EXPECT_TRUE(state.SzovegImportDir.empty());
@@ -199,7 +272,10 @@ TEST_F(ImportDialogTest, ProcessingImportsWithTheDialogsOptions) {
 TEST_F(ImportDialogTest, VrmlReadsTheEditedPreview) {
   Tf_Import& d = Open(ImportMod::Vrml1);
   Choose(Write("triangle.wrl", kTriangle));
-  d.re_Forras->setPlainText(d.re_Forras->toPlainText().replace("0 1 0", "0 5 0"));
+  // The user selects the 1 of "0 1 0" and types 5 over it.
+  const auto one = static_cast<unsigned long>(d.re_Forras->Text().find("0 1 0") + 2);
+  d.re_Forras->SendScintilla(QsciScintillaBase::SCI_SETSEL, one, static_cast<long>(one + 1));
+  QTest::keyClick(d.re_Forras, Qt::Key_5);
   ClickProcessing();
   ASSERT_EQ(state.AlakzatSzam, 1);
   EXPECT_FLOAT_EQ(state.Alakzatok[0].Csucsok[2].Y, 5.0f);

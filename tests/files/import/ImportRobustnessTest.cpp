@@ -54,7 +54,7 @@ class ImportRobustness : public ImportFixture {
     if (file_.empty()) file_ = TempFile("robust", "");
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << (vrml ? "" : text);
     options.fe_File = file_;
-    options.re_Forras = vrml ? text : "";
+    options.re_Forras = vrml ? std::string_view(text) : std::string_view();
     Outcome outcome = Outcome::Success;
     try {
       ImportFeldolgozasa(state, host, vrml ? ImportMod::Vrml1 : ImportMod::VexorText, options, [this] { return now; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
 #include "tests/files/import/ImportFixture.h"
+#include "tests/support/ReadCountingHost.h"
 
 namespace {
 
@@ -126,8 +128,9 @@ TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
 
 TEST_F(ImportRunTest, PlaneCheckFollowsTheDialogAndConcaveFacesAreTriangulated) {
   const std::string file = TempFile("faces.vxt", kFaces);
+  options.cb_Siktores = false;
   Run(ImportMod::VexorText, file);
-  host.SetChecked("f_Import.cb_Siktores", true);
+  options.cb_Siktores = true;
   Run(ImportMod::VexorText, file);
   ASSERT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.Alakzatok[0].Lapok.at(0).NemSik, 0);
@@ -390,8 +393,9 @@ TEST_F(ImportRunTest, ThreeSolidsEndAsTheRefreshPerSolidDid) {
     StartingProject(once, a);
     StartingProject(perSolid, b);
     ImportBeallitasok importOptions = options;
-    importOptions.fe_File = TempFile(isVrml ? "cubes.wrl" : "cubes.vxt", isVrml ? CubesVrml(3) : CubesText(3));
-    if (isVrml) importOptions.re_Forras = CubesVrml(3);
+    const std::string text = isVrml ? CubesVrml(3) : CubesText(3);
+    importOptions.fe_File = TempFile(isVrml ? "cubes.wrl" : "cubes.vxt", text);
+    if (isVrml) importOptions.re_Forras = text;
     a.Trace.clear();
     a.Calls.clear();
     ImportFeldolgozasa(once, a, mode, importOptions, [this] { return now; });
@@ -405,6 +409,52 @@ TEST_F(ImportRunTest, ThreeSolidsEndAsTheRefreshPerSolidDid) {
     EXPECT_EQ(a.FakeTableNamed("sg_Foliak").RowCount(), b.FakeTableNamed("sg_Foliak").RowCount());
     EXPECT_EQ(a.CountCalls("ClearTree tv_Info"), 1);
     ExpectSameViews(once, a, perSolid, b);
+  }
+}
+
+// `count` warped quadrilaterals in one solid, as VRML 1.0 or as Vexor Text.
+std::string WarpedQuads(int count, bool vrml) {
+  std::string points, faces;
+  for (int k = 0; k < count; ++k) {
+    const std::string x0 = std::to_string(2 * k), x1 = std::to_string(2 * k + 1);
+    const std::string first = std::to_string(vrml ? 4 * k : 4 * k + 1);
+    if (vrml) {
+      points += x0 + " 0 0,\n" + x1 + " 0 0,\n" + x1 + " 1 1,\n" + x0 + " 1 0,\n";
+      for (int i = 0; i < 4; ++i) faces += std::to_string(4 * k + i) + ", ";
+      faces += "-1,\n";
+    } else {
+      points += "[" + x0 + ",0,0] [" + x1 + ",0,0] [" + x1 + ",1,1] [" + x0 + ",1,0] ";
+      faces += "[" + first;
+      for (int i = 1; i < 4; ++i) faces += "," + std::to_string(4 * k + 1 + i);
+      faces += "] ";
+    }
+  }
+  if (vrml)
+    return "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [\n" + points + "] }\nIndexedFaceSet { coordIndex [\n" +
+           faces + "] } }\n";
+  return "Vexor Text Solid [ V:=[ " + points + "] F:=[ " + faces + "] ]";
+}
+
+// A file of many faces asks the window no more than a file of one: the
+// import reads every control it needs once, not per face.
+TEST_F(ImportRunTest, TheWindowIsReadOncePerImportNotPerFace) {
+  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
+    const bool isVrml = mode == ImportMod::Vrml1;
+    SCOPED_TRACE(isVrml ? "VRML" : "Vexor Text");
+    std::map<std::string, int, std::less<>> reads[2];
+    for (const int faces : {1, 40}) {
+      const std::string text = WarpedQuads(faces, isVrml);
+      ProjectState project;
+      ReadCountingHost window;
+      ImportBeallitasok importOptions;
+      importOptions.fe_File = TempFile(isVrml ? "quads.wrl" : "quads.vxt", text);
+      if (isVrml) importOptions.re_Forras = text;
+      ImportFeldolgozasa(project, window, mode, importOptions, [this] { return now; });
+      ASSERT_EQ(project.Alakzatok.at(0).Lapok.size(), static_cast<std::size_t>(faces));
+      EXPECT_EQ(project.Alakzatok[0].Lapok.back().NemSik, 1) << "the plane test ran";
+      reads[faces == 1 ? 0 : 1] = window.Reads;
+    }
+    EXPECT_EQ(reads[0], reads[1]);
   }
 }
 

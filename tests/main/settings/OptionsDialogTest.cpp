@@ -223,6 +223,34 @@ TEST_F(OptionsDialogTest, BrowseStartsInTheEditsFolderOrEmptiesItForTheProgramsF
   EXPECT_TRUE(ApplyEnabled());
 }
 
+TEST_F(OptionsDialogTest, EachFolderEditsDialogIsTitledForItsFilesAndItsButtonHinted) {
+  const std::pair<const char*, const char*> folders[] = {
+      {"de_ProjectDir", "Directory of Vexor Project Files"},
+      {"de_AlakzatDir", "Directory of Vexor Solid Files"},
+      {"de_VRMLDir", "Directory of VRML Files"},
+      {"de_SzovegDir", "Directory of Vexor Text Files"},
+      {"de_JavaViewDir", "Directory of JavaView Files"},
+      {"de_MapleDir", "Directory of Maple Export Files"},
+      {"de_MgsDir", "Directory of Mathematica Export Files"},
+      {"de_EgyebDir", "Directory of Other Export Files"},
+      {"de_HtmlDir", "Directory of Web Export Files"},
+      {"de_KepDir", "Directory of Image Files"},
+  };
+  QString title;
+  SetBrowseForFolderService([&](const QString& shownTitle, bool, QString&, int) {
+    title = shownTitle;
+    return false;
+  });
+  ShowDialog();
+  for (const auto& [name, expected] : folders) {
+    auto* edit = Child<TVcDirectoryEdit>(name);
+    title.clear();
+    QTest::mouseClick(edit->Button(), Qt::LeftButton, {}, edit->Button()->rect().center());
+    EXPECT_EQ(title.toStdString(), expected) << name;
+    EXPECT_EQ(edit->Button()->Hint().toStdString(), "Select Directory") << name;
+  }
+}
+
 TEST_F(OptionsDialogTest, ApplyTwiceResetsAChangedFolderOnce) {
   dialog->FormCreate();
   ShowDialog();

@@ -1,6 +1,7 @@
 #include "model/editing/ConstantEditing.h"
 
 #include <cmath>
+#include <map>
 
 #include "model/editing/EditHighlights.h"
 #include "model/tables/TableFilling.h"
@@ -194,6 +195,33 @@ TEST_F(ConstantEditingTest, AChangeMovesTheBoundCoordinatesOfEverySolid) {
   EXPECT_TRUE(Table(KonstansTabla).RowSelected(0));
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"SetCaption", "SzerkesztoMezokTorlese", "SzerkesztesZarolas",
                                                   "Repaint", "SetFocus sg_Konstansok"}));
+}
+
+// The editor's value is read once per change, however many faces the
+// constant moves and the checks look at.
+TEST_F(ConstantEditingTest, TheEditorIsReadOncePerChangeNotPerFace) {
+  constexpr float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::map<std::string, int, std::less<>> reads[2];
+  for (const int quads : {1, 20}) {
+    // Quadrilaterals side by side in the plane z = K.
+    Solid().Csucsok.clear();
+    Solid().Lapok.clear();
+    for (int q = 0; q < quads; ++q) {
+      const auto x = static_cast<float>(2 * q);
+      for (const auto& [dx, dy] : kCorners) {
+        Solid().Csucsok.push_back(Vertex(x + dx, dy, 1));
+        Bind(0, static_cast<std::int32_t>(Solid().Csucsok.size()), Z, 0);
+      }
+      Solid().Lapok.push_back(Face({4 * q + 1, 4 * q + 2, 4 * q + 3, 4 * q + 4}));
+    }
+    Open(0, "3");
+    host.Reads.clear();
+    KonstansModositasa(state, host);
+    ASSERT_TRUE(host.Messages.empty());
+    ASSERT_EQ(Solid().Csucsok.back().Z, 3);
+    reads[quads == 1 ? 0 : 1] = host.Reads;
+  }
+  EXPECT_EQ(reads[0], reads[1]);
 }
 
 TEST_F(ConstantEditingTest, OnlyTheConstantItselfMayKeepItsValue) {

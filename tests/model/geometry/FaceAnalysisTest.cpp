@@ -16,8 +16,8 @@ struct FaceCase {
   // Flags the face carries before the analysis, and a stale triangle list.
   std::uint8_t nemSik, onmetszo;
   bool staleTriangles;
-  // Import running, and the import dialog's plane check.
-  bool importing, importPlaneCheck;
+  // The plane test asked for (an import's "Check for Plane-Breaking").
+  bool planeTest;
   // Expected.
   std::uint8_t expNemSik, expOnmetszo, expKonvex;
   char expElojel;
@@ -34,11 +34,9 @@ TEST_P(LapokElemzeseTest, Flags) {
   face.Onmetszo = c.onmetszo;
   if (c.staleTriangles) face.Haromszogek.resize(7);
   ProjectState st = fixtures::With(a);
-  st.ImportFolyamatban = c.importing;
   FakeHost host;
-  host.SetChecked(ImportSikTeszt, c.importPlaneCheck);
 
-  LapokElemzese(st, host, 0, 0);
+  LapokElemzese(st, host, 0, 0, c.planeTest);
   const tLap& f = st.Alakzatok[0].Lapok[0];
   EXPECT_EQ(f.NemSik, c.expNemSik);
   EXPECT_EQ(f.Onmetszo, c.expOnmetszo);
@@ -62,23 +60,21 @@ const std::vector<P> kLHexagon{{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2
 INSTANTIATE_TEST_SUITE_P(
     Faces, LapokElemzeseTest,
     testing::Values(
-        FaceCase{"ConvexSquare", kSquare, 0, 0, true, false, false, 0, 0, 1, '+', 0},
-        FaceCase{"ReversedSquare", kSquareClockwise, 0, 0, false, false, false, 0, 0, 1, '-', 0},
-        FaceCase{"WarpedPentagon", kWarpedPentagon, 0, 0, false, false, false, 1, 0, 1, '+', 0},
-        FaceCase{"ImportWithoutPlaneCheck", kWarpedPentagon, 0, 0, false, true, false, 0, 0, 1, '+', 0},
-        FaceCase{"ImportKeepsAStaleFlag", kSquare, 1, 0, false, true, false, 1, 0, 1, '+', 0},
-        FaceCase{"ImportWithPlaneCheck", kWarpedPentagon, 0, 0, false, true, true, 1, 0, 1, '+', 0},
-        FaceCase{"BowTie", kBowTie, 0, 0, false, false, false, 0, 1, 0, '-', 0},
-        FaceCase{"BowTieKeepsStaleTriangles", kBowTie, 0, 0, true, false, false, 0, 1, 0, '-', 7},
-        FaceCase{"CollinearCornerKeepsItsFlags", kCollinearCorner, 0, 1, true, false, false, 0, 1, 0, '+', 7},
-        FaceCase{"CollinearCornerKeepsItsTriangles", kCollinearCorner, 0, 0, true, false, false, 0, 0, 0, '+', 7},
+        FaceCase{"ConvexSquare", kSquare, 0, 0, true, true, 0, 0, 1, '+', 0},
+        FaceCase{"ReversedSquare", kSquareClockwise, 0, 0, false, true, 0, 0, 1, '-', 0},
+        FaceCase{"WarpedPentagon", kWarpedPentagon, 0, 0, false, true, 1, 0, 1, '+', 0},
+        FaceCase{"WithoutPlaneTest", kWarpedPentagon, 0, 0, false, false, 0, 0, 1, '+', 0},
+        FaceCase{"WithoutPlaneTestAStaleFlagStays", kSquare, 1, 0, false, false, 1, 0, 1, '+', 0},
+        FaceCase{"BowTie", kBowTie, 0, 0, false, true, 0, 1, 0, '-', 0},
+        FaceCase{"BowTieKeepsStaleTriangles", kBowTie, 0, 0, true, true, 0, 1, 0, '-', 7},
+        FaceCase{"CollinearCornerKeepsItsFlags", kCollinearCorner, 0, 1, true, true, 0, 1, 0, '+', 7},
+        FaceCase{"CollinearCornerKeepsItsTriangles", kCollinearCorner, 0, 0, true, true, 0, 0, 0, '+', 7},
         // Without triangles, clipped around the straight corner.
-        FaceCase{"CollinearCornerNotRetested", kCollinearCorner, 0, 0, false, false, false, 0, 0, 0, '+', 2},
-        FaceCase{"CollinearCornerMarkedCrossingGetsNone", kCollinearCorner, 0, 1, false, false, false, 0, 1, 0, '+',
-                 0},
-        FaceCase{"FirstThreeCollinear", kFirstThreeCollinear, 0, 0, false, false, false, 0, 0, 0, '-', 2},
-        FaceCase{"AllCornersCollinear", kAllCollinear, 0, 0, true, false, false, 0, 0, 1, '+', 0},
-        FaceCase{"ConcaveHexagon", kLHexagon, 0, 1, false, false, false, 0, 0, 0, '+', 4}),
+        FaceCase{"CollinearCornerNotRetested", kCollinearCorner, 0, 0, false, true, 0, 0, 0, '+', 2},
+        FaceCase{"CollinearCornerMarkedCrossingGetsNone", kCollinearCorner, 0, 1, false, true, 0, 1, 0, '+', 0},
+        FaceCase{"FirstThreeCollinear", kFirstThreeCollinear, 0, 0, false, true, 0, 0, 0, '-', 2},
+        FaceCase{"AllCornersCollinear", kAllCollinear, 0, 0, true, true, 0, 0, 1, '+', 0},
+        FaceCase{"ConcaveHexagon", kLHexagon, 0, 1, false, true, 0, 0, 0, '+', 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LapokElemzeseRangeTest, OnlyTheGivenSolidsAndShortFacesUntouched) {

@@ -30,10 +30,10 @@ TEST_P(PlaneTest, VertexAgainstThePlaneOfTheFirstThree) {
   const PlaneCase& c = GetParam();
   ProjectState st = fixtures::With(fixtures::Solid({c.p0, c.p1, c.p2, c.v}, {{1, 2, 3, 4}}));
   FakeHost host;
-  EXPECT_EQ(CsucsLapSikjaban(st, host, 0, 3, 0), c.inPlane);
+  EXPECT_EQ(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 3, 0), c.inPlane);
   // The face being built reads the tested vertex by its number.
   st.UjLapCsucsok = {1, 2, 3};
-  EXPECT_EQ(CsucsLapSikjaban(st, host, 0, 4, -1), c.inPlane);
+  EXPECT_EQ(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 4, -1), c.inPlane);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,9 +123,9 @@ TEST_P(FaceAxisTest, SignOfTheFacesOwnTurn) {
   const FaceAxisCase& c = GetParam();
   ProjectState st = fixtures::With(fixtures::Solid({c.p0, c.p1, c.p2}, {{1, 2, 3}}));
   FakeHost host;
-  EXPECT_EQ(SikIranyitas(st, host, 0, 1, 2, 1, 0, 0), c.forward);
-  EXPECT_EQ(SikIranyitas(st, host, 0, 2, 1, 1, 0, 0), -c.forward);
-  EXPECT_EQ(SikIranyitas(st, host, 0, 1, 0, 1, 0, 0), 2);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 1, 2, 1, 0, 0), c.forward);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 2, 1, 1, 0, 0), -c.forward);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 1, 0, 1, 0, 0), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, FaceAxisTest,
@@ -143,14 +143,14 @@ TEST(SikIranyitasTest, PolygonModeSearchesForAReferenceNormal) {
   ProjectState st = fixtures::With(fixtures::Solid({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 1, 0}}));
   st.SokszogCsucsok = {1, 2, 3, 4};
   FakeHost host;
-  EXPECT_EQ(SikIranyitas(st, host, 0, 1, 2, 2, 0, 0), 2);
-  EXPECT_EQ(SikIranyitas(st, host, 0, 2, 3, 2, 0, 0), 1);
-  EXPECT_EQ(SikIranyitas(st, host, 0, 3, 2, 2, 0, 0), -1);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 1, 2, 2, 0, 0), 2);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 2, 3, 2, 0, 0), 1);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 3, 2, 2, 0, 0), -1);
   // Only collinear triples: no reference normal, the search still ends.
   st.Alakzatok[0].Csucsok[3].Y = 0;
   st.Alakzatok[0].Csucsok[3].X = 3;
   EXPECT_TRUE(PolygonReferenceNormal(st, 0, 0).IsZero());
-  EXPECT_EQ(SikIranyitas(st, host, 0, 1, 3, 2, 0, 0), 2);
+  EXPECT_EQ(SikIranyitas(st, EditedVertexReader(st, host), 0, 1, 3, 2, 0, 0), 2);
 }
 
 TEST(PontIranyitasTest, PairAndPointComeFromDifferentLists) {
@@ -159,22 +159,22 @@ TEST(PontIranyitasTest, PairAndPointComeFromDifferentLists) {
   st.UjLapCsucsok = {4, 5, 1};
   FakeHost host;
   // Pair (1,2) of face 0, point 4 = (0,-1): right of the x axis.
-  EXPECT_EQ(PontIranyitas(st, host, 0, 1, 0, -1, 0, 0), -1);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 0, 1, 0, -1, 0, 0), -1);
   // Point 5 = (1,1): left.
-  EXPECT_EQ(PontIranyitas(st, host, 0, 1, 1, -1, 0, 0), 1);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 0, 1, 1, -1, 0, 0), 1);
   // Pair (4,5) of the face being built, point 3 = (0,1) of face 0.
-  EXPECT_EQ(PontIranyitas(st, host, 0, 1, 2, 0, -1, 0), 1);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 0, 1, 2, 0, -1, 0), 1);
   // Positions wrap around.
-  EXPECT_EQ(PontIranyitas(st, host, 3, 4, 3, -1, 0, 0), -1);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 3, 4, 3, -1, 0, 0), -1);
 }
 
 TEST(PontIranyitasTest, PlaneXEqualsYGivesOnlyZeroOrCollinear) {
   ProjectState st = fixtures::With(fixtures::Solid({{0, 0, 0}, {1, 1, 0}, {0, 0, 1}, {2, 2, 2}}, {{1, 2, 3}}));
   st.UjLapCsucsok = {4, 1, 2};
   FakeHost host;
-  EXPECT_EQ(PontIranyitas(st, host, 0, 1, 0, -1, 0, 0), 0);
-  EXPECT_EQ(PontIranyitas(st, host, 0, 2, 0, -1, 0, 0), 0);
-  EXPECT_EQ(PontIranyitas(st, host, 1, 2, 2, 0, -1, 0), 0);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 0, 1, 0, -1, 0, 0), 0);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 0, 2, 0, -1, 0, 0), 0);
+  EXPECT_EQ(PontIranyitas(st, EditedVertexReader(st, host), 1, 2, 2, 0, -1, 0), 0);
 }
 
 // --- Reading a pending edit ------------------------------------------------------------
@@ -196,30 +196,30 @@ class EditedReadingTest : public testing::Test {
 };
 
 TEST_F(EditedReadingTest, VertexEditMovesTheVertexOfTheCurrentSolidOnly) {
-  EXPECT_TRUE(CsucsLapSikjaban(st, host, 0, 3, 0));
+  EXPECT_TRUE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 3, 0));
   st.CsucsSzerkesztes = true;
   st.SzerkCsucs = 4;
   st.UjCsucs.X = 0, st.UjCsucs.Y = 1, st.UjCsucs.Z = 0.5f;
-  EXPECT_FALSE(CsucsLapSikjaban(st, host, 0, 3, 0));
-  EXPECT_TRUE(CsucsLapSikjaban(st, host, 1, 3, 0));
+  EXPECT_FALSE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 3, 0));
+  EXPECT_TRUE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 1, 3, 0));
   // The face being built reads its own entries as edited, the tested vertex as stored.
   st.UjLapCsucsok = {1, 2, 3};
-  EXPECT_TRUE(CsucsLapSikjaban(st, host, 0, 4, -1));
+  EXPECT_TRUE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 4, -1));
   st.UjLapCsucsok = {4, 1, 2};
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 4), V(0, -0.5f, 1));
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 5), V(0, 0, 1));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 4), V(0, -0.5f, 1));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 5), V(0, 0, 1));
 }
 
 TEST_F(EditedReadingTest, ConstantEditMovesEveryBoundCoordinateWithItsSign) {
   st.KonstansSzerkesztes = true;
   st.SzerkKonstans = 0;
   host.SetText("fe_KonstansErtek", "0.5");
-  EXPECT_FALSE(CsucsLapSikjaban(st, host, 0, 3, 0));
-  EXPECT_FALSE(CsucsLapSikjaban(st, host, 1, 3, 0));
+  EXPECT_FALSE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 0, 3, 0));
+  EXPECT_FALSE(CsucsLapSikjaban(st, EditedVertexReader(st, host), 1, 3, 0));
   st.UjLapCsucsok = {4, 1, 2};
   // Mode 5 applies the constant edit: vertex 4 reads as (0, 1, -0.5).
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 5), V(0, 0.5f, 1));
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 4), V(0, 0, 1));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 5), V(0, 0.5f, 1));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 4), V(0, 0, 1));
 }
 
 TEST_F(EditedReadingTest, TheConstantEditWinsOverAVertexEdit) {
@@ -231,8 +231,8 @@ TEST_F(EditedReadingTest, TheConstantEditWinsOverAVertexEdit) {
   st.SzerkKonstans = 0;
   host.SetText("fe_KonstansErtek", "0.5");
   EXPECT_EQ(EditedVertexReader(st, host).Read(0, 4), V(0, 1, -0.5f));
-  EXPECT_EQ(EditedVertexReader(st, host, EditView::VertexEdit).Read(0, 4), V(5, 6, 7));
-  EXPECT_EQ(EditedVertexReader(st, host, EditView::ConstantEdit).Read(1, 4), V(0, 1, -0.5f));
+  EXPECT_EQ(EditedVertexReader(st, host).InView(EditView::VertexEdit).Read(0, 4), V(5, 6, 7));
+  EXPECT_EQ(EditedVertexReader(st, host).InView(EditView::ConstantEdit).Read(1, 4), V(0, 1, -0.5f));
   EXPECT_THROW(EditedVertexReader(st, host).Read(0, 5), std::out_of_range);
 }
 
@@ -243,13 +243,13 @@ TEST(NormalVektorTest, ModesAndShortLists) {
   t.Csucs1 = 1, t.Csucs2 = 3, t.Csucs3 = 2;
   st.Alakzatok[0].Lapok[0].Haromszogek.push_back(t);
   st.SokszogCsucsok = {4, 5, 6};
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 1), V(0, 0, 2));
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 2), V(0, 0, -2));
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 1, 3), V(0, 0, 1));
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 4), V(0, 0, 0));
-  EXPECT_THROW(NormalVektor(st, host, 0, 0, 0, 6), std::invalid_argument);
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 1), V(0, 0, 2));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 2), V(0, 0, -2));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 1, 3), V(0, 0, 1));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 4), V(0, 0, 0));
+  EXPECT_THROW(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 6), std::invalid_argument);
   st.Alakzatok[0].Lapok[0].Csucsok = {1, 2};
-  EXPECT_EQ(NormalVektor(st, host, 0, 0, 0, 1), V(0, 0, 0));
+  EXPECT_EQ(NormalVektor(st, EditedVertexReader(st, host), 0, 0, 0, 1), V(0, 0, 0));
 }
 
 // --- Axis lengths and number text ----------------------------------------------------

@@ -17,6 +17,12 @@ TEST(Cp1250, EveryByteRoundTripsIncludingUndefinedOnes) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(cp1250::FromUtf8(cp1250::ToUtf8(all)), all);
+  // The size a converted text will take, known before it is converted.
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(cp1250::Utf8Size(byte), cp1250::ToUtf8(byte).size()) << b;
+  }
+  EXPECT_EQ(cp1250::Utf8Size(all), cp1250::ToUtf8(all).size());
   EXPECT_EQ(cp1250::ToUnicode(0x81), U'\u0081');
   EXPECT_EQ(cp1250::ToUnicode(0x80), U'\u20AC');
 }

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/TextlessHost.h"
 #include "constructions/core/dual/DualSolid.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void BM_DualOfRevolution150x150(benchmark::State& run) {
   ForgastestEpitese(source, 150, 150, static_cast<double>(run.range(0)), ForgastestBeallitasok{});
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
-  FakeHost host;
+  TextlessHost host;
   DualisAllapot dualis;
   dualis.DualisEredetiSzam = 1;
   DualisParameterek p;

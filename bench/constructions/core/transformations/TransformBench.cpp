@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/TextlessHost.h"
 #include "constructions/core/FaceSigns.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
 #include "constructions/core/transformations/DuplicateRemoval.h"
@@ -8,7 +9,6 @@
 #include "constructions/core/transformations/TransformSteps.h"
 #include "constructions/core/transformations/WorkingCopy.h"
 #include "model/geometry/Normals.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void BM_BindTransformedCopy150x150(benchmark::State& run) {
   const tTranszformacio step = run.range(0) == 0 ? Step(TrTukrozes, 2) : Step(TrEltolas, 1, 10);
   tAlakzat munka = MunkaPeldany(source.Alakzatok[0]);
   TranszformacioLepes(source, 0, munka, step);
-  FakeHost host;
+  TextlessHost host;
   ProjectState state;
   for (auto _ : run) {
     run.PauseTiming();
@@ -71,7 +71,7 @@ void BM_ExecuteList150x150(benchmark::State& run) {
   for (auto _ : run) {
     run.PauseTiming();
     state = source;
-    FakeHost host;
+    TextlessHost host;
     run.ResumeTiming();
     TranszformaciokVegrehajtasa(state, host, b);
     benchmark::DoNotOptimize(state.Alakzatok.back().Lapok.data());
