@@ -115,8 +115,6 @@ TEST_F(MillionFaces, AFaceDeletedAtRow999990LeavesTheRowBelowInItsPlace) {
   ASSERT_TRUE(program_.WaitForWindow("UzenetAblak", kOpenTimeoutMs)) << "the deletion asks first";
   EXPECT_EQ(program_.State()["caption"].toString(), "Delete Face");
   EXPECT_EQ(program_.Control("OK")["text"].toString(), "&Yes");
-  // The question takes clicks a moment after it is reported.
-  QTest::qWait(300);
   ASSERT_TRUE(ClickWhenShown(program_, "OK"));
   ASSERT_TRUE(program_.WaitForState(
       [&](const QJsonObject& state) {

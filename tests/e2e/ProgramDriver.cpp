@@ -129,7 +129,8 @@ bool ProgramDriver::WaitForState(const std::function<bool(const QJsonObject&)>& 
 }
 
 bool ProgramDriver::WaitForWindow(const QString& objectName, int timeoutMs) {
-  return WaitForState([&](const QJsonObject& state) { return state["window"] == objectName; }, timeoutMs);
+  return WaitForState(
+      [&](const QJsonObject& state) { return state["window"] == objectName && state["active"].toBool(); }, timeoutMs);
 }
 
 QJsonObject ProgramDriver::Control(const QString& name) const {

@@ -52,7 +52,8 @@ class ProgramDriver {
   // Waits until the state file satisfies `done`, reading it every `pollMs`;
   // the last state read stays in State().
   bool WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 20000, int pollMs = 10);
-  // Waits until the named window is the active one.
+  // Waits until the named window is the active one and holds the keyboard,
+  // so that keys and clicks reach it.
   bool WaitForWindow(const QString& objectName, int timeoutMs = 20000);
   const QJsonObject& State() const { return state_; }
   // A control of the last state read; empty when it is not listed.

@@ -83,7 +83,7 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
 
   vertices.setFocus();
   QTest::keyClick(&vertices, Qt::Key_End, Qt::ControlModifier);
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return vertices.TopRow() + vertices.VisibleRowCount() > last; }));
   EXPECT_LE(vertices.TopRow(), last);
   EXPECT_GT(vertices.TopRow() + vertices.VisibleRowCount(), last) << "the last vertex's row is in view";
   EXPECT_GE(vertices.TopRow(), last - vertices.VisibleRowCount()) << "the page at the end";
