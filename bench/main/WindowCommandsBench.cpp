@@ -1,21 +1,25 @@
 // Commands over every row of a large solid, and the solid list filled with
 // many solids, through the program's main window: "Delete Label" over every
-// vertex of the test torus (each vertex labelled) at 100k and 1M faces, and
-// the solid list of a project of 1,000 and 10,000 solids. Each is timed up
-// to the point where the window has laid out what changed, repeated; the
-// ratio of the mean times of the two sizes is printed with its target and
-// the spread of the repetitions.
+// vertex of the test torus (each vertex labelled) at 100k and 1M faces, the
+// solid list of a project of 1,000 and 10,000 solids, and as many solids
+// inserted from another project at once. Each is timed up to the point
+// where the window has laid out what changed, repeated; the ratio of the
+// mean times of the two sizes is printed with its target and the spread of
+// the repetitions.
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/RunTimings.h"
+#include "files/project/ProjectInsert.h"
 #include "model/commands/LabelCommands.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
@@ -94,6 +98,35 @@ void BM_SolidListFill(benchmark::State& bench) {
 }
 BENCHMARK(BM_SolidListFill)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
+// `solids` unit squares of another project inserted at once, as the Insert
+// button of the dialog inserts every ticked solid, into a project of one
+// empty solid; the project is made again untimed.
+void BM_InsertSolidsFromProject(benchmark::State& bench) {
+  Tf_Main& window = Window();
+  KulsoProject kulso;
+  kulso.KulsoAlakzatok.assign(static_cast<std::size_t>(bench.range(0)), fixtures::Grid(1, 1, {false}));
+  for (std::size_t i = 0; i < kulso.KulsoAlakzatok.size(); ++i)
+    kulso.KulsoAlakzatok[i].Nev = "Solid " + std::to_string(i + 1);
+  kulso.KulsoAlakzatSzam = static_cast<std::int32_t>(kulso.KulsoAlakzatok.size());
+  std::vector<int> ticked(kulso.KulsoAlakzatok.size());
+  std::iota(ticked.begin(), ticked.end(), 0);
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    OnlySolid(window);
+    LetTheWindowSettle();
+    bench.ResumeTiming();
+    AlakzatBeszurasProjectbol(window.State(), window.GetHost(), kulso, ticked, "source.vxr");
+    LetTheWindowSettle();
+  }
+  if (window.State().AlakzatSzam != kulso.KulsoAlakzatSzam) bench.SkipWithError("not every solid went in");
+}
+BENCHMARK(BM_InsertSolidsFromProject)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
+
 void PrintRatio(const RecordingReporter& reporter, const char* what, const std::string& large,
                 const std::string& small, double target) {
   const auto big = reporter.Milliseconds.find(large), little = reporter.Milliseconds.find(small);
@@ -113,5 +146,7 @@ int main(int argc, char** argv) {
   PrintRatio(reporter, "Delete Label, every vertex, 1M / 100k", "BM_DeleteLabelsOfEveryVertex/1000000",
              "BM_DeleteLabelsOfEveryVertex/100000", 12);
   PrintRatio(reporter, "solid list fill, 10,000 / 1,000", "BM_SolidListFill/10000", "BM_SolidListFill/1000", 12);
+  PrintRatio(reporter, "insert from a project, 10,000 / 1,000", "BM_InsertSolidsFromProject/10000",
+             "BM_InsertSolidsFromProject/1000", 12);
   return result;
 }

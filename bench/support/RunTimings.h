@@ -17,10 +17,10 @@ struct Timings {
   }
   double Min() const { return *std::min_element(Runs.begin(), Runs.end()); }
   double Max() const { return *std::max_element(Runs.begin(), Runs.end()); }
-  // "min-max" of the runs.
+  // "min-max" of the runs, a tenth of a millisecond shown below 100 ms.
   std::string Spread() const {
     char text[48];
-    std::snprintf(text, sizeof text, "%.0f-%.0f", Min(), Max());
+    std::snprintf(text, sizeof text, Max() < 100 ? "%.1f-%.1f" : "%.0f-%.0f", Min(), Max());
     return text;
   }
 };
