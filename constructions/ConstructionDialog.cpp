@@ -24,8 +24,12 @@ ConstructionDialog::ConstructionDialog(QWidget* parent, const char* name, const 
   SetFormBorderStyle(*this, bsDialog);
   SetHelpContext(this, helpContext);
   ::SetShowHint(this, true);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
+
+// Taking down the controls moves the focus, after this part of the dialog
+// (its status texts) is gone.
+ConstructionDialog::~ConstructionDialog() { disconnect(focusWatch_); }
 
 QStatusBar* ConstructionDialog::AddStatusBar(const char* name) {
   statusBar_ = new QStatusBar(this);

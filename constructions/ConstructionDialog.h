@@ -16,6 +16,7 @@ class ConstructionDialog : public QDialog {
  public:
   ConstructionDialog(QWidget* parent, const char* name, const char* caption, QSize size, int helpContext,
                      bool stayOnTop);
+  ~ConstructionDialog() override;
 
  protected:
   // Runs once, when the dialog closes.
@@ -37,4 +38,5 @@ class ConstructionDialog : public QDialog {
   QStatusBar* statusBar_ = nullptr;
   std::map<const QWidget*, const char*> statusTexts_;
   bool closed_ = false;
+  QMetaObject::Connection focusWatch_;
 };

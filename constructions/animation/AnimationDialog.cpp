@@ -17,6 +17,7 @@
 #include "model/tables/TableFilling.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/SettingBounds.h"
 #include "platform/core/VirtualKeys.h"
 
 namespace {
@@ -197,10 +198,13 @@ void Tf_Animacio::FormCreate() {
 
 void Tf_Animacio::ReadColumnWidths() {
   if (!registry_.OpenKey(kSzelessegKulcs, false)) return;
-  // A value that is missing or of another type keeps its column's width.
-  for (std::size_t i = 0; i < kOszlopok.size(); ++i)
-    if (registry_.DataType(SzelessegNev(i)) == RegistryDataType::DWord)
-      sg_Animaciok->Columns().Items(static_cast<int>(i)).SetWidth(registry_.ReadInteger(SzelessegNev(i)));
+  // A value that is missing, of another type or a width no screen shows
+  // keeps its column's width.
+  for (std::size_t i = 0; i < kOszlopok.size(); ++i) {
+    if (registry_.DataType(SzelessegNev(i)) != RegistryDataType::DWord) continue;
+    TCustomColumn& column = sg_Animaciok->Columns().Items(static_cast<int>(i));
+    column.SetWidth(BoundedColumnWidth(registry_.ReadInteger(SzelessegNev(i)), column.Width()));
+  }
   registry_.CloseKey();
 }
 

@@ -15,6 +15,7 @@
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/CommandWrapper.h"
+#include "platform/core/SettingBounds.h"
 #include "platform/core/VirtualKeys.h"
 
 namespace {
@@ -174,10 +175,12 @@ void Tf_Transzformacio::BindHandlers() {
 void Tf_Transzformacio::ReadColumnWidths() {
   if (!beallitasok_.KeyExists(kOszlopSzelessegKulcs) || !beallitasok_.OpenKey(kOszlopSzelessegKulcs, false)) return;
   // The first value missing or of another type ends the reading; the
-  // widths read so far stay.
+  // widths read so far stay. A width no screen shows keeps the column's.
   try {
-    for (int i = 0; i < kOszlopSzam; ++i)
-      sg_Transzformaciok->Columns().Items(i).SetWidth(beallitasok_.ReadInteger(OszlopSzelessegNev(i)));
+    for (int i = 0; i < kOszlopSzam; ++i) {
+      TCustomColumn& column = sg_Transzformaciok->Columns().Items(i);
+      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(OszlopSzelessegNev(i)), column.Width()));
+    }
   } catch (const RegistryError&) {
   }
   beallitasok_.CloseKey();

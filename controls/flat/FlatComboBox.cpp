@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -54,6 +55,8 @@ TflCustomFlatComboBox::TflCustomFlatComboBox(QWidget* parent)
   setItemDelegate(new ComboItemDelegate(*this));
   setAttribute(Qt::WA_Hover);
   setMaxVisibleItems(kDropDownCount);
+  // Enter takes the typed text as it is; it never becomes an item.
+  setInsertPolicy(QComboBox::NoInsert);
   SetStyle(csDropDown);
   connect(this, &QComboBox::activated, this, [this] { Picked(); });
 }
@@ -66,8 +69,12 @@ void TflCustomFlatComboBox::SetStyle(TComboBoxStyle style) {
     edit->setFrame(false);
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (simpleList_) simpleList_->FollowText(text);
+      if (style_ == csDropDown && !deleting_ && Complete(text)) return;
       Change();
     });
+    // Typing completes as the system's box does (Complete), not as Qt's
+    // completer would.
+    setCompleter(nullptr);
     typingEdit_ = edit;
     ApplyMaxLength();
   }
@@ -114,6 +121,21 @@ void TflCustomFlatComboBox::Change() {
 void TflCustomFlatComboBox::Picked() {
   if (OnClick) OnClick(this);
   Change();
+}
+
+bool TflCustomFlatComboBox::Complete(const QString& typed) {
+  const int index = typed.isEmpty() ? -1 : findText(typed, Qt::MatchStartsWith);  // in any letter case
+  if (index < 0) return false;
+  const bool chosen = index != currentIndex();
+  setCurrentIndex(index);
+  const QString item = itemText(index);
+  setEditText(item);
+  lineEdit()->setSelection(static_cast<int>(item.size()), static_cast<int>(typed.size() - item.size()));
+  if (chosen)
+    Picked();
+  else
+    Change();
+  return true;
 }
 
 void TflCustomFlatComboBox::Pick(int index) {
@@ -306,6 +328,8 @@ void TflCustomFlatComboBox::changeEvent(QEvent* event) {
 
 void TflCustomFlatComboBox::focusInEvent(QFocusEvent* event) {
   ControlMixin::focusInEvent(event);
+  // As the system's box: the first key typed replaces the whole text.
+  if (QLineEdit* edit = lineEdit()) edit->selectAll();
   if (EntersWithinWindow(*event) && OnEnter) OnEnter(this);
 }
 
@@ -327,6 +351,7 @@ void TflCustomFlatComboBox::keyPressEvent(QKeyEvent* event) {
     if (!c.isNull()) kept += c;
   }
   if (!typed.isEmpty() && kept.isEmpty()) return;  // every character swallowed
+  const QScopedValueRollback deleting(deleting_, code == VK_BACK || code == VK_DELETE);
   if (kept == typed) {
     ControlMixin::keyPressEvent(event);
     return;

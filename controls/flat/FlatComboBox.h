@@ -29,7 +29,9 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 // BorderColor and a flat drop-down button while idle; under the mouse the
 // sunken border and a raised button, a pressed button while the list is
 // open. OnDropDown fires before the list opens; when the user picks an item
-// OnClick fires, then OnChange, which also fires for each edit of the text.
+// (or, in csDropDown, types the beginning of one) OnClick fires, then
+// OnChange, which also fires for each edit of the text. Entering the box
+// selects its text.
 // Keys and focus reach the handlers as in the flat edits (see
 // TflCustomFlatEdit).
 class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
@@ -123,6 +125,10 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   void Pick(int index);
   // After the user chose an item: OnClick, then OnChange.
   void Picked();
+  // Typed text that begins an item (in any letter case) chooses that item
+  // as picking it from the list does, its text in the edit with the part
+  // not typed selected; false when no item begins with it.
+  bool Complete(const QString& typed);
 
   bool droppedDown_ = false;
   int buttonWidth_;
@@ -130,6 +136,7 @@ class TflCustomFlatComboBox : public ControlMixin<QComboBox>, public FlatLook {
   int maxLength_ = 0;
   CaselessItemOrder* itemOrder_;
   TComboBoxStyle style_ = csDropDown;
+  bool deleting_ = false;                  // a deleting key is being typed: nothing to complete
   QPointer<QLineEdit> typingEdit_;         // the edit whose typing fires OnChange
   SimpleComboList* simpleList_ = nullptr;  // the list below the text in csSimple
 };

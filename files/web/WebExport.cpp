@@ -6,6 +6,33 @@
 #include "files/web/WebFormats.h"
 #include "platform/core/Paths.h"
 
+namespace {
+
+// The chosen model format; none for a format outside the viewer's list.
+const WebModelFormat* ChosenFormat(const WebExportOptions& options) {
+  const auto& formats = WebModelFormats(options.Viewer);
+  const bool known = options.Format >= 0 && static_cast<std::size_t>(options.Format) < formats.size();
+  return known ? &formats[static_cast<std::size_t>(options.Format)] : nullptr;
+}
+
+std::string ModelFileName(const WebModelFormat* format, const std::string& pageFileName) {
+  return ChangeFileExt(pageFileName, format ? format->Extension : "");
+}
+
+// The save dialog asked before replacing the page; the model file beside it
+// may be another export of the user's, so it is asked for in the same words.
+// No takes the user back to the dialog.
+bool MayWriteModelFile(Host& host, const WebExportOptions& options, const std::string& pageFileName,
+                       const std::string& dialogTitle) {
+  const WebModelFormat* format = ChosenFormat(options);
+  const std::string modelFile = ModelFileName(format, pageFileName);
+  if (!format || modelFile == pageFileName || !FileExists(modelFile)) return true;
+  return host.UzenetAblak(ExtractFileName(modelFile) + " already exists.\rDo you want to replace it?", dialogTitle,
+                          MsgDlgType::Warning, mbYes | mbNo, {"&Yes", "&No"}) == mrYes;
+}
+
+}  // namespace
+
 void WriteWebExportFiles(ProjectState& state, Host& host, const WebExportOptions& options,
                          const std::string& pageFileName, bool triangulate) {
   ExportContext context;
@@ -13,10 +40,8 @@ void WriteWebExportFiles(ProjectState& state, Host& host, const WebExportOptions
   // The writers store their folders from the export dialog, as they always do.
   context.DialogFileName = host.FileDialog(kSaveExportDialog).FileName;
 
-  const auto& formats = WebModelFormats(options.Viewer);
-  const bool known = options.Format >= 0 && static_cast<std::size_t>(options.Format) < formats.size();
-  const WebModelFormat* format = known ? &formats[static_cast<std::size_t>(options.Format)] : nullptr;
-  const std::string modelFile = ChangeFileExt(pageFileName, format ? format->Extension : "");
+  const WebModelFormat* format = ChosenFormat(options);
+  const std::string modelFile = ModelFileName(format, pageFileName);
   if (format) format->Write(state, host, context, modelFile, triangulate);
 
   ReadViewState(host, context);
@@ -39,8 +64,11 @@ void HtmlExport(ProjectState& state, Host& host, const WebExportOptions& options
   dialog.Filter = "HTML dokumentum (*.html)|*.html";
   dialog.InitialDir = DirectoryExists(state.WebExportDir) ? state.WebExportDir : ApplicationDir();
   if (!state.ProjectFajlNev.empty()) dialog.FileName = ProposedExportName(state.ProjectFajlNev, ".html");
-  if (!host.ExecuteFileDialog(kSaveHtmlDialog)) return;
-  const std::string page = dialog.FileName;
+  std::string page;
+  do {
+    if (!host.ExecuteFileDialog(kSaveHtmlDialog)) return;
+    page = dialog.FileName;
+  } while (!MayWriteModelFile(host, options, page, dialog.Title));
 
   WriteWebExportFiles(state, host, options, page, triangulate);
   state.WebExportDir = ExtractFilePath(page);

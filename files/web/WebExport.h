@@ -18,6 +18,7 @@ void WriteWebExportFiles(ProjectState& state, Host& host, const WebExportOptions
 
 // Save to Web: asks whether to triangulate when any solid has a concave
 // face (Cancel ends the command with SilentAbort), asks for the page's file
-// name (Cancel ends it quietly), writes the files, stores WebExportDir and
-// offers to open the page.
+// name (Cancel ends it quietly) and whether to replace a model file of that
+// name (No asks for the name again), writes the files, stores WebExportDir
+// and offers to open the page.
 void HtmlExport(ProjectState& state, Host& host, const WebExportOptions& options);

@@ -2,9 +2,12 @@
 // store whose own text parses back to the same store. Whatever the file
 // holds, the loader ends either in success or in exactly one load error,
 // writes nothing unless it was a first run, and leaves start-up with its
-// new project (with a first solid as the loaded setting says); the writer
-// then saves what the controls hold, and that file loads again without an
-// error and saves to the same text.
+// new project (with a first solid as the loaded setting says), and hands
+// the window only tool bar places inside the virtual screen, column widths
+// of 8..4096 pixels and combo box items its lists hold; the writer then
+// saves what the controls hold, and that file loads again without an error
+// and saves to the same text. The window is the settings tests' fake: the
+// real one needs Qt, which the fuzzers are built without.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +19,7 @@
 #include "main/settings/core/SettingsLoader.h"
 #include "main/settings/core/SettingsWriter.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/SettingBounds.h"
 #include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
@@ -35,6 +39,23 @@ bool FirstRun(std::string_view text) {
     return !RegistryStore::Parse(text).KeyExists(kPresenceKey);
   } catch (const RegistryError&) {
     return false;
+  }
+}
+
+// What the loader handed the window: the place of every tool bar, every
+// column width and every combo box's item, within their bounds.
+void CheckWindowParts(const FakeMainWindowSettings& window, const OptionsDialogHost& host) {
+  for (const auto& [name, place] : window.ToolBars)
+    FuzzCheck(place.Left >= 0 && place.Left < window.Screen.Width && place.Top >= 0 &&
+                  place.Top < window.Screen.Height,
+              "every tool bar lies inside the virtual screen");
+  for (const auto& [name, widths] : window.Columns)
+    for (const int width : widths)
+      FuzzCheck(width >= kMinStoredColumnWidth && width <= kMaxStoredColumnWidth, "every column width is bounded");
+  for (const Setting& setting : OptionSettings()) {
+    if (setting.Kind != SettingKind::Choice) continue;
+    const int item = host.ItemIndex(OptionsControl(setting.Control));
+    FuzzCheck(item >= 0 && item < setting.ItemCount, "every combo box shows one of its items");
   }
 }
 
@@ -64,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(first.state.AlakzatSzam == (firstSolid ? 1 : 0) && !first.state.TippekMegjelentek &&
                 !first.state.Modositott,
             "start-up ends in its new project, with a first solid as the settings say");
+  CheckWindowParts(first.window, first.host);
 
   first.host.Messages.clear();
   BeallitasokMentese(first.state, first.host, first.window, file);

@@ -1,6 +1,8 @@
 #include "gridview/columns/Columns.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,10 @@ namespace {
 void CheckIndex(int index, int count) {
   if (index < 0 || index >= count) throw std::out_of_range("Column index out of bounds (" + std::to_string(index) + ")");
 }
+
+// Columns laid side by side may reach past the int range (any width is
+// accepted); their edges and sums stop at the largest int instead.
+int Saturated(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
 
 }  // namespace
 
@@ -34,11 +40,11 @@ int TColumns::VisibleCount() const {
 }
 
 int TColumns::TotalWidth() const {
-  int total = 0;
+  std::int64_t total = 0;
   for (const TCustomColumn* column : byPosition_) {
     if (column->Visible()) total += column->Width();
   }
-  return total;
+  return Saturated(total);
 }
 
 TCustomColumn& TColumns::Add(std::unique_ptr<TCustomColumn> column) {
@@ -76,12 +82,12 @@ void TColumns::Clear() {
 }
 
 void TColumns::UpdateLefts(bool renumber) {
-  int x = owner_.DataAreaLeft();
+  std::int64_t x = owner_.DataAreaLeft();
   int visibleIndex = 0;
   for (int place = 0; place < Count(); ++place) {
     TCustomColumn& column = *byPosition_[static_cast<std::size_t>(place)];
     if (column.Visible()) {
-      column.columnLeft_ = x;
+      column.columnLeft_ = Saturated(x);
       column.visibleIndex_ = visibleIndex++;
       x += column.Width();
     } else {
@@ -94,14 +100,15 @@ void TColumns::UpdateLefts(bool renumber) {
 void TColumns::AutoSize(const TCustomColumn* column, bool includeSelf) {
   if (owner_.ReadingColumns()) return;
   int start = 0;
-  int fixed = 0;
+  std::int64_t fixed = 0;
   if (column) {
     start = PlaceOf(*column) + (includeSelf ? 0 : 1);
-    fixed = column->ColumnLeft() + (!includeSelf && column->Visible() ? column->Width() : 0) - owner_.DataAreaLeft();
+    fixed = std::int64_t{column->ColumnLeft()} + (!includeSelf && column->Visible() ? column->Width() : 0) -
+            owner_.DataAreaLeft();
   }
-  const int available = owner_.AvailableWidth() - fixed;
-  int autoSum = 0;
-  int fixedSum = 0;
+  const std::int64_t available = owner_.AvailableWidth() - fixed;
+  std::int64_t autoSum = 0;
+  std::int64_t fixedSum = 0;
   for (int place = start; place < Count(); ++place) {
     const TCustomColumn& c = *byPosition_[static_cast<std::size_t>(place)];
     if (!c.Visible()) continue;
@@ -112,8 +119,8 @@ void TColumns::AutoSize(const TCustomColumn* column, bool includeSelf) {
   for (int place = start; place < Count(); ++place) {
     TCustomColumn& c = *byPosition_[static_cast<std::size_t>(place)];
     if (!c.Visible() || !(c.Options() & coAutoSize)) continue;
-    const double share = static_cast<double>(available - fixedSum) * c.Width() / autoSum;
-    const int width = std::max(static_cast<int>(RoundHalfEven(share)), TCustomColumn::kMinWidth);
+    const double share = static_cast<double>(available - fixedSum) * c.Width() / static_cast<double>(autoSum);
+    const int width = Saturated(std::max<std::int64_t>(RoundHalfEven(share), TCustomColumn::kMinWidth));
     resized |= width != c.width_;
     c.width_ = width;
   }

@@ -52,7 +52,7 @@ class TColumns : public ICellColumns {
   // Where the column is shown; -1 for a column of another collection.
   int PlaceOf(const TCustomColumn& column) const;
   int VisibleCount() const;
-  // The widths of the visible columns together.
+  // The widths of the visible columns together, at most the largest int.
   int TotalWidth() const;
 
   // Takes the column. It is shown before the first column whose Position is
@@ -63,7 +63,8 @@ class TColumns : public ICellColumns {
   void Move(int from, int to);
   void Clear();
   // Lays the visible columns side by side and numbers them; with renumber,
-  // every Position becomes the column's place.
+  // every Position becomes the column's place. A left edge past the int
+  // range stops at the largest int.
   void UpdateLefts(bool renumber);
   // Auto-sized visible columns share the width the others leave, in
   // proportion to their widths, each at least TCustomColumn::kMinWidth:

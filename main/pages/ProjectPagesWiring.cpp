@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "controls/buttons/OfficeColorButton.h"
@@ -21,6 +20,7 @@
 #include "main/pages/PageEditing.h"
 #include "main/pages/SolidsPage.h"
 #include "main/window/ControlLookup.h"
+#include "main/window/DescriptionEdit.h"
 #include "main/window/MainWindow.h"
 #include "model/editing/LayerMoves.h"
 #include "platform/KeyCodes.h"
@@ -209,12 +209,14 @@ class Pages : public QObject {
   }
 
   void ConnectDescriptions() {
-    auto& project = Named<QTextEdit>(window_, "re_ProjectIsmerteto");
+    auto& project = Named<DescriptionEdit>(window_, "re_ProjectIsmerteto");
     OnEvent(project, QEvent::FocusIn, Runs([this] { ProjectIsmertetoEnter(host_); }));
     OnEvent(project, QEvent::KeyRelease, Runs([this] { ProjectIsmertetoKeyUp(state_, host_); }));
-    auto& solid = Named<QTextEdit>(window_, "re_Leiras");
+    project.OnPaste = [this] { Run([this] { ProjectIsmertetoKeyUp(state_, host_); }); };
+    auto& solid = Named<DescriptionEdit>(window_, "re_Leiras");
     OnEvent(solid, QEvent::FocusIn, Runs([this] { LeirasEnter(host_); }));
     OnEvent(solid, QEvent::KeyRelease, Runs([this] { LeirasKeyUp(state_, host_); }));
+    solid.OnPaste = [this] { Run([this] { LeirasKeyUp(state_, host_); }); };
     OnEvent(Named<QWidget>(window_, "ts_Leiras"), QEvent::Show, Runs([this] { LeirasShow(state_, host_); }));
   }
 

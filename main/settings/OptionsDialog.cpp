@@ -206,17 +206,28 @@ void Tf_Beallitas::BuildNewProjectPage(QWidget* page) {
 
 void Tf_Beallitas::BuildDirectoriesPage(QWidget* page) {
   QWidget* group = MakeFormGroupBox(page, "gb_Konyvtarak", QRect(6, 4, 370, 286), " Directories ");
-  const std::pair<const char*, const char*> folders[] = {
-      {"de_ProjectDir", "Project Files:"},     {"de_AlakzatDir", "Solid Files:"},
-      {"de_VRMLDir", "VRML Files:"},           {"de_SzovegDir", "Vexor Text Files:"},
-      {"de_JavaViewDir", "JavaView Files:"},   {"de_MapleDir", "Maple Export Files:"},
-      {"de_MgsDir", "Mathematica Export Files:"}, {"de_EgyebDir", "Other Export Files:"},
-      {"de_HtmlDir", "Web Export Files:"},     {"de_KepDir", "Image Files:"},
+  const struct {
+    const char* name;
+    const char* label;
+    const char* dialogTitle;
+  } folders[] = {
+      {"de_ProjectDir", "Project Files:", "Directory of Vexor Project Files"},
+      {"de_AlakzatDir", "Solid Files:", "Directory of Vexor Solid Files"},
+      {"de_VRMLDir", "VRML Files:", "Directory of VRML Files"},
+      {"de_SzovegDir", "Vexor Text Files:", "Directory of Vexor Text Files"},
+      {"de_JavaViewDir", "JavaView Files:", "Directory of JavaView Files"},
+      {"de_MapleDir", "Maple Export Files:", "Directory of Maple Export Files"},
+      {"de_MgsDir", "Mathematica Export Files:", "Directory of Mathematica Export Files"},
+      {"de_EgyebDir", "Other Export Files:", "Directory of Other Export Files"},
+      {"de_HtmlDir", "Web Export Files:", "Directory of Web Export Files"},
+      {"de_KepDir", "Image Files:", "Directory of Image Files"},
   };
   for (int i = 0; i < 10; ++i) {
     const int y = 18 + i * 26;
-    LabelText(group, 8, y, 140, folders[i].second);
-    auto* edit = Named(new TVcDirectoryEdit(group), folders[i].first, QRect(150, y, 212, kRowHeight));
+    LabelText(group, 8, y, 140, folders[i].label);
+    auto* edit = Named(new TVcDirectoryEdit(group), folders[i].name, QRect(150, y, 212, kRowHeight));
+    edit->SetDialogText(folders[i].dialogTitle);
+    edit->SetButtonHint("Select Directory");
     edit->OnBeforeDialog = [this, edit](QObject*, QString& name, bool&) {
       RunCommand([&] { DirectoryButtonClick(*edit, name); });
     };

@@ -117,6 +117,7 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   // MainWindowSettings.
   ToolBarPlace ToolBar(std::string_view toolBar) const override;
   void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
+  ScreenSize VirtualScreenSize() const override;
   int ColumnWidth(std::string_view grid, int column) const override;
   void SetColumnWidth(std::string_view grid, int column, int width) override;
   int FontFamilyCount() const override;

@@ -1,5 +1,4 @@
 #include <QMenu>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "controls/lists/CheckListBox.h"
@@ -9,6 +8,7 @@
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/FlatComboBox.h"
+#include "main/window/DescriptionEdit.h"
 #include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
@@ -141,9 +141,7 @@ void BuildProjectInfoPage(QWidget& page) {
   QWidget& row = *TopStrip(page, 26);
   PlaceLabel(row, "Project Author:", {4, 6, 90, 16});
   Place<TVcLabel>(row, "l_Szerzo", {96, 6, kPageWidth - 100, 16});
-  auto* description = Place<QTextEdit>(page, "re_ProjectIsmerteto", {0, 26, kPageWidth, kPageHeight - 26});
-  description->setAcceptRichText(false);
-  SetAlign(description, alClient);
+  SetAlign(Place<DescriptionEdit>(page, "re_ProjectIsmerteto", {0, 26, kPageWidth, kPageHeight - 26}), alClient);
 }
 
 }  // namespace

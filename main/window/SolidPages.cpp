@@ -7,6 +7,7 @@
 #include "controls/tabs/PageControl.h"
 #include "controls/menus/PaintedToolBar.h"
 #include "gridview/view/GridView.h"
+#include "main/window/DescriptionEdit.h"
 #include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
@@ -143,9 +144,7 @@ void BuildDescriptionPage(QWidget& page) {
   origin->setReadOnly(true);
   origin->setAcceptRichText(false);
   SetAlign(origin, alTop);
-  auto* description = Place<QTextEdit>(page, "re_Leiras", {0, 52, kPageWidth, kPageHeight - 52});
-  description->setAcceptRichText(false);
-  SetAlign(description, alClient);
+  SetAlign(Place<DescriptionEdit>(page, "re_Leiras", {0, 52, kPageWidth, kPageHeight - 52}), alClient);
 }
 
 }  // namespace

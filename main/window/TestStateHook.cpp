@@ -49,27 +49,55 @@ bool WidgetChecked(const QWidget& widget) {
   return false;
 }
 
-QJsonObject Entry(const QString& name, QRect screen, bool visible, bool enabled, bool checked, const QString& text) {
-  return {{"name", name},         {"x", screen.x()},      {"y", screen.y()},      {"w", screen.width()},
-          {"h", screen.height()}, {"visible", visible},   {"enabled", enabled},   {"checked", checked},
+// Where a control shows on the screen. Corner and size are kept apart: a
+// widget placed far off-screen has its right edge past the int range.
+struct ScreenPlace {
+  QPoint At;
+  QSize Size;
+};
+
+ScreenPlace PlaceOf(const QWidget& widget, QPoint topLeft, QSize size) { return {widget.mapToGlobal(topLeft), size}; }
+
+// A widget's size from its corners. Those of a widget placed past the int
+// range have wrapped round; their difference taken without a sign wraps
+// back to the true size.
+QSize SizeOf(const QWidget& widget) {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  widget.geometry().getCoords(&left, &top, &right, &bottom);
+  const auto extent = [](int first, int last) {
+    return static_cast<int>(static_cast<unsigned>(last) - static_cast<unsigned>(first) + 1u);
+  };
+  return {extent(left, right), extent(top, bottom)};
+}
+
+QJsonObject Entry(const QString& name, ScreenPlace place, bool visible, bool enabled, bool checked,
+                  const QString& text) {
+  return {{"name", name},
+          {"x", place.At.x()},
+          {"y", place.At.y()},
+          {"w", place.Size.width()},
+          {"h", place.Size.height()},
+          {"visible", visible},
+          {"enabled", enabled},
+          {"checked", checked},
           {"text", text}};
 }
 
 // Where an action shows: its item in an open menu or the menu bar, or its
-// tool button; an empty rectangle while it shows nowhere.
-QRect ActionRect(QAction& action) {
+// tool button; an empty size while it shows nowhere.
+ScreenPlace ActionPlace(QAction& action) {
   for (QObject* shown : action.associatedObjects()) {
     if (auto* menu = qobject_cast<QMenu*>(shown); menu && menu->isVisible()) {
       const QRect item = menu->actionGeometry(&action);
-      return {menu->mapToGlobal(item.topLeft()), item.size()};
+      return PlaceOf(*menu, item.topLeft(), item.size());
     }
     if (auto* bar = qobject_cast<QMenuBar*>(shown); bar && bar->isVisible()) {
       const QRect item = bar->actionGeometry(&action);
-      return {bar->mapToGlobal(item.topLeft()), item.size()};
+      return PlaceOf(*bar, item.topLeft(), item.size());
     }
     if (auto* toolBar = qobject_cast<QToolBar*>(shown); toolBar && toolBar->isVisible()) {
       if (QWidget* button = toolBar->widgetForAction(&action); button && button->isVisible())
-        return {button->mapToGlobal(QPoint(0, 0)), button->size()};
+        return PlaceOf(*button, {}, SizeOf(*button));
     }
   }
   return {};
@@ -108,18 +136,20 @@ void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
 
 // The tab of each page, as "<page>.tab", where a click shows the page.
 void AddTabs(const QTabWidget& pages, QJsonArray& controls) {
-  const auto add = [&](int page, QRect tab, const QWidget& bar) {
-    controls.append(Entry(pages.widget(page)->objectName() + ".tab", {bar.mapToGlobal(tab.topLeft()), tab.size()},
-                          bar.isVisible(), pages.isTabEnabled(page), page == pages.currentIndex(),
-                          pages.tabText(page)));
+  const auto add = [&](int page, QPoint topLeft, QSize size, const QWidget& bar) {
+    controls.append(Entry(pages.widget(page)->objectName() + ".tab", PlaceOf(bar, topLeft, size), bar.isVisible(),
+                          pages.isTabEnabled(page), page == pages.currentIndex(), pages.tabText(page)));
   };
   // Our page control paints its tabs where its own rows place them.
   if (auto* own = dynamic_cast<const TVcPageControl*>(&pages)) {
     for (const PlacedTab& tab : own->Rows().Tabs)
-      add(tab.Page, {tab.Rect.Left, tab.Rect.Top, tab.Rect.Width(), tab.Rect.Height()}, *own->TabBarWidget());
+      add(tab.Page, {tab.Rect.Left, tab.Rect.Top}, {tab.Rect.Width(), tab.Rect.Height()}, *own->TabBarWidget());
     return;
   }
-  for (int i = 0; i < pages.count(); ++i) add(i, pages.tabBar()->tabRect(i), *pages.tabBar());
+  for (int i = 0; i < pages.count(); ++i) {
+    const QRect tab = pages.tabBar()->tabRect(i);
+    add(i, tab.topLeft(), tab.size(), *pages.tabBar());
+  }
 }
 
 // The cells of a shown table's rows in view, as "<table>.<column>.<row>".
@@ -129,8 +159,8 @@ void AddCells(const QString& name, const TCustomGridViewControl& grid, QJsonArra
     for (int col = 0; col < grid.Columns().Count(); ++col) {
       const TRect cell = grid.CellRect(col, row);
       if (cell.Width() <= 0 || cell.Height() <= 0) continue;
-      const QRect screen(grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)), QSize(cell.Width(), cell.Height()));
-      controls.append(Entry(name + "." + QString::number(col) + "." + QString::number(row), screen, true,
+      controls.append(Entry(name + "." + QString::number(col) + "." + QString::number(row),
+                            PlaceOf(*grid.viewport(), {cell.Left, cell.Top}, {cell.Width(), cell.Height()}), true,
                             grid.isEnabled(), false, QString()));
     }
   }
@@ -145,7 +175,7 @@ void AddCheckListItems(const TVcCheckListBox& list, QJsonArray& controls) {
     if (item.top() >= list.viewport()->height()) break;
     if (!item.intersects(list.viewport()->rect())) continue;
     controls.append(Entry(list.objectName() + "." + QString::number(i),
-                          {list.viewport()->mapToGlobal(item.topLeft()), item.size()}, true, list.ItemEnabled(i),
+                          PlaceOf(*list.viewport(), item.topLeft(), item.size()), true, list.ItemEnabled(i),
                           list.Checked(i), list.Text(i)));
   }
 }
@@ -171,9 +201,8 @@ void AddControls(QWidget& window, QJsonArray& controls) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
     if (auto* widget = qobject_cast<QWidget*>(object)) {
-      const QRect screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-      QJsonObject entry = Entry(name, screen, widget->isVisible(), widget->isEnabled(), WidgetChecked(*widget),
-                                WidgetText(*widget));
+      QJsonObject entry = Entry(name, PlaceOf(*widget, {}, SizeOf(*widget)), widget->isVisible(),
+                                widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
       if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
@@ -184,8 +213,8 @@ void AddControls(QWidget& window, QJsonArray& controls) {
       if (auto* list = dynamic_cast<TVcCheckListBox*>(widget); list && list->isVisible())
         AddCheckListItems(*list, controls);
     } else if (auto* action = qobject_cast<QAction*>(object)) {
-      const QRect screen = ActionRect(*action);
-      controls.append(Entry(name, screen, action->isVisible() && !screen.isEmpty(), action->isEnabled(),
+      const ScreenPlace place = ActionPlace(*action);
+      controls.append(Entry(name, place, action->isVisible() && !place.Size.isEmpty(), action->isEnabled(),
                             action->isChecked(), action->text()));
     }
   }

@@ -1,5 +1,8 @@
 // The main window's side of the settings: what the Options dialog's
 // loader, writer and their application reach beyond its controls.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +49,13 @@ void Tf_Main::SetToolBar(std::string_view toolBar, const ToolBarPlace& place) {
   auto& bar = Named<QWidget>(*this, toolBar);
   bar.setVisible(place.Visible);
   cb_Eszkoztar().SetBandPosition(&bar, place.Left, place.Top);
+}
+
+MainWindowSettings::ScreenSize Tf_Main::VirtualScreenSize() const {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return {};
+  const QSize size = primary->virtualSize();
+  return {size.width(), size.height()};
 }
 
 int Tf_Main::ColumnWidth(std::string_view grid, int column) const {

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/core/Paths.h"
+#include "platform/core/SaveTemporaries.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ mode_t TargetMode(const std::string& target) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& fileName) : target_(ResolvedTarget(fileName)) {
-  std::string pattern = ExtractFilePath(target_) + "." + ExtractFileName(target_) + ".XXXXXX";
-  fd_ = mkstemp(pattern.data());
+  // What an interrupted save of this file left goes first, making room.
+  RemoveStaleTemporaries(target_);
+  fd_ = CreateTemporary(target_, temp_);
   if (fd_ < 0) Fail("create");
-  temp_ = pattern;
   if (fchmod(fd_, TargetMode(target_)) != 0) {
     const int error = errno;
     close(fd_);
@@ -64,11 +64,13 @@ void AtomicFile::Write(std::string_view bytes) {
 
 void AtomicFile::Commit() {
   if (fdatasync(fd_) != 0) Fail("write");
+  // Renamed while still open: its lock keeps other saves from taking the
+  // temporary for stale until it has the target's name.
+  if (rename(temp_.c_str(), target_.c_str()) != 0) Fail("write");
+  temp_.clear();
   const int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) Fail("write");
-  if (rename(temp_.c_str(), target_.c_str()) != 0) Fail("write");
-  temp_.clear();
 }
 
 void AtomicFile::Fail(const char* action) const {

@@ -10,7 +10,8 @@ struct FileWriteError : std::runtime_error {
 
 // A file written whole or not at all: the bytes go to a temporary file in
 // the target's folder, which Commit() renames over the target. Until then an
-// existing target is untouched; a file never committed is removed.
+// existing target is untouched; a file never committed is removed, and one a
+// killed save left behind goes with the next save of the same file.
 class AtomicFile {
  public:
   explicit AtomicFile(const std::string& fileName);

@@ -1,15 +1,19 @@
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+#include "constructions/animation/AnimationDialog.h"
 #include "constructions/dual/DualSolidDialog.h"
 #include "constructions/labelling/AutoLabellingDialog.h"
 #include "constructions/revolution/RevolutionDialog.h"
+#include "constructions/transformations/TransformationsDialog.h"
 #include "constructions/vertexonline/VertexOnLineDialog.h"
 #include "platform/HelpContext.h"
+#include "platform/core/RegistryStore.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
 #include "tests/support/FakeHost.h"
@@ -48,6 +52,41 @@ TEST(ConstructionDialogFrames, Table) {
   }
   EXPECT_FALSE(state.DualisNyitva);
   EXPECT_FALSE(state.KulsoCsucsNyitva);
+}
+
+// The focus moves while a dialog's controls are taken down, after the
+// dialog's own part is gone: its status bar must no longer follow it.
+TEST(ConstructionDialogFrames, EachIsTakenDownWhileTheFocusMovesInIt) {
+  ProjectState state;
+  FakeHost host;
+  SetProject(state, {Cube()});
+  QTemporaryDir folder;
+  RegistryStore registry(folder.filePath("registry.ini").toStdString());
+  const std::function<QDialog*()> dialogs[] = {
+      [&] { return new Tf_Dualis(state, host); },
+      [&] { return new Tf_Forgastest(state, host); },
+      [&] { return new Tf_KulsoCsucs(state, host); },
+      [&] { return new Tf_AutoCimkezes(state, host); },
+      [&] { return new Tf_Transzformacio(state, host, registry); },
+      [&] { return new Tf_Animacio(state, host, registry); },
+  };
+  for (const auto& make : dialogs) {
+    for (const bool closedFirst : {true, false}) {
+      QPointer<QDialog> dialog = make();
+      SCOPED_TRACE(dialog->objectName().toStdString());
+      ShowActive(dialog);
+      for (int step = 0; step < 4; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : dialog.data(), Qt::Key_Tab);
+      }
+      ASSERT_NE(dialog->focusWidget(), nullptr);
+      if (closedFirst)
+        dialog->close();
+      else
+        delete dialog.data();
+      EXPECT_TRUE(Released(dialog));
+    }
+  }
 }
 
 }  // namespace

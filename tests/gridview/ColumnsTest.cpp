@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,7 @@ TEST(Columns, AutoSizedColumnsShareTheFreeWidthInProportion) {
       {"never below 8", {10, 990}, {true, true}, 100, {8, 99}},
       {"no room left", {40, 300}, {true, false}, 200, {8, 300}},
       {"none auto-sized", {40, 120}, {false, false}, 200, {40, 120}},
+      {"beside columns past the int range", {40, INT_MAX, INT_MAX}, {true, false, false}, 200, {8, INT_MAX, INT_MAX}},
   };
   for (const Case& c : cases) {
     FakeOwner owner;
@@ -191,6 +193,24 @@ TEST(Columns, WidthChangeSizesTheAutoSizedColumnsAfterIt) {
   EXPECT_EQ(Widths(columns), (std::vector<int>{200, 25, 75}));
   EXPECT_EQ(owner.log, (std::vector<std::string>{"0:8", "realigned"}));
   EXPECT_EQ(Placement(columns)[2].left, 225);
+}
+
+// However wide the columns are made, their edges and their sum stop at
+// the largest int rather than wrapping round to the left.
+TEST(Columns, EdgesPastTheIntRangeStopAtTheLargestInt) {
+  FakeOwner owner;
+  owner.indicator = 12;
+  TColumns columns(owner);
+  for (int i = 0; i < 3; ++i) columns.Add(Column(80));
+  columns.Items(0).SetWidth(INT_MAX);
+  columns.Items(1).SetWidth(INT_MAX - 7);
+  EXPECT_EQ(Placement(columns), (std::vector<Placed>{{12, 0, -1}, {INT_MAX, 1, -1}, {INT_MAX, 2, -1}}));
+  EXPECT_EQ(columns.TotalWidth(), INT_MAX);
+  columns.Items(0).SetVisible(false);
+  EXPECT_EQ(Placement(columns)[2].left, INT_MAX);
+  columns.Items(1).SetWidth(100);
+  EXPECT_EQ(Placement(columns)[2].left, 112);
+  EXPECT_EQ(columns.TotalWidth(), 180);
 }
 
 TEST(Columns, WidthIsAtLeast8AndEveryChangeIsReported) {

@@ -2,13 +2,19 @@
 // settings loaded into it and taken over by the window, its controls
 // reached through the window's Host, and what it writes read back by the
 // next start.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "controls/panels/ControlBar.h"
 #include "gridview/view/GridView.h"
 #include "main/settings/OptionsDialog.h"
+#include "main/settings/core/SettingsLayout.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
@@ -16,6 +22,7 @@
 #include "platform/core/RegistryStore.h"
 #include "scene/GLCamera.h"
 #include "tests/main/TestSettings.h"
+#include "tests/support/settings/WindowPartSettings.h"
 
 namespace {
 
@@ -115,6 +122,78 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
   EXPECT_EQ(navigator.Top, 30);
   EXPECT_EQ(window->ColumnWidth("sg_Konstansok", 2), 77);
   EXPECT_TRUE(messages.empty());
+}
+
+// A value that would put a tool bar out of sight, size a column past any
+// screen or choose an item its list does not hold takes the layout's
+// default, in the window and in the file written back.
+TEST_F(OptionsAtStartup, ValuesThatWouldHideTheWindowsPartsTakeTheLayoutsDefaults) {
+  using enum WindowPartKind;
+  struct Case {
+    std::vector<WindowPartKind> kinds;
+    std::uint32_t stored;
+  };
+  const Case cases[] = {
+      {{Position, Width, ItemIndex}, 0x7ffffff0}, {{Position, Width, ItemIndex}, 0x7fffffff},
+      {{Position, Width, ItemIndex}, 0x80000000}, {{Position, Width, ItemIndex}, 0xffffffff},
+      {{Position}, 100000},                       {{Width}, 0},
+      {{Width}, 7},                               {{Width}, 4097},
+      {{ItemIndex}, 3},
+  };
+  const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stored 0x" << std::hex << c.stored);
+    WriteSettings();
+    RegistryStore store = RegistryStore::Load(settings.toStdString());
+    for (const WindowPartKind kind : c.kinds) {
+      for (const WindowPartSetting& part : WindowPartSettings(kind)) {
+        store.OpenKey(part.Key, false);
+        store.WriteInteger(part.Value, static_cast<std::int32_t>(c.stored));
+      }
+    }
+    store.Save();
+
+    const auto window = BuildMainWindow(Startup());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(messages.empty());
+    for (const WindowPartKind kind : c.kinds) {
+      switch (kind) {
+        case Position:
+          for (const ToolBarSetting& bar : ToolBarSettings()) {
+            const MainWindowSettings::ToolBarPlace place = window->ToolBar(bar.ToolBar);
+            EXPECT_EQ(std::pair(place.Left, place.Top), std::pair(bar.DefaultLeft, kToolBarDefaultTop)) << bar.ToolBar;
+            const auto* shown = window->findChild<QWidget*>(bar.ToolBar);
+            EXPECT_TRUE(shown->isVisible()) << bar.ToolBar;
+            EXPECT_TRUE(screen.contains(shown->mapToGlobal(QPoint(0, 0)))) << bar.ToolBar;
+          }
+          break;
+        case Width:
+          for (const GridSetting& grid : GridSettings()) {
+            for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column)
+              EXPECT_EQ(window->ColumnWidth(grid.Grid, static_cast<int>(column)), grid.DefaultWidths[column])
+                  << grid.Grid << " " << column;
+          }
+          break;
+        case ItemIndex:
+          for (const Setting& setting : OptionSettings()) {
+            if (setting.Kind != SettingKind::Choice) continue;
+            EXPECT_EQ(window->GetHost().ItemIndex(OptionsControl(setting.Control)), setting.Default)
+                << setting.Control;
+          }
+          break;
+      }
+    }
+
+    window->f_Beallitas()->BeallitasokMentese();
+    RegistryStore saved = RegistryStore::Load(settings.toStdString());
+    for (const WindowPartKind kind : c.kinds) {
+      for (const WindowPartSetting& part : WindowPartSettings(kind)) {
+        ASSERT_TRUE(saved.OpenKey(part.Key, false)) << part.Key;
+        EXPECT_EQ(saved.ReadInteger(part.Value), part.Default) << part.Value << " written back";
+      }
+    }
+  }
 }
 
 TEST_F(OptionsAtStartup, AFailedLoadShowsOneErrorAndTheWindowStillStarts) {

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include "gridview/grid/CustomGridViewControl.h"
 #include "main/window/TestStateHook.h"
 #include "model/ProjectLifecycle.h"
@@ -107,6 +109,19 @@ TEST_F(MainWindowTest, TheStateNamesEachTabAndTheCellsInViewOfTheShownTables) {
   EXPECT_GT(cell["y"].toInt(), grid["y"].toInt());
   EXPECT_TRUE(ControlNamed(state, "sg_Csucsok.1.1").isEmpty());
   EXPECT_TRUE(ControlNamed(state, "sg_Foliak.1.0").isEmpty());
+}
+
+// A widget placed far off-screen, its right edge past the int range, is
+// told with its own size.
+TEST_F(MainWindowTest, AWidgetPlacedFarOffScreenIsToldWithItsSize) {
+  QWidget* bar = Named<QWidget>("tb_Navigator");
+  const QSize size = bar->size();
+  bar->move(INT_MAX - 10, 0);
+  const QJsonObject state = QJsonDocument::fromJson(TestStateJson(*window)).object();
+  const QJsonObject entry = ControlNamed(state, "tb_Navigator");
+  EXPECT_EQ(entry["w"].toInt(), size.width());
+  EXPECT_EQ(entry["h"].toInt(), size.height());
+  EXPECT_GT(ControlNamed(state, "tb_Kovetkezo")["w"].toInt(), 0) << "its buttons too";
 }
 
 }  // namespace

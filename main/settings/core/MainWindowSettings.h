@@ -19,6 +19,13 @@ class MainWindowSettings {
   };
   virtual ToolBarPlace ToolBar(std::string_view toolBar) const = 0;
   virtual void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) = 0;
+  // The virtual screen's size in pixels (every screen together): where a
+  // stored tool bar place can be seen.
+  struct ScreenSize {
+    int Width = 0;
+    int Height = 0;
+  };
+  virtual ScreenSize VirtualScreenSize() const = 0;
 
   // Column widths in pixels of the main window's tables ("sg_Csucsok").
   virtual int ColumnWidth(std::string_view grid, int column) const = 0;

@@ -61,12 +61,12 @@ constexpr Setting kSettings[] = {
     {"Kamera", "KameraZ", K::Float, "le_KameraAlapZ", 5.0},
     {"Kamera", "FokuszTavolsag", K::Spin, "se_Fokusz", 100},
     {"Kamera", "MaxMelyseg", K::Spin, "se_MaxMelyseg", 10000},
-    {"Kamera", "AlapVetites", K::Choice, "cb_AlapVetites", 0},
+    {"Kamera", "AlapVetites", K::Choice, "cb_AlapVetites", 0, nullptr, 2},
 
     {"KoordinataTengelyek", "TengelyBetu", K::Check, "cb_ShowKoordBetu", 1},
-    {"KoordinataTengelyek", "FuggoTengely", K::Choice, "cb_FuggolegesTengely", 1},
+    {"KoordinataTengelyek", "FuggoTengely", K::Choice, "cb_FuggolegesTengely", 1, nullptr, 3},
     {"KoordinataTengelyek", "TengelyVastagsag", K::Float, "se_TengelyVastagsag", 1.0},
-    {"KoordinataTengelyek", "TengelyStilus", K::Choice, "cb_TengelyStilus", 1},
+    {"KoordinataTengelyek", "TengelyStilus", K::Choice, "cb_TengelyStilus", 1, nullptr, 2},
     {"KoordinataTengelyek", "XColor", K::Color, "cb_XColor", 0x000000FF},
     {"KoordinataTengelyek", "mXColor", K::Color, "cb_mXColor", 0x00000080},
     {"KoordinataTengelyek", "YColor", K::Color, "cb_YColor", 0x00FF0000},
@@ -153,5 +153,10 @@ std::span<const char* const> OptionSubKeys() { return kSubKeys; }
 std::span<const FolderSetting> FolderSettings() { return kFolders; }
 std::span<const char* const> FolderWriteOrder() { return kFolderWriteOrder; }
 std::span<const ToolBarSetting> ToolBarSettings() { return kToolBars; }
+std::string ToolBarKey(const ToolBarSetting& bar) { return OptionsKey(std::string("Eszkoztar\\") + bar.SubKey); }
 std::span<const GridSetting> GridSettings() { return kGrids; }
+std::string GridKey(const GridSetting& grid) { return OptionsKey(std::string("Racsok\\") + grid.SubKey); }
+std::string ColumnWidthName(const GridSetting& grid, std::size_t column) {
+  return std::string(grid.SubKey) + "[" + std::to_string(column) + "]";
+}
 std::span<const ForcedSetting> FirstRunForcedSettings() { return kForced; }

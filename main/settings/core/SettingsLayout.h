@@ -39,6 +39,8 @@ struct Setting {
   // Of the three "Use ... Color" boxes: the label colour button that is
   // enabled exactly while the box is clear.
   const char* EnabledWhenClear = nullptr;
+  // Of a Choice: how many items its combo box lists.
+  int ItemCount = 0;
 };
 
 // The values of the ten option sub-keys, sub-key by sub-key in load and
@@ -68,6 +70,7 @@ struct ToolBarSetting {
 };
 inline constexpr int kToolBarDefaultTop = 2;
 std::span<const ToolBarSetting> ToolBarSettings();
+std::string ToolBarKey(const ToolBarSetting& bar);
 
 // A table's sub-key "Racsok\<X>" holds "<X>[0]", "<X>[1]", ...
 struct GridSetting {
@@ -77,6 +80,8 @@ struct GridSetting {
 };
 // The main window's five tables, in load and write order.
 std::span<const GridSetting> GridSettings();
+std::string GridKey(const GridSetting& grid);
+std::string ColumnWidthName(const GridSetting& grid, std::size_t column);
 
 // The controls a first run sets whatever the dialog holds: the number
 // edits and the three combo boxes.

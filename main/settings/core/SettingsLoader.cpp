@@ -11,6 +11,7 @@
 #include "main/settings/core/SettingsWriter.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/SettingBounds.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void ReadSetting(const RegistryStore& store, const Setting& setting, ProjectStat
       host.SetValue(control, store.ReadInteger(setting.Value));
       break;
     case SettingKind::Choice:
-      host.SetItemIndex(control, store.ReadInteger(setting.Value));
+      host.SetItemIndex(control, StoredOrDefault(store.ReadInteger(setting.Value), 0, setting.ItemCount - 1,
+                                                 static_cast<int>(setting.Default)));
       break;
     case SettingKind::Font:
       // An index into this machine's font list, stored on another one or
@@ -82,24 +84,28 @@ void ReadOptions(RegistryStore& store, ProjectState& state, Host& host, MainWind
   }
   if (!indulasiBetoltes) return;
 
+  // A place outside the virtual screen would hide the tool bar: it takes
+  // the layout's place instead.
+  const MainWindowSettings::ScreenSize screen = window.VirtualScreenSize();
   for (const ToolBarSetting& bar : ToolBarSettings()) {
-    store.OpenKey(OptionsKey(std::string("Eszkoztar\\") + bar.SubKey), false);
+    store.OpenKey(ToolBarKey(bar), false);
     const std::string prefix = bar.SubKey;
     MainWindowSettings::ToolBarPlace place = window.ToolBar(bar.ToolBar);
     place.Visible = store.ReadBool(prefix + "Lathato");
     window.SetToolBar(bar.ToolBar, place);
-    place.Left = store.ReadInteger(prefix + "Left");
+    place.Left = StoredOrDefault(store.ReadInteger(prefix + "Left"), 0, screen.Width - 1, bar.DefaultLeft);
     window.SetToolBar(bar.ToolBar, place);
-    place.Top = store.ReadInteger(prefix + "Top");
+    place.Top = StoredOrDefault(store.ReadInteger(prefix + "Top"), 0, screen.Height - 1, kToolBarDefaultTop);
     window.SetToolBar(bar.ToolBar, place);
     host.SetChecked(bar.MenuItem, window.ToolBar(bar.ToolBar).Visible);
     store.CloseKey();
   }
   for (const GridSetting& grid : GridSettings()) {
-    store.OpenKey(OptionsKey(std::string("Racsok\\") + grid.SubKey), false);
+    store.OpenKey(GridKey(grid), false);
     for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column) {
-      const std::string name = std::string(grid.SubKey) + "[" + std::to_string(column) + "]";
-      window.SetColumnWidth(grid.Grid, static_cast<int>(column), store.ReadInteger(name));
+      const int stored = store.ReadInteger(ColumnWidthName(grid, column));
+      window.SetColumnWidth(grid.Grid, static_cast<int>(column),
+                            BoundedColumnWidth(stored, grid.DefaultWidths[column]));
     }
     store.CloseKey();
   }

@@ -67,7 +67,7 @@ void WriteAll(RegistryStore& store, ProjectState& state, Host& host, const MainW
     store.CloseKey();
   }
   for (const ToolBarSetting& bar : ToolBarSettings()) {
-    store.OpenKey(OptionsKey(std::string("Eszkoztar\\") + bar.SubKey), true);
+    store.OpenKey(ToolBarKey(bar), true);
     const MainWindowSettings::ToolBarPlace place = window.ToolBar(bar.ToolBar);
     const std::string prefix = bar.SubKey;
     store.WriteBool(prefix + "Lathato", place.Visible);
@@ -76,11 +76,9 @@ void WriteAll(RegistryStore& store, ProjectState& state, Host& host, const MainW
     store.CloseKey();
   }
   for (const GridSetting& grid : GridSettings()) {
-    store.OpenKey(OptionsKey(std::string("Racsok\\") + grid.SubKey), true);
-    for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column) {
-      const std::string name = std::string(grid.SubKey) + "[" + std::to_string(column) + "]";
-      store.WriteInteger(name, window.ColumnWidth(grid.Grid, static_cast<int>(column)));
-    }
+    store.OpenKey(GridKey(grid), true);
+    for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column)
+      store.WriteInteger(ColumnWidthName(grid, column), window.ColumnWidth(grid.Grid, static_cast<int>(column)));
     store.CloseKey();
   }
 }

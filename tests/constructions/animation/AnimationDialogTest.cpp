@@ -194,9 +194,16 @@ TEST_F(AnimationDialog, ColumnWidthsComeFromTheStoreAndGoBackWhenClosed) {
   registry.OpenKey("SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok", true);
   for (int i = 0; i < 8; ++i) registry.WriteInteger("Animaciok[" + std::to_string(i) + "]", 40 + i);
   registry.WriteString("Animaciok[7]", "wide");  // of another type: the column keeps its width
+  // Widths no screen shows keep the column's width too.
+  registry.WriteInteger("Animaciok[2]", 0x7fffffff);
+  registry.WriteInteger("Animaciok[3]", -5);
+  registry.WriteInteger("Animaciok[4]", 7);
   registry.CloseKey();
   Open();
   EXPECT_EQ(Grid().Columns().Items(0).Width(), 40);
+  EXPECT_EQ(Grid().Columns().Items(2).Width(), 45);
+  EXPECT_EQ(Grid().Columns().Items(3).Width(), 55);
+  EXPECT_EQ(Grid().Columns().Items(4).Width(), 55);
   EXPECT_EQ(Grid().Columns().Items(6).Width(), 46);
   EXPECT_EQ(Grid().Columns().Items(7).Width(), 55);
   Grid().Columns().Items(1).SetWidth(120);
@@ -206,6 +213,7 @@ TEST_F(AnimationDialog, ColumnWidthsComeFromTheStoreAndGoBackWhenClosed) {
   RegistryStore saved = RegistryStore::Load(registry.FileName());
   ASSERT_TRUE(saved.OpenKey("SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok", false));
   EXPECT_EQ(saved.ReadInteger("Animaciok[1]"), 120);
+  EXPECT_EQ(saved.ReadInteger("Animaciok[2]"), 45);
   EXPECT_EQ(saved.ReadInteger("Animaciok[7]"), 55);
   EXPECT_TRUE(state.Modositott) << "closing always marks the project modified";
 }

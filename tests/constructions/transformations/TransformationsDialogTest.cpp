@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -557,6 +558,20 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   EXPECT_EQ(Grid().Columns().Items(0).Width(), 50);
   EXPECT_EQ(Grid().Columns().Items(1).Width(), 85);
   EXPECT_EQ(Grid().Columns().Items(2).Width(), 130);
+  dialog->close();
+  ASSERT_TRUE(Released(dialog));
+
+  // A width no screen shows keeps the form's; the reading goes on.
+  beallitasok->OpenKey(kKulcs, true);
+  beallitasok->WriteInteger("Transzformaciok[0]", 0x7fffffff);
+  beallitasok->WriteInteger("Transzformaciok[1]", static_cast<std::int32_t>(0x80000000u));
+  beallitasok->WriteInteger("Transzformaciok[2]", 0);
+  beallitasok->WriteInteger("Transzformaciok[3]", 91);
+  beallitasok->WriteInteger("Transzformaciok[4]", 41);
+  beallitasok->CloseKey();
+  Open();
+  const int widths[] = {33, 85, 130, 91, 41};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Grid().Columns().Items(i).Width(), widths[i]) << i;
 }
 
 // Closing while a step is pending ends it and lets the window judge its lock again.

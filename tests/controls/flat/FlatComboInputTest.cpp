@@ -112,6 +112,41 @@ TEST_F(ComboInputFixture, MaxLengthLimitsTyping) {
   EXPECT_EQ(list_->lineEdit()->maxLength(), 2) << "an edit made later takes the limit";
 }
 
+// As the system's box: entering selects the text, typed text that begins an
+// item chooses it, a deleting key does not choose again, Enter adds no item.
+TEST_F(ComboInputFixture, TypingTheBeginningOfAnItemChoosesIt) {
+  typed_->addItems({"Reflect", "Translate", "Rotate"});
+  typed_->setEditText("?");
+  typed_->setCurrentIndex(-1);
+  typed_->setEditText("?");
+  int clicks = 0;
+  typed_->OnClick = [&clicks](QObject*) { ++clicks; };
+  typed_->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(typed_->lineEdit()->selectedText(), "?");
+  const struct {
+    Qt::Key key;
+    const char* text;
+    const char* selected;
+    int index;
+    int clicks;
+  } steps[] = {
+      {Qt::Key_R, "Reflect", "eflect", 0, 1},
+      {Qt::Key_O, "Rotate", "tate", 2, 2},
+      {Qt::Key_Backspace, "Ro", "", 2, 2},
+      {Qt::Key_T, "Rotate", "ate", 2, 2},
+      {Qt::Key_W, "Rotw", "", 2, 2},
+      {Qt::Key_Return, "Rotw", "", 2, 2},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(typed_, step.key);
+    EXPECT_EQ(typed_->currentText(), step.text) << step.text;
+    EXPECT_EQ(typed_->lineEdit()->selectedText(), step.selected) << step.text;
+    EXPECT_EQ(typed_->currentIndex(), step.index) << step.text;
+    EXPECT_EQ(clicks, step.clicks) << step.text;
+  }
+  EXPECT_EQ(typed_->count(), 3);
+}
+
 TEST(FlatComboSorted, ItemsKeepTheirPlaceIgnoringCase) {
   TflFlatComboBox box;
   box.addItems({"gamma", "Beta", "alpha", "beta"});

@@ -2,7 +2,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <csignal>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "files/export/ByuExport.h"
 #include "files/export/ObjExport.h"
@@ -46,6 +51,49 @@ TEST_F(ExportFileTest, AtomicFileReplacesTheTargetOnlyOnCommit) {
   file.Commit();
   EXPECT_EQ(ReadFile(target), "new");
   EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(ExportFileTest, TheNextSaveRemovesWhatAKilledSaveOfTheSameFileLeft) {
+  const std::string target = Path("pyr.wrl");
+  // A save killed in the middle of its writing.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    AtomicFile file(target);
+    file.Write("half");
+    (void)!write(ready[1], "x", 1);
+    pause();
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  // Names that only look alike, and a file the user made in that pattern's
+  // place that is not a regular file, stay.
+  const std::vector<std::string> kept{".pyr.wrl.Ab12C", ".pyr.wrl.Ab12Cd7", ".pyr.wrl.Ab-2Cd", ".pyr.wr.Ab12Cd",
+                                      "pyr.wrl.Ab12Cd", ".other.wrl.Ab12Cd", ".pyr.wrl.Ab12Cd.bak"};
+  for (const std::string& name : kept) WriteWholeFile(Path(name), "mine");
+  fs::create_directory(Path(".pyr.wrl.Folder"));
+  fs::create_symlink(Path("pyr.wrl.Ab12Cd"), Path(".pyr.wrl.Linked"));
+  const std::size_t before = Entries();
+  ASSERT_EQ(before, kept.size() + 3);
+
+  // A save of the same file running at the same time keeps its temporary.
+  AtomicFile running(target);
+  running.Write("running");
+  WriteWholeFile(target, "next");
+  EXPECT_EQ(ReadFile(target), "next");
+  EXPECT_EQ(Entries(), before + 1) << "the killed save's temporary is gone, the running one's is there";
+  running.Commit();
+  EXPECT_EQ(ReadFile(target), "running");
+  for (const std::string& name : kept) EXPECT_EQ(ReadFile(Path(name)), "mine") << name;
+  EXPECT_TRUE(fs::is_directory(Path(".pyr.wrl.Folder")));
+  EXPECT_TRUE(fs::is_symlink(Path(".pyr.wrl.Linked")));
+  EXPECT_EQ(Entries(), before);
 }
 
 TEST_F(ExportFileTest, AtomicFileKeepsPermissionsAndWritesThroughLinks) {

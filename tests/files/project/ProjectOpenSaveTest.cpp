@@ -467,6 +467,31 @@ TEST(ProjectOpen, ANewerProjectIsRefusedAndLeavesANewEmptyProject) {
   EXPECT_EQ(o.host.CaptionText, "Vexor 3D v2.1.2");
 }
 
+TEST(ProjectOpen, TheVersionErrorShowsAtMostSixSignificantDigits) {
+  const struct {
+    double version;
+    const char* shown;
+  } cases[] = {
+      {2.2, "2.20"},
+      {9999.99, "9999.99"},
+      {9999.996, "1.00000E+04"},
+      {12345.678, "1.23457E+04"},
+      {1e300, "1.00000E+300"},
+      {std::numeric_limits<double>::max(), "1.79769E+308"},
+  };
+  FileTestDir dir;
+  for (const auto& c : cases) {
+    BinaryWriter w;
+    w.F64(c.version);
+    WriteWholeFile(dir.Path("new.vxr"), w.Bytes());
+    Opened o(dir.Path("new.vxr"));
+    ASSERT_EQ(o.host.Messages.size(), 1u) << c.shown;
+    EXPECT_EQ(o.host.Messages[0].Text,
+              "The project file to be open has been produced in a new version of the program!\r"
+              "Version of the File: " + std::string(c.shown) + "\rVersion of the Program: 2.10");
+  }
+}
+
 TEST(ProjectOpen, AnUnreadableProjectIsReportedAndLeavesANewEmptyProject) {
   FileTestDir dir;
   SavedProject saved;

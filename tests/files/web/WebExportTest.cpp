@@ -5,6 +5,7 @@
 #include "files/web/JavaViewDisplay.h"
 #include "files/web/WebExport.h"
 #include "files/web/WebFormats.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/files/ExportFixtures.h"
@@ -354,6 +355,42 @@ TEST_F(WebExportTest, TheDialogStartsInTheLastFolderAndCancelWritesNothing) {
   EXPECT_TRUE(fs::exists(dir_ + "uj.mgs"));
   EXPECT_TRUE(fs::exists(dir_ + "uj.html"));
   EXPECT_EQ(state_.WebExportDir, dir_);  // declining to open still stores the folder
+}
+
+TEST_F(WebExportTest, AnExistingModelFileIsReplacedOnlyAfterYes) {
+  WriteWholeFile(dir_ + "pyr.wrl", "exported before");
+  WriteWholeFile(dir_ + "pyr.mgs", "exported before");
+  // No takes the user back to the dialog, where another name is chosen.
+  host_.FileDialogAnswers = {dir_ + "pyr.html", dir_ + "other.html"};
+  host_.Answers = {mrNo, mrNo};
+  HtmlExport(state_, host_, Options(WebViewer::Vrml));
+  ASSERT_EQ(host_.Messages.size(), 2u);
+  EXPECT_EQ(host_.Messages[0].Text, "pyr.wrl already exists.\rDo you want to replace it?");
+  EXPECT_EQ(host_.Messages[0].Caption, "Mentés webre");
+  EXPECT_EQ(host_.Messages[0].Type, MsgDlgType::Warning);
+  EXPECT_EQ(host_.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
+  EXPECT_EQ(host_.CountCalls("ExecuteFileDialog SaveHTMLDialog"), 2);
+  EXPECT_EQ(ReadFile(dir_ + "pyr.wrl"), "exported before");
+  EXPECT_FALSE(fs::exists(dir_ + "pyr.html"));
+  EXPECT_TRUE(fs::exists(dir_ + "other.wrl"));
+  EXPECT_TRUE(fs::exists(dir_ + "other.html"));
+
+  // Cancel in the dialog after No writes nothing.
+  host_.Messages.clear();
+  host_.FileDialogAnswers = {dir_ + "pyr.html", std::nullopt};
+  host_.Answers = {mrNo};
+  HtmlExport(state_, host_, Options(WebViewer::LiveGraphics3D));
+  EXPECT_EQ(host_.Messages.size(), 1u);
+  EXPECT_EQ(ReadFile(dir_ + "pyr.mgs"), "exported before");
+  EXPECT_FALSE(fs::exists(dir_ + "pyr.html"));
+
+  host_.Messages.clear();
+  host_.FileDialogAnswers = {dir_ + "pyr.html"};
+  host_.Answers = {mrYes, mrNo};
+  HtmlExport(state_, host_, Options(WebViewer::Vrml));
+  EXPECT_EQ(host_.Messages.size(), 2u);
+  EXPECT_EQ(ReadFile(dir_ + "pyr.wrl").substr(0, 18), "#VRML V1.0 ascii\r\n");
+  EXPECT_TRUE(fs::exists(dir_ + "pyr.html"));
 }
 
 TEST(WebPage, NamesAndDateAreEscapedSoAQuoteCannotEndAnAttribute) {

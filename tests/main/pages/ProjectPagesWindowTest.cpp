@@ -1,9 +1,16 @@
 // The project pages in the window the program builds, driven by mouse and
 // keys as a user drives them.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextEdit>
 #include <QTreeWidget>
 
+#include <functional>
+
+#include "controls/flat/FlatComboBox.h"
 #include "controls/lists/CheckListBox.h"
 #include "controls/tabs/PageControl.h"
 #include "gridview/view/GridView.h"
@@ -129,6 +136,115 @@ TEST_F(ProjectPagesWindowTest, TypingInTheSolidsDescriptionStoresItAtEveryKey) {
   State().Modositott = false;
   QTest::keyClick(description, Qt::Key_Left);
   EXPECT_TRUE(State().Modositott) << "a cursor key too";
+}
+
+// What the clipboard and the X11 selection hold, and how the user pastes.
+TEST_F(ProjectPagesWindowTest, TheDescriptionsPasteOnlyTextAndSurviveAnEmptyOrPictureClipboard) {
+  const struct {
+    const char* kind;
+    std::function<void(QClipboard::Mode)> fill;
+    const char* pasted;
+  } clipboards[] = {
+      {"empty", [](QClipboard::Mode mode) { QGuiApplication::clipboard()->clear(mode); }, ""},
+      {"picture",
+       [](QClipboard::Mode mode) {
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::red);
+         QGuiApplication::clipboard()->setImage(picture, mode);
+       },
+       ""},
+      {"text", [](QClipboard::Mode mode) { QGuiApplication::clipboard()->setText("<b>wide</b>\nbase", mode); },
+       "<b>wide</b>\nbase"},
+  };
+  const struct {
+    const char* gesture;
+    QClipboard::Mode mode;
+    std::function<void(QTextEdit&)> paste;
+  } gestures[] = {
+      {"Ctrl+V", QClipboard::Clipboard,
+       [](QTextEdit& edit) { QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", QClipboard::Clipboard,
+       [](QTextEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"middle click", QClipboard::Selection,
+       [](QTextEdit& edit) {
+         const QPoint end = edit.cursorRect(edit.textCursor()).center() + QPoint(40, 0);
+         QTest::mouseClick(edit.viewport(), Qt::MiddleButton, Qt::NoModifier, end);
+       }},
+  };
+  const struct {
+    const char* pages;
+    int page;
+    const char* edit;
+    std::function<std::string()> stored;
+  } descriptions[] = {
+      {"pc_AlakzatAdatai", 4, "re_Leiras", [this] { return State().Alakzatok[1].Leiras; }},
+      {"pc_ProjectAdatai", 4, "re_ProjectIsmerteto", [this] { return State().ProjectLeiras; }},
+  };
+  ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+  for (const auto& description : descriptions) {
+    ShowPage(description.pages, description.page);
+    auto& edit = *Named<QTextEdit>(description.edit);
+    for (const auto& clipboard : clipboards) {
+      for (const auto& gesture : gestures) {
+        SCOPED_TRACE(std::string(description.edit) + ", " + clipboard.kind + " clipboard, " + gesture.gesture);
+        edit.setFocus();
+        edit.clear();
+        QTest::keyClicks(&edit, "Tall");
+        clipboard.fill(gesture.mode);
+        gesture.paste(edit);
+        const std::string expected = std::string("Tall") + clipboard.pasted;
+        EXPECT_EQ(edit.toPlainText().toStdString(), expected);
+        EXPECT_EQ(description.stored(), expected);
+      }
+    }
+  }
+}
+
+// The letter box of a new constant takes a typed letter as its choice.
+TEST_F(ProjectPagesWindowTest, ATypedLetterChoosesTheNewConstantsLetterAsTheListDoes) {
+  ShowPage("pc_ProjectAdatai", 1);
+  auto* table = Named<TGridView>("sg_Konstansok");
+  auto* letters = Named<TflFlatComboBox>("cb_Konstans");
+  auto* value = Named<QWidget>("fe_KonstansErtek");
+  const struct {
+    char typed;
+    const char* letter;  // chosen; none for a letter in use
+    float value;
+  } cases[] = {{'H', "H", 2.5f}, {'q', "Q", -1}, {'H', nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.typed));
+    const std::size_t before = State().KonstansBetuk.size();
+    table->setFocus();
+    table->SetCurrentRow(table->RowCount() - 1);
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_TRUE(letters->hasFocus());
+    ASSERT_EQ(letters->currentText(), "?");
+    int chosen = 0;
+    letters->OnClick = [&chosen](QObject*) { ++chosen; };
+    QTest::keyClick(letters, c.typed);
+    QTest::keyClick(letters, Qt::Key_Return);
+    if (!c.letter) {
+      EXPECT_EQ(chosen, 0);
+      EXPECT_EQ(letters->currentIndex(), -1);
+      EXPECT_FALSE(value->isEnabled());
+      EXPECT_TRUE(letters->hasFocus()) << "Enter waits for a letter";
+      QTest::keyClick(letters, Qt::Key_Escape);
+      EXPECT_FALSE(State().KonstansFelvetel);
+      continue;
+    }
+    EXPECT_EQ(letters->currentText(), c.letter);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(Host().ItemIndex("cb_Konstans"), letters->findText(c.letter));
+    EXPECT_TRUE(value->isEnabled());
+    ASSERT_TRUE(value->hasFocus()) << "Enter moves to the value";
+    QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(value, QString::fromStdString(FormatFixedLocal(c.value, 1)));
+    QTest::keyClick(value, Qt::Key_Return);
+    ASSERT_EQ(State().KonstansBetuk.size(), before + 1);
+    EXPECT_EQ(State().KonstansBetuk.back(), c.letter[0]);
+    EXPECT_EQ(State().KonstansErtekek.back(), c.value);
+  }
+  EXPECT_EQ(State().KonstansBetuk, (std::vector<char>{'H', 'Q'}));
 }
 
 }  // namespace

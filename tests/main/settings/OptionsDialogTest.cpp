@@ -99,6 +99,9 @@ TEST_F(OptionsDialogTest, HoldsEveryControlWithItsFirstRunValue) {
       case SettingKind::Float: EXPECT_DOUBLE_EQ(host.Value(name), setting.Default); break;
       case SettingKind::Spin: EXPECT_EQ(host.IntValue(name), setting.Default); break;
       case SettingKind::Choice:
+        EXPECT_EQ(Child<QComboBox>(setting.Control)->count(), setting.ItemCount);
+        EXPECT_EQ(host.ItemIndex(name), setting.Default);
+        break;
       case SettingKind::Font: EXPECT_EQ(host.ItemIndex(name), setting.Default); break;
       case SettingKind::Folder: EXPECT_EQ(host.Text(name), ""); break;
       case SettingKind::TipsAtStartup: break;
@@ -218,6 +221,34 @@ TEST_F(OptionsDialogTest, BrowseStartsInTheEditsFolderOrEmptiesItForTheProgramsF
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(dialog.get(), &activate);
   EXPECT_TRUE(ApplyEnabled());
+}
+
+TEST_F(OptionsDialogTest, EachFolderEditsDialogIsTitledForItsFilesAndItsButtonHinted) {
+  const std::pair<const char*, const char*> folders[] = {
+      {"de_ProjectDir", "Directory of Vexor Project Files"},
+      {"de_AlakzatDir", "Directory of Vexor Solid Files"},
+      {"de_VRMLDir", "Directory of VRML Files"},
+      {"de_SzovegDir", "Directory of Vexor Text Files"},
+      {"de_JavaViewDir", "Directory of JavaView Files"},
+      {"de_MapleDir", "Directory of Maple Export Files"},
+      {"de_MgsDir", "Directory of Mathematica Export Files"},
+      {"de_EgyebDir", "Directory of Other Export Files"},
+      {"de_HtmlDir", "Directory of Web Export Files"},
+      {"de_KepDir", "Directory of Image Files"},
+  };
+  QString title;
+  SetBrowseForFolderService([&](const QString& shownTitle, bool, QString&, int) {
+    title = shownTitle;
+    return false;
+  });
+  ShowDialog();
+  for (const auto& [name, expected] : folders) {
+    auto* edit = Child<TVcDirectoryEdit>(name);
+    title.clear();
+    QTest::mouseClick(edit->Button(), Qt::LeftButton, {}, edit->Button()->rect().center());
+    EXPECT_EQ(title.toStdString(), expected) << name;
+    EXPECT_EQ(edit->Button()->Hint().toStdString(), "Select Directory") << name;
+  }
 }
 
 TEST_F(OptionsDialogTest, ApplyTwiceResetsAChangedFolderOnce) {

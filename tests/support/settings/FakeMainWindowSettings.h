@@ -26,6 +26,8 @@ class FakeMainWindowSettings : public MainWindowSettings {
 
   ToolBarPlace ToolBar(std::string_view toolBar) const override;
   void SetToolBar(std::string_view toolBar, const ToolBarPlace& place) override;
+  ScreenSize Screen{1280, 1024};
+  ScreenSize VirtualScreenSize() const override { return Screen; }
   int ColumnWidth(std::string_view grid, int column) const override;
   void SetColumnWidth(std::string_view grid, int column, int width) override;
   int FontFamilyCount() const override { return FontFamilies; }

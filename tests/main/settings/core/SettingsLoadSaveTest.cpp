@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -160,6 +161,48 @@ TEST(SettingsLoader, FontFamilyIndexIsKeptWithinTheFontList) {
   WriteWholeFile(none.file, FirstRunFile());
   none.Load();
   EXPECT_EQ(none.host.ItemIndex("f_Beallitas.se_CsucsSzamBetu"), -1);
+}
+
+// Values that place or size the window's parts are kept up to their
+// bounds (a 1280 x 1024 virtual screen here) and replaced by the layout's
+// default just past them.
+TEST(SettingsLoader, WindowPartsAreKeptWithinTheirBounds) {
+  struct Case {
+    const char* line;   // of the first-run file
+    const char* stored;
+    std::function<int(Startup&)> shown;
+    int expected;
+  };
+  const auto navigatorLeft = [](Startup& s) { return s.window.ToolBars["tb_Navigator"].Left; };
+  const auto navigatorTop = [](Startup& s) { return s.window.ToolBars["tb_Navigator"].Top; };
+  const auto vertexLabelWidth = [](Startup& s) { return s.window.Columns["sg_Csucsok"][1]; };
+  const auto projection = [](Startup& s) { return s.host.ItemIndex("f_Beallitas.cb_AlapVetites"); };
+  const auto verticalAxis = [](Startup& s) { return s.host.ItemIndex("f_Beallitas.cb_FuggolegesTengely"); };
+  const Case cases[] = {
+      {"\"NavigatorLeft\"=dword:00000268", "00000000", navigatorLeft, 0},
+      {"\"NavigatorLeft\"=dword:00000268", "000004ff", navigatorLeft, 1279},
+      {"\"NavigatorLeft\"=dword:00000268", "00000500", navigatorLeft, 616},
+      {"\"NavigatorLeft\"=dword:00000268", "ffffffff", navigatorLeft, 616},
+      {"\"NavigatorTop\"=dword:00000002", "000003ff", navigatorTop, 1023},
+      {"\"NavigatorTop\"=dword:00000002", "00000400", navigatorTop, 2},
+      {"\"Csucsok[1]\"=dword:00000039", "00000008", vertexLabelWidth, 8},
+      {"\"Csucsok[1]\"=dword:00000039", "00000007", vertexLabelWidth, 57},
+      {"\"Csucsok[1]\"=dword:00000039", "00001000", vertexLabelWidth, 4096},
+      {"\"Csucsok[1]\"=dword:00000039", "00001001", vertexLabelWidth, 57},
+      {"\"AlapVetites\"=dword:00000000", "00000001", projection, 1},
+      {"\"AlapVetites\"=dword:00000000", "00000002", projection, 0},
+      {"\"FuggoTengely\"=dword:00000001", "00000002", verticalAxis, 2},
+      {"\"FuggoTengely\"=dword:00000001", "00000003", verticalAxis, 1},
+      {"\"FuggoTengely\"=dword:00000001", "ffffffff", verticalAxis, 1},
+  };
+  for (const Case& c : cases) {
+    Startup s;
+    const std::string line = c.line;
+    WriteWholeFile(s.file, FirstRunFileWith(line, line.substr(0, line.find(':') + 1) + c.stored));
+    s.Load();
+    EXPECT_EQ(c.shown(s), c.expected) << c.line << " stored as " << c.stored;
+    EXPECT_TRUE(s.host.Messages.empty());
+  }
 }
 
 // Each failure: one load error, the values before it read, the start-up-only
