@@ -146,7 +146,7 @@ void TVcCheckListBox::SetText(int index, const QString& text) {
   const std::optional<int> before = own ? std::optional(TextWidth(*own)) : std::nullopt;
   items_->SetText(index, text);
   if (before) CountWidth(*before, -1);
-  CountWidth(TextWidth(text), +1);
+  if (items_->HasOwnText(index)) CountWidth(TextWidth(text), +1);
   widestItem_ = WidestOwnText();
   ExtentChanged();
 }

@@ -34,7 +34,8 @@ class TVcCheckListBox : public TVcExCheckListBox {
   // gives when shown or asked for; no item is current.
   void SetItemSource(int count, TCheckListModel::TextSource text);
   QString Text(int index) const { return items_->Text(index); }
-  // The item keeps the text over its source's.
+  // The item keeps the text over its source's; the source's own text for it
+  // hands it back to the source.
   void SetText(int index, const QString& text);
 
   bool Checked(int index) const { return items_->Checked(index); }

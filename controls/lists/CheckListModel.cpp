@@ -71,7 +71,12 @@ QString TCheckListModel::Text(int index) const {
 
 void TCheckListModel::SetText(int index, const QString& text) {
   Check(index);
-  texts_.insert_or_assign(index, text);
+  // Own texts are few beside a source's many items: a command that writes
+  // every item back to what its source shows keeps (and measures) none.
+  if (source_ && source_(index) == text)
+    texts_.erase(index);
+  else
+    texts_.insert_or_assign(index, text);
   Changed(index, index, {Qt::DisplayRole});
 }
 

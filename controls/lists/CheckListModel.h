@@ -35,6 +35,8 @@ class TCheckListModel : public QAbstractListModel {
     const auto own = texts_.find(index);
     return own == texts_.end() ? nullptr : &own->second;
   }
+  // The source's text for the item stores nothing and takes back an
+  // earlier text of its own.
   void SetText(int index, const QString& text);
   bool Checked(int index) const { return (StateAt(index) & kChecked) != 0; }
   void SetChecked(int index, bool checked) { SetFlag(index, kChecked, checked, Qt::CheckStateRole); }

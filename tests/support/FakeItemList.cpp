@@ -75,7 +75,10 @@ std::string FakeItemList::Text(int index) const {
 
 void FakeItemList::SetText(int index, const std::string& text) {
   Check(index);
-  texts_[index] = text;
+  if (source_ && source_(index) == text)
+    texts_.erase(index);
+  else
+    texts_[index] = text;
   ItemsChanged();
 }
 

@@ -7,7 +7,8 @@
 #include "model/Host.h"
 
 // An in-memory check-list box for tests: a byte of state per item, texts
-// from the item source with those given by Add and SetText over them.
+// from the item source with those given by Add and SetText over them (the
+// source's own text hands the item back to the source).
 class FakeItemList : public IItemList {
  public:
   struct Item {

@@ -106,7 +106,9 @@ TEST(CheckListBox, TextsAndTheExtentFollowEveryChange) {
 }
 
 // A change of a long list's items measures the texts it gives or takes
-// (and the item Qt sizes the rows by): never every item again.
+// (and the item Qt sizes the rows by): never every item again. Texts
+// written back to what the source shows are no texts of their own and are
+// not measured at all.
 TEST(CheckListBox, AChangeMeasuresOnlyTheTextsItChanges) {
   constexpr int kItems = 2000;
   CountingList list;
@@ -114,13 +116,22 @@ TEST(CheckListBox, AChangeMeasuresOnlyTheTextsItChanges) {
   list.SetItemSource(kItems, [](int index) { return QString::number(index + 1); });
   int changes = 0;
   for (int round = 0; round < 2; ++round)
-    for (int i = 0; i < kItems; ++i, ++changes) list.SetText(i, QString::number(i + 1));
+    for (int i = 0; i < kItems; ++i, ++changes) list.SetText(i, QString("P%1").arg(i + 1));
   EXPECT_LE(list.measured, 2 * changes);
-  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "2000 "));
+  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "P2000 "));
   list.measured = 0;
   list.Delete(1499);
   EXPECT_LE(list.measured, 2);
-  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "2000 ")) << "not the widest";
+  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "P2000 ")) << "not the widest";
+  list.measured = 0;
+  for (int i = 0; i < list.Count(); ++i) list.SetText(i, QString::number(i + 1));
+  EXPECT_LE(list.measured, list.Count()) << "each own text taken back once, the numbers not at all";
+  EXPECT_EQ(list.HorizontalExtent(), 0) << "no text of its own left, none painted";
+  list.measured = 0;
+  for (int i = 0; i < list.Count(); ++i) list.SetText(i, QString::number(i + 1));
+  EXPECT_EQ(list.measured, 0);
+  for (int i = 0; i < kItems; i += 100) list.SetText(i, QString("P%1").arg(i + 1));
+  list.measured = 0;
   while (list.Count() > 0) list.Delete(list.Count() - 1);
   EXPECT_LE(list.measured, 2 * kItems);
   EXPECT_EQ(list.HorizontalExtent(), 0);
