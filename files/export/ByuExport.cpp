@@ -40,8 +40,9 @@ void WriteByu(ExportText& out, const ProjectState& state, bool triangulate) {
       polygons += 1;
       entries += static_cast<std::int64_t>(face.Csucsok.size());
     } else {
-      polygons += static_cast<std::int64_t>(face.Haromszogek.size());
-      entries += 3 * static_cast<std::int64_t>(face.Haromszogek.size());
+      const auto triangles = static_cast<std::int64_t>(StoredTriangleCount(solid, face));
+      polygons += triangles;
+      entries += 3 * triangles;
     }
   }
   out.Put("     1").PutRight(static_cast<std::int64_t>(solid.Csucsok.size()), kField);
@@ -59,11 +60,11 @@ void WriteByu(ExportText& out, const ProjectState& state, bool triangulate) {
       for (std::size_t k = 0; k < face.Csucsok.size(); ++k)
         list.Entry(k + 1 == face.Csucsok.size() ? -std::int64_t{face.Csucsok[k]} : face.Csucsok[k]);
     } else {
-      for (const tHaromszog& tri : face.Haromszogek) {
+      ForEachStoredTriangle(solid, face, [&list](const tHaromszog& tri) {
         list.Entry(tri.Csucs1);
         list.Entry(tri.Csucs2);
         list.Entry(-std::int64_t{tri.Csucs3});
-      }
+      });
     }
   }
 }

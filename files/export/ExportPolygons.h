@@ -6,10 +6,33 @@
 #include "files/export/ExportText.h"
 #include "files/export/LayerVisibility.h"
 #include "model/Records.h"
+#include "model/geometry/Vec3.h"
+#include "model/geometry/VertexReading.h"
 
 // Whether a face is written whole: a convex one always, every face when not
 // triangulating; otherwise its stored triangles stand for it.
 inline bool AsPolygon(const tLap& face, bool triangulate) { return face.Konvex != 0 || !triangulate; }
+
+// Whether a triangle of the solid (1-based corners) encloses area. One whose
+// corners coincide or lie exactly on one line is no facet: no export writes
+// it (readers take it for a fault, and it shows nothing).
+inline bool EnclosesArea(const tAlakzat& solid, std::int32_t a, std::int32_t b, std::int32_t c) {
+  return !TriangleNormal(StoredVertex(solid, a), StoredVertex(solid, b), StoredVertex(solid, c)).IsZero();
+}
+
+// Calls `write` with each stored triangle of a face that encloses area, in
+// their order.
+template <typename Write>
+void ForEachStoredTriangle(const tAlakzat& solid, const tLap& face, Write write) {
+  for (const tHaromszog& tri : face.Haromszogek)
+    if (EnclosesArea(solid, tri.Csucs1, tri.Csucs2, tri.Csucs3)) write(tri);
+}
+
+inline std::size_t StoredTriangleCount(const tAlakzat& solid, const tLap& face) {
+  std::size_t count = 0;
+  ForEachStoredTriangle(solid, face, [&count](const tHaromszog&) { ++count; });
+  return count;
+}
 
 // The vertex numbers of a face written as triangles, shifted by `shift` and
 // joined by ", ", for the comment line that precedes its triangles.
@@ -40,24 +63,25 @@ void ForEachExportPolygon(const tAlakzat& solid, bool triangulate, bool shownLay
       write(ExportPolygon{face.Csucsok, face.Szin, face.NX, face.NY, face.NZ});
       continue;
     }
-    for (const tHaromszog& tri : face.Haromszogek) {
+    ForEachStoredTriangle(solid, face, [&](const tHaromszog& tri) {
       const std::array<std::int32_t, 3> corners{tri.Csucs1, tri.Csucs2, tri.Csucs3};
       write(ExportPolygon{corners, face.Szin, tri.NX, tri.NY, tri.NZ});
-    }
+    });
   }
 }
 
 // The triangles of a face, for formats that hold nothing but triangles: a
 // convex face fanned from its first corner, as a polygon is filled; any
 // other face its stored triangles (none for a face that crosses itself).
-// Calls `write` with each triangle's three 1-based vertex numbers, in the
-// face's own turning direction.
+// Triangles without area are left out. Calls `write` with each triangle's
+// three 1-based vertex numbers, in the face's own turning direction.
 template <typename Write>
-void ForEachFaceTriangle(const tLap& face, Write write) {
+void ForEachFaceTriangle(const tAlakzat& solid, const tLap& face, Write write) {
   if (face.Konvex != 0) {
-    for (std::size_t k = 1; k + 1 < face.Csucsok.size(); ++k)
-      write(face.Csucsok[0], face.Csucsok[k], face.Csucsok[k + 1]);
+    const auto& v = face.Csucsok;
+    for (std::size_t k = 1; k + 1 < v.size(); ++k)
+      if (EnclosesArea(solid, v[0], v[k], v[k + 1])) write(v[0], v[k], v[k + 1]);
     return;
   }
-  for (const tHaromszog& tri : face.Haromszogek) write(tri.Csucs1, tri.Csucs2, tri.Csucs3);
+  ForEachStoredTriangle(solid, face, [&write](const tHaromszog& tri) { write(tri.Csucs1, tri.Csucs2, tri.Csucs3); });
 }

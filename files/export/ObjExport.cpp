@@ -47,11 +47,10 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool tria
     out.Put("# ").Put(number).Put(". : ");
     PutFaceVertexList(out, face, 0);
     out.EndLine();
-    for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t - 1];
+    ForEachStoredTriangle(solid, face, [&](const tHaromszog& tri) {
       out.Put("f  ").PutRight(Corner(tri.Csucs1), f).Put("  ").PutRight(Corner(tri.Csucs2), f);
       out.Put("  ").PutRight(Corner(tri.Csucs3), f).EndLine();
-    }
+    });
   }
   out.EndLine();
 }

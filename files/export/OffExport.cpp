@@ -12,7 +12,7 @@ namespace {
 std::int64_t FaceLineCount(const tAlakzat& solid, bool triangulate) {
   std::int64_t count = 0;
   for (const tLap& face : solid.Lapok)
-    count += AsPolygon(face, triangulate) ? 1 : static_cast<std::int64_t>(face.Haromszogek.size());
+    count += AsPolygon(face, triangulate) ? 1 : static_cast<std::int64_t>(StoredTriangleCount(solid, face));
   return count;
 }
 
@@ -40,14 +40,14 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, bool triangulate) {
     out.Put("# ").Put(number).Put(". : ");
     PutFaceVertexList(out, face, -1);
     out.EndLine();
-    for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t - 1];
+    std::int64_t t = 0;
+    ForEachStoredTriangle(solid, face, [&](const tHaromszog& tri) {
       out.PutRight(3, field).Put("  ").PutRight(tri.Csucs1 - std::int64_t{1}, field);
       out.Put("  ").PutRight(tri.Csucs2 - std::int64_t{1}, field);
       out.Put("  ").PutRight(tri.Csucs3 - std::int64_t{1}, field).Put("     ");
       WriteColor(out, face.Szin);
-      out.Put("   # ").Put(number).Put("/").Put(static_cast<std::int64_t>(t)).Put(".").EndLine();
-    }
+      out.Put("   # ").Put(number).Put("/").Put(++t).Put(".").EndLine();
+    });
   }
   out.EndLine();
 }

@@ -18,7 +18,7 @@ template <typename Write>
 void ForEachShownTriangle(const tAlakzat& solid, Write write) {
   if (!solid.LapokMutat) return;
   for (const tLap& face : solid.Lapok)
-    if (OnShownLayer(solid, face.Folia)) ForEachFaceTriangle(face, write);
+    if (OnShownLayer(solid, face.Folia)) ForEachFaceTriangle(solid, face, write);
 }
 
 bool HasTriangle(const tAlakzat& solid) {

@@ -45,17 +45,20 @@ void WritePolygon(ExportText& out, const tLap& face, std::size_t f, bool lastFac
   out.Put(lastFace ? " ]  # " : " ], # ").Put(static_cast<std::int64_t>(f)).Put(".").EndLine();
 }
 
-void WriteTriangles(ExportText& out, const tLap& face, std::size_t f, bool lastFace, std::size_t w) {
+void WriteTriangles(ExportText& out, const tAlakzat& solid, const tLap& face, std::size_t f, bool lastFace,
+                    std::size_t w) {
   out.Put("      #").Put(static_cast<std::int64_t>(f)).Put(". : ");
   PutFaceVertexList(out, face, 0);
   out.EndLine();
-  for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
-    const tHaromszog& tri = face.Haromszogek[t - 1];
+  const std::size_t count = StoredTriangleCount(solid, face);
+  std::size_t t = 0;
+  ForEachStoredTriangle(solid, face, [&](const tHaromszog& tri) {
+    ++t;
     out.Put("     [ ").PutRight(tri.Csucs1, w + 1).Put(", ").PutRight(tri.Csucs2, w + 1);
     out.Put(", ").PutRight(tri.Csucs3, w + 1).Put(" ]");
-    out.Put(lastFace && t == face.Haromszogek.size() ? "  # " : ", # ");
+    out.Put(lastFace && t == count ? "  # " : ", # ");
     out.Put(static_cast<std::int64_t>(f)).Put("/").Put(static_cast<std::int64_t>(t)).Put(".").EndLine();
-  }
+  });
 }
 
 void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t w, bool triangulate) {
@@ -66,7 +69,7 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t w, bool tria
     if (AsPolygon(face, triangulate))
       WritePolygon(out, face, f, last, w);
     else
-      WriteTriangles(out, face, f, last, w);
+      WriteTriangles(out, solid, face, f, last, w);
   }
   out.Line("    ]");
 }

@@ -166,14 +166,13 @@ class SolidWriter {
       if (!OnShownLayer(solid_, face.Folia)) continue;
       const std::size_t color = faceColors_.PositionOf(face.Szin);
       const bool last = n == solid_.Lapok.size();
-      if (AsPolygon(face, triangulate_)) {
+      std::size_t written = 1;
+      if (AsPolygon(face, triangulate_))
         WritePolygon(face, static_cast<std::int64_t>(n), last);
-        entries.push_back(color);
-      } else {
-        WriteTriangles(face, static_cast<std::int64_t>(n));
-        entries.insert(entries.end(), face.Haromszogek.size(), color);
-      }
-      lastFaceHasEntries = last && (AsPolygon(face, triangulate_) || !face.Haromszogek.empty());
+      else
+        written = WriteTriangles(face, static_cast<std::int64_t>(n));
+      entries.insert(entries.end(), written, color);
+      lastFaceHasEntries = last && written > 0;
     }
     out_.Line("               ]");
     if (indexed_) WriteMaterialIndex(out_, entries, faceColors_.Size(), lastFaceHasEntries);
@@ -191,16 +190,18 @@ class SolidWriter {
     out_.Put(last ? ",  -1  # " : ",  -1, # ").Put(n).Put(".").EndLine();
   }
 
-  void WriteTriangles(const tLap& face, std::int64_t n) {
+  // Returns how many triangles it wrote.
+  std::size_t WriteTriangles(const tLap& face, std::int64_t n) {
     out_.Put(Blanks(16)).Put("#").Put(n).Put(". : ");
     PutFaceVertexList(out_, face, 0);
     out_.EndLine();
-    for (std::size_t t = 1; t <= face.Haromszogek.size(); ++t) {
-      const tHaromszog& tri = face.Haromszogek[t - 1];
+    std::size_t t = 0;
+    ForEachStoredTriangle(solid_, face, [&](const tHaromszog& tri) {
       out_.Put(Blanks(14));
       for (std::int32_t corner : {tri.Csucs1, tri.Csucs2, tri.Csucs3}) out_.PutRight(IndexEntry(corner - 1), d_ + 3);
-      out_.Put(" -1,  # ").Put(n).Put("/").Put(static_cast<std::int64_t>(t)).EndLine();
-    }
+      out_.Put(" -1,  # ").Put(n).Put("/").Put(static_cast<std::int64_t>(++t)).EndLine();
+    });
+    return t;
   }
 
   void WriteEdges() {

@@ -53,9 +53,10 @@ TColor VrmlSzintek::SzinSzabaly(bool el) const {
     const tVrmlSzint& s = szintek_[static_cast<std::size_t>(single)];
     return el ? s.AnyagElSzin : s.AnyagLapSzin;
   };
-  if (list < 0 && single < 0) return 0;
+  const TColor none = el ? 0 : VrmlDefaultFaceColor;
+  if (list < 0 && single < 0) return none;
   if (single > list) return singleColor();
   const std::vector<TColor>& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
   if (colors.size() == 1) return colors.front();
-  return list == single ? singleColor() : 0;
+  return list == single ? singleColor() : none;
 }

@@ -5,6 +5,9 @@
 
 #include "platform/core/Colors.h"
 
+// VRML 1.0's default diffuseColor, 0.8 0.8 0.8.
+inline constexpr TColor VrmlDefaultFaceColor = 0xCCCCCC;
+
 // One level of a VRML file: the file itself and every open Separator.
 struct tVrmlSzint {
   bool Koordinata3 = false;      // inside a Coordinate3 node
@@ -51,7 +54,9 @@ class VrmlSzintek {
   // The colour of a new face (`el` false) or edge: the innermost colour list
   // L against the innermost single colour S. L more inner with one colour:
   // that colour; S more inner, or no L: S's colour; the same level: the
-  // list's only colour, else S's; otherwise 0.
+  // list's only colour, else S's; otherwise VRML's default diffuse colour
+  // for a face (black faces vanish on the default black background) and 0
+  // for an edge.
   TColor SzinSzabaly(bool el) const;
 
  private:

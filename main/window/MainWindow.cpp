@@ -1,6 +1,7 @@
 #include "main/window/MainWindow.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "controls/panels/ControlBar.h"
@@ -182,7 +183,15 @@ TNotifyEvent Tf_Main::Command(std::function<void()> handler) {
 void Tf_Main::SetHandler(std::string_view action, std::function<void()> handler) {
   TAction* item = Action(action);
   if (!item) throw std::invalid_argument("No action named " + std::string(action));
-  item->OnExecute = Command(std::move(handler));
+  // A handler still running (the dialog it opened shows) is not started
+  // again: a quick double click reaches a menu item twice before the menu
+  // has closed.
+  auto running = std::make_shared<bool>(false);
+  item->OnExecute = Command([running, handler = std::move(handler)] {
+    if (*running) return;
+    const QScopedValueRollback<bool> whileRunning(*running, true);
+    handler();
+  });
 }
 
 void Tf_Main::RunHandler(std::string_view action) {

@@ -10,9 +10,42 @@ bool HoldsVertexBoundTo(const tAlakzat& solid, const tLap& face, int constant) {
   return false;
 }
 
+namespace {
+
+bool Holds(const tLap& face, std::int32_t number) {
+  return std::find(face.Csucsok.begin(), face.Csucsok.end(), number) != face.Csucsok.end();
+}
+
+}  // namespace
+
 void HighlightFacesOfVertex(ProjectState& state, std::int32_t number) {
-  for (tLap& face : CurrentSolid(state).Lapok)
-    if (std::find(face.Csucsok.begin(), face.Csucsok.end(), number) != face.Csucsok.end()) face.Kiemelt = 1;
+  std::vector<tLap>& faces = CurrentSolid(state).Lapok;
+  state.SzerkCsucsAlakzat = state.AktAlakzat;
+  state.SzerkCsucsLapjai.clear();
+  for (std::size_t f = 0; f < faces.size(); ++f)
+    if (Holds(faces[f], number)) {
+      faces[f].Kiemelt = 1;
+      state.SzerkCsucsLapjai.push_back(static_cast<int>(f));
+    }
+}
+
+FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
+  if (state.SzerkCsucsAlakzat == state.AktAlakzat) return {state.SzerkCsucsLapjai, state.SzerkCsucsLapjai};
+  // The solid was switched while the edit was pending.
+  const std::vector<tLap>& faces = CurrentSolid(state).Lapok;
+  FacesOfVertex found;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    if (faces[f].Kiemelt) found.Marked.push_back(static_cast<int>(f));
+    if (Holds(faces[f], state.SzerkCsucs)) found.Holding.push_back(static_cast<int>(f));
+  }
+  return found;
+}
+
+void ClearFacesOfVertex(ProjectState& state, const FacesOfVertex& faces) {
+  std::vector<tLap>& all = CurrentSolid(state).Lapok;
+  for (int f : faces.Marked) all[static_cast<std::size_t>(f)].Kiemelt = 0;
+  state.SzerkCsucsAlakzat = -1;
+  state.SzerkCsucsLapjai.clear();
 }
 
 void HighlightFacesOfConstant(ProjectState& state, int constant) {

@@ -1,5 +1,7 @@
 #include "model/editing/FaceChecks.h"
 
+#include <vector>
+
 #include "model/geometry/OrientationValue.h"
 #include "model/geometry/Predicates.h"
 
@@ -44,10 +46,13 @@ bool IsIdenticalFace(const ProjectState& state, int solid, int skipFace) {
 }
 
 bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid, int skipFace) {
-  const long long n = static_cast<long long>(state.UjLapCsucsok.size());
+  const auto& l = state.UjLapCsucsok;
+  const long long n = static_cast<long long>(l.size());
   const auto& faces = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok;
   const SubjectPlane plane(state, host, solid);
-  bool overlaps = false;
+  // The orientation of a face's corner k to the subject's edge a, each
+  // taken once and serving two pairs.
+  std::vector<int> sides;
   for (std::size_t gi = 0; gi < faces.size(); ++gi) {
     const auto& g = faces[gi].Csucsok;
     const int face = static_cast<int>(gi);
@@ -55,21 +60,27 @@ bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid
     if (!plane.Contains(g[0]) || !plane.Contains(g[1]) || !plane.Contains(g[2])) continue;
     if (face == skipFace) continue;
     const long long m = static_cast<long long>(g.size());
+    sides.resize(static_cast<std::size_t>(n * m));
+    // k runs to m: the corner after the last is the first.
+    const auto side = [&](long long a, long long k) -> int& {
+      return sides[static_cast<std::size_t>(a * m + (k < m ? k : 0))];
+    };
+    for (long long a = 0; a < n; ++a)
+      for (long long k = 0; k < m; ++k) side(a, k) = PontIranyitas(state, host, a, a + 1, k, face, -1, solid);
     for (long long b = 0; b < m; ++b) {
       for (long long a = 0; a < n; ++a) {
-        const auto& l = state.UjLapCsucsok;
         if (ShareEndVertex(l[static_cast<std::size_t>(a)], l[static_cast<std::size_t>((a + 1) % n)],
                            g[static_cast<std::size_t>(b)], g[static_cast<std::size_t>((b + 1) % m)]))
           continue;
-        const int o1 = PontIranyitas(state, host, a, a + 1, b, face, -1, solid);
-        const int o2 = PontIranyitas(state, host, a, a + 1, b + 1, face, -1, solid);
+        // o1 and o2 first: most pairs end there.
+        if (!Straddles(side(a, b), side(a, b + 1))) continue;
         const int o3 = PontIranyitas(state, host, b, b + 1, a, -1, face, solid);
         const int o4 = PontIranyitas(state, host, b, b + 1, a + 1, -1, face, solid);
-        if (Straddles(o1, o2) && Straddles(o3, o4)) overlaps = true;
+        if (Straddles(o3, o4)) return true;
       }
     }
   }
-  return overlaps;
+  return false;
 }
 
 bool CrossesItself(const ProjectState& state, const Host& host, int solid) {
@@ -80,8 +91,8 @@ bool CrossesItself(const ProjectState& state, const Host& host, int solid) {
   };
   bool crosses = false;
   const auto pair = [&](long long i, long long j) {
-    if (orientation(i, i + 1, j) == orientation(i, i + 1, j + 1)) return;
-    if (orientation(j, j + 1, i) != orientation(j, j + 1, i + 1)) crosses = true;
+    if (!OnDifferentSides(orientation(i, i + 1, j), orientation(i, i + 1, j + 1))) return;
+    if (OnDifferentSides(orientation(j, j + 1, i), orientation(j, j + 1, i + 1))) crosses = true;
   };
   for (long long i = 0; i <= n - 4; ++i) {
     for (long long j = i + 2; j <= n - 2; ++j) pair(i, j);

@@ -19,8 +19,9 @@ bool IsIdenticalFace(const ProjectState& state, int solid, int skipFace);
 // plane (judged by that face's first three vertices).
 bool OverlapsCoplanarFace(const ProjectState& state, const Host& host, int solid, int skipFace);
 
-// Two edges of the subject that share no vertex cross; a vertex lying on a
-// non-adjacent edge counts. A triangle never crosses itself.
+// Two edges of the subject that share no vertex cross; a vertex lying
+// exactly on a non-adjacent edge counts, one only within the tolerance of
+// its line does not. A triangle never crosses itself.
 bool CrossesItself(const ProjectState& state, const Host& host, int solid);
 
 // Three consecutive vertices of the subject (wrapping round) lie exactly on

@@ -13,8 +13,8 @@ void SetEditedFaceNormals(ProjectState& state, int solid, int face) {
   }
 }
 
-void SetVertexNormal(ProjectState& state, int solid, std::int32_t number) {
+void SetVertexNormal(ProjectState& state, int solid, std::int32_t number, const std::vector<int>& faces) {
   tCsucs& vertex = state.Alakzatok.at(static_cast<std::size_t>(solid)).Csucsok.at(static_cast<std::size_t>(number - 1));
-  const Vec3 n = CsucsNormalis(state, solid, number - 1);
+  const Vec3 n = CsucsNormalis(state, solid, number - 1, faces);
   vertex.NX = n.X, vertex.NY = n.Y, vertex.NZ = n.Z;
 }

@@ -28,8 +28,9 @@ class SubjectFaces {
 // three vertices and of each triangle's corners, not scaled to unit length.
 void SetEditedFaceNormals(ProjectState& state, int solid, int face);
 
-// Vertex `number` (1-based) gets its unit normal from the faces around it.
-void SetVertexNormal(ProjectState& state, int solid, std::int32_t number);
+// Vertex `number` (1-based) gets its unit normal from the faces around it:
+// `faces` lists, ascending, every face of the solid that holds it.
+void SetVertexNormal(ProjectState& state, int solid, std::int32_t number, const std::vector<int>& faces);
 
 // Whether a list holds a face index.
 inline bool Holds(const std::vector<int>& faces, int face) {

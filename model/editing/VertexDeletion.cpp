@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/editing/EditHighlights.h"
 #include "model/editing/PositionRemoval.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/TableLayouts.h"
@@ -15,11 +16,10 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
     state.CsucsFelvetel = false;
     host.MenukEngedelyezese();
   } else if (state.CsucsSzerkesztes) {
-    tAlakzat& solid = CurrentSolid(state);
-    for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+    ClearFacesOfVertex(state, FacesOfEditedVertex(state));
     // The stored vertex was never changed; show it again.
     WriteVertexCoordinates(host.Table(CsucsTabla.Control), state.SzerkCsucs - 1, state,
-                           VertexAt(solid, state.SzerkCsucs));
+                           VertexAt(CurrentSolid(state), state.SzerkCsucs));
     state.SzerkCsucs = -1;
     state.CsucsSzerkesztes = false;
   }

@@ -5,6 +5,7 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
+#include "model/editing/EditHighlights.h"
 #include "model/editing/ElementLayer.h"
 #include "model/editing/FaceChecks.h"
 #include "model/editing/ShapeEditSupport.h"
@@ -36,39 +37,36 @@ bool SameVertexExists(const tAlakzat& solid, const tCsucs& moved, std::int32_t n
   return found;
 }
 
-Findings Check(ProjectState& state, const Host& host) {
+Findings Check(ProjectState& state, const Host& host, const std::vector<int>& touched) {
   const int s = state.AktAlakzat;
   const tAlakzat& solid = CurrentSolid(state);
-  const int faces = static_cast<int>(solid.Lapok.size());
-  const auto touched = [&](int f) { return solid.Lapok[static_cast<std::size_t>(f)].Kiemelt != 0; };
   const auto size = [&](int f) { return solid.Lapok[static_cast<std::size_t>(f)].Csucsok.size(); };
   Findings found;
   CheckFailures& failed = found.Failures;
 
   failed.Duplicate = SameVertexExists(solid, state.UjCsucs, state.SzerkCsucs);
 
-  for (int f = 0; f < faces; ++f)
-    if (touched(f) && size(f) > 3 && BreaksPlane(state, host, s, f, 3)) found.PlaneBreaking.push_back(f);
+  for (int f : touched)
+    if (size(f) > 3 && BreaksPlane(state, host, s, f, 3)) found.PlaneBreaking.push_back(f);
   failed.PlaneBreak = !found.PlaneBreaking.empty();
 
   SubjectFaces subject(state);
+  // One overlap refuses the move: the other faces need not be scanned.
   if (state.KontrollAzonosSik) {
-    for (int f = 0; f < faces; ++f) {
-      if (!touched(f)) continue;
-      subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
-      if (OverlapsCoplanarFace(state, host, s, f)) failed.CoplanarOverlap = true;
+    for (std::size_t i = 0; i < touched.size() && !failed.CoplanarOverlap; ++i) {
+      subject.Take(solid.Lapok[static_cast<std::size_t>(touched[i])]);
+      failed.CoplanarOverlap = OverlapsCoplanarFace(state, host, s, touched[i]);
     }
   }
-  for (int f = 0; f < faces; ++f) {
-    if (!touched(f) || size(f) <= 3) continue;
+  for (int f : touched) {
+    if (size(f) <= 3) continue;
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
     if (CrossesItself(state, host, s)) {
       failed.SelfIntersection = true;
       found.SelfIntersecting.push_back(f);
     }
   }
-  for (int f = 0; f < faces; ++f) {
-    if (!touched(f)) continue;
+  for (int f : touched) {
     subject.Take(solid.Lapok[static_cast<std::size_t>(f)]);
     if (HasCollinearVertices(state, host, s)) failed.Collinear = true;
   }
@@ -96,7 +94,7 @@ void Reanalyse(ProjectState& state, Host& host, int s, int f) {
     FulLevagas(state, s, f, e);
 }
 
-void Commit(ProjectState& state, Host& host, const Findings& found) {
+void Commit(ProjectState& state, Host& host, const Findings& found, const FacesOfVertex& faces) {
   const int s = state.AktAlakzat;
   tAlakzat& solid = CurrentSolid(state);
   const std::int32_t number = state.SzerkCsucs;
@@ -109,15 +107,13 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
   vertex.Szin = host.Color("cb_CsucsSzin");
   vertex.Folia = layer;
 
-  const int faces = static_cast<int>(solid.Lapok.size());
-  for (int f = 0; f < faces; ++f) {
+  for (int f : faces.Marked) {
     tLap& face = solid.Lapok[static_cast<std::size_t>(f)];
-    if (!face.Kiemelt) continue;
     face.Onmetszo = Holds(found.SelfIntersecting, f) ? 1 : 0;
     face.NemSik = Holds(found.PlaneBreaking, f) ? 1 : 0;
   }
   // Once per occurrence of the vertex: a face holding it twice is analysed twice.
-  for (int f = 0; f < faces; ++f) {
+  for (int f : faces.Holding) {
     if (solid.Lapok[static_cast<std::size_t>(f)].NemSik) continue;
     const std::vector<std::int32_t> list = solid.Lapok[static_cast<std::size_t>(f)].Csucsok;
     for (std::int32_t v : list)
@@ -127,11 +123,10 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
   WriteVertexCells(host.Table(CsucsTabla.Control), number - 1, state, vertex);
   state.SegedCsucsMutat = false;
 
-  for (int f = 0; f < faces; ++f)
-    if (solid.Lapok[static_cast<std::size_t>(f)].Kiemelt) SetEditedFaceNormals(state, s, f);
-  SetVertexNormal(state, s, number);
+  for (int f : faces.Marked) SetEditedFaceNormals(state, s, f);
+  SetVertexNormal(state, s, number, faces.Holding);
 
-  for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+  ClearFacesOfVertex(state, faces);
   state.SzerkCsucs = -1;
   state.CsucsSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
@@ -145,7 +140,8 @@ void Commit(ProjectState& state, Host& host, const Findings& found) {
 
 void CsucsModositasa(ProjectState& state, Host& host) {
   VertexAt(CurrentSolid(state), state.SzerkCsucs);
-  const Findings found = Check(state, host);
+  const FacesOfVertex faces = FacesOfEditedVertex(state);
+  const Findings found = Check(state, host, faces.Marked);
   if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::CsucsModositas, state, found.Failures);
-  Commit(state, host, found);
+  Commit(state, host, found, faces);
 }

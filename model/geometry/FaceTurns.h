@@ -44,10 +44,10 @@ inline bool HasCollinearCorner(const FaceTurns& turn) {
   return false;
 }
 
-// Edges (a, b) and (c, d) cross when each edge's end points lie differently
-// to the other edge (a value within the tolerance included).
+// Edges (a, b) and (c, d) cross when each edge's end points lie on
+// different sides of the other edge.
 inline bool EdgesCross(const FaceTurns& turn, long long a, long long b, long long c, long long d) {
-  return turn(a, b, c) != turn(a, b, d) && turn(c, d, a) != turn(c, d, b);
+  return OnDifferentSides(turn(a, b, c), turn(a, b, d)) && OnDifferentSides(turn(c, d, a), turn(c, d, b));
 }
 
 // Two edges that share no position cross. Meaningful for lists of at least

@@ -51,15 +51,25 @@ void GatherPosition(const tLap& face, std::int32_t v, NormalSum& sum) {
     if (HasCorner(t, v)) sum.Add(OfTriangle(t));
 }
 
+// Every position of the face holding vertex `number`.
+void GatherFace(const tLap& face, std::int32_t number, NormalSum& sum) {
+  for (std::int32_t v : face.Csucsok)
+    if (v == number) GatherPosition(face, number, sum);
+}
+
 }  // namespace
 
 Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex) {
   const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  const std::int32_t number = vertex + 1;
   NormalSum sum;
-  for (const tLap& face : a.Lapok)
-    for (std::int32_t v : face.Csucsok)
-      if (v == number) GatherPosition(face, number, sum);
+  for (const tLap& face : a.Lapok) GatherFace(face, vertex + 1, sum);
+  return sum.Result();
+}
+
+Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex, const std::vector<int>& faces) {
+  const tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
+  NormalSum sum;
+  for (int f : faces) GatherFace(a.Lapok.at(static_cast<std::size_t>(f)), vertex + 1, sum);
   return sum.Result();
 }
 

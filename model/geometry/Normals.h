@@ -15,6 +15,10 @@
 // other face its own normal. A vertex in no face, or whose normals cancel,
 // gets the zero vector.
 Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex);
+// The same from the listed faces alone (0-based, ascending), which must
+// include every face holding the vertex: what an edit that knows them
+// works out without a pass over the solid.
+Vec3 CsucsNormalis(const ProjectState& state, int solid, int vertex, const std::vector<int>& faces);
 
 // Recomputes, in this order, every face normal (its first three vertices),
 // every triangle normal and every vertex normal of a solid, all of unit

@@ -26,8 +26,6 @@ int OrientationOf(const Vec3& a, const Vec3& b, const Vec3& c, float s) {
   return s < 0 ? -1 : 1;
 }
 
-float Component(const Vec3& v, Axis axis) { return axis == AxisX ? v.X : axis == AxisY ? v.Y : v.Z; }
-
 }  // namespace
 
 Axis DominantAxis(const Vec3& n) {
@@ -41,7 +39,7 @@ Axis DominantAxis(const Vec3& n) {
 
 int OrientationOnAxis(const Vec3& p0, const Vec3& p1, const Vec3& p2, Axis axis) {
   const Vec3 a = Sub(p1, p0), b = Sub(p2, p0), c = Cross(a, b);
-  return OrientationOf(a, b, c, Component(c, axis));
+  return OrientationOf(a, b, c, OnAxis(c, axis));
 }
 
 int OrientationBySum(const Vec3& p0, const Vec3& p1, const Vec3& p2) {

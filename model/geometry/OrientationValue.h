@@ -7,8 +7,19 @@
 // c is exactly the zero vector (the points are collinear or coincide).
 inline constexpr int OrientationCollinear = 2;
 
+// Whether two orientation values put their points on different sides of a
+// line, as the crossing tests read them. A value within the tolerance (0)
+// is on neither side: a point that near the line makes no crossing by
+// itself, else a convex face with a nearly straight corner would cross
+// itself. Every other pair of different values differs, so a point exactly
+// on the line (2) still tells from one on a side.
+inline bool OnDifferentSides(int a, int b) { return a != b && a != 0 && b != 0; }
+
 // Coordinate axes of a normal.
 enum Axis : int { AxisX = 0, AxisY = 1, AxisZ = 2 };
+
+// A vector's component on an axis.
+inline float OnAxis(const Vec3& v, Axis axis) { return axis == AxisX ? v.X : axis == AxisY ? v.Y : v.Z; }
 
 // The axis of the largest absolute component; a later axis wins only when
 // strictly larger, so ties go to X before Y before Z (and the zero vector

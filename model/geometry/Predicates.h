@@ -16,6 +16,8 @@
 inline std::int32_t AtPosition(const std::vector<std::int32_t>& list, long long position) {
   const long long n = static_cast<long long>(list.size());
   if (n == 0) throw std::out_of_range("Position in an empty vertex list");
+  // Most positions are inside the list, and the checks ask for millions.
+  if (position >= 0 && position < n) return list[static_cast<std::size_t>(position)];
   return list[static_cast<std::size_t>(((position % n) + n) % n)];
 }
 

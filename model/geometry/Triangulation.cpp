@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/geometry/ExactClipping.h"
 #include "model/geometry/OrientationValue.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/VertexReading.h"
@@ -53,8 +54,9 @@ bool Turns(const tAlakzat& solid, std::int32_t a, std::int32_t b, std::int32_t c
 // Clips `SokszogCsucsok` down to its last triangle, handing every ear to
 // `emit` in the list's order. With `dropStraight`, a corner whose points are
 // exactly collinear is taken out as an ear of no area, without a triangle.
+// Returns false when it gave up without an ear.
 template <class Emit>
-void ClipWorkList(ProjectState& state, int solid, int face, bool dropStraight, Emit emit) {
+bool ClipWorkList(ProjectState& state, int solid, int face, bool dropStraight, Emit emit) {
   auto& s = state.SokszogCsucsok;
   const auto emitAt = [&](long long k) { emit(AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2)); };
   long long attempts = 0;
@@ -74,9 +76,22 @@ void ClipWorkList(ProjectState& state, int solid, int face, bool dropStraight, E
     if (attempts > newLength) std::reverse(s.begin(), s.end());
     // No ear in either orientation: one turn of the list, then two more
     // while it keeps being reversed, is enough to give up.
-    if (attempts > 3 * newLength) return;
+    if (attempts > 3 * newLength) return false;
   }
   if (!dropStraight || !PolygonNormal(state, solid, k).IsZero()) emitAt(k);
+  return true;
+}
+
+// The tolerant clipping's triangles stand unless it gave up or they do not
+// tile the face: corners within the tolerance count as turning either way,
+// so an ear may turn against the face or overlap another, and a nearly
+// straight extreme corner gives the face the sign '-' whichever way it
+// turns. Then the face is cut anew without the tolerance; when that finds
+// no ear either, the first clipping's triangles stay.
+void SettleTriangles(const tAlakzat& solid, const std::vector<std::int32_t>& boundary, bool finished, tLap& lap) {
+  if (finished && TilesTheBoundary(solid, boundary, lap.Haromszogek)) return;
+  std::vector<tHaromszog> exact;
+  if (ClipExactly(solid, boundary, exact)) lap.Haromszogek = std::move(exact);
 }
 
 }  // namespace
@@ -122,9 +137,10 @@ void FulLevagas(ProjectState& state, int solid, int face, int start) {
   if (lap.Csucsok.size() < 3) return;
   FillWorkList(state, lap.Csucsok, start, FaceOrientation(state, solid, face, start, start - 1, start + 1));
   const char sign = lap.Elojel;
-  ClipWorkList(state, solid, face, false, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+  const bool finished = ClipWorkList(state, solid, face, false, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
     lap.Haromszogek.push_back(Triangle(a, b, c, sign));
   });
+  SettleTriangles(state.Alakzatok[static_cast<std::size_t>(solid)], lap.Csucsok, finished, lap);
 }
 
 void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::vector<std::int32_t>& corners,
@@ -138,7 +154,8 @@ void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::v
   const Vec3 next = StoredVertex(owner, AtPosition(corners, start + 1));
   const Vec3 facing = TriangleNormal(previous, extreme, next);
   FillWorkList(state, corners, start, OrientationOnAxis(extreme, previous, next, DominantAxis(facing)));
-  ClipWorkList(state, solid, face, true, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+  const bool finished = ClipWorkList(state, solid, face, true, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
     lap.Haromszogek.push_back(Triangle(a, b, c, Turns(owner, a, b, c, facing) ? '+' : '-'));
   });
+  SettleTriangles(owner, corners, finished, lap);
 }

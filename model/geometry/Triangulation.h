@@ -24,7 +24,10 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
 // start+1); triangles are emitted in the list's order for a '+' face and
 // reversed for any other sign, so they follow the face's own boundary order.
 // When no ear can be found in either orientation for two full turns of the
-// list, clipping stops and keeps the triangles found so far.
+// list, clipping stops. When it stopped so, or its triangles do not tile the
+// face (corners within the tolerance turn either way), the face is cut anew
+// without the tolerance (`ClipExactly`); when that finds no ear either, the
+// triangles of the first clipping stay.
 void FulLevagas(ProjectState& state, int solid, int face, int start);
 
 // Cuts a face into `Haromszogek` over `corners`, its boundary without the

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "tests/e2e/ProgramDriver.h"
@@ -88,6 +90,23 @@ class FileMenu : public ::testing::Test {
     return program_.ClickAt(processing) && (!reportsSuccess || (Caption("Successful Import") && program_.Keys({"Return"}))) &&
            program_.ClickAt(close) &&
            BackInTheMainWindow("Vexor 3D v2.1.2 - (Modified)");
+  }
+  // How many of every second point of the 3D view's rows and columns
+  // `drawn` picks, once more than 100 or after the wait; the screen is
+  // kept in `picture`.
+  int PointsInTheView(const std::function<bool(const QColor&)>& drawn, const QString& picture) {
+    const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
+    QImage screen;
+    int count = 0;
+    QTest::qWaitFor([&] {
+      screen = ProgramDriver::Screen();
+      count = 0;
+      for (int y = view.top(); y <= view.bottom(); y += 2)
+        for (int x = view.left(); x <= view.right(); x += 2) count += drawn(screen.pixelColor(x, y)) ? 1 : 0;
+      return count > 100;
+    });
+    screen.save(picture);
+    return count;
   }
   // File > Export > the format; VRML then offers to open the file: No.
   bool Export(const QString& item, const QString& title, const QString& file, bool asksToOpen) {
@@ -185,21 +204,34 @@ TEST_F(FileMenu, AnExportImportedIntoANewProjectGivesTheSameSolids) {
   }
 
   // The cube drawn in the view in the red of new solids' faces.
-  const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
-  QImage screen;
-  int drawn = 0;
-  const bool shown = QTest::qWaitFor([&] {
-    screen = ProgramDriver::Screen();
-    drawn = 0;
-    for (int y = view.top(); y <= view.bottom(); y += 2)
-      for (int x = view.left(); x <= view.right(); x += 2) {
-        const QColor c = screen.pixelColor(x, y);
-        drawn += c.red() > 120 && c.green() < 80 && c.blue() < 80;
-      }
-    return drawn > 100;
-  });
-  screen.save("file-menu-imported-cube.png");
-  EXPECT_TRUE(shown) << "the imported cube shows in the view (" << drawn << " points drawn)";
+  const int drawn = PointsInTheView([](const QColor& c) { return c.red() > 120 && c.green() < 80 && c.blue() < 80; },
+                                    "file-menu-imported-cube.png");
+  EXPECT_GT(drawn, 100) << "the imported cube shows in the view";
+}
+
+// An octagonal prism of height 1 without a material, its base and top convex
+// with two nearly straight corners each.
+constexpr const char* kPrism =
+    "#VRML V1.0 ascii\nSeparator {\nCoordinate3 { point [\n"
+    "0 0 0, 0.5 -0.0004 0, 1 -0.0002 0, 1.04 0.0018 0, 1.2 1 0, 0.5 1.3 0, 0 1 0, -0.2 0.5 0,\n"
+    "0 0 1, 0.5 -0.0004 1, 1 -0.0002 1, 1.04 0.0018 1, 1.2 1 1, 0.5 1.3 1, 0 1 1, -0.2 0.5 1,\n"
+    "] }\nIndexedFaceSet { coordIndex [\n7, 6, 5, 4, 3, 2, 1, 0, -1,\n8, 9, 10, 11, 12, 13, 14, 15, -1,\n"
+    "0, 1, 9, 8, -1,\n1, 2, 10, 9, -1,\n2, 3, 11, 10, -1,\n3, 4, 12, 11, -1,\n4, 5, 13, 12, -1,\n"
+    "5, 6, 14, 13, -1,\n6, 7, 15, 14, -1,\n7, 0, 8, 15, -1,\n] }\n}\n";
+
+TEST_F(FileMenu, AVrmlModelWithoutAMaterialShowsGreyFaces) {
+  // Black faces would not show on the black background at all.
+  QFile prism(program_.Path("prism.wrl"));
+  ASSERT_TRUE(prism.open(QIODevice::WriteOnly));
+  prism.write(kPrism);
+  prism.close();
+  ASSERT_TRUE(Import("ctrl+alt+w", "Open VRML 1.0 File", prism.fileName(), true));
+  const int drawn = PointsInTheView(
+      [](const QColor& c) {
+        return c.red() > 60 && std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 16;
+      },
+      "file-menu-imported-prism.png");
+  EXPECT_GT(drawn, 100) << "the imported prism shows grey in the view";
 }
 
 TEST_F(FileMenu, SaveToWebWritesThePageWithItsModelBesideIt) {

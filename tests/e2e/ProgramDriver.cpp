@@ -1,6 +1,7 @@
 #include "tests/e2e/ProgramDriver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -24,10 +25,23 @@ void WriteSettingsWithoutTips(const QString& path) {
   if (out.open(QIODevice::WriteOnly)) out.write(text);
 }
 
+// A program that does nothing, put in place of the desktop's openers
+// (xdg-open, the web browser): what the program hands to them opens nowhere.
+void WriteNoOpOpener(const QString& folder) {
+  QDir().mkpath(folder);
+  QFile opener(folder + "/xdg-open");
+  if (opener.open(QIODevice::WriteOnly)) opener.write("#!/bin/sh\nexit 0\n");
+  opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 }  // namespace
 
 ProgramDriver::ProgramDriver() : statePath_(dir_.filePath("state.json")) {
   WriteSettingsWithoutTips(SettingsPath());
+  WriteNoOpOpener(dir_.filePath("bin"));
+  // The session's runtime folder, private as the desktop makes it.
+  QDir().mkpath(dir_.filePath("runtime"));
+  QFile::setPermissions(dir_.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 ProgramDriver::~ProgramDriver() {
@@ -57,10 +71,18 @@ bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString,
   env.insert("VEXOR3D_SETTINGS", SettingsPath());
   env.insert("HOME", dir_.path());
   env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+  env.insert("XDG_RUNTIME_DIR", dir_.filePath("runtime"));
+  env.insert("PATH", dir_.filePath("bin") + ":" + env.value("PATH"));
+  env.insert("BROWSER", dir_.filePath("bin/xdg-open"));
   for (const auto& [name, value] : environment) env.insert(name, value);
   program_.setProcessEnvironment(env);
   program_.setWorkingDirectory(dir_.path());
-  program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  if (errorOutput_.isEmpty()) {
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+  } else {
+    program_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    program_.setStandardErrorFile(errorOutput_, QIODevice::Append);
+  }
   program_.start(VEXOR3D_EXECUTABLE, arguments);
   return program_.waitForStarted();
 }

@@ -11,7 +11,8 @@
 
 // The real `vexor3d` as a user meets it, for the end-to-end tests: started
 // under the test's virtual X server with a private settings file (tips off)
-// and home folder, driven by xdotool keys and clicks placed from the
+// and home folder, where what would open a document or a web page outside
+// does nothing, driven by xdotool keys and clicks placed from the
 // program's test state file (VEXOR3D_TEST_STATE), read back from that file
 // and from the screen.
 class ProgramDriver {
@@ -24,12 +25,20 @@ class ProgramDriver {
   // Starts the program with the arguments and extra environment; true once
   // its main window shows.
   bool Start(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
+  // Starts the program without waiting for it; true once it runs.
+  bool Launch(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
   // Runs the program to its end, for runs that need no one at the keyboard
   // (VEXOR3D_TEST_SNAPSHOT); its exit code, -1 when it did not end in time.
   int Run(const QStringList& arguments, const std::map<QString, QString>& environment, int timeoutMs = 60000);
   // Waits for the program to end by itself; its exit code, -1 when it did not.
   int WaitForExit(int timeoutMs = 20000);
   bool Running() const { return program_.state() != QProcess::NotRunning; }
+  // Whether the program that ended was killed by a signal.
+  bool Crashed() const { return program_.exitStatus() == QProcess::CrashExit; }
+  qint64 ProcessId() const { return program_.processId(); }
+  // Where the program's error output goes from the next start on, added
+  // to what the file holds; by default it shows in the test's own.
+  void WriteErrorOutputTo(const QString& path) { errorOutput_ = path; }
 
   // A file in the test's private folder (settings, files to open and save).
   QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -67,10 +76,9 @@ class ProgramDriver {
   static int Xdotool(const QStringList& arguments);
 
  private:
-  bool Launch(const QStringList& arguments, const std::map<QString, QString>& environment);
-
   QTemporaryDir dir_;
   QString statePath_;
   QProcess program_;
+  QString errorOutput_;
   QJsonObject state_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -79,6 +80,13 @@ inline tAlakzat Row(std::string name, int count) {
   std::vector<std::array<float, 3>> vertices;
   for (int i = 0; i < count; ++i) vertices.push_back({static_cast<float>(i), 0, 0});
   return MakeSolid(std::move(name), vertices);
+}
+
+// Takes vertices (1-based) of a row off its line, to Y = 1, so that the
+// triangles they are corners of enclose area (no export writes a triangle
+// whose corners lie on one line).
+inline void OffTheLine(tAlakzat& s, std::initializer_list<int> vertices) {
+  for (int v : vertices) s.Csucsok.at(static_cast<std::size_t>(v - 1)).Y = 1;
 }
 
 // The unit cube: 8 vertices, 12 edges, 6 quadrilateral faces.

@@ -126,6 +126,29 @@ TEST_F(HelpInTheWindow, TheHelpMenuAndOptions) {
   EXPECT_FALSE(options.isVisible());
 }
 
+// A quick double click on a menu item reaches the item twice before the
+// menu closes: the second click comes while the first one's dialog shows.
+TEST_F(HelpInTheWindow, TipOfTheDayDoubleClickedShowsOneDialogWithoutWarning) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+      });
+  const auto clickedTwice = [&] {
+    return WithModal([&] { window->Action("mi_NapTippje")->trigger(); },
+                     [&](QWidget& tips) {
+                       window->Action("mi_NapTippje")->trigger();
+                       EXPECT_EQ(QApplication::activeModalWidget(), &tips) << "the one dialog still shows";
+                       tips.close();
+                     });
+  };
+  EXPECT_EQ(clickedTwice(), "frm_TipOfTheDay");
+  EXPECT_EQ(clickedTwice(), "frm_TipOfTheDay") << "once closed, the item shows the tips again";
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(HelpInTheWindow, TheColourChoiceGivesTheColourOnlyOnOk) {
   const auto choose = [&](int key) {
     std::optional<TColor> chosen;

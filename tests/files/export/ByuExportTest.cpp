@@ -41,6 +41,7 @@ TEST(ByuExport, EmptySolidWritesTheSecondLineAndOneLineBreak) {
 
 TEST(ByuExport, TrianglesOfConcaveFacesAndExactlySixteenEntries) {
   tAlakzat s = Row("R", 4);
+  OffTheLine(s, {3});
   AddFace(s, {1, 2, 3});
   tLap& concave = AddFace(s, {1, 2, 3, 4}, false);
   AddTriangle(concave, 1, 2, 3);

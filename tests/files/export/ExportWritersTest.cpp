@@ -112,3 +112,27 @@ TEST(ExportWriters, ASolidCountPastTheArrayReadsNoFurther) {
     EXPECT_EQ(Text(writers[i].second), Text(expected[i].second)) << writers[i].first;
   EXPECT_TRUE(HasConcaveFace(overcounted, ConcaveScope::AllSolids));
 }
+
+TEST(ExportWriters, NoWriterWritesATriangleWithoutArea) {
+  // The dart's base with two more stored triangles of no area between its
+  // own: vertex 2 twice, and vertex 6 on the line from 1 to 2. Every writer
+  // writes what it writes for the base without them.
+  ProjectState without = Project();
+  tAlakzat& dart = without.Alakzatok[0];
+  dart.Csucsok.push_back(dart.Csucsok[0]);  // (-0.125, 0, 0)
+  dart.Csucsok.back().X = -0.0625f;
+  dart.Csucsok.back().Y = 0.5f;
+  ProjectState with = without;
+  auto& triangles = with.Alakzatok[0].Lapok[0].Haromszogek;
+  ASSERT_EQ(triangles.size(), 2u);
+  tHaromszog repeated = triangles[0], straight = triangles[0];
+  repeated.Csucs1 = repeated.Csucs2 = 2;
+  straight.Csucs1 = 1, straight.Csucs2 = 6, straight.Csucs3 = 2;
+  triangles.insert(triangles.begin() + 1, {repeated, straight});
+
+  const ExportContext context = ViewContext();
+  const auto expected = Writers(without, context);
+  const auto writers = Writers(with, context);
+  for (std::size_t i = 0; i < writers.size(); ++i)
+    EXPECT_EQ(Text(writers[i].second), Text(expected[i].second)) << writers[i].first;
+}

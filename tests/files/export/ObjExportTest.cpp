@@ -61,6 +61,7 @@ TEST(ObjExport, EmptySectionsAreLeftOutButVertexSectionsStay) {
 
 TEST(ObjExport, CornerFieldsWithNineVertices) {
   tAlakzat s = Row("R", 9);
+  OffTheLine(s, {4, 6});
   AddFace(s, {1, 2, 3});
   tLap& concave = AddFace(s, {3, 4, 5, 6}, false);
   AddTriangle(concave, 3, 4, 5);
@@ -75,6 +76,7 @@ TEST(ObjExport, CornerFieldsWithNineVertices) {
 
 TEST(ObjExport, CornerAndEdgeFieldsWithOneHundredTwentyVertices) {
   tAlakzat s = Row("R", 120);
+  OffTheLine(s, {12});
   AddFace(s, {7, 12, 120});
   tLap& concave = AddFace(s, {7, 12, 119, 120}, false);
   AddTriangle(concave, 7, 12, 119);
@@ -132,6 +134,7 @@ TEST(ObjExport, FieldsWidenAtTenAndAtOneHundredVertices) {
            {100, "f        7//7        8//8    100//100", "f        7//7        8//8    100//100",
             "l    7  100"}}) {
     tAlakzat s = Row("R", c.vertices);
+    OffTheLine(s, {8});
     AddFace(s, {7, 8, c.vertices});
     AddTriangle(AddFace(s, {7, 8, c.vertices, 1}, false), 7, 8, c.vertices);
     AddEdge(s, 7, c.vertices);

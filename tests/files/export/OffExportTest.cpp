@@ -52,7 +52,7 @@ TEST(OffExport, CubeWithoutTriangulation) {
 }
 
 TEST(OffExport, TriangulatedConcaveFaceCountsItsTriangles) {
-  tAlakzat s = MakeSolid("C", {{0, 0, 0}, {-2, 0, 0}, {-1, 1, 0}, {-2, 2, 0}});
+  tAlakzat s = MakeSolid("C", {{0, 0, 0}, {-2, 0, 0}, {-1, 0.5f, 0}, {-2, 2, 0}});
   AddFace(s, {1, 2, 3});
   tLap& concave = AddFace(s, {1, 2, 3, 4}, false);
   concave.Szin = RGB(1, 2, 3);

@@ -110,8 +110,7 @@ TEST(StlExport, FacetNormalIsTheUnitNormalOfTheCornersInTheirOrder) {
   };
   for (const Row& row : std::vector<Row>{{{0, 0, 0}, {2, 0, 0}, {0, 0, 3}, "0.000000 -1.000000 0.000000"},
                                          {{0, 0, 0}, {0, 0, 3}, {2, 0, 0}, "0.000000 1.000000 0.000000"},
-                                         {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, "0.000000 -0.707107 0.707107"},
-                                         {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, "0.000000 0.000000 0.000000"}}) {
+                                         {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, "0.000000 -0.707107 0.707107"}}) {
     tAlakzat s = MakeSolid("T", {row.a, row.b, row.c});
     AddFace(s, {1, 2, 3});
     ProjectState st = StateWith({s});
@@ -119,6 +118,24 @@ TEST(StlExport, FacetNormalIsTheUnitNormalOfTheCornersInTheirOrder) {
     EXPECT_NE(Export(st).find(std::string("   facet normal ") + row.normal + "\r\n"), std::string::npos)
         << row.normal;
   }
+}
+
+TEST(StlExport, TrianglesWithoutAreaGiveNoFacet) {
+  // Vertex 4 repeats vertex 1's point; vertex 5 lies between 1 and 2.
+  tAlakzat s = MakeSolid("D", {{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {-0.5f, 0, 0}});
+  tAlakzat facet = s;
+  AddFace(facet, {1, 2, 3});
+  // Convex faces, fanned: one point, one point twice, points on one line.
+  for (const std::vector<std::int32_t>& face :
+       std::vector<std::vector<std::int32_t>>{{1, 1, 1}, {1, 4, 1, 4}, {4, 1, 4}, {1, 5, 2}})
+    AddFace(s, face);
+  EXPECT_EQ(Export(StateWith({s})), "");  // nothing to write: the solid is left out
+
+  // A concave face whose stored triangles include one of no area.
+  tLap& concave = AddFace(s, {1, 5, 2, 3}, false);
+  AddTriangle(concave, 1, 5, 2);
+  AddTriangle(concave, 1, 2, 3);
+  EXPECT_EQ(FacetLines(Export(StateWith({s}))), FacetLines(Export(StateWith({facet}))));
 }
 
 TEST(StlExport, WidthComesFromTheCurrentSolidForEverySolid) {

@@ -72,12 +72,12 @@ TEST(VexorTextExport, ConcaveFaceAsTrianglesOnlyLastTriangleOfLastFaceDropsTheCo
   AddFace(s, {1, 2, 3}, true);
   tLap& concave = AddFace(s, {1, 2, 3, 4, 5, 6}, false);
   AddTriangle(concave, 1, 2, 3);
-  AddTriangle(concave, 1, 3, 4);
+  AddTriangle(concave, 1, 3, 5);
   const std::string faces = " F:=[ # Faces\n"
                             "     [ 1, 2, 3 ], # 1.\n"
                             "      #2. : 1, 2, 3, 4, 5, 6\n"
                             "     [  1,  2,  3 ], # 2/1.\n"
-                            "     [  1,  3,  4 ]  # 2/2.\n"
+                            "     [  1,  3,  5 ]  # 2/2.\n"
                             "    ]\n";
   EXPECT_NE(Export(StateWith({s}), true).find(Crlf(faces)), std::string::npos);
   // Without triangulation the concave face is one polygon.

@@ -467,6 +467,7 @@ TEST(Vrml1Export, IndexFieldsFollowTheDigitsOfTheVertexCount) {
            {99, "   6,   7,  98,  -1, # 1.", "   6,   7,  98, -1,  # 2/1", "   6,  98,  -1,  # 1."},
            {100, "    6,    7,   99,  -1, # 1.", "    6,    7,   99, -1,  # 2/1", "    6,   99,  -1,  # 1."}}) {
     tAlakzat s = Row("R", row.vertices);
+    OffTheLine(s, {8});
     AddFace(s, {7, 8, row.vertices});
     AddTriangle(AddFace(s, {7, 8, row.vertices, 1}, false), 7, 8, row.vertices);
     AddEdge(s, 7, row.vertices);

@@ -87,6 +87,8 @@ DEF Solid2 Separator {  # Square
 )";
 
 constexpr TColor kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000;
+// VRML's default diffuse colour 0.8 0.8 0.8: what a face no material colours shows.
+constexpr TColor kDefaultGrey = 0x00CCCCCC;
 
 TEST_F(VrmlImportTest, ExportedLayoutGivesItsSolids) {
   VrmlImport(kTwoSolids);
@@ -240,9 +242,9 @@ TEST_F(VrmlImportTest, KeywordForms) {
       {"joined to their brackets",
        "Separator {\nCoordinate3{ point[\n0 0 0,\n1 0 0,\n0 1 0\n] }\nMaterial{ diffuseColor 1 0 0 }\n"
        "IndexedFaceSet{ coordIndex[ 0, 1, 2, -1 ] }\n}\nIndexedFaceSet { coordIndex [ 0, 2, 1, -1 ] }\n",
-       1, {{{1, 2, 3}, kRed}, {{1, 3, 2}, 0}}},
+       1, {{{1, 2, 3}, kRed}, {{1, 3, 2}, kDefaultGrey}}},
       {"the word after holds the bracket", "x Coordinate3{\n point [ 0 0 0, 1 0 0, 0 1 0 ]\n}\n" + face, 1,
-       {{{1, 2, 3}, 0}}},
+       {{{1, 2, 3}, kDefaultGrey}}},
       {"colour list opened by diffuseColor[",
        tri + "Material { diffuseColor[ 0 1 0, 0 0 1 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 2, 1, -1 ] }\n",
        1, {{{1, 2, 3}, kGreen}, {{1, 3, 2}, kBlue}}},
@@ -250,7 +252,7 @@ TEST_F(VrmlImportTest, KeywordForms) {
        0, {}},
       {"DEF name Material {", tri + "DEF M Material {\n diffuseColor 1 0 0\n}\n" + face, 1, {{{1, 2, 3}, kRed}}},
       {"DEF name Material{ has too few words", tri + "DEF M Material{\n diffuseColor 1 0 0\n}\n" + face, 1,
-       {{{1, 2, 3}, 0}}},
+       {{{1, 2, 3}, kDefaultGrey}}},
       {"DEF name Separator { opens a level",
        "Material { diffuseColor 1 0 0 }\nDEF S Separator {\nMaterial { diffuseColor 0 0 1 }\n}\n" + tri + face, 1,
        {{{1, 2, 3}, kRed}}},
@@ -284,7 +286,7 @@ TEST_F(VrmlImportTest, SeparatorNeedsTwoWordsOnItsLine) {
   state = ProjectState{};
   VrmlImport(std::string("#VRML V1.0 ascii\nSeparator {\nMaterial {\n diffuseColor 1 0 0\n}\n}\n") + kFour +
              "IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n");
-  EXPECT_EQ(state.Alakzatok.at(0).Lapok.at(0).Szin, 0u);
+  EXPECT_EQ(state.Alakzatok.at(0).Lapok.at(0).Szin, kDefaultGrey);
 }
 
 TEST_F(VrmlImportTest, ColourRules) {
@@ -294,12 +296,12 @@ TEST_F(VrmlImportTest, ColourRules) {
     TColor face;
     TColor edge;
   } cases[] = {
-      {"no material", "", 0, 0},
+      {"no material", "", kDefaultGrey, 0},
       {"single colours", "Material {\n diffuseColor 1 0 0\n emissiveColor 0 0 1\n}\n", kRed, kBlue},
       {"inner list of one", "Material {\n diffuseColor 1 0 0\n}\nSeparator {\nMaterial {\n diffuseColor [ 0 1 0 ]\n}\n",
        kGreen, kGreen},
       {"inner list of three", "Material {\n diffuseColor 1 0 0\n}\nSeparator {\nMaterial {\n diffuseColor [ 0 1 0, 0 0 1, 1 1 1 ]\n}\n",
-       0, 0},
+       kDefaultGrey, 0},
       {"inner single colour", "Material {\n diffuseColor [ 0 1 0 ]\n}\nSeparator {\nMaterial {\n diffuseColor 0 0 1\n}\n",
        kBlue, kGreen},
       {"same level, list of one", "Material {\n diffuseColor [ 0 1 0 ]\n}\nMaterial {\n diffuseColor 1 0 0\n}\n", kGreen,

@@ -1,4 +1,7 @@
+#include <array>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "files/export/StlExport.h"
 #include "files/import/ImportRun.h"
@@ -68,6 +71,19 @@ TEST_F(AdmeshReads, EverySolidOfTheStlIsClosedAndNeedsNoRepair) {
   }
 }
 
+// The solid a VRML 1.0 text gives through the import, analysed as the
+// program does it.
+ProjectState ImportVrml(const std::string& path, const std::string& vrml) {
+  SetDecimalSeparator('.');
+  ProjectState state;
+  FakeHost host;
+  ImportBeallitasok options;
+  options.fe_File = path;
+  options.re_Forras = vrml;
+  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+  return state;
+}
+
 TEST_F(AdmeshReads, AnImportedCubeWithRepeatedCornersIsClosed) {
   // Four faces of the unit cube carry a repeated corner: the same vertex
   // twice in a row, or (the back face) a second vertex at the same point.
@@ -76,13 +92,7 @@ TEST_F(AdmeshReads, AnImportedCubeWithRepeatedCornersIsClosed) {
       "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1, 1 1 1, "
       "0 1 1, 0 1 1 ] }\nIndexedFaceSet { coordIndex [ 0, 3, 3, 2, 1, -1, 4, 5, 6, 6, 7, -1, 0, 1, 5, 4, -1, "
       "1, 1, 2, 6, 5, -1, 2, 3, 7, 8, 6, -1, 3, 0, 4, 7, -1 ] } }\n";
-  SetDecimalSeparator('.');
-  ProjectState state;
-  FakeHost host;
-  ImportBeallitasok options;
-  options.fe_File = WriteBytes("cube.wrl", vrml);
-  options.re_Forras = vrml;
-  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+  const ProjectState state = ImportVrml(WriteBytes("cube.wrl", vrml), vrml);
   ASSERT_EQ(state.AlakzatSzam, 1);
   const tAlakzat& cube = state.Alakzatok[0];
   ASSERT_EQ(cube.Lapok.size(), 6u);
@@ -91,6 +101,49 @@ TEST_F(AdmeshReads, AnImportedCubeWithRepeatedCornersIsClosed) {
   ExportText text;
   WriteStl(text, state);
   ExpectClosed(WriteBytes("cube.stl", text.Bytes()), 12, 1);
+}
+
+// An octagonal prism of height 1 as VRML 1.0: the base in the plane z = 0
+// (facing down), the top at z = 1, a quadrilateral on every side.
+std::string OctagonalPrism(const std::vector<std::array<const char*, 2>>& octagon) {
+  std::string vrml = "#VRML V1.0 ascii\nSeparator { Coordinate3 { point [\n";
+  for (const char* z : {"0", "1"})
+    for (const auto& [x, y] : octagon) vrml += std::string(x) + " " + y + " " + z + ",\n";
+  vrml += "] }\nIndexedFaceSet { coordIndex [\n7, 6, 5, 4, 3, 2, 1, 0, -1,\n8, 9, 10, 11, 12, 13, 14, 15, -1,\n";
+  for (int i = 0; i < 8; ++i) {
+    const int next = (i + 1) % 8;
+    vrml += std::to_string(i) + ", " + std::to_string(next) + ", " + std::to_string(next + 8) + ", " +
+            std::to_string(i + 8) + ", -1,\n";
+  }
+  return vrml + "] } }\n";
+}
+
+TEST_F(AdmeshReads, AnImportedPrismWithNearlyStraightCornersIsClosed) {
+  // Base and top are convex, each with two corners within the orientation
+  // tolerance of their neighbours' line. Taken for faces that cross
+  // themselves, they would get no triangles and leave the prism open.
+  std::vector<std::array<const char*, 2>> octagon{{"0", "0"},   {"0.5", "-0.0004"}, {"1", "-0.0002"}, {"1.04", "0.0018"},
+                                                  {"1.2", "1"}, {"0.5", "1.3"},     {"0", "1"},       {"-0.2", "0.5"}};
+  const std::string vrml = OctagonalPrism(octagon);
+  const ProjectState state = ImportVrml(WriteBytes("prism.wrl", vrml), vrml);
+  ASSERT_EQ(state.AlakzatSzam, 1);
+  const tAlakzat& prism = state.Alakzatok[0];
+  ASSERT_EQ(prism.Lapok.size(), 10u);
+  ExportText text;
+  WriteStl(text, state);
+  ExpectClosed(WriteBytes("prism.stl", text.Bytes()), 2 * 6 + 8 * 2, Volume(prism));
+  EXPECT_NEAR(Volume(prism), 1.400074, 1e-6);
+
+  // Two corners swapped: base and top really cross themselves and stay
+  // without triangles.
+  std::swap(octagon[4], octagon[5]);
+  const std::string bowTie = OctagonalPrism(octagon);
+  const ProjectState crossing = ImportVrml(WriteBytes("bowtie.wrl", bowTie), bowTie);
+  for (std::size_t cap : {0u, 1u}) {
+    const tLap& face = crossing.Alakzatok.at(0).Lapok.at(cap);
+    EXPECT_EQ(face.Onmetszo, 1) << cap;
+    EXPECT_TRUE(face.Haromszogek.empty()) << cap;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "model/geometry/Predicates.h"
 #include "tests/model/GeometryFixtures.h"
 #include "tests/support/FakeHost.h"
 
@@ -78,9 +83,75 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
   EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, host, 0, NincsKihagyott); }));
 }
 
+// The check as defined: every edge pair of the subject and of each stored face
+// in its plane (outer loop the face's edges), four PontIranyitas values each.
+bool EveryEdgePairCrossing(const ProjectState& state, const Host& host, int skipFace) {
+  const auto& l = state.UjLapCsucsok;
+  const long long n = static_cast<long long>(l.size());
+  const SubjectPlane plane(state, host, 0);
+  const auto crossing = [](int p, int q) { return (p == -1) != (q == -1); };
+  bool overlaps = false;
+  for (int face = 0; face < static_cast<int>(state.Akt().Lapok.size()); ++face) {
+    const auto& g = state.Akt().Lapok[static_cast<std::size_t>(face)].Csucsok;
+    const long long m = static_cast<long long>(g.size());
+    if (m < 3 || face == skipFace || !plane.Contains(g[0]) || !plane.Contains(g[1]) || !plane.Contains(g[2]))
+      continue;
+    for (long long b = 0; b < m; ++b)
+      for (long long a = 0; a < n; ++a) {
+        const std::int32_t a0 = AtPosition(l, a), a1 = AtPosition(l, a + 1);
+        const std::int32_t b0 = AtPosition(g, b), b1 = AtPosition(g, b + 1);
+        if (a0 == b0 || a0 == b1 || a1 == b0 || a1 == b1) continue;
+        if (crossing(PontIranyitas(state, host, a, a + 1, b, face, -1, 0),
+                     PontIranyitas(state, host, a, a + 1, b + 1, face, -1, 0)) &&
+            crossing(PontIranyitas(state, host, b, b + 1, a, -1, face, 0),
+                     PontIranyitas(state, host, b, b + 1, a + 1, -1, face, 0)))
+          overlaps = true;
+      }
+  }
+  return overlaps;
+}
+
+TEST_F(FaceChecksTest, CoplanarOverlapIsEveryEdgePairTestedWithPontIranyitas) {
+  // Faces and subjects of 3 to 6 corners drawn from a 5 x 5 grid of points
+  // in three planes (the last one x = y, where the check is blind), with
+  // shared vertices, touching and collinear corners.
+  const fixtures::P planes[][2] = {{{1, 0, 0}, {0, 1, 0}}, {{1, 0, 1}, {0, 1, 2}}, {{1, 1, 0}, {0, 0, 1}}};
+  std::mt19937 random(7);
+  const auto corners = [&random] {
+    std::vector<std::int32_t> all(25);
+    std::iota(all.begin(), all.end(), 1);
+    std::shuffle(all.begin(), all.end(), random);
+    all.resize(std::uniform_int_distribution<std::size_t>(3, 6)(random));
+    return all;
+  };
+  int found[2] = {0, 0};
+  for (const auto& axes : planes) {
+    tAlakzat grid;
+    for (int u = 0; u < 5; ++u)
+      for (int v = 0; v < 5; ++v)
+        grid.Csucsok.push_back(fixtures::PlainVertex(u * axes[0].X + v * axes[1].X, u * axes[0].Y + v * axes[1].Y,
+                                                     u * axes[0].Z + v * axes[1].Z));
+    for (int trial = 0; trial < 50; ++trial) {
+      state = With(grid);
+      for (int f = 0; f < 4; ++f) state.Akt().Lapok.emplace_back().Csucsok = corners();
+      const int skip = std::uniform_int_distribution<int>(-1, 3)(random);
+      const bool expected = On(corners(), [&] { return EveryEdgePairCrossing(state, host, skip); });
+      EXPECT_EQ(OverlapsCoplanarFace(state, host, 0, skip), expected)
+          << ::testing::PrintToString(state.UjLapCsucsok) << " trial " << trial;
+      ++found[expected];
+    }
+  }
+  EXPECT_GT(found[0], 10);
+  EXPECT_GT(found[1], 10);
+}
+
 TEST_F(FaceChecksTest, SelfIntersection) {
-  state = With(Solid({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0},        // 1..4
-                      {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0}}));  // 5..9
+  state = With(Solid({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0},                   // 1..4
+                      {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {2, 0, 0}, {0, 2, 0},        // 5..9
+                      // 10..17: a convex octagon whose corners 11 and 12 lie
+                      // within the tolerance of their neighbours' line.
+                      {0, 0, 0}, {0.5f, -0.0004f, 0}, {1, -0.0002f, 0}, {1.04f, 0.0018f, 0}, {1.2f, 1, 0},
+                      {0.5f, 1.3f, 0}, {0, 1, 0}, {-0.2f, 0.5f, 0}}));
   struct Case {
     const char* name;
     std::vector<std::int32_t> subject;
@@ -90,6 +161,8 @@ TEST_F(FaceChecksTest, SelfIntersection) {
       {"convex order", {1, 3, 2, 4}, false},
       {"triangle", {1, 2, 3}, false},
       {"a vertex on a non-adjacent edge", {5, 6, 7, 8, 9}, true},
+      {"vertices within the tolerance of a non-adjacent edge's line", {10, 11, 12, 13, 14, 15, 16, 17}, false},
+      {"the same with two corners swapped", {10, 11, 12, 13, 15, 14, 16, 17}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(On(c.subject, [&] { return CrossesItself(state, host, 0); }), c.crosses) << c.name;

@@ -1,8 +1,11 @@
 #include "model/editing/VertexModification.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/editing/EditHighlights.h"
+#include "model/geometry/Normals.h"
+#include "model/geometry/Predicates.h"
 #include "model/tables/TableFilling.h"
 #include "tests/model/EditingFixture.h"
 #include "tests/model/editing/CheckParagraphs.h"
@@ -200,6 +203,94 @@ TEST_F(VertexModificationTest, AFaceHoldingTheVertexTwiceIsAnalysedForEach) {
   CsucsModositasa(state, host);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(Solid().Lapok.back().Elojel, '-');  // turning right at its extreme vertex 7
+}
+
+// The faces listed when the edit opened belong to that solid: a commit made
+// after another solid became the current one finds the faces of the solid it
+// changes. There the square comes second: the listed face 0 is the triangle,
+// which does not hold vertex 4.
+TEST_F(VertexModificationTest, ACommitAfterTheSolidChangedWorksOnTheCurrentSolidsFaces) {
+  tAlakzat other = Solid();
+  other.Lapok = {Face({2, 5, 3}), Face({1, 2, 3, 4})};
+  other.Lapok[1].Elojel = '?';
+  state.Alakzatok.push_back(other);
+  state.AlakzatSzam = 2;
+  NormalisokSzamitasa(state, 1);
+  Open(4, 0.5f, 2, 0);
+  state.AktAlakzat = 1;
+  CsucsModositasa(state, host);
+  ASSERT_TRUE(host.Messages.empty());
+
+  const tAlakzat& changed = state.Alakzatok[1];
+  const tCsucs& moved = changed.Csucsok[3];
+  EXPECT_EQ(moved.X, 0.5f);
+  EXPECT_EQ(changed.Lapok[1].Elojel, '+');  // the square reanalysed
+  EXPECT_EQ((Vec3{moved.NX, moved.NY, moved.NZ}), (Vec3{0, 0, 1}));  // from the square
+  EXPECT_EQ(Solid().Csucsok[3].X, 0);
+}
+
+// The commit works on the faces holding the vertex alone. What it leaves must
+// be what passes over the whole solid give: the other faces and vertices as
+// they were, the moved vertex's normal as summed over every face, each face's
+// normals from its corners, and the vertex and face tables as a refill shows
+// them. The solid: the square A = 1-2-3-4, the triangle B = 2-5-3, C holding
+// vertex 2 twice, the wall D = 1-2-9-8 standing on A's edge 1-2 and E away
+// from vertex 2.
+TEST_F(VertexModificationTest, ACommitLeavesWhatPassesOverTheWholeSolidGive) {
+  struct Case {
+    const char* name;
+    std::int32_t number;
+    float x, y, z;
+  } cases[] = {
+      {"A turns concave, D leaves its plane", 2, 1.5f, 0.4f, 0},
+      {"A, B and C leave their plane, D stays in it", 2, 2, 0, 1},
+      {"a vertex of A and B only", 3, 2.5f, 2.5f, 0},
+      {"a vertex of E only", 7, 5, -1, 0},
+      {"a vertex in no face", 10, 9, 9, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solid().Csucsok = {Vertex(0, 0, 0), Vertex(2, 0, 0), Vertex(2, 2, 0), Vertex(0, 2, 0), Vertex(4, 1, 0),
+                       Vertex(3, 1, 0), Vertex(5, 0, 0),  Vertex(0, 0, 3), Vertex(2, 0, 3), Vertex(7, 7, 7)};
+    Solid().Lapok = {Face({1, 2, 3, 4}), Face({2, 5, 3}), Face({1, 2, 6, 7, 2, 3, 4}), Face({1, 2, 9, 8}),
+                     Face({5, 7, 6})};
+    state.Modositott = false;
+    state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = false;
+    NormalisokSzamitasa(state, 0);
+    Open(c.number, c.x, c.y, c.z);
+    const tAlakzat before = Solid();
+    CsucsModositasa(state, host);
+    ASSERT_TRUE(host.Messages.empty());
+
+    const tAlakzat& after = Solid();
+    for (std::size_t v = 0; v < after.Csucsok.size(); ++v) {
+      if (static_cast<std::int32_t>(v) + 1 == c.number) continue;
+      EXPECT_EQ(after.Csucsok[v], before.Csucsok[v]) << "vertex " << v + 1;
+    }
+    const Vec3 normal = CsucsNormalis(state, 0, c.number - 1);
+    const tCsucs& moved = after.Csucsok[static_cast<std::size_t>(c.number - 1)];
+    EXPECT_EQ((Vec3{moved.NX, moved.NY, moved.NZ}), normal);
+    for (std::size_t f = 0; f < after.Lapok.size(); ++f) {
+      const tLap& face = after.Lapok[f];
+      EXPECT_EQ(face.Kiemelt, 0) << "face " << f;
+      if (std::find(face.Csucsok.begin(), face.Csucsok.end(), c.number) == face.Csucsok.end()) {
+        EXPECT_EQ(face, before.Lapok[f]) << "face " << f;
+        continue;
+      }
+      EXPECT_EQ((Vec3{face.NX, face.NY, face.NZ}), FaceNormal(state, 0, static_cast<int>(f))) << "face " << f;
+      for (std::size_t t = 0; t < face.Haromszogek.size(); ++t) {
+        const tHaromszog& triangle = face.Haromszogek[t];
+        EXPECT_EQ((Vec3{triangle.NX, triangle.NY, triangle.NZ}),
+                  FaceTriangleNormal(state, 0, static_cast<int>(f), static_cast<int>(t)))
+            << "face " << f << " triangle " << t;
+      }
+    }
+    const std::string vertices = Dump(CsucsTabla), faces = Dump(LapTabla);
+    CsucsAdatokBetoltese(state, host);
+    LapAdatokBetoltese(state, host);
+    EXPECT_EQ(vertices, Dump(CsucsTabla));
+    EXPECT_EQ(faces, Dump(LapTabla));
+  }
 }
 
 }  // namespace

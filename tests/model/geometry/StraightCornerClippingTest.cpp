@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/StraightCornerClipping.h"
 #include "tests/model/GeometryFixtures.h"
+#include "tests/model/geometry/TriangleCover.h"
 #include "tests/support/FakeHost.h"
 
 using fixtures::P;
@@ -16,36 +15,6 @@ using fixtures::P;
 // a straight run, a repeated point): the analysis fills their empty triangle
 // lists, and leaves every flag as it has always computed it.
 namespace {
-
-struct D3 {
-  double X = 0, Y = 0, Z = 0;
-};
-
-D3 At(const tAlakzat& a, std::int32_t v) {
-  const tCsucs& c = a.Csucsok.at(static_cast<std::size_t>(v - 1));
-  return {c.X, c.Y, c.Z};
-}
-
-D3 Cross(const D3& p, const D3& q, const D3& r) {
-  const D3 u{q.X - p.X, q.Y - p.Y, q.Z - p.Z}, w{r.X - p.X, r.Y - p.Y, r.Z - p.Z};
-  return {u.Y * w.Z - u.Z * w.Y, u.Z * w.X - u.X * w.Z, u.X * w.Y - u.Y * w.X};
-}
-
-double Dot(const D3& a, const D3& b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-double Length(const D3& a) { return std::sqrt(Dot(a, a)); }
-
-// Twice the vector area of a plane polygon (Newell): its length is twice the
-// area, its direction the way the boundary turns.
-D3 VectorArea(const tAlakzat& a, const std::vector<std::int32_t>& boundary) {
-  D3 sum;
-  for (std::size_t i = 0; i < boundary.size(); ++i) {
-    const D3 p = At(a, boundary[i]), q = At(a, boundary[(i + 1) % boundary.size()]);
-    sum.X += (p.Y - q.Y) * (p.Z + q.Z);
-    sum.Y += (p.Z - q.Z) * (p.X + q.X);
-    sum.Z += (p.X - q.X) * (p.Y + q.Y);
-  }
-  return sum;
-}
 
 struct StraightCase {
   const char* name;
@@ -74,18 +43,7 @@ TEST_P(StraightCornerFaceTest, TrianglesCoverTheFaceTurningItsWay) {
   EXPECT_EQ(f.Konvex, c.konvex);
   EXPECT_EQ(f.Elojel, c.elojel);
   ASSERT_EQ(f.Haromszogek.size(), c.triangles);
-  if (c.triangles == 0) return;
-
-  const D3 face = VectorArea(a, f.Csucsok);
-  double area = 0;
-  for (const tHaromszog& t : f.Haromszogek) {
-    for (std::int32_t v : {t.Csucs1, t.Csucs2, t.Csucs3})
-      EXPECT_NE(std::find(f.Csucsok.begin(), f.Csucsok.end(), v), f.Csucsok.end()) << v;
-    const D3 n = Cross(At(a, t.Csucs1), At(a, t.Csucs2), At(a, t.Csucs3));
-    EXPECT_GT(Dot(n, face), 0) << t.Csucs1 << " " << t.Csucs2 << " " << t.Csucs3;
-    area += Length(n) / 2;
-  }
-  EXPECT_NEAR(area, Length(face) / 2, 1e-9);
+  if (c.triangles > 0) cover::ExpectTrianglesTileTheFace(a, f);
 }
 
 const std::vector<P> kSquare{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/Triangulation.h"
 #include "tests/model/GeometryFixtures.h"
+#include "tests/model/geometry/TriangleCover.h"
 #include "tests/support/FakeHost.h"
 
 using fixtures::P;
@@ -139,11 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Ties, ExtremePositionTest,
 
 // The clipping loop exactly as defined, without the bound: it runs until the
 // list is a triangle, or until far more attempts without an ear than the
-// list has states to repeat (then no ear will ever come). Also tells whether
-// an ear was found after the list had been reversed.
+// list has states to repeat (then no ear will ever come: it never finishes).
+// Also tells whether an ear was found after the list had been reversed.
 struct ReferenceResult {
   std::vector<Corners> triangles;
   bool earAfterReversal = false;
+  bool finished = true;
 };
 
 ReferenceResult ReferenceClipping(ProjectState st, int start) {
@@ -163,7 +166,10 @@ ReferenceResult ReferenceClipping(ProjectState st, int start) {
   bool reversed = false;
   while (s.size() >= 4) {
     const long long length = static_cast<long long>(s.size());
-    if (attempts > 50 * length) return out;
+    if (attempts > 50 * length) {
+      out.finished = false;
+      return out;
+    }
     ++attempts;
     if (PolygonOrientation(st, 0, k, k + 1, k + 2) > 0 && !FulTeszt(st, k, k + 1, k + 2, 0, 0)) {
       emit(k);
@@ -205,22 +211,34 @@ TEST(EarClippingTest, BoundedLoopClipsAsTheUnboundedOneWithItsReversals) {
   polygons.push_back({{0, 0, 0}, {5, 0, 0}, {5, 3, 0}, {4, 3, 0}, {3.5f, 1, 0}, {3, 3, 0}, {2, 3, 0}, {1.5f, 1, 0},
                       {1, 3, 0}, {0, 3, 0}});
 
-  bool reversalSeen = false;
+  bool reversalSeen = false, neverFinishes = false;
   for (std::size_t p = 0; p < polygons.size(); ++p) {
+    // Each polygon runs counter-clockwise: '+'; the other way round, '-'.
     for (char sign : {'+', '-'}) {
+      std::vector<P> points = polygons[p];
+      if (sign == '-') std::reverse(points.begin(), points.end());
       // Every start, also at reflex corners, which turn the list the wrong way round.
-      for (int start = 0; start < static_cast<int>(polygons[p].size()); ++start) {
-        ProjectState st = fixtures::With(fixtures::Polygon(polygons[p]));
+      for (int start = 0; start < static_cast<int>(points.size()); ++start) {
+        ProjectState st = fixtures::With(fixtures::Polygon(points));
         st.Alakzatok[0].Lapok[0].Elojel = sign;
         const ReferenceResult expected = ReferenceClipping(st, start);
         reversalSeen = reversalSeen || expected.earAfterReversal;
         FulLevagas(st, 0, 0, start);
-        EXPECT_EQ(TrianglesOf(st.Alakzatok[0].Lapok[0]), expected.triangles)
-            << "polygon " << p << " sign " << sign << " start " << start;
+        SCOPED_TRACE("polygon " + std::to_string(p) + " sign " + sign + " start " + std::to_string(start));
+        const tAlakzat& a = st.Alakzatok[0];
+        if (expected.finished && cover::Tile(a, a.Lapok[0].Csucsok, expected.triangles)) {
+          EXPECT_EQ(TrianglesOf(a.Lapok[0]), expected.triangles);
+        } else {
+          // Where the loop would never end, or ends in triangles that do not
+          // tile the face, the face is cut without the tolerance.
+          neverFinishes = neverFinishes || !expected.finished;
+          cover::ExpectTrianglesTileTheFace(a, a.Lapok[0]);
+        }
       }
     }
   }
   EXPECT_TRUE(reversalSeen);  // the cases do reach ears found after a reversal
+  EXPECT_TRUE(neverFinishes);
 }
 
 }  // namespace
