@@ -15,6 +15,7 @@
 #include "model/geometry/Triangulation.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
+#include "model/tables/UpdateBracket.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -132,11 +133,14 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
       faces[f].NemSik = Holds(found.PlaneBreaking[static_cast<std::size_t>(s)], static_cast<int>(f)) ? 1 : 0;
     }
   }
-  ITable& faceTable = host.Table(LapTabla.Control);
-  for (int s = 0; s < solids; ++s) {
-    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
-    for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
-      if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, faceTable, s, static_cast<int>(f));
+  {
+    ITable& faceTable = host.Table(LapTabla.Control);
+    UpdateBracket faceRows(faceTable);
+    for (int s = 0; s < solids; ++s) {
+      const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
+      for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
+        if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, faceTable, s, static_cast<int>(f));
+    }
   }
   for (int s = 0; s < solids; ++s) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];

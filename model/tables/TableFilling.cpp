@@ -163,9 +163,9 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
   state.SolidsChanged();
   Guarded(host, "Error when Loading Solid List!", "Error", [&] {
     IItemList& list = host.ItemList("clb_AlakzatLista");
-    list.Clear();
     {
       UpdateBracket bracket(list);
+      list.Clear();
       for (int i = 0; i < state.AlakzatSzam; ++i) {
         const tAlakzat& solid = state.Alakzatok.at(static_cast<std::size_t>(i));
         const int item = list.Add(std::to_string(i + 1) + ". " + solid.Nev);
@@ -188,6 +188,7 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
         host.SetEnabled(control, true);
       // Only the current solid is drawn, so the visibility ticks are frozen.
       const bool ticksEnabled = !host.Checked("cb_CsakAktivLathato");
+      UpdateBracket bracket(list);
       for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, ticksEnabled);
     } else {
       for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista"})
