@@ -25,7 +25,15 @@ export LIBGL_ALWAYS_SOFTWARE=1
 export QT_QPA_PLATFORM=xcb
 
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# Each test program's time follows the run, longest first, also after a
+# failure: the log shows where the time goes.
+status=0
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 | tee ctest.log || status=$?
+echo "Test programs by time:"
+awk '/ Test +#[0-9]+: / { for (i = 5; i < NF; ++i) if ($(i + 1) == "sec") {
+       outcome = $(i - 1); sub(/^[.*]+/, "", outcome); printf "%9.2f s  %s  %s\n", $i, $4, outcome } }' ctest.log |
+  sort -rn
+[ "$status" -eq 0 ] || exit "$status"
 
 cd "$root"
 ./scripts/fuzz.sh all "${VEXOR_FUZZ_SECONDS:-30}"

@@ -18,7 +18,9 @@ set(VEXOR_FOLDERS
 # "gl") draw with Mesa's software OpenGL without a window system; like the
 # GUI tests they skip leak checking, as the driver leaks at exit. OFFSCREEN
 # tests only paint and type: they run on Qt's offscreen platform, without a
-# display.
+# display. Whatever draws the scene checks in every frame that the buffers
+# the drawing keeps match the solids (VEXOR3D_TEST_BUFFERS), the programs
+# the end-to-end tests start too.
 function(vexor_test name)
   cmake_parse_arguments(T "GUI;HEADLESS_GL;OFFSCREEN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -31,21 +33,28 @@ function(vexor_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   if(T_GUI)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
+    vexor_gui_test_run(${name} ${name} 1280x1024x24)
+    return()
   endif()
-  if(T_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
-  elseif(T_HEADLESS_GL)
+  add_test(NAME ${name} COMMAND ${name})
+  if(T_HEADLESS_GL)
     set_tests_properties(${name} PROPERTIES LABELS gl
-      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0")
+      ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
   elseif(T_OFFSCREEN)
-    set_tests_properties(${name} PROPERTIES LABELS offscreen ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES LABELS offscreen
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXOR3D_TEST_BUFFERS=1")
   else()
     set_tests_properties(${name} PROPERTIES LABELS core)
   endif()
+endfunction()
+
+# vexor_gui_test_run(<name> <test program> <screen>)
+# A CTest entry running a GUI test program under a virtual X server of its
+# own whose screen is <screen> ("1280x1024x24").
+function(vexor_gui_test_run name target screen)
+  add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${screen}" $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES LABELS gui
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;VEXOR3D_TEST_BUFFERS=1")
 endfunction()
 
 # vexor_bench(<name> SOURCES <files...> LIBS <targets...>)

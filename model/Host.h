@@ -120,6 +120,8 @@ class IItemList {
   virtual void Delete(int index) = 0;
   virtual int Count() const = 0;
   virtual std::string Text(int index) const = 0;
+  // The item shows `text` over its source's; the source's own text for it
+  // hands it back to the source, as a grid cell written over its row source.
   virtual void SetText(int index, const std::string& text) = 0;
   virtual bool Checked(int index) const = 0;
   virtual void SetChecked(int index, bool checked) = 0;

@@ -27,7 +27,10 @@ void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev);
 void UjProjectAlapallapot(ProjectState& state, Host& host);
 
 // Marks the project as having unsaved changes; the caption follows once.
+// Every solid is drawn afresh from then on; with `solid`, only that one
+// changed and only it is.
 void Modositas(ProjectState& state, Host& host);
+void Modositas(ProjectState& state, Host& host, int solid);
 
 // Rebuilds the main window caption from ProgramCim, the project file name
 // and the modified flag.

@@ -118,6 +118,12 @@ struct ProjectState {
   tAlakzat& Akt() { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
   const tAlakzat& Akt() const { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
 
+  // Every solid may look different now: the scene drawing builds what it
+  // keeps of each again.
+  void SolidsChanged() {
+    for (tAlakzat& solid : Alakzatok) solid.Stamp.Renew();
+  }
+
   // Member-wise: a refused edit must leave the whole project as it was.
   bool operator==(const ProjectState&) const = default;
 };

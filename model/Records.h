@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DrawingStamp.h"
 #include "platform/core/Colors.h"
 
 // The records of a project. Field order and widths are those of the project
@@ -157,6 +158,7 @@ struct tAlakzat {
   std::vector<std::string> CsucsCimkek;
   std::vector<std::string> ElCimkek;
   std::vector<std::string> LapCimkek;
+  DrawingStamp Stamp;  // never stored
 
   bool operator==(const tAlakzat&) const = default;
 };

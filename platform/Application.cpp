@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "platform/CommandWrapper.h"
+#include "platform/KeyboardHandBack.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { HandKeyboardBackToOpeners(*this); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   bool handled = false;

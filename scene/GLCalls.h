@@ -161,7 +161,14 @@ class GLUquadric;
     (target, internalFormat, width, height))                                                             \
   X(void, FramebufferRenderbuffer,                                                                       \
     (GLenum target, GLenum attachment, GLenum renderbufferTarget, GLuint renderbuffer),                  \
-    (target, attachment, renderbufferTarget, renderbuffer))
+    (target, attachment, renderbufferTarget, renderbuffer))                                              \
+  X(void, GenBuffers, (GLsizei n, GLuint* buffers), (n, buffers))                                        \
+  X(void, DeleteBuffers, (GLsizei n, const GLuint* buffers), (n, buffers))                               \
+  X(void, BindBuffer, (GLenum target, GLuint buffer), (target, buffer))                                  \
+  X(void, BufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),                  \
+    (target, size, data, usage))                                                                         \
+  X(void*, MapBuffer, (GLenum target, GLenum access), (target, access))                                  \
+  X(GLboolean, UnmapBuffer, (GLenum target), (target))
 
 // The utility library: image scaling and mipmaps, which call OpenGL
 // themselves.

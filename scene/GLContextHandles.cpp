@@ -83,6 +83,21 @@ void TGLTextureHandle::DeleteName(GLuint name) {
   RaisePendingGLError();
 }
 
+TGLBufferHandle::~TGLBufferHandle() { ReleaseOnDestruction(); }
+
+GLuint TGLBufferHandle::GenerateName() {
+  GLuint name = 0;
+  GL().GenBuffers(1, &name);
+  return name;
+}
+
+void TGLBufferHandle::DeleteName(GLuint name) {
+  if (GLContextBeingDestroyed()) return;
+  DropPendingGLErrors();
+  GL().DeleteBuffers(1, &name);
+  RaisePendingGLError();
+}
+
 TGLVirtualHandle::~TGLVirtualHandle() { ReleaseOnDestruction(); }
 
 GLuint TGLVirtualHandle::GenerateName() {

@@ -65,6 +65,16 @@ class TGLTextureHandle final : public TGLContextHandle {
   void DeleteName(GLuint name) override;
 };
 
+// A buffer object's name (the context has GL_ARB_vertex_buffer_object).
+class TGLBufferHandle final : public TGLContextHandle {
+ public:
+  ~TGLBufferHandle() override;
+
+ protected:
+  GLuint GenerateName() override;
+  void DeleteName(GLuint name) override;
+};
+
 // A name made and deleted by the owner's events.
 class TGLVirtualHandle final : public TGLContextHandle {
  public:

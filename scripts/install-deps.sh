@@ -18,9 +18,10 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   libcoin-dev libassimp-dev
   xvfb xauth fonts-dejavu-core
-  # keys and clicks for the tests that drive the real program from outside;
-  # the monkey test's own X connection (windows, pings, XTEST input)
-  xdotool libxcb1-dev libxcb-xtest0-dev
+  # keys and clicks for the tests that drive the real program from outside,
+  # and the window manager some of them run it under; the monkey test's own
+  # X connection (windows, pings, XTEST input)
+  xdotool openbox libxcb1-dev libxcb-xtest0-dev
   libxkbcommon-x11-0 libxcb-cursor0 libxcb-icccm4 libxcb-image0 libxcb-keysyms1
   libxcb-randr0 libxcb-render-util0 libxcb-shape0 libxcb-xinerama0 libxcb-xkb1
   # independent readers of the exports, for the interoperability tests

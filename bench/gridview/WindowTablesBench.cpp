@@ -16,6 +16,7 @@
 #include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/PeakMemory.h"
+#include "bench/support/RunTimings.h"
 #include "bench/support/WindowTablesHost.h"
 #include "files/project/ProjectFiles.h"
 #include "model/editing/DeleteCommands.h"
@@ -114,18 +115,6 @@ void DeleteTenthBench(benchmark::State& bench) {
   }
 }
 
-// Remembers every run's time per iteration in milliseconds while printing as usual.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Milliseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      Milliseconds[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-          run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 constexpr const char* kMeasureOption = "--process-peak";
 
 // The measuring process: <side> <faces> <folder>; prints the whole
@@ -211,7 +200,7 @@ int main(int argc, char** argv) {
   const auto& ms = reporter.Milliseconds;
   const auto at = [&](const std::string& name) {
     const auto found = ms.find(name);
-    return found == ms.end() ? 0.0 : found->second;
+    return found == ms.end() ? 0.0 : found->second.Mean();
   };
 
   std::printf("\n%-34s %12s %12s %s %8s %7s\n", "", "window", "base", "  ", "ratio", "target");

@@ -3,8 +3,11 @@
 // same mesh, alternating in the same run. Each start is a fresh process
 // under the display the benchmark runs under (xvfb-run); the first frame is
 // the one the program's test state file tells, with the solid opened, at
-// the time the program noted at its showing.
-// Prints every run, the medians, their ratio and the target.
+// the time the program noted at its showing. Beside the times, each
+// process's peak memory: the program's at its first frame (the peak the
+// system noted for it by then), assimp's at its end (/usr/bin/time).
+// Prints every run, the medians, their ratios and the targets. Run it also
+// under `taskset -c 0,1`: both processes start from it and keep its cores.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -25,25 +28,47 @@ namespace {
 
 constexpr int kFaces = 1'000'000;
 constexpr int kRuns = 5;
-constexpr double kTarget = 0.5;
+constexpr double kTimeTarget = 0.5, kMemoryTarget = 1.1;
 // The state file is read this often while waiting for the first frame.
 constexpr int kPollMs = 5;
 
-double AssimpInfoMs(const std::string& file) {
+// A run's time and peak memory.
+struct Run {
+  double Ms = 0, MiB = 0;
+};
+
+// /usr/bin/time's peak (in KiB) of the process it ran, from its file.
+double TimedPeakMiB(const QString& file) {
+  std::ifstream in(file.toStdString());
+  double kib = 0;
+  if (!(in >> kib)) throw std::runtime_error("no peak from /usr/bin/time");
+  return kib / 1024;
+}
+
+Run AssimpInfo(const std::string& file, const QString& peakFile) {
   QProcess assimp;
   assimp.setStandardOutputFile(QProcess::nullDevice());
   assimp.setStandardErrorFile(QProcess::nullDevice());
   QElapsedTimer timer;
   timer.start();
-  assimp.start("assimp", {"info", QString::fromStdString(file), "-r"});
+  assimp.start("/usr/bin/time", {"-f", "%M", "-o", peakFile, "assimp", "info", QString::fromStdString(file), "-r"});
   if (!assimp.waitForFinished(120000) || assimp.exitCode() != 0) throw std::runtime_error("assimp info failed");
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  return {ms, TimedPeakMiB(peakFile)};
+}
+
+// The peak memory the system noted for a running process so far.
+double PeakMiB(qint64 pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  throw std::runtime_error("no peak memory of the program");
 }
 
 // From just before the start to the first frame's showing as the program
 // tells it, on the clock both processes share: the state file's own
 // writing and its reading here are not the program's start.
-double FirstFrameMs(const std::string& project) {
+Run FirstFrame(const std::string& project) {
   ProgramDriver program;
   const double started = MonotonicMs();
   if (!program.Start({QString::fromStdString(project)})) throw std::runtime_error("the program did not start");
@@ -51,12 +76,17 @@ double FirstFrameMs(const std::string& project) {
       [](const QJsonObject& state) { return state["framed"].toBool() && state["solids"].toArray().size() == 1; },
       120000, kPollMs);
   if (!shown) throw std::runtime_error("no first frame with the solid opened");
-  return program.State()["framedAt"].toDouble() - started;
+  return {program.State()["framedAt"].toDouble() - started, PeakMiB(program.ProcessId())};
 }
 
-void Summary(const char* what, const std::vector<double>& ms) {
-  std::printf("%-28s median %8.1f ms  min %8.1f  max %8.1f\n", what, Median(ms),
-              *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+void Summary(const char* what, const std::vector<double>& values, const char* unit) {
+  std::printf("%-34s median %8.1f %s  min %8.1f  max %8.1f\n", what, Median(values), unit,
+              *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
+}
+
+void Ratio(const char* what, const std::vector<double>& ours, const std::vector<double>& theirs, double target) {
+  const double ratio = Median(ours) / Median(theirs);
+  std::printf("%-34s %8.3f  target %.2f  %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
 }
 
 }  // namespace
@@ -64,23 +94,28 @@ void Summary(const char* what, const std::vector<double>& ms) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const PeerFiles files(kFaces);
+  const QString peakFile = QString::fromStdString(files.Output("assimp-peak.txt"));
   std::printf("load before %s\n", Load().c_str());
-  std::vector<double> program, assimp;
+  std::vector<double> programMs, programMiB, assimpMs, assimpMiB;
   try {
     for (int run = 0; run < kRuns; ++run) {
-      assimp.push_back(AssimpInfoMs(files.PlainObj()));
-      program.push_back(FirstFrameMs(files.ProjectFile()));
-      std::printf("run %d: program %8.1f ms, assimp %8.1f ms, ratio %.3f\n", run + 1, program.back(), assimp.back(),
-                  program.back() / assimp.back());
+      const Run assimp = AssimpInfo(files.PlainObj(), peakFile);
+      const Run program = FirstFrame(files.ProjectFile());
+      assimpMs.push_back(assimp.Ms), assimpMiB.push_back(assimp.MiB);
+      programMs.push_back(program.Ms), programMiB.push_back(program.MiB);
+      std::printf("run %d: program %8.1f ms %6.1f MiB, assimp %8.1f ms %6.1f MiB, ratios %.3f %.3f\n", run + 1,
+                  program.Ms, program.MiB, assimp.Ms, assimp.MiB, program.Ms / assimp.Ms, program.MiB / assimp.MiB);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
   std::printf("load after %s\n", Load().c_str());
-  Summary("program to first frame", program);
-  Summary("assimp info -r", assimp);
-  const double ratio = Median(program) / Median(assimp);
-  std::printf("%-28s %8.3f  target %.2f  %s\n", "ratio of medians", ratio, kTarget, ratio <= kTarget ? "ok" : "OVER");
+  Summary("program to first frame", programMs, "ms ");
+  Summary("assimp info -r", assimpMs, "ms ");
+  Summary("program's peak at first frame", programMiB, "MiB");
+  Summary("assimp's peak", assimpMiB, "MiB");
+  Ratio("time, ratio of medians", programMs, assimpMs, kTimeTarget);
+  Ratio("peak memory, ratio of medians", programMiB, assimpMiB, kMemoryTarget);
   return 0;
 }

@@ -26,14 +26,21 @@ inline std::unique_ptr<Tf_Main> BenchMainWindow() {
   return BuildMainWindow(options);
 }
 
-// Makes the window's project one new solid of `vertices` vertices along
-// the X axis and returns it; no table is filled.
-inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
+// Makes the window's project one new, empty solid and returns it.
+inline tAlakzat& OnlySolid(Tf_Main& window) {
   ProjectState& state = window.State();
   state.Alakzatok.clear();
   state.AlakzatSzam = 0;
   state.AktAlakzat = -1;
   UjAlakzatFelvetel(state, window.GetHost(), "Solid #1.");
+  return state.Akt();
+}
+
+// Makes the window's project one new solid of `vertices` vertices along
+// the X axis and returns it; no table is filled.
+inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
+  ProjectState& state = window.State();
+  OnlySolid(window);
   auto& points = state.Akt().Csucsok;
   points.resize(static_cast<std::size_t>(vertices));
   for (int i = 0; i < vertices; ++i) points[static_cast<std::size_t>(i)].X = static_cast<float>(i);
@@ -42,9 +49,10 @@ inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
 
 // main() of a benchmark program on one such window, hidden on the
 // offscreen platform: `window` points at it while the benchmarks run, after
-// `prepare` has set it up.
+// `prepare` has set it up; the runs go to `reporter` when given.
 inline int RunBenchmarksOnMainWindow(int argc, char** argv, Tf_Main*& window,
-                                     const std::function<void(Tf_Main&)>& prepare = {}) {
+                                     const std::function<void(Tf_Main&)>& prepare = {},
+                                     benchmark::BenchmarkReporter* reporter = nullptr) {
   KeepFreedMemoryForReuse();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::PrepareOpenGL();
@@ -53,7 +61,7 @@ inline int RunBenchmarksOnMainWindow(int argc, char** argv, Tf_Main*& window,
   window = built.get();
   if (prepare) prepare(*built);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  benchmark::RunSpecifiedBenchmarks(reporter);
   benchmark::Shutdown();
   window = nullptr;
   return 0;

@@ -12,6 +12,7 @@
 #include "constructions/core/animation/AnimationValidation.h"
 #include "gridview/columns/IncrementColumn.h"
 #include "gridview/columns/TextualColumn.h"
+#include "gridview/grid/ColumnFit.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
@@ -27,6 +28,9 @@ constexpr const char* kSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racso
 constexpr std::array<const char*, 8> kOszlopok{"#",        "Transformation", "Motion", "S. Value",
                                                "E. Value", "Increment",      "Break >", "> Break"};
 constexpr std::array<int, 8> kAlapSzelessegek{30, 80, 45, 55, 55, 55, 55, 55};
+// A long cell text of the usual kind in each column.
+constexpr std::array<const char*, 8> kJellemzoSzovegek{"99",      "Translation (X)", "<==>", "-100.00",
+                                                       "-100.00", "10.00",           "1000", "1000"};
 constexpr double kMaxErtek = 100000;
 
 constexpr const char* kUjSorSugo = "Press <ENTER> to Add New Animation!";
@@ -90,6 +94,9 @@ void Tf_Animacio::BuildGrid() {
     oszlop->SetWidth(kAlapSzelessegek[i]);
     sg_Animaciok->Columns().Add(std::move(oszlop));
   }
+  QStringList jellemzo;
+  for (const char* szoveg : kJellemzoSzovegek) jellemzo << szoveg;
+  FitColumns(*sg_Animaciok, jellemzo);
   tb_AnimFel = Button(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
   tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
   tb_AnimLe = Button(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");

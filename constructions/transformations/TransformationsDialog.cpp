@@ -12,6 +12,7 @@
 #include "controls/menus/MenuItemProperties.h"
 #include "gridview/columns/IncrementColumn.h"
 #include "gridview/columns/TextualColumn.h"
+#include "gridview/grid/ColumnFit.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/CommandWrapper.h"
@@ -129,11 +130,13 @@ void Tf_Transzformacio::BuildGrid() {
     const char* Header;
     TAlignment Alignment;
     int Width;
-  } oszlopok[] = {{"#", taRightJustify, 33},
-                  {"Transformation", taCenter, 85},
-                  {"Parameter", taLeftJustify, 130},
-                  {"Source", taLeftJustify, 90},
-                  {"Extent", taCenter, 40}};
+    const char* Typical;  // a long cell text of the usual kind
+  } oszlopok[] = {{"#", taRightJustify, 33, "99"},
+                  {"Transformation", taCenter, 85, "Translate"},
+                  {"Parameter", taLeftJustify, 130, "around X Axes"},
+                  {"Source", taLeftJustify, 90, "Coordinates"},
+                  {"Extent", taCenter, 40, "-10.00"}};
+  QStringList jellemzo;
   for (int i = 0; i < kOszlopSzam; ++i) {
     std::unique_ptr<TCustomColumn> oszlop;
     if (i == 0) {
@@ -150,7 +153,9 @@ void Tf_Transzformacio::BuildGrid() {
     oszlop->SetAlignment(oszlopok[i].Alignment);
     oszlop->SetWidth(oszlopok[i].Width);
     sg_Transzformaciok->Columns().Add(std::move(oszlop));
+    jellemzo << oszlopok[i].Typical;
   }
+  FitColumns(*sg_Transzformaciok, jellemzo);
   racs_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -71,35 +72,42 @@ TVcCheckListBox::~TVcCheckListBox() { items_->disconnect(this); }
 
 void TVcCheckListBox::WatchItems() {
   connect(items_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row)
-      if (items_->HasOwnText(row)) widestItem_ = std::max(widestItem_, TextWidth(items_->Text(row)));
-    ApplyExtent();
+    for (int row = first; row <= last; ++row) {
+      const QString* own = items_->OwnText(row);
+      if (!own) continue;
+      const int width = TextWidth(*own);
+      CountWidth(width, +1);
+      widestItem_ = std::max(widestItem_, width);
+    }
+    ExtentChanged();
   });
   connect(items_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row)
-      widestGoes_ = widestGoes_ || !items_->HasOwnText(row) || TextWidth(items_->Text(row)) >= widestItem_;
+    for (int row = first; row <= last; ++row) {
+      // An item of the text source may have been the widest shown.
+      const QString* own = items_->OwnText(row);
+      if (!own) {
+        widestGoes_ = true;
+        continue;
+      }
+      const int width = TextWidth(*own);
+      CountWidth(width, -1);
+      widestGoes_ = widestGoes_ || width >= widestItem_;
+    }
   });
   connect(items_, &QAbstractItemModel::rowsRemoved, this, [this] {
     if (Count() == 0) {
       widestItem_ = 0;
     } else if (widestGoes_) {
-      MeasureAll();
+      widestItem_ = WidestOwnText();
     }
     widestGoes_ = false;
-    ApplyExtent();
+    ExtentChanged();
   });
   connect(items_, &QAbstractItemModel::modelReset, this, [this] {
+    ownWidths_.clear();
     widestItem_ = 0;
-    ApplyExtent();
+    ExtentChanged();
   });
-  // A new text is a new item in the old one's place.
-  connect(items_, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-            if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
-              MeasureAll();
-              ApplyExtent();
-            }
-          });
 }
 
 void TVcCheckListBox::WatchScrolling() {
@@ -130,6 +138,25 @@ void TVcCheckListBox::Insert(int index, const QString& text) { items_->Insert(in
 void TVcCheckListBox::Delete(int index) { items_->Delete(index); }
 
 void TVcCheckListBox::Clear() { items_->Clear(); }
+
+// A new text is a new item in the old one's place: the widest item is the
+// widest text of its own afterwards.
+void TVcCheckListBox::SetText(int index, const QString& text) {
+  const QString* own = items_->OwnText(index);
+  const std::optional<int> before = own ? std::optional(TextWidth(*own)) : std::nullopt;
+  items_->SetText(index, text);
+  if (before) CountWidth(*before, -1);
+  if (items_->HasOwnText(index)) CountWidth(TextWidth(text), +1);
+  widestItem_ = WidestOwnText();
+  ExtentChanged();
+}
+
+void TVcCheckListBox::EndUpdate() {
+  items_->EndUpdate();
+  if (items_->Updating() || !extentAfterUpdate_) return;
+  extentAfterUpdate_ = false;
+  ApplyExtent();
+}
 
 void TVcCheckListBox::SetItemSource(int count, TCheckListModel::TextSource text) {
   items_->SetSource(count, std::move(text));
@@ -166,8 +193,30 @@ int TVcCheckListBox::TextWidth(const QString& text) const {
 }
 
 void TVcCheckListBox::MeasureAll() {
-  widestItem_ = 0;
-  for (const auto& [row, text] : items_->OwnTexts()) widestItem_ = std::max(widestItem_, TextWidth(text));
+  ownWidths_.clear();
+  for (const auto& [row, text] : items_->OwnTexts()) CountWidth(TextWidth(text), +1);
+  widestItem_ = WidestOwnText();
+}
+
+void TVcCheckListBox::CountWidth(int width, int by) {
+  const auto counted = ownWidths_.find(width);
+  if (counted == ownWidths_.end()) {
+    if (by > 0) ownWidths_.emplace(width, by);
+    return;
+  }
+  counted->second += by;
+  if (counted->second <= 0) ownWidths_.erase(counted);
+}
+
+int TVcCheckListBox::WidestOwnText() const { return ownWidths_.empty() ? 0 : ownWidths_.rbegin()->first; }
+
+// Inside an update bracket the items are laid out once, at its end.
+void TVcCheckListBox::ExtentChanged() {
+  if (items_->Updating()) {
+    extentAfterUpdate_ = true;
+  } else {
+    ApplyExtent();
+  }
 }
 
 // Laying the items out again inside a paint would repaint in a loop: the

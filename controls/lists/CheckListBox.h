@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 #include "controls/extension/ExControls.h"
 #include "controls/lists/CheckListModel.h"
@@ -33,8 +34,9 @@ class TVcCheckListBox : public TVcExCheckListBox {
   // gives when shown or asked for; no item is current.
   void SetItemSource(int count, TCheckListModel::TextSource text);
   QString Text(int index) const { return items_->Text(index); }
-  // The item keeps the text over its source's.
-  void SetText(int index, const QString& text) { items_->SetText(index, text); }
+  // The item keeps the text over its source's; the source's own text for it
+  // hands it back to the source.
+  void SetText(int index, const QString& text);
 
   bool Checked(int index) const { return items_->Checked(index); }
   // Checking from the program fires nothing.
@@ -44,9 +46,10 @@ class TVcCheckListBox : public TVcExCheckListBox {
   // The first `count` items (as many as there are) unticked and enabled.
   void UntickAndEnable(int count) { items_->UntickAndEnable(count); }
   // Changes of checks, enabling and texts inside the bracket repaint once,
-  // at its outermost end.
+  // and items added, deleted or given texts are laid out once, at its
+  // outermost end.
   void BeginUpdate() { items_->BeginUpdate(); }
-  void EndUpdate() { items_->EndUpdate(); }
+  void EndUpdate();
 
   // The current item; -1 for none. Setting an index outside the list makes
   // none current.
@@ -87,13 +90,18 @@ class TVcCheckListBox : public TVcExCheckListBox {
   void FontChanged() override;
   void MouseEnter(QWidget* control) override;
   void MouseLeave(QWidget* control) override;
+  // An item's width: its text and one space, in the list's font.
+  virtual int TextWidth(const QString& text) const;
 
  private:
   class ItemDelegate;
 
-  int TextWidth(const QString& text) const;
-  // The widest of the items with texts of their own.
+  // The widest of the items with texts of their own, all measured again.
   void MeasureAll();
+  // `by` texts of their own more of this width (negative: fewer).
+  void CountWidth(int width, int by);
+  int WidestOwnText() const;
+  void ExtentChanged();
   // An item of a text source was painted this wide.
   void ItemShown(int width);
   void ApplyExtent();
@@ -102,8 +110,12 @@ class TVcCheckListBox : public TVcExCheckListBox {
 
   TCheckListModel* items_;  // owned as a child object
   int widestItem_ = 0;
+  // How many texts of their own have each width: the widest of them without
+  // measuring every item again as one changes.
+  std::map<int, int> ownWidths_;
   bool widestGoes_ = false;
   bool extentPending_ = false;
+  bool extentAfterUpdate_ = false;
   bool horScrollbar_ = true;
   bool ctl3D_ = true;
   bool hotTrack_ = false;

@@ -14,10 +14,7 @@ void TCheckListModel::Insert(int index, const QString& text) {
   if (index < 0 || index > Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
   beginInsertRows({}, index, index);
   states_.insert(states_.begin() + index, kEnabled);
-  std::map<int, QString> moved;
-  for (auto& [at, own] : texts_) moved.emplace(at < index ? at : at + 1, std::move(own));
-  texts_ = std::move(moved);
-  texts_[index] = text;
+  texts_.emplace_hint(MakeRoomAt(index), index, text);
   endInsertRows();
 }
 
@@ -25,11 +22,34 @@ void TCheckListModel::Delete(int index) {
   Check(index);
   beginRemoveRows({}, index, index);
   states_.erase(states_.begin() + index);
-  std::map<int, QString> moved;
-  for (auto& [at, own] : texts_)
-    if (at != index) moved.emplace(at < index ? at : at - 1, std::move(own));
-  texts_ = std::move(moved);
+  texts_.erase(index);
+  CloseGapAt(index);
   endRemoveRows();
+}
+
+// The own texts from `index` on move one place down, each node re-keyed and
+// put back before the one moved before it, in constant time; where a text
+// at `index` goes. An item added at the end moves none.
+std::map<int, QString>::iterator TCheckListModel::MakeRoomAt(int index) {
+  auto moved = texts_.end();
+  while (moved != texts_.begin()) {
+    const auto last = std::prev(moved);
+    if (last->first < index) break;
+    auto node = texts_.extract(last);
+    node.key() += 1;
+    moved = texts_.insert(moved, std::move(node));
+  }
+  return moved;
+}
+
+// The own texts after `index` move one place up, as above; the last item
+// deleted moves none.
+void TCheckListModel::CloseGapAt(int index) {
+  for (auto next = texts_.upper_bound(index); next != texts_.end();) {
+    auto node = texts_.extract(next++);
+    node.key() -= 1;
+    texts_.insert(next, std::move(node));
+  }
 }
 
 void TCheckListModel::Clear() { SetSource(0, nullptr); }
@@ -45,14 +65,18 @@ void TCheckListModel::SetSource(int count, TextSource text) {
 
 QString TCheckListModel::Text(int index) const {
   Check(index);
-  const auto own = texts_.find(index);
-  if (own != texts_.end()) return own->second;
+  if (const QString* own = OwnText(index)) return *own;
   return source_ ? source_(index) : QString();
 }
 
 void TCheckListModel::SetText(int index, const QString& text) {
   Check(index);
-  texts_[index] = text;
+  // Own texts are few beside a source's many items: a command that writes
+  // every item back to what its source shows keeps (and measures) none.
+  if (source_ && source_(index) == text)
+    texts_.erase(index);
+  else
+    texts_.insert_or_assign(index, text);
   Changed(index, index, {Qt::DisplayRole});
 }
 

@@ -29,7 +29,14 @@ class TCheckListModel : public QAbstractListModel {
   bool HasSource() const { return static_cast<bool>(source_); }
 
   QString Text(int index) const;
-  bool HasOwnText(int index) const { return texts_.count(index) != 0; }
+  bool HasOwnText(int index) const { return OwnText(index) != nullptr; }
+  // The item's own text; null when it has none.
+  const QString* OwnText(int index) const {
+    const auto own = texts_.find(index);
+    return own == texts_.end() ? nullptr : &own->second;
+  }
+  // The source's text for the item stores nothing and takes back an
+  // earlier text of its own.
   void SetText(int index, const QString& text);
   bool Checked(int index) const { return (StateAt(index) & kChecked) != 0; }
   void SetChecked(int index, bool checked) { SetFlag(index, kChecked, checked, Qt::CheckStateRole); }
@@ -42,6 +49,7 @@ class TCheckListModel : public QAbstractListModel {
   const std::map<int, QString>& OwnTexts() const { return texts_; }
 
   void BeginUpdate() { ++updating_; }
+  bool Updating() const { return updating_ > 0; }
   void EndUpdate();
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Count(); }
@@ -58,6 +66,8 @@ class TCheckListModel : public QAbstractListModel {
     return states_[static_cast<std::size_t>(index)];
   }
   void SetFlag(int index, std::uint8_t flag, bool on, int role);
+  std::map<int, QString>::iterator MakeRoomAt(int index);
+  void CloseGapAt(int index);
   void Changed(int first, int last, const QList<int>& roles);
 
   std::vector<std::uint8_t> states_;

@@ -74,10 +74,8 @@ void Tf_AlakzatProjectbol::b_BeszurasClick() {
     host_.AnimacioStop();
     {
       BusyCursor busy(host_);
-      for (const int i : ticked) {
-        AlakzatBeszurasProjectbol(state_, host_, kulso_, i, forrasNev_);
-        clb_Alakzatok->SetChecked(i, false);
-      }
+      AlakzatBeszurasProjectbol(state_, host_, kulso_, ticked, forrasNev_);
+      for (const int i : ticked) clb_Alakzatok->SetChecked(i, false);
     }
     b_Bezaras->SetCaption("Close");
     Modositas(state_, host_);

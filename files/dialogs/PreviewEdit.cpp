@@ -1,7 +1,9 @@
 #include "files/dialogs/PreviewEdit.h"
 
 #include <QByteArray>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QMenu>
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +35,25 @@ TPreviewEdit::TPreviewEdit(QWidget* parent) : QsciScintillaBase(parent) {
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SendScintilla(SCI_USEPOPUP, static_cast<unsigned long>(SC_POPUP_NEVER));
+}
+
+void TPreviewEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+  QMenu menu(this);
+  const auto add = [&](const char* caption, unsigned int message, bool enabled) {
+    menu.addAction(caption, this, [this, message] { SendScintilla(message); })->setEnabled(enabled);
+  };
+  add("Undo", SCI_UNDO, SendScintilla(SCI_CANUNDO) != 0);
+  add("Redo", SCI_REDO, SendScintilla(SCI_CANREDO) != 0);
+  menu.addSeparator();
+  add("Cut", SCI_CUT, selected);
+  add("Copy", SCI_COPY, selected);
+  add("Paste", SCI_PASTE, SendScintilla(SCI_CANPASTE) != 0);
+  add("Delete", SCI_CLEAR, selected);
+  menu.addSeparator();
+  add("Select All", SCI_SELECTALL, SendScintilla(SCI_GETLENGTH) > 0);
+  menu.exec(event->globalPos());
 }
 
 void TPreviewEdit::NewDocument(std::size_t bytes) {

@@ -37,6 +37,11 @@ class TPreviewEdit : public QsciScintillaBase, public DialogKeyTarget {
   // The widget's font, also the text's.
   void SetTextFont(const QFont& font);
 
+ protected:
+  // The editing commands of any text edit. The editor's own menu is not
+  // used: it connects a signal that Qt 6 no longer has, and warns.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   // Makes an empty document of `bytes` capacity current: without styles, so
   // it holds one byte per character of text, and in UTF-8.

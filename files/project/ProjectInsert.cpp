@@ -46,6 +46,26 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
   target.SimaArnyalas = source.SimaArnyalas;
 }
 
+// Solid `index` of the list into the current solid when it has no vertex,
+// else into a new solid made current; true when a solid was appended.
+bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& kulso, int index,
+                     const std::string& sourceName) {
+  const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
+  const bool append = !VanAktAlakzat(state) || !state.Akt().Csucsok.empty();
+  if (append)
+    AppendNewSolid(state, host, source.Nev);
+  else
+    state.Akt().Nev = source.Nev;
+
+  tAlakzat& target = state.Akt();
+  CopyInto(target, source);
+  UnbindUnknownConstants(target, state.KonstansBetuk.size());
+  target.Eredet += "Inserted from External Project File\rSource: " + sourceName;
+  LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
+  NormalisokSzamitasa(state, state.AktAlakzat);
+  return append;
+}
+
 }  // namespace
 
 bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
@@ -74,19 +94,24 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
 }
 
 void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,
-                               int index, const std::string& sourceName) {
-  const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
-  if (VanAktAlakzat(state) && state.Akt().Csucsok.empty())
-    state.Akt().Nev = source.Nev;
-  else
-    UjAlakzatFelvetel(state, host, source.Nev);
-
-  tAlakzat& target = state.Akt();
-  CopyInto(target, source);
-  UnbindUnknownConstants(target, state.KonstansBetuk.size());
-  target.Eredet += "Inserted from External Project File\rSource: " + sourceName;
-  LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
-  NormalisokSzamitasa(state, state.AktAlakzat);
-  AdatokUjratoltese(state, host);
-  host.Repaint();
+                               const std::vector<int>& indexes, const std::string& sourceName) {
+  bool appended = false;
+  // The views are filled once, after the last solid (or after one that
+  // failed): filled after each, they made an insertion of thousands of
+  // solids quadratic, the solid list growing with every one.
+  const auto refill = [&] {
+    if (appended) {
+      host.ClearTree("tv_Info");
+      host.MenukEngedelyezese();
+    }
+    AdatokUjratoltese(state, host);
+    host.Repaint();
+  };
+  try {
+    for (const int index : indexes) appended = CopyIntoProject(state, host, kulso, index, sourceName) || appended;
+  } catch (...) {
+    refill();
+    throw;
+  }
+  refill();
 }

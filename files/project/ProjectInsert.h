@@ -22,10 +22,11 @@ struct KulsoProject {
 bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
                                  const std::string& fileName);
 
-// Copies solid `index` of the list into the project: into the current solid
-// when it has no vertex (taking the source's name), else as a new solid made
-// current. Its origin note gains where it came from; faces are analysed and
-// normals computed whatever the source version. Coordinates bound to a
-// constant index the project does not have become plain numbers.
+// Copies the solids `indexes` of the list into the project, one after the
+// other: each into the current solid when it has no vertex (taking the
+// source's name), else as a new solid made current. Its origin note gains
+// where it came from; faces are analysed and normals computed whatever the
+// source version. Coordinates bound to a constant index the project does not
+// have become plain numbers. The views are filled once, after the last.
 void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,
-                               int index, const std::string& sourceName);
+                               const std::vector<int>& indexes, const std::string& sourceName);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 
 #include "files/project/ProjectInsert.h"
 #include "fuzz/support/FuzzCheck.h"
@@ -46,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(lista.Text(static_cast<int>(i)) == kulso.KulsoAlakzatok[i].Nev && lista.Checked(static_cast<int>(i)),
               "each solid listed by name, ticked");
 
-  for (std::size_t i = 0; i < std::min(kulso.KulsoAlakzatok.size(), kMaxInserted); ++i)
-    AlakzatBeszurasProjectbol(state, host, kulso, static_cast<int>(i), "source.vxr");
+  std::vector<int> inserted(std::min(kulso.KulsoAlakzatok.size(), kMaxInserted));
+  std::iota(inserted.begin(), inserted.end(), 0);
+  AlakzatBeszurasProjectbol(state, host, kulso, inserted, "source.vxr");
   CheckProjectInRange(state);
   CheckSavesAndReadsBack(state, host);
   return 0;

@@ -32,6 +32,7 @@ void TCustomColumn::Assign(const TCustomColumn& source) {
   SetSortKind(source.sortKind_);
   SetVerticalAlignment(source.verticalAlignment_);
   SetVisible(source.visible_);
+  SetMinWidth(source.minWidth_);
   SetWidth(source.width_);
   SetWrapKind(source.wrapKind_);
 }
@@ -190,8 +191,13 @@ void TCustomColumn::SetVisible(bool visible) {
   Change(ccVisibility);
 }
 
+void TCustomColumn::SetMinWidth(int width) {
+  minWidth_ = std::max(width, kMinWidth);
+  SetWidth(width_);
+}
+
 void TCustomColumn::SetWidth(int width) {
-  width = std::max(width, kMinWidth);
+  width = std::max(width, minWidth_);
   if (width == width_) return;
   width_ = width;
   if (!collection_) return;

@@ -119,9 +119,13 @@ class TCustomColumn : public IStyledColumn {
   void SetVerticalAlignment(TVerticalAlignment alignment);
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  // Never below kMinWidth.
+  // Never below MinWidth.
   int Width() const { return width_; }
   void SetWidth(int width);
+  // The least width that setting, sizing with the mouse and auto-sizing
+  // give the column; never below kMinWidth. Raising it widens the column.
+  int MinWidth() const { return minWidth_; }
+  void SetMinWidth(int width);
   TWrapKind WrapKind() const { return wrapKind_; }
   void SetWrapKind(TWrapKind kind) { wrapKind_ = kind; }
 
@@ -188,6 +192,7 @@ class TCustomColumn : public IStyledColumn {
   int defaultWidth_ = 80;
   int position_ = -1;
   int width_ = 80;
+  int minWidth_ = kMinWidth;
   int columnLeft_ = 0;
   int visibleIndex_ = -1;
   TColumnOptions options_ = coCanClick | coCanSort | coCanInput | coEditorAutoSelect | coPublicUsing;

@@ -120,7 +120,7 @@ void TColumns::AutoSize(const TCustomColumn* column, bool includeSelf) {
     TCustomColumn& c = *byPosition_[static_cast<std::size_t>(place)];
     if (!c.Visible() || !(c.Options() & coAutoSize)) continue;
     const double share = static_cast<double>(available - fixedSum) * c.Width() / static_cast<double>(autoSum);
-    const int width = Saturated(std::max<std::int64_t>(RoundHalfEven(share), TCustomColumn::kMinWidth));
+    const int width = Saturated(std::max<std::int64_t>(RoundHalfEven(share), c.MinWidth()));
     resized |= width != c.width_;
     c.width_ = width;
   }

@@ -154,15 +154,31 @@ void TCustomGridView::ShowTextFitHint(int col, int row) {
     return;
   }
   const QString text = column.FormatText(QString::fromStdString(GetCellText(col, row)));
-  if (QFontMetrics(column.Font()).horizontalAdvance(text) <= column.Width() - 5) {
+  const TRect cell = CellRect(col, row);
+  ShowFitHint({col, row}, text, column.Font(), column.Width() - kCellTextMargin, QPoint(cell.Left, cell.Top));
+}
+
+// A header caption cut by its column is shown whole over the caption.
+void TCustomGridView::ShowHeaderFitHint(const TCustomColumn* column) {
+  if (!column || column->HeaderLook().DisplayMode == dmImageOnly) {
     HideTextFitHint();
     return;
   }
-  if (textFitHint_->isVisible() && hintCell_ == TGridCoord{col, row}) return;
-  hintCell_ = {col, row};
-  const TRect cell = CellRect(col, row);
-  textFitHint_->setFont(column.Font());
-  textFitHint_->ActivateHint(viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)), text, viewport()->width());
+  const int captionLeft = HeaderCaptionLeft(*column);
+  const QPoint at(column->ColumnLeft() - HorzScrollBar().Position() + captionLeft, 0);
+  ShowFitHint({column->Index(), kHeaderHintRow}, column->Header().Caption(), column->Font(),
+              column->Width() - captionLeft, at);
+}
+
+void TCustomGridView::ShowFitHint(TGridCoord at, const QString& text, const TFont& font, int room, QPoint topLeft) {
+  if (QFontMetrics(font).horizontalAdvance(text) <= room) {
+    HideTextFitHint();
+    return;
+  }
+  if (textFitHint_->isVisible() && hintCell_ == at) return;
+  hintCell_ = at;
+  textFitHint_->setFont(font);
+  textFitHint_->ActivateHint(viewport()->mapToGlobal(topLeft), text, viewport()->width());
 }
 
 void TCustomGridView::HideTextFitHint() {

@@ -29,6 +29,10 @@ inline constexpr TCursor crIndicatorSelect = 3006;
 // another place; the wheel; and a hint with the whole of a cut text.
 class TCustomGridView : public TCustomGridViewControl {
  public:
+  // A cell's text shows whole while it is at most the column's width less
+  // this: the text's insets and the grid line.
+  static constexpr int kCellTextMargin = 5;
+
   explicit TCustomGridView(QWidget* parent = nullptr);
   ~TCustomGridView() override;
 
@@ -106,7 +110,13 @@ class TCustomGridView : public TCustomGridViewControl {
 
   void SetHotColumn(const TCustomColumn* column);
   void ShowTextFitHint(int col, int row);
+  void ShowHeaderFitHint(const TCustomColumn* column);
+  // Shows the text whole at the viewport point while it is wider than the
+  // room it has; the place it stands for (the header's row is
+  // kHeaderHintRow) keeps a shown hint from being shown again.
+  void ShowFitHint(TGridCoord at, const QString& text, const TFont& font, int room, QPoint topLeft);
   void HideTextFitHint();
+  static constexpr int kHeaderHintRow = -2;
   void SetCursorShape(TCursor cursor);
   // The application went inactive: every press, drag and sizing ends.
   void Deactivated();

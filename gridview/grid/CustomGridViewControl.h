@@ -99,6 +99,10 @@ class TCustomGridViewControl : public TScrollView, public IStyledGrid, public IC
 
   // The display of the current HeaderStyle.
   TStyleDisplay& CurrentDisplay() const { return *currentDisplay_; }
+  // Where a column's header caption starts, from the header's left edge, as
+  // the next paint draws it: the caption shows whole while it is no wider
+  // than the column's width less this.
+  int HeaderCaptionLeft(const TCustomColumn& column) const;
   TColor Color() const override { return Control::Color(); }
 
   // --- Rows and cells, kept by the derived grid ---------------------------------

@@ -208,7 +208,7 @@ void TCustomGridView::mouseMoveEvent(QMouseEvent* event) {
       } else if (CurrentDisplay().GetFeatures() & sfHotTracking) {
         SetHotColumn(ColumnAtX(p.X));
       }
-      HideTextFitHint();
+      ShowHeaderFitHint(ColumnAtX(p.X));
       break;
     }
     case gpIndicator: {
@@ -237,7 +237,7 @@ void TCustomGridView::mouseMoveEvent(QMouseEvent* event) {
 void TCustomGridView::StartSizing(TCustomColumn& column) {
   sizingColumn_ = &column;
   sizing_ = TColumnSizing{column.ColumnLeft(), column.Width(), HorzScrollBar().Position(), column.VisibleIndex() == 0,
-                          TCustomColumn::kMinWidth};
+                          column.MinWidth()};
   columnSizing_ = true;
   FlipSizingLine(sizing_.LeftLine());
   FlipSizingLine(sizing_.RightLine());

@@ -74,6 +74,11 @@ void TCustomGridViewControl::ClipTo(Canvas& canvas, const TRect& r) const {
 
 void TCustomGridViewControl::ResetClip(Canvas& canvas) const { canvas.Painter().setClipRegion(paint_->Region); }
 
+int TCustomGridViewControl::HeaderCaptionLeft(const TCustomColumn& column) const {
+  currentDisplay_->Themed = ThemesAvailable() && enableVisualStyles_;
+  return currentDisplay_->CaptionLeft(column);
+}
+
 // The strip right of the columns comes before the headers, so that the
 // input row and the footer end in button faces across it.
 void TCustomGridViewControl::PaintReport(Canvas& canvas) {

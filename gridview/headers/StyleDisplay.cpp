@@ -33,6 +33,11 @@ int TStyleDisplay::GetCaptionIndent(const IStyledColumn& column) const {
   return HeaderCaptionIndent(PressFeedback, ShowSortArrows, Themed, column.HeaderLook().DisplayMode);
 }
 
+int TStyleDisplay::CaptionLeft(const IStyledColumn& column) const {
+  const TColumnPartLook header = column.HeaderLook();
+  return GetCaptionIndent(column) + 1 + (ShowsGlyph(header) ? header.Glyph.width() + 2 : 0);
+}
+
 void TStyleDisplay::DrawSortArrow(int x, int y, bool up) {
   Canvas& canvas = Target();
   const TPen pen = canvas.Pen;
@@ -64,9 +69,9 @@ void TStyleDisplay::DrawHeaderContent(const IStyledColumn& column, const TRect& 
   Canvas& canvas = Target();
   const TColumnPartLook header = column.HeaderLook();
   canvas.Font = column.Font();
-  int x = rect.Left + GetCaptionIndent(column) + 1;
-  if (ShowsGlyph(header)) x += DrawGlyph(header.Glyph, x, rect) + 2;
+  if (ShowsGlyph(header)) DrawGlyph(header.Glyph, rect.Left + GetCaptionIndent(column) + 1, rect);
   if (ShowsCaption(header)) {
+    const int x = rect.Left + CaptionLeft(column);
     TGraphicsProvider::DrawSingleLine(canvas, Rect(x, rect.Top, rect.Right, rect.Bottom), header.Caption,
                                       TextRightToLeft, taLeftJustify);
   }

@@ -76,6 +76,9 @@ class TStyleDisplay {
   const IStyledGrid& Grid() const { return grid_; }
 
   virtual int GetCaptionIndent(const IStyledColumn& column) const;
+  // Where the header's caption starts, from the header's left edge: after
+  // the indent and the glyph.
+  int CaptionLeft(const IStyledColumn& column) const;
   virtual TStyleFeatures GetFeatures() const { return 0; }
   // An 8 x 8 arrow whose top-left is (x, y): a grey triangle when themed,
   // engraved lines otherwise.

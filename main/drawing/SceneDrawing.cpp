@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "main/drawing/SceneColors.h"
 #include "main/drawing/SceneFrame.h"
+#include "main/drawing/SolidBuffers.h"
+#include "model/CheckedAccess.h"
 #include "model/geometry/AxisLengths.h"
 #include "scene/GLContext.h"
+
+SceneDrawing::SceneDrawing(GlyphSource glyphs)
+    : glyphs_(std::move(glyphs)), checked_(std::getenv("VEXOR3D_TEST_BUFFERS") != nullptr) {}
+
+SceneDrawing::~SceneDrawing() = default;
 
 void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci) {
   Frame(*this, state, in, rci).Draw();
@@ -42,6 +50,8 @@ void SceneDrawing::Frame::Draw() {
   if (state_.DualisNyitva) DualSphere();
   // The solid array may hold the closed dual dialog's preview past the count.
   const int count = std::min<int>(state_.AlakzatSzam, static_cast<int>(state_.Alakzatok.size()));
+  // The buffers of solids no longer there go now, while a context is current.
+  drawing_.kept_.resize(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) Solid(i);
   Previews();
   CleanUp();
@@ -97,7 +107,21 @@ void SceneDrawing::Frame::LabelFontLists() {
 }
 
 void SceneDrawing::Frame::Axes() {
-  TengelyMeretek(state_);
+  // Found again only for solids whose stamp changed.
+  const int count = SolidCount(state_);
+  drawing_.largest_.resize(static_cast<std::size_t>(count));
+  std::vector<std::array<float, 3>> largest;
+  for (int i = 0; i < count; ++i) {
+    const tAlakzat& a = state_.Alakzatok[static_cast<std::size_t>(i)];
+    Largest& found = drawing_.largest_[static_cast<std::size_t>(i)];
+    if (found.Stamp != a.Stamp.Value() || found.Vertices != a.Csucsok.size()) {
+      found = {a.Stamp.Value(), a.Csucsok.size(), LargestCoordinates(a)};
+    } else if (drawing_.checked_ && found.Coordinates != LargestCoordinates(a)) {
+      KeptArraysStale("largest coordinates");
+    }
+    largest.push_back(found.Coordinates);
+  }
+  TengelyMeretek(state_, largest);
   if (in_.SzaggatottTengely) {
     gl_.LineStipple(1, 0xCCCC);
     states_.EnableCached(TGLState::stLineStipple);

@@ -1,16 +1,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "main/drawing/SceneDrawing.h"
+#include "main/drawing/SolidBuffers.h"
 #include "main/drawing/VertexBatch.h"
+#include "main/drawing/ViewVolume.h"
 #include "scene/GLCalls.h"
 #include "scene/GLStateCache.h"
 
 // One frame of SceneDrawing: the frame's steps (SceneDrawing.cpp) and the
-// pass over one solid (SolidDrawing.cpp). The solids' elements go through
-// a vertex batch; every other call first draws what the batch holds.
+// pass over one solid (SolidDrawing.cpp). A solid's elements are drawn from
+// the arrays the drawing keeps of it (SolidBuffers), or, where the frame
+// shows them otherwise (labels, the element being edited, a typed
+// constant, the dual dialog's preview), go through a vertex batch; every
+// other call first draws what the batch holds.
 class SceneDrawing::Frame {
  public:
   Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci);
@@ -30,9 +36,20 @@ class SceneDrawing::Frame {
   void CleanUp();
 
   void Solid(int i);
-  void Vertices(int i, const tAlakzat& a);
-  void Edges(int i, const tAlakzat& a);
-  void Faces(int i, const tAlakzat& a);
+  // The arrays kept of solid i, or null when the frame draws it by itself.
+  SolidBuffers* Kept(int i);
+  void Vertices(int i, const tAlakzat& a, SolidBuffers* kept);
+  void Edges(int i, const tAlakzat& a, SolidBuffers* kept);
+  void Faces(int i, const tAlakzat& a, SolidBuffers* kept);
+  void KeptFaces(const SolidBuffers::KeptChunks& faces);
+  // Whether nothing of a kept chunk can light a pixel of the frame, its
+  // points or lines `size` pixels wide.
+  bool Unseen(const SolidBuffers::Kept& chunk, float size);
+  // Draws `count` of a kept chunk's corners (of `stride` bytes) from
+  // `first` on as `mode`, or, `indexed`, `count` of its indexes from
+  // `first` on.
+  void DrawKept(const SolidBuffers::Kept& chunk, GLsizei stride, GLenum mode, std::uint32_t first, std::uint32_t count,
+                bool indexed = false, bool normals = false);
   // How the corners of a solid's faces are placed, settled once per solid:
   // the vertex being modified, and whether every corner sits where its
   // vertex is stored (no vertex being modified, no constant followed).
@@ -96,10 +113,9 @@ class SceneDrawing::Frame {
   // A constant is being edited with a good value: bound coordinates follow
   // it.
   bool konstansKovetes_ = false;
+  // The context can keep arrays in buffer objects; asked when a solid is
+  // first drawn.
+  std::optional<bool> keeps_;
+  // What the frame shows of the solid being drawn; read when first asked.
+  std::optional<ViewVolume> volume_;
 };
-
-// Layer `folia` (1-based, 0 the base layer) is switched off. A number past
-// the layer list counts as the base layer.
-inline bool FoliaRejtett(const tAlakzat& a, std::uint8_t folia) {
-  return folia != 0 && folia <= a.Foliak.size() && a.Foliak[folia - 1u].Lathato != 1;
-}

@@ -1,36 +1,14 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "constructions/core/animation/AnimationMatrix.h"
 #include "main/drawing/SceneColors.h"
 #include "main/drawing/SceneFrame.h"
+#include "main/drawing/SolidElements.h"
 
-namespace {
-
-// Elements are read in order, each a cache miss of its own in a solid of a
-// million: asking for one some elements ahead hides most of the wait.
-template <class T>
-void Prefetch(const std::vector<T>& elements, std::size_t j) {
-  constexpr std::size_t kAhead = 32;
-  if (j + kAhead < elements.size()) {
-    const char* at = reinterpret_cast<const char*>(&elements[j + kAhead]);
-    __builtin_prefetch(at);
-    if constexpr (sizeof(T) > 64) __builtin_prefetch(at + 64);
-  }
-}
-
-bool AnyLayerHidden(const tAlakzat& a) {
-  for (const tFolia& folia : a.Foliak)
-    if (folia.Lathato != 1) return true;
-  return false;
-}
-
-// Element numbers inside records are 1-based.
-const tCsucs* Vertex(const tAlakzat& a, std::int32_t number) {
-  if (number < 1 || number > static_cast<std::int32_t>(a.Csucsok.size())) return nullptr;
-  return &a.Csucsok[static_cast<std::size_t>(number - 1)];
-}
-
-}  // namespace
 
 bool SceneDrawing::Frame::SolidShown(int i) const {
   if (!in_.CsakAktivLathato) return state_.Alakzatok[static_cast<std::size_t>(i)].Lathato == 1;
@@ -61,8 +39,28 @@ void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std
   // A label number past the list names no label: nothing is drawn.
 }
 
+SolidBuffers* SceneDrawing::Frame::Kept(int i) {
+  // Bound coordinates follow a typed constant, and the dual dialog's
+  // preview changes with each of its controls: both are drawn as they are.
+  if (konstansKovetes_ || (state_.DualisNyitva && i >= in_.DualisEredetiSzam)) return nullptr;
+  if (!keeps_) keeps_ = gl_.HasExtension("GL_ARB_vertex_buffer_object");
+  if (!*keeps_) return nullptr;
+  std::unique_ptr<SolidBuffers>& kept = drawing_.kept_[static_cast<std::size_t>(i)];
+  if (!kept) kept = std::make_unique<SolidBuffers>(drawing_.checked_);
+  return kept.get();
+}
+
+bool SceneDrawing::Frame::Unseen(const SolidBuffers::Kept& chunk, float size) {
+  // Points and lines of a size OpenGL refuses are drawn in the size in
+  // force, which may be any.
+  const float margin = size > 0 && std::isfinite(size) ? size / 2 + 2 : std::numeric_limits<float>::infinity();
+  if (!volume_) volume_ = ViewVolume::Current(gl_);
+  return volume_->Misses(chunk.Low, chunk.High, margin);
+}
+
 void SceneDrawing::Frame::Solid(int i) {
   const tAlakzat& a = state_.Alakzatok[static_cast<std::size_t>(i)];
+  volume_.reset();
   if (state_.AnimElokeszitve) {
     gl_.PushMatrix();
     gl_.MultMatrixd(AnimacioModellMatrix(state_, i).data());
@@ -73,8 +71,9 @@ void SceneDrawing::Frame::Solid(int i) {
   }
   ModelColor(a.AlapCsucsSzin);
   const bool shown = SolidShown(i);
-  if (shown && a.CsucsokMutat) Vertices(i, a);
-  if (shown && a.ElekMutat) Edges(i, a);
+  SolidBuffers* kept = shown ? Kept(i) : nullptr;
+  if (shown && a.CsucsokMutat) Vertices(i, a, kept);
+  if (shown && a.ElekMutat) Edges(i, a, kept);
   if (in_.CsucsSimitas || in_.ElSimitas) {
     states_.DisableCached(TGLState::stAlphaTest);
     states_.DisableCached(TGLState::stBlend);
@@ -82,14 +81,26 @@ void SceneDrawing::Frame::Solid(int i) {
   Lighting(AnyLight());
   if (state_.Feny1.Be) gl_.Enable(GL_LIGHT0);
   if (state_.Feny2.Be) gl_.Enable(GL_LIGHT1);
-  if (shown && a.LapokMutat) Faces(i, a);
+  if (shown && a.LapokMutat) Faces(i, a, kept);
   Lighting(false);
   if (state_.AnimElokeszitve) gl_.PopMatrix();
 }
 
-void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
+void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept) {
   const bool labels = a.CsucsCimkeMutat && !state_.KonstansSzerkesztes;
   const std::int32_t edited = EditedVertex(i);
+  if (kept && !labels && edited < 1)
+    if (const SolidBuffers::KeptChunks* points = kept->Points(a)) {
+      bool sized = false;
+      for (const SolidBuffers::Kept& chunk : *points) {
+        if (chunk.Count == 0) continue;
+        // As below.
+        if (!sized) PointSize(a.CsucsMeretAlak);
+        sized = true;
+        if (!Unseen(chunk, a.CsucsMeretAlak)) DrawKept(chunk, sizeof(PlainCorner), GL_POINTS, 0, chunk.Count);
+      }
+      return;
+    }
   const bool layers = AnyLayerHidden(a), szinesCsucsok = a.SzinesCsucsok;
   const Point alapSzin = ::ModelColor(a.AlapCsucsSzin);
   bool sized = false;
@@ -113,21 +124,28 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a) {
   batch_.Flush();
 }
 
-void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
+void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
   const bool labels = a.ElCimkeMutat && !state_.KonstansSzerkesztes;
   const bool akt = i == state_.AktAlakzat;
   const std::int32_t edited = EditedVertex(i);
   LineWidth(a.ElVastagsagAlak);
+  if (kept && !labels && edited < 1 && !(akt && state_.SzerkEl > 0))
+    if (const SolidBuffers::KeptChunks* lines = kept->Lines(a)) {
+      for (const SolidBuffers::Kept& chunk : *lines)
+        if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak))
+          DrawKept(chunk, sizeof(PlainCorner), GL_LINES, 0, chunk.Count);
+      return;
+    }
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
     const tEl& el = a.Elek[j];
     if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || FoliaRejtett(a, el.Folia)) continue;
-    const tCsucs* v1 = Vertex(a, el.Csucs1);
-    const tCsucs* v2 = Vertex(a, el.Csucs2);
+    const tCsucs* v1 = VertexOf(a, el.Csucs1);
+    const tCsucs* v2 = VertexOf(a, el.Csucs2);
     if (!v1 || !v2) continue;
     batch_.Begin(GL_LINES);
-    const Point szin = ::ModelColor(a.SzinesElek ? v1->Szin : el.Szin);
-    batch_.Add(Corner(*v1, el.Csucs1, edited), szin);
-    batch_.Add(Corner(*v2, el.Csucs2, edited), a.SzinesElek ? ::ModelColor(v2->Szin) : szin);
+    const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
+    batch_.Add(Corner(*v1, el.Csucs1, edited), szin1);
+    batch_.Add(Corner(*v2, el.Csucs2, edited), szin2);
     if (labels) {
       ModelColor(in_.UseElSzin ? el.Szin : in_.ElSzamSzin);
       NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, el.Cimke,
@@ -137,30 +155,38 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a) {
   batch_.Flush();
 }
 
-void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
+void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
   const bool labels = a.LapCimkeMutat && !state_.KonstansSzerkesztes;
   // The face being modified (1-based) is left out; none but in the current
   // solid.
   const std::int32_t skipped = i == state_.AktAlakzat ? state_.SzerkLap : 0;
   const bool layers = AnyLayerHidden(a), lit = AnyLight();
   const FaceCornerStyle style{a, EditedVertex(i), !konstansKovetes_};
+  if (kept && !labels && style.Edited < 1 && skipped < 1)
+    if (const SolidBuffers::KeptChunks* faces = kept->Faces(a)) return KeptFaces(*faces);
   for (std::size_t j = 0; j < a.Lapok.size(); ++j) {
     const tLap& lap = a.Lapok[j];
     Prefetch(a.Lapok, j);
     if (static_cast<std::int32_t>(j) + 1 == skipped || (layers && FoliaRejtett(a, lap.Folia))) continue;
-    // The outline test comes before the convex one.
-    if (lap.Onmetszo || lap.Kiemelt || lap.NemSik) {
-      Outline(style, lap);
-    } else if (lap.Konvex) {
-      Lighting(lit);
-      batch_.Begin(GL_TRIANGLES, lit);
-      const std::uint32_t first = batch_.Count();
-      batch_.Polygon(first, FaceCorners(style, lap.Csucsok.data(), lap.Csucsok.size(), ::ModelColor(lap.Szin),
-                                        {lap.NX, lap.NY, lap.NZ}));
-    } else if (!lap.Haromszogek.empty()) {
-      Lighting(lit);
-      batch_.Begin(GL_TRIANGLES, lit);
-      Triangles(style, lap);
+    switch (ShapeOf(lap)) {
+      case FaceShape::Outline:
+        Outline(style, lap);
+        break;
+      case FaceShape::Convex: {
+        Lighting(lit);
+        batch_.Begin(GL_TRIANGLES, lit);
+        const std::uint32_t first = batch_.Count();
+        batch_.Polygon(first, FaceCorners(style, lap.Csucsok.data(), lap.Csucsok.size(), ::ModelColor(lap.Szin),
+                                          {lap.NX, lap.NY, lap.NZ}));
+        break;
+      }
+      case FaceShape::Triangles:
+        Lighting(lit);
+        batch_.Begin(GL_TRIANGLES, lit);
+        Triangles(style, lap);
+        break;
+      case FaceShape::None:
+        break;
     }
     if (labels && !lap.Csucsok.empty()) {
       Lighting(false);
@@ -168,7 +194,7 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
       double sum[3] = {0, 0, 0};
       int n = 0;
       for (std::int32_t number : lap.Csucsok)
-        if (const tCsucs* c = Vertex(a, number)) {
+        if (const tCsucs* c = VertexOf(a, number)) {
           sum[0] += c->X, sum[1] += c->Y, sum[2] += c->Z;
           ++n;
         }
@@ -179,6 +205,41 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a) {
     }
   }
   batch_.Flush();
+}
+
+void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
+  const bool lit = AnyLight();
+  // The states the frame's own pass sets face by face, set run by run,
+  // also where nothing of a chunk can be seen.
+  for (const SolidBuffers::Kept& chunk : faces) {
+    const bool seen = chunk.Count && !Unseen(chunk, in_.AlakElVastagsag);
+    for (const FaceRun& run : chunk.Runs) {
+      if (run.Outline) {
+        LineWidth(in_.AlakElVastagsag);
+        Lighting(false);
+        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_LINE_LOOP, run.First, run.Count);
+      } else {
+        Lighting(lit);
+        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_TRIANGLES, run.First, run.Count, true, lit);
+      }
+    }
+  }
+}
+
+void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stride, GLenum mode, std::uint32_t first,
+                                   std::uint32_t count, bool indexed, bool normals) {
+  gl_.BindBuffer(GL_ARRAY_BUFFER, chunk.Corners);
+  VertexBatch::ArraysOn(gl_, nullptr, stride, normals);
+  if (indexed) {
+    const std::uintptr_t size = chunk.IndexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, chunk.Indexes);
+    gl_.DrawElements(mode, static_cast<GLsizei>(count), chunk.IndexType, reinterpret_cast<const void*>(first * size));
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  } else {
+    gl_.DrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  }
+  VertexBatch::ArraysOff(gl_, normals);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void SceneDrawing::Frame::Outline(const FaceCornerStyle& style, const tLap& lap) {
@@ -193,7 +254,8 @@ void SceneDrawing::Frame::Triangles(const FaceCornerStyle& style, const tLap& la
   const Point lapSzin = ::ModelColor(lap.Szin);
   for (const tHaromszog& h : lap.Haromszogek) {
     const std::int32_t numbers[3] = {h.Csucs1, h.Csucs2, h.Csucs3};
-    if (!Vertex(style.Solid, h.Csucs1) || !Vertex(style.Solid, h.Csucs2) || !Vertex(style.Solid, h.Csucs3)) continue;
+    if (!VertexOf(style.Solid, h.Csucs1) || !VertexOf(style.Solid, h.Csucs2) || !VertexOf(style.Solid, h.Csucs3))
+      continue;
     const std::uint32_t first = batch_.Count();
     FaceCorners(style, numbers, 3, lapSzin, {h.NX, h.NY, h.NZ});
     batch_.Triangle(first, first + 1, first + 2);
@@ -203,28 +265,12 @@ void SceneDrawing::Frame::Triangles(const FaceCornerStyle& style, const tLap& la
 std::uint32_t SceneDrawing::Frame::FaceCorners(const FaceCornerStyle& style, const std::int32_t* numbers,
                                                std::size_t count, const Point& szin, const Point& normal) {
   VertexBatch::Corner* out = batch_.Room(static_cast<std::uint32_t>(count));
-  const tCsucs* vertices = style.Solid.Csucsok.data();
-  const std::size_t size = style.Solid.Csucsok.size();
-  const bool szinesLapok = style.Solid.SzinesLapok, simaArnyalas = style.Solid.SimaArnyalas;
-  std::uint32_t written = 0;
   // One loop per way of placing corners, so the usual one tests nothing.
-  const auto write = [&](auto position) {
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::int32_t number = numbers[k];
-      // Numbers below 1 wrap past the list.
-      const std::size_t index = static_cast<std::uint32_t>(number) - 1u;
-      if (index >= size) continue;
-      const tCsucs& c = vertices[index];
-      VertexBatch::Corner& corner = out[written++];
-      corner.Position = position(c, number);
-      corner.Color = szinesLapok ? ::ModelColor(c.Szin) : szin;
-      corner.Normal = simaArnyalas ? Point{c.NX, c.NY, c.NZ} : normal;
-    }
-  };
-  if (style.Stored)
-    write([](const tCsucs& c, std::int32_t) { return Point{c.X, c.Y, c.Z}; });
-  else
-    write([&](const tCsucs& c, std::int32_t number) { return Corner(c, number, style.Edited); });
+  const std::uint32_t written =
+      style.Stored ? WriteFaceCorners(style.Solid, numbers, count, szin, normal, StoredPosition, out)
+                   : WriteFaceCorners(
+                         style.Solid, numbers, count, szin, normal,
+                         [&](const tCsucs& c, std::int32_t number) { return Corner(c, number, style.Edited); }, out);
   batch_.Added(written);
   return written;
 }

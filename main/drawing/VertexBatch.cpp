@@ -1,6 +1,7 @@
 #include "main/drawing/VertexBatch.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // Room for a chunk and the element that ends it, and for its triangles.
 VertexBatch::VertexBatch(TGLCalls& gl) : gl_(gl), corners_(2 * kChunkCorners), indexes_(6 * kChunkCorners) {}
@@ -13,23 +14,34 @@ void VertexBatch::Restart(GLenum mode, bool normals) {
 
 void VertexBatch::Flush() {
   if (count_ == 0) return;
-  const GLsizei stride = sizeof(Corner);
-  const Corner& first = corners_.front();
-  gl_.EnableClientState(GL_VERTEX_ARRAY);
-  gl_.EnableClientState(GL_COLOR_ARRAY);
-  gl_.VertexPointer(3, GL_FLOAT, stride, first.Position.data());
-  gl_.ColorPointer(3, GL_FLOAT, stride, first.Color.data());
-  if (normals_) {
-    gl_.EnableClientState(GL_NORMAL_ARRAY);
-    gl_.NormalPointer(GL_FLOAT, stride, first.Normal.data());
-  }
+  ArraysOn(gl_, corners_.data(), sizeof(Corner), normals_);
   if (mode_ != GL_TRIANGLES)
     gl_.DrawArrays(mode_, 0, static_cast<GLsizei>(count_));
   else if (indexCount_ != 0)
     gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, indexes_.data());
-  if (normals_) gl_.DisableClientState(GL_NORMAL_ARRAY);
-  gl_.DisableClientState(GL_COLOR_ARRAY);
-  gl_.DisableClientState(GL_VERTEX_ARRAY);
+  ArraysOff(gl_, normals_);
   count_ = 0;
   indexCount_ = 0;
+}
+
+void VertexBatch::ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals) {
+  static_assert(offsetof(Corner, Color) == sizeof(Vec) && offsetof(Corner, Normal) == 2 * sizeof(Vec));
+  // Counted as a number: an offset into a buffer is no address.
+  const auto at = [base](std::size_t offset) {
+    return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset);
+  };
+  gl.EnableClientState(GL_VERTEX_ARRAY);
+  gl.EnableClientState(GL_COLOR_ARRAY);
+  gl.VertexPointer(3, GL_FLOAT, stride, base);
+  gl.ColorPointer(3, GL_FLOAT, stride, at(offsetof(Corner, Color)));
+  if (normals) {
+    gl.EnableClientState(GL_NORMAL_ARRAY);
+    gl.NormalPointer(GL_FLOAT, stride, at(offsetof(Corner, Normal)));
+  }
+}
+
+void VertexBatch::ArraysOff(TGLCalls& gl, bool normals) {
+  if (normals) gl.DisableClientState(GL_NORMAL_ARRAY);
+  gl.DisableClientState(GL_COLOR_ARRAY);
+  gl.DisableClientState(GL_VERTEX_ARRAY);
 }

@@ -52,17 +52,30 @@ class VertexBatch {
     std::uint32_t* at = IndexRoom(3);
     at[0] = a, at[1] = b, at[2] = c;
   }
-  // A convex polygon over the `count` corners from `first` on, cut into the
-  // triangles, corner order included, that Mesa's pipeline cuts a
-  // GL_POLYGON into: (k, k+1, first), so the pixels stay the same.
+  // A convex polygon over the `count` corners from `first` on (CutPolygon).
   void Polygon(std::uint32_t first, std::uint32_t count) {
-    if (count < 3) return;
-    std::uint32_t* at = IndexRoom(3 * (count - 2));
-    for (std::uint32_t k = first + 1; k + 1 < first + count; ++k, at += 3) at[0] = k, at[1] = k + 1, at[2] = first;
+    if (count >= 3) CutPolygon(first, count, IndexRoom(3 * (count - 2)));
+  }
+  // Writes the triangles of a convex polygon over the `count` corners from
+  // `first` on from `out` on, 3 (count - 2) indexes: the triangles, corner
+  // order included, that Mesa's pipeline cuts a GL_POLYGON into, (k, k+1,
+  // first), so the pixels stay the same.
+  template <class Index>
+  static void CutPolygon(std::uint32_t first, std::uint32_t count, Index* out) {
+    for (std::uint32_t k = first + 1; k + 1 < first + count; ++k, out += 3)
+      out[0] = static_cast<Index>(k), out[1] = static_cast<Index>(k + 1), out[2] = static_cast<Index>(first);
   }
 
   // Draws what is pending; every array is switched off again afterwards.
   void Flush();
+
+  // Switches on the position and colour arrays, and the normal array with
+  // `normals`, over corners of `stride` bytes from `base` on, each its
+  // position, colour and normal one after the other as in Corner: `base`
+  // is an address, or an offset into the bound array buffer. Off switches
+  // them off again.
+  static void ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals);
+  static void ArraysOff(TGLCalls& gl, bool normals);
 
  private:
   // Corners per draw call: a call then costs nothing beside its corners,

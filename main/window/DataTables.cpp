@@ -6,6 +6,7 @@
 #include "gridview/view/GridView.h"
 #include "gridview/columns/IncrementColumn.h"
 #include "gridview/columns/TextualColumn.h"
+#include "gridview/grid/ColumnFit.h"
 #include "main/window/MainWindowParts.h"
 #include "model/tables/TableLayouts.h"
 #include "platform/AlignLayout.h"
@@ -43,6 +44,7 @@ TGridView* BuildDataTable(QWidget& parent, const TableLayout& layout, std::initi
   // readable on it where the highlight's white text would not.
   grid->SetHighlightedTextColor(clWindowText);
   const int* width = widths.begin();
+  QStringList typical;
   for (const ColumnLayout& row : layout.Columns) {
     std::unique_ptr<TCustomColumn> column = ColumnOf(row.Kind);
     column->SetOptions(column->Options() & ~coCanSort);
@@ -50,7 +52,9 @@ TGridView* BuildDataTable(QWidget& parent, const TableLayout& layout, std::initi
     column->Header().SetCaption(QString::fromUtf8(row.Header.data(), static_cast<int>(row.Header.size())));
     if (width != widths.end()) column->SetWidth(*width++);
     grid->Columns().Add(std::move(column));
+    typical << QString::fromUtf8(row.Typical.data(), static_cast<int>(row.Typical.size()));
   }
+  FitColumns(*grid, typical);
   SetAlign(grid, alClient);
   return grid;
 }

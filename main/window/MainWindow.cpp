@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSplitter>
 
 #include "controls/panels/ControlBar.h"
 #include "controls/menus/OfficeMenuPainter.h"
@@ -36,6 +37,8 @@ constexpr int kViewerHelp = 22;
 constexpr int kStatusHelp = 23;
 constexpr int kStatePanelWidth = 150;
 constexpr int kHintPanelWidth = 50;
+// What the editing panel leaves of the view at the least.
+constexpr int kMinimumViewWidth = 160;
 
 }  // namespace
 
@@ -67,11 +70,18 @@ Tf_Main::Tf_Main() {
   SetHelpContext(statusBar_, kStatusHelp);
   SetAlign(statusBar_, alBottom);
 
-  BuildEditingPanel(*this, *client);
-
-  auto* viewerPanel = new QWidget(client);
+  // The panel starts at the layout's width and keeps it as the window
+  // grows; the user may give it more of the view's room.
+  splitter_ = new QSplitter(Qt::Horizontal, client);
+  splitter_->setObjectName("spl_Vezerlok");
+  splitter_->setChildrenCollapsible(false);
+  SetAlign(splitter_, alClient);
+  auto* viewerPanel = new QWidget(splitter_);
   viewerPanel->setObjectName("p_GLViewer");
-  SetAlign(viewerPanel, alClient);
+  viewerPanel->setMinimumWidth(kMinimumViewWidth);
+  BuildEditingPanel(*this, *splitter_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
   BuildScene();
   viewer_->setParent(viewerPanel);
   SetAlign(viewer_, alClient);

@@ -27,6 +27,7 @@ class TVcControlBar;
 class TVcMainMenu;
 class TVcStatusPanels;
 class TVcTimer;
+class QSplitter;
 class TflTipDialog;
 class Tf_Beallitas;
 class Tf_GetColor;
@@ -44,7 +45,7 @@ class MainWindowHost;
 //
 // It is also the main-window side of the settings (MainWindowSettings):
 // the loader, the writer and their application reach its tool bars, table
-// columns, cameras and start-up tips through it.
+// columns, editing panel, cameras and start-up tips through it.
 class Tf_Main : public QMainWindow, public MainWindowSettings {
  public:
   Tf_Main();
@@ -120,6 +121,8 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   ScreenSize VirtualScreenSize() const override;
   int ColumnWidth(std::string_view grid, int column) const override;
   void SetColumnWidth(std::string_view grid, int column, int width) override;
+  int EditingPanelWidth() const override;
+  void SetEditingPanelWidth(int width) override;
   int FontFamilyCount() const override;
   void ShowMainWindow() override;
   void RunStartupTips(bool showAtStartup) override;
@@ -146,6 +149,8 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   TVcMainMenu* mainMenu_ = nullptr;
   TVcControlBar* controlBar_ = nullptr;
   TVcStatusPanels* statusBar_ = nullptr;
+  // The view and the editing panel side by side.
+  QSplitter* splitter_ = nullptr;
   std::unique_ptr<TGLWorld> world_;
   TGLDirectOpenGL* directOpenGL_ = nullptr;
   TGLCamera* orbitCamera_ = nullptr;

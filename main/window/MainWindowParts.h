@@ -18,6 +18,7 @@ void BuildToolBars(Tf_Main& window, TVcControlBar& bar);
 QWidget* BuildEditingPanel(Tf_Main& window, QWidget& parent);
 void BuildProjectPages(Tf_Main& window, TVcPageControl& pages);
 void BuildSolidPages(Tf_Main& window, TVcPageControl& pages);
-// A data table of the layout with its column widths, filling what its
-// parent's other aligned controls leave.
+// A data table of the layout, its columns at least the widths given and
+// as wide as their headers and typical texts need, the last one stretched;
+// filling what its parent's other aligned controls leave.
 TGridView* BuildDataTable(QWidget& parent, const TableLayout& layout, std::initializer_list<int> widths);

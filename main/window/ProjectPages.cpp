@@ -1,5 +1,11 @@
+#include <QEvent>
 #include <QMenu>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "controls/lists/CheckListBox.h"
 #include "controls/groupbox/FormGroupBox.h"
@@ -49,17 +55,48 @@ T* WithHint(T* control, const char* hint) {
   return control;
 }
 
+// The list of solids takes the height the page is given beyond its design
+// height; the controls below it and the group of defaults move down with
+// the page's bottom, and everything widens with the page.
+class SolidsPageLayout : public QObject {
+ public:
+  SolidsPageLayout(QWidget& page, std::initializer_list<QWidget*> stretched, std::initializer_list<QWidget*> moved)
+      : QObject(&page) {
+    for (QWidget* w : stretched) stretched_.push_back({w, w->geometry()});
+    for (QWidget* w : moved) moved_.push_back({w, w->geometry()});
+    page.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Resize) return false;
+    const QSize page = static_cast<QWidget*>(watched)->size();
+    const int grow = std::max(0, page.height() - kPageHeight);
+    const int widen = std::max(0, page.width() - kPageWidth);
+    for (const auto& [widget, design] : stretched_) widget->setGeometry(design.adjusted(0, 0, widen, grow));
+    for (const auto& [widget, design] : moved_) widget->move(design.topLeft() + QPoint(0, grow));
+    return false;
+  }
+
+ private:
+  std::vector<std::pair<QWidget*, QRect>> stretched_;
+  std::vector<std::pair<QWidget*, QRect>> moved_;
+};
+
 void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   auto* solids = MakeFormGroupBox(&page, nullptr, {2, 2, kPageWidth - 4, 128}, "Solids ");
   auto* list = Place<TVcCheckListBox>(*solids, "clb_AlakzatLista", {8, 18, kPageWidth - 20, 56});
   list->SetPopupMenu(window.findChild<QMenu*>("pm_AlakzatLista"));
-  Place<TVcXPButton>(*solids, "b_AlakzatAtnevez", {8, 78, 80, 22})->SetCaption("Rename");
-  Place<TVcXPButton>(*solids, "b_AlakzatTorol", {94, 78, 80, 22})->SetCaption("Delete");
-  WithHint(Place<TVcXPCheckbox>(*solids, "cb_CsakAktivLathato", {8, 104, 200, 18}), "Show Only Current Solid")
-      ->SetCaption("Show Only Current Solid");
+  auto* rename = Place<TVcXPButton>(*solids, "b_AlakzatAtnevez", {8, 78, 80, 22});
+  rename->SetCaption("Rename");
+  auto* remove = Place<TVcXPButton>(*solids, "b_AlakzatTorol", {94, 78, 80, 22});
+  remove->SetCaption("Delete");
+  auto* onlyCurrent = Place<TVcXPCheckbox>(*solids, "cb_CsakAktivLathato", {8, 104, 200, 18});
+  WithHint(onlyCurrent, "Show Only Current Solid")->SetCaption("Show Only Current Solid");
 
   auto* defaults =
       MakeFormGroupBox(&page, nullptr, {2, 134, kPageWidth - 4, 98}, " Default Values of the Current Solid  ");
+  new SolidsPageLayout(page, {solids, list}, {rename, remove, onlyCurrent, defaults});
   PlaceLabel(*defaults, "Vertex Color:", {8, 20, 80, 16});
   DefaultColorButton(window, *defaults, "cb_AlakCsucsSzin", {90, 16, 44, 22});
   PlaceLabel(*defaults, "Edge Color:", {8, 44, 80, 16});

@@ -1,6 +1,7 @@
 #include "main/window/TestStateHook.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputEvent>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTabBar>
@@ -129,11 +131,12 @@ void AddTableRows(const TGridView& grid, QJsonObject& entry) {
   entry["firstRows"] = rows;
 }
 
-// A combo box's items.
+// A combo box's items, and whether its list is dropped down.
 void AddComboItems(const QComboBox& combo, QJsonObject& entry) {
   QJsonArray items;
   for (int i = 0; i < combo.count(); ++i) items.append(combo.itemText(i));
   entry["items"] = items;
+  entry["dropped"] = combo.view()->isVisible();
 }
 
 // The tab of each page, as "<page>.tab", where a click shows the page.
@@ -198,6 +201,24 @@ void AddGridRows(const TCustomGridViewControl& grid, QJsonObject& entry) {
   entry["rows"] = rows;
 }
 
+// A grid's columns left to right: header caption, width, where the
+// caption starts in the header, and the font it is drawn in.
+void AddColumns(const TCustomGridViewControl& grid, QJsonObject& entry) {
+  QJsonArray columns;
+  for (int place = 0; place < grid.Columns().Count(); ++place) {
+    const TCustomColumn& column = grid.Columns().ByPosition(place);
+    if (!column.Visible()) continue;
+    const TFont font = column.Font();
+    columns.append(QJsonObject{{"header", column.Header().Caption()},
+                               {"width", column.Width()},
+                               {"captionLeft", grid.HeaderCaptionLeft(column)},
+                               {"fontFamily", font.family()},
+                               {"fontPixels", font.pixelSize()},
+                               {"fontBold", font.bold()}});
+  }
+  entry["columns"] = columns;
+}
+
 void AddControls(QWidget& window, QJsonArray& controls) {
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
@@ -205,7 +226,10 @@ void AddControls(QWidget& window, QJsonArray& controls) {
     if (auto* widget = qobject_cast<QWidget*>(object)) {
       QJsonObject entry = Entry(name, PlaceOf(*widget, {}, SizeOf(*widget)), widget->isVisible(),
                                 widget->isEnabled(), WidgetChecked(*widget), WidgetText(*widget));
-      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) AddGridRows(*grid, entry);
+      if (auto* grid = dynamic_cast<const TCustomGridViewControl*>(widget)) {
+        AddGridRows(*grid, entry);
+        AddColumns(*grid, entry);
+      }
       if (auto* grid = dynamic_cast<TGridView*>(widget)) AddTableRows(*grid, entry);
       if (auto* combo = qobject_cast<QComboBox*>(widget)) AddComboItems(*combo, entry);
       if (auto* preview = dynamic_cast<const TPreviewEdit*>(widget)) {
@@ -245,6 +269,9 @@ class StateWriter : public QObject {
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
+      // The frames asked for so far are drawn first, so that what the state
+      // tells is what the views show.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
       pending_ = false;
       WriteState(window_, path_, times_);
     });
@@ -260,9 +287,11 @@ class StateWriter : public QObject {
   }
 
  protected:
-  // A window activated, a menu dropped down (a popup takes no
-  // activation, yet what it shows is what a test looks for), or a key or
-  // button let go (what it did inside a dialog runs no window command).
+  // A window activated or deactivated, a menu dropped down (a popup takes
+  // no activation, yet what it shows is what a test looks for), a key or
+  // button let go (what it did inside a dialog runs no window command), a
+  // control taking the keyboard focus, or an OpenGL view painted: the state
+  // is written once the frame is on the screen.
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
     // A press is offered to one receiver after another (and a shortcut's
@@ -274,10 +303,13 @@ class StateWriter : public QObject {
         times_.LastInput = MonotonicMs();
       }
     }
-    if ((type == QEvent::WindowActivate && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) ||
+    const bool frame = type == QEvent::Paint && qobject_cast<QOpenGLWidget*>(watched);
+    if (frame) ++times_.Frames;
+    const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+    if (frame || ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && window) ||
         (type == QEvent::Show && qobject_cast<QMenu*>(watched)) || type == QEvent::KeyRelease ||
-        type == QEvent::MouseButtonRelease)
-      Schedule();
+        type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
+      Schedule(!frame);
     return false;
   }
 
@@ -312,6 +344,10 @@ QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
                {"edges", static_cast<int>(solid.Elek.size())},
                {"faces", static_cast<int>(solid.Lapok.size())}};
   }
+  // A control's focus may sit on an unnamed part of it, a spin edit's text
+  // say: the named control around it is told.
+  QWidget* focus = QApplication::focusWidget();
+  while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
   const QRect frame = active->frameGeometry();
   QJsonObject root{{"window", active->objectName()},
                    {"caption", active->windowTitle()},
@@ -320,6 +356,9 @@ QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
                    {"controls", controls},
                    {"solids", solids},
                    {"current", current},
+                   {"active", active == QApplication::activeWindow()},
+                   {"focus", focus ? focus->objectName() : QString()},
+                   {"frames", times.Frames},
                    {"framed", times.FirstFrame.has_value()},
                    {"at", MonotonicMs()}};
   if (times.FirstFrame) root["framedAt"] = *times.FirstFrame;

@@ -2,6 +2,7 @@
 // loader, writer and their application reach beyond its controls.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,17 @@ int Tf_Main::ColumnWidth(std::string_view grid, int column) const {
 
 void Tf_Main::SetColumnWidth(std::string_view grid, int column, int width) {
   Named<TGridView>(*this, grid).Columns().Items(column).SetWidth(width);
+}
+
+int Tf_Main::EditingPanelWidth() const { return Named<QWidget>(*this, "p_Vezerlok").width(); }
+
+void Tf_Main::SetEditingPanelWidth(int width) {
+  // The splitter keeps its whole width; the view gives or takes the rest.
+  QList<int> sizes = splitter_->sizes();
+  const int total = sizes[0] + sizes[1];
+  sizes[1] = width;
+  sizes[0] = total - width;
+  splitter_->setSizes(sizes);
 }
 
 int Tf_Main::FontFamilyCount() const { return options_ ? options_->FontFamilyCount() : 0; }

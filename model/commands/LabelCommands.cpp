@@ -25,11 +25,24 @@ std::int32_t& LabelNumber(tAlakzat& solid, ElementKind kind, int row) {
   });
 }
 
+constexpr const char* kVertexLists[] = {"clb_ElCsucsok", "clb_LapCsucsok"};
+
 // Item `row` of both vertex check lists, when the lists hold it.
 void SetVertexItems(Host& host, int row, const std::string& text) {
-  for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
+  for (const char* name : kVertexLists) {
     IItemList& list = host.ItemList(name);
     if (row < list.Count()) list.SetText(row, text);
+  }
+}
+
+// The items of these rows in both vertex check lists show their numbers
+// again, each list in one update.
+void ShowVertexNumbers(Host& host, const std::vector<int>& rows) {
+  for (const char* name : kVertexLists) {
+    IItemList& list = host.ItemList(name);
+    UpdateBracket bracket(list);
+    for (int row : rows)
+      if (row < list.Count()) list.SetText(row, std::to_string(row + 1));
   }
 }
 
@@ -96,14 +109,14 @@ void CimkeTorles(ProjectState& state, Host& host, ElementKind kind) {
     UpdateBracket bracket(table);
     for (int row : rows) {
       LabelNumber(solid, kind, row) = 0;
-      const std::string number = std::to_string(row + 1);
-      table.SetCellText(CimkeOszlop, row, number);
-      if (kind != ElementKind::Vertex) continue;
-      SetVertexItems(host, row, number);
-      renamed[static_cast<std::size_t>(row) + 1] = 1;
+      table.SetCellText(CimkeOszlop, row, std::to_string(row + 1));
+      if (kind == ElementKind::Vertex) renamed[static_cast<std::size_t>(row) + 1] = 1;
     }
   }
-  if (kind == ElementKind::Vertex && !rows.empty()) RefreshVertexNames(solid, host, renamed);
+  if (kind == ElementKind::Vertex && !rows.empty()) {
+    ShowVertexNumbers(host, rows);
+    RefreshVertexNames(solid, host, renamed);
+  }
   Modositas(state, host);
   host.Repaint();
 }

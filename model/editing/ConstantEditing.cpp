@@ -15,6 +15,7 @@
 #include "model/geometry/Triangulation.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
+#include "model/tables/UpdateBracket.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -132,11 +133,14 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
       faces[f].NemSik = Holds(found.PlaneBreaking[static_cast<std::size_t>(s)], static_cast<int>(f)) ? 1 : 0;
     }
   }
-  ITable& faceTable = host.Table(LapTabla.Control);
-  for (int s = 0; s < solids; ++s) {
-    const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
-    for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
-      if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, faceTable, s, static_cast<int>(f));
+  {
+    ITable& faceTable = host.Table(LapTabla.Control);
+    UpdateBracket faceRows(faceTable);
+    for (int s = 0; s < solids; ++s) {
+      const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
+      for (std::size_t f = 0; f < solid.Lapok.size(); ++f)
+        if (HoldsVertexBoundTo(solid, solid.Lapok[f], k)) Reanalyse(state, faceTable, s, static_cast<int>(f));
+    }
   }
   for (int s = 0; s < solids; ++s) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
@@ -148,7 +152,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
     VertexNormalsOf(state, s, bound);
   }
   for (int s = 0; s < solids; ++s)
-    for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;
+    ClearFaceHighlights(state.Alakzatok[static_cast<std::size_t>(s)]);
 
   ITable& table = host.Table(KonstansTabla.Control);
   const int row = table.CurrentRow();
@@ -211,7 +215,7 @@ void KonstansSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
     table.SetCellText(1, row, std::string(1, state.KonstansBetuk.at(k)));
     table.SetCellText(2, row, FormatFixedLocal(state.KonstansErtekek.at(k), 6));
     for (int s = 0; s < SolidCount(state); ++s)
-      for (tLap& face : state.Alakzatok[static_cast<std::size_t>(s)].Lapok) face.Kiemelt = 0;
+      ClearFaceHighlights(state.Alakzatok[static_cast<std::size_t>(s)]);
     state.SzerkKonstans = -1;
     state.KonstansSzerkesztes = false;
   }

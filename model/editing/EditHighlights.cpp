@@ -27,6 +27,7 @@ void HighlightFacesOfVertex(ProjectState& state, std::int32_t number) {
       faces[f].Kiemelt = 1;
       state.SzerkCsucsLapjai.push_back(static_cast<int>(f));
     }
+  CurrentSolid(state).Stamp.Renew();
 }
 
 FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
@@ -44,6 +45,7 @@ FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
 void ClearFacesOfVertex(ProjectState& state, const FacesOfVertex& faces) {
   std::vector<tLap>& all = CurrentSolid(state).Lapok;
   for (int f : faces.Marked) all[static_cast<std::size_t>(f)].Kiemelt = 0;
+  CurrentSolid(state).Stamp.Renew();
   state.SzerkCsucsAlakzat = -1;
   state.SzerkCsucsLapjai.clear();
 }
@@ -53,5 +55,11 @@ void HighlightFacesOfConstant(ProjectState& state, int constant) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     for (tLap& face : solid.Lapok)
       if (HoldsVertexBoundTo(solid, face, constant)) face.Kiemelt = 1;
+    solid.Stamp.Renew();
   }
+}
+
+void ClearFaceHighlights(tAlakzat& solid) {
+  for (tLap& face : solid.Lapok) face.Kiemelt = 0;
+  solid.Stamp.Renew();
 }

@@ -5,7 +5,8 @@
 #include "model/ProjectState.h"
 
 // The faces a pending vertex or constant change touches carry `Kiemelt`:
-// the view outlines them and the change checks exactly them.
+// the view outlines them and the change checks exactly them. Marking and
+// unmarking renew the solids' drawing stamps.
 
 // Whether a coordinate of the vertex is bound to constant `constant`.
 inline bool BoundToConstant(const tCsucs& v, int constant) {
@@ -35,3 +36,6 @@ void ClearFacesOfVertex(ProjectState& state, const FacesOfVertex& faces);
 // Marks every face, in every solid, that holds a vertex with a coordinate
 // bound to constant `constant` (0-based).
 void HighlightFacesOfConstant(ProjectState& state, int constant);
+
+// Unmarks every face of the solid.
+void ClearFaceHighlights(tAlakzat& solid);

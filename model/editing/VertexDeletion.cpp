@@ -81,6 +81,7 @@ void DeleteVertices(ProjectState& state, Host& host, const std::vector<int>& ind
   // Each vertex check-list keeps one item per vertex.
   for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
     IItemList& list = host.ItemList(name);
+    UpdateBracket bracket(list);
     for (std::size_t k = 0; k < indexes.size() && list.Count() > 0; ++k) list.Delete(list.Count() - 1);
   }
 }
@@ -99,6 +100,7 @@ void ElCimkekFrissitese(ProjectState& state, Host& host, std::int32_t number) {
 void LapCimkekFrissitese(ProjectState& state, Host& host, std::int32_t number) {
   const tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(LapTabla.Control);
+  UpdateBracket bracket(table);
   for (int row = 0; row < static_cast<int>(solid.Lapok.size()); ++row) {
     const tLap& face = solid.Lapok[static_cast<std::size_t>(row)];
     if (std::find(face.Csucsok.begin(), face.Csucsok.end(), number) != face.Csucsok.end())

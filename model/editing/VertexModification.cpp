@@ -132,7 +132,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
   state.SzerkCsucs = -1;
   state.CsucsSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, s);
   host.SzerkesztesZarolas();
   host.Repaint();
   host.SetFocus(CsucsTabla.Control);

@@ -8,19 +8,33 @@ void TakeLarger(float& maximum, float value) {
   if (value > maximum) maximum = value;
 }
 
-void TakeVertex(ProjectState& state, const tCsucs& c) {
-  TakeLarger(state.TengelyMaxX, c.X);
-  TakeLarger(state.TengelyMaxY, c.Y);
-  TakeLarger(state.TengelyMaxZ, c.Z);
+void TakeVertex(std::array<float, 3>& largest, const tCsucs& c) {
+  TakeLarger(largest[0], c.X);
+  TakeLarger(largest[1], c.Y);
+  TakeLarger(largest[2], c.Z);
 }
 
 }  // namespace
 
+std::array<float, 3> LargestCoordinates(const tAlakzat& solid) {
+  std::array<float, 3> largest{};
+  for (const tCsucs& c : solid.Csucsok) TakeVertex(largest, c);
+  return largest;
+}
+
+void TengelyMeretek(ProjectState& state, const std::vector<std::array<float, 3>>& largest) {
+  std::array<float, 3> m{};
+  if (state.CsucsFelvetel || state.CsucsSzerkesztes) TakeVertex(m, state.UjCsucs);
+  for (std::size_t s = 0; s < largest.size() && s < static_cast<std::size_t>(SolidCount(state)); ++s)
+    for (std::size_t k = 0; k < 3; ++k) TakeLarger(m[k], largest[s][k]);
+  for (float& v : m)
+    if (v == 0) v = 1.0f;
+  state.TengelyMaxX = m[0], state.TengelyMaxY = m[1], state.TengelyMaxZ = m[2];
+}
+
 void TengelyMeretek(ProjectState& state) {
-  state.TengelyMaxX = state.TengelyMaxY = state.TengelyMaxZ = 0;
-  if (state.CsucsFelvetel || state.CsucsSzerkesztes) TakeVertex(state, state.UjCsucs);
+  std::vector<std::array<float, 3>> largest;
   for (int s = 0; s < SolidCount(state); ++s)
-    for (const tCsucs& c : state.Alakzatok[static_cast<std::size_t>(s)].Csucsok) TakeVertex(state, c);
-  for (float* m : {&state.TengelyMaxX, &state.TengelyMaxY, &state.TengelyMaxZ})
-    if (*m == 0) *m = 1.0f;
+    largest.push_back(LargestCoordinates(state.Alakzatok[static_cast<std::size_t>(s)]));
+  TengelyMeretek(state, largest);
 }

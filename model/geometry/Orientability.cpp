@@ -10,6 +10,7 @@
 #include "model/geometry/FaceReversal.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Predicates.h"
+#include "model/tables/UpdateBracket.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
 void LapokIranyitasa(ProjectState& state, Host& host) {
   auto& faces = state.Akt().Lapok;
   ITable& table = host.Table("sg_Lapok");
+  UpdateBracket bracket(table);
   for (std::size_t k = 0; k < faces.size() && k < state.LapIranyitas.size(); ++k) {
     if (state.LapIranyitas[k] != IranyFordit) continue;
     tLap& face = faces[k];

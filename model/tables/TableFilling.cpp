@@ -159,11 +159,13 @@ void LeirasBetoltese(ProjectState& state, Host& host) {
 }
 
 void AlakzatListaBetoltese(ProjectState& state, Host& host) {
+  // Filled again after whatever changed the solids.
+  state.SolidsChanged();
   Guarded(host, "Error when Loading Solid List!", "Error", [&] {
     IItemList& list = host.ItemList("clb_AlakzatLista");
-    list.Clear();
     {
       UpdateBracket bracket(list);
+      list.Clear();
       for (int i = 0; i < state.AlakzatSzam; ++i) {
         const tAlakzat& solid = state.Alakzatok.at(static_cast<std::size_t>(i));
         const int item = list.Add(std::to_string(i + 1) + ". " + solid.Nev);
@@ -186,6 +188,7 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
         host.SetEnabled(control, true);
       // Only the current solid is drawn, so the visibility ticks are frozen.
       const bool ticksEnabled = !host.Checked("cb_CsakAktivLathato");
+      UpdateBracket bracket(list);
       for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, ticksEnabled);
     } else {
       for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista"})
@@ -285,6 +288,8 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
 }
 
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
+  // Filled again after whatever changed the current solid.
+  if (HasSolid(state)) CurrentSolid(state).Stamp.Renew();
   ShowableVertices vertices;
   FillVertexTable(state, host, vertices);
   FillEdgeTable(state, host, vertices);

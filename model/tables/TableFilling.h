@@ -21,13 +21,14 @@ void FoliaAdatokBetoltese(ProjectState& state, Host& host);
 void KonstansAdatokBetoltese(ProjectState& state, Host& host);
 // re_Leiras and re_LeirasRO.
 void LeirasBetoltese(ProjectState& state, Host& host);
-// clb_AlakzatLista and the enabling of the solid controls.
+// clb_AlakzatLista and the enabling of the solid controls. Every solid is
+// drawn afresh from then on.
 void AlakzatListaBetoltese(ProjectState& state, Host& host);
 // The current solid's settings into the solid controls, menus, tool buttons
 // and light controls. Failures reach the caller.
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host);
 // The views of the current solid: the five tables, the description, then the
-// solid's settings.
+// solid's settings. The current solid is drawn afresh from then on.
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host);
 // Every view of the current project, in the order the file readers and the
 // constructions share: the current solid's views, then the solid list.

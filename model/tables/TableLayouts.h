@@ -15,6 +15,9 @@ enum class ColumnKind {
 struct ColumnLayout {
   std::string_view Header;
   ColumnKind Kind = ColumnKind::Text;
+  // A long cell text of the usual kind, which the column is made wide
+  // enough to show whole; empty where the header is the widest.
+  std::string_view Typical = {};
 };
 
 struct TableLayout {
@@ -24,14 +27,29 @@ struct TableLayout {
 };
 
 namespace table_layout_detail {
-inline constexpr std::array<ColumnLayout, 6> kVertices{{
-    {"Label"}, {"X"}, {"Y"}, {"Z"}, {"C"}, {"Layer"}}};
-inline constexpr std::array<ColumnLayout, 5> kEdges{{{"Label"}, {"SP."}, {"EP."}, {"C"}, {"Layer"}}};
-inline constexpr std::array<ColumnLayout, 5> kFaces{{{"Label"}, {"Vertices"}, {"Q"}, {"C"}, {"Layer"}}};
+inline constexpr std::string_view kNumber = "1000";
+inline constexpr std::string_view kCoordinate = "-10.000000";
+inline constexpr std::array<ColumnLayout, 6> kVertices{{{"Label", ColumnKind::Text, kNumber},
+                                                        {"X", ColumnKind::Text, kCoordinate},
+                                                        {"Y", ColumnKind::Text, kCoordinate},
+                                                        {"Z", ColumnKind::Text, kCoordinate},
+                                                        {"C"},
+                                                        {"Layer", ColumnKind::Text, "100"}}};
+inline constexpr std::array<ColumnLayout, 5> kEdges{{{"Label", ColumnKind::Text, kNumber},
+                                                     {"SP.", ColumnKind::Text, kNumber},
+                                                     {"EP.", ColumnKind::Text, kNumber},
+                                                     {"C"},
+                                                     {"Layer", ColumnKind::Text, "100"}}};
+inline constexpr std::array<ColumnLayout, 5> kFaces{{{"Label", ColumnKind::Text, kNumber},
+                                                     {"Vertices", ColumnKind::Text, "10;11;12;13"},
+                                                     {"Q", ColumnKind::Text, "+"},
+                                                     {"C"},
+                                                     {"Layer", ColumnKind::Text, "100"}}};
 inline constexpr std::array<ColumnLayout, 3> kLayers{{
-    {"#", ColumnKind::RunningNumber}, {"Visible", ColumnKind::CheckBox}, {"Name"}}};
-inline constexpr std::array<ColumnLayout, 3> kConstants{{
-    {"#", ColumnKind::RunningNumber}, {"Constant Letter"}, {"Constant Value"}}};
+    {"#", ColumnKind::RunningNumber, "100"}, {"Visible", ColumnKind::CheckBox}, {"Name"}}};
+inline constexpr std::array<ColumnLayout, 3> kConstants{{{"#", ColumnKind::RunningNumber, "26"},
+                                                         {"Constant Letter", ColumnKind::Text, "A"},
+                                                         {"Constant Value", ColumnKind::Text, kCoordinate}}};
 }  // namespace table_layout_detail
 
 inline constexpr TableLayout CsucsTabla{"sg_Csucsok", table_layout_detail::kVertices};

@@ -21,6 +21,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// How long a test waits for ticks it expects: a loaded machine may start
+// the worker late and run it seldom.
+constexpr std::chrono::milliseconds kAtMost = 10s;
+
 // Runs the GUI thread's event loop for a while, or until the condition holds.
 void Pump(
     std::chrono::milliseconds duration, const std::function<bool()>& done = [] { return false; }) {
@@ -69,7 +73,7 @@ TEST(ThreadedTimer, TicksOneAtATimeOnTheGuiThread) {
   TVcTimer timer;
   timer.SetInterval(10);
   timer.SetOnTimer(log.Handler(20ms));
-  Pump(200ms);
+  Pump(kAtMost, [&] { return log.ticks >= 3; });
   timer.SetEnabled(false);
   EXPECT_GE(log.ticks, 3);
   EXPECT_EQ(log.mostAtOnce, 1);
@@ -100,7 +104,7 @@ TEST(ThreadedTimer, NoTicksUntilEverySettingAllowsThem) {
       c.repair(timer);
     else
       timer.SetOnTimer(log.Handler());
-    Pump(2s, [&] { return log.ticks >= 2; });
+    Pump(kAtMost, [&] { return log.ticks >= 2; });
     EXPECT_GE(log.ticks, 2);
   }
 }
@@ -112,7 +116,8 @@ TEST(ThreadedTimer, DisablingInsideATickStopsAtThatTick) {
   timer.SetOnTimer(log.Handler(0ms, [&log](TVcTimer& sender) {
     if (log.ticks == 3) sender.SetEnabled(false);
   }));
-  Pump(300ms);
+  Pump(kAtMost, [&] { return log.ticks >= 3; });
+  Pump(100ms);
   EXPECT_EQ(log.ticks, 3);
 }
 
@@ -131,13 +136,14 @@ TEST(ThreadedTimer, DisablingDropsATickAlreadyQueued) {
 TEST(ThreadedTimer, ANewIntervalAppliesFromTheNextWait) {
   TickLog log;
   TVcTimer timer;
-  timer.SetInterval(1000);
+  timer.SetInterval(2000);
   timer.SetOnTimer(log.Handler());
-  std::this_thread::sleep_for(20ms);  // the worker is inside its long wait
+  // The worker is inside its long wait, also where threads start slowly.
+  std::this_thread::sleep_for(200ms);
   timer.SetInterval(5);
   Pump(500ms);
   EXPECT_EQ(log.ticks, 0);
-  Pump(3s, [&] { return log.ticks >= 3; });
+  Pump(kAtMost, [&] { return log.ticks >= 3; });
   EXPECT_GE(log.ticks, 3);
 }
 
@@ -163,7 +169,7 @@ TEST(ThreadedTimer, ErrorsAreReportedAndTickingGoesOn) {
     timer.SetOnTimer(log.Handler(0ms, [&log, &c](TVcTimer&) {
       if (log.ticks == 1) c.fail();
     }));
-    Pump(3s, [&] { return log.ticks >= 4 && reports.messages.size() >= c.reports.size(); });
+    Pump(kAtMost, [&] { return log.ticks >= 4 && reports.messages.size() >= c.reports.size(); });
     timer.SetEnabled(false);
     Pump(20ms);
     EXPECT_GE(log.ticks, 4);
@@ -198,7 +204,8 @@ TEST(ThreadedTimer, AHandlerMayDestroyItsTimer) {
   auto* timer = new TVcTimer;
   timer->SetInterval(5);
   timer->SetOnTimer(log.Handler(0ms, [](TVcTimer& sender) { delete &sender; }));
-  Pump(200ms);
+  Pump(kAtMost, [&] { return log.ticks >= 1; });
+  Pump(100ms);
   EXPECT_EQ(log.ticks, 1);
 }
 

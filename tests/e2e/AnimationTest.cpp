@@ -24,6 +24,7 @@
 #include "files/project/ProjectFile.h"
 #include "model/animation/AnimationStepper.h"
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 #include "tests/support/FakeHost.h"
 
 namespace {
@@ -175,13 +176,17 @@ class Animation : public ::testing::Test {
     ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
     file.close();
     ASSERT_TRUE(program_.Start({path})) << "the program shows its main window";
-    ASSERT_TRUE(program_.WaitForState([this](const QJsonObject&) { return program_.Solids() == QStringList{"Cube"}; }))
-        << "the cube is opened from the command line";
+    // The first frame puts the project's camera back, the second draws
+    // through it.
+    ASSERT_TRUE(program_.WaitForState([this](const QJsonObject& state) {
+      return program_.Solids() == QStringList{"Cube"} && state["frames"].toInt() >= 2;
+    })) << "the cube is opened from the command line";
     view_ = ProgramDriver::RectOf(program_.Control("GLViewer"));
     ASSERT_FALSE(view_.isEmpty());
   }
 
-  // The view on the screen once it has held still for a moment.
+  // The view on the screen once it has held still for a moment: the state
+  // last read is drawn, what is left is the screen catching up.
   QImage SteadyView() {
     QImage last = ProgramDriver::Screen().copy(view_);
     for (int tries = 0; tries < 50; ++tries) {
@@ -217,14 +222,11 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   })) << "the Animation menu drops down";
   ASSERT_TRUE(program_.Click("mi_AnimacioBeallitas"));
   ASSERT_TRUE(program_.WaitForWindow("f_Animacio")) << "the Animations dialog opens";
-  // The grid may take the focus a moment after the dialog shows: Enter
-  // again until the add has started.
-  bool adding = false;
-  for (int attempt = 0; attempt < 5 && !adding; ++attempt) {
-    ASSERT_TRUE(program_.Keys({"Return"}));
-    adding = program_.WaitForState([this](const QJsonObject&) { return Enabled("cb_Transzformacio"); }, 4000);
-  }
-  ASSERT_TRUE(adding) << "Enter on the new row starts an add";
+  ASSERT_TRUE(program_.WaitForState([](const QJsonObject& state) { return state["focus"] == "sg_Animaciok"; }))
+      << "the grid takes the keyboard";
+  ASSERT_TRUE(program_.Keys({"Return"}));
+  ASSERT_TRUE(program_.WaitForState([this](const QJsonObject&) { return Enabled("cb_Transzformacio"); }))
+      << "Enter on the new row starts an add";
   ASSERT_TRUE(program_.Keys({"Down", "Down", "Down", "Down"}));
   ASSERT_TRUE(Shows("cb_Transzformacio", "Rotate around Y Axis"));
   ASSERT_TRUE(Enter("se_KezdoErtek", "0"));
@@ -268,7 +270,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
         moving = ProgramDriver::Screen().copy(view_);
         return moving != resting;
       },
-      5000))
+      kScreenWaitMs))
       << "a later screenshot differs from the resting one";
   moving.save("vexor3d-animation-playing.png");
 
@@ -318,7 +320,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
         stepped = ProgramDriver::Screen().copy(view_);
         return stepped != paused;
       },
-      5000))
+      kScreenWaitMs))
       << "Step Forward moves the cube";
   stepped = SteadyView();
   stepped.save("vexor3d-animation-stepped.png");

@@ -49,10 +49,12 @@ TEST_F(ConstructionDialogs, DualPreviewShowsTheSphereAndTheDualUntilClose) {
   ASSERT_EQ(ProgramDriver::Xdotool({"search", "--name", "Insert Dual of Solid", "windowmove", "780", "0"}), 0);
   // The dual's faces take the Options face colour, red on a first run.
   QImage preview;
-  [[maybe_unused]] const bool shown = QTest::qWaitFor([&] {
-    preview = ProgramDriver::Screen();
-    return CountDominant(preview, View(), kRed) > kEnoughPixels && CountNear(preview, View(), kSphere, 8) > 30;
-  });
+  [[maybe_unused]] const bool shown = QTest::qWaitFor(
+      [&] {
+        preview = ProgramDriver::Screen();
+        return CountDominant(preview, View(), kRed) > kEnoughPixels && CountNear(preview, View(), kSphere, 8) > 30;
+      },
+      kScreenWaitMs);
   preview.save("vexor3d-dual-preview.png");
   EXPECT_GT(CountNear(preview, View(), kSphere, 8), 30) << "the sphere's outline";
   EXPECT_GT(CountDominant(preview, View(), kRed), kEnoughPixels) << "the dual's faces";
@@ -68,6 +70,7 @@ TEST_F(ConstructionDialogs, DualPreviewShowsTheSphereAndTheDualUntilClose) {
 }
 
 TEST_F(ConstructionDialogs, RevolutionSolidIsDrawnAfterInsert) {
+  ASSERT_TRUE(program_.WaitForState([](const QJsonObject& state) { return state["frames"].toInt() > 0; }));
   const QImage empty = ScreenWithoutActiveWindow(program_);
   ASSERT_TRUE(ChooseMenuItem(program_, "alt+i", "mi_Forgastest"));
   ASSERT_TRUE(program_.WaitForWindow("f_Forgastest"));

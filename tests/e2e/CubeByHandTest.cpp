@@ -46,70 +46,71 @@ QByteArray CoreBuiltCube(const std::string& saved, const std::string& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One program for the suite, the cube typed into it once: the tests leave
+// it as they found it (a save, a modify ended by Esc).
 class CubeByHand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(program_.Start()) << "the program shows its main window";
-    // Tall enough for the eight vertices of the check-lists.
-    ASSERT_TRUE(program_.Resize(1200, 980));
-    ASSERT_TRUE(program_.Focus());
+  static void SetUpTestSuite() {
+    program_ = new ProgramDriver;
+    built_ = BuildCube();
   }
+  static void TearDownTestSuite() {
+    delete program_;
+    program_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(built_) << "the cube typed by hand"; }
 
-  bool Shows(const QString& control) {
-    return program_.WaitForState([&](const QJsonObject&) { return program_.Control(control)["visible"].toBool(); });
-  }
-  bool Caption(const QString& caption) {
-    return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }));
+  static bool Shows(const QString& control) {
+    return program_->WaitForState([&](const QJsonObject&) { return program_->Control(control)["visible"].toBool(); });
   }
   // A wait that failed leaves what the screen showed.
-  bool Seen(bool found) {
+  static bool Seen(bool found) {
     if (!found) {
       ProgramDriver::Screen().save("cube-by-hand-failure.png");
       ADD_FAILURE() << "the screen is in cube-by-hand-failure.png; window "
-                    << program_.State()["window"].toString().toStdString();
+                    << program_->State()["window"].toString().toStdString();
     }
     return found;
   }
-  bool Choose(const QString& item) {
-    return program_.Focus() && program_.Keys({"alt+f"}) && Shows(item) && program_.Click(item);
+  static bool Choose(const QString& item) {
+    return program_->Focus() && program_->Keys({"alt+f"}) && Shows(item) && program_->Click(item);
   }
   // The page brought to the front by its tab: its table takes the focus on
   // the new row.
-  bool ShowPage(const QString& page) { return Shows(page + ".tab") && program_.Click(page + ".tab"); }
+  static bool ShowPage(const QString& page) { return Shows(page + ".tab") && program_->Click(page + ".tab"); }
 
-  // The cube typed and ticked into the solid the program starts with.
-  void BuildCube() {
+  // The cube typed and ticked into the solid the program starts with; true
+  // when every step was taken.
+  static bool BuildCube() {
+    // Tall enough for the eight vertices of the check-lists.
+    if (!program_->Start() || !program_->Resize(1200, 980) || !program_->Focus()) return false;
     // The program starts with a solid to build in.
-    ASSERT_TRUE(Seen(
-        program_.WaitForState([&](const QJsonObject&) { return program_.Solids() == QStringList{"Solid #1."}; })));
-    TypeSolid(program_, kCorners, kFaces);
+    const auto startSolid = [](const QJsonObject&) { return program_->Solids() == QStringList{"Solid #1."}; };
+    if (!Seen(program_->WaitForState(startSolid))) return false;
+    TypeSolid(*program_, kCorners, kFaces);
+    return !HasFailure();
   }
 
-  ProgramDriver program_;
+  static ProgramDriver* program_;
+  static bool built_;
 };
 
+ProgramDriver* CubeByHand::program_ = nullptr;
+bool CubeByHand::built_ = false;
+
 TEST_F(CubeByHand, EightVerticesAndSixFacesByKeysAndClicksSaveAsTheCoreWritesThem) {
-  ASSERT_NO_FATAL_FAILURE(BuildCube());
-  const QString saved = program_.Path("cube.vxa");
+  const QString saved = program_->Path("cube.vxa");
   ASSERT_TRUE(Choose("mi_AlakzatMentes"));
-  ASSERT_TRUE(Caption("Save Solid"));
-  // The name typed over the proposed one, once the dialog has settled.
-  QTest::qWait(500);
-  ASSERT_TRUE(program_.Keys({"ctrl+a"}));
-  ASSERT_TRUE(program_.Type(saved));
-  // The file name's completion list may still be up and take the first
-  // Enter, as it would from a user, who presses Enter again.
-  bool written = false;
-  for (int enter = 0; enter < 3 && !written; ++enter) {
-    ASSERT_TRUE(program_.Keys({"Return"}));
-    written = QTest::qWaitFor([&] { return QFile::exists(saved); }, 4000);
-  }
-  ASSERT_TRUE(Seen(written));
+  // The name typed over the proposed one.
+  ASSERT_TRUE(Seen(WaitForFileDialog(*program_, "Save Solid")));
+  ASSERT_TRUE(program_->Keys({"ctrl+a"}));
+  ASSERT_TRUE(program_->Type(saved));
+  ASSERT_TRUE(Seen(EnterUntilWritten(*program_, "Save Solid", saved)));
 
   QFile file(saved);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray byHand = file.readAll();
-  const QByteArray byCore = CoreBuiltCube(saved.toStdString(), program_.Path("core-cube.vxa").toStdString());
+  const QByteArray byCore = CoreBuiltCube(saved.toStdString(), program_->Path("core-cube.vxa").toStdString());
   ASSERT_FALSE(byCore.isEmpty());
   EXPECT_EQ(byHand.size(), byCore.size());
   EXPECT_TRUE(byHand == byCore) << "the saved cube differs from the core's";
@@ -129,16 +130,18 @@ std::vector<QPoint> FacePixels(const QImage& screen, const QRect& view) {
 }
 
 TEST_F(CubeByHand, TheFacesShowInTheirColourOnBlackAndAVertexBeingModifiedOutlinesItsFaces) {
-  ASSERT_NO_FATAL_FAILURE(BuildCube());
-  const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
+  const QRect view = ProgramDriver::RectOf(program_->Control("GLViewer"));
   ASSERT_FALSE(view.isEmpty());
   QImage shown;
   std::vector<QPoint> faces;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    shown = ProgramDriver::Screen();
-    faces = FacePixels(shown, view);
-    return faces.size() > 1000;
-  })) << "the cube's faces in their red";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        shown = ProgramDriver::Screen();
+        faces = FacePixels(shown, view);
+        return faces.size() > 1000;
+      },
+      kScreenWaitMs))
+      << "the cube's faces in their red";
   shown.save("cube-by-hand-faces.png");
   EXPECT_TRUE(Background(shown.pixel(view.topLeft() + QPoint(4, 4))));
   EXPECT_TRUE(Background(shown.pixel(view.topRight() + QPoint(-4, 4))));
@@ -146,20 +149,23 @@ TEST_F(CubeByHand, TheFacesShowInTheirColourOnBlackAndAVertexBeingModifiedOutlin
   // Vertex 2 at (1, 0, 0) modified: its three faces become outlines, and
   // where the line of sight crosses two of them the background shows.
   ASSERT_TRUE(ShowPage("ts_Csucsok"));
-  for (int row = 8; row > 1; --row) ASSERT_TRUE(program_.Keys({"Up"}));
-  ASSERT_TRUE(program_.Keys({"Return"}));
-  ASSERT_TRUE(Seen(program_.WaitForState(
-      [&](const QJsonObject&) { return program_.Control("fe_UjCsucsX")["enabled"].toBool(); })));
-  EXPECT_TRUE(program_.Control("fe_UjCsucsX")["text"].toString().startsWith("1"));
+  for (int row = 8; row > 1; --row) ASSERT_TRUE(program_->Keys({"Up"}));
+  ASSERT_TRUE(program_->Keys({"Return"}));
+  ASSERT_TRUE(Seen(program_->WaitForState(
+      [&](const QJsonObject&) { return program_->Control("fe_UjCsucsX")["enabled"].toBool(); })));
+  EXPECT_TRUE(program_->Control("fe_UjCsucsX")["text"].toString().startsWith("1"));
   QImage modified;
   std::vector<QPoint> opened;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    modified = ProgramDriver::Screen();
-    opened.clear();
-    for (const QPoint& p : faces)
-      if (Background(modified.pixel(p))) opened.push_back(p);
-    return opened.size() > 100;
-  })) << "the faces of vertex 2 are drawn as outlines";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        modified = ProgramDriver::Screen();
+        opened.clear();
+        for (const QPoint& p : faces)
+          if (Background(modified.pixel(p))) opened.push_back(p);
+        return opened.size() > 100;
+      },
+      kScreenWaitMs))
+      << "the faces of vertex 2 are drawn as outlines";
   modified.save("cube-by-hand-outlines.png");
   // Inside the opened region, nearest its middle and clear of the lines
   // now drawn through it (the outlines, the X axis behind), a square that
@@ -185,8 +191,8 @@ TEST_F(CubeByHand, TheFacesShowInTheirColourOnBlackAndAVertexBeingModifiedOutlin
   ASSERT_TRUE(probe.has_value()) << "a face's inside opened to the background";
 
   // Esc ends the modify: the faces are filled again.
-  ASSERT_TRUE(program_.Keys({"Escape"}));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return square(ProgramDriver::Screen(), *probe, FaceRed); }));
+  ASSERT_TRUE(program_->Keys({"Escape"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return square(ProgramDriver::Screen(), *probe, FaceRed); }, kScreenWaitMs));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 
-#include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
 
 namespace {
@@ -45,9 +44,7 @@ class FileMenu : public ::testing::Test {
     if (!submenu.isEmpty() && !(Shows(submenu) && program_.Click(submenu))) return false;
     return Shows(item) && program_.Click(item);
   }
-  bool Caption(const QString& caption) {
-    return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }));
-  }
+  bool Caption(const QString& caption) { return Seen(WaitForCaption(program_, caption)); }
   // A wait that failed leaves what the screen and the state file showed.
   bool Seen(bool found) {
     if (!found) {
@@ -59,17 +56,16 @@ class FileMenu : public ::testing::Test {
     }
     return found;
   }
-  // The file dialog titled `title` answered by typing the file's name.
+  // The file dialog titled `title` answered by typing the file's name over
+  // the proposed one.
   bool AnswerFileDialog(const QString& title, const QString& file) {
-    // The name edit takes keys a moment after the dialog is reported; the
-    // proposed name it holds is replaced.
-    if (!Caption(title)) return false;
-    QTest::qWait(300);
-    return program_.Keys({"ctrl+a"}) && program_.Type(file) && program_.Keys({"Return"});
+    return Seen(WaitForFileDialog(program_, title)) && program_.Keys({"ctrl+a"}) && program_.Type(file) &&
+           program_.Keys({"Return"});
   }
   bool BackInTheMainWindow(const QString& caption) {
-    return Seen(program_.WaitForState(
-        [&](const QJsonObject& state) { return state["window"] == "f_Main" && state["caption"] == caption; }));
+    return Seen(program_.WaitForState([&](const QJsonObject& state) {
+      return state["window"] == "f_Main" && state["active"].toBool() && state["caption"] == caption;
+    }));
   }
   bool NewSolid(const QString& name) {
     return Choose("mi_UjAlakzat") && Caption("Add New Solid") && program_.Keys({"ctrl+a"}) &&
@@ -85,8 +81,8 @@ class FileMenu : public ::testing::Test {
     const QPoint processing = ProgramDriver::RectOf(program_.Control("b_Feldolgoz")).center();
     const QPoint close = ProgramDriver::RectOf(program_.Control("b_Bezar")).center();
     if (!program_.ClickAt({edit.right() - 8, edit.center().y()}) || !AnswerFileDialog(title, file)) return false;
-    // The import dialog, back in front, tells the state file nothing new.
-    QTest::qWait(1000);
+    // The file dialog gone, the import dialog holds the keyboard again.
+    if (!Seen(program_.WaitForWindow("f_Import"))) return false;
     // The VRML reader reports its success in a message box: OK.
     return program_.ClickAt(processing) && (!reportsSuccess || (Caption("Successful Import") && program_.Keys({"Return"}))) &&
            program_.ClickAt(close) &&
@@ -99,13 +95,15 @@ class FileMenu : public ::testing::Test {
     const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
     QImage screen;
     int count = 0;
-    QTest::qWaitFor([&] {
-      screen = ProgramDriver::Screen();
-      count = 0;
-      for (int y = view.top(); y <= view.bottom(); y += 2)
-        for (int x = view.left(); x <= view.right(); x += 2) count += drawn(screen.pixelColor(x, y)) ? 1 : 0;
-      return count > 100;
-    });
+    QTest::qWaitFor(
+        [&] {
+          screen = ProgramDriver::Screen();
+          count = 0;
+          for (int y = view.top(); y <= view.bottom(); y += 2)
+            for (int x = view.left(); x <= view.right(); x += 2) count += drawn(screen.pixelColor(x, y)) ? 1 : 0;
+          return count > 100;
+        },
+        kScreenWaitMs);
     screen.save(picture);
     return count;
   }

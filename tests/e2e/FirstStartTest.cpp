@@ -10,6 +10,7 @@
 
 #include "platform/QtColors.h"
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -32,11 +33,13 @@ TEST_F(FirstStart, ABlackViewWithSolid1AndAltFShowsSaveProjectEnabled) {
   const QPoint background(view.left() + 8, view.top() + 8);
   const QPoint statusPoint(status.left() + 4, status.center().y());
   QImage screen;
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    screen = ProgramDriver::Screen();
-    return screen.pixelColor(background) == QColor(Qt::black) &&
-           screen.pixelColor(statusPoint) == ToQColor(clBtnFace);
-  }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = ProgramDriver::Screen();
+        return screen.pixelColor(background) == QColor(Qt::black) &&
+               screen.pixelColor(statusPoint) == ToQColor(clBtnFace);
+      },
+      kScreenWaitMs));
   screen.save("vexor3d-start.png");
   EXPECT_EQ(screen.pixelColor(background), QColor(Qt::black));
   EXPECT_EQ(screen.pixelColor(statusPoint), ToQColor(clBtnFace));
@@ -55,10 +58,13 @@ TEST_F(FirstStart, ABlackViewWithSolid1AndAltFShowsSaveProjectEnabled) {
 
   // The menu is drawn over the black view.
   const QRect item = ProgramDriver::RectOf(save);
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    screen = ProgramDriver::Screen();
-    return screen.pixelColor(item.center()) != QColor(Qt::black);
-  })) << "the menu shows on the screen";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = ProgramDriver::Screen();
+        return screen.pixelColor(item.center()) != QColor(Qt::black);
+      },
+      kScreenWaitMs))
+      << "the menu shows on the screen";
   screen.save("vexor3d-file-menu.png");
   // The painted menu highlights in the classic highlight colour.
   const QRect first = ProgramDriver::RectOf(program_.Control("mi_UjProject"));
@@ -81,10 +87,13 @@ TEST_F(FirstStart, QtsOwnEditorsSelectInTheSameHighlightAsThePaintedControls) {
   ASSERT_TRUE(program_.ClickAt({edit.left() + 6, edit.center().y()}));
   ASSERT_TRUE(program_.Keys({"Home", "shift+End"}));
   QImage screen;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    screen = ProgramDriver::Screen();
-    return Colors(screen, edit).count(ToQColor(clHighlight).rgb()) > 0;
-  })) << "the selected text shows in the classic highlight";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        screen = ProgramDriver::Screen();
+        return Colors(screen, edit).count(ToQColor(clHighlight).rgb()) > 0;
+      },
+      kScreenWaitMs))
+      << "the selected text shows in the classic highlight";
   screen.save("vexor3d-selected-edit.png");
 }
 

@@ -3,12 +3,12 @@
 // (Windows-1250 byte 0xF5, "ő") drawn from its own glyph.
 #include <QFile>
 #include <QJsonObject>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -41,10 +41,14 @@ int WhitePixels(const std::vector<tAlakzat>& solids, int size, QRect* viewOut = 
   e2e::WriteProject(program.Path("labels.vxr"), solids, {0, 0, 12}, false);
   if (!program.Start({program.Path("labels.vxr")})) return -1;
   const int count = static_cast<int>(solids.size());
-  if (!program.WaitForState([&](const QJsonObject&) { return program.Solids().size() == count; })) return -1;
+  // The first frame puts the project's camera back, the second draws
+  // through it.
+  if (!program.WaitForState([&](const QJsonObject& state) {
+        return program.Solids().size() == count && state["frames"].toInt() >= 2;
+      }))
+    return -1;
   const QRect view = ProgramDriver::RectOf(program.Control("GLViewer"));
-  QTest::qWait(700);
-  const QImage screen = ProgramDriver::Screen();
+  const QImage screen = ScreenWhen([&](const QImage& s) { return e2e::Count(s, view, e2e::Exactly(kWhite)) > 0; });
   if (viewOut) *viewOut = view;
   if (screenOut) *screenOut = screen;
   return e2e::Count(screen, view, e2e::Exactly(kWhite));

@@ -1,7 +1,8 @@
 // The closed test torus of a million faces as a user meets it: the program
 // started with the project on its command line, Ctrl+End on the vertex
-// table shows the last vertex's coordinates, and a face deleted by the Del
-// key near the end leaves the face below in its place.
+// table shows the last vertex's coordinates, a face deleted by the Del key
+// near the end leaves the face below in its place, and Delete Label over
+// every vertex row answers.
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,7 @@
 #include "model/geometry/Normals.h"
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/UserProject.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr int kFaces = 1'000'000;
 // Opening a million faces under the sanitizers takes seconds, and so does
 // a command over all of them on a busy machine.
 constexpr int kOpenTimeoutMs = 120000;
+// A command that writes a text into every vertex row and item takes a
+// minute or more under the sanitizers.
+constexpr int kEveryRowTimeoutMs = 300000;
 
 // The rows a grid shows, as the state file lists them.
 QJsonArray RowsOf(const QJsonObject& grid) { return grid["rows"].toArray(); }
@@ -46,12 +50,14 @@ class MillionFaces : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
-    ProjectState project = fixtures::With(bench::Torus(kFaces));
-    NormalisokSzamitasa(project, 0);
-    lastVertex_ = new tCsucs(project.Akt().Csucsok.back());
-    vertexRows_ = static_cast<int>(project.Akt().Csucsok.size());
-    FakeHost host;
-    ProjectMentes(project, host, File());
+    UserProject project;
+    project.Add(bench::BandedTorus(kFaces));
+    NormalisokSzamitasa(project.State, 0);
+    project.State.Akt().CsucsCimkek = {"Apex"};
+    project.State.Akt().Csucsok[1].Cimke = 1;
+    lastVertex_ = new tCsucs(project.State.Akt().Csucsok.back());
+    vertexRows_ = static_cast<int>(project.State.Akt().Csucsok.size());
+    ProjectMentes(project.State, project.Host, File());
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -115,8 +121,6 @@ TEST_F(MillionFaces, AFaceDeletedAtRow999990LeavesTheRowBelowInItsPlace) {
   ASSERT_TRUE(program_.WaitForWindow("UzenetAblak", kOpenTimeoutMs)) << "the deletion asks first";
   EXPECT_EQ(program_.State()["caption"].toString(), "Delete Face");
   EXPECT_EQ(program_.Control("OK")["text"].toString(), "&Yes");
-  // The question takes clicks a moment after it is reported.
-  QTest::qWait(300);
   ASSERT_TRUE(ClickWhenShown(program_, "OK"));
   ASSERT_TRUE(program_.WaitForState(
       [&](const QJsonObject& state) {
@@ -129,6 +133,31 @@ TEST_F(MillionFaces, AFaceDeletedAtRow999990LeavesTheRowBelowInItsPlace) {
       << "the row stays in view";
   EXPECT_EQ(WithoutLabel(RowInView(program_.Control("sg_Lapok"), kRow)), below);
   EXPECT_EQ(program_.State()["current"].toObject()["faces"].toInt(), kFaces - 1);
+}
+
+// Inverse Highlight with at most the clicked row highlighted highlights
+// (nearly) every vertex row; Delete Label then takes vertex 2's label from
+// its row and from the faces that name it.
+TEST_F(MillionFaces, DeleteLabelOverEveryVertexRowAnswers) {
+  const auto vertex2Label = [&] { return RowCells(program_, "sg_Csucsok", 1).value(0); };
+  const auto apexNamed = [&] {
+    for (int row = 0; row < 40; ++row)
+      if (RowCells(program_, "sg_Lapok", row).join(' ').contains("Apex")) return true;
+    return false;
+  };
+  ASSERT_EQ(vertex2Label(), "Apex");
+  ASSERT_TRUE(apexNamed()) << "a face of the first rows names vertex 2";
+  const QRect grid = ProgramDriver::RectOf(program_.Control("sg_Csucsok"));
+  const QPoint firstRow(grid.left() + grid.width() / 2, grid.top() + 28);
+  ASSERT_TRUE(program_.Focus() && program_.ClickAt(firstRow));
+  for (const char* item : {"mi_CsucsInverzKijeloles", "mi_CsucsCimkeTorles"}) {
+    ASSERT_TRUE(program_.ClickAt(firstRow, 3));
+    ASSERT_TRUE(ClickWhenShown(program_, item)) << item;
+  }
+  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return vertex2Label() == "2"; }, kEveryRowTimeoutMs))
+      << "the label goes, and the window answers again";
+  EXPECT_FALSE(apexNamed()) << "no face names the label any more";
+  EXPECT_TRUE(program_.State()["caption"].toString().endsWith(" - (Modified)"));
 }
 
 }  // namespace

@@ -49,6 +49,24 @@ ProgramDriver::~ProgramDriver() {
     program_.kill();
     program_.waitForFinished();
   }
+  if (windowManager_.state() != QProcess::NotRunning) {
+    windowManager_.terminate();
+    windowManager_.waitForFinished();
+  }
+}
+
+bool ProgramDriver::StartWindowManager() {
+  // Openbox runs its start-up command once it manages the screen.
+  const QString ready = Path("window-manager-ready");
+  windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  windowManager_.start("openbox", {"--sm-disable", "--startup", "touch " + ready});
+  if (!windowManager_.waitForStarted()) return false;
+  const QDeadlineTimer deadline(kStartTimeoutMs);
+  while (!QFile::exists(ready)) {
+    if (deadline.hasExpired() || windowManager_.state() == QProcess::NotRunning) return false;
+    QThread::msleep(20);
+  }
+  return true;
 }
 
 bool ProgramDriver::Start(const QStringList& arguments, const std::map<QString, QString>& environment) {
@@ -111,7 +129,8 @@ bool ProgramDriver::WaitForState(const std::function<bool(const QJsonObject&)>& 
 }
 
 bool ProgramDriver::WaitForWindow(const QString& objectName, int timeoutMs) {
-  return WaitForState([&](const QJsonObject& state) { return state["window"] == objectName; }, timeoutMs);
+  return WaitForState(
+      [&](const QJsonObject& state) { return state["window"] == objectName && state["active"].toBool(); }, timeoutMs);
 }
 
 QJsonObject ProgramDriver::Control(const QString& name) const {

@@ -22,6 +22,11 @@ class ProgramDriver {
   ProgramDriver(const ProgramDriver&) = delete;
   ProgramDriver& operator=(const ProgramDriver&) = delete;
 
+  // Runs a window manager (openbox) on the test's display for as long as
+  // the driver lives, so that the program is framed, maximised and closed
+  // as on a desktop; true once it manages the screen. Call before Start.
+  bool StartWindowManager();
+
   // Starts the program with the arguments and extra environment; true once
   // its main window shows.
   bool Start(const QStringList& arguments = {}, const std::map<QString, QString>& environment = {});
@@ -47,7 +52,8 @@ class ProgramDriver {
   // Waits until the state file satisfies `done`, reading it every `pollMs`;
   // the last state read stays in State().
   bool WaitForState(const std::function<bool(const QJsonObject&)>& done, int timeoutMs = 20000, int pollMs = 10);
-  // Waits until the named window is the active one.
+  // Waits until the named window is the active one and holds the keyboard,
+  // so that keys and clicks reach it.
   bool WaitForWindow(const QString& objectName, int timeoutMs = 20000);
   const QJsonObject& State() const { return state_; }
   // A control of the last state read; empty when it is not listed.
@@ -58,8 +64,8 @@ class ProgramDriver {
 
   // Focuses the program's main window.
   bool Focus();
-  // Sizes the program's main window, as a user drags its frame (the
-  // virtual X server has no window manager to maximise it).
+  // Sizes the program's main window, as a user drags its frame (without
+  // a window manager nothing maximises it).
   bool Resize(int width, int height);
   // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
   bool Keys(const QStringList& keys);
@@ -80,5 +86,6 @@ class ProgramDriver {
   QString statePath_;
   QProcess program_;
   QString errorOutput_;
+  QProcess windowManager_;
   QJsonObject state_;
 };

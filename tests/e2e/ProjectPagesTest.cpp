@@ -14,6 +14,7 @@
 
 #include "files/project/ProjectFile.h"
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -98,8 +99,11 @@ class ProjectPages : public ::testing::Test {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     file.close();
     ASSERT_TRUE(program_.Start({path})) << "the program shows its main window";
-    if (!program_.WaitForState([](const QJsonObject& state) { return !state["solids"].toArray().isEmpty(); }, 10000))
-      GTEST_SKIP() << "the program does not open a project named on its command line yet";
+    // The first frame puts the project's camera back, the second draws
+    // through it.
+    ASSERT_TRUE(program_.WaitForState([](const QJsonObject& state) {
+      return !state["solids"].toArray().isEmpty() && state["frames"].toInt() >= 2;
+    })) << "the project named on the command line opens and is drawn";
     ASSERT_EQ(program_.Solids(), QStringList{"Cube"});
     view_ = ProgramDriver::RectOf(program_.Control("GLViewer"));
     ASSERT_FALSE(view_.isEmpty());
@@ -114,7 +118,7 @@ class ProjectPages : public ::testing::Test {
           drawn = measure(ProgramDriver::Screen(), view_);
           return done(drawn);
         },
-        10000);
+        kScreenWaitMs);
     return drawn;
   }
 
@@ -147,7 +151,7 @@ TEST_F(ProjectPages, EnterOnASolidRenamesItThroughTheInputBox) {
 
 TEST_F(ProjectPages, UntickingALayersVisibleBoxRemovesItsFacesFromTheViewAndTickingRestoresThem) {
   const int shown = WaitForView([](int drawn) { return drawn > 200; });
-  if (shown <= 200) GTEST_SKIP() << "the view does not draw the project's solids yet";
+  ASSERT_GT(shown, 200) << "the view draws the project's solids";
   ProgramDriver::Screen().save("vexor3d-layer-shown.png");
 
   ASSERT_TRUE(ShowPage("ts_Foliak", "sg_Foliak.1.0")) << "the Layers page shows the layer";
@@ -166,7 +170,7 @@ TEST_F(ProjectPages, UntickingALayersVisibleBoxRemovesItsFacesFromTheViewAndTick
 
 TEST_F(ProjectPages, TypingAConstantsValueMovesItsBoundVerticesBeforeEnter) {
   const int shown = WaitForView([](int drawn) { return drawn > 200; });
-  if (shown <= 200) GTEST_SKIP() << "the view does not draw the project's solids yet";
+  ASSERT_GT(shown, 200) << "the view draws the project's solids";
 
   ASSERT_TRUE(ShowPage("ts_Konstansok", "sg_Konstansok.1.0")) << "the Constants page shows K";
   ASSERT_TRUE(program_.Click("sg_Konstansok.1.0"));

@@ -30,8 +30,6 @@ class QuitAndHelp : public ::testing::Test {
     EXPECT_EQ(program_.Control("Yes")["text"].toString(), "&Yes");
     EXPECT_EQ(program_.Control("No")["text"].toString(), "&No");
     EXPECT_TRUE(program_.Control("Cancel").isEmpty());
-    // A moment for the question to take the keyboard from the window.
-    QTest::qWait(300);
   }
 
   bool SettingsWritten() const { return QFileInfo(program_.SettingsPath()).lastModified() > startedWith_; }

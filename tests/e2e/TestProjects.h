@@ -12,11 +12,12 @@
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
 #include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/UserProject.h"
 
 // Projects the end-to-end tests open, written by the program's own project
-// writer: unlit solids drawn in plain colours, seen by the orbit camera
-// from `camera` towards the origin.
+// writer as a user's file holds them: unlit solids drawn in plain colours
+// (the new project's lights switched off), seen by the orbit camera from
+// `camera` towards the origin.
 namespace e2e {
 
 // A solid showing only what the test turns on.
@@ -44,14 +45,13 @@ inline tAlakzat Square(float left, float bottom, float size, bool awayFromPlusZ,
 
 inline void WriteProject(const QString& path, std::vector<tAlakzat> solids, const std::array<float, 3>& camera,
                          bool axes, int current = 0) {
-  ProjectState state;
-  state.Alakzatok = std::move(solids);
-  state.AlakzatSzam = static_cast<std::int32_t>(state.Alakzatok.size());
+  UserProject project;
+  for (tAlakzat& solid : solids) project.Add(std::move(solid));
+  ProjectState& state = project.State;
+  FakeHost& host = project.Host;
   state.AktAlakzat = current;
   state.KoordTengelyMutat = axes;
   state.Feny1.Be = state.Feny2.Be = 0;
-  FakeHost host;
-  host.UseDefaultSettings();
   host.NamedCameras["GLC_Koruljar"] = camera;
   host.NamedCameras["GLC_Szabad"] = camera;
   if (state.AlakzatSzam > 0) LapokElemzese(state, host, 0, state.AlakzatSzam - 1);

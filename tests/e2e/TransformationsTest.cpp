@@ -33,12 +33,23 @@ TEST(Transformations, TranslateAlongXByTwoExecutedAsANewSolid) {
   ASSERT_TRUE(program.ClickAt({entry.left() + 40, entry.center().y()}));
   ASSERT_TRUE(program.Keys({"Return"}));
   ASSERT_TRUE(program.Click("ts_Eltolas.tab"));
-  // "... along X Axis" picked from the drop-down by the keyboard.
+  // "... along X Axis" picked from the drop-down by the keyboard, once the
+  // list is down: keys sent before would reach the dialog, a click after
+  // the list went down would only close it.
+  const auto dropped = [&](bool down) {
+    return program.WaitForState(
+        [&](const QJsonObject&) { return program.Control("cb_EltolasParam")["dropped"].toBool() == down; });
+  };
   ASSERT_TRUE(program.Click("cb_EltolasParam"));
+  ASSERT_TRUE(dropped(true));
   ASSERT_TRUE(program.Keys({"Down", "Up", "Return"}));
+  ASSERT_TRUE(dropped(false));
   ASSERT_TRUE(TypeInto(program, "se_EltolasMerteke", "2"));
   ASSERT_TRUE(program.Click("b_Felvetel"));
+  ASSERT_TRUE(program.WaitForState([&](const QJsonObject&) { return RowCount(program, "sg_Transzformaciok") >= 2; }))
+      << "the step added above the \"?\" row";
   ASSERT_TRUE(program.Click("b_OK")) << "Execute, fixing mode 0: a new solid";
+  ASSERT_TRUE(program.WaitForState([&](const QJsonObject&) { return program.Solids().size() == 2; }));
   ASSERT_TRUE(program.Click("b_Bezaras"));
   ASSERT_TRUE(program.WaitForWindow("f_Main"));
   EXPECT_EQ(program.Solids(), QStringList({"Cube", "Transformated Cube"}));

@@ -162,13 +162,10 @@ class UserSession : public ::testing::Test {
     }
     return found;
   }
-  bool Caption(const QString& caption) {
-    return Seen(program_.WaitForState([&](const QJsonObject& state) { return state["caption"] == caption; }),
-                caption.toUtf8().constData());
-  }
+  bool Caption(const QString& caption) { return Seen(WaitForCaption(program_, caption), caption.toUtf8().constData()); }
   bool MainWindowWith(const QStringList& solids) {
     return Seen(program_.WaitForState([&](const QJsonObject& state) {
-      return state["window"] == "f_Main" && program_.Solids() == solids;
+      return state["window"] == "f_Main" && state["active"].toBool() && program_.Solids() == solids;
     }),
                 "back in the main window with the solids");
   }
@@ -176,16 +173,9 @@ class UserSession : public ::testing::Test {
   // dialog starts in the test's folder, and xdotool loses the '/' of a path
   // typed under the virtual X server.
   bool SaveAs(const QString& title, const QString& name) {
-    if (!Caption(title)) return false;
-    // The name edit takes keys a moment after the dialog is reported.
-    QTest::qWait(300);
+    if (!Seen(WaitForFileDialog(program_, title), title.toUtf8().constData())) return false;
     if (!program_.Keys({"ctrl+a"}) || !program_.Type(name)) return false;
-    // The completion list may take the first Enter, as it would a user's.
-    for (int enter = 0; enter < 3; ++enter) {
-      if (!program_.Keys({"Return"})) return false;
-      if (QTest::qWaitFor([&] { return QFile::exists(program_.Path(name)); }, 4000)) return true;
-    }
-    return Seen(false, "the file written");
+    return Seen(EnterUntilWritten(program_, title, program_.Path(name)), "the file written");
   }
 
   // The view as the default camera shows it, the origin in the middle:
@@ -323,14 +313,14 @@ TEST_F(UserSession, ACubeByHandItsDualAndLabelsSaveAsTheCoreBuildsThemAndOpenAga
   EXPECT_EQ(program_.Control("Yes")["text"].toString(), "&Yes");
   EXPECT_EQ(program_.Control("No")["text"].toString(), "&No");
   EXPECT_TRUE(program_.Control("Cancel").isEmpty()) << "the project holds no unsaved change";
-  // A moment for the question to take the keyboard from the window.
-  QTest::qWait(300);
   ASSERT_TRUE(program_.Keys({"alt+y"}));
   EXPECT_EQ(program_.WaitForExit(), 0);
   EXPECT_GT(QFileInfo(program_.SettingsPath()).lastModified(), settingsBefore) << "the settings written";
 
   // Started on the saved file as run.sh starts it.
   ASSERT_TRUE(program_.Start({program_.Path(kSaved)})) << "the program shows its main window again";
+  // The keyboard left with the first run: no window manager hands it on.
+  ASSERT_TRUE(program_.Focus());
   ASSERT_TRUE(MainWindowWith({"Solid #1.", "Dual of Solid #1."}));
   EXPECT_EQ(program_.State()["caption"].toString(), "Vexor 3D v2.1.2 - " + kSaved);
 }

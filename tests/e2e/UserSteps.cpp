@@ -74,10 +74,37 @@ bool ClickWhenShown(ProgramDriver& program, const QString& control, int button) 
   return shown && program.Click(control, button);
 }
 
+bool WaitForCaption(ProgramDriver& program, const QString& caption) {
+  return program.WaitForState(
+      [&](const QJsonObject& state) { return state["caption"] == caption && state["active"].toBool(); });
+}
+
+bool WaitForFileDialog(ProgramDriver& program, const QString& title) {
+  return program.WaitForState([&](const QJsonObject& state) {
+    return state["caption"] == title && state["active"].toBool() && state["focus"] == "fileNameEdit";
+  });
+}
+
+bool EnterUntilWritten(ProgramDriver& program, const QString& title, const QString& file) {
+  const auto written = [&] { return QFile::exists(file); };
+  constexpr int kEnterTakenMs = 4000;
+  for (int enter = 0; enter < 3; ++enter) {
+    if (!program.Keys({"Return"})) return false;
+    if (QTest::qWaitFor(written, kEnterTakenMs)) return true;
+    // The dialog gone, the file is on its way.
+    const bool asking = program.WaitForState(
+        [&](const QJsonObject& state) { return state["caption"] == title && state["active"].toBool(); }, 0);
+    if (!asking) return QTest::qWaitFor(written, kScreenWaitMs);
+  }
+  return false;
+}
+
 bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window) {
   constexpr int kFirstTryMs = 5000;
+  const auto shown = [&](const QJsonObject& state) { return state["window"] == window; };
   for (const int timeout : {kFirstTryMs, 20000})
-    if (program.Focus() && program.Keys({keys}) && program.WaitForWindow(window, timeout)) return true;
+    if (program.Focus() && program.Keys({keys}) && program.WaitForState(shown, timeout))
+      return program.WaitForWindow(window);
   return false;
 }
 
@@ -104,12 +131,15 @@ bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int so
     return failed("the file's name typed");
   // The list takes the focus once the file is read, every solid ticked;
   // Insert waits for a tick of the user's: the first one off and on again.
-  QTest::qWait(300);
+  const bool listed = program.WaitForState([&](const QJsonObject& state) {
+    return state["focus"] == "clb_Alakzatok" && program.Control("clb_Alakzatok.0")["checked"].toBool();
+  });
+  if (!listed) return failed("the file read into the list");
   if (!program.Keys({"Down", "space", "space"}) || !program.Click("b_Beszuras")) return failed("Insert pressed");
-  // Closing the dialog reactivates the main window, which reports the state.
+  // Closing the dialog hands the keyboard back to the main window.
   if (!program.Keys({"Escape"})) return failed("Escape");
   const bool inserted = program.WaitForState([&](const QJsonObject& state) {
-    return state["window"] == "f_Main" && program.Solids().size() == solidsAfter;
+    return state["window"] == "f_Main" && state["active"].toBool() && program.Solids().size() == solidsAfter;
   });
   return inserted || failed("the solids inserted");
 }
@@ -252,11 +282,23 @@ QImage ScreenWithoutActiveWindow(const ProgramDriver& program) {
   return screen;
 }
 
-QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done) {
+namespace {
+
+QImage GrabWhen(const std::function<QImage()>& grab, const std::function<bool(const QImage&)>& done) {
   QImage screen;
-  [[maybe_unused]] const bool reached = QTest::qWaitFor([&] {
-    screen = ScreenWithoutActiveWindow(program);
-    return done(screen);
-  });
+  [[maybe_unused]] const bool reached = QTest::qWaitFor(
+      [&] {
+        screen = grab();
+        return done(screen);
+      },
+      kScreenWaitMs);
   return screen;
+}
+
+}  // namespace
+
+QImage ScreenWhen(const std::function<bool(const QImage&)>& done) { return GrabWhen(ProgramDriver::Screen, done); }
+
+QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done) {
+  return GrabWhen([&program] { return ScreenWithoutActiveWindow(program); }, done);
 }

@@ -40,6 +40,18 @@ bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int so
 void TypeSolid(ProgramDriver& program, const std::vector<std::array<int, 3>>& vertices,
                const std::vector<std::vector<std::int32_t>>& faces);
 
+// Waits until the window captioned `caption` holds the keyboard.
+bool WaitForCaption(ProgramDriver& program, const QString& caption);
+// Waits until the file dialog captioned `title` holds the keyboard in its
+// name edit, where a typed name goes.
+bool WaitForFileDialog(ProgramDriver& program, const QString& title);
+
+// Enter in the file dialog captioned `title` until `file` is written: the
+// name edit's completion list may take an Enter, as it would a user's, who
+// presses Enter again. Enter goes again only while the dialog holds the
+// keyboard, never into the window behind it.
+bool EnterUntilWritten(ProgramDriver& program, const QString& title, const QString& file);
+
 // Presses a shortcut in the main window until `window` is the active one
 // (a press the window did not get yet is repeated once); true when it is.
 bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window);
@@ -60,11 +72,17 @@ QStringList ComboItems(const ProgramDriver& program, const QString& combo);
 // Clicks an edit, selects its text and types `text` over it.
 bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text);
 
+// How long a test watches the screen for what it expects: a loaded
+// two-core machine may take seconds for a frame.
+constexpr int kScreenWaitMs = 20000;
+
 // The screen with the active window of the last state read painted black,
 // so that probes of the view see only the view.
 QImage ScreenWithoutActiveWindow(const ProgramDriver& program);
-// That screen once `done` holds for it, or as it is after a few seconds:
+// The screen once `done` holds for it, or as it is after kScreenWaitMs:
 // the checks that follow tell what was missing.
+QImage ScreenWhen(const std::function<bool(const QImage&)>& done);
+// The same, with the active window painted black.
 QImage ScreenWhen(const ProgramDriver& program, const std::function<bool(const QImage&)>& done);
 
 // How many pixels of a screen rectangle are within `tolerance` (per

@@ -2,12 +2,12 @@
 // side: the left one's face turned away from the camera (yellow), the right
 // one current (cyan).
 #include <QJsonObject>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -21,10 +21,12 @@ class ViewMenu : public ::testing::Test {
                        e2e::Square(1, -1, 2, false, 0x00FFFF00, "Right")},
                       {0, 0, 12}, true, 1);
     ASSERT_TRUE(program.Start({program.Path("two.vxr")}));
-    ASSERT_TRUE(program.WaitForState([&](const QJsonObject&) { return program.Solids().size() == 2; }));
+    // The first frame puts the project's camera back, the second draws
+    // through it.
+    ASSERT_TRUE(program.WaitForState(
+        [&](const QJsonObject& state) { return program.Solids().size() == 2 && state["frames"].toInt() >= 2; }));
     view = ProgramDriver::RectOf(program.Control("GLViewer"));
     ASSERT_FALSE(view.isEmpty());
-    QTest::qWait(700);
     ASSERT_TRUE(program.Focus());
   }
 
@@ -32,23 +34,27 @@ class ViewMenu : public ::testing::Test {
   std::pair<int, int> Faces(const QImage& screen) const {
     return {e2e::Count(screen, view, e2e::Exactly(kYellow)), e2e::Count(screen, view, e2e::Exactly(kCyan))};
   }
+  // The face pixels once the project's camera shows them: the squares lie
+  // mirrored about its line of sight, so they cover as many pixels.
+  std::pair<int, int> RestingFaces() {
+    return Faces(ScreenWhen([&](const QImage& screen) {
+      const auto [left, right] = Faces(screen);
+      return left > 100 && left == right;
+    }));
+  }
+  int Red(const QImage& screen) const { return e2e::Count(screen, view, e2e::Exactly(kRed)); }
 
   // Presses the keys; the face pixels once they are `expected` (or as they
-  // stand after a few seconds).
+  // stand after kScreenWaitMs).
   std::pair<int, int> FacesAfter(const QStringList& keys, std::pair<int, int> expected) {
     EXPECT_TRUE(program.Keys(keys));
-    std::pair<int, int> faces;
-    (void)QTest::qWaitFor([&] { return (faces = Faces(ProgramDriver::Screen())) == expected; }, 5000);
-    return faces;
+    return Faces(ScreenWhen([&](const QImage& screen) { return Faces(screen) == expected; }));
   }
 
   // The red (+X axis) pixels after the keys, once there are none.
   int RedAfter(const QStringList& keys) {
     EXPECT_TRUE(program.Keys(keys));
-    int red = 0;
-    const auto gone = [&] { return (red = e2e::Count(ProgramDriver::Screen(), view, e2e::Exactly(kRed))) == 0; };
-    (void)QTest::qWaitFor(gone, 5000);
-    return red;
+    return Red(ScreenWhen([&](const QImage& screen) { return Red(screen) == 0; }));
   }
 
   ProgramDriver program;
@@ -56,7 +62,7 @@ class ViewMenu : public ::testing::Test {
 };
 
 TEST_F(ViewMenu, F4HidesTheCurrentSolidsFacesAndWithF8DownBoth) {
-  const auto [left, right] = Faces(ProgramDriver::Screen());
+  const auto [left, right] = RestingFaces();
   ASSERT_GT(left, 100);
   ASSERT_GT(right, 100);
   EXPECT_EQ(FacesAfter({"F4"}, {left, 0}), std::make_pair(left, 0)) << "only the current solid's faces went";
@@ -65,14 +71,14 @@ TEST_F(ViewMenu, F4HidesTheCurrentSolidsFacesAndWithF8DownBoth) {
 }
 
 TEST_F(ViewMenu, CullingHidesTheFaceTurnedAwayAndShowsItAgain) {
-  const auto [left, right] = Faces(ProgramDriver::Screen());
+  const auto [left, right] = RestingFaces();
   ASSERT_GT(left, 100);
   EXPECT_EQ(FacesAfter({"ctrl+F10"}, {0, right}), std::make_pair(0, right));
   EXPECT_EQ(FacesAfter({"ctrl+F9"}, {left, right}), std::make_pair(left, right));
 }
 
 TEST_F(ViewMenu, F12RemovesTheAxesAndCtrlPWidensTheView) {
-  ASSERT_GT(e2e::Count(ProgramDriver::Screen(), view, e2e::Exactly(kRed)), 20) << "the +X axis";
+  ASSERT_GT(Red(ScreenWhen([&](const QImage& screen) { return Red(screen) > 20; })), 20) << "the +X axis";
   EXPECT_EQ(RedAfter({"F12"}), 0);
 
   const QRect panel = ProgramDriver::RectOf(program.Control("p_Vezerlok"));

@@ -226,6 +226,36 @@ TEST(Columns, WidthIsAtLeast8AndEveryChangeIsReported) {
   EXPECT_EQ(owner.log, (std::vector<std::string>{"0:8", "0:8"}));
 }
 
+// A column's least width holds for a width set, for auto-sizing and for
+// a copy; raising it widens the column at once.
+TEST(Columns, ALeastWidthHoldsForSettingAutoSizingAndCopies) {
+  FakeOwner owner;
+  owner.available = 200;
+  TColumns columns(owner);
+  TCustomColumn& fixed = columns.Add(Column(60));
+  TCustomColumn& last = columns.Add(Column(40, -1, coAutoSize));
+  EXPECT_EQ(last.Width(), 140) << "the last column takes what the first leaves";
+
+  fixed.SetMinWidth(70);
+  EXPECT_EQ(fixed.Width(), 70) << "raised to its least width";
+  EXPECT_EQ(last.Width(), 130);
+  fixed.SetWidth(50);
+  EXPECT_EQ(fixed.Width(), 70) << "no narrower";
+  fixed.SetWidth(90);
+  EXPECT_EQ(fixed.Width(), 90) << "wider as set";
+
+  last.SetMinWidth(150);
+  fixed.SetWidth(120);
+  EXPECT_EQ(last.Width(), 150) << "the auto-sized column keeps its least width where the room runs out";
+  fixed.SetMinWidth(3);
+  EXPECT_EQ(fixed.MinWidth(), 8) << "never below the grid's least";
+
+  TCustomColumn copy;
+  copy.Assign(last);
+  EXPECT_EQ(copy.MinWidth(), 150);
+  EXPECT_EQ(copy.Width(), 150);
+}
+
 TEST(Columns, OneSortedColumnAndOneSearchColumn) {
   FakeOwner owner;
   TColumns columns(owner);

@@ -2,18 +2,21 @@
 // selection by clicks and keys, the wheel, column sizing, searching, Enter,
 // clicks, header sorting, and what leaving the grid resets.
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "gridview/editors/CellEditor.h"
 #include "gridview/grid/CustomGridView.h"
+#include "gridview/grid/ColumnFit.h"
 #include "gridview/popups/HintWindow.h"
 #include "platform/KeyRouter.h"
 #include "tests/gridview/DataTableGrid.h"
@@ -433,6 +436,58 @@ TEST_F(GridInteractionTest, ACutTextShowsWholeInAHintOverItsCellAndCellsShowThei
   ASSERT_TRUE(hint->isVisible());
   QTest::keyClick(&grid, Qt::Key_Down);
   EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(GridInteractionTest, ACutHeaderShowsWholeInAHintOverItsCaption) {
+  TCustomColumn& label = grid.Columns().Items(kLabel);
+  label.SetWidth(16);  // "Label" is cut
+  auto* hint = grid.findChild<THintWindow*>("TextFitHint");
+  ASSERT_NE(hint, nullptr);
+  const int headerMiddle = grid.HeaderSize() / 2;
+  const int labelLeft = label.ColumnLeft() - grid.HorzScrollBar().Position();
+  MoveTo(grid, {labelLeft + 6, headerMiddle});
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->Text(), "Label");
+  EXPECT_EQ(hint->pos(), grid.viewport()->mapToGlobal(QPoint(labelLeft + grid.HeaderCaptionLeft(label), 0)));
+
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  MoveTo(grid, {x.ColumnLeft() - grid.HorzScrollBar().Position() + 30, headerMiddle});
+  EXPECT_FALSE(hint->isVisible()) << "\"X\" shows whole";
+  MoveTo(grid, {labelLeft + 6, headerMiddle});
+  ASSERT_TRUE(hint->isVisible());
+  MoveTo(grid, Inside(grid, kX, 1));
+  EXPECT_FALSE(hint->isVisible()) << "gone over a cell that fits";
+}
+
+// Fitted, a column shows its header and its typical text whole and keeps
+// that as its least width; the last column fills the grid's right side.
+TEST_F(GridInteractionTest, FittedColumnsShowTheirHeadersAndTypicalTextsWhole) {
+  const int layout[] = {44, 57, 57, 57, 19, 32};
+  std::vector<int> before;
+  for (int c = 0; c < grid.Columns().Count(); ++c) {
+    grid.Columns().Items(c).SetWidth(layout[c]);
+    before.push_back(grid.Columns().Items(c).Width());
+  }
+  const TCustomColumn& x = grid.Columns().Items(kX);
+  const TCustomColumn& colour = grid.Columns().Items(CsucsSzinOszlop);
+  const QFontMetrics metrics(x.Font());
+  ASSERT_GT(metrics.horizontalAdvance("C"), colour.Width() - grid.HeaderCaptionLeft(colour))
+      << "the layout's width cuts \"C\"";
+  ASSERT_GT(metrics.horizontalAdvance("-10.000000") + TCustomGridView::kCellTextMargin, x.Width());
+
+  const QStringList typical{"", "-10.000000", "-10.000000", "-10.000000", "", ""};
+  FitColumns(grid, typical);
+  for (int c = 0; c < grid.Columns().Count(); ++c) {
+    const TCustomColumn& column = grid.Columns().Items(c);
+    SCOPED_TRACE(column.Header().Caption().toStdString());
+    EXPECT_LE(metrics.horizontalAdvance(column.Header().Caption()), column.Width() - grid.HeaderCaptionLeft(column));
+    EXPECT_EQ(column.MinWidth(), std::max(before[static_cast<std::size_t>(c)], FittingWidth(grid, column, typical[c])));
+  }
+  EXPECT_LE(metrics.horizontalAdvance("-10.000000") + TCustomGridView::kCellTextMargin, x.Width());
+  const TCustomColumn& last = grid.Columns().Items(CsucsFoliaOszlop);
+  EXPECT_EQ(last.ColumnLeft() + last.Width(), grid.Geometry().AvailableWidth()) << "the last column stretches";
+  grid.resize(600, 200);
+  EXPECT_EQ(last.ColumnLeft() + last.Width(), grid.Geometry().AvailableWidth()) << "and follows the grid";
 }
 
 TEST_F(GridInteractionTest, TheFooterTheInputRowAndTheIndicatorTakeTheirClicks) {

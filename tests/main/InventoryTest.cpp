@@ -2,6 +2,7 @@
 // description of the window: menu items (order, separators, captions,
 // shortcuts, help, ticks), popups, tool bars, pages, tables and dialogs,
 // as designed: before the start-up applies the settings.
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -503,7 +504,10 @@ TEST_F(DesignedWindowTest, TablesHaveTheirColumnsWidthsAndNoSorting) {
     for (int c = 0; c < grid->Columns().Count(); ++c) {
       const TCustomColumn& column = grid->Columns().Items(c);
       EXPECT_EQ(column.Header().Caption().toStdString(), row.Columns[static_cast<std::size_t>(c)].first);
-      EXPECT_EQ(column.Width(), row.Columns[static_cast<std::size_t>(c)].second);
+      // At least the layout's width, and wide enough for the header.
+      EXPECT_GE(column.Width(), row.Columns[static_cast<std::size_t>(c)].second);
+      EXPECT_LE(QFontMetrics(column.Font()).horizontalAdvance(column.Header().Caption()),
+                column.Width() - grid->HeaderCaptionLeft(column));
       EXPECT_FALSE(column.Options() & coCanSort);
     }
     EXPECT_EQ(grid->RowCount(), 0) << "an empty project fills no rows";

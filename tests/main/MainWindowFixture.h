@@ -22,7 +22,8 @@ class MainWindowTest : public ::testing::Test {
     window = Build();
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Shortcuts reach only the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
   void TearDown() override {

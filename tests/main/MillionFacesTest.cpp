@@ -19,6 +19,7 @@
 #include "model/tables/TableLayouts.h"
 #include "platform/core/NumberText.h"
 #include "tests/main/MainWindowFixture.h"
+#include "tests/support/UserProject.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count (its header does not come with every
@@ -47,10 +48,10 @@ class MillionFaces : public MainWindowTest {
  protected:
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
-    ProjectState torus = fixtures::With(bench::Torus(kFaces));
-    NormalisokSzamitasa(torus, 0);
-    FakeHost host;
-    ProjectMentes(torus, host, File());
+    UserProject torus;
+    torus.Add(bench::BandedTorus(kFaces));
+    NormalisokSzamitasa(torus.State, 0);
+    ProjectMentes(torus.State, torus.Host, File());
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -82,7 +83,7 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
 
   vertices.setFocus();
   QTest::keyClick(&vertices, Qt::Key_End, Qt::ControlModifier);
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return vertices.TopRow() + vertices.VisibleRowCount() > last; }));
   EXPECT_LE(vertices.TopRow(), last);
   EXPECT_GT(vertices.TopRow() + vertices.VisibleRowCount(), last) << "the last vertex's row is in view";
   EXPECT_GE(vertices.TopRow(), last - vertices.VisibleRowCount()) << "the page at the end";

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "controls/panels/ControlBar.h"
 #include "gridview/view/GridView.h"
@@ -107,7 +110,7 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
     const auto window = BuildMainWindow(Startup());
     window->SetToolBar("tb_Animacio", {false, 40, 30});
     window->SetToolBar("tb_Navigator", {true, 200, 30});
-    window->SetColumnWidth("sg_Konstansok", 2, 77);
+    window->SetColumnWidth("sg_Konstansok", 1, 120);
     window->f_Beallitas()->BeallitasokMentese();
   }
   const auto window = BuildMainWindow(Startup());
@@ -120,13 +123,14 @@ TEST_F(OptionsAtStartup, ToolBarsAndColumnWidthsComeBackAtTheNextStart) {
   EXPECT_TRUE(navigator.Visible);
   EXPECT_EQ(navigator.Left, 200);
   EXPECT_EQ(navigator.Top, 30);
-  EXPECT_EQ(window->ColumnWidth("sg_Konstansok", 2), 77);
+  EXPECT_EQ(window->ColumnWidth("sg_Konstansok", 1), 120);
   EXPECT_TRUE(messages.empty());
 }
 
 // A value that would put a tool bar out of sight, size a column past any
 // screen or choose an item its list does not hold takes the layout's
-// default, in the window and in the file written back.
+// default (a column's fitted to its header and text), in the window and in
+// the file written back.
 TEST_F(OptionsAtStartup, ValuesThatWouldHideTheWindowsPartsTakeTheLayoutsDefaults) {
   using enum WindowPartKind;
   struct Case {
@@ -141,6 +145,19 @@ TEST_F(OptionsAtStartup, ValuesThatWouldHideTheWindowsPartsTakeTheLayoutsDefault
       {{ItemIndex}, 3},
   };
   const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  // The layout's widths as a start fits them to their headers and texts,
+  // the last column of each table stretched.
+  std::map<std::string, std::vector<int>> fitted;
+  WriteSettings();
+  {
+    const auto reference = BuildMainWindow(Startup());
+    reference->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(reference.get()));
+    for (const GridSetting& grid : GridSettings())
+      for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column)
+        fitted[grid.Grid].push_back(reference->ColumnWidth(grid.Grid, static_cast<int>(column)));
+  }
+  const auto fittedWidth = [&](const GridSetting& grid, std::size_t column) { return fitted[grid.Grid][column]; };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored 0x" << std::hex << c.stored);
     WriteSettings();
@@ -171,7 +188,7 @@ TEST_F(OptionsAtStartup, ValuesThatWouldHideTheWindowsPartsTakeTheLayoutsDefault
         case Width:
           for (const GridSetting& grid : GridSettings()) {
             for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column)
-              EXPECT_EQ(window->ColumnWidth(grid.Grid, static_cast<int>(column)), grid.DefaultWidths[column])
+              EXPECT_EQ(window->ColumnWidth(grid.Grid, static_cast<int>(column)), fittedWidth(grid, column))
                   << grid.Grid << " " << column;
           }
           break;
@@ -188,6 +205,15 @@ TEST_F(OptionsAtStartup, ValuesThatWouldHideTheWindowsPartsTakeTheLayoutsDefault
     window->f_Beallitas()->BeallitasokMentese();
     RegistryStore saved = RegistryStore::Load(settings.toStdString());
     for (const WindowPartKind kind : c.kinds) {
+      if (kind == Width) {
+        for (const GridSetting& grid : GridSettings()) {
+          ASSERT_TRUE(saved.OpenKey(GridKey(grid), false)) << grid.Grid;
+          for (std::size_t column = 0; column < grid.DefaultWidths.size(); ++column)
+            EXPECT_EQ(saved.ReadInteger(ColumnWidthName(grid, column)), fittedWidth(grid, column))
+                << grid.Grid << " " << column << " written back";
+        }
+        continue;
+      }
       for (const WindowPartSetting& part : WindowPartSettings(kind)) {
         ASSERT_TRUE(saved.OpenKey(part.Key, false)) << part.Key;
         EXPECT_EQ(saved.ReadInteger(part.Value), part.Default) << part.Value << " written back";

@@ -263,10 +263,15 @@ bool Drop(Tf_Main& window, const std::vector<std::string>& files) {
   QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &enter);
   if (!enter.isAccepted()) return false;
+  // The files open once the drop has finished; the window tells its
+  // observer when they have.
+  bool opened = false;
+  window.SetCommandObserver([&opened] { opened = true; });
   QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&window, &drop);
   EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the desktop keeps its file";
-  QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
+  window.SetCommandObserver(nullptr);
   return true;
 }
 

@@ -22,10 +22,11 @@
 
 namespace {
 
-// What the screen shows of the window now.
+// What the screen shows of the window once it has drawn what was asked of
+// it.
 QImage Screenshot(QWidget& window) {
   QCoreApplication::processEvents();
-  QTest::qWait(100);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   return window.screen()->grabWindow(window.winId()).toImage();
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/CommandWrapper.h"
 #include "platform/ScreenCursor.h"
 #include "platform/core/SilentAbort.h"
@@ -48,7 +49,7 @@ TEST_F(CommandWrapperTest, TheBusyCursorIsTakenBack) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

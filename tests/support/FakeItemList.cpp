@@ -14,11 +14,13 @@ void FakeItemList::Clear() {
   source_ = nullptr;
   texts_.clear();
   itemIndex_ = -1;
+  ItemsChanged();
 }
 
 int FakeItemList::Add(const std::string& text) {
   states_.push_back(kEnabled);
   texts_[Count() - 1] = text;
+  ItemsChanged();
   return Count() - 1;
 }
 
@@ -27,6 +29,21 @@ void FakeItemList::SetItemSource(int count, ItemTextSource text) {
   source_ = std::move(text);
   texts_.clear();
   itemIndex_ = -1;
+  ItemsChanged();
+}
+
+void FakeItemList::EndUpdate() {
+  if (updateCount_ == 0 || --updateCount_ > 0 || !changedInUpdate_) return;
+  changedInUpdate_ = false;
+  ++layouts_;
+}
+
+void FakeItemList::ItemsChanged() {
+  if (updateCount_ > 0) {
+    changedInUpdate_ = true;
+  } else {
+    ++layouts_;
+  }
 }
 
 void FakeItemList::Check(int index) const {
@@ -58,7 +75,11 @@ std::string FakeItemList::Text(int index) const {
 
 void FakeItemList::SetText(int index, const std::string& text) {
   Check(index);
-  texts_[index] = text;
+  if (source_ && source_(index) == text)
+    texts_.erase(index);
+  else
+    texts_[index] = text;
+  ItemsChanged();
 }
 
 void FakeItemList::Delete(int index) {
@@ -69,6 +90,7 @@ void FakeItemList::Delete(int index) {
     if (at != index) kept.emplace(at < index ? at : at - 1, std::move(text));
   texts_ = std::move(kept);
   if (itemIndex_ >= Count()) itemIndex_ = Count() - 1;
+  ItemsChanged();
 }
 
 std::vector<FakeItemList::Item> FakeItemList::Items() const {

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/PeakMemory.h"
+#include "bench/support/RunTimings.h"
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
 
@@ -67,42 +67,11 @@ std::string Name(const Comparison& c, const std::string& side, int faces) {
   return c.What + "/" + side + "/" + std::to_string(faces);
 }
 
-// The time per iteration of each run of a benchmark, in milliseconds.
-struct Timings {
-  std::vector<double> Runs;
-  double Mean() const {
-    double sum = 0;
-    for (double ms : Runs) sum += ms;
-    return sum / static_cast<double>(Runs.size());
-  }
-  double Min() const { return *std::min_element(Runs.begin(), Runs.end()); }
-  double Max() const { return *std::max_element(Runs.begin(), Runs.end()); }
-};
-
-// Remembers every run's time while printing as usual.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, Timings> Milliseconds;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Milliseconds[run.run_name.function_name].Runs.push_back(
-            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit));
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 // The arguments that make this program measure one side in a process of its own.
 constexpr const char* kMeasureOption = "--peak-memory";
 
 long MeasuredKiB(const Comparison& c, const std::string& side, const PeerFiles& f) {
   return PeakKiBInOwnProcess({kMeasureOption, c.What, side, std::to_string(f.Faces()), f.Folder()});
-}
-
-std::string Spread(const Timings& t) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f-%.0f", t.Min(), t.Max());
-  return text;
 }
 
 void PrintRatios(const std::vector<std::unique_ptr<PeerFiles>>& sizes, const std::map<std::string, Timings>& ms) {
@@ -116,8 +85,8 @@ void PrintRatios(const std::vector<std::unique_ptr<PeerFiles>>& sizes, const std
       const double theirsMiB = MeasuredKiB(c, c.Peer, *files) / 1024.0;
       const double oursMs = ours->second.Mean(), theirsMs = theirs->second.Mean();
       std::printf("%-14s %-7s %8d %11.1f %13s %11.1f %13s %7.3f %7.2f %10.1f %10.1f %6.2f\n", c.What.c_str(),
-                  c.Peer.c_str(), files->Faces(), oursMs, Spread(ours->second).c_str(), theirsMs,
-                  Spread(theirs->second).c_str(), oursMs / theirsMs, c.Target, oursMiB, theirsMiB, oursMiB / theirsMiB);
+                  c.Peer.c_str(), files->Faces(), oursMs, ours->second.Spread().c_str(), theirsMs,
+                  theirs->second.Spread().c_str(), oursMs / theirsMs, c.Target, oursMiB, theirsMiB, oursMiB / theirsMiB);
     }
   }
 }

@@ -12,15 +12,13 @@
 #include "files/export/Vrml1Export.h"
 #include "files/project/ProjectFiles.h"
 #include "model/geometry/Normals.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 
-ProjectState ColouredTorus(int faces) {
-  ProjectState project = fixtures::With(bench::BandedTorus(faces));
-  project.ProjectSzerzo = "Bench";
-  NormalisokSzamitasa(project, 0);
-  return project;
+void AddColouredTorus(UserProject& project, int faces) {
+  project.Add(bench::BandedTorus(faces));
+  project.State.ProjectSzerzo = "Bench";
+  NormalisokSzamitasa(project.State, 0);
 }
 
 void WritePlainObj(const tAlakzat& solid, const std::string& file) {
@@ -37,7 +35,8 @@ void WritePlainObj(const tAlakzat& solid, const std::string& file) {
 
 }  // namespace
 
-PeerFiles::PeerFiles(int faces) : owned_(true), project_(ColouredTorus(faces)) {
+PeerFiles::PeerFiles(int faces) : owned_(true) {
+  AddColouredTorus(project_, faces);
   const std::filesystem::path memory = "/dev/shm";
   const std::filesystem::path base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
   std::string pattern = (base / "vexor_peers_XXXXXX").string();
@@ -45,14 +44,14 @@ PeerFiles::PeerFiles(int faces) : owned_(true), project_(ColouredTorus(faces)) {
   folder_ = pattern;
   ExportContext context;
   context.DateText = "2025.01.01. 12:00:00";
-  WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project_, context, false); });
-  WriteExportFile(Obj(), [&](ExportText& out) { WriteObj(out, project_, context, false); });
-  WritePlainObj(project_.Alakzatok[0], PlainObj());
-  FakeHost host;
-  ProjectMentes(project_, host, ProjectFile());
+  ProjectState& project = project_.State;
+  WriteExportFile(Vrml(), [&](ExportText& out) { WriteVrml1(out, project, context, false); });
+  WriteExportFile(Obj(), [&](ExportText& out) { WriteObj(out, project, context, false); });
+  WritePlainObj(project.Alakzatok[0], PlainObj());
+  ProjectMentes(project, project_.Host, ProjectFile());
 }
 
-PeerFiles::PeerFiles(int faces, std::string folder) : folder_(std::move(folder)), project_(ColouredTorus(faces)) {}
+PeerFiles::PeerFiles(int faces, std::string folder) : folder_(std::move(folder)) { AddColouredTorus(project_, faces); }
 
 void PeerFiles::RemoveOutputs() const {
   for (const auto& entry : std::filesystem::directory_iterator(folder_))

@@ -2,12 +2,14 @@
 #include <string>
 
 #include "model/ProjectState.h"
+#include "tests/support/UserProject.h"
 
 // The test solid of one size, a closed torus of quadrilaterals in four
-// colours, and its files: the VRML 1.0 and OBJ exports and the project file,
-// written by our own writers, and the mesh as a plain OBJ (vertex and face
-// lines only, no normals, unpadded indexes) as a user of that format writes
-// it, for the peers to read.
+// colours, in a project as a user's file holds it (lights, camera and
+// colours of a new project), and its files: the VRML 1.0 and OBJ exports
+// and the project file, written by our own writers, and the mesh as a plain
+// OBJ (vertex and face lines only, no normals, unpadded indexes) as a user
+// of that format writes it, for the peers to read.
 class PeerFiles {
  public:
   // Writes the files into a new folder that goes with the object, in memory
@@ -20,8 +22,8 @@ class PeerFiles {
   PeerFiles(const PeerFiles&) = delete;
   PeerFiles& operator=(const PeerFiles&) = delete;
 
-  int Faces() const { return static_cast<int>(project_.Alakzatok[0].Lapok.size()); }
-  const ProjectState& Project() const { return project_; }
+  int Faces() const { return static_cast<int>(Project().Alakzatok[0].Lapok.size()); }
+  const ProjectState& Project() const { return project_.State; }
   const std::string& Folder() const { return folder_; }
   std::string Vrml() const { return folder_ + "/torus.wrl"; }
   std::string Obj() const { return folder_ + "/torus.obj"; }
@@ -35,5 +37,5 @@ class PeerFiles {
   static constexpr const char* kOutputPrefix = "export-";
   std::string folder_;
   bool owned_ = false;
-  ProjectState project_;
+  UserProject project_;
 };

@@ -2,8 +2,8 @@
 #include <string_view>
 
 // What the settings loader, writer and their application reach beyond the
-// controls that the Host names: the main window's tool bars and table
-// columns, the number of fonts the label font list holds, the start-up
+// controls that the Host names: the main window's tool bars, table
+// columns and editing panel, the number of fonts the label font list holds, the start-up
 // tips, the two cameras and the application's hint switch. The main window
 // implements it; tests use a fake.
 class MainWindowSettings {
@@ -30,6 +30,11 @@ class MainWindowSettings {
   // Column widths in pixels of the main window's tables ("sg_Csucsok").
   virtual int ColumnWidth(std::string_view grid, int column) const = 0;
   virtual void SetColumnWidth(std::string_view grid, int column, int width) = 0;
+
+  // The editing panel's width in pixels, as the splitter beside the view
+  // has it.
+  virtual int EditingPanelWidth() const = 0;
+  virtual void SetEditingPanelWidth(int width) = 0;
 
   // How many families the Options dialog's "Font Family:" list holds.
   virtual int FontFamilyCount() const = 0;

@@ -159,4 +159,5 @@ std::string GridKey(const GridSetting& grid) { return OptionsKey(std::string("Ra
 std::string ColumnWidthName(const GridSetting& grid, std::size_t column) {
   return std::string(grid.SubKey) + "[" + std::to_string(column) + "]";
 }
+std::string EditingPanelKey() { return OptionsKey("Vezerlok"); }
 std::span<const ForcedSetting> FirstRunForcedSettings() { return kForced; }

@@ -83,6 +83,13 @@ std::span<const GridSetting> GridSettings();
 std::string GridKey(const GridSetting& grid);
 std::string ColumnWidthName(const GridSetting& grid, std::size_t column);
 
+// The editing panel's width beside the view, "Vezerlok\VezerlokWidth".
+// Files written before it was kept lack it: the panel then keeps the
+// layout's width, which is also its least.
+inline constexpr int kEditingPanelWidth = 290;
+std::string EditingPanelKey();
+inline constexpr std::string_view kEditingPanelWidthValue = "VezerlokWidth";
+
 // The controls a first run sets whatever the dialog holds: the number
 // edits and the three combo boxes.
 struct ForcedSetting {

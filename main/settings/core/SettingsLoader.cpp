@@ -67,6 +67,19 @@ void ReadSetting(const RegistryStore& store, const Setting& setting, ProjectStat
   }
 }
 
+// Missing or of another type, as in a file written before the width was
+// kept, it leaves the layout's width without failing the load.
+void ReadEditingPanelWidth(RegistryStore& store, MainWindowSettings& window,
+                           const MainWindowSettings::ScreenSize& screen) {
+  const std::string key = EditingPanelKey();
+  if (!store.KeyExists(key)) return;
+  store.OpenKey(key, false);
+  if (store.DataType(kEditingPanelWidthValue) == RegistryDataType::DWord)
+    window.SetEditingPanelWidth(StoredOrDefault(store.ReadInteger(kEditingPanelWidthValue), kEditingPanelWidth,
+                                                screen.Width, kEditingPanelWidth));
+  store.CloseKey();
+}
+
 void ShowStartupTips(ProjectState& state, MainWindowSettings& window) {
   state.TippekMegjelentek = true;
   window.ShowMainWindow();
@@ -109,6 +122,7 @@ void ReadOptions(RegistryStore& store, ProjectState& state, Host& host, MainWind
     }
     store.CloseKey();
   }
+  ReadEditingPanelWidth(store, window, screen);
   for (const FolderSetting& folder : FolderSettings()) {
     const std::string text = host.Text(OptionsControl(folder.Control));
     state.*folder.First = text;

@@ -81,6 +81,9 @@ void WriteAll(RegistryStore& store, ProjectState& state, Host& host, const MainW
       store.WriteInteger(ColumnWidthName(grid, column), window.ColumnWidth(grid.Grid, static_cast<int>(column)));
     store.CloseKey();
   }
+  store.OpenKey(EditingPanelKey(), true);
+  store.WriteInteger(kEditingPanelWidthValue, window.EditingPanelWidth());
+  store.CloseKey();
 }
 
 }  // namespace

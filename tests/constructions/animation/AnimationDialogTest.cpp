@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "constructions/animation/AnimationDialog.h"
 #include "platform/QtColors.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
+#include "tests/constructions/ShownWidth.h"
 #include "tests/constructions/core/SolidInvariants.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/support/FakeHost.h"
@@ -132,7 +134,7 @@ TEST_F(AnimationDialog, StartsAsTheFormIsLaidOut) {
   ASSERT_EQ(Grid().Columns().Count(), 8);
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(Grid().Columns().Items(c).Header().Caption().toStdString(), headers[static_cast<std::size_t>(c)]);
-    EXPECT_EQ(Grid().Columns().Items(c).Width(), widths[static_cast<std::size_t>(c)]);
+    ExpectShownWidth(Grid().Columns().Items(c), widths[static_cast<std::size_t>(c)]);
   }
   EXPECT_EQ(Grid().RowCount(), 5) << "four steps and the new row";
   EXPECT_EQ(RowTexts(3), (std::vector<std::string>{"Translation (X)", "<==>", "0.00", "4.00", "1.00", "0", "0"}));
@@ -200,27 +202,24 @@ TEST_F(AnimationDialog, ColumnWidthsComeFromTheStoreAndGoBackWhenClosed) {
   registry.WriteInteger("Animaciok[4]", 7);
   registry.CloseKey();
   Open();
-  EXPECT_EQ(Grid().Columns().Items(0).Width(), 40);
-  EXPECT_EQ(Grid().Columns().Items(2).Width(), 45);
-  EXPECT_EQ(Grid().Columns().Items(3).Width(), 55);
-  EXPECT_EQ(Grid().Columns().Items(4).Width(), 55);
-  EXPECT_EQ(Grid().Columns().Items(6).Width(), 46);
-  EXPECT_EQ(Grid().Columns().Items(7).Width(), 55);
+  const std::pair<int, int> shown[] = {{0, 40}, {2, 45}, {3, 55}, {4, 55}, {6, 46}, {7, 55}};
+  for (const auto& [column, width] : shown) ExpectShownWidth(Grid().Columns().Items(column), width);
   Grid().Columns().Items(1).SetWidth(120);
+  const int kept2 = Grid().Columns().Items(2).Width(), kept7 = Grid().Columns().Items(7).Width();
   dialog->close();
   EXPECT_TRUE(Released(dialog));
 
   RegistryStore saved = RegistryStore::Load(registry.FileName());
   ASSERT_TRUE(saved.OpenKey("SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok", false));
   EXPECT_EQ(saved.ReadInteger("Animaciok[1]"), 120);
-  EXPECT_EQ(saved.ReadInteger("Animaciok[2]"), 45);
-  EXPECT_EQ(saved.ReadInteger("Animaciok[7]"), 55);
+  EXPECT_EQ(saved.ReadInteger("Animaciok[2]"), kept2);
+  EXPECT_EQ(saved.ReadInteger("Animaciok[7]"), kept7);
   EXPECT_TRUE(state.Modositott) << "closing always marks the project modified";
 }
 
 TEST_F(AnimationDialog, WithoutTheKeyTheFormsWidthsAreKeptAndClosingCreatesIt) {
   Open();
-  EXPECT_EQ(Grid().Columns().Items(1).Width(), 80);
+  ExpectShownWidth(Grid().Columns().Items(1), 80);
   dialog->close();
   RegistryStore saved = RegistryStore::Load(registry.FileName());
   ASSERT_TRUE(saved.OpenKey("SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok", false));

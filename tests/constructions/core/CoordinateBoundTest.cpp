@@ -161,7 +161,7 @@ std::vector<EntryPoint> EntryPoints() {
          ProjectAlakzatListaBetoltes(t.state, t.host, kulso, lista,
                                      t.File("p.vxr", t.ProjectWith(static_cast<float>(value), false)));
          if (t.LastMessageIs("Incorrect File or Invalid File Format!")) return Outcome::Refused;
-         AlakzatBeszurasProjectbol(t.state, t.host, kulso, 0, "p.vxr");
+         AlakzatBeszurasProjectbol(t.state, t.host, kulso, {0}, "p.vxr");
          return Outcome::Accepted;
        }},
       {"vertex on a line",

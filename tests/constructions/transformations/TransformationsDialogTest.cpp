@@ -13,6 +13,7 @@
 #include "platform/QtGeometry.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
+#include "tests/constructions/ShownWidth.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/support/FakeHost.h"
@@ -123,7 +124,7 @@ TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOf
   const int widths[] = {33, 85, 130, 90, 40};
   const char* headers[] = {"#", "Transformation", "Parameter", "Source", "Extent"};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(Grid().Columns().Items(i).Width(), widths[i]);
+    ExpectShownWidth(Grid().Columns().Items(i), widths[i]);
     EXPECT_EQ(Grid().Columns().Items(i).Header().Caption(), headers[i]);
   }
   EXPECT_EQ(Grid().HeaderSize(), 18);
@@ -538,14 +539,19 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   // Without the key the form's widths stay, and closing creates it.
   Open();
   Grid().Columns().Items(2).SetWidth(150);
+  const int form[] = {33, 85, 150, 90, 40};
+  std::vector<int> expected;
+  for (int i = 0; i < 5; ++i) {
+    ExpectShownWidth(Grid().Columns().Items(i), form[i]);
+    expected.push_back(Grid().Columns().Items(i).Width());
+  }
   dialog->close();
   ASSERT_TRUE(Released(dialog));
   {
     RegistryStore saved = RegistryStore::Load(SettingsFile());
     ASSERT_TRUE(saved.OpenKey(kKulcs, false));
-    const int expected[] = {33, 85, 150, 90, 40};
     for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(saved.ReadInteger("Transzformaciok[" + std::to_string(i) + "]"), expected[i]);
+      EXPECT_EQ(saved.ReadInteger("Transzformaciok[" + std::to_string(i) + "]"), expected[static_cast<std::size_t>(i)]);
   }
 
   // A key whose values run out early sets the widths read so far; the
@@ -555,9 +561,8 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   beallitasok->WriteString("Transzformaciok[1]", "wide");
   beallitasok->CloseKey();
   Open();
-  EXPECT_EQ(Grid().Columns().Items(0).Width(), 50);
-  EXPECT_EQ(Grid().Columns().Items(1).Width(), 85);
-  EXPECT_EQ(Grid().Columns().Items(2).Width(), 130);
+  const int read[] = {50, 85, 130};
+  for (int i = 0; i < 3; ++i) ExpectShownWidth(Grid().Columns().Items(i), read[i]);
   dialog->close();
   ASSERT_TRUE(Released(dialog));
 
@@ -571,7 +576,7 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   beallitasok->CloseKey();
   Open();
   const int widths[] = {33, 85, 130, 91, 41};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Grid().Columns().Items(i).Width(), widths[i]) << i;
+  for (int i = 0; i < 5; ++i) ExpectShownWidth(Grid().Columns().Items(i), widths[i]);
 }
 
 // Closing while a step is pending ends it and lets the window judge its lock again.

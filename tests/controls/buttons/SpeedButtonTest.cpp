@@ -190,8 +190,12 @@ TEST_F(SpeedButtons, TheDropDownMenusClosingPressDoesNotOpenItAgain) {
   });
   QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(12, 12));
   // A second menu would be closed here rather than block the test.
-  QTimer::singleShot(300, [&menu] { menu.close(); });
-  QTest::qWait(500);
+  bool closed = false;
+  QTimer::singleShot(300, [&menu, &closed] {
+    menu.close();
+    closed = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }));
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(menu.isVisible());
   EXPECT_EQ(menu.pos(), button.mapToGlobal(QPoint(0, button.height())));

@@ -182,14 +182,14 @@ TEST_F(DirectoryEdit, ChoosingAFolderInTheDialog) {
     auto* tree = dialog->findChild<QTreeView*>("tree");
     QTest::keyClick(tree, Qt::Key_Right);
     QModelIndex projects;
-    for (int wait = 0; wait < 100 && !projects.isValid(); ++wait) {
-      QTest::qWait(20);
+    [[maybe_unused]] const bool read = QTest::qWaitFor([&] {
       const QModelIndex current = tree->currentIndex();
       for (int row = 0; row < tree->model()->rowCount(current); ++row) {
         const QModelIndex child = tree->model()->index(row, 0, current);
         if (child.data().toString() == "projects") projects = child;
       }
-    }
+      return projects.isValid();
+    });
     if (projects.isValid()) {
       tree->scrollTo(projects);
       QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(projects).center());

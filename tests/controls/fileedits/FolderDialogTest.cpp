@@ -39,13 +39,13 @@ void WhileShown(std::function<void(FolderBrowserWindow&)> look) {
 QStringList ListedUnderSelection(QTreeView& tree) {
   QTest::keyClick(&tree, Qt::Key_Right);
   QStringList names;
-  for (int wait = 0; wait < 100 && names.isEmpty(); ++wait) {
-    QTest::qWait(20);
+  [[maybe_unused]] const bool read = QTest::qWaitFor([&] {
     const QModelIndex current = tree.currentIndex();
     for (int row = 0; row < tree.model()->rowCount(current); ++row) {
       names << tree.model()->index(row, 0, current).data().toString();
     }
-  }
+    return !names.isEmpty();
+  });
   names.sort();
   return names;
 }

@@ -51,7 +51,7 @@ TEST_F(SpinEditFixture, ArrowKeysAndButtonsStepWithinTheLimits) {
 TEST_F(SpinEditFixture, AHeldButtonRepeats) {
   SpinArrowButton* up = spin_->Button()->UpButton();
   QTest::mousePress(up, Qt::LeftButton);
-  QTest::qWait(750);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return spin_->Value() >= 3; }));
   QTest::mouseRelease(up, Qt::LeftButton);
   EXPECT_GE(spin_->Value(), 3);
 }

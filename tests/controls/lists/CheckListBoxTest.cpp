@@ -6,9 +6,31 @@
 
 #include "controls/lists/CheckListBox.h"
 
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <vector>
+
 namespace {
 
 int TextWidth(const QWidget& list, const QString& text) { return list.fontMetrics().horizontalAdvance(text); }
+
+// A list that counts the texts it measures and how often it lays its items out.
+class CountingList : public TVcCheckListBox {
+ public:
+  mutable int measured = 0;
+  int layouts = 0;
+
+ protected:
+  int TextWidth(const QString& text) const override {
+    ++measured;
+    return TVcCheckListBox::TextWidth(text);
+  }
+  void updateGeometries() override {
+    ++layouts;
+    TVcCheckListBox::updateGeometries();
+  }
+};
 
 TEST(CheckListBox, SidewaysExtentIsTheWidestItemAndASpace) {
   TVcCheckListBox list;
@@ -29,6 +51,113 @@ TEST(CheckListBox, SidewaysExtentIsTheWidestItemAndASpace) {
   EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "DDDDDDDDDDDD ")) << "measured again in the new font";
   list.Clear();
   EXPECT_EQ(list.HorizontalExtent(), 0);
+}
+
+// Items given, replaced, inserted and deleted one by one, a fixed random
+// stream, some inside update brackets: the texts stay where they belong and
+// the extent stays the widest text of its own and a space, as measuring
+// every item again gives it.
+TEST(CheckListBox, TextsAndTheExtentFollowEveryChange) {
+  TVcCheckListBox list;
+  list.resize(30, 100);
+  const auto source = [](int index) { return QString("s%1").arg(index); };
+  list.SetItemSource(50, source);
+  std::vector<std::optional<QString>> own(50);  // the expected own texts
+  std::mt19937 random(61);
+  const auto pick = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  for (int step = 0; step < 600; ++step) {
+    const bool bracket = step % 50 >= 40;
+    if (bracket) list.BeginUpdate();
+    const QString text = QString(1 + pick(12), QChar('a' + pick(26)));
+    const int count = list.Count();
+    switch (pick(count > 1 ? 4 : 2)) {
+      case 0:
+        list.Add(text);
+        own.emplace_back(text);
+        break;
+      case 1: {
+        const int at = pick(count + 1);
+        list.Insert(at, text);
+        own.emplace(own.begin() + at, text);
+        break;
+      }
+      case 2: {
+        const int at = pick(count);
+        list.SetText(at, text);
+        own[static_cast<std::size_t>(at)] = text;
+        break;
+      }
+      default: {
+        const int at = pick(count);
+        list.Delete(at);
+        own.erase(own.begin() + at);
+      }
+    }
+    if (bracket) list.EndUpdate();
+    ASSERT_EQ(list.Count(), static_cast<int>(own.size())) << "step " << step;
+    int widest = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+      const std::optional<QString>& expected = own[static_cast<std::size_t>(i)];
+      ASSERT_EQ(list.Text(i), expected.value_or(source(i))) << "step " << step << ", item " << i;
+      if (expected) widest = std::max(widest, TextWidth(list, *expected + ' '));
+    }
+    ASSERT_EQ(list.HorizontalExtent(), widest) << "step " << step;
+  }
+}
+
+// A change of a long list's items measures the texts it gives or takes
+// (and the item Qt sizes the rows by): never every item again. Texts
+// written back to what the source shows are no texts of their own and are
+// not measured at all.
+TEST(CheckListBox, AChangeMeasuresOnlyTheTextsItChanges) {
+  constexpr int kItems = 2000;
+  CountingList list;
+  list.resize(30, 100);
+  list.SetItemSource(kItems, [](int index) { return QString::number(index + 1); });
+  int changes = 0;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kItems; ++i, ++changes) list.SetText(i, QString("P%1").arg(i + 1));
+  EXPECT_LE(list.measured, 2 * changes);
+  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "P2000 "));
+  list.measured = 0;
+  list.Delete(1499);
+  EXPECT_LE(list.measured, 2);
+  EXPECT_EQ(list.HorizontalExtent(), TextWidth(list, "P2000 ")) << "not the widest";
+  list.measured = 0;
+  for (int i = 0; i < list.Count(); ++i) list.SetText(i, QString::number(i + 1));
+  EXPECT_LE(list.measured, list.Count()) << "each own text taken back once, the numbers not at all";
+  EXPECT_EQ(list.HorizontalExtent(), 0) << "no text of its own left, none painted";
+  list.measured = 0;
+  for (int i = 0; i < list.Count(); ++i) list.SetText(i, QString::number(i + 1));
+  EXPECT_EQ(list.measured, 0);
+  for (int i = 0; i < kItems; i += 100) list.SetText(i, QString("P%1").arg(i + 1));
+  list.measured = 0;
+  while (list.Count() > 0) list.Delete(list.Count() - 1);
+  EXPECT_LE(list.measured, 2 * kItems);
+  EXPECT_EQ(list.HorizontalExtent(), 0);
+}
+
+// Items added, given texts and deleted inside an update bracket are laid
+// out once, at its end.
+TEST(CheckListBox, AnUpdateLaysTheItemsOutOnce) {
+  CountingList list;
+  list.resize(30, 100);
+  list.layouts = 0;
+  list.BeginUpdate();
+  for (int i = 0; i < 100; ++i) list.Add(QString("Solid #%1").arg(i + 1));
+  for (int i = 0; i < 100; i += 2) list.SetText(i, QString("Kocka %1").arg(i));
+  for (int i = 0; i < 50; ++i) list.Delete(list.Count() - 1);
+  list.SetChecked(3, true);
+  EXPECT_EQ(list.layouts, 0);
+  list.EndUpdate();
+  EXPECT_EQ(list.layouts, 1);
+  int widest = 0;
+  for (int i = 0; i < list.Count(); ++i) widest = std::max(widest, TextWidth(list, list.Text(i) + ' '));
+  EXPECT_EQ(list.HorizontalExtent(), widest);
+  list.BeginUpdate();
+  list.SetChecked(4, true);
+  list.EndUpdate();
+  EXPECT_EQ(list.layouts, 1) << "ticks change no item's size";
 }
 
 TEST(CheckListBox, OnlyTheUsersTogglesFireOnClickCheck) {

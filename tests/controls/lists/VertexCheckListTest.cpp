@@ -213,4 +213,29 @@ TEST(ItemListContract, TheCheckListBoxMeetsTheFakeList) {
   EXPECT_EQ(steps(real), expected);
 }
 
+// An item written back to its source's text follows the source again, on
+// the fake list as on the check-list box: a label deleted from many
+// vertices leaves their items no texts of their own to keep.
+TEST(ItemListContract, TheSourcesTextTakesTheItemBack) {
+  const auto steps = [](IItemList& list) {
+    std::string prefix = "v";
+    list.SetItemSource(3, [&prefix](int i) { return prefix + std::to_string(i + 1); });
+    list.SetText(0, "own");
+    list.SetText(1, "v2");
+    list.SetText(0, "v1");
+    list.SetText(2, "own");
+    prefix = "w";
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Text(i));
+    list.SetItemSource(0, nullptr);
+    return texts;
+  };
+  FakeItemList fake;
+  TVcCheckListBox box;
+  CheckListItems real(box);
+  const std::vector<std::string> expected{"w1", "w2", "own"};
+  EXPECT_EQ(steps(fake), expected);
+  EXPECT_EQ(steps(real), expected);
+}
+
 }  // namespace

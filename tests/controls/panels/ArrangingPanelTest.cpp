@@ -186,20 +186,30 @@ TEST(ArrangingPanel, HotColourLastsUntilTheLeaveTimerSeesThePointerOutside) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QPoint pointer = first->mapToGlobal(QPoint(40, 20));
-  MouseTimer().SetCursorPosSource([&pointer] { return pointer; });
+  // Each tick of the mouse timer reads the pointer.
+  int ticks = 0;
+  MouseTimer().SetCursorPosSource([&pointer, &ticks] {
+    ++ticks;
+    return pointer;
+  });
+  const auto tick = [&ticks] {
+    const int until = ticks + 1;
+    return QTest::qWaitFor([&] { return ticks >= until; });
+  };
 
   QEvent enter(QEvent::Enter);
   QCoreApplication::sendEvent(first, &enter);
   EXPECT_EQ(first->Color(), clYellow);
   EXPECT_EQ(MouseTimer().Control(), first);
-  QTest::qWait(250);
+  ASSERT_TRUE(tick());
   EXPECT_EQ(first->Color(), clYellow) << "the pointer is still over it";
 
   QCoreApplication::sendEvent(second, &enter);
   EXPECT_EQ(first->Color(), clBtnFace) << "the timer sent the first panel its leave";
   EXPECT_EQ(second->Color(), clAqua);
   pointer = QPoint(0, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(second->Color(), clBtnFace, 450);
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(second->Color(), clBtnFace) << "its leave came with the next tick";
   EXPECT_EQ(MouseTimer().Control(), nullptr) << "the panel detached itself";
   MouseTimer().SetCursorPosSource(nullptr);
 }

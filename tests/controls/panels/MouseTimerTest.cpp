@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -32,8 +33,17 @@ class MouseTimerTest : public testing::Test {
     b_->setGeometry(100, 10, 50, 50);
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    MouseTimer().SetCursorPosSource([this] { return pointer_; });
+    MouseTimer().SetCursorPosSource([this] {
+      ++ticks_;
+      return pointer_;
+    });
     pointer_ = b_->mapToGlobal(QPoint(25, 25));
+  }
+
+  // Waits for `count` more ticks of the timer: each tick reads the pointer.
+  bool Ticks(int count) {
+    const int until = ticks_ + count;
+    return QTest::qWaitFor([&] { return ticks_ >= until; });
   }
   void TearDown() override {
     MouseTimer().Attach(nullptr);
@@ -44,6 +54,7 @@ class MouseTimerTest : public testing::Test {
   LeaveCounter* a_ = nullptr;
   LeaveCounter* b_ = nullptr;
   QPoint pointer_;
+  int ticks_ = 0;
 };
 
 TEST_F(MouseTimerTest, AttachingASecondControlSendsTheFirstALeave) {
@@ -58,10 +69,11 @@ TEST_F(MouseTimerTest, AttachingASecondControlSendsTheFirstALeave) {
 
 TEST_F(MouseTimerTest, ThePointerOutsideTheControlBringsALeaveWithinATick) {
   MouseTimer().Attach(b_);
-  QTest::qWait(450);
+  ASSERT_TRUE(Ticks(2));
   EXPECT_EQ(b_->leaves, 0) << "the pointer is still inside";
   pointer_ = b_->mapToGlobal(QPoint(50, 25));
-  QTRY_COMPARE_WITH_TIMEOUT(b_->leaves, 1, 400);
+  ASSERT_TRUE(Ticks(1));
+  EXPECT_EQ(b_->leaves, 1);
 }
 
 TEST_F(MouseTimerTest, DetachingStopsWatchingWithoutALeave) {
@@ -72,7 +84,12 @@ TEST_F(MouseTimerTest, DetachingStopsWatchingWithoutALeave) {
   EXPECT_EQ(MouseTimer().Control(), nullptr);
   EXPECT_FALSE(MouseTimer().IsWatching());
   pointer_ = QPoint(0, 0);
-  QTest::qWait(250);
+  // Timers fire in the order they fall due: one started now, past the
+  // watch's interval, fires after any tick the watch still had coming.
+  bool later = false;
+  QTimer::singleShot(250, [&later] { later = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return later; }));
+  EXPECT_EQ(ticks_, 0);
   EXPECT_EQ(b_->leaves, 0);
 }
 

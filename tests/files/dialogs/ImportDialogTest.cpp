@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <string>
@@ -201,6 +204,38 @@ TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
   EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
   EXPECT_TRUE(Preview().startsWith("#VRML V1.0 ascii\n\n\tSeparator")) << Preview().left(40).toStdString();
   EXPECT_EQ(state.AlakzatSzam, 0) << "Enter pressed no button";
+}
+
+namespace {
+int warnings = 0;
+void CountWarnings(QtMsgType type, const QMessageLogContext&, const QString&) { warnings += type != QtDebugMsg; }
+}  // namespace
+
+// The editing commands of any text edit, working, and no warning from
+// the editor's own menu.
+TEST_F(ImportDialogTest, ThePreviewsMenuHoldsTheEditingCommands) {
+  Tf_Import& d = Open(ImportMod::Vrml1);
+  Choose(Write("triangle.wrl", kTriangle));
+  QStringList captions;
+  QTimer::singleShot(0, [&captions] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      captions << action->text();
+      if (action->text() == "Select All") action->trigger();
+    }
+    menu->close();
+  });
+  warnings = 0;
+  const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), d.re_Forras->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(d.re_Forras, &event);
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(captions, QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+  EXPECT_EQ(d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND),
+            d.re_Forras->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  EXPECT_EQ(warnings, 0);
 }
 
 // The edit's text changes with every key: a text that names no file (yet)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "files/project/BinaryWriter.h"
@@ -314,8 +315,9 @@ TEST(FileRobustness, DamagedFilesThroughTheOpeningRoutines) {
       KulsoProject kulso;
       FakeItemList lista;
       ASSERT_NO_THROW(ProjectAlakzatListaBetoltes(state, host, kulso, lista, projectPath));
-      for (int i = 0; i < kulso.KulsoAlakzatSzam; ++i)
-        ASSERT_NO_THROW(AlakzatBeszurasProjectbol(state, host, kulso, i, "p.vxr"));
+      std::vector<int> every(static_cast<std::size_t>(kulso.KulsoAlakzatSzam));
+      std::iota(every.begin(), every.end(), 0);
+      ASSERT_NO_THROW(AlakzatBeszurasProjectbol(state, host, kulso, every, "p.vxr"));
       ASSERT_TRUE(Consistent(state));
     }
   }

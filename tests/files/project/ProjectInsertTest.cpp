@@ -27,7 +27,7 @@ struct Target {
     state.KonstansErtekek = {2.5f};
   }
   bool List(const std::string& path) { return ProjectAlakzatListaBetoltes(state, host, kulso, lista, path); }
-  void Insert(int index) { AlakzatBeszurasProjectbol(state, host, kulso, index, "forras.vxr"); }
+  void Insert(const std::vector<int>& indexes) { AlakzatBeszurasProjectbol(state, host, kulso, indexes, "forras.vxr"); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& item : lista.Items()) names.push_back(item.Text + (item.Checked ? " [x]" : " [ ]"));
@@ -92,8 +92,8 @@ TEST(ProjectInsert, InsertingTwiceGivesIndependentCopiesWithTheirOriginNote) {
   FileTestDir dir;
   Target t;
   t.List(SourceProject(dir));
-  t.Insert(0);
-  t.Insert(0);
+  t.Insert({0});
+  t.Insert({0});
   ASSERT_EQ(t.state.AlakzatSzam, 2);
   EXPECT_EQ(t.state.AktAlakzat, 1);
   const std::string second = Dump(t.state.Alakzatok[1]);
@@ -110,11 +110,38 @@ TEST(ProjectInsert, InsertingTwiceGivesIndependentCopiesWithTheirOriginNote) {
   EXPECT_EQ(t.state.Alakzatok[1].AnimAllapotok.size(), 2u);
 }
 
+// Several ticked solids go in as they would one after the other, into the
+// empty current solid first, and the views are filled once, at the end.
+TEST(ProjectInsert, SolidsInsertedTogetherAreFilledIntoTheViewsOnce) {
+  FileTestDir dir;
+  const std::string source = SourceProject(dir);
+  Target together, oneByOne;
+  for (Target* t : {&together, &oneByOne}) {
+    t->state.Alakzatok.emplace_back().Nev = "Empty";
+    t->state.AlakzatSzam = 1;
+    t->state.AktAlakzat = 0;
+    t->List(source);
+  }
+  const std::vector<int> ticked = {0, 1, 0};
+  const int listFills = together.host.FakeListNamed("clb_AlakzatLista").Layouts();
+  together.Insert(ticked);
+  for (int index : ticked) oneByOne.Insert({index});
+
+  ASSERT_EQ(together.state.AlakzatSzam, 3) << "the empty solid filled first";
+  EXPECT_EQ(together.state.AktAlakzat, 2);
+  for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(Dump(together.state.Alakzatok[s]), Dump(oneByOne.state.Alakzatok[s])) << s;
+  EXPECT_EQ(together.host.FakeListNamed("clb_AlakzatLista").Texts(),
+            oneByOne.host.FakeListNamed("clb_AlakzatLista").Texts());
+  EXPECT_EQ(together.host.FakeTableNamed("sg_Csucsok").Texts(), oneByOne.host.FakeTableNamed("sg_Csucsok").Texts());
+  EXPECT_EQ(together.host.FakeListNamed("clb_AlakzatLista").Layouts(), listFills + 1);
+  EXPECT_EQ(together.host.CountCalls("Repaint"), 1);
+}
+
 TEST(ProjectInsert, ASolidWithoutANoteGetsOnlyTheInsertionNote) {
   FileTestDir dir;
   Target t;
   t.List(SourceProject(dir));
-  t.Insert(1);
+  t.Insert({1});
   EXPECT_EQ(t.state.Akt().Eredet, "Inserted from External Project File\rSource: forras.vxr");
 }
 
@@ -127,13 +154,13 @@ TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
   t.state.AlakzatSzam = 3;
   t.state.AktAlakzat = 1;
   t.List(SourceProject(dir));
-  t.Insert(0);
+  t.Insert({0});
   ASSERT_EQ(t.state.AlakzatSzam, 3);
   EXPECT_EQ(t.state.AktAlakzat, 1);
   EXPECT_EQ(t.state.Akt().Nev, fixtures::RichSolid(0).Nev);
   EXPECT_EQ(t.state.Akt().Csucsok.size(), 7u);
   EXPECT_EQ(t.state.Akt().Transzformaciok.size(), 2u);  // the list is not the source's to replace
-  t.Insert(1);
+  t.Insert({1});
   ASSERT_EQ(t.state.AlakzatSzam, 4);
   EXPECT_EQ(t.state.AktAlakzat, 3);
   EXPECT_EQ(t.state.Akt().Nev, fixtures::RichSolid(1).Nev);
@@ -152,7 +179,7 @@ TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
     t.List(dir.Path("src.vxr"));
     EXPECT_TRUE(t.host.Messages.empty());
     EXPECT_FALSE(fixtures::FacesAnalysed(t.kulso.KulsoAlakzatok[0]));  // listing upgrades nothing
-    t.Insert(0);
+    t.Insert({0});
     ASSERT_EQ(t.state.AktAlakzat, 1);
     EXPECT_TRUE(fixtures::FacesAnalysed(t.state.Akt()));
     EXPECT_TRUE(fixtures::NormalsRecomputed(t.state.Akt()));
@@ -169,7 +196,7 @@ TEST(ProjectInsert, ConstantsTheProjectDoesNotHaveAreUnbound) {
                       EncodeProject(std::vector<tAlakzat>{solid}, 1, fixtures::RichScene(), 2.1));
   Target t;
   t.List(dir.Path("k.vxr"));
-  t.Insert(0);
+  t.Insert({0});
   EXPECT_EQ(t.state.Akt().Csucsok[6].KonstansZ, KonstansNincs);
   EXPECT_EQ(t.state.Akt().Csucsok[6].Z, -2.5f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,17 +11,19 @@
 #include "scene/GLStateCache.h"
 #include "tests/support/scene/FakeGLContext.h"
 
-// One corner a draw call took from the client-side arrays: its primitive
-// and the values of the arrays switched on (the normal empty while its
-// array is off).
+// One corner a draw call took from the arrays, in client memory or in
+// buffer objects: its primitive and the values of the arrays switched on
+// (the normal empty while its array is off).
 struct DrawnCorner {
   GLenum Mode = 0;
   std::vector<double> Position, Color, Normal;
+  bool FromBuffer = false;
 };
 
 // The recording call table, also keeping the bytes of every text drawn,
 // every corner drawn from arrays (read as OpenGL reads them, at the draw
-// call) and handing out quadrics.
+// call, from the buffer objects bound when the arrays were set) and handing
+// out quadrics.
 class DrawingCalls : public TGLFakeCalls {
  public:
   void EnableClientState(GLenum array) override {
@@ -49,9 +52,15 @@ class DrawingCalls : public TGLFakeCalls {
   }
   void DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) override {
     TGLFakeCalls::DrawElements(mode, count, type, indices);
-    EXPECT_EQ(type, static_cast<GLenum>(GL_UNSIGNED_INT));
-    const auto* index = static_cast<const GLuint*>(indices);
-    for (GLsizei k = 0; k < count; ++k) Take(mode, index[k]);
+    ASSERT_TRUE(type == GL_UNSIGNED_INT || type == GL_UNSIGNED_SHORT);
+    const auto* index = static_cast<const unsigned char*>(indices);
+    if (BoundBuffers[GL_ELEMENT_ARRAY_BUFFER] != 0) {
+      index = BoundBufferAt(GL_ELEMENT_ARRAY_BUFFER, reinterpret_cast<std::uintptr_t>(indices));
+      ASSERT_NE(index, nullptr) << "indexes past their buffer";
+    }
+    for (GLsizei k = 0; k < count; ++k)
+      Take(mode, type == GL_UNSIGNED_INT ? reinterpret_cast<const GLuint*>(index)[k]
+                                         : reinterpret_cast<const GLushort*>(index)[k]);
   }
   // The client-side arrays switched on, by their OpenGL names.
   std::vector<GLenum> ArraysOn() const {
@@ -82,7 +91,10 @@ class DrawingCalls : public TGLFakeCalls {
   struct Array {
     bool Enabled = false;
     GLint Size = 0;
+    // An address in client memory, or, with a buffer named, an offset
+    // into its store.
     const float* Data = nullptr;
+    GLuint Buffer = 0;
     std::size_t Stride = 0;  // in floats
   };
   void Point(GLenum array, GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
@@ -90,17 +102,27 @@ class DrawingCalls : public TGLFakeCalls {
     Array& a = Arrays[array];
     a.Size = size;
     a.Data = static_cast<const float*>(pointer);
+    a.Buffer = BoundBuffers[GL_ARRAY_BUFFER];
     a.Stride = stride ? static_cast<std::size_t>(stride) / sizeof(float) : static_cast<std::size_t>(size);
   }
   std::vector<double> Read(GLenum array, std::size_t index) {
     const Array& a = Arrays[array];
     if (!a.Enabled) return {};
-    const float* at = a.Data + index * a.Stride;
+    const float* data = a.Data;
+    if (a.Buffer != 0) {
+      const std::vector<unsigned char>& store = Buffers.at(a.Buffer);
+      const std::size_t offset = reinterpret_cast<std::uintptr_t>(a.Data) + index * a.Stride * sizeof(float);
+      EXPECT_LE(offset + a.Size * sizeof(float), store.size()) << "a corner past its buffer";
+      if (offset + a.Size * sizeof(float) > store.size()) return {};
+      data = reinterpret_cast<const float*>(store.data() + reinterpret_cast<std::uintptr_t>(a.Data));
+    }
+    const float* at = data + index * a.Stride;
     return std::vector<double>(at, at + a.Size);
   }
   void Take(GLenum mode, std::size_t index) {
     EXPECT_TRUE(Arrays[GL_VERTEX_ARRAY].Enabled) << "a draw call without positions";
-    Corners.push_back({mode, Read(GL_VERTEX_ARRAY, index), Read(GL_COLOR_ARRAY, index), Read(GL_NORMAL_ARRAY, index)});
+    Corners.push_back({mode, Read(GL_VERTEX_ARRAY, index), Read(GL_COLOR_ARRAY, index), Read(GL_NORMAL_ARRAY, index),
+                       Arrays[GL_VERTEX_ARRAY].Buffer != 0});
   }
   std::map<GLenum, Array> Arrays;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -239,6 +240,33 @@ TEST_F(TableMenuTest, DeleteLabelShowsTheNumbersOfTheSelectedRows) {
   EXPECT_EQ(Table(ElTabla).CellText(1, 0), "1");
   EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "1;3;B;2");
   EXPECT_TRUE(state.Modositott);
+}
+
+// A command over every vertex lays each vertex check list out as often as
+// over one vertex: once per update of the list, never once per row.
+TEST_F(TableMenuTest, VertexListsAreLaidOutAsOftenForManyRowsAsForOne) {
+  struct Case {
+    const char* command;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"Delete Label", [&] { CimkeTorles(state, host, ElementKind::Vertex); }},
+      {"Delete Selected Vertices", [&] { CsucsTorlesParancs(state, host, DeleteScope::SelectedRows); }},
+  };
+  const auto layouts = [&] { return List("clb_ElCsucsok").Layouts() + List("clb_LapCsucsok").Layouts(); };
+  for (const Case& c : cases) {
+    std::vector<int> counts;
+    for (int rows : {1, 7}) {
+      Solid() = tAlakzat{};
+      MakeCube();
+      Fill();
+      for (int row = 0; row < rows; ++row) Table(CsucsTabla).SetRowSelected(row, true);
+      const int before = layouts();
+      c.run();
+      counts.push_back(layouts() - before);
+    }
+    EXPECT_EQ(counts[0], counts[1]) << c.command;
+  }
 }
 
 // --- Colours -------------------------------------------------------------------

@@ -32,7 +32,7 @@ class FullScreenViewerTest : public ::testing::Test {
   }
   ~FullScreenViewerTest() override {
     fullScreen.SetActive(false);
-    QTest::qWait(10);  // the window goes at the next turn of the event loop
+    DeleteRetiredWindows();
     SetErrorReporter({});
   }
 
@@ -122,7 +122,7 @@ TEST_F(FullScreenViewerTest, TheViewersOwnPreparationReachesItsWindowsFrameBuffe
   ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.Buffer().HasRenderingContext(); }));
   EXPECT_EQ(viewer.Buffer().RenderingContext()->WantedAlphaBits(), 8);
   viewer.SetActive(false);
-  QTest::qWait(10);
+  DeleteRetiredWindows();
   EXPECT_TRUE(errors.empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(FullScreenViewerTest, EscapeCanEndFullScreenFromItsOwnKeyEvent) {
   Start();
   QTest::keyClick(fullScreen.Handle(), Qt::Key_Escape);
   EXPECT_FALSE(fullScreen.Active());
-  QTest::qWait(10);
+  DeleteRetiredWindows();
   EXPECT_TRUE(errors.empty());
 }
 

@@ -166,7 +166,8 @@ TEST(GLQtContext, AWidgetKeepsItsContextInAnotherWindow) {
   viewer->setParent(&second);
   Show(second);
   viewer->show();
-  QTest::qWait(50);
+  // What the move asked of Qt done: a new context would be made meanwhile.
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(viewer->contextsCreated, 1);  // one share group: Qt keeps the context
   EXPECT_TRUE(context.HasPlatformContext());
 }

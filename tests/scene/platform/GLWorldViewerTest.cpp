@@ -31,6 +31,12 @@ class WorldViewerTest : public ::testing::Test {
   }
 
   std::unique_ptr<TGLBitmap32> Capture() { return viewer.Buffer().CaptureFrame(); }
+  // The frames asked for drawn and the reports they queued delivered, as
+  // the event loop does.
+  void DeliverReports() {
+    DrawAskedFrames();
+    QCoreApplication::sendPostedEvents(&viewer, QEvent::MetaCall);
+  }
 
   ViewerTestScene scene;
   TGLWorldViewer viewer;
@@ -52,7 +58,8 @@ TEST_F(WorldViewerTest, PaintingRendersTheSceneInDevicePixels) {
   EXPECT_TRUE(errors.empty());
 
   viewer.resize(120, 90);
-  QTest::qWait(50);
+  // The window system confirms the new size before the viewer hears of it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.Buffer().Width() == 120 * viewer.devicePixelRatio(); }));
   EXPECT_EQ(viewer.Buffer().Width(), 120 * viewer.devicePixelRatio());
   EXPECT_EQ(viewer.Buffer().Height(), 90 * viewer.devicePixelRatio());
 }
@@ -119,26 +126,28 @@ TEST_F(WorldViewerTest, AClickAndADoubleClickReachTheirEvents) {
 
 TEST_F(WorldViewerTest, ABackgroundChangeCausesExactlyOnePaint) {
   Show();
-  QTest::qWait(100);
+  DrawAskedFrames();
   const int before = scene.frames;
   viewer.Buffer().SetBackgroundColor(0x00102030);
   EXPECT_EQ(scene.frames, before);  // asked for, not yet painted
   ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > before; }));
-  QTest::qWait(100);
+  DrawAskedFrames();
   EXPECT_EQ(scene.frames, before + 1);
   EXPECT_EQ(PixelAt(*Capture(), 0, 0), (TGLPixel32{0x30, 0x20, 0x10, 255}));
 
+  LetAFrameTimePass(viewer);
   viewer.repaint();  // at once
   EXPECT_EQ(scene.frames, before + 2);
 }
 
 TEST_F(WorldViewerTest, ACameraMoveMadeWhileRenderingAsksForNoFurtherFrame) {
   Show();
-  QTest::qWait(100);
+  DrawAskedFrames();
   const int before = scene.frames;
   viewer.AfterRender() = [this](TObject*) { scene.camera->OrbitTarget(1, 1); };
+  LetAFrameTimePass(viewer);
   viewer.repaint();
-  QTest::qWait(150);
+  DrawAskedFrames();
   EXPECT_EQ(scene.frames, before + 1);
 }
 
@@ -157,12 +166,12 @@ class PaintCounter : public QObject {
 
 TEST_F(WorldViewerTest, AFrozenViewerKeepsItsPictureAndAsksForNoFrameUntilMelted) {
   Show();
-  QTest::qWait(100);
+  DrawAskedFrames();
   viewer.Buffer().Freeze();
   const PaintCounter counter(viewer);
   viewer.Buffer().SetBackgroundColor(0x00102030);
   scene.camera->OrbitTarget(0, 90);
-  QTest::qWait(150);
+  DrawAskedFrames();
   EXPECT_EQ(counter.paints, 0);
 
   const int frames = scene.frames;
@@ -207,7 +216,7 @@ TEST_F(WorldViewerTest, AZeroSizedViewerPaintsNothingAndRaisesNothing) {
   window.resize(100, 100);
   ShowAndWait(window);
   empty->repaint();
-  QTest::qWait(50);
+  DrawAskedFrames();
   EXPECT_EQ(scene.frames, 0);
   EXPECT_TRUE(errors.empty());
 }
@@ -241,18 +250,21 @@ TEST_F(WorldViewerTest, AStructuralChangeGivesTheViewerANewContextWithTheNewFram
 TEST_F(WorldViewerTest, AFailingFrameIsReportedOnceAndTheNextGoodFrameRenders) {
   Show();
   scene.extraDrawing = [] { throw std::runtime_error("drawing failed"); };
+  LetAFrameTimePass(viewer);
   for (int i = 0; i < 3; ++i) viewer.repaint();
   EXPECT_TRUE(errors.empty());  // not from inside the paint
-  QTest::qWait(50);
+  DeliverReports();
   EXPECT_EQ(errors, (std::vector<std::string>{"drawing failed."}));
 
   scene.extraDrawing = nullptr;
   viewer.Buffer().SetBackgroundColor(0x00102030);
+  LetAFrameTimePass(viewer);
   viewer.repaint();
   EXPECT_EQ(PixelAt(*Capture(), 0, 0), (TGLPixel32{0x30, 0x20, 0x10, 255}));
   scene.extraDrawing = [] { throw std::runtime_error("drawing failed again"); };
+  LetAFrameTimePass(viewer);
   viewer.repaint();
-  QTest::qWait(50);
+  DeliverReports();
   EXPECT_EQ(errors.size(), 2u);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -66,6 +68,19 @@ inline void PrintTo(const TGLPixel32& pixel, std::ostream* out) {
 inline const TGLPixel32& PixelAt(const TGLBitmap32& frame, int x, int yFromBottom) {
   return frame.RowPointer(yFromBottom)[x];
 }
+
+// Draws the frames asked for so far: Qt asks for one by a posted event.
+inline void DrawAskedFrames() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
+// Qt draws a repaint() at once only when a frame's time has passed since
+// the window's last frame; a sooner one waits for the next frame.
+inline void LetAFrameTimePass(const QWidget& widget) {
+  QTest::qSleep(static_cast<int>(1000 / widget.screen()->refreshRate()) + 1);
+}
+
+// Deletes what waits for the next turn of the event loop to go: a
+// full-screen viewer's window that ended.
+inline void DeleteRetiredWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 inline void ShowAndWait(QWidget& widget) {
   widget.show();

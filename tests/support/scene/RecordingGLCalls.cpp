@@ -1,5 +1,7 @@
 #include "tests/support/scene/RecordingGLCalls.h"
 
+#include <algorithm>
+
 namespace {
 
 // The value a query answers when the test has set up nothing.
@@ -92,4 +94,48 @@ void TGLFakeCalls::GetTexLevelParameteriv(GLenum target, GLint level, GLenum pna
   TGLCallRecorder::GetTexLevelParameteriv(target, level, pname, params);
   const auto found = TexLevelParameters.find(pname);
   *params = found == TexLevelParameters.end() ? 0 : found->second;
+}
+
+void TGLFakeCalls::GenBuffers(GLsizei n, GLuint* buffers) {
+  TGLCallRecorder::GenBuffers(n, buffers);
+  for (GLsizei i = 0; i < n; ++i) Buffers[buffers[i] = nextName_++];
+}
+
+void TGLFakeCalls::DeleteBuffers(GLsizei n, const GLuint* buffers) {
+  TGLCallRecorder::DeleteBuffers(n, buffers);
+  for (GLsizei i = 0; i < n; ++i) {
+    Buffers.erase(buffers[i]);
+    for (auto& [target, bound] : BoundBuffers)
+      if (bound == buffers[i]) bound = 0;
+  }
+}
+
+void TGLFakeCalls::BindBuffer(GLenum target, GLuint buffer) {
+  TGLCallRecorder::BindBuffer(target, buffer);
+  BoundBuffers[target] = buffer;
+}
+
+void TGLFakeCalls::BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+  TGLCallRecorder::BufferData(target, size, data, usage);
+  std::vector<unsigned char>& store = Buffers.at(BoundBuffers.at(target));
+  store.assign(static_cast<std::size_t>(size), 0);
+  if (data) std::copy_n(static_cast<const unsigned char*>(data), store.size(), store.begin());
+}
+
+void* TGLFakeCalls::MapBuffer(GLenum target, GLenum access) {
+  TGLCallRecorder::MapBuffer(target, access);
+  if (RefuseMapping) return nullptr;
+  return Buffers.at(BoundBuffers.at(target)).data();
+}
+
+GLboolean TGLFakeCalls::UnmapBuffer(GLenum target) {
+  TGLCallRecorder::UnmapBuffer(target);
+  return GL_TRUE;
+}
+
+const unsigned char* TGLFakeCalls::BoundBufferAt(GLenum target, std::uintptr_t offset) const {
+  const auto bound = BoundBuffers.find(target);
+  if (bound == BoundBuffers.end() || bound->second == 0) return nullptr;
+  const std::vector<unsigned char>& store = Buffers.at(bound->second);
+  return offset <= store.size() ? store.data() + offset : nullptr;
 }

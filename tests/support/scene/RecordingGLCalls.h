@@ -66,6 +66,17 @@ class TGLFakeCalls : public TGLCallRecorder {
   void DeleteTextures(GLsizei n, const GLuint* textures) override;
   GLboolean IsTexture(GLuint texture) override;
   void GetTexLevelParameteriv(GLenum target, GLint level, GLenum pname, GLint* params) override;
+  void GenBuffers(GLsizei n, GLuint* buffers) override;
+  void DeleteBuffers(GLsizei n, const GLuint* buffers) override;
+  void BindBuffer(GLenum target, GLuint buffer) override;
+  void BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) override;
+  void* MapBuffer(GLenum target, GLenum access) override;
+  GLboolean UnmapBuffer(GLenum target) override;
+
+  // The bytes of the buffer bound to `target` (GL_ARRAY_BUFFER,
+  // GL_ELEMENT_ARRAY_BUFFER) from `offset` on, as a draw call reads them;
+  // null when none is bound there or the offset is past its store.
+  const unsigned char* BoundBufferAt(GLenum target, std::uintptr_t offset) const;
 
   // Returned by glGetError in order, then GL_NO_ERROR.
   std::vector<GLenum> PendingErrors;
@@ -76,6 +87,12 @@ class TGLFakeCalls : public TGLCallRecorder {
   std::map<GLenum, GLint> TexLevelParameters;
   // Names handed out by glGenLists and glGenTextures and not deleted.
   std::set<GLuint> Lists, Textures;
+  // The buffer objects not deleted, with their stores, and what is bound
+  // to each target.
+  std::map<GLuint, std::vector<unsigned char>> Buffers;
+  std::map<GLenum, GLuint> BoundBuffers;
+  // Set, glMapBuffer fails (answers null).
+  bool RefuseMapping = false;
 
  private:
   GLuint nextName_ = 1;

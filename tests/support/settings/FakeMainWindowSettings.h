@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/settings/core/MainWindowSettings.h"
+#include "main/settings/core/SettingsLayout.h"
 #include "tests/support/FakeHost.h"
 
 // The main window's settings side: tool bars and columns start at the
@@ -16,6 +17,7 @@ class FakeMainWindowSettings : public MainWindowSettings {
 
   std::map<std::string, ToolBarPlace, std::less<>> ToolBars;
   std::map<std::string, std::vector<int>, std::less<>> Columns;
+  int PanelWidth = kEditingPanelWidth;
   int FontFamilies = 10;
   // "ShowMainWindow", "RunStartupTips 1", "SetUpComponent GLC_Szabad 1=1", ...
   std::vector<std::string> Calls;
@@ -30,6 +32,8 @@ class FakeMainWindowSettings : public MainWindowSettings {
   ScreenSize VirtualScreenSize() const override { return Screen; }
   int ColumnWidth(std::string_view grid, int column) const override;
   void SetColumnWidth(std::string_view grid, int column, int width) override;
+  int EditingPanelWidth() const override { return PanelWidth; }
+  void SetEditingPanelWidth(int width) override { PanelWidth = width; }
   int FontFamilyCount() const override { return FontFamilies; }
   void ShowMainWindow() override;
   void RunStartupTips(bool showAtStartup) override;

@@ -78,7 +78,8 @@ class DrawingInViewers : public ::testing::Test {
   }
   ~DrawingInViewers() override {
     fullScreen.SetActive(false);
-    QTest::qWait(10);
+    // Its window goes at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetErrorReporter({});
   }
 

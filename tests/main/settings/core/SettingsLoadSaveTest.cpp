@@ -176,6 +176,7 @@ TEST(SettingsLoader, WindowPartsAreKeptWithinTheirBounds) {
   const auto navigatorLeft = [](Startup& s) { return s.window.ToolBars["tb_Navigator"].Left; };
   const auto navigatorTop = [](Startup& s) { return s.window.ToolBars["tb_Navigator"].Top; };
   const auto vertexLabelWidth = [](Startup& s) { return s.window.Columns["sg_Csucsok"][1]; };
+  const auto panelWidth = [](Startup& s) { return s.window.PanelWidth; };
   const auto projection = [](Startup& s) { return s.host.ItemIndex("f_Beallitas.cb_AlapVetites"); };
   const auto verticalAxis = [](Startup& s) { return s.host.ItemIndex("f_Beallitas.cb_FuggolegesTengely"); };
   const Case cases[] = {
@@ -189,6 +190,11 @@ TEST(SettingsLoader, WindowPartsAreKeptWithinTheirBounds) {
       {"\"Csucsok[1]\"=dword:00000039", "00000007", vertexLabelWidth, 57},
       {"\"Csucsok[1]\"=dword:00000039", "00001000", vertexLabelWidth, 4096},
       {"\"Csucsok[1]\"=dword:00000039", "00001001", vertexLabelWidth, 57},
+      {"\"VezerlokWidth\"=dword:00000122", "000001f4", panelWidth, 500},
+      {"\"VezerlokWidth\"=dword:00000122", "00000121", panelWidth, 290},
+      {"\"VezerlokWidth\"=dword:00000122", "00000500", panelWidth, 1280},
+      {"\"VezerlokWidth\"=dword:00000122", "00000501", panelWidth, 290},
+      {"\"VezerlokWidth\"=dword:00000122", "ffffffff", panelWidth, 290},
       {"\"AlapVetites\"=dword:00000000", "00000001", projection, 1},
       {"\"AlapVetites\"=dword:00000000", "00000002", projection, 0},
       {"\"FuggoTengely\"=dword:00000001", "00000002", verticalAxis, 2},
@@ -255,6 +261,28 @@ TEST(SettingsLoader, TheFirstFailureStopsTheLoad) {
   }
 }
 
+// A file written before the panel's width was kept, or one holding it as
+// another type, loads whole: the panel keeps the layout's width.
+TEST(SettingsLoader, APanelWidthMissingOrOfAnotherTypeKeepsTheLayoutsWidth) {
+  const std::string section = "[HKEY_CURRENT_USER\\SOFTWARE\\Vexor3D\\v2.1\\Options\\Vezerlok]\n";
+  const std::string value = "\"VezerlokWidth\"=dword:00000122\n";
+  for (const auto& [what, replacement] :
+       {std::pair{"no section", std::string()}, std::pair{"no value", section},
+        std::pair{"a string", section + "\"VezerlokWidth\"=\"400\"\n"}}) {
+    SCOPED_TRACE(what);
+    Startup s;
+    std::string text = FirstRunFileWith(section + value, replacement);
+    const std::size_t dir = text.find("\"ProjectDir\"=\"\"");
+    text.replace(dir, 15, "\"ProjectDir\"=\"/p\"");
+    WriteWholeFile(s.file, text);
+    s.window.PanelWidth = 333;  // as the window had it before
+    s.Load();
+    EXPECT_TRUE(s.host.Messages.empty());
+    EXPECT_EQ(s.window.PanelWidth, 333);
+    EXPECT_EQ(s.state.ProjectMegnyitasDir, "/p") << "the start-up steps after it ran";
+  }
+}
+
 TEST(SettingsWriter, FolderChangesResetTheirGlobalsOnce) {
   Startup s;
   s.Load();  // first run: every folder stored empty
@@ -296,6 +324,7 @@ TEST(SettingsWriter, ToolBarsAndColumnsRoundTrip) {
   first.window.ToolBars["tb_FajlMuveletek"] = {true, 300, 2};
   first.window.Columns["sg_Csucsok"] = {40, 60, 61, 62, 20, 33};
   first.window.Columns["sg_Konstansok"] = {51, 107, 90};
+  first.window.PanelWidth = 520;
   first.Save();
   const std::string saved = FileText(first.file);
 
@@ -311,6 +340,7 @@ TEST(SettingsWriter, ToolBarsAndColumnsRoundTrip) {
     EXPECT_EQ(second.host.Checked(bar.MenuItem), a.Visible) << bar.MenuItem;
   }
   EXPECT_EQ(second.window.Columns, first.window.Columns);
+  EXPECT_EQ(second.window.PanelWidth, 520);
 }
 
 TEST(SettingsWriter, KeepsOtherDialogsSectionsAndReportsAFailedSave) {

@@ -1,0 +1,179 @@
+#include "main/drawing/SolidArrays.h"
+
+#include "main/drawing/SolidElements.h"
+
+#include <utility>
+
+namespace {
+
+// Chunks of `count` elements in order, element j taking at most room(j).
+template <class Room>
+std::vector<ElementChunk> Chunks(std::size_t count, Room room) {
+  std::vector<ElementChunk> chunks;
+  for (std::size_t j = 0; j < count; ++j) {
+    const ArraySizes element = room(j);
+    const ArraySizes* last = chunks.empty() ? nullptr : &chunks.back().Room;
+    if (!last || (last->Corners > 0 && last->Corners + element.Corners > kCornersPerChunk)) chunks.push_back({j, j, {}});
+    ElementChunk& chunk = chunks.back();
+    chunk.End = j + 1;
+    chunk.Room.Corners += element.Corners;
+    chunk.Room.Indexes += element.Indexes;
+  }
+  return chunks;
+}
+
+ArraySizes FaceRoom(const tLap& lap) {
+  const std::size_t corners = lap.Csucsok.size(), triangles = lap.Haromszogek.size();
+  switch (ShapeOf(lap)) {
+    case FaceShape::Outline:
+      return {corners, 0};
+    case FaceShape::Convex:
+      return {corners, corners >= 3 ? 3 * (corners - 2) : 0};
+    case FaceShape::Triangles:
+      return {3 * triangles, 3 * triangles};
+    case FaceShape::None:
+      break;
+  }
+  return {};
+}
+
+// Writes the faces of a chunk, keeping count, and starts a run where the
+// drawing changes: at each outline and at the first filled face after one.
+template <class Index>
+class FaceWriter {
+ public:
+  FaceWriter(const tAlakzat& a, LitCorner* corners, Index* indexes, std::vector<FaceRun>& runs, CornerBox& box)
+      : a_(a), corners_{corners}, indexes_(indexes), runs_(runs), box_(box) {}
+
+  void Outline(const tLap& lap) {
+    const std::uint32_t first = corners_.Count;
+    runs_.push_back({true, first, Corners(lap.Csucsok.data(), lap.Csucsok.size(), lap, {})});
+  }
+  void Convex(const tLap& lap) {
+    const std::uint32_t first = corners_.Count;
+    const std::uint32_t count = Corners(lap.Csucsok.data(), lap.Csucsok.size(), lap, {lap.NX, lap.NY, lap.NZ});
+    if (count < 3) return Filled(0);
+    VertexBatch::CutPolygon(first, count, indexes_ + indexCount_);
+    Filled(3 * (count - 2));
+  }
+  void Triangles(const tLap& lap) {
+    std::uint32_t added = 0;
+    for (const tHaromszog& h : lap.Haromszogek) {
+      const std::int32_t numbers[3] = {h.Csucs1, h.Csucs2, h.Csucs3};
+      if (!VertexOf(a_, h.Csucs1) || !VertexOf(a_, h.Csucs2) || !VertexOf(a_, h.Csucs3)) continue;
+      const std::uint32_t first = corners_.Count;
+      Corners(numbers, 3, lap, {h.NX, h.NY, h.NZ});
+      for (std::uint32_t k = 0; k < 3; ++k) indexes_[indexCount_ + added + k] = static_cast<Index>(first + k);
+      added += 3;
+    }
+    Filled(added);
+  }
+  ArraySizes Written() const { return {corners_.Count, indexCount_}; }
+
+ private:
+  struct Out {
+    LitCorner* At;
+    std::uint32_t Count = 0;
+  };
+
+  std::uint32_t Corners(const std::int32_t* numbers, std::size_t count, const tLap& lap, const VertexBatch::Vec& normal) {
+    const std::uint32_t n =
+        WriteFaceCorners(a_, numbers, count, ::ModelColor(lap.Szin), normal, StoredPosition, corners_.At + corners_.Count);
+    corners_.Count += n;
+    // From the vertices, just read: the buffer's store is for writing only.
+    for (std::size_t k = 0; k < count; ++k)
+      if (const tCsucs* c = VertexOf(a_, numbers[k])) box_.Take(StoredPosition(*c, 0));
+    return n;
+  }
+  // `count` more triangle indexes, in the run of filled faces.
+  void Filled(std::uint32_t count) {
+    if (runs_.empty() || runs_.back().Outline) runs_.push_back({false, indexCount_, 0});
+    runs_.back().Count += count;
+    indexCount_ += count;
+  }
+
+  const tAlakzat& a_;
+  Out corners_;
+  Index* indexes_;
+  std::uint32_t indexCount_ = 0;
+  std::vector<FaceRun>& runs_;
+  CornerBox& box_;
+};
+
+template <class Index>
+ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, Index* indexes,
+                        std::vector<FaceRun>& runs, CornerBox& box) {
+  runs.clear();
+  FaceWriter<Index> writer(a, corners, indexes, runs, box);
+  const bool layers = AnyLayerHidden(a);
+  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
+    const tLap& lap = a.Lapok[j];
+    Prefetch(a.Lapok, j);
+    if (layers && FoliaRejtett(a, lap.Folia)) continue;
+    switch (ShapeOf(lap)) {
+      case FaceShape::Outline:
+        writer.Outline(lap);
+        break;
+      case FaceShape::Convex:
+        writer.Convex(lap);
+        break;
+      case FaceShape::Triangles:
+        writer.Triangles(lap);
+        break;
+      case FaceShape::None:
+        break;
+    }
+  }
+  return writer.Written();
+}
+
+}  // namespace
+
+std::vector<ElementChunk> PointChunks(const tAlakzat& a) {
+  return Chunks(a.Csucsok.size(), [](std::size_t) { return ArraySizes{1, 0}; });
+}
+
+std::vector<ElementChunk> LineChunks(const tAlakzat& a) {
+  return Chunks(a.Elek.size(), [](std::size_t) { return ArraySizes{2, 0}; });
+}
+
+std::vector<ElementChunk> FaceChunks(const tAlakzat& a) {
+  return Chunks(a.Lapok.size(), [&a](std::size_t j) { return FaceRoom(a.Lapok[j]); });
+}
+
+std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
+  const bool layers = AnyLayerHidden(a), szinesCsucsok = a.SzinesCsucsok;
+  const VertexBatch::Vec alapSzin = ::ModelColor(a.AlapCsucsSzin);
+  std::uint32_t written = 0;
+  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
+    const tCsucs& c = a.Csucsok[j];
+    Prefetch(a.Csucsok, j);
+    if (layers && FoliaRejtett(a, c.Folia)) continue;
+    const VertexBatch::Vec position = StoredPosition(c, 0);
+    out[written++] = {position, szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin};
+    box.Take(position);
+  }
+  return written;
+}
+
+std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
+  std::uint32_t written = 0;
+  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
+    const tEl& el = a.Elek[j];
+    const tCsucs* v1 = VertexOf(a, el.Csucs1);
+    const tCsucs* v2 = VertexOf(a, el.Csucs2);
+    if (FoliaRejtett(a, el.Folia) || !v1 || !v2) continue;
+    const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
+    for (const auto& [v, szin] : {std::pair{v1, szin1}, std::pair{v2, szin2}}) {
+      out[written++] = {StoredPosition(*v, 0), szin};
+      box.Take(StoredPosition(*v, 0));
+    }
+  }
+  return written;
+}
+
+ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
+                      std::vector<FaceRun>& runs, CornerBox& box) {
+  if (ShortIndexes(chunk)) return WriteFacesOf(a, chunk, corners, static_cast<std::uint16_t*>(indexes), runs, box);
+  return WriteFacesOf(a, chunk, corners, static_cast<std::uint32_t*>(indexes), runs, box);
+}

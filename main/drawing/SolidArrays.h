@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "main/drawing/VertexBatch.h"
+#include "model/Records.h"
+
+// A solid's points, lines and faces as the arrays the scene drawing keeps
+// in buffer objects between frames: what a frame draws of the solid when
+// nothing of it is being edited, written from the model alone, element by
+// element in the order, colours and cuts of the frame's own pass
+// (SolidDrawing.cpp). Elements of hidden layers are left out; so are edge
+// ends and face corners whose numbers name no vertex.
+//
+// Each kind comes in chunks of whole elements, none of more than
+// kCornersPerChunk corners but a face that has more by itself: a chunk's
+// triangles index its corners in 16 bits, and its stores are small blocks
+// the heap hands out from what it has, where one store for a million faces
+// would be memory fetched fresh from the system.
+
+// A corner of a point or line: position and colour.
+struct PlainCorner {
+  VertexBatch::Vec Position, Color;
+};
+// A corner of a face: position, colour and normal.
+using LitCorner = VertexBatch::Corner;
+
+inline constexpr std::size_t kCornersPerChunk = 65536;
+
+// Faces drawn alike one after the other: the triangles of the filled
+// faces (indexes into the chunk's corners), or one face's outline (its
+// corners, drawn as a closed line).
+struct FaceRun {
+  bool Outline = false;
+  std::uint32_t First = 0, Count = 0;
+  bool operator==(const FaceRun&) const = default;
+};
+
+struct ArraySizes {
+  std::size_t Corners = 0, Indexes = 0;
+};
+
+// The elements [First, End) of a kind and the most corners (and triangle
+// indexes) they can take.
+struct ElementChunk {
+  std::size_t First = 0, End = 0;
+  ArraySizes Room;
+};
+
+// The box around the positions of the corners written.
+struct CornerBox {
+  VertexBatch::Vec Low{}, High{};
+  bool Empty = true;
+  void Take(const VertexBatch::Vec& p) {
+    if (Empty) Low = High = p;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (p[axis] < Low[axis]) Low[axis] = p[axis];
+      if (p[axis] > High[axis]) High[axis] = p[axis];
+    }
+    Empty = false;
+  }
+};
+
+std::vector<ElementChunk> PointChunks(const tAlakzat& a);
+std::vector<ElementChunk> LineChunks(const tAlakzat& a);
+std::vector<ElementChunk> FaceChunks(const tAlakzat& a);
+
+// Each writes the corners (and indexes and runs) of a chunk of its kind
+// from `out` on, takes their positions into `box` and tells how many it
+// wrote.
+std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
+std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
+// Indexes of 16 bits while the chunk's room holds kCornersPerChunk corners at
+// most, else of 32.
+ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
+                      std::vector<FaceRun>& runs, CornerBox& box);
+inline bool ShortIndexes(const ElementChunk& chunk) { return chunk.Room.Corners <= kCornersPerChunk; }

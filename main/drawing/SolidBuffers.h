@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "main/drawing/SolidArrays.h"
+#include "scene/GLContextHandles.h"
+
+// One solid's points, lines and faces (SolidArrays) kept in OpenGL buffer
+// objects from frame to frame, chunk by chunk. Each kind is written when a
+// frame first draws it, and again once the solid's drawing stamp, its
+// element counts or a setting its arrays hold (the colour modes, smooth
+// shading, the default vertex colour, which layers are shown) differ from
+// those it was written with. The arrays are written straight into the
+// buffers' stores, and none stays in client memory. A store with room for
+// the new arrays is written over, so that a changed solid's frame touches
+// no fresh memory.
+class SolidBuffers {
+ public:
+  // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
+  // all inside the box from `Low` to `High`; a chunk of faces has its
+  // triangles' indexes (of `IndexType`) in the element buffer `Indexes` and
+  // is drawn in `Runs`.
+  struct Kept {
+    GLuint Corners = 0, Indexes = 0;
+    std::uint32_t Count = 0;
+    GLenum IndexType = GL_UNSIGNED_SHORT;
+    std::vector<FaceRun> Runs;
+    VertexBatch::Vec Low{}, High{};
+  };
+  using KeptChunks = std::vector<Kept>;
+
+  // With `checked`, arrays kept from an earlier frame are first compared
+  // with arrays written afresh from the solid, and the program stops when
+  // they differ: a change did not renew the solid's stamp.
+  explicit SolidBuffers(bool checked) : checked_(checked) {}
+
+  // The solid's arrays of each kind, written first where needed. Null when
+  // the current context cannot draw from them (it shares no buffer objects
+  // with the one that holds them) or OpenGL refused to keep them: the frame
+  // then draws the solid by itself.
+  const KeptChunks* Points(const tAlakzat& a);
+  const KeptChunks* Lines(const tAlakzat& a);
+  const KeptChunks* Faces(const tAlakzat& a);
+
+ private:
+  // What a kind's arrays were written from besides the elements.
+  struct Look {
+    std::uint64_t Stamp = 0;
+    std::size_t Vertices = 0, Elements = 0;
+    std::uint8_t Colours = 0, Smooth = 0;
+    TColor Base = 0;
+    std::vector<std::uint8_t> LayersShown;
+    bool operator==(const Look&) const = default;
+  };
+  // A buffer object and the size of its store.
+  class Buffer {
+   public:
+    GLuint Name() const { return handle_.Handle(); }
+    // Whether the current context can use the buffer, or make it.
+    bool Reachable() const;
+    // Binds the buffer to `target` and maps a store of at least `bytes` for
+    // writing, made anew when the old one is too small or more than twice
+    // too big; null when OpenGL refuses.
+    void* MapForWriting(GLenum target, std::size_t bytes);
+
+   private:
+    TGLBufferHandle handle_;
+    std::size_t size_ = 0;
+  };
+  // The buffers of one chunk (they register with their context, so they
+  // stay where they were made).
+  struct Stores {
+    Buffer Corners, Indexes;
+  };
+  enum class Shape { Points, Lines, Faces };
+  struct Kind {
+    bool Written = false;
+    Look From;
+    KeptChunks Arrays;
+    std::vector<std::unique_ptr<Stores>> Buffers;
+  };
+
+  static Look LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours, std::uint8_t smooth, TColor base);
+  static std::vector<ElementChunk> ChunksOf(Shape shape, const tAlakzat& a);
+  const KeptChunks* Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a);
+  bool Write(Kind& kind, Shape shape, const tAlakzat& a);
+  void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;
+
+  bool checked_;
+  Kind points_, lines_, faces_;
+};
+
+// Stops the program with a message: what the drawing kept of a solid
+// (`what`) differs from the solid, a change left its drawing stamp as it
+// was.
+[[noreturn]] void KeptArraysStale(const char* what);

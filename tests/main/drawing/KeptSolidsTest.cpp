@@ -1,0 +1,424 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <functional>
+#include <sstream>
+
+#include "main/drawing/SolidArrays.h"
+#include "tests/main/drawing/DrawingTestSupport.h"
+
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+// What a frame gives OpenGL to draw: the corners of each draw call in
+// order, and where they change between them, the states that decide the
+// corners' pixels (capabilities, point size, line width).
+std::vector<std::string> Picture(const std::vector<TGLCall>& calls, const std::vector<DrawnCorner>& corners) {
+  std::vector<std::string> picture;
+  std::size_t next = 0;
+  const auto take = [&](double count) {
+    for (int k = 0; k < static_cast<int>(count) && next < corners.size(); ++k, ++next) {
+      const DrawnCorner& c = corners[next];
+      std::ostringstream text;
+      text << c.Mode << ':';
+      for (const auto* values : {&c.Position, &c.Color, &c.Normal})
+        for (double v : *values) text << ' ' << v;
+      picture.push_back(text.str());
+    }
+  };
+  for (const TGLCall& call : calls) {
+    if (call.Name == "glDrawArrays") take(call.Args[2]);
+    if (call.Name == "glDrawElements") take(call.Args[1]);
+    if (call.Name == "glEnable" || call.Name == "glDisable" || call.Name == "glPointSize" ||
+        call.Name == "glLineWidth") {
+      std::ostringstream text;
+      PrintTo(call, &text);
+      picture.push_back(text.str());
+    }
+  }
+  return picture;
+}
+
+// The writings of buffer stores (not the checks' readings), by target.
+std::map<double, int> Writings(const std::vector<TGLCall>& calls) {
+  std::map<double, int> writings;
+  for (const TGLCall& call : calls)
+    if (call.Name == "glMapBuffer" && call.Args[1] == GL_WRITE_ONLY) ++writings[call.Args[0]];
+  return writings;
+}
+
+// The array buffers a frame wrote, in order.
+std::vector<GLuint> WrittenArrays(const std::vector<TGLCall>& calls) {
+  std::vector<GLuint> written;
+  GLuint bound = 0;
+  for (const TGLCall& call : calls) {
+    if (call.Name == "glBindBuffer" && call.Args[0] == GL_ARRAY_BUFFER) bound = static_cast<GLuint>(call.Args[1]);
+    if (call.Name == "glMapBuffer" && call.Args[0] == GL_ARRAY_BUFFER && call.Args[1] == GL_WRITE_ONLY)
+      written.push_back(bound);
+  }
+  return written;
+}
+
+// Whether every corner of `mode` came from a buffer object (true), none did
+// (false); nothing when the corners are mixed or none was drawn.
+std::optional<bool> Kept(const std::vector<DrawnCorner>& corners, GLenum mode) {
+  std::optional<bool> kept;
+  for (const DrawnCorner& c : corners)
+    if (c.Mode == mode) {
+      if (kept && *kept != c.FromBuffer) return std::nullopt;
+      kept = c.FromBuffer;
+    }
+  return kept;
+}
+
+// A solid of every kind of element: the triangle solid with a second,
+// concave face of two triangles, a non-planar face drawn as its outline,
+// a face of one corner, numbers that name no vertex, layers and colours.
+tAlakzat Assorted() {
+  tAlakzat a = TriangleSolid();
+  a.Csucsok.push_back(a.Csucsok[0]);
+  a.Csucsok.back().Z = -2;
+  a.Csucsok.back().Szin = 0x00102030;
+  a.Csucsok[1].Szin = 0x000000FF;
+  a.Csucsok[0].NX = 1, a.Csucsok[2].NY = 1;
+  a.Elek.push_back({4, 9});
+  a.Elek.push_back({1, 4, 0x0000FF00});
+  tLap concave;
+  concave.Csucsok = {1, 2, 4, 3};
+  concave.Szin = 0x00FF0000;
+  concave.Haromszogek = {{1, 2, 4, 0, 1, 0}, {2, 4, 7, 0, 0, 1}, {2, 3, 4, 1, 0, 0}};
+  tLap outline = a.Lapok[0];
+  outline.Csucsok = {1, 4, 12, 2};
+  outline.NemSik = 1;
+  tLap lone = a.Lapok[0];
+  lone.Csucsok = {3};
+  tLap holed = a.Lapok[0];
+  holed.Csucsok = {2, 0, 4, 3, 1};
+  holed.Szin = 0x00808080;
+  a.Lapok = {a.Lapok[0], concave, outline, lone, a.Lapok[0], holed};
+  a.Foliak = {{1, "shown"}, {1, "also shown"}};
+  a.Csucsok[2].Folia = a.Elek[1].Folia = a.Lapok[4].Folia = 2;
+  a.AlapCsucsSzin = 0x00406080;
+  return a;
+}
+
+class KeptSolids : public DrawingTest {
+ protected:
+  KeptSolids() { gl.Strings[GL_EXTENSIONS] = "GL_ARB_multitexture GL_ARB_vertex_buffer_object"; }
+
+  // The pictures of two frames drawn by a drawing of its own on a context
+  // without buffer objects, the frame's own pass over every solid: the
+  // first (from the buffer's states) and the second (from the states the
+  // first left).
+  std::array<std::vector<std::string>, 2> DrawnByItself() {
+    DrawingCalls plain;
+    TGLFakeContext own{plain, 2};
+    own.CreateOnDevice(nullptr);
+    context.Deactivate();
+    own.Activate();
+    TGLStateCache cache;
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) cache.EnableCached(s);
+    TRenderContextInfo info;
+    info.GLStates = &cache;
+    SceneDrawing byItself(OnePixelGlyphs);
+    byItself.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+    std::array<std::vector<std::string>, 2> pictures;
+    for (std::vector<std::string>& picture : pictures) {
+      plain.ClearLog();
+      plain.Corners.clear();
+      byItself.DOpenGLRender(state, in, info);
+      picture = Picture(plain.Log(), plain.Corners);
+    }
+    own.Deactivate();
+    context.Activate();
+    return pictures;
+  }
+  std::vector<std::string> FramePicture() {
+    const std::vector<TGLCall> calls = Frame();
+    return Picture(calls, gl.Corners);
+  }
+};
+
+TEST_F(KeptSolids, KeptArraysDrawWhatTheFramesOwnPassDraws) {
+  struct Case {
+    const char* name;
+    std::function<void(tAlakzat&, ProjectState&)> set;
+  };
+  const Case cases[] = {
+      {"plain, unlit", [](tAlakzat&, ProjectState&) {}},
+      {"lit by both lights",
+       [](tAlakzat&, ProjectState& s) {
+         s.Feny1.Be = 1;
+         s.Feny2.Be = 1;
+       }},
+      {"coloured elements and smooth shading, lit",
+       [](tAlakzat& a, ProjectState& s) {
+         a.SzinesCsucsok = a.SzinesElek = a.SzinesLapok = a.SimaArnyalas = 1;
+         s.Feny1.Be = 1;
+       }},
+      {"a hidden layer",
+       [](tAlakzat& a, ProjectState& s) {
+         a.Foliak[1].Lathato = 0;
+         s.Feny2.Be = 1;
+       }},
+      {"highlighted and self-intersecting faces",
+       [](tAlakzat& a, ProjectState& s) {
+         a.Lapok[0].Kiemelt = 1;
+         a.Lapok[5].Onmetszo = 1;
+         s.Feny1.Be = 1;
+       }},
+      {"nothing but faces", [](tAlakzat& a, ProjectState&) { a.CsucsokMutat = a.ElekMutat = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    state = ProjectState();
+    state.BetukeszletKesz = true;
+    state.FenyPozFrissites = false;
+    // Each case from the states of a fresh buffer, as the drawing of its own.
+    states = TGLStateCache();
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
+    c.set(a, state);
+    tAlakzat second = Assorted();
+    second.Csucsok[0].X = 5;
+    Solids({a, second});
+    in.AlakElVastagsag = 3;
+    const auto expected = DrawnByItself();
+    EXPECT_EQ(FramePicture(), expected[0]);
+    EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), true);
+    EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+  }
+}
+
+TEST_F(KeptSolids, ASolidIsWrittenOnceAndDrawnFromItsBuffersFrameAfterFrame) {
+  Solids({Assorted()});
+  const auto expected = DrawnByItself();
+  EXPECT_EQ(FramePicture(), expected[0]);
+  EXPECT_THAT(Writings(gl.Log()), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, 3},
+                                              std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, 1}));
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(FramePicture(), expected[1]);
+    EXPECT_TRUE(Writings(gl.Log()).empty());
+    EXPECT_TRUE(gl.CallsNamed("glBufferData").empty());
+  }
+  // Nothing stays bound or switched on for the rest of the frame.
+  EXPECT_EQ(gl.BoundBuffers[GL_ARRAY_BUFFER], 0u);
+  EXPECT_EQ(gl.BoundBuffers[GL_ELEMENT_ARRAY_BUFFER], 0u);
+  EXPECT_TRUE(gl.ArraysOn().empty());
+}
+
+TEST_F(KeptSolids, WhatTheArraysHoldRewritesThemAndNothingElseDoes) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectState&)> change;
+    int points, lines, faces;  // writings of each kind
+  };
+  const auto akt = [](ProjectState& s) -> tAlakzat& { return s.Akt(); };
+  const Case cases[] = {
+      {"every solid changed", [](ProjectState& s) { s.SolidsChanged(); }, 1, 1, 1},
+      {"the solid's stamp renewed", [&](ProjectState& s) { akt(s).Stamp.Renew(); }, 1, 1, 1},
+      {"a solid put in its place", [&](ProjectState& s) { s.Alakzatok[0] = tAlakzat(s.Alakzatok[0]); }, 1, 1, 1},
+      {"a vertex added", [&](ProjectState& s) { akt(s).Csucsok.push_back(akt(s).Csucsok[0]); }, 1, 1, 1},
+      {"an edge removed", [&](ProjectState& s) { akt(s).Elek.pop_back(); }, 0, 1, 0},
+      {"a face removed", [&](ProjectState& s) { akt(s).Lapok.pop_back(); }, 0, 0, 1},
+      {"a layer hidden", [&](ProjectState& s) { akt(s).Foliak[1].Lathato = 0; }, 1, 1, 1},
+      {"coloured vertices", [&](ProjectState& s) { akt(s).SzinesCsucsok = 1; }, 1, 0, 0},
+      {"the default vertex colour", [&](ProjectState& s) { akt(s).AlapCsucsSzin = 0x00FFFFFF; }, 1, 0, 0},
+      {"coloured edges", [&](ProjectState& s) { akt(s).SzinesElek = 1; }, 0, 1, 0},
+      {"coloured faces", [&](ProjectState& s) { akt(s).SzinesLapok = 1; }, 0, 0, 1},
+      {"smooth shading", [&](ProjectState& s) { akt(s).SimaArnyalas = 1; }, 0, 0, 1},
+      {"a light switched on", [](ProjectState& s) { s.Feny1.Be = 1; }, 0, 0, 0},
+      {"only positive faces drawn", [](ProjectState& s) { s.LapRajzolasMod = 1; }, 0, 0, 0},
+      {"sizes and the solid's visibility",
+       [&](ProjectState& s) {
+         akt(s).CsucsMeretAlak = 9;
+         akt(s).ElVastagsagAlak = 4;
+         akt(s).Lathato = 0;
+         akt(s).Lathato = 1;
+       },
+       0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solids({Assorted()});
+    // Points, lines and faces, written in this order.
+    const std::vector<GLuint> kinds = WrittenArrays(Frame());
+    ASSERT_EQ(kinds.size(), 3u);
+    c.change(state);
+    const std::vector<GLuint> written = WrittenArrays(Frame());
+    const auto count = [&](std::size_t kind) { return std::count(written.begin(), written.end(), kinds[kind]); };
+    EXPECT_EQ(count(0), c.points);
+    EXPECT_EQ(count(1), c.lines);
+    EXPECT_EQ(count(2), c.faces);
+  }
+}
+
+TEST_F(KeptSolids, WhatAFrameShowsOtherwiseItDrawsByItself) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectState&, SceneInputs&)> set;
+    bool points, lines, faces;  // drawn from kept arrays
+  };
+  const Case cases[] = {
+      {"nothing", [](ProjectState&, SceneInputs&) {}, true, true, true},
+      {"vertex labels", [](ProjectState& s, SceneInputs&) { s.Akt().CsucsCimkeMutat = 1; }, false, true, true},
+      {"edge labels", [](ProjectState& s, SceneInputs&) { s.Akt().ElCimkeMutat = 1; }, true, false, true},
+      {"face labels", [](ProjectState& s, SceneInputs&) { s.Akt().LapCimkeMutat = 1; }, true, true, false},
+      {"labels while a constant is edited",
+       [](ProjectState& s, SceneInputs&) {
+         s.Akt().CsucsCimkeMutat = s.Akt().ElCimkeMutat = s.Akt().LapCimkeMutat = 1;
+         s.KonstansSzerkesztes = true;
+       },
+       true, true, true},
+      {"a vertex being modified", [](ProjectState& s, SceneInputs&) { s.SzerkCsucs = 2; }, false, false, false},
+      {"an edge being modified", [](ProjectState& s, SceneInputs&) { s.SzerkEl = 1; }, true, false, true},
+      {"a face being modified", [](ProjectState& s, SceneInputs&) { s.SzerkLap = 1; }, true, true, false},
+      {"a typed constant followed",
+       [](ProjectState& s, SceneInputs& in) {
+         s.KonstansBetuk = {'A'};
+         s.KonstansSzerkesztes = true;
+         in.KonstansBetu = "A";
+         in.KonstansErtekJo = true;
+       },
+       false, false, false},
+      {"the dual dialog's preview",
+       [](ProjectState& s, SceneInputs& in) {
+         s.DualisNyitva = true;
+         in.DualisEredetiSzam = 0;
+       },
+       false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solids({Assorted()});
+    state.SzerkCsucs = state.SzerkEl = state.SzerkLap = -1;
+    state.KonstansSzerkesztes = state.DualisNyitva = false;
+    in = SceneInputs();
+    c.set(state, in);
+    Frame();
+    EXPECT_EQ(Kept(gl.Corners, GL_POINTS), c.points);
+    EXPECT_EQ(Kept(gl.Corners, GL_LINES), c.lines);
+    EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), c.faces);
+  }
+}
+
+TEST_F(KeptSolids, AStoreIsWrittenOverWhileItHasRoomAndMadeAnewWhenItHasTooLittleOrFarTooMuch) {
+  tAlakzat a = TriangleSolid();
+  a.ElekMutat = a.LapokMutat = 0;
+  Solids({a});
+  const auto made = [&] { return gl.CallsNamed("glBufferData").size(); };
+  Frame();
+  EXPECT_EQ(made(), 1u);
+  state.SolidsChanged();
+  Frame();
+  EXPECT_EQ(made(), 0u) << "the same room";
+  state.Akt().Csucsok.resize(2);
+  Frame();
+  EXPECT_EQ(made(), 0u) << "less, but more than half";
+  state.Akt().Csucsok.resize(5, state.Akt().Csucsok[0]);
+  Frame();
+  ASSERT_EQ(made(), 1u) << "more";
+  EXPECT_EQ(gl.CallsNamed("glBufferData")[0].Args[1], 5 * sizeof(PlainCorner));
+  state.Akt().Csucsok.resize(2);
+  Frame();
+  EXPECT_EQ(made(), 1u) << "less than half";
+  EXPECT_EQ(CornersOf(gl.Corners, GL_POINTS), (std::vector<std::vector<double>>{{1, 0, 0}, {0, 1, 0}}));
+}
+
+TEST_F(KeptSolids, ASolidWhoseBuffersCannotBeWrittenIsDrawnByTheFrameUntilTheyCan) {
+  Solids({Assorted()});
+  const auto expected = DrawnByItself();
+  gl.RefuseMapping = true;
+  EXPECT_EQ(FramePicture(), expected[0]);
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, false)));
+  EXPECT_EQ(gl.BoundBuffers[GL_ARRAY_BUFFER], 0u);
+  EXPECT_EQ(gl.BoundBuffers[GL_ELEMENT_ARRAY_BUFFER], 0u);
+  gl.RefuseMapping = false;
+  EXPECT_EQ(FramePicture(), expected[1]);
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
+}
+
+TEST_F(KeptSolids, AContextThatSharesNoBuffersDrawsTheSolidByItself) {
+  Solids({Assorted()});
+  Frame();
+  const auto first = FramePicture();
+  TGLFakeContext other{gl, 2}, sharing{gl, 3};
+  other.CreateOnDevice(nullptr);
+  sharing.CreateOnDevice(nullptr);
+  context.ShareListsWith(sharing);
+  context.Deactivate();
+  other.Activate();
+  EXPECT_EQ(FramePicture(), first);
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, false)));
+  EXPECT_TRUE(Writings(gl.Log()).empty());
+  other.Deactivate();
+  // A sharing one draws from them.
+  sharing.Activate();
+  EXPECT_EQ(FramePicture(), first);
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
+  EXPECT_TRUE(Writings(gl.Log()).empty());
+  sharing.Deactivate();
+  context.Activate();
+}
+
+TEST_F(KeptSolids, TheBuffersOfSolidsNoLongerThereAreDeleted) {
+  Solids({Assorted(), Assorted()});
+  Frame();
+  EXPECT_EQ(gl.Buffers.size(), 8u);
+  state.AlakzatSzam = 1;
+  const auto calls = Frame();
+  EXPECT_EQ(gl.CallsNamed("glDeleteBuffers").size(), 4u);
+  EXPECT_EQ(gl.Buffers.size(), 4u);
+}
+
+TEST_F(KeptSolids, ALargeSolidIsKeptInChunksOfWholeElementsIndexedInSixteenBitsButAFaceLargerThanAChunk) {
+  tAlakzat a = TriangleSolid();
+  a.Csucsok.resize(70'000, a.Csucsok[1]);
+  for (std::size_t j = 0; j < a.Csucsok.size(); ++j) a.Csucsok[j].X = static_cast<float>(j);
+  a.Elek.assign(40'000, {1, 3});
+  a.Lapok.assign(25'000, a.Lapok[0]);
+  for (std::size_t f = 0; f < a.Lapok.size(); ++f) a.Lapok[f].Csucsok = {1, static_cast<std::int32_t>(f + 2), 3};
+  tLap big = a.Lapok[0];
+  big.Csucsok.clear();
+  for (std::int32_t v = 1; v <= 70'000; ++v) big.Csucsok.push_back(v);
+  a.Lapok.insert(a.Lapok.begin() + 20'000, big);
+  Solids({a});
+  const auto expected = DrawnByItself();
+  EXPECT_EQ(FramePicture(), expected[0]);
+  // Points in two chunks of 65536 vertices, lines in two of 32768 edges,
+  // faces in a chunk before the big one, its own, and one after it.
+  EXPECT_THAT(Writings(gl.Log()), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, 2 + 2 + 3},
+                                              std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, 3}));
+  std::vector<double> types;
+  for (const auto& args : ArgsOf(gl.Log(), "glDrawElements")) types.push_back(args[2]);
+  EXPECT_THAT(types, ElementsAre(GL_UNSIGNED_SHORT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT));
+  EXPECT_EQ(FramePicture(), expected[1]);
+  EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
+}
+
+// The stamp is what tells a change: one that leaves it as it was leaves the
+// kept arrays stale, and the checked frames of the tests find it.
+TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Solids({Assorted()});
+  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
+  SceneDrawing checked(OnePixelGlyphs);
+  checked.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+  checked.DOpenGLRender(state, in, rci);
+  checked.DOpenGLRender(state, in, rci);
+  state.SolidsChanged();
+  state.Akt().Lapok[1].Szin = 0x00123456;
+  checked.DOpenGLRender(state, in, rci);
+  state.Akt().Lapok[1].Szin = 0x00654321;
+  EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
+}
+
+}  // namespace
