@@ -10,6 +10,7 @@
 #include "files/import/ImportRun.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ ImportBeallitasok Tf_Import::Options() const {
 
 void Tf_Import::fe_FileBeforeDialog() {
   const std::string& dir = state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa;
-  fe_File->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : ApplicationDir()));
+  fe_File->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : UserFilesDir()));
 }
 
 void Tf_Import::fe_FileChange() {

@@ -8,6 +8,7 @@
 #include "model/ProjectLifecycle.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 
 Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWidget* parent)
     : QDialog(parent), state_(state), host_(host) {
@@ -39,7 +40,7 @@ Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWid
 
 void Tf_AlakzatProjectbol::fe_ProjectFajlBeforeDialog() {
   const std::string& dir = state_.ProjectMegnyitasDir;
-  fe_ProjectFajl->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : ApplicationDir()));
+  fe_ProjectFajl->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : UserFilesDir()));
 }
 
 void Tf_AlakzatProjectbol::fe_ProjectFajlChange() {

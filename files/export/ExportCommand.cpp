@@ -12,6 +12,7 @@
 #include "files/export/Vrml1Export.h"
 #include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
 
 namespace export_commands {
@@ -112,7 +113,7 @@ void ExportCommand(ProjectState& state, Host& host, const ExportCommandInfo& com
   dialog.HelpContext = command.HelpContext;
   dialog.Title = command.Title;
   std::string& lastFolder = state.*command.LastFolder;
-  dialog.InitialDir = DirectoryExists(lastFolder) ? lastFolder : ApplicationDir();
+  dialog.InitialDir = DirectoryExists(lastFolder) ? lastFolder : UserFilesDir();
   if (!state.ProjectFajlNev.empty())
     dialog.FileName = ProposedExportName(state.ProjectFajlNev, std::string(".") + command.DefaultExt);
   if (host.ExecuteFileDialog(kSaveExportDialog)) {

@@ -5,6 +5,7 @@
 #include "files/web/JavaViewDisplay.h"
 #include "files/web/WebFormats.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void HtmlExport(ProjectState& state, Host& host, const WebExportOptions& options
   dialog.Title = "Mentés webre";
   dialog.DefaultExt = "html";
   dialog.Filter = "HTML dokumentum (*.html)|*.html";
-  dialog.InitialDir = DirectoryExists(state.WebExportDir) ? state.WebExportDir : ApplicationDir();
+  dialog.InitialDir = DirectoryExists(state.WebExportDir) ? state.WebExportDir : UserFilesDir();
   if (!state.ProjectFajlNev.empty()) dialog.FileName = ProposedExportName(state.ProjectFajlNev, ".html");
   std::string page;
   do {

@@ -26,6 +26,7 @@
 #include "platform/Hints.h"
 #include "platform/ModalWindow.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 
 namespace {
 
@@ -372,7 +373,7 @@ void Tf_Beallitas::DirectoryButtonClick(TVcDirectoryEdit& edit, QString& startFo
     return;
   }
   edit.setText(QString());
-  startFolder = QString::fromStdString(ApplicationDir());
+  startFolder = QString::fromStdString(UserFilesDir());
 }
 
 void Tf_Beallitas::showEvent(QShowEvent* event) {

@@ -48,7 +48,7 @@ class Tf_Beallitas : public TVcForm {
   void UseColorClick(const char* box, const char* colorButton);
   // Before a folder edit's browser opens: it starts in the edit's folder
   // when that exists; otherwise the edit is emptied and it starts in the
-  // program's folder.
+  // user's documents folder (else home).
   void DirectoryButtonClick(TVcDirectoryEdit& edit, QString& startFolder);
 
  protected:

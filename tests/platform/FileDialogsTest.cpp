@@ -2,14 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "platform/FileDialogs.h"
+#include "platform/core/UserFolders.h"
+#include "tests/platform/core/TempEnvironment.h"
 
 namespace {
 
@@ -18,6 +22,24 @@ TEST(FileDialogs, DefaultSuffixDropsStarAndDot) {
   EXPECT_EQ(DefaultSuffixOf(".vxr"), "vxr");
   EXPECT_EQ(DefaultSuffixOf("vxr"), "vxr");
   EXPECT_EQ(DefaultSuffixOf(""), "");
+}
+
+// The folder the dialogs start in without one of their own is the desktop's
+// documents folder as Qt finds it, else home.
+TEST(FileDialogs, UserFilesFolderIsQtsDocumentsLocationElseHome) {
+  const KeptEnvironment kept{"HOME", "XDG_CONFIG_HOME"};
+  const TempFolder home;
+  setenv("HOME", home.Path("").c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  const auto qtFolder = [](QStandardPaths::StandardLocation where) {
+    return QStandardPaths::writableLocation(where).toStdString() + "/";
+  };
+  EXPECT_EQ(UserFilesDir(), qtFolder(QStandardPaths::HomeLocation));
+  QDir(QString::fromStdString(home.Path(""))).mkpath(".config");
+  std::ofstream(home.Path(".config/user-dirs.dirs")) << "XDG_DOCUMENTS_DIR=\"$HOME/Papiere\"\n";
+  QDir(QString::fromStdString(home.Path(""))).mkpath("Papiere");
+  EXPECT_EQ(UserFilesDir(), qtFolder(QStandardPaths::DocumentsLocation));
+  EXPECT_EQ(UserFilesDir(), home.Path("Papiere/"));
 }
 
 // Runs `look` on Qt's dialog once it is up, then closes it by `close`.

@@ -9,12 +9,13 @@
 #include "model/ProjectLifecycle.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
 
 std::string StartFolder(const std::string& lastFolder) {
-  return !lastFolder.empty() && DirectoryExists(lastFolder) ? lastFolder : ApplicationDir();
+  return !lastFolder.empty() && DirectoryExists(lastFolder) ? lastFolder : UserFilesDir();
 }
 
 // Shows the named dialog opening in the last folder's place; false when

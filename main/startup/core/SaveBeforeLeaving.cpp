@@ -2,6 +2,7 @@
 
 #include "files/project/ProjectFiles.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 
 bool SaveProjectBeforeLeaving(ProjectState& state, Host& host, const std::string& folder, const std::string& title) {
   if (!state.ProjectFajlNev.empty()) {
@@ -9,7 +10,7 @@ bool SaveProjectBeforeLeaving(ProjectState& state, Host& host, const std::string
     return true;
   }
   FileDialogState& dialog = host.FileDialog("SaveProjectDialog");
-  dialog.InitialDir = !folder.empty() && DirectoryExists(folder) ? folder : ApplicationDir();
+  dialog.InitialDir = !folder.empty() && DirectoryExists(folder) ? folder : UserFilesDir();
   dialog.Title = title;
   if (!host.ExecuteFileDialog("SaveProjectDialog")) return false;
   ProjectMentes(state, host, dialog.FileName);

@@ -15,6 +15,7 @@
 #include "platform/HelpContext.h"
 #include "platform/core/Cp1250.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/dialogs/DialogTestSupport.h"
 
@@ -123,7 +124,7 @@ TEST_F(ImportDialogTest, AChosenFileIsPreviewedAndItsFolderKept) {
     d.b_Feldolgoz->setEnabled(false);
     Choose(path);
     ASSERT_EQ(files.Seen.size(), 1u);
-    EXPECT_EQ(files.Seen[0].InitialDir.toStdString(), ApplicationDir());
+    EXPECT_EQ(files.Seen[0].InitialDir.toStdString(), UserFilesDir());
     EXPECT_EQ(files.Seen[0].Title, d.fe_File->DialogTitle());
     EXPECT_EQ(files.Seen[0].Filter, d.fe_File->Filter());
     EXPECT_EQ(Preview(), QString::fromUtf8("# K\u00F6r\r\nline 2\r\n"));

@@ -17,6 +17,7 @@
 #include "platform/HelpContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/dialogs/DialogTestSupport.h"
 
@@ -121,7 +122,7 @@ TEST_F(InsertFromProjectDialogTest, TheOpenDialogStartsInTheProjectFolderWhenItE
   state.ProjectMegnyitasDir = dir.Path("gone") + "/";
   Choose(source);
   ASSERT_EQ(files.Seen.size(), 1u);
-  EXPECT_EQ(files.Seen[0].InitialDir.toStdString(), ApplicationDir());
+  EXPECT_EQ(files.Seen[0].InitialDir.toStdString(), UserFilesDir());
   EXPECT_EQ(files.Seen[0].Title, "Open Source Project");
   EXPECT_EQ(state.ProjectMegnyitasDir, dir.Dir().string() + "/");
   dialog->fe_ProjectFajl->setText("");

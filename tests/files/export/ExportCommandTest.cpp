@@ -4,6 +4,7 @@
 
 #include "files/export/ExportCommand.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/support/FakeHost.h"
@@ -44,7 +45,7 @@ TEST_F(ExportCommandTest, WithoutConcaveFacesNothingIsAskedAndTheFileIsWritten) 
   EXPECT_EQ(Dialog().DefaultExt, "off");
   EXPECT_EQ(Dialog().Filter, "GeomView File (*.off)|*.off");
   EXPECT_EQ(Dialog().HelpContext, 70);
-  EXPECT_EQ(Dialog().InitialDir, ApplicationDir());
+  EXPECT_EQ(Dialog().InitialDir, UserFilesDir());
   const std::string text = ReadFile(dir_ + "out.off");
   EXPECT_NE(text.find("\n# *   Date: " + host_.Now + "   *\n"), std::string::npos);
   EXPECT_NE(text.find("\n8  6  12\n"), std::string::npos);
@@ -89,7 +90,7 @@ TEST_F(ExportCommandTest, CancelledDialogStillStoresTheFolderOfItsFileName) {
   ExportCommand(state_, host_, export_commands::Stl);
   EXPECT_EQ(state_.EgyebExportDir, "");
   ExportCommand(state_, host_, export_commands::Stl);
-  EXPECT_EQ(Dialog().InitialDir, ApplicationDir());
+  EXPECT_EQ(Dialog().InitialDir, UserFilesDir());
 }
 
 TEST_F(ExportCommandTest, StartsInTheLastFolderAndProposesTheFoldedProjectName) {

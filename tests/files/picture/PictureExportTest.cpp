@@ -5,6 +5,7 @@
 #include "files/picture/PictureExport.h"
 #include "files/picture/PictureImage.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/support/FakeHost.h"
 
@@ -54,7 +55,7 @@ TEST_F(PictureExportTest, SetsUpTheDialogAndProposesTheFoldedProjectName) {
             "JPEG (*.jpg)|*.jpg|Windows Bitmap (*.bmp)|*.bmp|Win32 Enhanced Metafile (*.emf)|*.emf|"
             "Windows 3.1 Metafile (*.wmf)|*.wmf");
   EXPECT_EQ(Dialog().HelpContext, 55);
-  EXPECT_EQ(Dialog().InitialDir, ApplicationDir());
+  EXPECT_EQ(Dialog().InitialDir, UserFilesDir());
   EXPECT_EQ(Dialog().FileName, "Kocka_proba.jpg");
 
   state_.ProjectFajlNev.clear();

@@ -7,6 +7,7 @@
 #include "files/web/WebFormats.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/files/XmlWellFormed.h"
@@ -339,7 +340,7 @@ TEST_F(WebExportTest, TheDialogStartsInTheLastFolderAndCancelWritesNothing) {
   EXPECT_EQ(Dialog().Title, "Mentés webre");
   EXPECT_EQ(Dialog().DefaultExt, "html");
   EXPECT_EQ(Dialog().Filter, "HTML dokumentum (*.html)|*.html");
-  EXPECT_EQ(Dialog().InitialDir, ApplicationDir());  // "/kept/" does not exist
+  EXPECT_EQ(Dialog().InitialDir, UserFilesDir());  // "/kept/" does not exist
   EXPECT_EQ(Dialog().FileName, "Kocka_proba.html");
   EXPECT_EQ(state_.WebExportDir, "/kept/");
   EXPECT_TRUE(host_.Messages.empty());

@@ -22,6 +22,7 @@
 #include "platform/HelpContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/main/settings/OptionsDialogHost.h"
 #include "tests/support/settings/FakeMainWindowSettings.h"
@@ -214,7 +215,7 @@ TEST_F(OptionsDialogTest, BrowseStartsInTheEditsFolderOrEmptiesItForTheProgramsF
     QTest::mouseClick(edit->Button(), Qt::LeftButton, {}, edit->Button()->rect().center());
   }
   ASSERT_EQ(starts.size(), 2u);
-  EXPECT_EQ(starts[0].toStdString(), ApplicationDir());
+  EXPECT_EQ(starts[0].toStdString(), UserFilesDir());
   EXPECT_EQ(starts[1].toStdString(), dir.Path(""));
   EXPECT_EQ(dialog->Controls().Text("de_VRMLDir"), chosen.toStdString());
   // The dialog is activated again when the browser closes; Apply stays on.

@@ -9,23 +9,11 @@
 #include <unistd.h>
 
 #include "platform/core/AtomicFile.h"
+#include "tests/platform/core/TempEnvironment.h"
 
 namespace {
 
 constexpr const char* kOptions = "SOFTWARE\\Vexor3D\\v2.1\\Options";
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "registry.XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -179,11 +167,7 @@ TEST(RegistryStore, SavesBesideTheFileMakingItsFolderAndLoadsBack) {
 }
 
 TEST(RegistryStore, DefaultFileFollowsTheEnvironment) {
-  const auto keep = [](const char* name) {
-    const char* v = std::getenv(name);
-    return std::pair<std::string, bool>(v ? v : "", v != nullptr);
-  };
-  const auto own = keep("VEXOR3D_SETTINGS"), xdg = keep("XDG_CONFIG_HOME"), home = keep("HOME");
+  const KeptEnvironment kept{"VEXOR3D_SETTINGS", "XDG_CONFIG_HOME", "HOME"};
   setenv("HOME", "/home/u", 1);
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("VEXOR3D_SETTINGS");
@@ -192,12 +176,6 @@ TEST(RegistryStore, DefaultFileFollowsTheEnvironment) {
   EXPECT_EQ(RegistryStore::DefaultFileName(), "/cfg/vexor3d/registry.ini");
   setenv("VEXOR3D_SETTINGS", "/tmp/own.ini", 1);
   EXPECT_EQ(RegistryStore::DefaultFileName(), "/tmp/own.ini");
-  for (const auto& [name, value] : {std::pair{"VEXOR3D_SETTINGS", own}, {"XDG_CONFIG_HOME", xdg}, {"HOME", home}}) {
-    if (value.second)
-      setenv(name, value.first.c_str(), 1);
-    else
-      unsetenv(name);
-  }
 }
 
 }  // namespace

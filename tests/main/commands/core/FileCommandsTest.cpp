@@ -14,6 +14,7 @@
 #include "model/ProjectLifecycle.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
+#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/support/FakeHost.h"
@@ -168,7 +169,7 @@ TEST(FileCommands, DialogsOpenInTheLastFolderThatExistsAndStoreTheFolderAfterSuc
 
   SaveSolidCommand(w.state, w.host);
   const FileDialogState& dialog = w.host.FileDialog("SaveAlakzatDialog");
-  EXPECT_EQ(dialog.InitialDir, ApplicationDir());
+  EXPECT_EQ(dialog.InitialDir, UserFilesDir());
   EXPECT_EQ(dialog.FileName, "Kör") << "the solid's name proposed";
   EXPECT_EQ(w.state.AlakzatMentesDir, kNoFolder) << "a cancelled dialog keeps the folder";
 
