@@ -281,20 +281,6 @@ int Canvas::DrawText(const QString& text, TRect& rect, unsigned flags, QString* 
   return layout.Height;
 }
 
-void Canvas::DrawEmbossedText(const QString& text, const TRect& rect, unsigned flags, TColor shadow,
-                              TColor highlight) {
-  const TColor own = Font.Color;
-  if (highlight != clNone) {
-    TRect raised = OffsetRect(rect, 1, 1);
-    Font.Color = highlight;
-    DrawText(text, raised, flags);
-  }
-  TRect inPlace = rect;
-  Font.Color = shadow;
-  DrawText(text, inPlace, flags);
-  Font.Color = own;
-}
-
 void Canvas::DrawTextRuns(const TextLayout& layout) {
   const QFontMetrics metrics(Font);
   const QColor textColor = ToQColor(Font.Color);

@@ -96,12 +96,6 @@ class Canvas {
   // the height of the text.
   int DrawText(const QString& text, TRect& rect, unsigned flags, QString* shown = nullptr);
   TextLayout LayOut(const QString& text, const TRect& rect, unsigned flags) const;
-  // The disabled look of text: drawn in the highlight colour one pixel
-  // right and down (unless clNone), then in the shadow colour in place. The
-  // font keeps its colour.
-  void DrawEmbossedText(const QString& text, const TRect& rect, unsigned flags, TColor shadow = clBtnShadow,
-                        TColor highlight = clBtnHighlight);
-
   void Draw(int x, int y, const QImage& image);
   void StretchDraw(const TRect& r, const QImage& image);
   // The image without the pixels of the transparent colour.

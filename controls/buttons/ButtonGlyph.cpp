@@ -184,11 +184,9 @@ void TVcxButtonGlyph::DrawCaption(Canvas& canvas, const QString& caption, TRect 
                                   unsigned textFlags) {
   canvas.Brush.Style = bsClear;
   const unsigned flags = textFlags | DT_VCENTER | (WordWrap ? DT_WORDBREAK : 0);
-  if (state == bsDisabled) {
-    canvas.DrawEmbossedText(caption, rect, flags);
-  } else {
-    canvas.DrawText(caption, rect, flags);
-  }
+  // Disabled captions are flat grey text: an embossed grey is too faint.
+  if (state == bsDisabled) canvas.Font.Color = clGrayText;
+  canvas.DrawText(caption, rect, flags);
 }
 
 void TVcxButtonGlyph::DrawDropDownMark(Canvas& canvas, TPoint at, TButtonState state) {

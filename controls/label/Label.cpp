@@ -388,21 +388,12 @@ void TVcCustomLabel::DoDrawText(Canvas& canvas, TRect& rect, unsigned flags) {
   canvas.Font = ShownFont();
   // The background is painted already: text cells must not cover a shadow.
   canvas.Brush.Style = bsClear;
-  int size = shadowSize_;
-  TShadowPosition position = shadowPos_;
-  TColor color = shadowColor_;
-  if (!isEnabled()) {
-    canvas.Font.Color = clGrayText;
-    color = clBtnHighlight;
-    if (size == 0 && NewStyleControls) {
-      size = 1;
-      position = spRightBottom;
-    }
-  }
+  // Disabled text is flat grey: an embossed grey is too faint to read.
+  if (!isEnabled()) canvas.Font.Color = clGrayText;
   const bool image = HasValidImage();
   if (image) rect.Left += Images()->Width() + spacing_;
   if (angle_ == 0) {
-    ShadowText(canvas, text, rect, flags, size, color, position);
+    ShadowText(canvas, text, rect, flags, shadowSize_, shadowColor_, shadowPos_);
   } else {
     DrawRotatedText(canvas, text, rect, flags);
   }
@@ -450,11 +441,6 @@ void TVcCustomLabel::DrawRotatedText(Canvas& canvas, QString text, TRect& rect, 
     const TPoint offset = ShadowOffset(shadowPos_, shadowSize_);
     write({at.X + offset.X, at.Y + offset.Y}, shadowColor_);
   }
-  if (!isEnabled()) {
-    write({at.X + 1, at.Y + 1}, clBtnHighlight);
-    write(at, clBtnShadow);
-  } else {
-    write(at, fontColor);
-  }
+  write(at, isEnabled() ? fontColor : clGrayText);
   canvas.Font.Color = fontColor;
 }

@@ -75,6 +75,10 @@ bool TVcCustomMenuItemPainter::UseHighlightForDisabled() const {
   return ColorToRGB(clGrayText) == ColorToRGB(clHighlight);
 }
 
+TColor TVcCustomMenuItemPainter::DisabledTextColor() const {
+  return IsSelected() && ItemCanvas().Brush.Color == clHighlight ? clSilver : clGrayText;
+}
+
 TColor TVcCustomMenuItemPainter::GrayColor() const { return IsSelected() ? clGrayText : clBtnShadow; }
 
 int TVcCustomMenuItemPainter::ImageHeight() const {
@@ -87,6 +91,23 @@ int TVcCustomMenuItemPainter::ImageWidth() const {
   if (menu_ && menu_->Images()) return menu_->Images()->Width();
   if (!itemBitmap_.isNull()) return itemBitmap_.width() / std::max(glyphCount_, 1);
   return imageSize_.Width;
+}
+
+int TVcCustomMenuItemPainter::ImageWidthHoldingCheckMarks() const {
+  const int width = TVcCustomMenuItemPainter::ImageWidth();
+  const QList<QAction*> siblings = ParentMenu() ? ParentMenu()->actions() : QList<QAction*>();
+  const bool anyChecked =
+      std::any_of(siblings.begin(), siblings.end(), [](const QAction* a) { return a->isChecked(); });
+  return anyChecked ? std::max(width, GetSystemMetrics(SM_CXMENUCHECK)) : width;
+}
+
+TRect TVcCustomMenuItemPainter::ShortCutRect(TRect text) const {
+  if (IsRightToLeft()) {
+    text.Left += SubmenuArrowWidth();
+  } else {
+    text.Right -= SubmenuArrowWidth();
+  }
+  return text;
 }
 
 int TVcCustomMenuItemPainter::TextMargin() const { return menu_ ? menu_->TextMargin() : 0; }
@@ -247,7 +268,9 @@ void TVcCustomMenuItemPainter::DrawItemText(TRect rect, const QString& text, uns
   const TBrush saved = canvas.Brush;
   canvas.Brush.Style = bsClear;
   if (IsDisabled()) {
-    canvas.DrawEmbossedText(text, rect, flags, GrayColor(), UseHighlightForDisabled() ? clBtnHighlight : clNone);
+    // Flat, not embossed: an embossed grey is too faint to read.
+    canvas.Font.Color = DisabledTextColor();
+    canvas.DrawText(text, rect, flags);
   } else {
     canvas.DrawText(text, rect, flags);
   }
@@ -403,7 +426,7 @@ void TVcCustomMenuItemPainter::Paint(QAction* item, QWidget* parentMenu, Canvas&
   const unsigned flags = DT_SINGLELINE | DT_EXPANDTABS;
   DrawItemText(parts.Text, item->text(), flags);
   const QString shortcut = ShortCutText(item);
-  if (popup && !item->menu() && !shortcut.isEmpty()) DrawItemText(parts.Text, shortcut, flags | DT_RIGHT);
+  if (popup && !item->menu() && !shortcut.isEmpty()) DrawItemText(ShortCutRect(parts.Text), shortcut, flags | DT_RIGHT);
 }
 
 void TVcCustomMenuItemPainter::DrawPopupBorder(QWidget& popup, Canvas& canvas) {

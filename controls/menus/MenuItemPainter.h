@@ -50,6 +50,8 @@ class TVcCustomMenuItemPainter : public QObject {
   // Whether disabled text and images get a light copy one pixel down right.
   virtual bool UseHighlightForDisabled() const;
   virtual TColor GrayColor() const;
+  // Disabled captions: the grey text colour, a light grey on the highlight.
+  TColor DisabledTextColor() const;
   virtual int ImageHeight() const;
   virtual int ImageWidth() const;
   virtual int TextMargin() const;
@@ -88,6 +90,12 @@ class TVcCustomMenuItemPainter : public QObject {
   bool IsRightToLeft() const;
   bool ShowCheckMarks() const;
   PopupItemMetrics Metrics() const;
+  // The image cell's width, at least a check mark's while any item of the
+  // popup is checked: a check drawn in the cell never covers the caption.
+  int ImageWidthHoldingCheckMarks() const;
+  // Where a shortcut ends: before the column the submenu arrows take, which
+  // every popup item's width holds, so it stays clear of the popup's edge.
+  TRect ShortCutRect(TRect text) const;
   // Where an image of the size goes in the image cell.
   TPoint ImageOrigin(const TRect& imageRect, int width, int height) const;
 

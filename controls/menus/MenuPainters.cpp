@@ -8,13 +8,7 @@
 
 int TVcStandardMenuItemPainter::TextMargin() const { return TVcCustomMenuItemPainter::TextMargin() + 2; }
 
-int TVcStandardMenuItemPainter::ImageWidth() const {
-  const int width = TVcCustomMenuItemPainter::ImageWidth();
-  const QList<QAction*> siblings = ParentMenu() ? ParentMenu()->actions() : QList<QAction*>();
-  const bool anyChecked =
-      std::any_of(siblings.begin(), siblings.end(), [](const QAction* a) { return a->isChecked(); });
-  return anyChecked ? std::max(width, GetSystemMetrics(SM_CXMENUCHECK)) : width;
-}
+int TVcStandardMenuItemPainter::ImageWidth() const { return ImageWidthHoldingCheckMarks(); }
 
 MenuItemSize TVcOwnerDrawMenuItemPainter::Measure(QAction* item, QWidget*, Canvas&) {
   MenuItemSize size;

@@ -21,6 +21,8 @@ bool TVcOfficeMenuItemPainter::UseHighlightForDisabled() const {
   return !IsPopupItem() || TVcCustomMenuItemPainter::UseHighlightForDisabled();
 }
 
+int TVcOfficeMenuItemPainter::ImageWidth() const { return ImageWidthHoldingCheckMarks(); }
+
 int TVcOfficeMenuItemPainter::TextMargin() const { return TVcCustomMenuItemPainter::TextMargin() + 3; }
 
 void TVcOfficeMenuItemPainter::UpdateFieldsFromMenu() {

@@ -11,6 +11,7 @@ class TVcOfficeMenuItemPainter : public TVcCustomMenuItemPainter {
  protected:
   bool UseHighlightForDisabled() const override;
   int TextMargin() const override;
+  int ImageWidth() const override;
   void UpdateFieldsFromMenu() override;
   void DrawItemBackground(const TRect& rect) override;
   void DrawCheckedImageBack(const TRect& rect) override;

@@ -79,11 +79,9 @@ void XPDrawCaption(const QWidget* control, Canvas& canvas, const QString& captio
   if (!showAccelChar) flags |= DT_NOPREFIX;
   if (control->isRightToLeft()) flags |= DT_RTLREADING;
   canvas.Font = font;
-  if ((flags & DT_CALCRECT) || enabled) {
-    canvas.DrawText(text, rect, flags);
-    return;
-  }
-  canvas.DrawEmbossedText(text, rect, flags);
+  // Disabled captions are flat grey text: an embossed grey is too faint.
+  if (!(flags & DT_CALCRECT) && !enabled) canvas.Font.Color = clGrayText;
+  canvas.DrawText(text, rect, flags);
 }
 
 void XPPlaceCaption(const QWidget* control, Canvas& canvas, const QString& caption, const TFont& font, bool enabled,

@@ -25,7 +25,7 @@ constexpr std::array<TColor, 31> kSystemColors = {
     RGB(255, 255, 255),  // highlight text
     RGB(212, 208, 200),  // button face
     RGB(128, 128, 128),  // button shadow
-    RGB(128, 128, 128),  // grey text
+    RGB(80, 80, 80),     // grey text: darker than the classic scheme's, readable (>= 4.5:1) on every face
     RGB(0, 0, 0),        // button text
     RGB(212, 208, 200),  // inactive caption text
     RGB(255, 255, 255),  // button highlight

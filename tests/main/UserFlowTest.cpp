@@ -8,8 +8,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "controls/panels/StatusPanels.h"
 #include "gridview/view/GridView.h"
@@ -19,6 +17,7 @@
 #include "platform/QtGeometry.h"
 #include "scene/platform/GLWorldViewer.h"
 #include "tests/main/MainWindowFixture.h"
+#include "tests/support/gui/TextContrast.h"
 
 namespace {
 
@@ -79,20 +78,6 @@ TEST_F(MainWindowTest, ScreenShowsABlackViewAndTheStatusBarTintedWhileAnAddIsPen
   shot.save("f_Main-adding.png");
 }
 
-// WCAG contrast of two colours.
-double Luminance(QColor c) {
-  const auto channel = [](double v) {
-    v /= 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(QColor a, QColor b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(MainWindowTest, SelectedRowsOfTheDataTablesStayReadable) {
   ProjectState& state = window->State();
   UjAlakzatFelvetel(state, window->GetHost(), InditasElsoAlakzatNev);
@@ -112,18 +97,10 @@ TEST_F(MainWindowTest, SelectedRowsOfTheDataTablesStayReadable) {
   // colour, its text the one farthest from it.
   const QRect inGrid = ToQRect(grid->CellRect(1, 0));
   const QRect cell(grid->viewport()->mapTo(window.get(), inGrid.topLeft()), inGrid.size());
-  std::map<QRgb, int> counts;
-  for (int y = cell.top() + 1; y < cell.bottom(); ++y)
-    for (int x = cell.left() + 1; x < cell.right(); ++x) ++counts[shot.pixel(x, y)];
-  const QColor ground(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                        return a.second < b.second;
-                      })->first);
-  QColor text = ground;
-  for (const auto& [pixel, count] : counts)
-    if (Contrast(QColor(pixel), ground) > Contrast(text, ground)) text = QColor(pixel);
-  EXPECT_NE(ground, ToQColor(0xF5F5F5)) << "the row shows as selected";
-  EXPECT_GE(Contrast(text, ground), 4.5) << "text " << text.name().toStdString() << " on "
-                                         << ground.name().toStdString();
+  const ShownText shown = TextShownIn(shot, cell.adjusted(1, 1, -1, -1));
+  EXPECT_NE(shown.Ground, ToQColor(0xF5F5F5)) << "the row shows as selected";
+  EXPECT_GE(shown.Contrast(), 4.5) << "text " << shown.Text.name().toStdString() << " on "
+                                   << shown.Ground.name().toStdString();
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Label, ShadowsAndTheDisabledLook) {
   label_->setEnabled(false);
   const QImage disabled = Render(*label_);
   EXPECT_TRUE(Shows(disabled, ColorToRGB(clGrayText)));
-  EXPECT_TRUE(Shows(disabled, ColorToRGB(clBtnHighlight)));
+  EXPECT_FALSE(Shows(disabled, ColorToRGB(clBtnHighlight))) << "flat, not embossed";
   EXPECT_FALSE(Shows(disabled, clBlack));
 }
 

@@ -227,7 +227,7 @@ TEST(PaintedMenuPaint, TheSelectedItemIsHighlightedAndItsImageCellRaised) {
   EXPECT_EQ(PixelAt(shot, shot.width() - 1, shot.height() - 1), ColorToRGB(cl3DDkShadow));
 }
 
-TEST(PaintedMenuPaint, DisabledTextIsEmbossedAndDisabledImagesComeFromTheirList) {
+TEST(PaintedMenuPaint, DisabledTextIsFlatGreyAndDisabledImagesComeFromTheirList) {
   OfficePopup popup;
   ImageList images(15, 15);
   ImageList disabledImages(15, 15);
@@ -242,17 +242,17 @@ TEST(PaintedMenuPaint, DisabledTextIsEmbossedAndDisabledImagesComeFromTheirList)
   const QImage shot = popup.menu.grab().toImage();
   const QRect r = popup.menu.actionGeometry(item);
 
-  int shadow = 0;
+  int grey = 0;
   int highlight = 0;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     for (int x = r.left() + 28; x <= r.right(); ++x) {
       const TColor c = PixelAt(shot, x, y);
-      shadow += c == ColorToRGB(clBtnShadow);
+      grey += c == ColorToRGB(clGrayText);
       highlight += c == ColorToRGB(clBtnHighlight);
     }
   }
-  EXPECT_GT(shadow, 20);
-  EXPECT_GT(highlight, 20) << "the light copy one pixel down and right";
+  EXPECT_GT(grey, 20);
+  EXPECT_EQ(highlight, 0) << "no light copy one pixel down and right";
   EXPECT_EQ(PixelAt(shot, r.left() + 2 + 7, r.top() + 2 + 7), ColorToRGB(clLime));
 }
 

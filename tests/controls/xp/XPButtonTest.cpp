@@ -59,17 +59,17 @@ TEST(XPButton, FrameEnabledAndDisabled) {
     EXPECT_EQ(at(w - 1, 1), c.edge);
     EXPECT_EQ(at(w - 2, h - 1), c.edge);
     EXPECT_EQ(at(0, 0), ColorToRGB(clBtnFace)) << "outside the corner";
-    // Enabled, the caption is black; disabled, embossed in shadow and highlight.
+    // Enabled, the caption is black; disabled, flat grey text.
     bool black = false;
-    bool shadow = false;
+    bool grey = false;
     for (int y = 3; y < h - 3; ++y) {
       for (int x = 3; x < w - 3; ++x) {
         black = black || at(x, y) == clBlack;
-        shadow = shadow || at(x, y) == ColorToRGB(clBtnShadow);
+        grey = grey || at(x, y) == ColorToRGB(clGrayText);
       }
     }
     EXPECT_EQ(black, c.enabled);
-    EXPECT_EQ(shadow, !c.enabled);
+    EXPECT_EQ(grey, !c.enabled);
   }
 }
 

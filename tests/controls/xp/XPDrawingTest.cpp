@@ -107,24 +107,16 @@ struct CaptionPicture {
   }
 };
 
-TEST(XPDrawing, ADisabledCaptionIsEmbossed) {
+TEST(XPDrawing, ADisabledCaptionIsFlatGreyText) {
   QWidget control;
   const CaptionPicture enabled(true, control);
   EXPECT_GT(enabled.Count(clBlack), 0);
-  EXPECT_EQ(enabled.Count(clBtnShadow) + enabled.Count(clBtnHighlight), 0);
+  EXPECT_EQ(enabled.Count(ColorToRGB(clGrayText)), 0);
 
   const CaptionPicture disabled(false, control);
   EXPECT_EQ(disabled.Count(clBlack), 0);
-  EXPECT_EQ(disabled.Count(ColorToRGB(clBtnShadow)), enabled.Count(clBlack)) << "the text in place, in the shadow";
-  // Each shadow pixel has the highlight (or more shadow) one down and right.
-  for (int y = 0; y + 1 < 20; ++y) {
-    for (int x = 0; x + 1 < 60; ++x) {
-      if (ToTColor(disabled.image.pixelColor(x, y)) != ColorToRGB(clBtnShadow)) continue;
-      const TColor below = ToTColor(disabled.image.pixelColor(x + 1, y + 1));
-      EXPECT_TRUE(below == ColorToRGB(clBtnShadow) || below == ColorToRGB(clBtnHighlight)) << x << "," << y;
-    }
-  }
-  EXPECT_GT(disabled.Count(ColorToRGB(clBtnHighlight)), 0);
+  EXPECT_EQ(disabled.Count(ColorToRGB(clGrayText)), enabled.Count(clBlack)) << "the text in place, in grey";
+  EXPECT_EQ(disabled.Count(ColorToRGB(clBtnHighlight)), 0) << "no light copy: an embossed grey is too faint";
 }
 
 TEST(XPDrawing, MeasuringAnEmptyCaptionMeasuresABlank) {
