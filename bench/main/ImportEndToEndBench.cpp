@@ -28,11 +28,11 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/RunFigures.h"
 #include "files/import/ImportText.h"
 #include "tests/e2e/ProgramDriver.h"
@@ -58,30 +58,16 @@ struct Run {
   std::vector<double> StepsMiB;
 };
 
-// The peak resident size of a process, in kibibytes; -1 when unknown.
-long PeakKiB(const std::string& process) {
-  std::ifstream status("/proc/" + process + "/status");
-  for (std::string word; status >> word;) {
-    if (word != "VmHWM:") continue;
-    long kib = -1;
-    status >> kib;
-    return kib;
-  }
-  return -1;
-}
-
 void Require(bool done, const char* step) {
   if (!done) throw std::runtime_error(std::string("the import stopped at: ") + step);
 }
 
-// The lines the preview of a file shows: one more than its line ends.
+// The lines the preview of a file shows: the empty one after its last line
+// end too.
 int PreviewLines(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  LineCutter cutter(text);
-  int lines = 1;
-  for (std::string_view line; cutter.Next(line);) ++lines;
-  return lines;
+  return static_cast<int>(CountLines(text)) + 1;
 }
 
 // One File > Import by the user: the milliseconds the user waits for the
@@ -91,7 +77,7 @@ int PreviewLines(const std::string& file) {
 Run OurImport(const std::string& file, int previewLines) {
   ProgramDriver program;
   Require(program.Start() && program.Focus(), "the start");
-  const auto peakMiB = [&] { return static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0; };
+  const auto peakMiB = [&] { return static_cast<double>(PeakKiBOfProcess(std::to_string(program.ProcessId()))) / 1024.0; };
   Run run;
   run.StartMiB = peakMiB();
   double since = program.State()["at"].toDouble();
@@ -161,7 +147,7 @@ Run CoinImport(const std::string& file) {
 int CoinSide(const char* file) {
   CoinInit();
   if (CoinReadAndTessellate(file) == 0) return 1;
-  std::printf("%ld\n", PeakKiB("self"));
+  std::printf("%ld\n", PeakKiBOfProcess("self"));
   return 0;
 }
 

@@ -6,8 +6,9 @@
 
 // Figures the benchmarks that time whole processes print beside their runs.
 
-// The middle run (the upper middle one of an even count).
+// The middle run (the upper middle one of an even count); 0 without runs.
 inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
