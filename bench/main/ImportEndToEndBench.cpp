@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,16 +158,6 @@ struct Side {
   }
 };
 
-void Summary(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("  %-24s median %9.1f %s  spread %9.1f-%-9.1f\n", what, Median(values), unit,
-              *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
-}
-
-void Ratio(const char* what, double ours, double peer, double target) {
-  const double ratio = ours / peer;
-  std::printf("  %-24s %8.3f  target %.2f  %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,12 +186,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
       std::printf("  load after %s\n", Load().c_str());
-      Summary("File > Import", ours.Ms, "ms ");
-      Summary("Coin3D read + tessellate", coin.Ms, "ms ");
-      Summary("File > Import peak", ours.MiB, "MiB");
-      Summary("Coin3D peak", coin.MiB, "MiB");
-      Ratio("time, ratio of medians", Median(ours.Ms), Median(coin.Ms), kTimeTarget);
-      Ratio("peak, ratio of medians", Median(ours.MiB), Median(coin.MiB), kMemoryTarget);
+      PrintMedian("File > Import", ours.Ms, "ms ");
+      PrintMedian("Coin3D read + tessellate", coin.Ms, "ms ");
+      PrintMedian("File > Import peak", ours.MiB, "MiB");
+      PrintMedian("Coin3D peak", coin.MiB, "MiB");
+      PrintRatio("time, ratio of medians", Median(ours.Ms), Median(coin.Ms), kTimeTarget);
+      PrintRatio("peak, ratio of medians", Median(ours.MiB), Median(coin.MiB), kMemoryTarget);
       std::fflush(stdout);
     }
   } catch (const std::exception& e) {
