@@ -385,7 +385,8 @@ bool TVcCustomComboEdit::ForwardToPopup(QEvent* e) {
 }
 
 void TVcCustomComboEdit::keyPressEvent(QKeyEvent* e) {
-  int key = VirtualKeyOf(*e);
+  const int code = VirtualKeyOf(*e);
+  int key = code;
   const TShiftState shift = ShiftStateFromQt(e->modifiers());
   if ((shift & ssCtrl) && (key == VK_TAB || key == VK_RETURN)) {
     ForwardToWindow(*this, *e);
@@ -393,7 +394,9 @@ void TVcCustomComboEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   KeyDown(key, shift);
-  if (key == 0) {
+  // Taken by the key-down handling; a key without a code of its own ('/',
+  // '_') is typed as it is.
+  if (code != 0 && key == 0) {
     e->accept();
     return;
   }

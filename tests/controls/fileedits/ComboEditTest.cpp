@@ -152,6 +152,14 @@ TEST_F(ComboEdit, CtrlTabAndCtrlEnterGoToTheWindow) {
   EXPECT_EQ(keyDowns.back(), 'A');
 }
 
+// A path is typed whole: the keys that have no key code of their own
+// ('/', '_', ':') are typed as the others are.
+TEST_F(ComboEdit, TypesEveryCharacterOfAPath) {
+  edit_->setText(QString());
+  QTest::keyClicks(edit_, "/home/user_1/a:b");
+  EXPECT_EQ(edit_->text(), "/home/user_1/a:b");
+}
+
 TEST_F(ComboEdit, ButtonGlyphByKind) {
   TVcEditButton* button = edit_->Button();
   edit_->SetImageKind(ikEllipsis);
