@@ -82,6 +82,9 @@ class ProgramDriver {
   static int Xdotool(const QStringList& arguments);
 
  private:
+  // The environment with the test's throw-away home in place of the user's.
+  QProcessEnvironment HomeEnvironment() const;
+
   QTemporaryDir dir_;
   QString statePath_;
   QProcess program_;
