@@ -163,7 +163,8 @@ bool ProgramDriver::Focus() {
 
 bool ProgramDriver::Resize(int width, int height) {
   return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
-                  "Vexor 3D", "windowsize", "--sync", QString::number(width), QString::number(height)}) == 0;
+                  "Vexor 3D", "windowmove", "--sync", "0", "0", "windowsize", "--sync", QString::number(width),
+                  QString::number(height)}) == 0;
 }
 
 bool ProgramDriver::Keys(const QStringList& keys) {

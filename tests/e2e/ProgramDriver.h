@@ -65,7 +65,8 @@ class ProgramDriver {
   // Focuses the program's main window.
   bool Focus();
   // Sizes the program's main window, as a user drags its frame (without
-  // a window manager nothing maximises it).
+  // a window manager nothing maximises it), its corner at the screen's top
+  // left, so that all of it shows.
   bool Resize(int width, int height);
   // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
   bool Keys(const QStringList& keys);
