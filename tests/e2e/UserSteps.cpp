@@ -14,7 +14,6 @@
 #include "model/ProjectState.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
-#include "platform/core/MonotonicClock.h"
 #include "tests/support/FakeHost.h"
 
 tAlakzat DrawableCube(const std::string& name, float x0, float y0, float z0, float size, TColor faceColor,
@@ -88,20 +87,13 @@ bool WaitForFileDialog(ProgramDriver& program, const QString& title) {
 
 bool EnterUntilWritten(ProgramDriver& program, const QString& title, const QString& file) {
   const auto written = [&] { return QFile::exists(file); };
+  constexpr int kEnterTakenMs = 4000;
   for (int enter = 0; enter < 3; ++enter) {
-    // Who holds the keyboard is told by a state the program wrote after it
-    // took this Enter: an older one may still show the dialog while the
-    // program writes the file.
-    const double pressed = MonotonicMs();
     if (!program.Keys({"Return"})) return false;
-    bool asking = false;
-    const bool answered = program.WaitForState([&](const QJsonObject& state) {
-      asking = state["caption"] == title && state["active"].toBool();
-      return written() || state["inputAt"].toDouble() >= pressed;
-    });
-    if (written()) return true;
-    if (!answered) return false;
+    if (QTest::qWaitFor(written, kEnterTakenMs)) return true;
     // The dialog gone, the file is on its way.
+    const bool asking = program.WaitForState(
+        [&](const QJsonObject& state) { return state["caption"] == title && state["active"].toBool(); }, 0);
     if (!asking) return QTest::qWaitFor(written, kScreenWaitMs);
   }
   return false;
