@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,11 +27,11 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/files/peers/PeerOperations.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/RunFigures.h"
 #include "files/import/ImportText.h"
 #include "tests/e2e/ProgramDriver.h"
@@ -58,30 +57,16 @@ struct Run {
   std::vector<double> StepsMiB;
 };
 
-// The peak resident size of a process, in kibibytes; -1 when unknown.
-long PeakKiB(const std::string& process) {
-  std::ifstream status("/proc/" + process + "/status");
-  for (std::string word; status >> word;) {
-    if (word != "VmHWM:") continue;
-    long kib = -1;
-    status >> kib;
-    return kib;
-  }
-  return -1;
-}
-
 void Require(bool done, const char* step) {
   if (!done) throw std::runtime_error(std::string("the import stopped at: ") + step);
 }
 
-// The lines the preview of a file shows: one more than its line ends.
+// The lines the preview of a file shows: the empty one after its last line
+// end too.
 int PreviewLines(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  LineCutter cutter(text);
-  int lines = 1;
-  for (std::string_view line; cutter.Next(line);) ++lines;
-  return lines;
+  return static_cast<int>(CountLines(text)) + 1;
 }
 
 // One File > Import by the user: the milliseconds the user waits for the
@@ -91,7 +76,7 @@ int PreviewLines(const std::string& file) {
 Run OurImport(const std::string& file, int previewLines) {
   ProgramDriver program;
   Require(program.Start() && program.Focus(), "the start");
-  const auto peakMiB = [&] { return static_cast<double>(PeakKiB(std::to_string(program.ProcessId()))) / 1024.0; };
+  const auto peakMiB = [&] { return static_cast<double>(PeakKiBOfProcess(std::to_string(program.ProcessId()))) / 1024.0; };
   Run run;
   run.StartMiB = peakMiB();
   double since = program.State()["at"].toDouble();
@@ -161,7 +146,7 @@ Run CoinImport(const std::string& file) {
 int CoinSide(const char* file) {
   CoinInit();
   if (CoinReadAndTessellate(file) == 0) return 1;
-  std::printf("%ld\n", PeakKiB("self"));
+  std::printf("%ld\n", PeakKiBOfProcess("self"));
   return 0;
 }
 
@@ -172,16 +157,6 @@ struct Side {
     MiB.push_back(run.PeakMiB);
   }
 };
-
-void Summary(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("  %-24s median %9.1f %s  spread %9.1f-%-9.1f\n", what, Median(values), unit,
-              *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
-}
-
-void Ratio(const char* what, double ours, double peer, double target) {
-  const double ratio = ours / peer;
-  std::printf("  %-24s %8.3f  target %.2f  %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
-}
 
 }  // namespace
 
@@ -211,12 +186,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       }
       std::printf("  load after %s\n", Load().c_str());
-      Summary("File > Import", ours.Ms, "ms ");
-      Summary("Coin3D read + tessellate", coin.Ms, "ms ");
-      Summary("File > Import peak", ours.MiB, "MiB");
-      Summary("Coin3D peak", coin.MiB, "MiB");
-      Ratio("time, ratio of medians", Median(ours.Ms), Median(coin.Ms), kTimeTarget);
-      Ratio("peak, ratio of medians", Median(ours.MiB), Median(coin.MiB), kMemoryTarget);
+      PrintMedian("File > Import", ours.Ms, "ms ");
+      PrintMedian("Coin3D read + tessellate", coin.Ms, "ms ");
+      PrintMedian("File > Import peak", ours.MiB, "MiB");
+      PrintMedian("Coin3D peak", coin.MiB, "MiB");
+      PrintRatio("time, ratio of medians", Median(ours.Ms), Median(coin.Ms), kTimeTarget);
+      PrintRatio("peak, ratio of medians", Median(ours.MiB), Median(coin.MiB), kMemoryTarget);
       std::fflush(stdout);
     }
   } catch (const std::exception& e) {

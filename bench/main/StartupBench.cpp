@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QProcess>
 
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -79,16 +78,6 @@ Run FirstFrame(const std::string& project) {
   return {program.State()["framedAt"].toDouble() - started, PeakMiB(program.ProcessId())};
 }
 
-void Summary(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("%-34s median %8.1f %s  min %8.1f  max %8.1f\n", what, Median(values), unit,
-              *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()));
-}
-
-void Ratio(const char* what, const std::vector<double>& ours, const std::vector<double>& theirs, double target) {
-  const double ratio = Median(ours) / Median(theirs);
-  std::printf("%-34s %8.3f  target %.2f  %s\n", what, ratio, target, ratio <= target ? "ok" : "OVER");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,11 +100,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("load after %s\n", Load().c_str());
-  Summary("program to first frame", programMs, "ms ");
-  Summary("assimp info -r", assimpMs, "ms ");
-  Summary("program's peak at first frame", programMiB, "MiB");
-  Summary("assimp's peak", assimpMiB, "MiB");
-  Ratio("time, ratio of medians", programMs, assimpMs, kTimeTarget);
-  Ratio("peak memory, ratio of medians", programMiB, assimpMiB, kMemoryTarget);
+  PrintMedian("program to first frame", programMs, "ms ");
+  PrintMedian("assimp info -r", assimpMs, "ms ");
+  PrintMedian("program's peak at first frame", programMiB, "MiB");
+  PrintMedian("assimp's peak", assimpMiB, "MiB");
+  PrintRatio("time, ratio of medians", Median(programMs), Median(assimpMs), kTimeTarget);
+  PrintRatio("peak memory, ratio of medians", Median(programMiB), Median(assimpMiB), kMemoryTarget);
   return 0;
 }

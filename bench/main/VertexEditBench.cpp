@@ -23,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +31,7 @@
 
 #include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
+#include "bench/support/RunFigures.h"
 #include "files/project/ProjectFiles.h"
 #include "gridview/view/GridView.h"
 #include "main/window/MessageDialog.h"
@@ -48,13 +48,6 @@ constexpr int kRounds = 3;
 constexpr int kIterations = 5;
 constexpr int kFrameTimeoutMs = 60000;
 constexpr const char* kCoplanarCheck = "mi_AzonosSikMetszoSokszoglapok";
-
-std::string Load() {
-  std::ifstream file("/proc/loadavg");
-  std::string one, five, fifteen;
-  file >> one >> five >> fifteen;
-  return one + " " + five + " " + fifteen;
-}
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -202,11 +195,6 @@ void RefusedBench(benchmark::State& bench, int faces) {
     QTest::keyClick(editor, Qt::Key_Escape);
   }
   check.trigger();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 double MedianOf(const char* figure, int faces) { return Median(samples[figure + std::to_string(faces)]); }

@@ -9,11 +9,11 @@
 
 namespace {
 
-// A size line of /proc/self/status ("VmRSS:", "VmHWM:"), in kibibytes. The
-// peak is read there rather than from getrusage, which also counts the
-// process this program was started from.
-long StatusKiB(const char* key) {
-  std::ifstream status("/proc/self/status");
+// A size line of /proc/<process>/status ("VmRSS:", "VmHWM:"), in
+// kibibytes. The peak is read there rather than from getrusage, which also
+// counts the process this program was started from.
+long StatusKiB(const char* key, const std::string& process = "self") {
+  std::ifstream status("/proc/" + process + "/status");
   std::string word;
   while (status >> word) {
     if (word == key) {
@@ -49,6 +49,8 @@ long ProcessPeakKiB(const std::function<void()>& operation) {
   }
   return StatusKiB("VmHWM:");
 }
+
+long PeakKiBOfProcess(const std::string& process) { return StatusKiB("VmHWM:", process); }
 
 long PeakKiBInOwnProcess(const std::vector<std::string>& arguments) {
   int ends[2];

@@ -16,6 +16,10 @@ long AddedPeakKiB(const std::function<void()>& operation);
 // after the operation, in kibibytes, -1 when it fails.
 long ProcessPeakKiB(const std::function<void()>& operation);
 
+// The peak resident size so far of a running process ("self" or a process
+// id), in kibibytes; -1 when unknown.
+long PeakKiBOfProcess(const std::string& process);
+
 // Runs this program again with `arguments` and returns the number it
 // prints (its AddedPeakKiB or ProcessPeakKiB), -1 when it fails.
 long PeakKiBInOwnProcess(const std::vector<std::string>& arguments);

@@ -385,7 +385,8 @@ bool TVcCustomComboEdit::ForwardToPopup(QEvent* e) {
 }
 
 void TVcCustomComboEdit::keyPressEvent(QKeyEvent* e) {
-  int key = VirtualKeyOf(*e);
+  const int pressed = VirtualKeyOf(*e);
+  int key = pressed;
   const TShiftState shift = ShiftStateFromQt(e->modifiers());
   if ((shift & ssCtrl) && (key == VK_TAB || key == VK_RETURN)) {
     ForwardToWindow(*this, *e);
@@ -393,7 +394,9 @@ void TVcCustomComboEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   KeyDown(key, shift);
-  if (key == 0) {
+  // A handler swallows a key by clearing it; a character with no key code
+  // of its own ('/', '_', '~') is still typed.
+  if (pressed != 0 && key == 0) {
     e->accept();
     return;
   }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <cstdint>
@@ -36,6 +37,14 @@ TPreviewEdit::TPreviewEdit(QWidget* parent) : QsciScintillaBase(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SendScintilla(SCI_USEPOPUP, static_cast<unsigned long>(SC_POPUP_NEVER));
+}
+
+void TPreviewEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->ignore();
+    return;
+  }
+  QsciScintillaBase::keyPressEvent(event);
 }
 
 void TPreviewEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -14,7 +14,8 @@
 // of a hundred megabytes opens in a moment and scrolls like a short one.
 // Files are read as Windows-1250 and shown as such; the editor holds the
 // characters as UTF-8. No word wrap, both scroll bars always shown. Like
-// any multi-line edit it keeps every key, arrows, Enter and Tab included.
+// any multi-line edit it keeps every key, arrows, Enter and Tab included,
+// but Esc, which is its dialog's.
 class TPreviewEdit : public QsciScintillaBase, public DialogKeyTarget {
  public:
   explicit TPreviewEdit(QWidget* parent = nullptr);
@@ -38,6 +39,10 @@ class TPreviewEdit : public QsciScintillaBase, public DialogKeyTarget {
   void SetTextFont(const QFont& font);
 
  protected:
+  // Esc goes on to the dialog: the editor would take it to cancel modes of
+  // its own the preview never enters.
+  void keyPressEvent(QKeyEvent* event) override;
+
   // The editing commands of any text edit. The editor's own menu is not
   // used: it connects a signal that Qt 6 no longer has, and warns.
   void contextMenuEvent(QContextMenuEvent* event) override;

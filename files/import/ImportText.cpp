@@ -8,13 +8,15 @@ std::size_t LineCutter::Find(char c, std::size_t from) const {
   return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
 }
 
+std::size_t LineCutter::Next(char c, std::size_t& next, std::size_t from) const {
+  if (next == kNotSearched || next < from) next = Find(c, from);
+  return next;
+}
+
 bool LineCutter::Next(std::string_view& line) {
   if (position_ >= text_.size()) return false;
   const std::size_t start = position_;
-  // The next CR is looked for only once it is passed: a text without any
-  // is searched for one once.
-  if (nextCr_ == kNotSearched || nextCr_ < start) nextCr_ = Find('\r', start);
-  position_ = std::min(nextCr_, Find('\n', start));
+  position_ = std::min(Next('\r', nextCr_, start), Next('\n', nextLf_, start));
   line = text_.substr(start, position_ - start);
   if (position_ < text_.size() && text_[position_] == '\r') ++position_;
   if (position_ < text_.size() && text_[position_] == '\n') ++position_;

@@ -17,11 +17,17 @@ class LineCutter {
  private:
   // The first position of `c` from `from` on; the text's size when none.
   std::size_t Find(char c, std::size_t from) const;
+  // The same, remembered in `next`: a line end is looked for again only
+  // once it is passed, so a text with one kind of line end (or none) is
+  // searched for the other kind once, not once a line.
+  std::size_t Next(char c, std::size_t& next, std::size_t from) const;
 
   std::string_view text_;
   std::size_t position_ = 0;
   static constexpr std::size_t kNotSearched = std::string_view::npos;
-  std::size_t nextCr_ = kNotSearched;  // the first CR at or after the last search's start
+  // The first CR and LF at or after their last search's start.
+  std::size_t nextCr_ = kNotSearched;
+  std::size_t nextLf_ = kNotSearched;
 };
 
 // The number of lines LineCutter gives.

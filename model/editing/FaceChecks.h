@@ -6,8 +6,8 @@
 // `UjLapCsucsok` (face -1 to the predicates) in solid `solid`; while a vertex
 // or constant edit is pending the predicates read the edited positions
 // through the command's reader, so the checks judge the shape the edit would
-// leave. Every check visits all
-// its pairs: no check stops at the first hit.
+// leave. The checks give only whether they hit; the coplanar-overlap check,
+// the costly one, stops at its first hit.
 
 // The face left out of a check, or none.
 inline constexpr int NincsKihagyott = -1;

@@ -73,6 +73,20 @@ void BM_VrmlImport(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * 2 * count);
 }
 
+// The same scene with each line ended by LF (0), CR LF (1) or CR alone (2),
+// as files from other systems end them: the reading costs the same.
+void BM_VrmlLineEnds(benchmark::State& bench) {
+  const char* const ends[] = {"\n", "\r\n", "\r"};
+  std::string scene;
+  for (const char c : GridScene(100'000, 100'000)) {
+    if (c == '\n') scene += ends[bench.range(0)];
+    else scene += c;
+  }
+  ImportBeallitasok options;
+  options.re_Forras = scene;
+  for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
+}
+
 // The whole Processing button: the reader, then the face analysis, normals
 // and origin note of the solid, and the tables.
 void BM_VrmlImportRun(benchmark::State& bench) {
@@ -107,6 +121,7 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_VrmlImport)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VrmlLineEnds)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VrmlBracketLine)->Arg(10'000)->Arg(80'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VrmlImportRun)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

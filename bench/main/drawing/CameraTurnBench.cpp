@@ -33,7 +33,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +40,7 @@
 
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/support/BenchMainWindow.h"
+#include "bench/support/RunFigures.h"
 #include "files/project/ProjectFiles.h"
 #include "main/commands/ViewCommands.h"
 #include "platform/Action.h"
@@ -70,13 +70,6 @@ const PeerFiles& Files(int faces) {
   std::unique_ptr<PeerFiles>& made = files[faces];
   if (!made) made = std::make_unique<PeerFiles>(faces);
   return *made;
-}
-
-std::string Load() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five;
-  in >> one >> five;
-  return one + " " + five;
 }
 
 // Runs the event loop until the view has put its next frame on the window

@@ -132,6 +132,22 @@ TEST_F(ComboEdit, ClickKeyIsAnyShortcut) {
   EXPECT_EQ(clicks_, 1);
 }
 
+// Every printable character types, those without a key code of their own
+// ('/', '_', '~', ...) too: a path is typed whole. A key a handler clears
+// is swallowed.
+TEST_F(ComboEdit, EveryCharacterTypesAndAClearedKeyIsSwallowed) {
+  QString all;
+  for (char16_t c = u' '; c <= u'~'; ++c) all += QChar(c);
+  QTest::keyClicks(edit_, all);
+  EXPECT_EQ(edit_->text(), all);
+  edit_->setText(QString());
+  edit_->OnKeyDown = [](QObject*, int& key, TShiftState) {
+    if (key == 'B') key = 0;
+  };
+  QTest::keyClicks(edit_, "a/b_c");
+  EXPECT_EQ(edit_->text(), "a/_c");
+}
+
 TEST_F(ComboEdit, CtrlTabAndCtrlEnterGoToTheWindow) {
   struct KeyLog : QObject {
     bool eventFilter(QObject*, QEvent* e) override {

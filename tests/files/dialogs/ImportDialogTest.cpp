@@ -191,7 +191,7 @@ TEST_F(ImportDialogTest, ALargeFileIsPreviewedWhole) {
 
 // The preview keeps the keys a multi-line edit keeps: arrows move its caret,
 // Enter and Tab go into its text, none of them moves the focus or presses a
-// button.
+// button. Esc is the dialog's, as from any multi-line edit: it closes it.
 TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
   Tf_Import& d = Open(ImportMod::Vrml1);
   Choose(Write("triangle.wrl", kTriangle));
@@ -205,6 +205,8 @@ TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
   EXPECT_EQ(QApplication::focusWidget(), d.re_Forras);
   EXPECT_TRUE(Preview().startsWith("#VRML V1.0 ascii\n\n\tSeparator")) << Preview().left(40).toStdString();
   EXPECT_EQ(state.AlakzatSzam, 0) << "Enter pressed no button";
+  QTest::keyClick(d.re_Forras, Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
 }
 
 namespace {
