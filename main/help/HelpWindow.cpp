@@ -48,6 +48,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   search_ = new QLineEdit;
   search_->setObjectName("le_Kereses");
   indexLayout->addWidget(search_);
+  noMatch_ = new QLabel;
+  noMatch_->setObjectName("l_NincsTalalat");
+  noMatch_->setWordWrap(true);
+  noMatch_->hide();
+  indexLayout->addWidget(noMatch_);
   index_ = new QListWidget;
   index_->setObjectName("lb_Kulcsszavak");
   indexLayout->addWidget(index_);
@@ -106,6 +111,7 @@ void HelpWindow::FillIndex() {
 }
 
 void HelpWindow::SelectFirstMatch(const QString& key) {
+  noMatch_->hide();
   for (int row = 0; row < index_->count(); ++row) {
     if (index_->item(row)->text().startsWith(key, Qt::CaseInsensitive)) {
       index_->setCurrentRow(row);
@@ -113,6 +119,10 @@ void HelpWindow::SelectFirstMatch(const QString& key) {
       return;
     }
   }
+  // No keyword left selected: Enter must not open a page the key does not name.
+  index_->setCurrentRow(-1);
+  noMatch_->setText(QString("No keyword starts with \"%1\".").arg(key));
+  noMatch_->show();
 }
 
 void HelpWindow::OpenSelectedKeyword() {

@@ -3,6 +3,7 @@
 
 #include "platform/HelpService.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -10,7 +11,8 @@ class QToolButton;
 
 // The help window: the pages of the help set in a browser with Contents,
 // Back and Forward, beside the keyword index with a search line that
-// selects the first keyword starting with what is typed (in any case).
+// selects the first keyword starting with what is typed (in any case), or
+// says under the line that none does.
 class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
@@ -22,6 +24,7 @@ class HelpWindow : public QWidget {
   QTextBrowser* Browser() const { return browser_; }
   QLineEdit* SearchLine() const { return search_; }
   QListWidget* Index() const { return index_; }
+  QLabel* NoMatch() const { return noMatch_; }
 
  private:
   void FillIndex();
@@ -33,6 +36,7 @@ class HelpWindow : public QWidget {
   QToolButton* back_;
   QToolButton* forward_;
   QLineEdit* search_;
+  QLabel* noMatch_;
   QListWidget* index_;
   QTextBrowser* browser_;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -141,6 +142,34 @@ TEST(HelpWindow, BrowsesWithBackForwardContentsAndKeywordSearch) {
   EXPECT_EQ(window->Index()->currentItem()->text(), "Orientable surface");
   QTest::keyClick(window->SearchLine(), Qt::Key_Return);
   EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/orientable-surface.html");
+  window->close();
+}
+
+TEST(HelpWindow, AKeyNoKeywordStartsWithSaysSoAndEnterOpensNothing) {
+  HelpService help(kHelp, HelpWindowViewer(), [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  help.Context(18);
+  HelpWindow* window = TheHelpWindow();
+  ASSERT_NE(window, nullptr);
+  QTextBrowser* browser = window->Browser();
+  help.Search("");
+  EXPECT_TRUE(window->NoMatch()->isHidden());
+
+  QTest::keyClicks(window->SearchLine(), "orien");
+  ASSERT_NE(window->Index()->currentItem(), nullptr);
+  QTest::keyClicks(window->SearchLine(), "xq");
+  EXPECT_FALSE(window->NoMatch()->isHidden());
+  EXPECT_EQ(window->NoMatch()->text(), "No keyword starts with \"orienxq\".");
+  EXPECT_EQ(window->Index()->currentItem(), nullptr);
+  EXPECT_TRUE(window->Index()->selectedItems().isEmpty());
+  QTest::keyClick(window->SearchLine(), Qt::Key_Return);
+  EXPECT_EQ(browser->source().toLocalFile(), kHelp + "/edges-page.html");
+
+  // Letters taken back until a keyword starts with them: the message goes.
+  QTest::keyClick(window->SearchLine(), Qt::Key_Backspace);
+  QTest::keyClick(window->SearchLine(), Qt::Key_Backspace);
+  EXPECT_TRUE(window->NoMatch()->isHidden());
+  ASSERT_NE(window->Index()->currentItem(), nullptr);
+  EXPECT_EQ(window->Index()->currentItem()->text(), "Orientable surface");
   window->close();
 }
 

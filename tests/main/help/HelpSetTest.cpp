@@ -50,6 +50,8 @@ TEST(HelpSet, EveryContextNumberHasAPageWithItsTopic) {
   EXPECT_EQ(set.PageOf(2), QString());
   // Numbers the program does not use have no page.
   EXPECT_EQ(set.Contexts().size(), std::size(kContexts));
+  // Each context its own page: F1 never lands on a page about something else.
+  EXPECT_EQ(pages.size(), std::size(kContexts));
 }
 
 TEST(HelpSet, EveryLinkAndKeywordLeadsToAPageOfTheSet) {
