@@ -3,21 +3,11 @@
 #include "files/project/ProjectFiles.h"
 #include "files/project/SolidFiles.h"
 #include "main/startup/core/SaveBeforeLeaving.h"
+#include "model/BusyCursor.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
 
 namespace {
-
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
 
 // False when the user keeps the project: Cancel, or a cancelled save dialog.
 bool ModifiedProjectMayGo(ProjectState& state, Host& host) {
