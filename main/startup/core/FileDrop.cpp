@@ -4,6 +4,7 @@
 #include "files/project/SolidFiles.h"
 #include "main/startup/core/SaveBeforeLeaving.h"
 #include "model/BusyCursor.h"
+#include "model/SaveChangesQuestion.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
 
@@ -12,14 +13,12 @@ namespace {
 // False when the user keeps the project: Cancel, or a cancelled save dialog.
 bool ModifiedProjectMayGo(ProjectState& state, Host& host) {
   if (!state.Modositott || state.AlakzatSzam == 0) return true;
-  const int answer = host.UzenetAblak("Save Changes to Project?", "Save Project", MsgDlgType::Confirmation,
-                                      mbYes | mbNo | mbCancel, {"&Yes", "&No", "&Cancel"});
-  if (answer == mrCancel) return false;
-  if (answer != mrYes) return true;
-  const bool named = !state.ProjectFajlNev.empty();
-  if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
-  if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
-  return true;
+  return SaveChangesMayGo(host, "Save Project", MsgDlgType::Confirmation, [&state, &host] {
+    const bool named = !state.ProjectFajlNev.empty();
+    if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
+    if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
+    return true;
+  });
 }
 
 }  // namespace
