@@ -36,14 +36,10 @@ void WriteByu(ExportText& out, const ProjectState& state, bool triangulate) {
   std::int64_t polygons = 0;
   std::int64_t entries = 0;
   for (const tLap& face : solid.Lapok) {
-    if (AsPolygon(face, triangulate)) {
-      polygons += 1;
-      entries += static_cast<std::int64_t>(face.Csucsok.size());
-    } else {
-      const auto triangles = static_cast<std::int64_t>(StoredTriangleCount(solid, face));
-      polygons += triangles;
-      entries += 3 * triangles;
-    }
+    const auto facets = static_cast<std::int64_t>(FacetCount(solid, face, triangulate));
+    polygons += facets;
+    const bool whole = HowWritten(solid, face, triangulate) == FaceWriting::Whole;
+    entries += facets * (whole ? static_cast<std::int64_t>(face.Csucsok.size()) : 3);
   }
   out.Put("     1").PutRight(static_cast<std::int64_t>(solid.Csucsok.size()), kField);
   out.PutRight(polygons, kField).PutRight(entries, kField).Put("     0").EndLine();
@@ -56,10 +52,11 @@ void WriteByu(ExportText& out, const ProjectState& state, bool triangulate) {
   out.EndLine();
   IndexList list(out);
   for (const tLap& face : solid.Lapok) {
-    if (AsPolygon(face, triangulate)) {
+    const FaceWriting writing = HowWritten(solid, face, triangulate);
+    if (writing == FaceWriting::Whole) {
       for (std::size_t k = 0; k < face.Csucsok.size(); ++k)
         list.Entry(k + 1 == face.Csucsok.size() ? -std::int64_t{face.Csucsok[k]} : face.Csucsok[k]);
-    } else {
+    } else if (writing == FaceWriting::Triangles) {
       ForEachStoredTriangle(solid, face, [&list](const tHaromszog& tri) {
         list.Entry(tri.Csucs1);
         list.Entry(tri.Csucs2);

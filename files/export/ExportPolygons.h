@@ -9,10 +9,6 @@
 #include "model/geometry/Vec3.h"
 #include "model/geometry/VertexReading.h"
 
-// Whether a face is written whole: a convex one always, every face when not
-// triangulating; otherwise its stored triangles stand for it.
-inline bool AsPolygon(const tLap& face, bool triangulate) { return face.Konvex != 0 || !triangulate; }
-
 // Whether a triangle of the solid (1-based corners) encloses area. One whose
 // corners coincide or lie exactly on one line is no facet: no export writes
 // it (readers take it for a fault, and it shows nothing).
@@ -34,6 +30,45 @@ inline std::size_t StoredTriangleCount(const tAlakzat& solid, const tLap& face) 
   return count;
 }
 
+// Whether a face written whole is a facet: some triangle of its fan from
+// the first corner encloses area.
+inline bool FaceEnclosesArea(const tAlakzat& solid, const tLap& face) {
+  const auto& v = face.Csucsok;
+  for (std::size_t k = 1; k + 1 < v.size(); ++k)
+    if (EnclosesArea(solid, v[0], v[k], v[k + 1])) return true;
+  return false;
+}
+
+// How an export writes a face: whole (a convex one always, every face when
+// not triangulating), or as its stored triangles after a comment line. A
+// face to be written whole that encloses no area (one point repeated,
+// points on one line) is no facet: nothing of it is written, as if the
+// solid had no such face.
+enum class FaceWriting { Whole, Triangles, Nothing };
+inline FaceWriting HowWritten(const tAlakzat& solid, const tLap& face, bool triangulate) {
+  if (face.Konvex == 0 && triangulate) return FaceWriting::Triangles;
+  return FaceEnclosesArea(solid, face) ? FaceWriting::Whole : FaceWriting::Nothing;
+}
+
+// The number (1-based) of the last face of which something is written, the
+// one whose row ends the list; 0 for none.
+inline std::size_t LastWrittenFace(const tAlakzat& solid, bool triangulate) {
+  for (std::size_t n = solid.Lapok.size(); n > 0; --n)
+    if (HowWritten(solid, solid.Lapok[n - 1], triangulate) != FaceWriting::Nothing) return n;
+  return 0;
+}
+
+// How many facets a face gives: one written whole, or its stored
+// triangles that enclose area.
+inline std::size_t FacetCount(const tAlakzat& solid, const tLap& face, bool triangulate) {
+  switch (HowWritten(solid, face, triangulate)) {
+    case FaceWriting::Whole: return 1;
+    case FaceWriting::Triangles: return StoredTriangleCount(solid, face);
+    case FaceWriting::Nothing: break;
+  }
+  return 0;
+}
+
 // The vertex numbers of a face written as triangles, shifted by `shift` and
 // joined by ", ", for the comment line that precedes its triangles.
 inline void PutFaceVertexList(ExportText& out, const tLap& face, std::int64_t shift) {
@@ -53,16 +88,16 @@ struct ExportPolygon {
 };
 
 // Calls `write` for the polygons of the solid's faces in order, leaving out
-// faces on hidden layers when `shownLayersOnly`. A concave face without
-// stored triangles (one that crosses itself) gives nothing when triangulating.
+// faces on hidden layers when `shownLayersOnly` and faces without area. A
+// concave face without stored triangles (one that crosses itself) gives
+// nothing when triangulating.
 template <typename Write>
 void ForEachExportPolygon(const tAlakzat& solid, bool triangulate, bool shownLayersOnly, Write write) {
   for (const tLap& face : solid.Lapok) {
     if (shownLayersOnly && !OnShownLayer(solid, face.Folia)) continue;
-    if (AsPolygon(face, triangulate)) {
-      write(ExportPolygon{face.Csucsok, face.Szin, face.NX, face.NY, face.NZ});
-      continue;
-    }
+    const FaceWriting writing = HowWritten(solid, face, triangulate);
+    if (writing == FaceWriting::Whole) write(ExportPolygon{face.Csucsok, face.Szin, face.NX, face.NY, face.NZ});
+    if (writing != FaceWriting::Triangles) continue;
     ForEachStoredTriangle(solid, face, [&](const tHaromszog& tri) {
       const std::array<std::int32_t, 3> corners{tri.Csucs1, tri.Csucs2, tri.Csucs3};
       write(ExportPolygon{corners, face.Szin, tri.NX, tri.NY, tri.NZ});

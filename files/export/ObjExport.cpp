@@ -1,5 +1,7 @@
 #include "files/export/ObjExport.h"
 
+#include <algorithm>
+
 #include "files/export/CommentBlock.h"
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
@@ -31,11 +33,16 @@ void WriteVertices(ExportText& out, const tAlakzat& solid, const VertexTexts& te
 
 void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t f, bool triangulate) {
   if (solid.Lapok.empty()) return;
-  out.Line("# List of Faces").Put("# Number of Faces = ").Put(static_cast<std::int64_t>(solid.Lapok.size())).EndLine();
+  const auto written = std::count_if(solid.Lapok.begin(), solid.Lapok.end(), [&](const tLap& face) {
+    return HowWritten(solid, face, triangulate) != FaceWriting::Nothing;
+  });
+  out.Line("# List of Faces").Put("# Number of Faces = ").Put(static_cast<std::int64_t>(written)).EndLine();
   for (std::size_t i = 1; i <= solid.Lapok.size(); ++i) {
     const tLap& face = solid.Lapok[i - 1];
     const auto number = static_cast<std::int64_t>(i);
-    if (AsPolygon(face, triangulate)) {
+    const FaceWriting writing = HowWritten(solid, face, triangulate);
+    if (writing == FaceWriting::Nothing) continue;
+    if (writing == FaceWriting::Whole) {
       out.Put("f  ");
       for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
         if (k > 0) out.Put("  ");

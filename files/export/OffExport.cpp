@@ -11,8 +11,7 @@ namespace {
 
 std::int64_t FaceLineCount(const tAlakzat& solid, bool triangulate) {
   std::int64_t count = 0;
-  for (const tLap& face : solid.Lapok)
-    count += AsPolygon(face, triangulate) ? 1 : static_cast<std::int64_t>(StoredTriangleCount(solid, face));
+  for (const tLap& face : solid.Lapok) count += static_cast<std::int64_t>(FacetCount(solid, face, triangulate));
   return count;
 }
 
@@ -26,7 +25,9 @@ void WriteFaces(ExportText& out, const tAlakzat& solid, bool triangulate) {
   for (std::size_t i = 1; i <= solid.Lapok.size(); ++i) {
     const tLap& face = solid.Lapok[i - 1];
     const auto number = static_cast<std::int64_t>(i);
-    if (AsPolygon(face, triangulate)) {
+    const FaceWriting writing = HowWritten(solid, face, triangulate);
+    if (writing == FaceWriting::Nothing) continue;
+    if (writing == FaceWriting::Whole) {
       out.PutRight(static_cast<std::int64_t>(face.Csucsok.size()), field).Put("  ");
       for (std::size_t k = 0; k < face.Csucsok.size(); ++k) {
         if (k > 0) out.Put("  ");

@@ -63,13 +63,14 @@ void WriteTriangles(ExportText& out, const tAlakzat& solid, const tLap& face, st
 
 void WriteFaces(ExportText& out, const tAlakzat& solid, std::size_t w, bool triangulate) {
   out.Line(" F:=[ # Faces");
-  for (std::size_t f = 1; f <= solid.Lapok.size(); ++f) {
+  const std::size_t lastFace = LastWrittenFace(solid, triangulate);
+  for (std::size_t f = 1; f <= lastFace; ++f) {
     const tLap& face = solid.Lapok[f - 1];
-    const bool last = f == solid.Lapok.size();
-    if (AsPolygon(face, triangulate))
-      WritePolygon(out, face, f, last, w);
-    else
-      WriteTriangles(out, solid, face, f, last, w);
+    switch (HowWritten(solid, face, triangulate)) {
+      case FaceWriting::Whole: WritePolygon(out, face, f, f == lastFace, w); break;
+      case FaceWriting::Triangles: WriteTriangles(out, solid, face, f, f == lastFace, w); break;
+      case FaceWriting::Nothing: break;
+    }
   }
   out.Line("    ]");
 }

@@ -100,7 +100,8 @@ class SolidWriter {
         triangulate_(triangulate),
         d_(static_cast<std::size_t>(DecimalDigits(static_cast<std::int64_t>(solid.Csucsok.size())))) {
     for (const tLap& face : solid.Lapok)
-      if (OnShownLayer(solid, face.Folia)) faceColors_.Add(face.Szin);
+      if (OnShownLayer(solid, face.Folia) && HowWritten(solid, face, triangulate) != FaceWriting::Nothing)
+        faceColors_.Add(face.Szin);
     for (const tEl& edge : solid.Elek)
       if (OnShownLayer(solid, edge.Folia)) edgeColors_.Add(edge.Szin);
     indexed_ = faceColors_.Size() != 1 || edgeColors_.Size() != 1;
@@ -133,7 +134,9 @@ class SolidWriter {
   bool WritesConcavePolygon() const {
     if (!solid_.LapokMutat) return false;
     for (const tLap& face : solid_.Lapok)
-      if (face.Konvex == 0 && AsPolygon(face, triangulate_) && OnShownLayer(solid_, face.Folia)) return true;
+      if (face.Konvex == 0 && HowWritten(solid_, face, triangulate_) == FaceWriting::Whole &&
+          OnShownLayer(solid_, face.Folia))
+        return true;
     return false;
   }
 
@@ -161,16 +164,21 @@ class SolidWriter {
     out_.Line("  IndexedFaceSet {").Line("    coordIndex [");
     std::vector<std::size_t> entries;
     bool lastFaceHasEntries = false;
-    for (std::size_t n = 1; n <= solid_.Lapok.size(); ++n) {
+    const std::size_t lastFace = LastWrittenFace(solid_, triangulate_);
+    for (std::size_t n = 1; n <= lastFace; ++n) {
       const tLap& face = solid_.Lapok[n - 1];
       if (!OnShownLayer(solid_, face.Folia)) continue;
       const std::size_t color = faceColors_.PositionOf(face.Szin);
-      const bool last = n == solid_.Lapok.size();
-      std::size_t written = 1;
-      if (AsPolygon(face, triangulate_))
-        WritePolygon(face, static_cast<std::int64_t>(n), last);
-      else
-        written = WriteTriangles(face, static_cast<std::int64_t>(n));
+      const bool last = n == lastFace;
+      std::size_t written = 0;
+      switch (HowWritten(solid_, face, triangulate_)) {
+        case FaceWriting::Whole:
+          WritePolygon(face, static_cast<std::int64_t>(n), last);
+          written = 1;
+          break;
+        case FaceWriting::Triangles: written = WriteTriangles(face, static_cast<std::int64_t>(n)); break;
+        case FaceWriting::Nothing: break;
+      }
       entries.insert(entries.end(), written, color);
       lastFaceHasEntries = last && written > 0;
     }

@@ -67,7 +67,7 @@ class TColumns : public ICellColumns {
   // range stops at the largest int.
   void UpdateLefts(bool renumber);
   // Auto-sized visible columns share the width the others leave, in
-  // proportion to their widths, each at least TCustomColumn::kMinWidth:
+  // proportion to their widths, each at least its MinWidth:
   // all of them (nullptr), or those after the column (with it when
   // includeSelf). Nothing while the grid is being set up.
   void AutoSize(const TCustomColumn* column, bool includeSelf);

@@ -52,6 +52,7 @@ TEST(ByuExport, TrianglesOfConcaveFacesAndExactlySixteenEntries) {
   EXPECT_EQ(text.substr(text.size() - 54), "     1     2    -3     1     2    -3     1     3    -4");
 
   tAlakzat sixteen = Row("R", 4);
+  OffTheLine(sixteen, {2});
   for (int i = 0; i < 4; ++i) AddFace(sixteen, {1, 2, 3, 4});
   const std::string full = Export(StateWith({sixteen}));
   EXPECT_EQ(full.substr(full.size() - 26), "     1     2     3    -4\r\n");
@@ -61,8 +62,12 @@ TEST(ByuExport, TrianglesOfConcaveFacesAndExactlySixteenEntries) {
 }
 
 TEST(ByuExport, NumbersWiderThanTheFieldRunIntoThePreviousOne) {
-  tAlakzat s = MakeSolid("S", {});
-  AddFace(s, std::vector<std::int32_t>(1000000, 1));
+  // A face of a million corners that encloses area: the triangle's three
+  // vertices over and over.
+  tAlakzat s = MakeSolid("S", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  std::vector<std::int32_t> corners(1000000);
+  for (std::size_t k = 0; k < corners.size(); ++k) corners[k] = static_cast<std::int32_t>(k % 3 + 1);
+  AddFace(s, corners);
   const std::string text = Export(StateWith({s}));
-  EXPECT_EQ(text.substr(0, 33), "     1     0     11000000     0\r\n");
+  EXPECT_EQ(text.substr(0, 33), "     1     3     11000000     0\r\n");
 }

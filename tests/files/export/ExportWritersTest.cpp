@@ -51,18 +51,20 @@ ExportContext ViewContext() {
 
 // Every writer, each as one text.
 std::vector<std::pair<const char*, std::function<void(ExportText&)>>> Writers(const ProjectState& st,
-                                                                                const ExportContext& c) {
+                                                                                const ExportContext& c,
+                                                                                bool triangulate = true) {
+  const bool t = triangulate;
   return {
-      {"vxt", [&](ExportText& o) { WriteVexorText(o, st, c, true); }},
+      {"vxt", [&, t](ExportText& o) { WriteVexorText(o, st, c, t); }},
       {"stl", [&](ExportText& o) { WriteStl(o, st); }},
-      {"obj", [&](ExportText& o) { WriteObj(o, st, c, true); }},
-      {"off", [&](ExportText& o) { WriteOff(o, st, c, true); }},
-      {"byu", [&](ExportText& o) { WriteByu(o, st, true); }},
-      {"wrl", [&](ExportText& o) { WriteVrml1(o, st, c, true); }},
-      {"jvx", [&](ExportText& o) { WriteJvx(o, st, c, true); }},
-      {"mpl", [&](ExportText& o) { WriteMaple(o, st, c, "", true); }},
-      {"txt", [&](ExportText& o) { WriteMaple(o, st, c, "> ", true); }},
-      {"mgs", [&](ExportText& o) { WriteMgs(o, st, c, true); }},
+      {"obj", [&, t](ExportText& o) { WriteObj(o, st, c, t); }},
+      {"off", [&, t](ExportText& o) { WriteOff(o, st, c, t); }},
+      {"byu", [&, t](ExportText& o) { WriteByu(o, st, t); }},
+      {"wrl", [&, t](ExportText& o) { WriteVrml1(o, st, c, t); }},
+      {"jvx", [&, t](ExportText& o) { WriteJvx(o, st, c, t); }},
+      {"mpl", [&, t](ExportText& o) { WriteMaple(o, st, c, "", t); }},
+      {"txt", [&, t](ExportText& o) { WriteMaple(o, st, c, "> ", t); }},
+      {"mgs", [&, t](ExportText& o) { WriteMgs(o, st, c, t); }},
       {"jvd", [&](ExportText& o) { WriteJavaViewDisplay(o, c); }},
       {"html", [&](ExportText& o) { WriteWebPage(o, WebExportOptions{}, c, "m.wrl", "m.jvd"); }},
   };
@@ -135,4 +137,30 @@ TEST(ExportWriters, NoWriterWritesATriangleWithoutArea) {
   const auto writers = Writers(with, context);
   for (std::size_t i = 0; i < writers.size(); ++i)
     EXPECT_EQ(Text(writers[i].second), Text(expected[i].second)) << writers[i].first;
+}
+
+TEST(ExportWriters, NoWriterWritesAFaceWithoutArea) {
+  // The dart and, after its faces, four written whole that enclose no area:
+  // one point three times, two points, and points on one line. Every writer
+  // writes what it writes for the dart, with and without triangulation (the
+  // dart's last face still ends the list).
+  ProjectState without = Project();
+  ProjectState with = without;
+  tAlakzat& dart = with.Alakzatok[0];
+  dart.Csucsok.push_back(dart.Csucsok[0]);
+  dart.Csucsok.back().X = -0.0625f;  // on the line from vertex 1 to vertex 2
+  dart.Csucsok.back().Y = 0.5f;
+  without.Alakzatok[0].Csucsok.push_back(dart.Csucsok.back());
+  for (const std::vector<std::int32_t>& corners :
+       std::vector<std::vector<std::int32_t>>{{2, 2, 2}, {2, 5, 2, 5}, {1, 6, 2}, {1, 6, 2, 6}})
+    AddFace(dart, corners).Szin = 0x00123456;  // a colour no face of the dart has
+  const ExportContext context = ViewContext();
+  for (bool triangulate : {true, false}) {
+    const auto expected = Writers(without, context, triangulate);
+    const auto writers = Writers(with, context, triangulate);
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+      EXPECT_EQ(Text(writers[i].second), Text(expected[i].second))
+          << writers[i].first << (triangulate ? ", triangulating" : "");
+    }
+  }
 }

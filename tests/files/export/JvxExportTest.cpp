@@ -258,6 +258,7 @@ TEST(JvxExport, FaceIndicesFollowTheDigitsOfTheVertexCount) {
                                          {99, "<f>  6   7  98 </f>"},
                                          {100, "<f>   6    7   99 </f>"}}) {
     tAlakzat s = Row("R", c.vertices);
+    OffTheLine(s, {8});
     AddFace(s, {7, 8, c.vertices});
     EXPECT_TRUE(Has(Export(StateWith({s})), std::string("            ") + c.face + "\n")) << c.vertices;
   }

@@ -61,7 +61,7 @@ TEST(ObjExport, EmptySectionsAreLeftOutButVertexSectionsStay) {
 
 TEST(ObjExport, CornerFieldsWithNineVertices) {
   tAlakzat s = Row("R", 9);
-  OffTheLine(s, {4, 6});
+  OffTheLine(s, {2, 4, 6});
   AddFace(s, {1, 2, 3});
   tLap& concave = AddFace(s, {3, 4, 5, 6}, false);
   AddTriangle(concave, 3, 4, 5);
@@ -92,6 +92,7 @@ TEST(ObjExport, CornerAndEdgeFieldsWithOneHundredTwentyVertices) {
 TEST(ObjExport, WritesTheCurrentSolidWhateverItsFlagsAndLayers) {
   tAlakzat other = Row("Other", 2);
   tAlakzat s = Row("Hidden", 3);
+  OffTheLine(s, {2});
   s.Lathato = s.LapokMutat = s.ElekMutat = 0;
   s.Foliak = {tFolia{0, "off"}};
   AddFace(s, {1, 2, 3}).Folia = 1;
@@ -106,6 +107,7 @@ TEST(ObjExport, WritesTheCurrentSolidWhateverItsFlagsAndLayers) {
 
 TEST(ObjExport, ConcaveFaceWithoutTriangulationIsOneLineAndWithoutTrianglesOnlyItsComment) {
   tAlakzat s = Row("R", 4);
+  OffTheLine(s, {2});
   AddFace(s, {1, 2, 3, 4}, false);
   const std::string whole = Export(StateWith({s}), false);
   EXPECT_TRUE(HasLine(whole, "f   1//1   2//2   3//3   4//4"));

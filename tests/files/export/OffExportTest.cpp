@@ -79,6 +79,7 @@ TEST(OffExport, IndexFieldComesFromTheFaceCountAndWidensAtTenAndAtOneHundred) {
                                          {100, "   3     0     1   119         0    0    0   # 1."},
                                          {100, "   3     0     1   119         0    0    0   # 100."}}) {
     tAlakzat s = Row("R", 120);
+    OffTheLine(s, {2});
     for (int i = 0; i < c.faces; ++i) AddFace(s, {1, 2, 120});
     EXPECT_TRUE(HasLine(Export(StateWith({s})), c.line, "\n")) << c.faces;
   }

@@ -86,6 +86,7 @@ TEST(VexorTextExport, ConcaveFaceAsTrianglesOnlyLastTriangleOfLastFaceDropsTheCo
 
 TEST(VexorTextExport, ConcaveFaceWithoutTrianglesGivesItsCommentLineOnly) {
   tAlakzat s = Row("X", 4);
+  OffTheLine(s, {2});
   AddFace(s, {1, 2, 3, 4}, false);
   AddFace(s, {1, 2, 3});
   EXPECT_NE(Export(StateWith({s}), true).find(Crlf(" F:=[ # Faces\n      #1. : 1, 2, 3, 4\n     [ 1, 2, 3 ]  # 2.\n")),
@@ -109,6 +110,7 @@ TEST(VexorTextExport, IndexWidthsFollowTheVertexCount) {
                                          {99, "     [  7, 99 ]  # 1.", "     [  7,  8, 99 ]  # 1."},
                                          {100, "     [   7, 100 ]  # 1.", "     [   7,   8, 100 ]  # 1."}}) {
     tAlakzat s = Row("R", c.vertices);
+    OffTheLine(s, {8});
     AddEdge(s, 7, c.vertices);
     AddFace(s, {7, 8, c.vertices});
     const std::string text = Export(StateWith({s}));
@@ -119,6 +121,7 @@ TEST(VexorTextExport, IndexWidthsFollowTheVertexCount) {
 
 TEST(VexorTextExport, FaceRowsBreakAfterEveryFifthNumberWhenMoreFollow) {
   tAlakzat s = Row("R", 11);
+  OffTheLine(s, {2});
   AddFace(s, {1, 2, 3, 4, 5});
   AddFace(s, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   AddFace(s, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});

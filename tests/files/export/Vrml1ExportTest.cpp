@@ -324,6 +324,7 @@ TEST(Vrml1Export, LongFacesBreakAfterEveryFifthVertex) {
     face.push_back(k);
   }
   tAlakzat s = MakeSolid("Hosszu", vertices);
+  OffTheLine(s, {2});
   AddFace(s, face);
   AddFace(s, {1, 2, 3});
   EXPECT_TRUE(Has(Export(StateWith({s})), "    coordIndex [\n"
