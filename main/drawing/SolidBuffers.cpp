@@ -33,6 +33,10 @@ bool StoreHolds(GLenum target, GLuint buffer, const void* expected, std::size_t 
   return same;
 }
 
+std::size_t IndexBytes(const ElementChunk& chunk) {
+  return ShortIndexes(chunk) ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+}
+
 }  // namespace
 
 bool SolidBuffers::Buffer::Reachable() const {
@@ -102,9 +106,18 @@ std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const tAlakzat& a)
   return shape == Shape::Faces ? FaceChunks(a) : shape == Shape::Lines ? LineChunks(a) : PointChunks(a);
 }
 
+std::size_t SolidBuffers::CornerBytes(Shape shape) {
+  return shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner);
+}
+
+ArraySizes SolidBuffers::WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,
+                                    void* indexes, std::vector<FaceRun>& runs, CornerBox& box) {
+  if (shape == Shape::Faces) return WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, runs, box);
+  return {(shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box), 0};
+}
+
 bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   const std::vector<ElementChunk> chunks = ChunksOf(shape, a);
-  const std::size_t cornerBytes = shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner);
   // Stores past the chunks go, while the context they belong to is current.
   kind.Buffers.resize(chunks.size());
   kind.Arrays.assign(chunks.size(), {});
@@ -114,20 +127,17 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
     Stores& stores = *kind.Buffers[k];
     Kept& arrays = kind.Arrays[k];
     arrays.IndexType = ShortIndexes(chunk) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    const std::size_t indexBytes = ShortIndexes(chunk) ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    void* corners = chunk.Room.Corners ? stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * cornerBytes)
-                                       : nullptr;
-    void* indexes =
-        chunk.Room.Indexes ? stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * indexBytes)
-                           : nullptr;
+    void* corners = chunk.Room.Corners
+                        ? stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape))
+                        : nullptr;
+    void* indexes = chunk.Room.Indexes
+                        ? stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(chunk))
+                        : nullptr;
     bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
     CornerBox box;
-    if (written && shape == Shape::Faces)
-      arrays.Count = static_cast<std::uint32_t>(
-          WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, arrays.Runs, box).Corners);
-    else if (written)
+    if (written)
       arrays.Count =
-          (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box);
+          static_cast<std::uint32_t>(WriteChunk(shape, a, chunk, corners, indexes, arrays.Runs, box).Corners);
     arrays.Low = box.Low, arrays.High = box.High;
     if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
     if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
@@ -144,23 +154,15 @@ void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const
   for (std::size_t k = 0; same && k < chunks.size(); ++k) {
     const ElementChunk& chunk = chunks[k];
     const Kept& kept = kind.Arrays[k];
-    std::vector<LitCorner> lit(shape == Shape::Faces ? chunk.Room.Corners : 0);
-    std::vector<PlainCorner> plain(shape == Shape::Faces ? 0 : chunk.Room.Corners);
+    // Corners are floats through and through.
+    std::vector<float> corners(chunk.Room.Corners * CornerBytes(shape) / sizeof(float));
     std::vector<std::uint32_t> indexes(chunk.Room.Indexes);
     std::vector<FaceRun> runs;
     CornerBox box;
-    std::size_t count = 0, indexCount = 0;
-    if (shape == Shape::Faces) {
-      const ArraySizes written = WriteFaces(a, chunk, lit.data(), indexes.data(), runs, box);
-      count = written.Corners, indexCount = written.Indexes;
-    } else {
-      count = (shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, plain.data(), box);
-    }
-    const std::size_t indexBytes = ShortIndexes(chunk) ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-    same = count == kept.Count && runs == kept.Runs &&
-           StoreHolds(GL_ARRAY_BUFFER, kept.Corners, shape == Shape::Faces ? static_cast<const void*>(lit.data()) : plain.data(),
-                      count * (shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner))) &&
-           StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(), indexCount * indexBytes);
+    const ArraySizes written = WriteChunk(shape, a, chunk, corners.data(), indexes.data(), runs, box);
+    same = written.Corners == kept.Count && runs == kept.Runs &&
+           StoreHolds(GL_ARRAY_BUFFER, kept.Corners, corners.data(), written.Corners * CornerBytes(shape)) &&
+           StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(), written.Indexes * IndexBytes(chunk));
   }
   static const char* const kNames[] = {"points", "lines", "faces"};
   if (!same) KeptArraysStale(kNames[static_cast<int>(shape)]);

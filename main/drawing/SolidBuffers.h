@@ -83,6 +83,11 @@ class SolidBuffers {
 
   static Look LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours, std::uint8_t smooth, TColor base);
   static std::vector<ElementChunk> ChunksOf(Shape shape, const tAlakzat& a);
+  static std::size_t CornerBytes(Shape shape);
+  // Writes a chunk of `shape` from `corners` (and `indexes`) on
+  // (SolidArrays): how many corners and indexes it wrote.
+  static ArraySizes WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,
+                               void* indexes, std::vector<FaceRun>& runs, CornerBox& box);
   const KeptChunks* Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a);
   bool Write(Kind& kind, Shape shape, const tAlakzat& a);
   void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;
