@@ -9,14 +9,10 @@
 #include "model/ProjectLifecycle.h"
 #include "model/SaveChangesQuestion.h"
 #include "platform/core/Paths.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
+#include "platform/core/UserFolders.h"
 
 namespace {
-
-std::string StartFolder(const std::string& lastFolder) {
-  return !lastFolder.empty() && DirectoryExists(lastFolder) ? lastFolder : UserFilesDir();
-}
 
 // Shows the named dialog opening in the last folder's place; false when
 // the user cancelled, else the choice is the dialog's FileName.
