@@ -2,7 +2,7 @@
 
 #include "files/project/ProjectFiles.h"
 #include "files/project/SolidFiles.h"
-#include "main/startup/core/SaveBeforeLeaving.h"
+#include "main/commands/core/FileCommands.h"
 #include "model/BusyCursor.h"
 #include "model/SaveChangesQuestion.h"
 #include "platform/core/ModalResults.h"
@@ -13,12 +13,9 @@ namespace {
 // False when the user keeps the project: Cancel, or a cancelled save dialog.
 bool ModifiedProjectMayGo(ProjectState& state, Host& host) {
   if (!state.Modositott || state.AlakzatSzam == 0) return true;
-  return SaveChangesMayGo(host, "Save Project", MsgDlgType::Confirmation, [&state, &host] {
-    const bool named = !state.ProjectFajlNev.empty();
-    if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
-    if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
-    return true;
-  });
+  // Yes saves as File > Save Project does.
+  return SaveChangesMayGo(host, "Save Project", MsgDlgType::Confirmation,
+                          [&state, &host] { return SaveProjectCommand(state, host); });
 }
 
 }  // namespace
