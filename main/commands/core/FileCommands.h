@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -25,6 +27,13 @@ bool OpenProjectCommand(ProjectState& state, Host& host);
 // File > Open Solid: reads a solid file into the current solid when it is
 // empty, else into a new one; repaints whether or not a file was chosen.
 void OpenSolidCommand(ProjectState& state, Host& host);
+
+// The reading of the two open commands once their file is chosen (a file
+// dropped on the window is read so too): the direct render hidden and the
+// busy cursor shown while it reads; its folder becomes the last one opened
+// from. A solid file keeps the camera's place first.
+void OpenProjectFile(ProjectState& state, Host& host, const std::string& fileName);
+void OpenSolidFile(ProjectState& state, Host& host, const std::string& fileName);
 
 // File > Save Project: under the project's name, or under a name asked for
 // ("Save Project") when it has none. False when the user cancelled.

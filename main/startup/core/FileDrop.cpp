@@ -1,9 +1,6 @@
 #include "main/startup/core/FileDrop.h"
 
-#include "files/project/ProjectFiles.h"
-#include "files/project/SolidFiles.h"
 #include "main/commands/core/FileCommands.h"
-#include "model/BusyCursor.h"
 #include "model/SaveChangesQuestion.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
@@ -26,18 +23,11 @@ DropOutcome WMDropFiles(ProjectState& state, Host& host, const std::vector<std::
   const std::string extension = ExtractFileExt(name);
   if (extension == ".vxr") {
     if (!ModifiedProjectMayGo(state, host)) return DropOutcome::Ignored;
-    host.SetDirectRenderVisible(false);
-    BusyCursor busy(host);
-    ProjectBetoltes(state, host, name);
-    state.ProjectMegnyitasDir = ExtractFilePath(name);
+    OpenProjectFile(state, host, name);
     return DropOutcome::ProjectOpened;
   }
   if (extension == ".vxa") {
-    state.AlakzatKameraPoz = host.CameraPosition();
-    host.SetDirectRenderVisible(false);
-    BusyCursor busy(host);
-    AlakzatFajlBetoltes(state, host, name);
-    state.AlakzatMegnyitasDir = ExtractFilePath(name);
+    OpenSolidFile(state, host, name);
     return DropOutcome::SolidOpened;
   }
   host.UzenetAblak("Invalid File Format!", "Opening Failure", MsgDlgType::Error, mbOK, {"OK"});
