@@ -5,10 +5,11 @@
 #include "model/ProjectState.h"
 
 // The File menu's project and solid commands. Each file dialog opens in its
-// command's last folder when that exists, else in the user's documents folder
-// (else home), and the folder of the chosen file becomes the last folder once
-// the file was read or written. A user's Cancel ends a command with SilentAbort; a failed
-// read or write raises with its error and stores no folder.
+// command's last folder when that exists, else in the user's documents
+// folder (else home), and the folder of the chosen file becomes the last
+// folder once the file was read or written. A user's Cancel ends a command
+// with SilentAbort; a failed read or write raises with its error and stores
+// no folder.
 
 // File > New Project: a modified project asks "Save Changes to Project?"
 // first; a save dialog cancelled after "&Yes" keeps the project.
