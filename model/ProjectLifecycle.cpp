@@ -183,6 +183,8 @@ void Modositas(ProjectState& state, Host& host) {
   MarkModified(state, host);
 }
 
+void ModifiedKeepingDrawings(ProjectState& state, Host& host) { MarkModified(state, host); }
+
 void Modositas(ProjectState& state, Host& host, int solid) {
   state.Alakzatok.at(static_cast<std::size_t>(solid)).Stamp.Renew();
   MarkModified(state, host);

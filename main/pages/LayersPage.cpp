@@ -124,7 +124,7 @@ void FoliakChange(ProjectState& state, Host& host, int column, int row) {
   // A program write that shows the flag as it is changes nothing.
   if ((flag != 0) == visible) return;
   flag = visible ? 1 : 0;
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
 }
 
