@@ -2,10 +2,11 @@
 # Installs what is missing, checks the include directions of the layers and
 # the README's folder table against the tree, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, checks that run.sh starts the program the build
-# makes, and runs every test. GUI tests run under a
-# virtual X server with Mesa's software OpenGL. Then every fuzz target runs
-# for a short while (VEXOR_FUZZ_SECONDS, 30 by default) from its checked-in
-# corpus.
+# makes, and runs every test. GUI tests run under a virtual X server with
+# Mesa's software OpenGL. Then every fuzz target runs for a short while
+# (VEXOR_FUZZ_SECONDS, 30 by default) from its checked-in corpus. The build,
+# the tests and the fuzz targets run VEXOR_JOBS at a time (all processors by
+# default).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -28,7 +29,7 @@ cd "$build"
 # Each test program's time follows the run, longest first, also after a
 # failure: the log shows where the time goes.
 status=0
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 | tee ctest.log || status=$?
+ctest --output-on-failure --parallel "${VEXOR_JOBS:-$(nproc)}" --timeout 600 | tee ctest.log || status=$?
 echo "Test programs by time:"
 awk '/ Test +#[0-9]+: / { for (i = 5; i < NF; ++i) if ($(i + 1) == "sec") {
        outcome = $(i - 1); sub(/^[.*]+/, "", outcome); printf "%9.2f s  %s  %s\n", $i, $4, outcome } }' ctest.log |

@@ -47,7 +47,7 @@ void TVcColorArrowButton::Paint(Canvas& canvas) {
 
 TVcCustomOfficeColorButton::TVcCustomOfficeColorButton(QWidget* parent)
     : TVcCustomPanel(parent), properties_(std::make_unique<TVcOfficeColorButtonProperties>()) {
-  resize(36, 22);
+  resize(sizeHint());
   mainButton_ = new TVcColorMainButton(this);
   mainButton_->SetTag(kMainButtonTag);
   mainButton_->SetNumGlyphs(2);
@@ -170,6 +170,8 @@ void TVcCustomOfficeColorButton::AdjustSize() {
   arrowButton_->setGeometry(ToQRect(size.Arrow));
   adjusting_ = false;
 }
+
+QSize TVcCustomOfficeColorButton::sizeHint() const { return {36, 22}; }
 
 void TVcCustomOfficeColorButton::SizeChanged() {
   TVcCustomPanel::SizeChanged();

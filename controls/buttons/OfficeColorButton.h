@@ -43,6 +43,9 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
   // does on its way reaches the button.
   ~TVcCustomOfficeColorButton() override;
 
+  // The size it is made at; a layout (a tool bar's) gives it that room.
+  QSize sizeHint() const override;
+
   // Both halves and the drop-down.
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);

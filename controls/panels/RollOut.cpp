@@ -186,7 +186,13 @@ void TVcRollOut::Toggle() {
   setFocus(Qt::OtherFocusReason);
 }
 
+bool TVcRollOut::OnChild(const QMouseEvent& event) const { return childAt(event.position().toPoint()) != nullptr; }
+
 void TVcRollOut::mousePressEvent(QMouseEvent* event) {
+  if (OnChild(*event)) {
+    TVcCustomPanel::mousePressEvent(event);
+    return;
+  }
   mouseDown_ = true;
   update();
   if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
@@ -204,6 +210,10 @@ void TVcRollOut::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TVcRollOut::mouseReleaseEvent(QMouseEvent* event) {
+  if (OnChild(*event)) {
+    TVcCustomPanel::mouseReleaseEvent(event);
+    return;
+  }
   mouseDown_ = false;
   update();
   const QPoint at = event->position().toPoint();

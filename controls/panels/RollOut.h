@@ -143,6 +143,9 @@ class TVcRollOut : public TVcCustomPanel {
   void UpdateTabStops();
   void Realign();
   void Toggle();
+  // A press or release a child control left unhandled reaches the roll-out
+  // too; it is the child's, and neither focuses nor toggles the roll-out.
+  bool OnChild(const QMouseEvent& event) const;
   void DrawFrame(Canvas& canvas);
   void DrawStrip(Canvas& canvas);
 

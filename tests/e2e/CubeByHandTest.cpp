@@ -76,8 +76,11 @@ class CubeByHand : public ::testing::Test {
     return program_->Focus() && program_->Keys({"alt+f"}) && Shows(item) && program_->Click(item);
   }
   // The page brought to the front by its tab: its table takes the focus on
-  // the new row.
-  static bool ShowPage(const QString& page) { return Shows(page + ".tab") && program_->Click(page + ".tab"); }
+  // the new row. The keyboard is the main window's again: a test before may
+  // have left it with a dialog that closed.
+  static bool ShowPage(const QString& page) {
+    return Shows(page + ".tab") && program_->Focus() && program_->Click(page + ".tab");
+  }
 
   // The cube typed and ticked into the solid the program starts with; true
   // when every step was taken.

@@ -1,9 +1,10 @@
 // A seeded monkey at the keyboard and mouse of the real program (the build
 // under test, in CI the sanitizer build) for about two minutes: it must not
 // crash, write to its error output (a sanitizer's report, a Qt warning) or
-// stop answering for 10 s (time the machine kept it from running aside).
-// When it quits itself (Alt+F4 or File > Exit answered Yes) it is started
-// again on the settings it wrote, and the monkey goes on. Everything it reads and writes stays in the test's
+// stop answering for 10 s of its own (time a busy machine kept it from
+// running does not count). When it quits itself (Alt+F4 or File > Exit
+// answered Yes) it is started again on the settings it wrote, and the
+// monkey goes on. Everything it reads and writes stays in the test's
 // throw-away home: the file dialogs are answered with names inside it.
 // VEXOR_MONKEY_SEED and VEXOR_MONKEY_SECONDS change the seed and the time,
 // for longer runs by hand.

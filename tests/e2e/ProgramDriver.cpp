@@ -59,6 +59,8 @@ bool ProgramDriver::StartWindowManager() {
   // Openbox runs its start-up command once it manages the screen.
   const QString ready = Path("window-manager-ready");
   windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Its settings and log in the test's home, as the program's.
+  windowManager_.setProcessEnvironment(HomeEnvironment());
   windowManager_.start("openbox", {"--sm-disable", "--startup", "touch " + ready});
   if (!windowManager_.waitForStarted()) return false;
   const QDeadlineTimer deadline(kStartTimeoutMs);
@@ -84,12 +86,9 @@ bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString,
   // left there must not pass for the new run's state.
   QFile::remove(statePath_);
   state_ = {};
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = HomeEnvironment();
   env.insert("VEXOR3D_TEST_STATE", statePath_);
   env.insert("VEXOR3D_SETTINGS", SettingsPath());
-  env.insert("HOME", dir_.path());
-  env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
-  env.insert("XDG_RUNTIME_DIR", dir_.filePath("runtime"));
   env.insert("PATH", dir_.filePath("bin") + ":" + env.value("PATH"));
   env.insert("BROWSER", dir_.filePath("bin/xdg-open"));
   for (const auto& [name, value] : environment) env.insert(name, value);
@@ -103,6 +102,14 @@ bool ProgramDriver::Launch(const QStringList& arguments, const std::map<QString,
   }
   program_.start(VEXOR3D_EXECUTABLE, arguments);
   return program_.waitForStarted();
+}
+
+QProcessEnvironment ProgramDriver::HomeEnvironment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", dir_.path());
+  env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+  env.insert("XDG_RUNTIME_DIR", dir_.filePath("runtime"));
+  return env;
 }
 
 int ProgramDriver::WaitForExit(int timeoutMs) {
@@ -156,7 +163,8 @@ bool ProgramDriver::Focus() {
 
 bool ProgramDriver::Resize(int width, int height) {
   return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
-                  "Vexor 3D", "windowsize", "--sync", QString::number(width), QString::number(height)}) == 0;
+                  "Vexor 3D", "windowmove", "--sync", "0", "0", "windowsize", "--sync", QString::number(width),
+                  QString::number(height)}) == 0;
 }
 
 bool ProgramDriver::Keys(const QStringList& keys) {

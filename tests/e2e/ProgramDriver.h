@@ -65,7 +65,8 @@ class ProgramDriver {
   // Focuses the program's main window.
   bool Focus();
   // Sizes the program's main window, as a user drags its frame (without
-  // a window manager nothing maximises it).
+  // a window manager nothing maximises it), its corner at the screen's top
+  // left, so that all of it shows.
   bool Resize(int width, int height);
   // xdotool key names ("alt+f", "Return", "ctrl+s"), one after the other.
   bool Keys(const QStringList& keys);
@@ -82,6 +83,9 @@ class ProgramDriver {
   static int Xdotool(const QStringList& arguments);
 
  private:
+  // The environment with the test's throw-away home in place of the user's.
+  QProcessEnvironment HomeEnvironment() const;
+
   QTemporaryDir dir_;
   QString statePath_;
   QProcess program_;

@@ -2,10 +2,10 @@
 // on the test's screen (1280 x 1024, and 1920 x 1080 in a run of its own),
 // its headers read whole in every table of the window and of the
 // Transformations and Animations dialogs and the coordinates of the vertex
-// table read whole, the editing panel's width kept
-// by the splitter across a restart, and the panel's lists and tables
-// taking the room the window gives them. The screenshots of each run are
-// left in the build tree for a person to look at.
+// table read whole, the editing panel's width kept by the splitter across a
+// restart, and the panel's lists and tables taking the room the window
+// gives them. The screenshots of each run are left in the build tree for a
+// person to look at.
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
@@ -139,7 +140,6 @@ class WindowFit : public ::testing::Test {
     ASSERT_TRUE(program_.Focus());
     ASSERT_TRUE(program_.Keys({"alt+F4"}));
     ASSERT_TRUE(program_.WaitForWindow("UzenetAblak")) << "the quit question shows";
-    QTest::qWait(300);
     ASSERT_TRUE(program_.Keys({"alt+y"}));
     ASSERT_EQ(program_.WaitForExit(), 0);
   }
@@ -154,12 +154,8 @@ TEST_F(WindowFit, EveryHeaderOfTheWindowAndItsGridDialogsReadsWhole) {
   const QString file = program_.Path("cube.vxr");
   e2e::WriteProject(file, {DrawableCube("Cube", -10, -10, -10, 9, 0x00FF0000)}, {30, 40, 60}, true);
   StartFramed({file});
-  // A key let go has the program report its state again.
-  const auto listed = [&](const QJsonObject&) { return RowCount(program_, "sg_Csucsok") == 9; };
-  bool opened = program_.WaitForState(listed, 5000);
-  for (int attempt = 0; attempt < 3 && !opened; ++attempt)
-    opened = program_.Focus() && program_.Keys({"shift"}) && program_.WaitForState(listed, 5000);
-  ASSERT_TRUE(opened) << "the cube's eight vertices and the new row listed";
+  ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return RowCount(program_, "sg_Csucsok") == 9; }))
+      << "the cube's eight vertices and the new row listed";
   const QImage main = SettledScreen();
   ASSERT_TRUE(main.save(ScreenshotPath("main")));
   EXPECT_EQ(ExpectHeadersWholeInEveryGrid(program_), 5) << "the window's five tables";
@@ -214,8 +210,6 @@ TEST_F(WindowFit, ThePanelsListAndTablesTakeTheHeightTheWindowGives) {
   ASSERT_TRUE(program_.Focus());
   const auto heights = [this](QSize window) {
     EXPECT_TRUE(program_.Resize(window.width(), window.height()));
-    // A key let go has the program report its state.
-    EXPECT_TRUE(program_.Keys({"shift"}));
     EXPECT_TRUE(program_.WaitForState([&](const QJsonObject& state) {
       return std::abs(state["windowRect"]["h"].toInt() - window.height()) < 40;
     }));

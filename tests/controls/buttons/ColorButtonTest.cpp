@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 #include <sstream>
@@ -320,6 +321,23 @@ TEST(ColorButtonPlacement, AtTheBottomOfTheScreenTheDropDownOpensAbove) {
   EXPECT_EQ(form.bottom() + 1, button->mapToGlobal(QPoint(0, 0)).y());
   EXPECT_EQ(form.right(), screen.right());
   button->ColorsForm().hide();
+}
+
+// On a tool bar (the background colour's) the button keeps its own room:
+// the buttons beside it neither cover it nor take its place.
+TEST(ColorButtonPlacement, OnAToolBarItKeepsItsRoomBetweenTheButtons) {
+  QToolBar bar;
+  bar.addAction("Before");
+  auto* button = new TVcOfficeColorButton(&bar);
+  const QSize made = button->size();
+  bar.addWidget(button);
+  QAction* after = bar.addAction("After");
+  bar.adjustSize();
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  EXPECT_EQ(button->width(), made.width());
+  const QRect next = bar.widgetForAction(after)->geometry();
+  EXPECT_FALSE(next.intersects(button->geometry())) << "after at " << next.x() << ", button at " << button->x();
 }
 
 }  // namespace

@@ -137,6 +137,20 @@ TEST_F(RollOutInWindow, ClicksSpaceAndTheAcceleratorToggle) {
   EXPECT_EQ(QApplication::focusWidget(), rollOut_) << "the accelerator focuses the roll-out";
 }
 
+// A click on a control inside the roll-out that leaves it to its parent
+// (as the check boxes and buttons of the project pages do) is the
+// control's: the roll-out neither toggles nor takes the focus.
+TEST_F(RollOutInWindow, AClickOnAChildIsTheChilds) {
+  rollOut_->SetToggleAnywhere(true);
+  auto* child = new QWidget(rollOut_);
+  child->setGeometry(5, 120, 100, 20);
+  child->setFocusPolicy(Qt::StrongFocus);
+  child->show();
+  QTest::mouseClick(child, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_FALSE(rollOut_->Collapsed());
+  EXPECT_EQ(QApplication::focusWidget(), child);
+}
+
 TEST(RollOutGroup, ExpandingOneCollapsesTheOthersOfItsGroup) {
   QWidget parent;
   std::vector<TVcRollOut*> rollOuts;

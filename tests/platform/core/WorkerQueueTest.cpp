@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -41,19 +43,35 @@ TEST(WorkerQueue, WithoutWorkersAJobRunsAtOnceOnTheCallingThread) {
 }
 
 TEST(WorkerQueue, LeftUnfinishedItDropsWaitingJobsAndWaitsForRunningOnes) {
-  std::atomic<int> finished = 0;
-  {
-    WorkerQueue queue(1, 10);
-    for (int i = 0; i < 10; ++i)
-      queue.Add([&finished] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ++finished;
-      });
-  }
-  const int seen = finished.load();
-  EXPECT_LT(seen, 10);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(finished.load(), seen);  // nothing ran after the queue was gone
+  // The one worker held in the first job until the queue has dropped the
+  // others: a dropped job's captures are destroyed with it.
+  std::promise<void> started, release;
+  std::future<void> running = started.get_future();
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> ran = 0;
+  auto queue = std::make_unique<WorkerQueue>(1, 10);
+  queue->Add([&started, released, &ran] {
+    started.set_value();
+    released.wait();
+    ++ran;
+  });
+  auto held = std::make_shared<int>();
+  const std::weak_ptr<int> waiting = held;
+  for (int i = 0; i < 9; ++i) queue->Add([held, &ran] { ++ran; });
+  held.reset();
+  running.wait();
+  std::atomic<int> ranWhenGone = -1;
+  std::thread leaving([&] {
+    queue.reset();
+    ranWhenGone = ran.load();
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!waiting.expired() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_TRUE(waiting.expired()) << "the waiting jobs are dropped";
+  release.set_value();
+  leaving.join();
+  EXPECT_EQ(ranWhenGone.load(), 1) << "the running job is waited for";
+  EXPECT_EQ(ran.load(), 1) << "only the running job ran";
 }
 
 }  // namespace
