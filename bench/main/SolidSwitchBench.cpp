@@ -58,10 +58,12 @@ void OpenProject(QTemporaryDir& folder) {
   AppendTorus(*theWindow, kFaces);
   UjAlakzatFelvetel(state, host, "Cube");
   tAlakzat& cube = state.Akt();
-  for (int k = 0; k < 8; ++k)
-    cube.Csucsok.push_back({.X = k & 1 ? 1.f : -1.f, .Y = k & 2 ? 1.f : -1.f, .Z = k & 4 ? 1.f : -1.f});
+  for (int k = 0; k < 8; ++k) {
+    tCsucs& corner = cube.Csucsok.emplace_back();
+    corner.X = k & 1 ? 1.f : -1.f, corner.Y = k & 2 ? 1.f : -1.f, corner.Z = k & 4 ? 1.f : -1.f;
+  }
   const std::int32_t faces[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5}, {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
-  for (const auto& corners : faces) cube.Lapok.push_back({.Csucsok = {corners, corners + 4}});
+  for (const auto& corners : faces) cube.Lapok.emplace_back().Csucsok.assign(corners, corners + 4);
   LapokElemzese(state, host, 1, 1);
   NormalisokSzamitasa(state, 1);
   const std::string file = folder.filePath("torus-and-cube.vxr").toStdString();
