@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "platform/CommandWrapper.h"
+#include "platform/DialogWindows.h"
 #include "platform/KeyboardHandBack.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { HandKeyboardBackToOpeners(*this); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  HandKeyboardBackToOpeners(*this);
+  KeepDialogsInView(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   bool handled = false;

@@ -4,7 +4,8 @@
 // The application object. Its event dispatch is the backstop of the command
 // wrapper: an exception that escapes a handler is reported, never let
 // through the event loop. A window that closes hands the keyboard back to
-// the window that held it before (KeyboardHandBack.h).
+// the window that held it before (KeyboardHandBack.h); dialogs stay in
+// view (DialogWindows.h).
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

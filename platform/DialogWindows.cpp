@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTimer>
+
+#include <vector>
 
 namespace {
 
@@ -76,3 +79,54 @@ class CaptionKeeper : public QObject {
 }  // namespace
 
 void KeepCaptionReadable(QWidget& dialog) { new CaptionKeeper(dialog); }
+
+namespace {
+
+bool IsDialogWindow(const QWidget& window) {
+  const Qt::WindowType type = window.windowType();
+  return (type == Qt::Dialog || type == Qt::Tool) && !(window.windowFlags() & Qt::FramelessWindowHint);
+}
+
+bool IsFixedSize(const QWidget& window) { return window.minimumSize() == window.maximumSize(); }
+
+constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool OutOfView(const QWidget& dialog) {
+  const Qt::WindowStates state = dialog.windowState();
+  return (state & Qt::WindowMinimized) || ((state & kEnlarged) && IsFixedSize(dialog));
+}
+
+// Owners first, so that the dialog ends over them; each keeps its other
+// states (a maximised main window stays maximised).
+void BringBack(QWidget& dialog) {
+  if (!dialog.isVisible()) return;
+  std::vector<QWidget*> chain;
+  for (QWidget* window = &dialog; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+    chain.push_back(window);
+  for (auto window = chain.rbegin(); window != chain.rend(); ++window)
+    if ((*window)->windowState() & Qt::WindowMinimized)
+      (*window)->setWindowState((*window)->windowState() & ~Qt::WindowMinimized);
+  if (IsFixedSize(dialog)) dialog.setWindowState(dialog.windowState() & ~kEnlarged);
+  dialog.raise();
+  dialog.activateWindow();
+}
+
+class DialogViewKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  // The state is put back once the window system's change has been taken in
+  // whole, not from inside its handling.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && IsDialogWindow(*window) && OutOfView(*window))
+      QTimer::singleShot(0, window, [window] { BringBack(*window); });
+    return false;
+  }
+};
+
+}  // namespace
+
+void KeepDialogsInView(QApplication& application) { application.installEventFilter(new DialogViewKeeper(&application)); }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QWidget>
 
+class QApplication;
+
 // Where a new dialog belongs, so that it opens as a dialog window of the
 // program's window (framed as a dialog, kept above it, never on a task bar
 // of its own): the active window, or the window a popup or tool window of
@@ -19,3 +21,12 @@ int CaptionFitWidth(const QString& caption);
 // stretches; a fixed size stays fixed. Done when the dialog is first shown,
 // so that it sees the dialog as built.
 void KeepCaptionReadable(QWidget& dialog);
+
+// Keeps every dialog window (a dialog or tool window with a frame) in view
+// with its owners: one the window manager minimises comes back at once over
+// them, and one it maximises whose form is fixed-size goes back to its
+// size. Window managers draw those buttons on dialogs whatever the window's
+// hints say, and some (openbox) minimise the owner with its dialog, which
+// leaves a desktop without a task bar nothing to bring the program back
+// from, the modal dialog blocking it all the while.
+void KeepDialogsInView(QApplication& application);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "controls/core/flat/FrameKinds.h"
 #include "controls/flat/FlatLook.h"
-#include "controls/flat/core/FrameKinds.h"
 #include "platform/Canvas.h"
 #include "platform/Control.h"
 #include "platform/KeyEvents.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <QLineEdit>
 
+#include "controls/core/flat/FrameKinds.h"
 #include "controls/flat/FlatLook.h"
-#include "controls/flat/core/FrameKinds.h"
 #include "platform/Control.h"
 #include "platform/KeyEvents.h"
 #include "platform/NotifyEvent.h"

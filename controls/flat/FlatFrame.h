@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/flat/core/FrameKinds.h"
+#include "controls/core/flat/FrameKinds.h"
 #include "platform/Canvas.h"
 
 // Draws one of the flat controls' frames (FlatFrameKind 1 to 9) on the

@@ -1,6 +1,6 @@
 #include "controls/flat/FlatLook.h"
 
-#include "controls/flat/core/VersionText.h"
+#include "controls/core/flat/VersionText.h"
 
 namespace {
 

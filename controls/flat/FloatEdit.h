@@ -1,7 +1,7 @@
 #pragma once
+#include "controls/core/flat/NumberFieldValue.h"
+#include "controls/core/flat/NumberKeyFilter.h"
 #include "controls/flat/FlatEdit.h"
-#include "controls/flat/core/NumberFieldValue.h"
-#include "controls/flat/core/NumberKeyFilter.h"
 #include "platform/core/Alignment.h"
 
 // A flat edit for a decimal number between MinValue and MaxValue, shown

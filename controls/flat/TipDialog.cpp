@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "controls/flat/core/VersionText.h"
+#include "controls/core/flat/VersionText.h"
 #include "platform/QtColors.h"
 
 namespace {

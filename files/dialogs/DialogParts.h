@@ -11,7 +11,6 @@
 #include "controls/label/Label.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
-#include "model/Host.h"
 
 // The building blocks the file dialogs share: every child gets its name
 // (the one the rest of the program and the tests find it by) and its place.
@@ -39,15 +38,3 @@ inline QString Utf8(std::string_view text) {
 // A dialog of a fixed client size, centred on the desktop, with its help
 // context and hints shown; it frees itself when closed.
 void SetUpDialog(QDialog& dialog, const char* name, const QString& caption, QSize clientSize, int helpContext);
-
-// The window's busy cursor for a scope: back to normal however it ends.
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};

@@ -5,6 +5,7 @@
 #include "controls/groupbox/FormGroupBox.h"
 #include "controls/lists/CheckListItems.h"
 #include "files/dialogs/DialogParts.h"
+#include "model/BusyCursor.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/Paths.h"

@@ -6,7 +6,7 @@
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
 #include "files/export/ExportPolygons.h"
-#include "files/web/XmlText.h"
+#include "files/export/XmlText.h"
 #include "model/CheckedAccess.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Paths.h"

@@ -4,7 +4,7 @@
 
 #include "files/export/CommentBlock.h"
 #include "files/export/ExportNumbers.h"
-#include "files/web/XmlText.h"
+#include "files/export/XmlText.h"
 #include "platform/core/NumberText.h"
 
 namespace {

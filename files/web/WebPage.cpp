@@ -1,7 +1,7 @@
 #include "files/web/WebPage.h"
 
+#include "files/export/XmlText.h"
 #include "files/web/WebFormats.h"
-#include "files/web/XmlText.h"
 
 namespace {
 

@@ -193,6 +193,7 @@ TNotifyEvent Tf_Main::Command(std::function<void()> handler) {
 void Tf_Main::SetHandler(std::string_view action, std::function<void()> handler) {
   TAction* item = Action(action);
   if (!item) throw std::invalid_argument("No action named " + std::string(action));
+  bindings_.emplace_back(action);
   // A handler still running (the dialog it opened shows) is not started
   // again: a quick double click reaches a menu item twice before the menu
   // has closed.

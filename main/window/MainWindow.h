@@ -56,8 +56,12 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
 
   // The named action; nullptr when there is none.
   TAction* Action(std::string_view name) const;
-  // Runs `handler` whenever the action is triggered.
+  // Runs `handler` whenever the action is triggered, in place of any
+  // handler it had.
   void SetHandler(std::string_view action, std::function<void()> handler);
+  // The actions given a handler, once per SetHandler, in that order: a
+  // name twice is a handler replaced.
+  const std::vector<std::string>& Bindings() const { return bindings_; }
   // Runs the action's handler as its menu item would (nothing without one).
   void RunHandler(std::string_view action);
   // A control event that runs `handler` as a command.
@@ -173,4 +177,5 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   SceneDrawing drawing_;
   std::string applicationTitle_;
   std::function<void()> commandObserver_;
+  std::vector<std::string> bindings_;
 };

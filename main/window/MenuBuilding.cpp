@@ -29,7 +29,7 @@ void Build(QWidget& owner, Level root, std::span<const MenuRow> items, int help)
     }
     const QString caption = QString::fromUtf8(row.Caption);
     const int context = row.Help ? row.Help : help;
-    if (i + 1 < items.size() && items[i + 1].Depth > row.Depth) {
+    if (OpensSubmenu(items, i)) {
       PaintedMenu* submenu = parent.Bar ? parent.Bar->addMenu(caption) : parent.Menu->addMenu(caption);
       if (row.Name) submenu->menuAction()->setObjectName(row.Name);
       SetItemHelpContext(submenu->menuAction(), context);

@@ -8,6 +8,12 @@ namespace {
 constexpr int kProjection = 1, kCameraMode = 2, kCulling = 3, kStep = 4;
 constexpr bool kTick = true;
 
+// A row with its enabling rule; a row without one is kAlways.
+constexpr MenuRow When(EnableRule rule, MenuRow row) {
+  row.Enabling = rule;
+  return row;
+}
+
 #define SEP(depth) MenuRow{depth, nullptr, nullptr}
 #define CHECK(depth, name, caption, shortcut, help, checked) \
   MenuRow { depth, name, caption, shortcut, help, 0, true, checked }
@@ -16,20 +22,20 @@ constexpr bool kTick = true;
 
 constexpr auto kMainMenu = std::to_array<MenuRow>({
     {0, "mi_Fajl", "&File"},
-    {1, "mi_UjProject", "New Project", "Ctrl+N", 24},
-    {1, "mi_UjAlakzat", "New Solid", "", 25},
+    When(kWhileUnlocked, {1, "mi_UjProject", "New Project", "Ctrl+N", 24}),
+    When(kWhileUnlocked, {1, "mi_UjAlakzat", "New Solid", "", 25}),
     SEP(1),
-    {1, "mi_ProjectMegnyitas", "Open Project", "Ctrl+O", 56},
-    {1, "mi_AlakzatMegnyitas", "Open Solid", "", 58},
+    When(kWhileUnlocked, {1, "mi_ProjectMegnyitas", "Open Project", "Ctrl+O", 56}),
+    When(kWhileUnlocked, {1, "mi_AlakzatMegnyitas", "Open Solid", "", 58}),
     SEP(1),
-    {1, "mi_ProjectMentes", "Save Project", "Ctrl+S", 57},
-    {1, "mi_ProjectMentesMaskent", "Save Project as...", "", 57},
-    {1, "mi_AlakzatMentes", "Save Solid", "", 59},
+    When(kWhileUnlockedWithSolid, {1, "mi_ProjectMentes", "Save Project", "Ctrl+S", 57}),
+    When(kWhileUnlockedWithSolid, {1, "mi_ProjectMentesMaskent", "Save Project as...", "", 57}),
+    When(kWhileUnlockedWithSolid, {1, "mi_AlakzatMentes", "Save Solid", "", 59}),
     SEP(1),
-    {1, "mi_Import", "Import"},
+    When(kWhileUnlocked, {1, "mi_Import", "Import"}),
     {2, "mi_Vrml1Import", "VRML 1.0 (*.wrl)", "Ctrl+Alt+W", 60},
     {2, "mi_VexorSzovegImport", "Vexor Text (*.vxt)", "Ctrl+Alt+E", 61},
-    {1, "mi_Export", "Export"},
+    When(kWhileUnlockedWithSolid, {1, "mi_Export", "Export"}),
     {2, "mi_Vrml1Export", "VRML 1.0 (*.wrl)", "", 62},
     {2, "mi_VexorTextExport", "Vexor Text (*.vxt)", "", 63},
     {2, "mi_JvxExport", "JavaView Model (*.jvx)", "", 64},
@@ -43,40 +49,43 @@ constexpr auto kMainMenu = std::to_array<MenuRow>({
     {2, "mi_ObjExport", "Wavefront/Alias (*.obj)", "", 70},
     SEP(2),
     {2, "mi_KepExport", "Image File (*.jpg, *.bmp, *.emf, *.wmf)", "", 72},
-    {1, "mi_MentesWebre", "Save to Web...", "", 73},
+    When(kWhileUnlockedWithSolid, {1, "mi_MentesWebre", "Save to Web...", "", 73}),
     SEP(1),
     {1, "mi_Kilepes", "Exit", "Alt+F4"},
 
-    {0, "mi_Beszuras", "&Insert"},
+    When(kWhileUnlocked, {0, "mi_Beszuras", "&Insert"}),
     {1, "mi_AlakzatBeszurasProjectbol", "Insert Solid from External Project", "Ctrl+I", 74},
     SEP(1),
     {1, "mi_Forgastest", "Insert Solid of a Rotated Regular Polygon", "", 75},
-    {1, "mi_KetCsucsraHarmadikCsucs", "Insert Vertex that Fits into Line Defined by Two Vertices", "", 76},
+    When(kWithSolid,
+         {1, "mi_KetCsucsraHarmadikCsucs", "Insert Vertex that Fits into Line Defined by Two Vertices", "", 76}),
     SEP(1),
-    {1, "mi_Dualis", "Insert Dual of Solid", "Ctrl+D", 77},
+    When(kWithSolid, {1, "mi_Dualis", "Insert Dual of Solid", "Ctrl+D", 77}),
 
     {0, "mi_Eszkozok", "&Tools"},
-    {1, "mi_Transzformaciok", "Transformations", "Ctrl+T", 78},
+    When(kWhileUnlockedWithSolid, {1, "mi_Transzformaciok", "Transformations", "Ctrl+T", 78}),
     SEP(1),
-    {1, "mi_Osszefesules", "Merge Solids", "", 86},
-    {1, "mi_AlakzatDuplikalas", "Duplicate Solid", "", 87},
+    When(kWhileUnlockedWithSolid, {1, "mi_Osszefesules", "Merge Solids", "", 86}),
+    When(kWhileUnlockedWithSolid, {1, "mi_AlakzatDuplikalas", "Duplicate Solid", "", 87}),
     SEP(1),
-    {1, "mi_ElekLapokAlapjan", "Insert Edges on the Basis of Faces", "", 88},
-    {1, "mi_AutoCimkezes", "Automatic Labelling", "", 89},
+    When(kWhileUnlockedWithSolid, {1, "mi_ElekLapokAlapjan", "Insert Edges on the Basis of Faces", "", 88}),
+    When(kWhileUnlockedWithSolid, {1, "mi_AutoCimkezes", "Automatic Labelling", "", 89}),
     SEP(1),
-    {1, "mi_AzonosCsucsSzures", "Filtering Equal Vertices", "", 90},
-    {1, "mi_KonstansErtekKeres", "Locate Constant Values", "", 91},
+    When(kWhileUnlockedWithSolid, {1, "mi_AzonosCsucsSzures", "Filtering Equal Vertices", "", 90}),
+    When(kWhileUnlockedWithSolid, {1, "mi_KonstansErtekKeres", "Locate Constant Values", "", 91}),
     SEP(1),
-    {1, "mi_FeluletIranyithatosag", "Checking Orientable Surface", "", 92},
+    When(kWhileUnlockedWithSolid, {1, "mi_FeluletIranyithatosag", "Checking Orientable Surface", "", 92}),
     SEP(1),
-    {1, "mi_KoordinataPontszin", "Generate Vertex Colors According to Coordinate Values", "Ctrl+K", 93},
-    {1, "mi_ElLapSzinCsucsSzinAlapjan", "Generate Edge and Face Colors According to Vertex Colors", "Ctrl+L", 94},
-    {1, "mi_VeletlenPontszin", "Generate Random Vertex Colors", "Ctrl+R", 95},
-    {1, "mi_VeletlenLapszin", "Generate Random Face Colors", "Ctrl+Alt+R", 96},
+    When(kWhileUnlockedWithSolid,
+         {1, "mi_KoordinataPontszin", "Generate Vertex Colors According to Coordinate Values", "Ctrl+K", 93}),
+    When(kWhileUnlockedWithSolid, {1, "mi_ElLapSzinCsucsSzinAlapjan",
+                                   "Generate Edge and Face Colors According to Vertex Colors", "Ctrl+L", 94}),
+    When(kWhileUnlockedWithSolid, {1, "mi_VeletlenPontszin", "Generate Random Vertex Colors", "Ctrl+R", 95}),
+    When(kWhileUnlockedWithSolid, {1, "mi_VeletlenLapszin", "Generate Random Face Colors", "Ctrl+Alt+R", 96}),
     SEP(1),
     {1, "mi_Beallitasok", "Options", "", 97},
 
-    {0, "mi_Kontroll", "&Control"},
+    When(kWithSolid, {0, "mi_Kontroll", "&Control"}),
     CHECK(1, "mi_AzonosSikMetszoSokszoglapok", "Filtering Coplanar Intersecting Polygons", "", 106, false),
     CHECK(1, "mi_OnatmetszoLapok", "Filtering Self-Intersecting Polygons", "", 106, false),
     CHECK(1, "mi_SikTores", "Filtering Coplanar Vertices of a Face", "", 106, false),
@@ -95,7 +104,7 @@ constexpr auto kMainMenu = std::to_array<MenuRow>({
           false),
     RADIO(2, "mi_MenuNegLapRajzol", "Show only Faces with Clockwise Orientation", "Ctrl+F11", 51, kCulling, false),
     SEP(1),
-    {1, "mi_AlakzatMegjelenese", "Display Solid", "", 7},
+    When(kWithSolid, {1, "mi_AlakzatMegjelenese", "Display Solid", "", 7}),
     CHECK(2, "mi_CsucsokMegjelenitese", "Show Vertices", "F2", 7, false),
     CHECK(2, "mi_ElekMegjelenitese", "Show Edges", "F3", 7, false),
     CHECK(2, "mi_LapokMegjelenitese", "Show Faces", "F4", 7, false),
@@ -109,18 +118,18 @@ constexpr auto kMainMenu = std::to_array<MenuRow>({
     CHECK(2, "mi_LapSorszam", "Show Face Labels", "Ctrl+F7", 7, false),
     SEP(2),
     CHECK(2, "mi_SmoothShade", "Smooth Shading", "Ctrl+Alt+S", 7, false),
-    CHECK(2, "mi_MultiVezerlo", "Use Viewing Options for All Solids", "F8", 7, false),
+    When(kWithSolid, CHECK(2, "mi_MultiVezerlo", "Use Viewing Options for All Solids", "F8", 7, false)),
     SEP(2),
     {1, "mi_ProjectMegjelenese", "Display Project", "", 8},
-    CHECK(2, "mi_Feny1", "Turn On/Off the 1st Light Source", "Ctrl+F1", 8, false),
-    CHECK(2, "mi_Feny2", "Turn On/Off the 2nd Light Source", "Ctrl+F2", 8, false),
+    When(kWithSolid, CHECK(2, "mi_Feny1", "Turn On/Off the 1st Light Source", "Ctrl+F1", 8, false)),
+    When(kWithSolid, CHECK(2, "mi_Feny2", "Turn On/Off the 2nd Light Source", "Ctrl+F2", 8, false)),
     SEP(2),
     CHECK(2, "mi_Koord", "Show Axes", "F12", 8, kTick),
     {2, "mi_HatterSzin", "Set Background Color", "", 8},
-    {2, "mi_KameraHome", "Move Camera to Default Position", "Ctrl+H", 8},
+    When(kWithSolid, {2, "mi_KameraHome", "Move Camera to Default Position", "Ctrl+H", 8}),
     SEP(1),
     CHECK(1, "mi_SzerkPanel", "Show Editing Panel", "Ctrl+P", 10, kTick),
-    {1, "mi_FullScr", "FullScreen View", "Ctrl+F", 10},
+    When(kWhileUnlocked, {1, "mi_FullScr", "FullScreen View", "Ctrl+F", 10}),
     SEP(1),
     {1, "mi_Eszkoztarak", "Toolbars", "", 5},
     CHECK(2, "mi_FajlMuveletek", "File Operations", "", 6, kTick),
@@ -134,7 +143,7 @@ constexpr auto kMainMenu = std::to_array<MenuRow>({
     {1, "mi_AnimacioStart", "Play Animation", "Ctrl+A", 84},
     {1, "mi_AnimacioStop", "Stop Animation", "Ctrl+Alt+A", 84},
     SEP(1),
-    {1, "mi_AnimacioBeallitas", "Edit Animations", "", 84},
+    When(kWhileUnlockedWithSolid, {1, "mi_AnimacioBeallitas", "Edit Animations", "", 84}),
 
     {0, "mi_Sugo", "&Help"},
     {1, "mi_NapTippje", "Tip of the Day", "", 107},
@@ -281,6 +290,10 @@ constexpr auto kPopups = std::to_array<PopupMenuTable>({
 });
 
 }  // namespace
+
+bool OpensSubmenu(std::span<const MenuRow> rows, std::size_t index) {
+  return index + 1 < rows.size() && rows[index + 1].Depth > rows[index].Depth;
+}
 
 std::span<const MenuRow> MainMenuRows() { return kMainMenu; }
 std::span<const PopupMenuTable> PopupMenuTables() { return kPopups; }

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <span>
+
+#include "main/window/CommandRules.h"
 
 // A menu as a flat list: each entry one level below the last entry of
 // Depth - 1 before it; an entry followed by deeper ones opens a submenu.
@@ -14,6 +17,7 @@ struct MenuRow {
   int RadioGroup = 0;
   bool Checkable = false;
   bool Checked = false;
+  EnableRule Enabling = kAlways;
 };
 
 struct PopupMenuTable {
@@ -21,6 +25,9 @@ struct PopupMenuTable {
   int Help;
   std::span<const MenuRow> Items;
 };
+
+// Whether row `index` of `rows` opens a submenu rather than being an item.
+bool OpensSubmenu(std::span<const MenuRow> rows, std::size_t index);
 
 std::span<const MenuRow> MainMenuRows();
 std::span<const PopupMenuTable> PopupMenuTables();

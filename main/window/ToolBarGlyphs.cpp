@@ -7,31 +7,65 @@
 #include <stdexcept>
 #include <string>
 
-QIcon StandardGlyph(QStyle::StandardPixmap pixmap) {
-  // The style decodes every picture of an icon each time it is asked for
-  // one, and the same icons are asked for again (the four pages' move
-  // buttons, the step buttons' pictures on every start and stop); they are
-  // kept for the style that made them, and dropped with the application,
-  // which nothing of Qt's may outlive.
-  static QPointer<QStyle> madeBy;
-  static std::map<QStyle::StandardPixmap, QIcon> icons;
-  QStyle* style = QApplication::style();
-  if (madeBy != style) {
-    icons.clear();
-    madeBy = style;
+namespace {
+
+// Icons kept for what they were made from (the style, the icon theme): an
+// icon decodes its pictures each time it is made, and the same icons are
+// asked for again (the four pages' move buttons, the animation buttons'
+// pictures on every start and stop). They are dropped with the
+// application, which nothing of Qt's may outlive.
+template <typename Source, typename Key>
+class KeptIcons {
+ public:
+  template <typename Make>
+  QIcon Get(const Source& source, const Key& key, Make make) {
+    if (source != source_) {
+      icons_.clear();
+      source_ = source;
+    }
+    if (const auto at = icons_.find(key); at != icons_.end()) return at->second;
+    const QIcon icon = make();
+    if (icons_.empty()) qAddPostRoutine([] { Instance().icons_.clear(); });
+    return icons_.emplace(key, icon).first->second;
   }
-  auto at = icons.find(pixmap);
-  if (at == icons.end()) {
-    if (icons.empty()) qAddPostRoutine([] { icons.clear(); });
-    at = icons.emplace(pixmap, style->standardIcon(pixmap)).first;
+
+  static KeptIcons& Instance() {
+    static KeptIcons kept;
+    return kept;
   }
-  return at->second;
+
+ private:
+  Source source_{};
+  std::map<Key, QIcon> icons_;
+};
+
+// Where the desktop's icon theme is looked up: the theme's pictures change
+// with it.
+QString IconThemeInUse() {
+  return QIcon::themeName() + '\n' + QIcon::fallbackThemeName() + '\n' + QIcon::themeSearchPaths().join('\n');
 }
 
-QIcon OwnGlyph(const char* name) { return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name))); }
+using StyleIcons = KeptIcons<QPointer<QStyle>, QStyle::StandardPixmap>;
+// Ours by their names, the theme's by "theme name:our name".
+using NamedIcons = KeptIcons<QString, QString>;
+
+}  // namespace
+
+QIcon StandardGlyph(QStyle::StandardPixmap pixmap) {
+  QStyle* style = QApplication::style();
+  return StyleIcons::Instance().Get(style, pixmap, [&] { return style->standardIcon(pixmap); });
+}
+
+QIcon OwnGlyph(const char* name) {
+  const QString key = QLatin1String(name);
+  return NamedIcons::Instance().Get(IconThemeInUse(), key,
+                                    [&] { return QIcon(QStringLiteral(":/pictures/%1.svg").arg(key)); });
+}
 
 QIcon ThemedGlyph(const char* themeName, const char* name) {
-  return QIcon::fromTheme(QLatin1String(themeName), OwnGlyph(name));
+  const QString key = QLatin1String(themeName) + ':' + QLatin1String(name);
+  return NamedIcons::Instance().Get(IconThemeInUse(), key,
+                                    [&] { return QIcon::fromTheme(QLatin1String(themeName), OwnGlyph(name)); });
 }
 
 QIcon ToolBarImage(int index) {

@@ -1,41 +1,9 @@
 #include "main/window/WindowRoutines.h"
 
-#include <array>
-
+#include "main/window/CommandRules.h"
 #include "model/tables/TableFilling.h"
 
 namespace {
-
-// What the lock disables, in this order.
-constexpr std::array<const char*, 28> kLockedItems{
-    "mi_UjProject",        "tb_UjProject",
-    "mi_ProjectMegnyitas", "tb_ProjectMegnyitas",
-    "mi_UjAlakzat",        "mi_AlakzatMegnyitas",
-    "mi_ProjectMentes",    "mi_ProjectMentesMaskent",
-    "tb_ProjectMentes",    "mi_AlakzatMentes",
-    "mi_Export",           "mi_MentesWebre",
-    "mi_Beszuras",         "mi_Transzformaciok",
-    "mi_ElekLapokAlapjan", "mi_AutoCimkezes",
-    "mi_KonstansErtekKeres", "mi_AzonosCsucsSzures",
-    "mi_FeluletIranyithatosag", "mi_Osszefesules",
-    "mi_AlakzatDuplikalas", "mi_KoordinataPontszin",
-    "mi_ElLapSzinCsucsSzinAlapjan", "mi_VeletlenPontszin",
-    "mi_VeletlenLapszin",  "mi_Import",
-    "mi_AnimacioBeallitas", "mi_FullScr",
-};
-
-// What needs at least one solid.
-constexpr std::array<const char*, 27> kSolidItems{
-    "mi_ProjectMentes",      "mi_ProjectMentesMaskent",   "tb_ProjectMentes",
-    "mi_AlakzatMentes",      "mi_Export",                 "mi_MentesWebre",
-    "mi_KetCsucsraHarmadikCsucs", "mi_Dualis",            "mi_KoordinataPontszin",
-    "mi_ElLapSzinCsucsSzinAlapjan", "mi_VeletlenPontszin", "mi_VeletlenLapszin",
-    "mi_Osszefesules",       "mi_AlakzatDuplikalas",      "mi_ElekLapokAlapjan",
-    "mi_AutoCimkezes",       "mi_AzonosCsucsSzures",      "mi_KonstansErtekKeres",
-    "mi_FeluletIranyithatosag", "mi_Transzformaciok",     "mi_Kontroll",
-    "mi_AlakzatMegjelenese", "mi_MultiVezerlo",           "mi_Feny1",
-    "mi_Feny2",              "mi_KameraHome",             "mi_AnimacioBeallitas",
-};
 
 bool Locked(const ProjectState& s) {
   return s.CsucsFelvetel || s.ElFelvetel || s.LapFelvetel || s.FoliaFelvetel ||
@@ -108,19 +76,19 @@ void NavigaloGombokAllapota(const ProjectState& state, Host& host) {
 void SzerkesztesZarolas(ProjectState& state, Host& host) {
   if (Locked(state)) {
     if (!state.DualisNyitva) host.SetColor("sb_Info", kLockTint);
-    for (const char* item : kLockedItems) host.SetEnabled(item, false);
+    for (const char* item : LockedCommands()) host.SetEnabled(item, false);
     host.AnimacioStop();
     host.SetEnabled("tb_Play", false);
     host.SetEnabled("mi_Animacio", false);
     return;
   }
   host.SetColor("sb_Info", clBtnFace);
-  for (const char* item : kLockedItems) host.SetEnabled(item, true);
+  for (const char* item : LockedCommands()) host.SetEnabled(item, true);
   host.SetEnabled("mi_Animacio", true);
   AnimacioGombokFrissitese(state, host);
 }
 
 void MenukEngedelyezese(const ProjectState& state, Host& host) {
   const bool any = state.AlakzatSzam != 0;
-  for (const char* item : kSolidItems) host.SetEnabled(item, any);
+  for (const char* item : SolidCommands()) host.SetEnabled(item, any);
 }

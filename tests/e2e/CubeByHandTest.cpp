@@ -105,10 +105,7 @@ TEST_F(CubeByHand, EightVerticesAndSixFacesByKeysAndClicksSaveAsTheCoreWritesThe
   const QString saved = program_->Path("cube.vxa");
   ASSERT_TRUE(Choose("mi_AlakzatMentes"));
   // The name typed over the proposed one.
-  ASSERT_TRUE(Seen(WaitForFileDialog(*program_, "Save Solid")));
-  ASSERT_TRUE(program_->Keys({"ctrl+a"}));
-  ASSERT_TRUE(program_->Type(saved));
-  ASSERT_TRUE(Seen(EnterUntilWritten(*program_, "Save Solid", saved)));
+  ASSERT_TRUE(Seen(SaveByFileDialog(*program_, "Save Solid", saved, saved)));
 
   QFile file(saved);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

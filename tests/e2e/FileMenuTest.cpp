@@ -59,8 +59,7 @@ class FileMenu : public ::testing::Test {
   // The file dialog titled `title` answered by typing the file's name over
   // the proposed one.
   bool AnswerFileDialog(const QString& title, const QString& file) {
-    return Seen(WaitForFileDialog(program_, title)) && program_.Keys({"ctrl+a"}) && program_.Type(file) &&
-           program_.Keys({"Return"});
+    return Seen(::AnswerFileDialog(program_, title, file));
   }
   bool BackInTheMainWindow(const QString& caption) {
     return Seen(program_.WaitForState([&](const QJsonObject& state) {

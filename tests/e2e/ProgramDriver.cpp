@@ -156,15 +156,26 @@ QStringList ProgramDriver::Solids() const {
   return names;
 }
 
-bool ProgramDriver::Focus() {
-  return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
-                  "Vexor 3D", "windowfocus", "--sync"}) == 0;
+bool ProgramDriver::OnMainWindow(const QStringList& commands) {
+  QStringList arguments{"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()),
+                        "--name", "Vexor 3D"};
+  arguments << commands;
+  // The search walks every window of the screen: one that a closing dialog
+  // takes away meanwhile ends xdotool with an X error, and the walk goes
+  // again. Placing or focusing the window twice does no harm.
+  const QDeadlineTimer deadline(kStartTimeoutMs);
+  while (Xdotool(arguments) != 0) {
+    if (deadline.hasExpired() || !Running()) return false;
+    QThread::msleep(50);
+  }
+  return true;
 }
 
+bool ProgramDriver::Focus() { return OnMainWindow({"windowfocus", "--sync"}); }
+
 bool ProgramDriver::Resize(int width, int height) {
-  return Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program_.processId()), "--name",
-                  "Vexor 3D", "windowmove", "--sync", "0", "0", "windowsize", "--sync", QString::number(width),
-                  QString::number(height)}) == 0;
+  return OnMainWindow({"windowmove", "--sync", "0", "0", "windowsize", "--sync", QString::number(width),
+                       QString::number(height)});
 }
 
 bool ProgramDriver::Keys(const QStringList& keys) {

@@ -83,6 +83,9 @@ class ProgramDriver {
   static int Xdotool(const QStringList& arguments);
 
  private:
+  // Runs xdotool's window commands on the program's main window, found by
+  // its process and caption.
+  bool OnMainWindow(const QStringList& commands);
   // The environment with the test's throw-away home in place of the user's.
   QProcessEnvironment HomeEnvironment() const;
 

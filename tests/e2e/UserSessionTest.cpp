@@ -173,9 +173,7 @@ class UserSession : public ::testing::Test {
   // dialog starts in the test's folder, and xdotool loses the '/' of a path
   // typed under the virtual X server.
   bool SaveAs(const QString& title, const QString& name) {
-    if (!Seen(WaitForFileDialog(program_, title), title.toUtf8().constData())) return false;
-    if (!program_.Keys({"ctrl+a"}) || !program_.Type(name)) return false;
-    return Seen(EnterUntilWritten(program_, title, program_.Path(name)), "the file written");
+    return Seen(SaveByFileDialog(program_, title, name, program_.Path(name)), title.toUtf8().constData());
   }
 
   // The view as the default camera shows it, the origin in the middle:

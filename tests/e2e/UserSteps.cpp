@@ -85,36 +85,54 @@ bool WaitForFileDialog(ProgramDriver& program, const QString& title) {
   });
 }
 
-bool EnterUntilWritten(ProgramDriver& program, const QString& title, const QString& file) {
-  const auto written = [&] { return QFile::exists(file); };
-  constexpr int kEnterTakenMs = 4000;
+namespace {
+
+// The latest key or button press the program has recorded; 0 before any.
+double LastInputAt(const ProgramDriver& program) { return program.State()["inputAt"].toDouble(); }
+
+// Waits until the program holds the keyboard in its main window, where a
+// shortcut or an accelerator goes: a press made earlier finds no window to
+// take it.
+bool MainWindowReady(ProgramDriver& program) { return program.Focus() && program.WaitForWindow("f_Main"); }
+
+}  // namespace
+
+bool AnswerFileDialog(ProgramDriver& program, const QString& title, const QString& name) {
+  if (!WaitForFileDialog(program, title) || !program.Keys({"ctrl+a"}) || !program.Type(name)) return false;
+  const auto asking = [&](const QJsonObject& state) { return state["caption"] == title && state["active"].toBool(); };
+  // The whole name in the edit: every typed key has been taken, so the
+  // next press the program records is the Enter.
+  const bool typed = program.WaitForState([&](const QJsonObject& state) {
+    return asking(state) && program.Control("fileNameEdit")["text"] == name;
+  });
+  if (!typed) return false;
+  // The name edit's completion list may take an Enter, as it would a
+  // user's, who presses Enter again. Whether it did is told by the first
+  // state written after the press: while the program works (writes the
+  // file, say) it writes none, and no Enter goes again.
   for (int enter = 0; enter < 3; ++enter) {
+    const double before = LastInputAt(program);
     if (!program.Keys({"Return"})) return false;
-    if (QTest::qWaitFor(written, kEnterTakenMs)) return true;
-    // The dialog gone, the file is on its way.
-    const bool asking = program.WaitForState(
-        [&](const QJsonObject& state) { return state["caption"] == title && state["active"].toBool(); }, 0);
-    if (!asking) return QTest::qWaitFor(written, kScreenWaitMs);
+    const bool answered = program.WaitForState(
+        [&](const QJsonObject&) { return LastInputAt(program) > before; }, kAnswerWaitMs);
+    if (!answered) return false;
+    if (!asking(program.State())) return true;
   }
   return false;
 }
 
+bool SaveByFileDialog(ProgramDriver& program, const QString& title, const QString& name, const QString& file) {
+  return AnswerFileDialog(program, title, name) && QTest::qWaitFor([&] { return QFile::exists(file); }, kAnswerWaitMs);
+}
+
 bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window) {
-  constexpr int kFirstTryMs = 5000;
-  const auto shown = [&](const QJsonObject& state) { return state["window"] == window; };
-  for (const int timeout : {kFirstTryMs, 20000})
-    if (program.Focus() && program.Keys({keys}) && program.WaitForState(shown, timeout))
-      return program.WaitForWindow(window);
-  return false;
+  return MainWindowReady(program) && program.Keys({keys}) && program.WaitForWindow(window, kAnswerWaitMs);
 }
 
 bool ChooseMenuItem(ProgramDriver& program, const QString& accelerator, const QString& item) {
   const auto shown = [&](const QJsonObject&) { return program.Control(item)["visible"].toBool(); };
-  constexpr int kFirstTryMs = 5000;
-  for (const int timeout : {kFirstTryMs, 20000})
-    if (program.Focus() && program.Keys({accelerator}) && program.WaitForState(shown, timeout))
-      return ClickWhenShown(program, item);
-  return false;
+  return MainWindowReady(program) && program.Keys({accelerator}) && program.WaitForState(shown, kAnswerWaitMs) &&
+         ClickWhenShown(program, item);
 }
 
 bool InsertSolidsFromProject(ProgramDriver& program, const QString& path, int solidsAfter) {

@@ -46,17 +46,22 @@ bool WaitForCaption(ProgramDriver& program, const QString& caption);
 // name edit, where a typed name goes.
 bool WaitForFileDialog(ProgramDriver& program, const QString& title);
 
-// Enter in the file dialog captioned `title` until `file` is written: the
-// name edit's completion list may take an Enter, as it would a user's, who
-// presses Enter again. Enter goes again only while the dialog holds the
-// keyboard, never into the window behind it.
-bool EnterUntilWritten(ProgramDriver& program, const QString& title, const QString& file);
+// Types `name` over the proposed one in the file dialog captioned `title`
+// and answers the dialog with Enter; true once the dialog has gone. The
+// name edit's completion list may take an Enter, as it would a user's:
+// Enter goes again only when the program, done with the press, still shows
+// the dialog, never into a program still at work on it.
+bool AnswerFileDialog(ProgramDriver& program, const QString& title, const QString& name);
+// The same for a file the dialog writes: true once `file` is there.
+bool SaveByFileDialog(ProgramDriver& program, const QString& title, const QString& name, const QString& file);
 
-// Presses a shortcut in the main window until `window` is the active one
-// (a press the window did not get yet is repeated once); true when it is.
+// Presses a shortcut once the main window holds the keyboard and waits for
+// `window` to be the active one; true when it is. A busy program takes the
+// press late, so it never goes twice.
 bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window);
-// Opens a main-menu drop-down by its accelerator ("alt+t") and clicks the
-// item once it shows; true when clicked.
+// Opens a main-menu drop-down by its accelerator ("alt+t"), pressed once
+// the main window holds the keyboard, and clicks the item once it shows;
+// true when clicked.
 bool ChooseMenuItem(ProgramDriver& program, const QString& accelerator, const QString& item);
 // Clicks a control once the state lists it shown; true when clicked.
 bool ClickWhenShown(ProgramDriver& program, const QString& control, int button = 1);
@@ -75,6 +80,9 @@ bool TypeInto(ProgramDriver& program, const QString& edit, const QString& text);
 // How long a test watches the screen for what it expects: a loaded
 // two-core machine may take seconds for a frame.
 constexpr int kScreenWaitMs = 20000;
+// How long a step waits for the program's answer to a press it made once:
+// the press is never repeated, so the wait covers a slow save or dialog.
+constexpr int kAnswerWaitMs = 60000;
 
 // The screen with the active window of the last state read painted black,
 // so that probes of the view see only the view.

@@ -179,7 +179,8 @@ XConnection::Answer XConnection::Ping(WindowId window, const std::function<bool(
   // Now and then: a window that went away answers nothing.
   QDeadlineTimer lookAgain(500);
   while (waitMore()) {
-    if (ReplyCame(token)) return Answer::Replied;
+    ReadEvents();
+    if (replied_.contains(token)) return Answer::Replied;
     if (lookAgain.hasExpired()) {
       if (!Exists(window)) return Answer::Gone;
       lookAgain.setRemainingTime(500);
@@ -187,20 +188,43 @@ XConnection::Answer XConnection::Ping(WindowId window, const std::function<bool(
     pollfd wait{xcb_get_file_descriptor(connection_), POLLIN, 0};
     poll(&wait, 1, 100);
   }
-  return ReplyCame(token) ? Answer::Replied : Answer::Silent;
+  ReadEvents();
+  return replied_.contains(token) ? Answer::Replied : Answer::Silent;
 }
 
-bool XConnection::ReplyCame(std::uint32_t token) {
-  bool came = false;
+void XConnection::ReadEvents() {
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CLIENT_MESSAGE) {
       const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-      came = came || (message->window == root_ && message->data.data32[0] == pingAtom_ &&
-                      message->data.data32[1] == token);
+      if (message->window == root_ && message->data.data32[0] == pingAtom_) replied_.insert(message->data.data32[1]);
+    } else if (type == XCB_UNMAP_NOTIFY) {
+      unmapped_.insert(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
     }
     std::free(event);
   }
-  return came;
+}
+
+bool XConnection::Viewable(WindowId window) {
+  if (!connection_) return false;
+  const auto attributes =
+      Own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void XConnection::WatchUnmapping(WindowId window) {
+  if (!connection_) return;
+  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+  Sync();
+  ReadEvents();
+  unmapped_.erase(window);
+}
+
+bool XConnection::WasUnmapped(WindowId window) {
+  if (!connection_) return false;
+  ReadEvents();
+  return unmapped_.contains(window);
 }
 
 void XConnection::Fake(std::uint8_t type, std::uint8_t detail, QPoint at) {

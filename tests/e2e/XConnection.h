@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 struct xcb_connection_t;
@@ -50,6 +51,14 @@ class XConnection {
   enum class Answer { Replied, Silent, Gone };
   Answer Ping(WindowId window, const std::function<bool()>& waitMore);
 
+  // Whether a window is mapped and all its ancestors are: on the screen
+  // unless covered.
+  bool Viewable(WindowId window);
+  // Follows a window's unmapping (a window manager minimising it unmaps
+  // it): WasUnmapped tells whether it was unmapped since Watch.
+  void WatchUnmapping(WindowId window);
+  bool WasUnmapped(WindowId window);
+
   // Presses a key with its modifiers and lets them go, named as xdotool
   // names them ("ctrl+shift+F4", "a", "Return", "minus"); false for a name
   // it does not know.
@@ -66,8 +75,8 @@ class XConnection {
   bool Exists(WindowId window);
   // Sends a window-manager protocol message (WM_PROTOCOLS) to a window.
   void SendProtocol(WindowId window, std::uint32_t protocol, std::uint32_t token);
-  // Reads the events that came; true when one is the reply to ping `token`.
-  bool ReplyCame(std::uint32_t token);
+  // Reads the events that came: ping replies and unmapped windows.
+  void ReadEvents();
   // Presses the keys giving the keysyms (with Shift where one needs it)
   // one after the other and lets them go the other way round.
   bool Press(const std::vector<std::uint32_t>& keysyms);
@@ -81,6 +90,8 @@ class XConnection {
   std::uint32_t pidAtom_ = 0, typeAtom_ = 0, tooltipTypeAtom_ = 0, protocolsAtom_ = 0, pingAtom_ = 0,
                 deleteAtom_ = 0, nameAtom_ = 0, utf8Atom_ = 0;
   std::uint32_t lastToken_ = 0;
+  std::set<std::uint32_t> replied_;
+  std::set<WindowId> unmapped_;
   struct KeyOnBoard {
     std::uint8_t code = 0;
     bool shifted = false;

@@ -72,4 +72,13 @@ TEST(ThemedGlyphs, TheThemesPictureElseOurs) {
   EXPECT_FALSE(OwnGlyph("open-project").isNull());
 }
 
+// The animation buttons change pictures on every start and stop: each
+// picture is made once and handed out again, not read anew.
+TEST(ToolBarImages, EachPictureIsMadeOnce) {
+  for (int index = 21; index <= 26; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(ToolBarImage(index).cacheKey(), ToolBarImage(index).cacheKey());
+  }
+}
+
 }  // namespace

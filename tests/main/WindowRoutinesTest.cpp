@@ -1,24 +1,14 @@
 // The routines every edit ends with, on the real window: the edit lock,
 // the commands that need a solid, the navigation buttons and the reset of
 // the element editors.
-#include <array>
-
 #include "controls/panels/StatusPanels.h"
+#include "main/window/CommandRules.h"
 #include "main/window/WindowRoutines.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
-
-constexpr std::array<const char*, 28> kLockedItems{
-    "mi_UjProject",         "tb_UjProject",          "mi_ProjectMegnyitas",      "tb_ProjectMegnyitas",
-    "mi_UjAlakzat",         "mi_AlakzatMegnyitas",   "mi_ProjectMentes",         "mi_ProjectMentesMaskent",
-    "tb_ProjectMentes",     "mi_AlakzatMentes",      "mi_Export",                "mi_MentesWebre",
-    "mi_Beszuras",          "mi_Transzformaciok",    "mi_ElekLapokAlapjan",      "mi_AutoCimkezes",
-    "mi_KonstansErtekKeres", "mi_AzonosCsucsSzures", "mi_FeluletIranyithatosag", "mi_Osszefesules",
-    "mi_AlakzatDuplikalas", "mi_KoordinataPontszin", "mi_ElLapSzinCsucsSzinAlapjan", "mi_VeletlenPontszin",
-    "mi_VeletlenLapszin",   "mi_Import",             "mi_AnimacioBeallitas",     "mi_FullScr"};
 
 class RoutinesTest : public MainWindowTest {
  protected:
@@ -28,7 +18,7 @@ class RoutinesTest : public MainWindowTest {
   void AddSolid(const char* name) { UjAlakzatFelvetel(state(), host(), name); }
   int EnabledLockedItems() {
     int enabled = 0;
-    for (const char* item : kLockedItems) enabled += host().Enabled(item) ? 1 : 0;
+    for (const char* item : LockedCommands()) enabled += host().Enabled(item) ? 1 : 0;
     return enabled;
   }
 };

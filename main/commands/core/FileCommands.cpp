@@ -7,7 +7,7 @@
 #include "model/BusyCursor.h"
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
-#include "platform/core/ModalResults.h"
+#include "model/SaveChangesQuestion.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 
@@ -24,16 +24,12 @@ bool ChooseFile(Host& host, const char* dialogName, const std::string& lastFolde
   return host.ExecuteFileDialog(dialogName);
 }
 
-// "Save Changes to Project?": Yes saves (a cancelled save dialog ends the
-// command like Cancel, else the changes would be lost), No goes on.
+// A cancelled save dialog ends the command like Cancel, else the changes
+// would be lost.
 void SaveChangesIfWanted(ProjectState& state, Host& host) {
-  const int answer = host.UzenetAblak("Save Changes to Project?", "Save Project", MsgDlgType::Confirmation,
-                                      mbYes | mbNo | mbCancel, {"&Yes", "&No", "&Cancel"});
-  if (answer == mrYes) {
-    if (!SaveProjectCommand(state, host)) throw SilentAbort();
-  } else if (answer != mrNo) {
+  if (!SaveChangesMayGo(host, "Save Project", MsgDlgType::Confirmation,
+                        [&state, &host] { return SaveProjectCommand(state, host); }))
     throw SilentAbort();
-  }
 }
 
 bool SaveProjectUnder(ProjectState& state, Host& host, const char* title, const std::string& proposedName) {

@@ -3,33 +3,22 @@
 #include "files/project/ProjectFiles.h"
 #include "files/project/SolidFiles.h"
 #include "main/startup/core/SaveBeforeLeaving.h"
+#include "model/BusyCursor.h"
+#include "model/SaveChangesQuestion.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-class BusyCursor {
- public:
-  explicit BusyCursor(Host& host) : host_(host) { host_.SetBusyCursor(true); }
-  ~BusyCursor() { host_.SetBusyCursor(false); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-
- private:
-  Host& host_;
-};
-
 // False when the user keeps the project: Cancel, or a cancelled save dialog.
 bool ModifiedProjectMayGo(ProjectState& state, Host& host) {
   if (!state.Modositott || state.AlakzatSzam == 0) return true;
-  const int answer = host.UzenetAblak("Save Changes to Project?", "Save Project", MsgDlgType::Confirmation,
-                                      mbYes | mbNo | mbCancel, {"&Yes", "&No", "&Cancel"});
-  if (answer == mrCancel) return false;
-  if (answer != mrYes) return true;
-  const bool named = !state.ProjectFajlNev.empty();
-  if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
-  if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
-  return true;
+  return SaveChangesMayGo(host, "Save Project", MsgDlgType::Confirmation, [&state, &host] {
+    const bool named = !state.ProjectFajlNev.empty();
+    if (!SaveProjectBeforeLeaving(state, host, state.ProjectMentesDir, "Save Project")) return false;
+    if (!named) state.ProjectMentesDir = ExtractFilePath(state.ProjectFajlNev);
+    return true;
+  });
 }
 
 }  // namespace

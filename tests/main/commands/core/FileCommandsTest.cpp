@@ -11,53 +11,12 @@
 #include "files/project/ProjectFiles.h"
 #include "files/project/SolidFiles.h"
 #include "main/commands/core/FileCommands.h"
-#include "model/ProjectLifecycle.h"
 #include "platform/core/ModalResults.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
-#include "tests/files/FileTestDir.h"
-#include "tests/support/FakeHost.h"
+#include "tests/main/commands/core/FileWindow.h"
 
 namespace {
-
-constexpr const char* kQuestion = "Save Changes to Project?";
-constexpr const char* kNoFolder = "/no/such/folder/";
-const std::string kCaptionBefore = "caption before";
-
-// The main window as the File menu meets it: a project of solids "A", "B",
-// ... and a saved project "Kocka", "Gula" to open.
-struct Window {
-  FileTestDir dir;
-  ProjectState state;
-  FakeHost host;
-  std::string other = dir.Path("other.vxr");
-  std::string saved = dir.Path("saved.vxr");
-
-  explicit Window(int solids) {
-    host.UseDefaultSettings();
-    host.Project = &state;
-    UjAlakzatFelvetel(state, host, "Kocka");
-    UjAlakzatFelvetel(state, host, "Gula");
-    ProjectMentes(state, host, other);
-    UjProjectAlapallapot(state, host);
-    for (int i = 0; i < solids; ++i) UjAlakzatFelvetel(state, host, std::string(1, static_cast<char>('A' + i)));
-    state.ProjectMegnyitasDir = state.ProjectMentesDir = kNoFolder;
-    host.CaptionText = kCaptionBefore;
-    host.Calls.clear();
-    host.Messages.clear();
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < state.AlakzatSzam; ++i) names.push_back(state.Alakzatok[static_cast<std::size_t>(i)].Nev);
-    return names;
-  }
-  std::vector<std::string> DialogsShown() const {
-    std::vector<std::string> shown;
-    for (const std::string& call : host.Calls)
-      if (call.rfind("ExecuteFileDialog ", 0) == 0) shown.push_back(call.substr(18));
-    return shown;
-  }
-};
 
 enum class Command { New, Open, Save, SaveAs };
 
@@ -70,98 +29,46 @@ void RunCommandOf(Command command, ProjectState& state, Host& host) {
   }
 }
 
-using Names = std::vector<std::string>;
-
-TEST(FileCommands, ScriptedFlows) {
-  // Dialog answers: "saved" and "other" stand for the two files, nullopt for Cancel.
+TEST(FileCommands, SaveProjectAsksForANameOnlyWhenItHasNone) {
+  // The dialog's answer: the file "saved", or nullopt for Cancel.
   struct Case {
     const char* what;
     Command command;
-    bool modified;
-    int solids;
-    std::vector<int> answers;
-    std::vector<std::optional<std::string>> dialogs;
-    bool asked;
-    Names dialogsShown;
+    std::optional<std::string> dialog;
     bool written;
-    Names solidsAfter;
     bool modifiedAfter;
     std::string caption;
-    bool savingFolder;   // ProjectMentesDir became the files' folder
-    bool openingFolder;  // ProjectMegnyitasDir became the files' folder
+    bool savingFolder;  // ProjectMentesDir became the file's folder
   };
-  const std::string named = "Vexor 3D v2.1.2 - ";
-  const Names fresh{"Solid #1"};
-  const Names kept{"A", "B"};
-  const Names opened{"Kocka", "Gula"};
+  const std::string named = "Vexor 3D v2.1.2 - saved.vxr";
   const Case cases[] = {
-      {"New, unmodified", Command::New, false, 2, {}, {}, false, {}, false, fresh, false, "Vexor 3D v2.1.2", false,
-       false},
-      {"New, modified without solids, No", Command::New, true, 0, {mrNo}, {}, true, {}, false, fresh, false,
-       "Vexor 3D v2.1.2", false, false},
-      {"New, modified, Yes, saved", Command::New, true, 2, {mrYes}, {"saved"}, true, {"SaveProjectDialog"}, true,
-       fresh, false, "Vexor 3D v2.1.2", true, false},
-      {"New, modified, Yes, save dialog cancelled", Command::New, true, 2, {mrYes}, {std::nullopt}, true,
-       {"SaveProjectDialog"}, false, kept, true, kCaptionBefore, false, false},
-      {"New, modified, Cancel", Command::New, true, 2, {mrCancel}, {}, true, {}, false, kept, true, kCaptionBefore,
-       false, false},
-      {"Open, unmodified", Command::Open, false, 2, {}, {"other"}, false, {"OpenProjectDialog"}, false, opened, false,
-       named + "other.vxr", false, true},
-      {"Open, modified without solids, cancelled", Command::Open, true, 0, {}, {std::nullopt}, false,
-       {"OpenProjectDialog"}, false, {}, true, kCaptionBefore, false, false},
-      {"Open, modified, No, cancelled", Command::Open, true, 2, {mrNo}, {std::nullopt}, true, {"OpenProjectDialog"},
-       false, kept, true, kCaptionBefore, false, false},
-      {"Open, modified, No, opened", Command::Open, true, 2, {mrNo}, {"other"}, true, {"OpenProjectDialog"}, false,
-       opened, false, named + "other.vxr", false, true},
-      {"Open, modified, Yes, saved and opened", Command::Open, true, 2, {mrYes}, {"saved", "other"}, true,
-       {"SaveProjectDialog", "OpenProjectDialog"}, true, opened, false, named + "other.vxr", true, true},
-      {"Open, modified, Yes, save dialog cancelled", Command::Open, true, 2, {mrYes}, {std::nullopt}, true,
-       {"SaveProjectDialog"}, false, kept, true, kCaptionBefore, false, false},
-      {"Open, modified, Cancel", Command::Open, true, 2, {mrCancel}, {}, true, {}, false, kept, true, kCaptionBefore,
-       false, false},
-      {"Save, unnamed", Command::Save, true, 2, {}, {"saved"}, false, {"SaveProjectDialog"}, true, kept, false,
-       named + "saved.vxr", true, false},
-      {"Save, unnamed, cancelled", Command::Save, true, 2, {}, {std::nullopt}, false, {"SaveProjectDialog"}, false,
-       kept, true, kCaptionBefore, false, false},
-      {"Save as", Command::SaveAs, true, 2, {}, {"saved"}, false, {"SaveProjectDialog"}, true, kept, false,
-       named + "saved.vxr", true, false},
-      {"Save as, cancelled", Command::SaveAs, true, 2, {}, {std::nullopt}, false, {"SaveProjectDialog"}, false, kept,
-       true, kCaptionBefore, false, false},
+      {"Save, unnamed", Command::Save, "saved", true, false, named, true},
+      {"Save, unnamed, cancelled", Command::Save, std::nullopt, false, true, kCaptionBefore, false},
+      {"Save as", Command::SaveAs, "saved", true, false, named, true},
+      {"Save as, cancelled", Command::SaveAs, std::nullopt, false, true, kCaptionBefore, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Window w(c.solids);
-    w.state.Modositott = c.modified;
-    for (const int answer : c.answers) w.host.Answers.push_back(answer);
-    for (const auto& choice : c.dialogs)
-      w.host.FileDialogAnswers.push_back(!choice ? choice : std::optional(*choice == "saved" ? w.saved : w.other));
+    FileWindow w(2);
+    w.state.Modositott = true;
+    w.host.FileDialogAnswers.push_back(c.dialog ? std::optional(w.saved) : std::nullopt);
 
-    try {
-      RunCommandOf(c.command, w.state, w.host);
-    } catch (const SilentAbort&) {
-    }
+    RunCommandOf(c.command, w.state, w.host);
 
-    EXPECT_EQ(!w.host.Messages.empty(), c.asked);
-    for (const FakeHost::Message& m : w.host.Messages) {
-      EXPECT_EQ(m.Text, kQuestion);
-      EXPECT_EQ(m.Caption, "Save Project");
-      EXPECT_EQ(m.Type, MsgDlgType::Confirmation);
-      EXPECT_EQ(m.Captions, (Names{"&Yes", "&No", "&Cancel"}));
-    }
-    EXPECT_EQ(w.DialogsShown(), c.dialogsShown);
+    EXPECT_TRUE(w.host.Messages.empty());
+    EXPECT_EQ(w.DialogsShown(), (Names{"SaveProjectDialog"}));
     EXPECT_EQ(std::filesystem::exists(w.saved), c.written);
-    EXPECT_EQ(w.Names(), c.solidsAfter);
+    EXPECT_EQ(w.SolidNames(), (Names{"A", "B"}));
     EXPECT_EQ(w.state.Modositott, c.modifiedAfter);
     EXPECT_EQ(w.host.CaptionText, c.caption);
-    const std::string folder = w.dir.Path("");
-    EXPECT_EQ(w.state.ProjectMentesDir, c.savingFolder ? folder : kNoFolder);
-    EXPECT_EQ(w.state.ProjectMegnyitasDir, c.openingFolder ? folder : kNoFolder);
+    EXPECT_EQ(w.state.ProjectMentesDir, c.savingFolder ? w.dir.Path("") : kNoFolder);
+    EXPECT_EQ(w.state.ProjectMegnyitasDir, kNoFolder);
     EXPECT_EQ(w.host.CountCalls("BusyCursor"), w.host.CountCalls("DefaultCursor"));
   }
 }
 
 TEST(FileCommands, DialogsOpenInTheLastFolderThatExistsAndStoreTheFolderAfterSuccessOnly) {
-  Window w(1);
+  FileWindow w(1);
   w.state.Akt().Nev = "Kör";
   w.state.AlakzatMentesDir = kNoFolder;
   w.host.FileDialogAnswers = {std::nullopt, w.dir.Path("kor.vxa"), std::nullopt};
@@ -187,7 +94,7 @@ TEST(FileCommands, DialogsOpenInTheLastFolderThatExistsAndStoreTheFolderAfterSuc
 }
 
 TEST(FileCommands, NewSolidProposesOneMoreThanTheSolidsAndAcceptsAnEmptyName) {
-  Window w(3);
+  FileWindow w(3);
   w.host.InputAnswers = {std::nullopt, std::string()};
   NewSolidCommand(w.state, w.host);
   ASSERT_EQ(w.host.Inputs.size(), 1u);
@@ -197,12 +104,12 @@ TEST(FileCommands, NewSolidProposesOneMoreThanTheSolidsAndAcceptsAnEmptyName) {
   EXPECT_EQ(w.state.AlakzatSzam, 3) << "Cancel adds nothing";
 
   NewSolidCommand(w.state, w.host);
-  EXPECT_EQ(w.Names(), (Names{"A", "B", "C", ""}));
+  EXPECT_EQ(w.SolidNames(), (Names{"A", "B", "C", ""}));
   EXPECT_EQ(w.state.AktAlakzat, 3);
 }
 
 TEST(FileCommands, OpenSolidKeepsTheCameraFirstAndRepaintsEvenWhenCancelled) {
-  Window w(1);
+  FileWindow w(1);
   AlakzatFajlMentes(w.state, w.dir.Path("a.vxa"));
   w.host.Camera = {1, 2, 3};
   w.host.FileDialogAnswers = {std::nullopt, w.dir.Path("a.vxa")};
@@ -212,7 +119,7 @@ TEST(FileCommands, OpenSolidKeepsTheCameraFirstAndRepaintsEvenWhenCancelled) {
   EXPECT_EQ(w.state.AlakzatSzam, 1);
 
   OpenSolidCommand(w.state, w.host);
-  EXPECT_EQ(w.Names(), (Names{"A"})) << "read into the empty current solid";
+  EXPECT_EQ(w.SolidNames(), (Names{"A"})) << "read into the empty current solid";
   EXPECT_EQ(w.state.AlakzatKameraPoz, (std::array<float, 3>{1, 2, 3}));
   EXPECT_EQ(w.state.AlakzatMegnyitasDir, w.dir.Path(""));
   EXPECT_EQ(w.host.CountCalls("BusyCursor"), 1);
@@ -221,7 +128,7 @@ TEST(FileCommands, OpenSolidKeepsTheCameraFirstAndRepaintsEvenWhenCancelled) {
 }
 
 TEST(FileCommands, AFailedWriteEndsTheCommandWithItsErrorAndKeepsTheProject) {
-  Window w(2);
+  FileWindow w(2);
   const std::string file = w.dir.Path("file");
   { std::ofstream(file) << "a regular file"; }
   const std::string underAFile = file + "/project.vxr";
@@ -250,7 +157,7 @@ TEST(FileCommands, AFailedWriteEndsTheCommandWithItsErrorAndKeepsTheProject) {
     } catch (const std::exception& error) {
       EXPECT_NE(std::string(error.what()), "");
     }
-    EXPECT_EQ(w.Names(), (Names{"A", "B"}));
+    EXPECT_EQ(w.SolidNames(), (Names{"A", "B"}));
     EXPECT_TRUE(w.state.Modositott);
     EXPECT_EQ(w.state.ProjectFajlNev, "");
     EXPECT_EQ(w.state.ProjectMentesDir, kNoFolder);

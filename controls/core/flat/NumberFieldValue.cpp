@@ -1,4 +1,4 @@
-#include "controls/flat/core/NumberFieldValue.h"
+#include "controls/core/flat/NumberFieldValue.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/flat/core/NumberFieldValue.h"
+#include "controls/core/flat/NumberFieldValue.h"
 #include "platform/core/NumberText.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/web/XmlText.h"
+#include "files/export/XmlText.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/files/XmlWellFormed.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controls/flat/core/NumberKeyFilter.h"
+#include "controls/core/flat/NumberKeyFilter.h"
 
 namespace {
 

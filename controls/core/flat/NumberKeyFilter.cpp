@@ -1,4 +1,4 @@
-#include "controls/flat/core/NumberKeyFilter.h"
+#include "controls/core/flat/NumberKeyFilter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/flat/core/FrameKinds.h"
-#include "controls/flat/core/VersionText.h"
+#include "controls/core/flat/FrameKinds.h"
+#include "controls/core/flat/VersionText.h"
 
 namespace {
 

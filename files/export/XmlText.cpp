@@ -1,4 +1,4 @@
-#include "files/web/XmlText.h"
+#include "files/export/XmlText.h"
 
 #include <cstdint>
 
