@@ -34,7 +34,8 @@ void Modositas(ProjectState& state, Host& host, int solid);
 
 // The same for a change to nothing the drawing keeps of the solids (which
 // solid is current, names, descriptions, visibility, sizes, lights, the
-// camera, and the switches the kept arrays note beside the stamp):
+// camera, and what the kept arrays note beside the stamp: the colour
+// switches, smooth shading, the default vertex colour, the layers shown):
 // no solid is drawn afresh, so such a change costs the same on any project.
 void ModifiedKeepingDrawings(ProjectState& state, Host& host);
 

@@ -113,7 +113,9 @@ void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
   if (!HasSolid(state)) return;
   const ColorNames names = NamesOf(which);
   CurrentSolid(state).*names.Field = host.Color(names.Button);
-  Modositas(state, host, state.AktAlakzat);
+  // The edge and face colours are only new elements' defaults; the vertex
+  // colour is noted beside the kept points' stamp.
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
