@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "main/window/BuildMainWindow.h"
+#include "main/app/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Application.h"
