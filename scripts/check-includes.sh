@@ -21,9 +21,13 @@ awk -F: '
 BEGIN {
   # Layers, lowest first; a folder may include its own layer and the ones
   # below it.
+  # In main/, from the bottom: the help and the Options dialog (any other
+  # folder there ranks with them); the window; what is wired into the window
+  # (commands, drawing, pages, start-up); the composition root, main/app.
   split("platform/core:0 platform:1 model:1 scene/base:1 gridview/core:1 " \
         "files:2 constructions/core:2 scene:2 gridview:2 controls:2 controls/flat:2 " \
-        "scene/platform:3 files/dialogs:3 constructions:3 main:4", layers, " ")
+        "scene/platform:3 files/dialogs:3 constructions:3 main:4 main/help:4 main/settings:4 " \
+        "main/window:5 main/commands:6 main/drawing:6 main/pages:6 main/startup:6 main/app:7", layers, " ")
   for (i in layers) {
     split(layers[i], pair, ":")
     rank[pair[1]] = pair[2]

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "bench/model/geometry/BenchMeshes.h"
-#include "main/window/BuildMainWindow.h"
+#include "main/app/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/Normals.h"

@@ -1,5 +1,5 @@
+#include "main/app/BuildMainWindow.h"
 #include "main/startup/core/StartupFile.h"
-#include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/ProgramLook.h"
 #include "platform/Application.h"

@@ -22,8 +22,8 @@ class TGLStateCache;
 // drawing stamp tells it changed, where the context has buffer objects;
 // what a frame shows otherwise (labels, the element being edited) goes to
 // OpenGL from arrays filled in the frame (VertexBatch), the rest in
-// immediate mode. The window owns one; both viewers draw through it and
-// share its label font and buffers.
+// immediate mode. The window's DrawingWiring holds one; both viewers draw
+// through it and share its label font and buffers.
 //
 // With VEXOR3D_TEST_BUFFERS set in the environment, every frame checks the
 // kept arrays against the solids and stops the program where they differ.

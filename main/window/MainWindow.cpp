@@ -177,6 +177,7 @@ void Tf_Main::BuildFileDialogs() {
 }
 
 Host& Tf_Main::GetHost() { return *host_; }
+HostRoutines& Tf_Main::GetHostRoutines() { return host_->Routines(); }
 
 TAction* Tf_Main::Action(std::string_view name) const {
   return findChild<TAction*>(QString::fromUtf8(name.data(), static_cast<int>(name.size())),

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "main/drawing/LightTools.h"
-#include "main/drawing/SceneDrawing.h"
 #include "main/settings/core/MainWindowSettings.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
@@ -33,6 +31,7 @@ class Tf_Beallitas;
 class Tf_GetColor;
 class HelpService;
 class MainWindowHost;
+struct HostRoutines;
 
 // The main window `f_Main`: menus, tool bars, the editing panel with its
 // pages and tables, the 3D view, the status bar and the window's
@@ -53,6 +52,9 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
 
   ProjectState& State() { return state_; }
   Host& GetHost();
+  // The Host's routines of the layers above the window, handed in by their
+  // wirings.
+  HostRoutines& GetHostRoutines();
 
   // The named action; nullptr when there is none.
   TAction* Action(std::string_view name) const;
@@ -87,11 +89,6 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
   // Runs the named dialog with its settings; true when the user chose a
   // file, which is then the dialog's FileName.
   bool ExecuteFileDialog(std::string_view name);
-
-  // The picture of the scene both viewers draw.
-  SceneDrawing& Drawing() { return drawing_; }
-  // Where the lights that follow the camera stand, for the scene drawing.
-  FenyMunkaPozok& LightWorkPositions() { return drawing_.MunkaPozok(); }
 
   // The application title ("Vexor 3D - cube.vxr"), kept apart from the
   // window caption.
@@ -174,7 +171,6 @@ class Tf_Main : public QMainWindow, public MainWindowSettings {
     FileDialogState State;
   };
   std::map<std::string, FileDialogEntry, std::less<>> fileDialogs_;
-  SceneDrawing drawing_;
   std::string applicationTitle_;
   std::function<void()> commandObserver_;
   std::vector<std::string> bindings_;

@@ -24,9 +24,6 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/SpinEdit.h"
 #include "gridview/view/GridViewTable.h"
-#include "main/commands/AnimationPlayback.h"
-#include "main/drawing/FrameCapture.h"
-#include "main/drawing/LightTools.h"
 #include "main/settings/OptionsDialog.h"
 #include "main/settings/core/SettingsLayout.h"
 #include "main/window/ControlLookup.h"
@@ -57,6 +54,10 @@ constexpr const char* kToolDialogs[] = {"f_Dualis", "f_KulsoCsucs"};
 template <class T>
 T* As(QObject& object) {
   return dynamic_cast<T*>(&object);
+}
+
+void Run(const std::function<void()>& routine) {
+  if (routine) routine();
 }
 
 }  // namespace
@@ -107,12 +108,12 @@ void MainWindowHost::SzerkesztoMezokTorlese() { ::SzerkesztoMezokTorlese(window_
 void MainWindowHost::SzerkesztesZarolas() { ::SzerkesztesZarolas(window_.State(), *this); }
 void MainWindowHost::MenukEngedelyezese() { ::MenukEngedelyezese(window_.State(), *this); }
 void MainWindowHost::NavigaloGombokAllapota() { ::NavigaloGombokAllapota(window_.State(), *this); }
-void MainWindowHost::AnimacioStop() { mi_AnimacioStopClick(window_.State(), *this); }
+void MainWindowHost::AnimacioStop() { Run(routines_.AnimacioStop); }
 void MainWindowHost::Perspektiv() { window_.RunHandler("mi_Perspektiv"); }
 void MainWindowHost::Ortogonalis() { window_.RunHandler("mi_Ortogonalis"); }
 
-void MainWindowHost::FenyVezerlokFeltoltese() { ::FenyVezerlokFeltoltese(window_.State(), *this); }
-void MainWindowHost::FenyKameraPozicio() { ::FenyKameraPozicio(*this, window_.LightWorkPositions()); }
+void MainWindowHost::FenyVezerlokFeltoltese() { Run(routines_.FenyVezerlokFeltoltese); }
+void MainWindowHost::FenyKameraPozicio() { Run(routines_.FenyKameraPozicio); }
 
 void MainWindowHost::CloseToolDialogs() {
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -405,7 +406,7 @@ void MainWindowHost::FullScreenCameraEndUpdate() {
   if (TGLCamera* camera = window_.GLFullScr().Camera()) camera->EndUpdate();
 }
 
-FrameImage MainWindowHost::CaptureFrame() { return ::CaptureFrame(window_.GLViewer().Buffer()); }
+FrameImage MainWindowHost::CaptureFrame() { return routines_.CaptureFrame ? routines_.CaptureFrame() : FrameImage{}; }
 
 void MainWindowHost::SetDirectRenderVisible(bool visible) { window_.DOpenGL().SetVisible(visible); }
 

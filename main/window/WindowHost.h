@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "main/window/ControlLookup.h"
+#include "main/window/HostRoutines.h"
 #include "model/Host.h"
 
 class OptionsControls;
@@ -24,6 +25,8 @@ class MainWindowHost : public Host {
  public:
   explicit MainWindowHost(Tf_Main& window);
   ~MainWindowHost() override;
+
+  HostRoutines& Routines() { return routines_; }
 
   int UzenetAblak(const std::string& text, const std::string& caption, MsgDlgType type, MsgDlgButtons buttons,
                   const std::vector<std::string>& captions) override;
@@ -118,6 +121,7 @@ class MainWindowHost : public Host {
   };
 
   Tf_Main& window_;
+  HostRoutines routines_;
   mutable ControlFinder controls_;
   std::map<const QObject*, AdapterOf<ITable>> tables_;
   std::map<const QObject*, AdapterOf<IItemList>> lists_;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "main/window/BuildMainWindow.h"
+#include "main/app/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
 

@@ -16,9 +16,9 @@
 
 #include "controls/panels/ControlBar.h"
 #include "gridview/view/GridView.h"
+#include "main/app/BuildMainWindow.h"
 #include "main/settings/OptionsDialog.h"
 #include "main/settings/core/SettingsLayout.h"
-#include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
 #include "platform/Hints.h"

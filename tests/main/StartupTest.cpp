@@ -17,8 +17,8 @@
 #include <set>
 
 #include "controls/flat/TipDialog.h"
+#include "main/app/BuildMainWindow.h"
 #include "main/settings/OptionsDialog.h"
-#include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
 #include "main/help/ColorPicker.h"

@@ -8,6 +8,7 @@
 #include "main/commands/AnimationEditing.h"
 #include "main/commands/AnimationPlayback.h"
 #include "main/commands/window/CurrentSettings.h"
+#include "main/window/HostRoutines.h"
 #include "main/window/MainWindow.h"
 
 void ConnectAnimationCommands(Tf_Main& window) {
@@ -21,8 +22,9 @@ void ConnectAnimationCommands(Tf_Main& window) {
   for (const auto& [control, picture] : pictures) host.SetImageIndex(control, picture);
   for (const char* play : {"mi_AnimacioStart", "tb_Play"})
     window.SetHandler(play, [&state, &host] { mi_AnimacioStartClick(state, host); });
-  for (const char* stop : {"mi_AnimacioStop", "tb_Stop"})
-    window.SetHandler(stop, [&state, &host] { mi_AnimacioStopClick(state, host); });
+  const auto stop = [&state, &host] { mi_AnimacioStopClick(state, host); };
+  for (const char* item : {"mi_AnimacioStop", "tb_Stop"}) window.SetHandler(item, stop);
+  window.GetHostRoutines().AnimacioStop = stop;
   window.SetHandler("tb_Prev", [&state, &host] { tb_PrevClick(state, host); });
   window.SetHandler("tb_Next", [&state, &host] { tb_NextClick(state, host); });
   window.AnimTimer().SetOnTimer([&state, &host](QObject*) { AnimTimerTimer(state, host); });

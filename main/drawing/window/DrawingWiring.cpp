@@ -11,10 +11,12 @@
 #include "controls/flat/SpinEdit.h"
 #include "controls/menus/PaintedMenus.h"
 #include "controls/xp/XPCheckbox.h"
+#include "main/drawing/FrameCapture.h"
+#include "main/drawing/LightTools.h"
 #include "main/drawing/LightsPage.h"
-#include "main/drawing/SceneDrawing.h"
 #include "main/drawing/StepSizeMenu.h"
 #include "main/window/ControlLookup.h"
+#include "main/window/HostRoutines.h"
 #include "main/window/MainWindow.h"
 #include "main/window/PopupOpener.h"
 #include "platform/Action.h"
@@ -53,6 +55,7 @@ DrawingWiring::DrawingWiring(Tf_Main& window)
   ConnectCommands();
   ConnectLightsPage();
   ConnectStepMenu();
+  HandHostRoutines();
 }
 
 void DrawingWiring::ConnectRender() {
@@ -60,7 +63,7 @@ void DrawingWiring::ConnectRender() {
     TGLFullScreenViewer& fullScreen = window_.GLFullScr();
     ReadSceneInputs(window_.GetHost(), *window_.GLViewer().Camera(),
                     fullScreen.Active() ? fullScreen.Camera() : nullptr, OpenDualDialog(window_.State()), inputs_);
-    window_.Drawing().DOpenGLRender(window_.State(), inputs_, rci);
+    drawing_.DOpenGLRender(window_.State(), inputs_, rci);
   };
 }
 
@@ -133,7 +136,7 @@ void DrawingWiring::ConnectLightsPage() {
     }
     auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");
     intensity.OnChange = window_.Command(
-        [this, &state, &host, feny] { FenyIntenzitasValtozas(state, host, window_.Drawing().MunkaPozok(), feny); });
+        [this, &state, &host, feny] { FenyIntenzitasValtozas(state, host, drawing_.MunkaPozok(), feny); });
     intensity.OnEnter = window_.Command([&host, feny] { FenyIntenzitasBelepes(host, feny); });
     Named<TVcXPCheckbox>(window_, "cb_KameraFeny" + n).OnClick =
         window_.Command([&state, &host, feny] { KameraFenyKattintas(state, host, feny); });
@@ -162,6 +165,15 @@ void DrawingWiring::ConnectStepMenu() {
       for (const LepeskozElem& other : kLepeskozElemek) window_.Action(other.Nev)->setChecked(&other == &elem);
       if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener())) editor->SetIncrement(elem.Lepes);
     });
+}
+
+void DrawingWiring::HandHostRoutines() {
+  ProjectState& state = window_.State();
+  Host& host = window_.GetHost();
+  HostRoutines& routines = window_.GetHostRoutines();
+  routines.FenyVezerlokFeltoltese = [&state, &host] { FenyVezerlokFeltoltese(state, host); };
+  routines.FenyKameraPozicio = [this, &host] { FenyKameraPozicio(host, drawing_.MunkaPozok()); };
+  routines.CaptureFrame = [this] { return CaptureFrame(window_.GLViewer().Buffer()); };
 }
 
 void ConnectDrawing(Tf_Main& window) { new DrawingWiring(window); }

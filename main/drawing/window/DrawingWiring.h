@@ -2,6 +2,7 @@
 #include <QObject>
 
 #include "main/drawing/Navigation.h"
+#include "main/drawing/SceneDrawing.h"
 #include "main/drawing/SceneInputs.h"
 
 class PopupOpener;
@@ -9,14 +10,17 @@ class Tf_Main;
 
 // The scene drawing wired into the main window: DOpenGL's render event,
 // both viewers' frame brackets and mouse, full screen, the camera modes and
-// projections, the Lights page and the step-size popup. A child of the
-// window, so it lives as long as the window does.
+// projections, the Lights page, the step-size popup, and the Host's light
+// and frame-capture routines. It holds the window's one SceneDrawing; a
+// child of the window, so it lives as long as the window does.
 class DrawingWiring : public QObject {
   Q_OBJECT
 
  public:
   explicit DrawingWiring(Tf_Main& window);
 
+  // The picture of the scene both viewers draw.
+  SceneDrawing& Drawing() { return drawing_; }
   ViewerNavigation& Navigation() { return navigation_; }
   // The control pm_Lepeskoz was last opened on.
   QWidget* LepeskozOpener() const;
@@ -27,8 +31,10 @@ class DrawingWiring : public QObject {
   void ConnectCommands();
   void ConnectLightsPage();
   void ConnectStepMenu();
+  void HandHostRoutines();
 
   Tf_Main& window_;
+  SceneDrawing drawing_;
   SceneInputs inputs_;
   ViewerNavigation navigation_;
   PopupOpener* lepeskozOpener_ = nullptr;

@@ -203,7 +203,7 @@ TEST_F(DrawingInMainWindow, TheLightsPageWritesTheLightRecords) {
 
   Named<TflCustomFlatFloatSpinEdit>("se_Feny2Int")->SetValue(0);
   EXPECT_FLOAT_EQ(state.Feny2.Intenzitas, 0);
-  EXPECT_FLOAT_EQ(window->Drawing().MunkaPozok().Feny2MunkaPoz[3], 0);
+  EXPECT_FLOAT_EQ(wiring->Drawing().MunkaPozok().Feny2MunkaPoz[3], 0);
   EXPECT_TRUE(state.FenyPozFrissites);
 
   auto* headlight = Named<TVcXPCheckbox>("cb_KameraFeny1");

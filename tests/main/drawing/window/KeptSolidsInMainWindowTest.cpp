@@ -14,6 +14,7 @@
 #include "gridview/view/GridView.h"
 #include "main/commands/ViewCommands.h"
 #include "main/drawing/SceneDrawing.h"
+#include "main/drawing/window/DrawingWiring.h"
 #include "main/pages/LayersPage.h"
 #include "main/pages/SolidsPage.h"
 #include "model/ProjectLifecycle.h"
@@ -94,7 +95,7 @@ class KeptSolidsInMainWindow : public MainWindowTest {
     SceneInputs inputs;
     dopengl.OnRender = [&](TObject*, TRenderContextInfo& rci) {
       ReadSceneInputs(GetHost(), *viewer.Camera(), nullptr, nullptr, inputs);
-      fresh.MunkaPozok() = window->Drawing().MunkaPozok();
+      fresh.MunkaPozok() = window->findChild<DrawingWiring*>()->Drawing().MunkaPozok();
       fresh.DOpenGLRender(State(), inputs, rci);
     };
     const QImage expected = viewer.grabFramebuffer();

@@ -1,4 +1,4 @@
-#include "main/window/BuildMainWindow.h"
+#include "main/app/BuildMainWindow.h"
 
 #include <QApplication>
 
