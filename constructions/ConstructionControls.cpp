@@ -1,10 +1,5 @@
 #include "constructions/ConstructionControls.h"
 
-#include <utility>
-
-#include "platform/CommandWrapper.h"
-#include "platform/core/NumberText.h"
-
 namespace {
 
 template <class W>
@@ -46,12 +41,6 @@ TVcOfficeColorButton* ColorButton(QWidget* parent, const char* name, const QRect
   return button;
 }
 
-void SetRange(TflCustomFlatFloatEdit& edit, double minValue, double maxValue) {
-  edit.SetMaxValue(maxValue);
-  edit.SetMinValue(minValue);
-  edit.SetMaxValue(maxValue);
-}
-
 namespace {
 
 template <class E>
@@ -83,13 +72,4 @@ TflFlatFloatSpinEdit* FloatSpinEdit(QWidget* parent, const char* name, const QRe
 TflFlatSpinEdit* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int minValue, int maxValue,
                           int value) {
   return NumberEdit(new TflFlatSpinEdit(parent), name, geometry, minValue, maxValue, 0, value);
-}
-
-bool HoldsNumberInRange(const TflCustomFlatFloatEdit& edit) {
-  const auto value = TryParseNumber(edit.text().toStdString());
-  return value && *value >= edit.MinValue() && *value <= edit.MaxValue();
-}
-
-TNotifyEvent Handler(std::function<void()> work) {
-  return [work = std::move(work)](QObject*) { RunCommand(work); };
 }

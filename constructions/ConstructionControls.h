@@ -4,14 +4,14 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/flat/FloatEdit.h"
 #include "controls/flat/SpinEdit.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
 #include "platform/core/Colors.h"
+#include "controls/forms/FormControls.h"
+#include "platform/CommandWrapper.h"
 
 // Builders of the construction dialogs' controls: each named and placed as
 // the form has it.
@@ -33,13 +33,3 @@ TflFlatFloatSpinEdit* FloatSpinEdit(QWidget* parent, const char* name, const QRe
                                     QMenu* stepMenu);
 TflFlatSpinEdit* SpinEdit(QWidget* parent, const char* name, const QRect& geometry, int minValue, int maxValue,
                           int value);
-
-// Sets both limits, whatever the present ones are.
-void SetRange(TflCustomFlatFloatEdit& edit, double minValue, double maxValue);
-
-// The edit's text is a number within its limits.
-bool HoldsNumberInRange(const TflCustomFlatFloatEdit& edit);
-
-// Runs a handler's work through the command wrapper, so that no exception
-// leaves the handler.
-TNotifyEvent Handler(std::function<void()> work);
