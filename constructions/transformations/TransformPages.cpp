@@ -25,13 +25,8 @@ constexpr int kSkalaCsucs = 21;  // about a point: 21 + direction
 constexpr int kCsoportX = 6, kCsoportW = 388;
 constexpr int kSorKoz = 28;
 
-TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geometry,
-                             std::initializer_list<const char*> items) {
-  auto* combo = new TflFlatComboBox(parent);
-  combo->setObjectName(name);
-  combo->setGeometry(geometry);
-  combo->SetStyle(csDropDownList);
-  for (const char* item : items) combo->addItem(QString::fromUtf8(item));
+TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
+  auto* combo = PlaceDropDownList(parent, name, geometry, items);
   combo->setCurrentIndex(0);
   combo->setEnabled(false);
   return combo;
@@ -83,17 +78,16 @@ void TranszfmOldalak::BuildPointRows(QWidget* group, std::vector<TranszfmPontMez
     const int n = static_cast<int>(i) + 1;
     const int y = 20 + kSorKoz * static_cast<int>(i);
     const std::string sorszam = std::to_string(n);
-    Caption(group, QRect(12, y + 4, 56, 16), (sorszam + ". Vertex:").c_str());
+    PlaceCaption(group, QRect(12, y + 4, 56, 16), (sorszam + ". Vertex:").c_str());
     const std::string spin = std::string("se_") + names + sorszam + "Csucs";
-    rows[i]->Csucs = Disabled(SpinEdit(group, spin.c_str(), QRect(68, y, 50, 22), 0, 0, 0));
+    rows[i]->Csucs = Disabled(PlaceNumber<TflFlatSpinEdit>(group, spin.c_str(), QRect(68, y, 50, 22), {0, 0, 1, 0, 0}));
     for (int k = 0; k < 3; ++k) {
       const int x = 122 + 84 * k;
       const std::string felirat = std::string(1, tengelyek[k]) + sorszam + "=";
-      Caption(group, QRect(x, y + 4, 22, 16), felirat.c_str());
+      PlaceCaption(group, QRect(x, y + 4, 22, 16), felirat.c_str());
       const std::string edit = std::string("fe_") + names + sorszam + "Csucs" + tengelyek[k];
-      rows[i]->Koordinatak[static_cast<std::size_t>(k)] = Disabled(
-          FloatEdit(group, edit.c_str(), QRect(x + 22, y, 60, 22), -kMaxKoordinata, kMaxKoordinata,
-                    kKoordinataTizedes, 0));
+      rows[i]->Koordinatak[static_cast<std::size_t>(k)] = Disabled(PlaceNumber<TflFlatFloatEdit>(
+          group, edit.c_str(), QRect(x + 22, y, 60, 22), {-kMaxKoordinata, kMaxKoordinata, 0, kKoordinataTizedes, 0}));
     }
   }
 }
@@ -105,8 +99,9 @@ void TranszfmOldalak::BuildReflectPage(TVcPageControl& lapok) {
                                  {"... to XY Plane", "... to YZ Plane", "... to XZ Plane", "... to Specified Face",
                                   "... onto Plane Defined by 3 Vertices"});
   gb_TLap = MakeFormGroupBox(ts_Tukrozes, "gb_TLap", QRect(kCsoportX, 62, kCsoportW, 50), " Reflect to Specified Face ");
-  Caption(gb_TLap, QRect(12, 24, 80, 16), "Face Index:");
-  se_TLapSorszam = Disabled(SpinEdit(gb_TLap, "se_TLapSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
+  PlaceCaption(gb_TLap, QRect(12, 24, 80, 16), "Face Index:");
+  se_TLapSorszam =
+      Disabled(PlaceNumber<TflFlatSpinEdit>(gb_TLap, "se_TLapSorszam", QRect(100, 20, 70, 22), {1, 1, 1, 0, 1}));
   gb_TCsucsok = MakeFormGroupBox(ts_Tukrozes, "gb_TCsucsok", QRect(kCsoportX, 118, kCsoportW, 112),
                          " Reflect onto Plane Defined by 3 Vertices ");
   BuildPointRows(gb_TCsucsok, {&TPontok[0], &TPontok[1], &TPontok[2]}, "T");
@@ -133,12 +128,14 @@ void TranszfmOldalak::BuildTranslatePage(TVcPageControl& lapok, QMenu* lepeskoz)
   cb_EltolasParam = OptionCombo(gb_Eltolas, "cb_EltolasParam", QRect(12, 20, 364, 22),
                                 {"... along X Axis", "... along Y Axis", "... along Z Axis",
                                  "... along Specified Edge", "... along Line Defined by 2 Vertices"});
-  Caption(gb_Eltolas, QRect(12, 52, 80, 16), "Extent:");
-  se_EltolasMerteke = Disabled(FloatSpinEdit(gb_Eltolas, "se_EltolasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
-                                             kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
+  PlaceCaption(gb_Eltolas, QRect(12, 52, 80, 16), "Extent:");
+  se_EltolasMerteke =
+      Disabled(PlaceNumber<TflFlatFloatSpinEdit>(gb_Eltolas, "se_EltolasMerteke", QRect(100, 48, 110, 22),
+                                                 {-kMaxErtek, kMaxErtek, 1, kErtekTizedes, 0}, lepeskoz));
   gb_EEl = MakeFormGroupBox(ts_Eltolas, "gb_EEl", QRect(kCsoportX, 90, kCsoportW, 50), "Translate along Specified Edge ");
-  Caption(gb_EEl, QRect(12, 24, 80, 16), "Edge Index:");
-  se_EElSorszam = Disabled(SpinEdit(gb_EEl, "se_EElSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
+  PlaceCaption(gb_EEl, QRect(12, 24, 80, 16), "Edge Index:");
+  se_EElSorszam =
+      Disabled(PlaceNumber<TflFlatSpinEdit>(gb_EEl, "se_EElSorszam", QRect(100, 20, 70, 22), {1, 1, 1, 0, 1}));
   gb_ECsucsok = MakeFormGroupBox(ts_Eltolas, "gb_ECsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
                          " Translate along Line Defined by 2 Vertices ");
   BuildPointRows(gb_ECsucsok, {&EPontok[0], &EPontok[1]}, "E");
@@ -162,12 +159,14 @@ void TranszfmOldalak::BuildRotatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   cb_ForgatasParam = OptionCombo(gb_Forgatas, "cb_ForgatasParam", QRect(12, 20, 364, 22),
                                  {"... around X Axis", "... around Y Axis", "... around Z Axis",
                                   "... around Specified Edge", "... around Edge Defined by 2 Vertices"});
-  Caption(gb_Forgatas, QRect(12, 52, 112, 16), "Rotate Angle (Deg) :");
-  se_ForgatasSzoge = Disabled(FloatSpinEdit(gb_Forgatas, "se_ForgatasSzoge", QRect(126, 48, 110, 22), -kMaxErtek,
-                                            kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
+  PlaceCaption(gb_Forgatas, QRect(12, 52, 112, 16), "Rotate Angle (Deg) :");
+  se_ForgatasSzoge =
+      Disabled(PlaceNumber<TflFlatFloatSpinEdit>(gb_Forgatas, "se_ForgatasSzoge", QRect(126, 48, 110, 22),
+                                                 {-kMaxErtek, kMaxErtek, 1, kErtekTizedes, 0}, lepeskoz));
   gb_FEl = MakeFormGroupBox(ts_Forgatas, "gb_FEl", QRect(kCsoportX, 90, kCsoportW, 50), " Rotate around Specified Edge ");
-  Caption(gb_FEl, QRect(12, 24, 80, 16), "Edge Index:");
-  se_FElSorSzam = Disabled(SpinEdit(gb_FEl, "se_FElSorSzam", QRect(100, 20, 70, 22), 1, 1, 1));
+  PlaceCaption(gb_FEl, QRect(12, 24, 80, 16), "Edge Index:");
+  se_FElSorSzam =
+      Disabled(PlaceNumber<TflFlatSpinEdit>(gb_FEl, "se_FElSorSzam", QRect(100, 20, 70, 22), {1, 1, 1, 0, 1}));
   gb_FCsucsok = MakeFormGroupBox(ts_Forgatas, "gb_FCsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
                          " Rotate around Edge Defined by 2 Vertices ");
   BuildPointRows(gb_FCsucsok, {&FPontok[0], &FPontok[1]}, "F");
@@ -190,22 +189,24 @@ void TranszfmOldalak::BuildScalePage(TVcPageControl& lapok, QMenu* lepeskoz) {
   gb_Nyujtas = MakeFormGroupBox(ts_Nyujtas, "gb_Nyujtas", QRect(kCsoportX, 6, kCsoportW, 78), " Scale ... ");
   cb_NyujtasParam = OptionCombo(gb_Nyujtas, "cb_NyujtasParam", QRect(12, 20, 364, 22),
                                 {"... from Origin", "... from Specified Vertex"});
-  Caption(gb_Nyujtas, QRect(12, 52, 80, 16), " Scale Factor:");
-  se_NyujtasMerteke = Disabled(FloatSpinEdit(gb_Nyujtas, "se_NyujtasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
-                                             kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
+  PlaceCaption(gb_Nyujtas, QRect(12, 52, 80, 16), " Scale Factor:");
+  se_NyujtasMerteke =
+      Disabled(PlaceNumber<TflFlatFloatSpinEdit>(gb_Nyujtas, "se_NyujtasMerteke", QRect(100, 48, 110, 22),
+                                                 {-kMaxErtek, kMaxErtek, 1, kErtekTizedes, 0}, lepeskoz));
   gb_NyujtasIrany = MakeFormGroupBox(ts_Nyujtas, "gb_NyujtasIrany", QRect(kCsoportX, 90, kCsoportW, 50), " Scale Direction ");
   cb_NyujtasIrany = OptionCombo(gb_NyujtasIrany, "cb_NyujtasIrany", QRect(12, 20, 120, 22),
                                 {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"});
   gb_NyCsucs = MakeFormGroupBox(ts_Nyujtas, "gb_NyCsucs", QRect(kCsoportX, 146, kCsoportW, 56), "Scale from Specified Vertex ");
-  Caption(gb_NyCsucs, QRect(12, 24, 56, 16), "Vertex:");
-  NyPont.Csucs = Disabled(SpinEdit(gb_NyCsucs, "se_CsucsSorszam", QRect(68, 20, 50, 22), 0, 0, 0));
+  PlaceCaption(gb_NyCsucs, QRect(12, 24, 56, 16), "Vertex:");
+  NyPont.Csucs =
+      Disabled(PlaceNumber<TflFlatSpinEdit>(gb_NyCsucs, "se_CsucsSorszam", QRect(68, 20, 50, 22), {0, 0, 1, 0, 0}));
   const char* nevek[] = {"fe_NyujtasX", "fe_NyujtasY", "fe_NyujtasZ"};
   const char* feliratok[] = {"X1=", "Y1=", "Z1="};
   for (int k = 0; k < 3; ++k) {
     const int x = 122 + 84 * k;
-    Caption(gb_NyCsucs, QRect(x, 24, 22, 16), feliratok[k]);
-    NyPont.Koordinatak[static_cast<std::size_t>(k)] = Disabled(FloatEdit(
-        gb_NyCsucs, nevek[k], QRect(x + 22, 20, 60, 22), -kMaxKoordinata, kMaxKoordinata, kKoordinataTizedes, 0));
+    PlaceCaption(gb_NyCsucs, QRect(x, 24, 22, 16), feliratok[k]);
+    NyPont.Koordinatak[static_cast<std::size_t>(k)] = Disabled(PlaceNumber<TflFlatFloatEdit>(
+        gb_NyCsucs, nevek[k], QRect(x + 22, 20, 60, 22), {-kMaxKoordinata, kMaxKoordinata, 0, kKoordinataTizedes, 0}));
   }
 
   Prompt(cb_NyujtasParam, "Specify the Centre of the Scale!");

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/core/transformations/TransformStepBuilder.h"
 #include "controls/flat/FlatComboBox.h"
 #include "controls/groupbox/GroupBox.h"

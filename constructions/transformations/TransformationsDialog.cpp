@@ -37,11 +37,8 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
       state_(state),
       host_(host),
       beallitasok_(beallitasok) {
-  Caption(this, QRect(8, 12, 80, 16), "Source Solid:");
-  cb_Alakzatok = new TflFlatComboBox(this);
-  cb_Alakzatok->setObjectName("cb_Alakzatok");
-  cb_Alakzatok->setGeometry(90, 8, 256, 22);
-  cb_Alakzatok->SetStyle(csDropDownList);
+  PlaceCaption(this, QRect(8, 12, 80, 16), "Source Solid:");
+  cb_Alakzatok = PlaceDropDownList(this, "cb_Alakzatok", QRect(90, 8, 256, 22));
   BuildMoveButtons(eszkoztarKepek);
   BuildGrid();
 
@@ -50,28 +47,26 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
   Oldalak = std::make_unique<TranszfmOldalak>(*pc_Transzformaciok, lepeskoz, state_, host_);
 
-  b_Felvetel = Button(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
+  b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
-  b_FelvetelMegse = Button(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
+  b_FelvetelMegse = PlaceButton(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
   // Enabled only while a step is edited: Esc drops it. Idle, Esc closes the
   // dialog. Enter stays the grid's and the editors' (a drop-down's choice).
   b_FelvetelMegse->SetCancel(true);
   b_FelvetelMegse->setEnabled(false);
 
-  cb_TranszfmRogzites = new TflFlatComboBox(this);
-  cb_TranszfmRogzites->setObjectName("cb_TranszfmRogzites");
-  cb_TranszfmRogzites->setGeometry(8, 280, 400, 22);
-  cb_TranszfmRogzites->SetStyle(csDropDownList);
-  for (const char* mod : {"Insert Transformated Solid as New", "Bind Transformated Solid to the Original",
-                          "Overwrite Original With the Transformated Solid"})
-    cb_TranszfmRogzites->addItem(mod);
+  cb_TranszfmRogzites =
+      PlaceDropDownList(this, "cb_TranszfmRogzites", QRect(8, 280, 400, 22),
+                        {"Insert Transformated Solid as New", "Bind Transformated Solid to the Original",
+                         "Overwrite Original With the Transformated Solid"});
   cb_TranszfmRogzites->setCurrentIndex(0);
   cb_TranszfmRogzites->setEnabled(false);
-  cb_Vesszozes = CheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
+  cb_Vesszozes =
+      PlaceCheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
 
-  b_OK = Button(this, "b_OK", QRect(666, 350, 75, 25), "Execute", "Execute Transformations");
+  b_OK = PlaceButton(this, "b_OK", QRect(666, 350, 75, 25), "Execute", "Execute Transformations");
   b_OK->setEnabled(false);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(751, 350, 75, 25), "Close", "Close Window");
+  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(751, 350, 75, 25), "Close", "Close Window");
   sb_TranszfmInfo = AddStatusBar("sb_TranszfmInfo");
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");

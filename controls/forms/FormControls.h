@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -62,10 +63,14 @@ struct NumberRange {
 
 void SetUpNumber(TflCustomFlatFloatEdit& edit, const NumberRange& range);
 
+// `popupMenu`, when there is one, is the edit's popup menu (the main
+// window's step-size menu).
 template <class E>
-E* PlaceNumber(QWidget* parent, const char* name, const QRect& geometry, const NumberRange& range) {
+E* PlaceNumber(QWidget* parent, const char* name, const QRect& geometry, const NumberRange& range,
+               QMenu* popupMenu = nullptr) {
   auto* edit = Place<E>(parent, name, geometry);
   SetUpNumber(*edit, range);
+  if (popupMenu) edit->SetPopupMenu(popupMenu);
   return edit;
 }
 
