@@ -56,8 +56,10 @@ Tf_Animacio::Tf_Animacio(ProjectState& state, Host& host, RegistryStore& registr
   PlaceCaption(this, QRect(8, 398, 170, 16), "Time Interval of Steps (ms):");
   se_LepesIntervall =
       PlaceNumber<TflFlatSpinEdit>(this, "se_LepesIntervall", QRect(180, 394, 80, 22), {1, 10000, 1, 0, 1});
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(421, 392, 75, 25), "OK", "Apply and Close Window");
-  sb_AnimInfo = AddStatusBar("sb_AnimInfo");
+  std::tie(std::ignore, b_Bezaras, sb_AnimInfo) = AddFoot({.Top = 392,
+                                                           .Close = {"b_Bezaras", "OK", "Apply and Close Window"},
+                                                           .CloseIsCancel = false,
+                                                           .StatusBar = "sb_AnimInfo"});
 
   SetStatusText(cb_AlakzatLista, "Select Source Solid!");
   SetStatusText(cb_Transzformacio, "Specify the Transformation of the Animation! (Cancel : <ESC>)");

@@ -29,11 +29,11 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
       host_(host) {
   BuildSphereGroup(stepMenu);
   BuildDualGroup(stepMenu);
-  b_Rogzites = PlaceButton(this, "b_Rogzites", QRect(292, 346, 75, 25), "Fix", "Fix Dual Solid");
+  std::tie(b_Rogzites, b_Bezaras, sb_Dualis) = AddFoot({.Top = 346,
+                                                        .Command = {"b_Rogzites", "Fix", "Fix Dual Solid"},
+                                                        .CommandIsDefault = false,
+                                                        .StatusBar = "sb_Dualis"});
   b_Rogzites->setEnabled(false);
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(377, 346, 75, 25), "Close", "Close Window");
-  b_Bezaras->SetCancel(true);
-  sb_Dualis = AddStatusBar("sb_Dualis");
 
   SetStatusText(se_GombSugar, "Specify Sphere Radius!");
   SetStatusText(se_GombX, "Specify X Coordinate of the Center of the Sphere!");
@@ -153,7 +153,6 @@ void Tf_Dualis::BindHandlers() {
     box->OnClick = Handler([this] { cb_ShowDualClick(); });
 
   b_Rogzites->OnClick = Handler([this] { b_RogzitesClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 bool Tf_Dualis::GombOlvashato() const {

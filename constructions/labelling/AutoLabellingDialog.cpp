@@ -14,12 +14,9 @@ Tf_AutoCimkezes::Tf_AutoCimkezes(ProjectState& state, Host& host, QWidget* paren
   cb_ElCimkezes = PlaceCheckBox(g, "cb_ElCimkezes", QRect(16, 48, 212, 17), "Label Edges", true);
   cb_LapCimkezes = PlaceCheckBox(g, "cb_LapCimkezes", QRect(16, 72, 212, 17), "Label Faces", true);
   cb_OsszesCimkezes = PlaceCheckBox(g, "cb_OsszesCimkezes", QRect(16, 96, 212, 17), "Label All Solids", false);
-  b_Cimkezes = PlaceButton(this, "b_Cimkezes", QRect(92, 137, 75, 25), "OK", "Start Labelling");
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(177, 137, 75, 25), "Close", "Close Window");
-  b_Cimkezes->SetDefault(true);
-  b_Bezaras->SetCancel(true);
+  std::tie(b_Cimkezes, b_Bezaras, std::ignore) =
+      AddFoot({.Top = 137, .Command = {"b_Cimkezes", "OK", "Start Labelling"}});
   b_Cimkezes->OnClick = Handler([this] { b_CimkezesClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 void Tf_AutoCimkezes::b_CimkezesClick() {

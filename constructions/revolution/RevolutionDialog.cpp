@@ -39,11 +39,8 @@ Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, Q
   se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_ElVastagsag", QRect(kMezo, 246, kMezoSzel, 22),
                                                      {0, 100, 0.1, 1, state.ElVastagsag}, stepMenu);
 
-  b_Beszuras = PlaceButton(this, "b_Beszuras", QRect(132, 300, 75, 25), "Insert", "Insert Solid");
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(217, 300, 75, 25), "Close", "Close Window");
-  b_Beszuras->SetDefault(true);
-  b_Bezaras->SetCancel(true);
-  sb_ForgInfo = AddStatusBar("sb_ForgInfo");
+  std::tie(b_Beszuras, b_Bezaras, sb_ForgInfo) =
+      AddFoot({.Top = 300, .Command = {"b_Beszuras", "Insert", "Insert Solid"}, .StatusBar = "sb_ForgInfo"});
 
   SetStatusText(se_CsucsSzam, "Specify Number of Vertices of the Polygon!");
   SetStatusText(se_ForgSzam, "Specify Number of Segments!");
@@ -64,7 +61,6 @@ void Tf_Forgastest::BindHandlers() {
   cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
   cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 void Tf_Forgastest::b_BeszurasClick() {

@@ -64,10 +64,13 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   cb_Vesszozes =
       PlaceCheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
 
-  b_OK = PlaceButton(this, "b_OK", QRect(666, 350, 75, 25), "Execute", "Execute Transformations");
+  // Esc stays the step editing's Cancel.
+  std::tie(b_OK, b_Bezaras, sb_TranszfmInfo) = AddFoot({.Top = 350,
+                                                        .Command = {"b_OK", "Execute", "Execute Transformations"},
+                                                        .CommandIsDefault = false,
+                                                        .CloseIsCancel = false,
+                                                        .StatusBar = "sb_TranszfmInfo"});
   b_OK->setEnabled(false);
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(751, 350, 75, 25), "Close", "Close Window");
-  sb_TranszfmInfo = AddStatusBar("sb_TranszfmInfo");
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
@@ -155,7 +158,6 @@ void Tf_Transzformacio::BuildGrid() {
 }
 
 void Tf_Transzformacio::BindHandlers() {
-  b_Bezaras->OnClick = Handler([this] { close(); });
   cb_Alakzatok->OnChange = Handler([this] { cb_AlakzatokChange(); });
   sg_Transzformaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StatusPrompt(); }); };
   sg_Transzformaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int row) {

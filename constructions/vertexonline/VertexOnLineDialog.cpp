@@ -44,12 +44,9 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
   const TColor szin = VanAktAlakzat(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
   cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin, DragBar::Hidden);
 
-  b_Beszuras = PlaceButton(this, "b_Beszuras", QRect(212, 220, 75, 25), "Insert", "Insert Vertex");
-  b_Bezaras = PlaceButton(this, "b_Bezaras", QRect(297, 220, 75, 25), "Close", "Close Window");
   // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
-  b_Beszuras->SetDefault(true);
-  b_Bezaras->SetCancel(true);
-  sb_KulsoCsucs = AddStatusBar("sb_KulsoCsucs");
+  std::tie(b_Beszuras, b_Bezaras, sb_KulsoCsucs) =
+      AddFoot({.Top = 220, .Command = {"b_Beszuras", "Insert", "Insert Vertex"}, .StatusBar = "sb_KulsoCsucs"});
 
   SetStatusText(se_A, "Specify the Index of the 1st Vertex!");
   SetStatusText(se_B, "Specify the Index of the 2nd Vertex!");
@@ -89,7 +86,6 @@ void Tf_KulsoCsucs::BindHandlers() {
     for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
   cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 void Tf_KulsoCsucs::VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates) {
