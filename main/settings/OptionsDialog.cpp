@@ -246,7 +246,8 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
   LabelText(axesGroup, 184, 42, 96, "Axes Line Style:");
   PlaceDropDownList(axesGroup, "cb_TengelyStilus", QRect(282, 42, 80, kRowHeight), {"Solid", "Dashed"});
   LabelText(axesGroup, 10, 68, 100, "Axes Width:");
-  FloatSpinEdit(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight), 0.1, 3.0, 2, 0.1, 0, nullptr);
+  PlaceNumber<TflFlatFloatSpinEdit>(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight),
+                                    {0.1, 3.0, 0.1, 2, 0});
   LabelText(axesGroup, 10, 94, 100, "Axes Color:");
   const std::pair<const char*, const char*> colors[] = {{"cb_XColor", "X:"}, {"cb_mXColor", "- X:"},
                                                         {"cb_YColor", "Y:"}, {"cb_mYColor", "- Y:"},
