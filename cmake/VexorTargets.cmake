@@ -5,7 +5,7 @@ set(VEXOR_FOLDERS
   files files/dialogs
   scene/base scene scene/platform tools/scene-demo
   gridview/core gridview
-  controls/core controls/core/flat controls controls/flat
+  controls/core controls/core/flat controls controls/flat controls/forms
   constructions/core constructions
   main/settings/core main/settings main/help main/startup/core main/commands/core
   main

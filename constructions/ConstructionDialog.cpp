@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "controls/forms/FormControls.h"
+#include "platform/CommandWrapper.h"
 #include "platform/DialogWindows.h"
 #include "platform/FormBorderStyle.h"
 #include "platform/HelpContext.h"
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr int kStatusBarHeight = 19;
+// The foot's buttons: their size, the gap between them and the margin to
+// the right edge.
+constexpr int kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 10, kMargin = 8;
 
 }  // namespace
 
@@ -32,6 +37,21 @@ ConstructionDialog::ConstructionDialog(QWidget* parent, const char* name, const 
 // Taking down the controls moves the focus, after this part of the dialog
 // (its status texts) is gone.
 ConstructionDialog::~ConstructionDialog() { disconnect(focusWatch_); }
+
+std::tuple<TVcXPButton*, TVcXPButton*, QStatusBar*> ConstructionDialog::AddFoot(const Foot& foot) {
+  const int closeLeft = width() - kMargin - kButtonWidth;
+  TVcXPButton* command = nullptr;
+  if (foot.Command.Name) {
+    const QRect place(closeLeft - kButtonGap - kButtonWidth, foot.Top, kButtonWidth, kButtonHeight);
+    command = PlaceButton(this, foot.Command.Name, place, foot.Command.Caption, foot.Command.Hint);
+  }
+  auto* closeButton = PlaceButton(this, foot.Close.Name, QRect(closeLeft, foot.Top, kButtonWidth, kButtonHeight),
+                                  foot.Close.Caption, foot.Close.Hint);
+  if (command && foot.CommandIsDefault) command->SetDefault(true);
+  if (foot.CloseIsCancel) closeButton->SetCancel(true);
+  closeButton->OnClick = Handler([this] { close(); });
+  return {command, closeButton, foot.StatusBar ? AddStatusBar(foot.StatusBar) : nullptr};
+}
 
 QStatusBar* ConstructionDialog::AddStatusBar(const char* name) {
   statusBar_ = new QStatusBar(this);

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <map>
+#include <tuple>
+
+#include "controls/xp/XPButton.h"
 
 // What the construction dialogs share: a fixed dialog border, centred on the
 // desktop, optionally always on top, a help context, released after closing,
@@ -22,8 +25,27 @@ class ConstructionDialog : public QDialog {
   // Runs once, when the dialog closes.
   virtual void FormClose() {}
 
-  // The status bar along the bottom edge, named as the form names it.
-  QStatusBar* AddStatusBar(const char* name);
+  // What a button at the foot is named and shows.
+  struct FootButton {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    const char* Hint = nullptr;
+  };
+  // The foot of the dialog: the row of buttons at `Top`, Close at the right
+  // edge with the command button (none when unnamed) left of it, and the
+  // status bar (none when unnamed) below. Enter presses the command button
+  // when it is the default; Esc presses Close when it is the cancel button.
+  struct Foot {
+    int Top = 0;
+    FootButton Command = {};
+    bool CommandIsDefault = true;
+    FootButton Close = {"b_Bezaras", "Close", "Close Window"};
+    bool CloseIsCancel = true;
+    const char* StatusBar = nullptr;
+  };
+  // Builds the foot; Close closes the dialog. Returns the command button,
+  // Close and the status bar (null where there is none).
+  std::tuple<TVcXPButton*, TVcXPButton*, QStatusBar*> AddFoot(const Foot& foot);
   // The text the status bar shows while `control` has the focus.
   void SetStatusText(QWidget* control, const char* text) { statusTexts_[control] = text; }
 
@@ -33,6 +55,7 @@ class ConstructionDialog : public QDialog {
 
  private:
   void CloseOnce();
+  QStatusBar* AddStatusBar(const char* name);
   void FocusChanged(QWidget* now);
 
   QStatusBar* statusBar_ = nullptr;

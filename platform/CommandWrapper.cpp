@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <utility>
 
 #include "platform/DialogWindows.h"
 #include "platform/ScreenCursor.h"
@@ -49,4 +50,8 @@ void RunCommand(const std::function<void()>& command) {
     ReportError("Unknown error");
   }
   SetScreenCursor(before);
+}
+
+TNotifyEvent Handler(std::function<void()> work) {
+  return [work = std::move(work)](QObject*) { RunCommand(work); };
 }

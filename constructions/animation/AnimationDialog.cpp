@@ -48,18 +48,18 @@ Tf_Animacio::Tf_Animacio(ProjectState& state, Host& host, RegistryStore& registr
       state_(state),
       host_(host),
       registry_(registry) {
-  Caption(this, QRect(8, 12, 44, 16), "Solid:");
-  cb_AlakzatLista = new TflFlatComboBox(this);
-  cb_AlakzatLista->setObjectName("cb_AlakzatLista");
-  cb_AlakzatLista->setGeometry(56, 8, 410, 22);
-  cb_AlakzatLista->SetStyle(csDropDownList);
+  PlaceCaption(this, QRect(8, 12, 44, 16), "Solid:");
+  cb_AlakzatLista = PlaceDropDownList(this, "cb_AlakzatLista", QRect(56, 8, 410, 22));
   BuildGrid();
   BuildStepEditors(stepMenu);
 
-  Caption(this, QRect(8, 398, 170, 16), "Time Interval of Steps (ms):");
-  se_LepesIntervall = SpinEdit(this, "se_LepesIntervall", QRect(180, 394, 80, 22), 1, 10000, 1);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(421, 392, 75, 25), "OK", "Apply and Close Window");
-  sb_AnimInfo = AddStatusBar("sb_AnimInfo");
+  PlaceCaption(this, QRect(8, 398, 170, 16), "Time Interval of Steps (ms):");
+  se_LepesIntervall =
+      PlaceNumber<TflFlatSpinEdit>(this, "se_LepesIntervall", QRect(180, 394, 80, 22), {1, 10000, 1, 0, 1});
+  std::tie(std::ignore, b_Bezaras, sb_AnimInfo) = AddFoot({.Top = 392,
+                                                           .Close = {"b_Bezaras", "OK", "Apply and Close Window"},
+                                                           .CloseIsCancel = false,
+                                                           .StatusBar = "sb_AnimInfo"});
 
   SetStatusText(cb_AlakzatLista, "Select Source Solid!");
   SetStatusText(cb_Transzformacio, "Specify the Transformation of the Animation! (Cancel : <ESC>)");
@@ -97,48 +97,42 @@ void Tf_Animacio::BuildGrid() {
   QStringList jellemzo;
   for (const char* szoveg : kJellemzoSzovegek) jellemzo << szoveg;
   FitColumns(*sg_Animaciok, jellemzo);
-  tb_AnimFel = Button(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
+  tb_AnimFel = PlaceButton(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
   tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
-  tb_AnimLe = Button(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
+  tb_AnimLe = PlaceButton(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
   tb_AnimLe->SetGlyph(Nyil(*this, QStyle::SP_ArrowDown));
 }
 
 void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
-  Caption(this, QRect(8, 226, 116, 16), "Transformation:");
-  cb_Transzformacio = new TflFlatComboBox(this);
-  cb_Transzformacio->setObjectName("cb_Transzformacio");
-  cb_Transzformacio->setGeometry(130, 222, 170, 22);
-  cb_Transzformacio->SetStyle(csDropDownList);
-  for (const char* tipus : {"Translate along X Axis", "Translate along Y Axis", "Translate along Z Axis",
-                            "Rotate around X Axis", "Rotate around Y Axis", "Rotate around Z Axis"})
-    cb_Transzformacio->addItem(tipus);
+  PlaceCaption(this, QRect(8, 226, 116, 16), "Transformation:");
+  cb_Transzformacio = PlaceDropDownList(this, "cb_Transzformacio", QRect(130, 222, 170, 22),
+                                        {"Translate along X Axis", "Translate along Y Axis", "Translate along Z Axis",
+                                         "Rotate around X Axis", "Rotate around Y Axis", "Rotate around Z Axis"});
 
-  Caption(this, QRect(314, 226, 50, 16), "Motion:");
-  cb_Mozgas = new TflFlatComboBox(this);
-  cb_Mozgas->setObjectName("cb_Mozgas");
-  cb_Mozgas->setGeometry(366, 222, 130, 22);
-  cb_Mozgas->SetStyle(csDropDownList);
-  for (const char* mozgas : {"Back and Forth", "Continuous"}) cb_Mozgas->addItem(mozgas);
+  PlaceCaption(this, QRect(314, 226, 50, 16), "Motion:");
+  cb_Mozgas = PlaceDropDownList(this, "cb_Mozgas", QRect(366, 222, 130, 22), {"Back and Forth", "Continuous"});
 
-  Caption(this, QRect(8, 256, 116, 16), "Movement Intervals:");
-  Caption(this, QRect(128, 256, 8, 16), "[");
-  se_KezdoErtek = FloatSpinEdit(this, "se_KezdoErtek", QRect(138, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
-                                stepMenu);
-  Caption(this, QRect(246, 256, 8, 16), ";");
-  se_VegErtek = FloatSpinEdit(this, "se_VegErtek", QRect(256, 252, 104, 22), -kMaxErtek, kMaxErtek, 2, 1, 0,
-                              stepMenu);
-  Caption(this, QRect(364, 256, 8, 16), "]");
+  PlaceCaption(this, QRect(8, 256, 116, 16), "Movement Intervals:");
+  PlaceCaption(this, QRect(128, 256, 8, 16), "[");
+  se_KezdoErtek = PlaceNumber<TflFlatFloatSpinEdit>(this, "se_KezdoErtek", QRect(138, 252, 104, 22),
+                                                    {-kMaxErtek, kMaxErtek, 1, 2, 0}, stepMenu);
+  PlaceCaption(this, QRect(246, 256, 8, 16), ";");
+  se_VegErtek = PlaceNumber<TflFlatFloatSpinEdit>(this, "se_VegErtek", QRect(256, 252, 104, 22),
+                                                  {-kMaxErtek, kMaxErtek, 1, 2, 0}, stepMenu);
+  PlaceCaption(this, QRect(364, 256, 8, 16), "]");
 
-  Caption(this, QRect(8, 286, 116, 16), "Increment:");
-  se_LepesKoz = FloatSpinEdit(this, "se_LepesKoz", QRect(138, 282, 104, 22), 0, 1000, 2, 0.1, 0, stepMenu);
+  PlaceCaption(this, QRect(8, 286, 116, 16), "Increment:");
+  se_LepesKoz =
+      PlaceNumber<TflFlatFloatSpinEdit>(this, "se_LepesKoz", QRect(138, 282, 104, 22), {0, 1000, 0.1, 2, 0}, stepMenu);
 
-  Caption(this, QRect(8, 316, 116, 16), "Pause Before:");
-  se_SzunetElotte = SpinEdit(this, "se_SzunetElotte", QRect(138, 312, 104, 22), 0, 10000, 0);
-  Caption(this, QRect(274, 316, 80, 16), "Pause After:");
-  se_SzunetUtana = SpinEdit(this, "se_SzunetUtana", QRect(356, 312, 104, 22), 0, 10000, 0);
+  PlaceCaption(this, QRect(8, 316, 116, 16), "Pause Before:");
+  se_SzunetElotte =
+      PlaceNumber<TflFlatSpinEdit>(this, "se_SzunetElotte", QRect(138, 312, 104, 22), {0, 10000, 1, 0, 0});
+  PlaceCaption(this, QRect(274, 316, 80, 16), "Pause After:");
+  se_SzunetUtana = PlaceNumber<TflFlatSpinEdit>(this, "se_SzunetUtana", QRect(356, 312, 104, 22), {0, 10000, 1, 0, 0});
 
-  b_MozgasRogzites = Button(this, "b_MozgasRogzites", QRect(340, 346, 75, 25), "Add", "");
-  b_Megsem = Button(this, "b_Megsem", QRect(421, 346, 75, 25), "Cancel", "");
+  b_MozgasRogzites = PlaceButton(this, "b_MozgasRogzites", QRect(340, 346, 75, 25), "Add", "");
+  b_Megsem = PlaceButton(this, "b_Megsem", QRect(421, 346, 75, 25), "Cancel", "");
   // Enabled only while a step is edited: Esc drops it. Idle, Esc closes the
   // dialog as its close box does. Enter stays the grid's and the editors'.
   b_Megsem->SetCancel(true);

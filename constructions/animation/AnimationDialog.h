@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/ConstructionDialog.h"
 #include "controls/flat/FlatComboBox.h"
 #include "gridview/view/GridView.h"

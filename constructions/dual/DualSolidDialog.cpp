@@ -9,6 +9,7 @@
 #include "controls/groupbox/FormGroupBox.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
+#include "platform/CommandWrapper.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
       host_(host) {
   BuildSphereGroup(stepMenu);
   BuildDualGroup(stepMenu);
-  b_Rogzites = Button(this, "b_Rogzites", QRect(292, 346, 75, 25), "Fix", "Fix Dual Solid");
+  std::tie(b_Rogzites, b_Bezaras, sb_Dualis) = AddFoot({.Top = 346,
+                                                        .Command = {"b_Rogzites", "Fix", "Fix Dual Solid"},
+                                                        .CommandIsDefault = false,
+                                                        .StatusBar = "sb_Dualis"});
   b_Rogzites->setEnabled(false);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(377, 346, 75, 25), "Close", "Close Window");
-  b_Bezaras->SetCancel(true);
-  sb_Dualis = AddStatusBar("sb_Dualis");
 
   SetStatusText(se_GombSugar, "Specify Sphere Radius!");
   SetStatusText(se_GombX, "Specify X Coordinate of the Center of the Sphere!");
@@ -51,15 +52,12 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
 void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
   gb_Gomb = MakeFormGroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
   QWidget* g = gb_Gomb;
-  Caption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
-  cb_Alakzatok = new TflFlatComboBox(g);
-  cb_Alakzatok->setObjectName("cb_Alakzatok");
-  cb_Alakzatok->setGeometry(kBalMezo, 22, 432 - kBalMezo, 22);
-  cb_Alakzatok->SetStyle(csDropDownList);
+  PlaceCaption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
+  cb_Alakzatok = PlaceDropDownList(g, "cb_Alakzatok", QRect(kBalMezo, 22, 432 - kBalMezo, 22));
 
-  Caption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
-  se_GombSugar = FloatSpinEdit(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22), 0.001, kMaxKoord, 6, 0.1, 2.0,
-                               stepMenu);
+  PlaceCaption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
+  se_GombSugar = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22),
+                                                   {0.001, kMaxKoord, 0.1, 6, 2.0}, stepMenu);
   l_Hiba = new QLabel(g);
   l_Hiba->setObjectName("l_Hiba");
   l_Hiba->setGeometry(kJobb, 141, 24, 24);
@@ -67,25 +65,27 @@ void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
   l_Hiba->setCursor(Qt::WhatsThisCursor);
   l_Hiba->hide();
 
-  Caption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
+  PlaceCaption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
   const char* tengelyek[] = {"X = ", "Y = ", "Z = "};
   const char* nevek[] = {"se_GombX", "se_GombY", "se_GombZ"};
   TflFlatFloatSpinEdit** mezok[] = {&se_GombX, &se_GombY, &se_GombZ};
   for (int i = 0; i < 3; ++i) {
     const int y = 82 + 30 * i;
-    Caption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
-    *mezok[i] = FloatSpinEdit(g, nevek[i], QRect(kBalMezo, y, 120, 22), -kMaxKoord, kMaxKoord, 6, 0.1, 0, stepMenu);
+    PlaceCaption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
+    *mezok[i] = PlaceNumber<TflFlatFloatSpinEdit>(g, nevek[i], QRect(kBalMezo, y, 120, 22),
+                                                  {-kMaxKoord, kMaxKoord, 0.1, 6, 0}, stepMenu);
   }
 
-  Caption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
-  se_RacsVastagsag = FloatSpinEdit(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22), 0.01, 20, 2,
-                                   0.1, 1.0, stepMenu);
-  Caption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
-  cb_GombSzin = ColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin);
+  PlaceCaption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
+  se_RacsVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22),
+                                                       {0.01, 20, 0.1, 2, 1.0}, stepMenu);
+  PlaceCaption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
+  cb_GombSzin =
+      PlaceColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin, DragBar::Hidden);
   cb_ParameterKovetes =
-      CheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
+      PlaceCheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
   cb_ParameterKovetes->setEnabled(false);
-  b_Elonezet = Button(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
+  b_Elonezet = PlaceButton(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
   // Enter previews (while tracking is off); fixing stays a click of its own.
   b_Elonezet->SetDefault(true);
 }
@@ -101,16 +101,16 @@ void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
   TVcXPCheckbox** lathatok[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
   for (int i = 0; i < 3; ++i) {
     const int y = 22 + 30 * i;
-    Caption(g, QRect(kBal, y + 4, 90, 16), szinFeliratok[i]);
-    *gombok[i] = ColorButton(g, szinNevek[i], QRect(104, y, 60, 22), szinek[i]);
-    *lathatok[i] = CheckBox(g, lathatoNevek[i], QRect(kJobbMezo, y + 3, 72, 17), "Visible", true);
+    PlaceCaption(g, QRect(kBal, y + 4, 90, 16), szinFeliratok[i]);
+    *gombok[i] = PlaceColorButton(g, szinNevek[i], QRect(104, y, 60, 22), szinek[i], DragBar::Hidden);
+    *lathatok[i] = PlaceCheckBox(g, lathatoNevek[i], QRect(kJobbMezo, y + 3, 72, 17), "Visible", true);
   }
-  Caption(g, QRect(180, 26, 80, 16), "Point Size:");
-  se_CsucsMeret = FloatSpinEdit(g, "se_CsucsMeret", QRect(264, 22, 72, 22), 0, 20, 2, 0.1, state_.CsucsMeret,
-                                stepMenu);
-  Caption(g, QRect(180, 56, 80, 16), "Edge Width:");
-  se_ElVastagsag = FloatSpinEdit(g, "se_ElVastagsag", QRect(264, 52, 72, 22), 0, 20, 2, 0.1, state_.ElVastagsag,
-                                 stepMenu);
+  PlaceCaption(g, QRect(180, 26, 80, 16), "Point Size:");
+  se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(264, 22, 72, 22),
+                                                    {0, 20, 0.1, 2, state_.CsucsMeret}, stepMenu);
+  PlaceCaption(g, QRect(180, 56, 80, 16), "Edge Width:");
+  se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_ElVastagsag", QRect(264, 52, 72, 22),
+                                                     {0, 20, 0.1, 2, state_.ElVastagsag}, stepMenu);
 }
 
 void Tf_Dualis::FormCreate() {
@@ -153,7 +153,6 @@ void Tf_Dualis::BindHandlers() {
     box->OnClick = Handler([this] { cb_ShowDualClick(); });
 
   b_Rogzites->OnClick = Handler([this] { b_RogzitesClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 bool Tf_Dualis::GombOlvashato() const {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/ConstructionDialog.h"
 #include "constructions/core/dual/DualSolid.h"
 #include "controls/flat/FlatComboBox.h"

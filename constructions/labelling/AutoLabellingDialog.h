@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/ConstructionDialog.h"
 #include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"

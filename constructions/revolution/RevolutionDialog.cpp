@@ -2,6 +2,7 @@
 
 #include "constructions/core/revolution/SolidOfRevolution.h"
 #include "controls/groupbox/FormGroupBox.h"
+#include "platform/CommandWrapper.h"
 
 namespace {
 
@@ -16,33 +17,30 @@ Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, Q
       host_(host) {
   gb_Parameterek = MakeFormGroupBox(this, "gb_Parameterek", QRect(8, 8, 284, 284), " Parameters ");
   QWidget* g = gb_Parameterek;
-  Caption(g, QRect(kFelirat, 24, 170, 16), "Vertex Count of the Polygon");
-  se_CsucsSzam = SpinEdit(g, "se_CsucsSzam", QRect(kMezo, 20, kMezoSzel, 22), 3, 150, 50);
-  Caption(g, QRect(kFelirat, 52, 170, 16), "Count of Segments:");
-  se_ForgSzam = SpinEdit(g, "se_ForgSzam", QRect(kMezo, 48, kMezoSzel, 22), 2, 150, 50);
-  Caption(g, QRect(kFelirat, 80, 170, 16), "Radius:");
-  fe_Sugar = FloatEdit(g, "fe_Sugar", QRect(kMezo, 76, kMezoSzel, 22), 0, 100, 2, 3.0);
+  PlaceCaption(g, QRect(kFelirat, 24, 170, 16), "Vertex Count of the Polygon");
+  se_CsucsSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_CsucsSzam", QRect(kMezo, 20, kMezoSzel, 22), {3, 150, 1, 0, 50});
+  PlaceCaption(g, QRect(kFelirat, 52, 170, 16), "Count of Segments:");
+  se_ForgSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_ForgSzam", QRect(kMezo, 48, kMezoSzel, 22), {2, 150, 1, 0, 50});
+  PlaceCaption(g, QRect(kFelirat, 80, 170, 16), "Radius:");
+  fe_Sugar = PlaceNumber<TflFlatFloatEdit>(g, "fe_Sugar", QRect(kMezo, 76, kMezoSzel, 22), {0, 100, 0, 2, 3.0});
 
-  cb_ElFelvesz = CheckBox(g, "cb_ElFelvesz", QRect(kFelirat, 108, 120, 17), "Insert Edges", true);
-  cb_LapFelvesz = CheckBox(g, "cb_LapFelvesz", QRect(144, 108, 120, 17), "Insert Faces", true);
-  Caption(g, QRect(kFelirat, 138, 170, 16), "Vertex Color:");
-  cb_CsucsSzin = ColorButton(g, "cb_CsucsSzin", QRect(kMezo, 134, 60, 22), state.CsucsSzin);
-  Caption(g, QRect(kFelirat, 166, 170, 16), "Edge Color:");
-  cb_ElSzin = ColorButton(g, "cb_ElSzin", QRect(kMezo, 162, 60, 22), state.ElSzin);
-  Caption(g, QRect(kFelirat, 194, 170, 16), "Face Color:");
-  cb_LapSzin = ColorButton(g, "cb_LapSzin", QRect(kMezo, 190, 60, 22), state.LapSzin);
-  Caption(g, QRect(kFelirat, 222, 170, 16), "Point Size:");
-  se_CsucsMeret =
-      FloatSpinEdit(g, "se_CsucsMeret", QRect(kMezo, 218, kMezoSzel, 22), 0, 100, 1, 0.1, state.CsucsMeret, stepMenu);
-  Caption(g, QRect(kFelirat, 250, 170, 16), "Edge Width:");
-  se_ElVastagsag = FloatSpinEdit(g, "se_ElVastagsag", QRect(kMezo, 246, kMezoSzel, 22), 0, 100, 1, 0.1,
-                                 state.ElVastagsag, stepMenu);
+  cb_ElFelvesz = PlaceCheckBox(g, "cb_ElFelvesz", QRect(kFelirat, 108, 120, 17), "Insert Edges", true);
+  cb_LapFelvesz = PlaceCheckBox(g, "cb_LapFelvesz", QRect(144, 108, 120, 17), "Insert Faces", true);
+  PlaceCaption(g, QRect(kFelirat, 138, 170, 16), "Vertex Color:");
+  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(kMezo, 134, 60, 22), state.CsucsSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kFelirat, 166, 170, 16), "Edge Color:");
+  cb_ElSzin = PlaceColorButton(g, "cb_ElSzin", QRect(kMezo, 162, 60, 22), state.ElSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kFelirat, 194, 170, 16), "Face Color:");
+  cb_LapSzin = PlaceColorButton(g, "cb_LapSzin", QRect(kMezo, 190, 60, 22), state.LapSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kFelirat, 222, 170, 16), "Point Size:");
+  se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(kMezo, 218, kMezoSzel, 22),
+                                                    {0, 100, 0.1, 1, state.CsucsMeret}, stepMenu);
+  PlaceCaption(g, QRect(kFelirat, 250, 170, 16), "Edge Width:");
+  se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_ElVastagsag", QRect(kMezo, 246, kMezoSzel, 22),
+                                                     {0, 100, 0.1, 1, state.ElVastagsag}, stepMenu);
 
-  b_Beszuras = Button(this, "b_Beszuras", QRect(132, 300, 75, 25), "Insert", "Insert Solid");
-  b_Bezaras = Button(this, "b_Bezaras", QRect(217, 300, 75, 25), "Close", "Close Window");
-  b_Beszuras->SetDefault(true);
-  b_Bezaras->SetCancel(true);
-  sb_ForgInfo = AddStatusBar("sb_ForgInfo");
+  std::tie(b_Beszuras, b_Bezaras, sb_ForgInfo) =
+      AddFoot({.Top = 300, .Command = {"b_Beszuras", "Insert", "Insert Solid"}, .StatusBar = "sb_ForgInfo"});
 
   SetStatusText(se_CsucsSzam, "Specify Number of Vertices of the Polygon!");
   SetStatusText(se_ForgSzam, "Specify Number of Segments!");
@@ -63,7 +61,6 @@ void Tf_Forgastest::BindHandlers() {
   cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
   cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 void Tf_Forgastest::b_BeszurasClick() {

@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/ConstructionDialog.h"
 #include "controls/groupbox/GroupBox.h"
 #include "model/Host.h"

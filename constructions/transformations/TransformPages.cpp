@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "constructions/core/transformations/TransformPageMessages.h"
 #include "controls/groupbox/FormGroupBox.h"
@@ -25,13 +26,8 @@ constexpr int kSkalaCsucs = 21;  // about a point: 21 + direction
 constexpr int kCsoportX = 6, kCsoportW = 388;
 constexpr int kSorKoz = 28;
 
-TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geometry,
-                             std::initializer_list<const char*> items) {
-  auto* combo = new TflFlatComboBox(parent);
-  combo->setObjectName(name);
-  combo->setGeometry(geometry);
-  combo->SetStyle(csDropDownList);
-  for (const char* item : items) combo->addItem(QString::fromUtf8(item));
+TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
+  auto* combo = PlaceDropDownList(parent, name, geometry, items);
   combo->setCurrentIndex(0);
   combo->setEnabled(false);
   return combo;
@@ -57,19 +53,176 @@ void SetActive(TVcgGroupBox* group, bool active) {
 
 }  // namespace
 
+// What one page holds, top to bottom, each control with the status text it
+// shows while focused: the option group (its combo, and on all but the
+// reflect page the value edit), the middle group (the face or edge index, or
+// on the scale page the direction) and the group of point rows. The groups'
+// places follow from what they hold.
+struct TranszfmOldalak::PageSpec {
+  struct Prompted {
+    const char* Name;
+    const char* Prompt;
+  };
+  struct Group {
+    TVcgGroupBox** Box;
+    const char* Name;
+    const char* Caption;
+  };
+  struct Combo {
+    TflFlatComboBox** Box = nullptr;
+    Prompted Control = {};
+    QStringList Items;
+  };
+  struct Value {
+    TflFlatFloatSpinEdit** Edit = nullptr;
+    const char* Caption = nullptr;
+    int CaptionWidth = 0;
+    int Left = 0;
+    Prompted Control = {};
+  };
+  struct Index {
+    TflFlatSpinEdit** Spin = nullptr;
+    const char* Caption = nullptr;
+    Prompted Control = {};
+  };
+
+  QWidget** Page;
+  const char* Name;
+  const char* Caption;
+  int HelpContext;
+  Group OptionGroup;
+  Combo Option;
+  Value Amount = {};
+  Group MiddleGroup;
+  Index Element = {};
+  Combo Direction = {};
+  Group PointGroup;
+  std::vector<PointRowSpec> Rows;
+};
+
+// A point row: "<caption>", its vertex spin, and "X<n>=" ... before each coordinate edit.
+struct TranszfmOldalak::PointRowSpec {
+  TranszfmPontMezok* Row;
+  const char* Caption;
+  PageSpec::Prompted Vertex;
+  std::array<PageSpec::Prompted, 3> Coordinates;
+};
+
 TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host)
     : state_(state), host_(host), lapok_(lapok) {
-  BuildReflectPage(lapok);
-  BuildTranslatePage(lapok, lepeskoz);
-  BuildRotatePage(lapok, lepeskoz);
-  BuildScalePage(lapok, lepeskoz);
-  oldalak_ = {{
-      {cb_TukrozesParam, nullptr, se_TLapSorszam, gb_Tukrozes, gb_TLap, gb_TCsucsok,
-       {&TPontok[0], &TPontok[1], &TPontok[2]}},
-      {cb_EltolasParam, se_EltolasMerteke, se_EElSorszam, gb_Eltolas, gb_EEl, gb_ECsucsok, {&EPontok[0], &EPontok[1]}},
-      {cb_ForgatasParam, se_ForgatasSzoge, se_FElSorSzam, gb_Forgatas, gb_FEl, gb_FCsucsok, {&FPontok[0], &FPontok[1]}},
-      {cb_NyujtasParam, se_NyujtasMerteke, nullptr, gb_Nyujtas, nullptr, gb_NyCsucs, {&NyPont}},
-  }};
+  const PageSpec pages[] = {
+      {.Page = &ts_Tukrozes,
+       .Name = "ts_Tukrozes",
+       .Caption = "Reflect",
+       .HelpContext = 78,
+       .OptionGroup = {&gb_Tukrozes, "gb_Tukrozes", " Reflect ... "},
+       .Option = {&cb_TukrozesParam,
+                  {"cb_TukrozesParam", "Select Symmetry Plane! (Cancel : <ESC>)"},
+                  {"... to XY Plane", "... to YZ Plane", "... to XZ Plane", "... to Specified Face",
+                   "... onto Plane Defined by 3 Vertices"}},
+       .MiddleGroup = {&gb_TLap, "gb_TLap", " Reflect to Specified Face "},
+       .Element = {&se_TLapSorszam, "Face Index:", {"se_TLapSorszam", "Specify Face Index! (Cancel : <ESC>)"}},
+       .PointGroup = {&gb_TCsucsok, "gb_TCsucsok", " Reflect onto Plane Defined by 3 Vertices "},
+       .Rows = {{&TPontok[0],
+                 "1. Vertex:",
+                 {"se_T1Csucs", "Specify the 1st Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
+                 {{{"fe_T1CsucsX", "Specify the X Coordinate of the 1st Vertex! (Cancel : <ESC>)"},
+                   {"fe_T1CsucsY", "Specify the Y Coordinate of the 1st Vertex! (Cancel : <ESC>)"},
+                   {"fe_T1CsucsZ", "Specify the Z Coordinate of the 1st Vertex! (Cancel : <ESC>)"}}}},
+                {&TPontok[1],
+                 "2. Vertex:",
+                 {"se_T2Csucs", "Specify the 2nd Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
+                 {{{"fe_T2CsucsX", "Specify the X Coordinate of the 2nd Vertex! (Cancel : <ESC>)"},
+                   {"fe_T2CsucsY", "Specify the Y Coordinate of the 2nd Vertex! (Cancel : <ESC>)"},
+                   {"fe_T2CsucsZ", "Specify the Z Coordinate of the 2nd Vertex! (Cancel : <ESC>)"}}}},
+                {&TPontok[2],
+                 "3. Vertex:",
+                 {"se_T3Csucs", "Specify the 3rd Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
+                 {{{"fe_T3CsucsX", "Specify the X Coordinate of the 3rd Vertex! (Cancel : <ESC>)"},
+                   {"fe_T3CsucsY", "Specify the Y Coordinate of the 3rdd Vertex! (Cancel : <ESC>)"},
+                   {"fe_T3CsucsZ", "Specify the Z Coordinate of the 3rd Vertex! (Cancel : <ESC>)"}}}}}},
+      {.Page = &ts_Eltolas,
+       .Name = "ts_Eltolas",
+       .Caption = "Translate",
+       .HelpContext = 79,
+       .OptionGroup = {&gb_Eltolas, "gb_Eltolas", " Translate ... "},
+       .Option = {&cb_EltolasParam,
+                  {"cb_EltolasParam", "Select the Direction of the Translation! (Cancel : <ESC>)"},
+                  {"... along X Axis", "... along Y Axis", "... along Z Axis", "... along Specified Edge",
+                   "... along Line Defined by 2 Vertices"}},
+       .Amount = {&se_EltolasMerteke,
+                  "Extent:",
+                  80,
+                  100,
+                  {"se_EltolasMerteke", "Specify the Extent of the Translation!(Cancel : <ESC>)"}},
+       .MiddleGroup = {&gb_EEl, "gb_EEl", "Translate along Specified Edge "},
+       .Element = {&se_EElSorszam,
+                   "Edge Index:",
+                   {"se_EElSorszam", "Specify the Index of the Translation Vector! (Cancel : <ESC>)"}},
+       .PointGroup = {&gb_ECsucsok, "gb_ECsucsok", " Translate along Line Defined by 2 Vertices "},
+       .Rows = {{&EPontok[0],
+                 "1. Vertex:",
+                 {"se_E1Csucs", "Specify the Index of the Starting Point! (Cancel : <ESC>)"},
+                 {{{"fe_E1CsucsX", "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)"},
+                   {"fe_E1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>)"},
+                   {"fe_E1CsucsZ", "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)"}}}},
+                {&EPontok[1],
+                 "2. Vertex:",
+                 {"se_E2Csucs", "Specify the Index of the End Point! (Cancel : <ESC>)"},
+                 {{{"fe_E2CsucsX", "Specify the X Coordinate of the End Point! (Cancel : <ESC>)"},
+                   {"fe_E2CsucsY", "Specify the Y Coordinate of the End Point! (Cancel : <ESC>)"},
+                   {"fe_E2CsucsZ", "Specify the Z Coordinate of the End Point! (Cancel : <ESC>)"}}}}}},
+      {.Page = &ts_Forgatas,
+       .Name = "ts_Forgatas",
+       .Caption = "Rotate",
+       .HelpContext = 80,
+       .OptionGroup = {&gb_Forgatas, "gb_Forgatas", " Rotate ... "},
+       .Option = {&cb_ForgatasParam,
+                  {"cb_ForgatasParam", "Select the Axis of Rotation (Cancel : <ESC>)"},
+                  {"... around X Axis", "... around Y Axis", "... around Z Axis", "... around Specified Edge",
+                   "... around Edge Defined by 2 Vertices"}},
+       .Amount = {&se_ForgatasSzoge,
+                  "Rotate Angle (Deg) :",
+                  112,
+                  126,
+                  {"se_ForgatasSzoge", "Specify the Angle of Rotation! (Cancel : <ESC>)"}},
+       .MiddleGroup = {&gb_FEl, "gb_FEl", " Rotate around Specified Edge "},
+       .Element = {&se_FElSorSzam, "Edge Index:", {"se_FElSorSzam", "Specify the Axis-Edge Index (Cancel : <ESC>)"}},
+       .PointGroup = {&gb_FCsucsok, "gb_FCsucsok", " Rotate around Edge Defined by 2 Vertices "},
+       .Rows = {{&FPontok[0],
+                 "1. Vertex:",
+                 {"se_F1Csucs", "Specify the Index of the Starting Point! (Cancel : <ESC>)"},
+                 {{{"fe_F1CsucsX", "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)"},
+                   {"fe_F1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>))"},
+                   {"fe_F1CsucsZ", "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)"}}}},
+                {&FPontok[1],
+                 "2. Vertex:",
+                 {"se_F2Csucs", "Specify the Index of the End Point! (Cancel : <ESC>)"},
+                 {{{"fe_F2CsucsX", "Specify the X Coordinate of the End Point! (Cancel : <ESC>)"},
+                   {"fe_F2CsucsY", "Specify the Y Coordinate of the End Point! (Cancel : <ESC>)"},
+                   {"fe_F2CsucsZ", "Specify the Z Coordinate of the End Point! (Cancel : <ESC>)"}}}}}},
+      {.Page = &ts_Nyujtas,
+       .Name = "ts_Nyujtas",
+       .Caption = "Scale",
+       .HelpContext = 81,
+       .OptionGroup = {&gb_Nyujtas, "gb_Nyujtas", " Scale ... "},
+       .Option = {&cb_NyujtasParam,
+                  {"cb_NyujtasParam", "Specify the Centre of the Scale!"},
+                  {"... from Origin", "... from Specified Vertex"}},
+       .Amount = {&se_NyujtasMerteke, " Scale Factor:", 80, 100, {"se_NyujtasMerteke", "Specify the Scale Factor!"}},
+       .MiddleGroup = {&gb_NyujtasIrany, "gb_NyujtasIrany", " Scale Direction "},
+       .Direction = {&cb_NyujtasIrany,
+                     {"cb_NyujtasIrany", "Specify the Scale Direction!"},
+                     {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"}},
+       .PointGroup = {&gb_NyCsucs, "gb_NyCsucs", "Scale from Specified Vertex "},
+       .Rows = {{&NyPont,
+                 "Vertex:",
+                 {"se_CsucsSorszam", "Specify the Index of the Scale Centre!"},
+                 {{{"fe_NyujtasX", "Specify the X Coordinate of the Scale Centre! (Cancel : <ESC>)"},
+                   {"fe_NyujtasY", "Specify the Y Coordinate of the Scale Centre! (Cancel : <ESC>)"},
+                   {"fe_NyujtasZ", "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)"}}}}}},
+  };
+  for (std::size_t i = 0; i < oldalak_.size(); ++i) oldalak_[i] = BuildPage(pages[i], lepeskoz);
   for (const Oldal& o : oldalak_)
     for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
       if (g) SetActive(g, false);
@@ -77,144 +230,65 @@ TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, Project
   BindHandlers();
 }
 
-void TranszfmOldalak::BuildPointRows(QWidget* group, std::vector<TranszfmPontMezok*> rows, const char* names) {
-  const char* tengelyek = "XYZ";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int n = static_cast<int>(i) + 1;
-    const int y = 20 + kSorKoz * static_cast<int>(i);
-    const std::string sorszam = std::to_string(n);
-    Caption(group, QRect(12, y + 4, 56, 16), (sorszam + ". Vertex:").c_str());
-    const std::string spin = std::string("se_") + names + sorszam + "Csucs";
-    rows[i]->Csucs = Disabled(SpinEdit(group, spin.c_str(), QRect(68, y, 50, 22), 0, 0, 0));
-    for (int k = 0; k < 3; ++k) {
-      const int x = 122 + 84 * k;
-      const std::string felirat = std::string(1, tengelyek[k]) + sorszam + "=";
-      Caption(group, QRect(x, y + 4, 22, 16), felirat.c_str());
-      const std::string edit = std::string("fe_") + names + sorszam + "Csucs" + tengelyek[k];
-      rows[i]->Koordinatak[static_cast<std::size_t>(k)] = Disabled(
-          FloatEdit(group, edit.c_str(), QRect(x + 22, y, 60, 22), -kMaxKoordinata, kMaxKoordinata,
-                    kKoordinataTizedes, 0));
-    }
+TranszfmOldalak::Oldal TranszfmOldalak::BuildPage(const PageSpec& spec, QMenu* lepeskoz) {
+  QWidget* page = *spec.Page = Page(lapok_, spec.Name, spec.Caption, spec.HelpContext);
+  const auto group = [page](const PageSpec::Group& g, int top, int height) {
+    return *g.Box = MakeFormGroupBox(page, g.Name, QRect(kCsoportX, top, kCsoportW, height), g.Caption);
+  };
+  const auto combo = [this](QWidget* parent, const PageSpec::Combo& c, int width) {
+    auto* box = *c.Box = OptionCombo(parent, c.Control.Name, QRect(12, 20, width, 22), c.Items);
+    Prompt(box, c.Control.Prompt);
+    return box;
+  };
+  Oldal o;
+  const bool amount = spec.Amount.Edit != nullptr;
+  const int optionHeight = amount ? 78 : 50;
+  o.OpcioCsoport = group(spec.OptionGroup, 6, optionHeight);
+  o.Opcio = combo(o.OpcioCsoport, spec.Option, 364);
+  if (amount) {
+    const PageSpec::Value& v = spec.Amount;
+    PlaceCaption(o.OpcioCsoport, QRect(12, 52, v.CaptionWidth, 16), v.Caption);
+    o.Ertek = *v.Edit =
+        Disabled(PlaceNumber<TflFlatFloatSpinEdit>(o.OpcioCsoport, v.Control.Name, QRect(v.Left, 48, 110, 22),
+                                                   {-kMaxErtek, kMaxErtek, 1, kErtekTizedes, 0}, lepeskoz));
+    Prompt(o.Ertek, v.Control.Prompt);
   }
-}
-
-void TranszfmOldalak::BuildReflectPage(TVcPageControl& lapok) {
-  ts_Tukrozes = Page(lapok, "ts_Tukrozes", "Reflect", 78);
-  gb_Tukrozes = MakeFormGroupBox(ts_Tukrozes, "gb_Tukrozes", QRect(kCsoportX, 6, kCsoportW, 50), " Reflect ... ");
-  cb_TukrozesParam = OptionCombo(gb_Tukrozes, "cb_TukrozesParam", QRect(12, 20, 364, 22),
-                                 {"... to XY Plane", "... to YZ Plane", "... to XZ Plane", "... to Specified Face",
-                                  "... onto Plane Defined by 3 Vertices"});
-  gb_TLap = MakeFormGroupBox(ts_Tukrozes, "gb_TLap", QRect(kCsoportX, 62, kCsoportW, 50), " Reflect to Specified Face ");
-  Caption(gb_TLap, QRect(12, 24, 80, 16), "Face Index:");
-  se_TLapSorszam = Disabled(SpinEdit(gb_TLap, "se_TLapSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_TCsucsok = MakeFormGroupBox(ts_Tukrozes, "gb_TCsucsok", QRect(kCsoportX, 118, kCsoportW, 112),
-                         " Reflect onto Plane Defined by 3 Vertices ");
-  BuildPointRows(gb_TCsucsok, {&TPontok[0], &TPontok[1], &TPontok[2]}, "T");
-
-  Prompt(cb_TukrozesParam, "Select Symmetry Plane! (Cancel : <ESC>)");
-  Prompt(se_TLapSorszam, "Specify Face Index! (Cancel : <ESC>)");
-  Prompt(TPontok[0].Csucs, "Specify the 1st Vertex of the Symmetry Plane! (Cancel : <ESC>)");
-  Prompt(TPontok[1].Csucs, "Specify the 2nd Vertex of the Symmetry Plane! (Cancel : <ESC>)");
-  Prompt(TPontok[2].Csucs, "Specify the 3rd Vertex of the Symmetry Plane! (Cancel : <ESC>)");
-  Prompt(TPontok[0].Koordinatak[0], "Specify the X Coordinate of the 1st Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[0].Koordinatak[1], "Specify the Y Coordinate of the 1st Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[0].Koordinatak[2], "Specify the Z Coordinate of the 1st Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[1].Koordinatak[0], "Specify the X Coordinate of the 2nd Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[1].Koordinatak[1], "Specify the Y Coordinate of the 2nd Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[1].Koordinatak[2], "Specify the Z Coordinate of the 2nd Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[2].Koordinatak[0], "Specify the X Coordinate of the 3rd Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[2].Koordinatak[1], "Specify the Y Coordinate of the 3rdd Vertex! (Cancel : <ESC>)");
-  Prompt(TPontok[2].Koordinatak[2], "Specify the Z Coordinate of the 3rd Vertex! (Cancel : <ESC>)");
-}
-
-void TranszfmOldalak::BuildTranslatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
-  ts_Eltolas = Page(lapok, "ts_Eltolas", "Translate", 79);
-  gb_Eltolas = MakeFormGroupBox(ts_Eltolas, "gb_Eltolas", QRect(kCsoportX, 6, kCsoportW, 78), " Translate ... ");
-  cb_EltolasParam = OptionCombo(gb_Eltolas, "cb_EltolasParam", QRect(12, 20, 364, 22),
-                                {"... along X Axis", "... along Y Axis", "... along Z Axis",
-                                 "... along Specified Edge", "... along Line Defined by 2 Vertices"});
-  Caption(gb_Eltolas, QRect(12, 52, 80, 16), "Extent:");
-  se_EltolasMerteke = Disabled(FloatSpinEdit(gb_Eltolas, "se_EltolasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
-                                             kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_EEl = MakeFormGroupBox(ts_Eltolas, "gb_EEl", QRect(kCsoportX, 90, kCsoportW, 50), "Translate along Specified Edge ");
-  Caption(gb_EEl, QRect(12, 24, 80, 16), "Edge Index:");
-  se_EElSorszam = Disabled(SpinEdit(gb_EEl, "se_EElSorszam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_ECsucsok = MakeFormGroupBox(ts_Eltolas, "gb_ECsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
-                         " Translate along Line Defined by 2 Vertices ");
-  BuildPointRows(gb_ECsucsok, {&EPontok[0], &EPontok[1]}, "E");
-
-  Prompt(cb_EltolasParam, "Select the Direction of the Translation! (Cancel : <ESC>)");
-  Prompt(se_EltolasMerteke, "Specify the Extent of the Translation!(Cancel : <ESC>)");
-  Prompt(se_EElSorszam, "Specify the Index of the Translation Vector! (Cancel : <ESC>)");
-  Prompt(EPontok[0].Csucs, "Specify the Index of the Starting Point! (Cancel : <ESC>)");
-  Prompt(EPontok[1].Csucs, "Specify the Index of the End Point! (Cancel : <ESC>)");
-  Prompt(EPontok[0].Koordinatak[0], "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)");
-  Prompt(EPontok[0].Koordinatak[1], "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>)");
-  Prompt(EPontok[0].Koordinatak[2], "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)");
-  Prompt(EPontok[1].Koordinatak[0], "Specify the X Coordinate of the End Point! (Cancel : <ESC>)");
-  Prompt(EPontok[1].Koordinatak[1], "Specify the Y Coordinate of the End Point! (Cancel : <ESC>)");
-  Prompt(EPontok[1].Koordinatak[2], "Specify the Z Coordinate of the End Point! (Cancel : <ESC>)");
-}
-
-void TranszfmOldalak::BuildRotatePage(TVcPageControl& lapok, QMenu* lepeskoz) {
-  ts_Forgatas = Page(lapok, "ts_Forgatas", "Rotate", 80);
-  gb_Forgatas = MakeFormGroupBox(ts_Forgatas, "gb_Forgatas", QRect(kCsoportX, 6, kCsoportW, 78), " Rotate ... ");
-  cb_ForgatasParam = OptionCombo(gb_Forgatas, "cb_ForgatasParam", QRect(12, 20, 364, 22),
-                                 {"... around X Axis", "... around Y Axis", "... around Z Axis",
-                                  "... around Specified Edge", "... around Edge Defined by 2 Vertices"});
-  Caption(gb_Forgatas, QRect(12, 52, 112, 16), "Rotate Angle (Deg) :");
-  se_ForgatasSzoge = Disabled(FloatSpinEdit(gb_Forgatas, "se_ForgatasSzoge", QRect(126, 48, 110, 22), -kMaxErtek,
-                                            kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_FEl = MakeFormGroupBox(ts_Forgatas, "gb_FEl", QRect(kCsoportX, 90, kCsoportW, 50), " Rotate around Specified Edge ");
-  Caption(gb_FEl, QRect(12, 24, 80, 16), "Edge Index:");
-  se_FElSorSzam = Disabled(SpinEdit(gb_FEl, "se_FElSorSzam", QRect(100, 20, 70, 22), 1, 1, 1));
-  gb_FCsucsok = MakeFormGroupBox(ts_Forgatas, "gb_FCsucsok", QRect(kCsoportX, 146, kCsoportW, 84),
-                         " Rotate around Edge Defined by 2 Vertices ");
-  BuildPointRows(gb_FCsucsok, {&FPontok[0], &FPontok[1]}, "F");
-
-  Prompt(cb_ForgatasParam, "Select the Axis of Rotation (Cancel : <ESC>)");
-  Prompt(se_ForgatasSzoge, "Specify the Angle of Rotation! (Cancel : <ESC>)");
-  Prompt(se_FElSorSzam, "Specify the Axis-Edge Index (Cancel : <ESC>)");
-  Prompt(FPontok[0].Csucs, "Specify the Index of the Starting Point! (Cancel : <ESC>)");
-  Prompt(FPontok[1].Csucs, "Specify the Index of the End Point! (Cancel : <ESC>)");
-  Prompt(FPontok[0].Koordinatak[0], "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)");
-  Prompt(FPontok[0].Koordinatak[1], "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>))");
-  Prompt(FPontok[0].Koordinatak[2], "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)");
-  Prompt(FPontok[1].Koordinatak[0], "Specify the X Coordinate of the End Point! (Cancel : <ESC>)");
-  Prompt(FPontok[1].Koordinatak[1], "Specify the Y Coordinate of the End Point! (Cancel : <ESC>)");
-  Prompt(FPontok[1].Koordinatak[2], "Specify the Z Coordinate of the End Point! (Cancel : <ESC>)");
-}
-
-void TranszfmOldalak::BuildScalePage(TVcPageControl& lapok, QMenu* lepeskoz) {
-  ts_Nyujtas = Page(lapok, "ts_Nyujtas", "Scale", 81);
-  gb_Nyujtas = MakeFormGroupBox(ts_Nyujtas, "gb_Nyujtas", QRect(kCsoportX, 6, kCsoportW, 78), " Scale ... ");
-  cb_NyujtasParam = OptionCombo(gb_Nyujtas, "cb_NyujtasParam", QRect(12, 20, 364, 22),
-                                {"... from Origin", "... from Specified Vertex"});
-  Caption(gb_Nyujtas, QRect(12, 52, 80, 16), " Scale Factor:");
-  se_NyujtasMerteke = Disabled(FloatSpinEdit(gb_Nyujtas, "se_NyujtasMerteke", QRect(100, 48, 110, 22), -kMaxErtek,
-                                             kMaxErtek, kErtekTizedes, 1, 0, lepeskoz));
-  gb_NyujtasIrany = MakeFormGroupBox(ts_Nyujtas, "gb_NyujtasIrany", QRect(kCsoportX, 90, kCsoportW, 50), " Scale Direction ");
-  cb_NyujtasIrany = OptionCombo(gb_NyujtasIrany, "cb_NyujtasIrany", QRect(12, 20, 120, 22),
-                                {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"});
-  gb_NyCsucs = MakeFormGroupBox(ts_Nyujtas, "gb_NyCsucs", QRect(kCsoportX, 146, kCsoportW, 56), "Scale from Specified Vertex ");
-  Caption(gb_NyCsucs, QRect(12, 24, 56, 16), "Vertex:");
-  NyPont.Csucs = Disabled(SpinEdit(gb_NyCsucs, "se_CsucsSorszam", QRect(68, 20, 50, 22), 0, 0, 0));
-  const char* nevek[] = {"fe_NyujtasX", "fe_NyujtasY", "fe_NyujtasZ"};
-  const char* feliratok[] = {"X1=", "Y1=", "Z1="};
-  for (int k = 0; k < 3; ++k) {
-    const int x = 122 + 84 * k;
-    Caption(gb_NyCsucs, QRect(x, 24, 22, 16), feliratok[k]);
-    NyPont.Koordinatak[static_cast<std::size_t>(k)] = Disabled(FloatEdit(
-        gb_NyCsucs, nevek[k], QRect(x + 22, 20, 60, 22), -kMaxKoordinata, kMaxKoordinata, kKoordinataTizedes, 0));
+  const int middleTop = 6 + optionHeight + 6;
+  TVcgGroupBox* middle = group(spec.MiddleGroup, middleTop, 50);
+  if (const PageSpec::Index& e = spec.Element; e.Spin) {
+    o.ElemCsoport = middle;
+    PlaceCaption(middle, QRect(12, 24, 80, 16), e.Caption);
+    o.Elem = *e.Spin =
+        Disabled(PlaceNumber<TflFlatSpinEdit>(middle, e.Control.Name, QRect(100, 20, 70, 22), {1, 1, 1, 0, 1}));
+    Prompt(o.Elem, e.Control.Prompt);
+  } else {
+    combo(middle, spec.Direction, 120);
   }
+  const int rows = static_cast<int>(spec.Rows.size());
+  o.PontCsoport = group(spec.PointGroup, middleTop + 56, kSorKoz + kSorKoz * rows);
+  for (int i = 0; i < rows; ++i) {
+    const PointRowSpec& row = spec.Rows[static_cast<std::size_t>(i)];
+    BuildPointRow(o.PontCsoport, row, i + 1);
+    o.Pontok.push_back(row.Row);
+  }
+  return o;
+}
 
-  Prompt(cb_NyujtasParam, "Specify the Centre of the Scale!");
-  Prompt(se_NyujtasMerteke, "Specify the Scale Factor!");
-  Prompt(cb_NyujtasIrany, "Specify the Scale Direction!");
-  Prompt(NyPont.Csucs, "Specify the Index of the Scale Centre!");
-  Prompt(NyPont.Koordinatak[0], "Specify the X Coordinate of the Scale Centre! (Cancel : <ESC>)");
-  Prompt(NyPont.Koordinatak[1], "Specify the Y Coordinate of the Scale Centre! (Cancel : <ESC>)");
-  Prompt(NyPont.Koordinatak[2], "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)");
+void TranszfmOldalak::BuildPointRow(QWidget* group, const PointRowSpec& spec, int n) {
+  const int y = 20 + kSorKoz * (n - 1);
+  PlaceCaption(group, QRect(12, y + 4, 56, 16), spec.Caption);
+  spec.Row->Csucs =
+      Disabled(PlaceNumber<TflFlatSpinEdit>(group, spec.Vertex.Name, QRect(68, y, 50, 22), {0, 0, 1, 0, 0}));
+  Prompt(spec.Row->Csucs, spec.Vertex.Prompt);
+  const char axes[] = "XYZ";
+  for (std::size_t k = 0; k < 3; ++k) {
+    const int x = 122 + 84 * static_cast<int>(k);
+    PlaceCaption(group, QRect(x, y + 4, 22, 16), QString("%1%2=").arg(QChar(axes[k])).arg(n));
+    spec.Row->Koordinatak[k] =
+        Disabled(PlaceNumber<TflFlatFloatEdit>(group, spec.Coordinates[k].Name, QRect(x + 22, y, 60, 22),
+                                               {-kMaxKoordinata, kMaxKoordinata, 0, kKoordinataTizedes, 0}));
+    Prompt(spec.Row->Koordinatak[k], spec.Coordinates[k].Prompt);
+  }
 }
 
 void TranszfmOldalak::BindHandlers() {

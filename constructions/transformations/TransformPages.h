@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/core/transformations/TransformStepBuilder.h"
 #include "controls/flat/FlatComboBox.h"
 #include "controls/groupbox/GroupBox.h"
@@ -95,6 +95,9 @@ class TranszfmOldalak {
   TranszfmPontMezok NyPont;
 
  private:
+  struct PageSpec;
+  struct PointRowSpec;
+
   // What each page has: its option combo, value edit, element spin and
   // groups, and its point rows.
   struct Oldal {
@@ -107,12 +110,10 @@ class TranszfmOldalak {
     std::vector<TranszfmPontMezok*> Pontok;
   };
 
-  void BuildReflectPage(TVcPageControl& lapok);
-  void BuildTranslatePage(TVcPageControl& lapok, QMenu* lepeskoz);
-  void BuildRotatePage(TVcPageControl& lapok, QMenu* lepeskoz);
-  void BuildScalePage(TVcPageControl& lapok, QMenu* lepeskoz);
-  // A group of point rows, each "<n>. Vertex:", its spin and "X<n>=" ...
-  void BuildPointRows(QWidget* group, std::vector<TranszfmPontMezok*> rows, const char* names);
+  // A page as its description has it; its controls' status texts join Sugok.
+  Oldal BuildPage(const PageSpec& spec, QMenu* lepeskoz);
+  // Row `n` (from 1) of a group of point rows.
+  void BuildPointRow(QWidget* group, const PointRowSpec& spec, int n);
   void BindHandlers();
   void Prompt(QWidget* control, const char* text) { sugok_.emplace_back(control, text); }
 

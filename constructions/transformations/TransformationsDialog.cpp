@@ -37,11 +37,8 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
       state_(state),
       host_(host),
       beallitasok_(beallitasok) {
-  Caption(this, QRect(8, 12, 80, 16), "Source Solid:");
-  cb_Alakzatok = new TflFlatComboBox(this);
-  cb_Alakzatok->setObjectName("cb_Alakzatok");
-  cb_Alakzatok->setGeometry(90, 8, 256, 22);
-  cb_Alakzatok->SetStyle(csDropDownList);
+  PlaceCaption(this, QRect(8, 12, 80, 16), "Source Solid:");
+  cb_Alakzatok = PlaceDropDownList(this, "cb_Alakzatok", QRect(90, 8, 256, 22));
   BuildMoveButtons(eszkoztarKepek);
   BuildGrid();
 
@@ -50,29 +47,30 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
   Oldalak = std::make_unique<TranszfmOldalak>(*pc_Transzformaciok, lepeskoz, state_, host_);
 
-  b_Felvetel = Button(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
+  b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
-  b_FelvetelMegse = Button(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
+  b_FelvetelMegse = PlaceButton(this, "b_FelvetelMegse", QRect(751, 284, 75, 25), "Cancel", "Transzformáció elvetése");
   // Enabled only while a step is edited: Esc drops it. Idle, Esc closes the
   // dialog. Enter stays the grid's and the editors' (a drop-down's choice).
   b_FelvetelMegse->SetCancel(true);
   b_FelvetelMegse->setEnabled(false);
 
-  cb_TranszfmRogzites = new TflFlatComboBox(this);
-  cb_TranszfmRogzites->setObjectName("cb_TranszfmRogzites");
-  cb_TranszfmRogzites->setGeometry(8, 280, 400, 22);
-  cb_TranszfmRogzites->SetStyle(csDropDownList);
-  for (const char* mod : {"Insert Transformated Solid as New", "Bind Transformated Solid to the Original",
-                          "Overwrite Original With the Transformated Solid"})
-    cb_TranszfmRogzites->addItem(mod);
+  cb_TranszfmRogzites =
+      PlaceDropDownList(this, "cb_TranszfmRogzites", QRect(8, 280, 400, 22),
+                        {"Insert Transformated Solid as New", "Bind Transformated Solid to the Original",
+                         "Overwrite Original With the Transformated Solid"});
   cb_TranszfmRogzites->setCurrentIndex(0);
   cb_TranszfmRogzites->setEnabled(false);
-  cb_Vesszozes = CheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
+  cb_Vesszozes =
+      PlaceCheckBox(this, "cb_Vesszozes", QRect(8, 312, 300, 17), "Comma Labels of Transformated Solid", true);
 
-  b_OK = Button(this, "b_OK", QRect(666, 350, 75, 25), "Execute", "Execute Transformations");
+  // Esc stays the step editing's Cancel.
+  std::tie(b_OK, b_Bezaras, sb_TranszfmInfo) = AddFoot({.Top = 350,
+                                                        .Command = {"b_OK", "Execute", "Execute Transformations"},
+                                                        .CommandIsDefault = false,
+                                                        .CloseIsCancel = false,
+                                                        .StatusBar = "sb_TranszfmInfo"});
   b_OK->setEnabled(false);
-  b_Bezaras = Button(this, "b_Bezaras", QRect(751, 350, 75, 25), "Close", "Close Window");
-  sb_TranszfmInfo = AddStatusBar("sb_TranszfmInfo");
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
@@ -160,7 +158,6 @@ void Tf_Transzformacio::BuildGrid() {
 }
 
 void Tf_Transzformacio::BindHandlers() {
-  b_Bezaras->OnClick = Handler([this] { close(); });
   cb_Alakzatok->OnChange = Handler([this] { cb_AlakzatokChange(); });
   sg_Transzformaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StatusPrompt(); }); };
   sg_Transzformaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int row) {

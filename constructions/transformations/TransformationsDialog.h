@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "constructions/ConstructionDialog.h"
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/transformations/TransformPages.h"
 #include "controls/flat/FlatComboBox.h"
 #include "controls/menus/PaintedToolBar.h"

@@ -36,19 +36,17 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
   BuildEnd(g, 80, "Vertex \"B\":", "se_B", bNevek, se_B, b_);
   fe_AX = a_[0], fe_AY = a_[1], fe_AZ = a_[2];
   fe_BX = b_[0], fe_BY = b_[1], fe_BZ = b_[2];
-  auto* aranyFelirat = Caption(g, QRect(12, 140, 250, 30), "Distance of the 3rd Vertex from 'A' in the Ratio of 'AB':");
+  auto* aranyFelirat =
+      PlaceCaption(g, QRect(12, 140, 250, 30), "Distance of the 3rd Vertex from 'A' in the Ratio of 'AB':");
   aranyFelirat->setWordWrap(true);
-  fe_Arany = FloatEdit(g, "fe_Arany", QRect(270, 142, 82, 22), -kMaxArany, kMaxArany, 2, 0);
-  Caption(g, QRect(12, 178, 90, 16), "Point Color:");
+  fe_Arany = PlaceNumber<TflFlatFloatEdit>(g, "fe_Arany", QRect(270, 142, 82, 22), {-kMaxArany, kMaxArany, 0, 2, 0});
+  PlaceCaption(g, QRect(12, 178, 90, 16), "Point Color:");
   const TColor szin = VanAktAlakzat(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
-  cb_CsucsSzin = ColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin);
+  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin, DragBar::Hidden);
 
-  b_Beszuras = Button(this, "b_Beszuras", QRect(212, 220, 75, 25), "Insert", "Insert Vertex");
-  b_Bezaras = Button(this, "b_Bezaras", QRect(297, 220, 75, 25), "Close", "Close Window");
   // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
-  b_Beszuras->SetDefault(true);
-  b_Bezaras->SetCancel(true);
-  sb_KulsoCsucs = AddStatusBar("sb_KulsoCsucs");
+  std::tie(b_Beszuras, b_Bezaras, sb_KulsoCsucs) =
+      AddFoot({.Top = 220, .Command = {"b_Beszuras", "Insert", "Insert Vertex"}, .StatusBar = "sb_KulsoCsucs"});
 
   SetStatusText(se_A, "Specify the Index of the 1st Vertex!");
   SetStatusText(se_B, "Specify the Index of the 2nd Vertex!");
@@ -69,14 +67,15 @@ void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const c
                              const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
   // The bound is the current solid's vertex count when the dialog opens.
   const int csucsSzam = VanAktAlakzat(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
-  Caption(group, QRect(12, y + 4, 84, 16), caption);
-  number = SpinEdit(group, spinName, QRect(100, y, 70, 22), 0, csucsSzam, 0);
+  PlaceCaption(group, QRect(12, y + 4, 84, 16), caption);
+  number = PlaceNumber<TflFlatSpinEdit>(group, spinName, QRect(100, y, 70, 22),
+                                        {0, static_cast<double>(csucsSzam), 1, 0, 0});
   const char* tengelyek[] = {"X=", "Y=", "Z="};
   for (int i = 0; i < 3; ++i) {
     const int x = 12 + 116 * i;
-    Caption(group, QRect(x, y + 34, 20, 16), tengelyek[i]);
+    PlaceCaption(group, QRect(x, y + 34, 20, 16), tengelyek[i]);
     coordinates[static_cast<std::size_t>(i)] =
-        FloatEdit(group, names[i], QRect(x + 20, y + 30, 86, 22), -kMaxKoord, kMaxKoord, 6, 0);
+        PlaceNumber<TflFlatFloatEdit>(group, names[i], QRect(x + 20, y + 30, 86, 22), {-kMaxKoord, kMaxKoord, 0, 6, 0});
   }
 }
 
@@ -87,7 +86,6 @@ void Tf_KulsoCsucs::BindHandlers() {
     for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
   cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
-  b_Bezaras->OnClick = Handler([this] { close(); });
 }
 
 void Tf_KulsoCsucs::VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates) {

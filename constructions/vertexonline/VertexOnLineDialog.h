@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "constructions/ConstructionDialog.h"
 #include "constructions/core/vertexonline/VertexOnLine.h"
 #include "controls/groupbox/GroupBox.h"

@@ -4,9 +4,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "controls/forms/FormControls.h"
 #include "controls/groupbox/FormGroupBox.h"
-#include "files/dialogs/DialogParts.h"
 #include "files/import/ImportRun.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/Paths.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-TflFlatFloatSpinEdit* MakeNumber(QWidget* parent, const char* name, const QRect& geometry, double minValue,
-                                 double increment, double value) {
-  auto* edit = Placed(new TflFlatFloatSpinEdit(parent), name, geometry);
-  edit->SetDecimals(2);
-  edit->SetMinValue(minValue);
-  edit->SetMaxValue(100);
-  edit->SetIncrement(increment);
-  edit->SetValue(value);
-  return edit;
-}
+// The core's UTF-8 texts on the dialog.
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont PreviewFont() {
   QFont font;
@@ -41,48 +34,49 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   SetUpDialog(*this, "f_Import", Utf8(m.Caption), {568, 464}, m.HelpContext);
 
   gb_ImportFajl = MakeFormGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
-  l_Fajl = MakeLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
-  fe_File = Placed(new TVcFilenameEdit(gb_ImportFajl), "fe_File", {12, 38, 528, 21});
+  l_Fajl = PlaceLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
+  fe_File = Place<TVcFilenameEdit>(gb_ImportFajl, "fe_File", {12, 38, 528, 21});
   fe_File->SetFilter(Utf8(m.Filter));
   fe_File->SetDialogTitle(Utf8(m.DialogTitle));
   fe_File->SetButtonHint("Open Source File");
-  re_Forras = Placed(new TPreviewEdit(gb_ImportFajl), "re_Forras", {12, 64, 528, 176});
+  re_Forras = Place<TPreviewEdit>(gb_ImportFajl, "re_Forras", {12, 64, 528, 176});
   re_Forras->SetTextFont(PreviewFont());
 
   gb_Feldolgozas = MakeFormGroupBox(this, "gb_Feldolgozas", {8, 260, 552, 118}, " Processing ");
-  l_CsucsMeret = MakeLabel(gb_Feldolgozas, "l_CsucsMeret", {12, 28}, "Point Size:");
-  se_CsucsMeret = MakeNumber(gb_Feldolgozas, "se_CsucsMeret", {84, 24, 64, 21}, 0, 0.1, defaults.CsucsMeret);
-  l_ElVastagsag = MakeLabel(gb_Feldolgozas, "l_ElVastagsag", {172, 28}, "Edge Width:");
-  se_ElVastagsag =
-      MakeNumber(gb_Feldolgozas, "se_ElVastagsag", {248, 24, 64, 21}, 0, 0.1, defaults.ElVastagsag);
-  l_Nyujtas = MakeLabel(gb_Feldolgozas, "l_Nyujtas", {336, 28}, "Scale:");
-  se_Nyujtas = MakeNumber(gb_Feldolgozas, "se_Nyujtas", {384, 24, 64, 21}, 0.01, 1.0, 1.0);
-  l_X = MakeLabel(gb_Feldolgozas, "l_X", {454, 28}, "X");
-  l_CsucsSzin = MakeLabel(gb_Feldolgozas, "l_CsucsSzin", {12, 60}, "Vertex Color:");
-  cb_CsucsSzin = MakeColorButton(gb_Feldolgozas, "cb_CsucsSzin", {98, 56, 50, 22}, defaults.CsucsSzin);
-  l_ElSzin = MakeLabel(gb_Feldolgozas, "l_ElSzin", {172, 60}, "Edge Color:");
-  cb_ElSzin = MakeColorButton(gb_Feldolgozas, "cb_ElSzin", {262, 56, 50, 22}, defaults.ElSzin);
-  l_LapSzin = MakeLabel(gb_Feldolgozas, "l_LapSzin", {336, 60}, "Face Color:");
-  cb_LapSzin = MakeColorButton(gb_Feldolgozas, "cb_LapSzin", {412, 56, 50, 22}, defaults.LapSzin);
-  cb_KoordRendszer = MakeCheckBox(gb_Feldolgozas, "cb_KoordRendszer", {12, 90, 110, 17}, "Show Axes", false);
-  cb_Siktores =
-      MakeCheckBox(gb_Feldolgozas, "cb_Siktores", {132, 90, 190, 17}, "Check for \"Plane-Breaking\"", true);
+  l_CsucsMeret = PlaceLabel(gb_Feldolgozas, "l_CsucsMeret", {12, 28}, "Point Size:");
+  se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(gb_Feldolgozas, "se_CsucsMeret", {84, 24, 64, 21},
+                                                    {0, 100, 0.1, 2, defaults.CsucsMeret});
+  l_ElVastagsag = PlaceLabel(gb_Feldolgozas, "l_ElVastagsag", {172, 28}, "Edge Width:");
+  se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(gb_Feldolgozas, "se_ElVastagsag", {248, 24, 64, 21},
+                                                     {0, 100, 0.1, 2, defaults.ElVastagsag});
+  l_Nyujtas = PlaceLabel(gb_Feldolgozas, "l_Nyujtas", {336, 28}, "Scale:");
+  se_Nyujtas =
+      PlaceNumber<TflFlatFloatSpinEdit>(gb_Feldolgozas, "se_Nyujtas", {384, 24, 64, 21}, {0.01, 100, 1.0, 2, 1.0});
+  l_X = PlaceLabel(gb_Feldolgozas, "l_X", {454, 28}, "X");
+  l_CsucsSzin = PlaceLabel(gb_Feldolgozas, "l_CsucsSzin", {12, 60}, "Vertex Color:");
+  cb_CsucsSzin = PlaceColorButton(gb_Feldolgozas, "cb_CsucsSzin", {98, 56, 50, 22}, defaults.CsucsSzin);
+  l_ElSzin = PlaceLabel(gb_Feldolgozas, "l_ElSzin", {172, 60}, "Edge Color:");
+  cb_ElSzin = PlaceColorButton(gb_Feldolgozas, "cb_ElSzin", {262, 56, 50, 22}, defaults.ElSzin);
+  l_LapSzin = PlaceLabel(gb_Feldolgozas, "l_LapSzin", {336, 60}, "Face Color:");
+  cb_LapSzin = PlaceColorButton(gb_Feldolgozas, "cb_LapSzin", {412, 56, 50, 22}, defaults.LapSzin);
+  cb_KoordRendszer = PlaceCheckBox(gb_Feldolgozas, "cb_KoordRendszer", {12, 90, 110, 17}, "Show Axes", false);
+  cb_Siktores = PlaceCheckBox(gb_Feldolgozas, "cb_Siktores", {132, 90, 190, 17}, "Check for \"Plane-Breaking\"", true);
   cb_HatterSzin =
-      MakeCheckBox(gb_Feldolgozas, "cb_HatterSzin", {332, 90, 210, 17}, "Use Loaded Background Color", true);
+      PlaceCheckBox(gb_Feldolgozas, "cb_HatterSzin", {332, 90, 210, 17}, "Use Loaded Background Color", true);
   for (QWidget* colours : std::initializer_list<QWidget*>{l_CsucsSzin, cb_CsucsSzin, l_ElSzin, cb_ElSzin,
                                                           l_LapSzin, cb_LapSzin})
     colours->setVisible(m.SzinekLathatok);
   cb_HatterSzin->setVisible(m.HatterSzinLathato);
 
-  g_Szazalek = Placed(new QProgressBar(this), "g_Szazalek", {8, 386, 552, 16});
+  g_Szazalek = Place<QProgressBar>(this, "g_Szazalek", {8, 386, 552, 16});
   g_Szazalek->setRange(0, 100);
   g_Szazalek->setValue(0);
   g_Szazalek->setTextVisible(false);
-  b_Feldolgoz = MakeButton(this, "b_Feldolgoz", {404, 410, 75, 25}, "Processing");
-  b_Bezar = MakeButton(this, "b_Bezar", {485, 410, 75, 25}, "Close");
+  b_Feldolgoz = PlaceButton(this, "b_Feldolgoz", {404, 410, 75, 25}, "Processing");
+  b_Bezar = PlaceButton(this, "b_Bezar", {485, 410, 75, 25}, "Close");
   b_Feldolgoz->SetDefault(true);
   b_Bezar->SetCancel(true);
-  sb_Info = Placed(new QStatusBar(this), "sb_Info", {0, 444, 568, 20});
+  sb_Info = Place<QStatusBar>(this, "sb_Info", {0, 444, 568, 20});
   sb_Info->setSizeGripEnabled(false);
 
   fe_File->OnBeforeDialog = [this](QObject*, QString&, bool&) { fe_FileBeforeDialog(); };

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "controls/forms/FormControls.h"
 #include "controls/groupbox/FormGroupBox.h"
 #include "controls/lists/CheckListItems.h"
-#include "files/dialogs/DialogParts.h"
 #include "model/BusyCursor.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/CommandWrapper.h"
@@ -16,19 +16,19 @@ Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWid
   SetUpDialog(*this, "f_AlakzatProjectbol", "Insert Solid from External Project File", {304, 261}, 74);
 
   gb_ProjectBeszuras = MakeFormGroupBox(this, "gb_ProjectBeszuras", {8, 4, 288, 216}, "Project File ");
-  l_ProjectFajl = MakeLabel(gb_ProjectBeszuras, "l_ProjectFajl", {12, 22}, "Project File:");
-  fe_ProjectFajl = Placed(new TVcFilenameEdit(gb_ProjectBeszuras), "fe_ProjectFajl", {12, 38, 264, 21});
+  l_ProjectFajl = PlaceLabel(gb_ProjectBeszuras, "l_ProjectFajl", {12, 22}, "Project File:");
+  fe_ProjectFajl = Place<TVcFilenameEdit>(gb_ProjectBeszuras, "fe_ProjectFajl", {12, 38, 264, 21});
   fe_ProjectFajl->SetDefaultExt("*.vxr");
   fe_ProjectFajl->SetDialogTitle("Open Source Project");
   fe_ProjectFajl->SetFilter("Vexor Project File (*.vxr)|*.vxr");
   fe_ProjectFajl->SetHint("Loaded Project File");
   fe_ProjectFajl->SetButtonHint("Open Project File");
-  l_Alakzatok = MakeLabel(gb_ProjectBeszuras, "l_Alakzatok", {12, 66}, "Solids:");
-  clb_Alakzatok = Placed(new TVcCheckListBox(gb_ProjectBeszuras), "clb_Alakzatok", {12, 82, 264, 122});
+  l_Alakzatok = PlaceLabel(gb_ProjectBeszuras, "l_Alakzatok", {12, 66}, "Solids:");
+  clb_Alakzatok = Place<TVcCheckListBox>(gb_ProjectBeszuras, "clb_Alakzatok", {12, 82, 264, 122});
   clb_Alakzatok->SetHint("Solids of the Loaded Project File");
-  b_Beszuras = MakeButton(this, "b_Beszuras", {140, 228, 75, 25}, "Insert", "Insert Selected Solid(s)");
+  b_Beszuras = PlaceButton(this, "b_Beszuras", {140, 228, 75, 25}, "Insert", "Insert Selected Solid(s)");
   b_Beszuras->setEnabled(false);
-  b_Bezaras = MakeButton(this, "b_Bezaras", {221, 228, 75, 25}, "Close", "Close Window");
+  b_Bezaras = PlaceButton(this, "b_Bezaras", {221, 228, 75, 25}, "Close", "Close Window");
   b_Beszuras->SetDefault(true);
   b_Bezaras->SetCancel(true);
 

@@ -2,27 +2,17 @@
 
 #include <QSignalBlocker>
 
+#include "controls/forms/FormControls.h"
 #include "controls/groupbox/FormGroupBox.h"
-#include "files/dialogs/DialogParts.h"
 #include "files/web/WebExport.h"
 #include "files/web/WebFormats.h"
 #include "platform/CommandWrapper.h"
 
 namespace {
 
-TflFlatComboBox* MakeList(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* box = Placed(new TflFlatComboBox(parent), name, geometry);
-  box->SetStyle(csDropDownList);
-  return box;
-}
-
-TflFlatSpinEdit* MakeSize(QWidget* parent, const char* name, const QRect& geometry, int value) {
-  auto* edit = Placed(new TflFlatSpinEdit(parent), name, geometry);
-  edit->SetMinValue(50);
-  edit->SetMaxValue(2000);
-  edit->SetIncrement(1);
-  edit->SetValue(value);
-  return edit;
+// The page's width and height in pixels.
+TflFlatSpinEdit* PlaceSize(QWidget* parent, const char* name, const QRect& geometry, int value) {
+  return PlaceNumber<TflFlatSpinEdit>(parent, name, geometry, {50, 2000, 1, 0, static_cast<double>(value)});
 }
 
 }  // namespace
@@ -32,24 +22,24 @@ Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
   SetUpDialog(*this, "f_HtmlExport", "Save to Web", {330, 236}, 73);
 
   gb_Beallitas = MakeFormGroupBox(this, "gb_Beallitas", {8, 4, 314, 192}, " Saving Options ");
-  l_Megjelenito = MakeLabel(gb_Beallitas, "l_Megjelenito", {12, 28}, "Embedded Viewer:");
-  cb_Megjelenito = MakeList(gb_Beallitas, "cb_Megjelenito", {120, 24, 182, 21});
+  l_Megjelenito = PlaceLabel(gb_Beallitas, "l_Megjelenito", {12, 28}, "Embedded Viewer:");
+  cb_Megjelenito = PlaceDropDownList(gb_Beallitas, "cb_Megjelenito", {120, 24, 182, 21});
   cb_Megjelenito->addItems({"VRML", "JavaView", "JavaView (jvLite)", "LiveGraphics3D"});
-  l_Meret = MakeLabel(gb_Beallitas, "l_Meret", {12, 56}, "Size:");
-  se_Width = MakeSize(gb_Beallitas, "se_Width", {120, 52, 70, 21}, 500);
-  l_X = MakeLabel(gb_Beallitas, "l_X", {198, 56}, "X");
-  se_Height = MakeSize(gb_Beallitas, "se_Height", {212, 52, 70, 21}, 400);
-  l_Formatum = MakeLabel(gb_Beallitas, "l_Formatum", {12, 84}, "Format:");
-  cb_Formatum = MakeList(gb_Beallitas, "cb_Formatum", {120, 80, 182, 21});
+  l_Meret = PlaceLabel(gb_Beallitas, "l_Meret", {12, 56}, "Size:");
+  se_Width = PlaceSize(gb_Beallitas, "se_Width", {120, 52, 70, 21}, 500);
+  l_X = PlaceLabel(gb_Beallitas, "l_X", {198, 56}, "X");
+  se_Height = PlaceSize(gb_Beallitas, "se_Height", {212, 52, 70, 21}, 400);
+  l_Formatum = PlaceLabel(gb_Beallitas, "l_Formatum", {12, 84}, "Format:");
+  cb_Formatum = PlaceDropDownList(gb_Beallitas, "cb_Formatum", {120, 80, 182, 21});
   cb_Formatum->addItem("VRML 1.0 (*.wrl)");
-  l_BetuSzin = MakeLabel(gb_Beallitas, "l_BetuSzin", {12, 112}, "Font Color:");
-  cb_BetuSzin = MakeColorButton(gb_Beallitas, "cb_BetuSzin", {120, 108, 60, 22}, clDefault);
-  l_HatterSzin = MakeLabel(gb_Beallitas, "l_HatterSzin", {12, 140}, "Background Color:");
-  cb_HatterSzin = MakeColorButton(gb_Beallitas, "cb_HatterSzin", {120, 136, 60, 22}, clWhite);
-  cb_Keret = MakeCheckBox(gb_Beallitas, "cb_Keret", {12, 166, 120, 17}, "Border", false);
+  l_BetuSzin = PlaceLabel(gb_Beallitas, "l_BetuSzin", {12, 112}, "Font Color:");
+  cb_BetuSzin = PlaceColorButton(gb_Beallitas, "cb_BetuSzin", {120, 108, 60, 22}, clDefault);
+  l_HatterSzin = PlaceLabel(gb_Beallitas, "l_HatterSzin", {12, 140}, "Background Color:");
+  cb_HatterSzin = PlaceColorButton(gb_Beallitas, "cb_HatterSzin", {120, 136, 60, 22}, clWhite);
+  cb_Keret = PlaceCheckBox(gb_Beallitas, "cb_Keret", {12, 166, 120, 17}, "Border", false);
   cb_Keret->setEnabled(false);
-  b_Mentes = MakeButton(this, "b_Mentes", {166, 204, 75, 25}, "Save", "Save");
-  b_Megse = MakeButton(this, "b_Megse", {247, 204, 75, 25}, "Close", "Close Window");
+  b_Mentes = PlaceButton(this, "b_Mentes", {166, 204, 75, 25}, "Save", "Save");
+  b_Megse = PlaceButton(this, "b_Megse", {247, 204, 75, 25}, "Close", "Close Window");
   b_Mentes->SetDefault(true);
   b_Megse->SetCancel(true);
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "controls/edits/DirectoryEdit.h"
-#include "constructions/ConstructionControls.h"
+#include "controls/forms/FormControls.h"
 #include "controls/groupbox/FormGroupBox.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/tabs/PageControl.h"
@@ -33,32 +33,18 @@ namespace {
 constexpr int kLabelHeight = 16;
 constexpr int kRowHeight = 21;
 
-template <class W>
-W* Named(W* widget, const char* name, const QRect& geometry) {
-  widget->setObjectName(name);
-  widget->setGeometry(geometry);
-  return widget;
-}
-
 QLabel* LabelText(QWidget* parent, int x, int y, int width, const char* text) {
-  return Caption(parent, QRect(x, y + 3, width, kLabelHeight), text);
+  return PlaceCaption(parent, QRect(x, y + 3, width, kLabelHeight), text);
 }
 
 // The controls start empty; the constructor gives them the first run's
 // values from the settings' layout.
 TVcXPCheckbox* Check(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
-  return CheckBox(parent, name, geometry, caption, false);
+  return PlaceCheckBox(parent, name, geometry, caption, false);
 }
 
 TVcOfficeColorButton* ColorAt(QWidget* parent, const char* name, int x, int y) {
-  return ColorButton(parent, name, QRect(x, y, 60, kRowHeight + 1), 0);
-}
-
-TflFlatComboBox* Combo(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
-  auto* combo = Named(new TflFlatComboBox(parent), name, geometry);
-  combo->SetStyle(csDropDownList);
-  combo->addItems(items);
-  return combo;
+  return PlaceColorButton(parent, name, QRect(x, y, 60, kRowHeight + 1), 0, DragBar::Hidden);
 }
 
 }  // namespace
@@ -76,7 +62,7 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
   SetFormBorderStyle(*this, bsDialog);
   ::SetShowHint(this, true);
 
-  pc_Beallitasok = Named(new TVcPageControl(this), "pc_Beallitasok", QRect(4, 4, 384, 324));
+  pc_Beallitasok = Place<TVcPageControl>(this, "pc_Beallitasok", QRect(4, 4, 384, 324));
   const struct {
     const char* name;
     const char* caption;
@@ -99,9 +85,9 @@ Tf_Beallitas::Tf_Beallitas(ProjectState& state, Host& host, MainWindowSettings& 
   }
 
   Check(this, "cb_ShowHint", QRect(10, 340, 110, 17), "Show Hints");
-  b_OK = Button(this, "b_OK", QRect(150, 336, 75, 25), "OK", "Apply Changes and Close");
-  b_Megse = Button(this, "b_Megse", QRect(231, 336, 75, 25), "Cancel", "Close Window");
-  b_Alkalmaz = Button(this, "b_Alkalmaz", QRect(312, 336, 75, 25), "Apply", "Apply Changes");
+  b_OK = PlaceButton(this, "b_OK", QRect(150, 336, 75, 25), "OK", "Apply Changes and Close");
+  b_Megse = PlaceButton(this, "b_Megse", QRect(231, 336, 75, 25), "Cancel", "Close Window");
+  b_Alkalmaz = PlaceButton(this, "b_Alkalmaz", QRect(312, 336, 75, 25), "Apply", "Apply Changes");
   b_OK->SetDefault(true);
   b_Megse->SetCancel(true);
   b_OK->OnClick = Handler([this] { b_OKClick(); });
@@ -161,7 +147,7 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
     const int x = 8 + (i / 3) * 182;
     const int y = 20 + (i % 3) * 24;
     LabelText(sizes, x, y, 104, edits[i].second);
-    FloatSpinEdit(sizes, edits[i].first, QRect(x + 106, y, 64, kRowHeight), 0, 100, 2, 0.1, 0, nullptr);
+    PlaceNumber<TflFlatFloatSpinEdit>(sizes, edits[i].first, QRect(x + 106, y, 64, kRowHeight), {0, 100, 0.1, 2, 0});
   }
   QWidget* quality = MakeFormGroupBox(page, "gb_AbrazolasMinosege", QRect(6, 232, 370, 58), " Drawing Quality ");
   Check(quality, "cb_CsucsSimitas", QRect(10, 20, 160, 17), "Smoothed Points");
@@ -171,9 +157,9 @@ void Tf_Beallitas::BuildDisplayPage(QWidget* page) {
 void Tf_Beallitas::BuildLabellingPage(QWidget* page) {
   QWidget* group = MakeFormGroupBox(page, "VcgGroupBox1", QRect(6, 4, 370, 206), " Label Properties ");
   LabelText(group, 10, 20, 70, "Font Size:");
-  SpinEdit(group, "se_CsucsSzamMeret", QRect(82, 20, 56, kRowHeight), 0, 100, 0);
+  PlaceNumber<TflFlatSpinEdit>(group, "se_CsucsSzamMeret", QRect(82, 20, 56, kRowHeight), {0, 100, 1, 0, 0});
   LabelText(group, 10, 46, 70, "Font Family:");
-  auto* fonts = Named(new TflFlatFontComboBox(group), "se_CsucsSzamBetu", QRect(82, 46, 200, kRowHeight));
+  auto* fonts = Place<TflFlatFontComboBox>(group, "se_CsucsSzamBetu", QRect(82, 46, 200, kRowHeight));
   fonts->SetOptions(kAllFontOptions);
   Check(group, "cb_CsucsSzamBold", QRect(82, 74, 80, 17), "Bold");
   Check(group, "cb_CsucsSzamItalic", QRect(170, 74, 80, 17), "Italic");
@@ -228,7 +214,7 @@ void Tf_Beallitas::BuildDirectoriesPage(QWidget* page) {
   for (int i = 0; i < 10; ++i) {
     const int y = 18 + i * 26;
     LabelText(group, 8, y, 140, folders[i].label);
-    auto* edit = Named(new TVcDirectoryEdit(group), folders[i].name, QRect(150, y, 212, kRowHeight));
+    auto* edit = Place<TVcDirectoryEdit>(group, folders[i].name, QRect(150, y, 212, kRowHeight));
     edit->SetDialogText(folders[i].dialogTitle);
     edit->SetButtonHint("Select Directory");
     edit->OnBeforeDialog = [this, edit](QObject*, QString& name, bool&) {
@@ -243,23 +229,25 @@ void Tf_Beallitas::BuildCameraPage(QWidget* page) {
       {"le_KameraAlapX", "X = "}, {"le_KameraAlapY", "Y = "}, {"le_KameraAlapZ", "Z = "}};
   for (int i = 0; i < 3; ++i) {
     LabelText(position, 10 + i * 92, 20, 26, axes[i].second);
-    FloatEdit(position, axes[i].first, QRect(36 + i * 92, 20, 56, kRowHeight), -100, 100, 2, 0);
+    PlaceNumber<TflFlatFloatEdit>(position, axes[i].first, QRect(36 + i * 92, 20, 56, kRowHeight),
+                                  {-100, 100, 0, 2, 0});
   }
   LabelText(position, 10, 48, 150, "Focal Length:");
-  SpinEdit(position, "se_Fokusz", QRect(170, 48, 70, kRowHeight), 1, 999, 1);
+  PlaceNumber<TflFlatSpinEdit>(position, "se_Fokusz", QRect(170, 48, 70, kRowHeight), {1, 999, 1, 0, 1});
   LabelText(position, 10, 72, 150, "Maximum Depth of View:");
-  SpinEdit(position, "se_MaxMelyseg", QRect(170, 72, 90, kRowHeight), 100, 10000000, 100);
+  PlaceNumber<TflFlatSpinEdit>(position, "se_MaxMelyseg", QRect(170, 72, 90, kRowHeight), {100, 10000000, 1, 0, 100});
   LabelText(position, 10, 96, 150, "Default Projection Mode:");
-  Combo(position, "cb_AlapVetites", QRect(170, 96, 110, kRowHeight), {"Perspective", "Orthogonal"});
+  PlaceDropDownList(position, "cb_AlapVetites", QRect(170, 96, 110, kRowHeight), {"Perspective", "Orthogonal"});
 
   QWidget* axesGroup = MakeFormGroupBox(page, "gb_Koordrendszer", QRect(6, 134, 370, 156), " Axes ");
   Check(axesGroup, "cb_ShowKoordBetu", QRect(10, 20, 160, 17), "Show Letter of Axis");
   LabelText(axesGroup, 10, 42, 100, "Vertical Axis:");
-  Combo(axesGroup, "cb_FuggolegesTengely", QRect(112, 42, 56, kRowHeight), {" X ", " Y", " Z"});
+  PlaceDropDownList(axesGroup, "cb_FuggolegesTengely", QRect(112, 42, 56, kRowHeight), {" X ", " Y", " Z"});
   LabelText(axesGroup, 184, 42, 96, "Axes Line Style:");
-  Combo(axesGroup, "cb_TengelyStilus", QRect(282, 42, 80, kRowHeight), {"Solid", "Dashed"});
+  PlaceDropDownList(axesGroup, "cb_TengelyStilus", QRect(282, 42, 80, kRowHeight), {"Solid", "Dashed"});
   LabelText(axesGroup, 10, 68, 100, "Axes Width:");
-  FloatSpinEdit(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight), 0.1, 3.0, 2, 0.1, 0, nullptr);
+  PlaceNumber<TflFlatFloatSpinEdit>(axesGroup, "se_TengelyVastagsag", QRect(112, 68, 56, kRowHeight),
+                                    {0.1, 3.0, 0.1, 2, 0});
   LabelText(axesGroup, 10, 94, 100, "Axes Color:");
   const std::pair<const char*, const char*> colors[] = {{"cb_XColor", "X:"}, {"cb_mXColor", "- X:"},
                                                         {"cb_YColor", "Y:"}, {"cb_mYColor", "- Y:"},
@@ -294,15 +282,15 @@ void Tf_Beallitas::BuildLightsPage(QWidget* page) {
     LabelText(group, 10, 44, 100, "Default Position:");
     const char* edits[] = {lights[i].x, lights[i].y, lights[i].z};
     for (int k = 0; k < 3; ++k)
-      FloatEdit(group, edits[k], QRect(112 + k * 62, 44, 56, kRowHeight), -100, 100, 2, 0);
-    auto* intensity =
-        FloatSpinEdit(group, lights[i].intensity, QRect(112, 72, 56, kRowHeight), 0, 1, 1, 0.1, 0, nullptr);
+      PlaceNumber<TflFlatFloatEdit>(group, edits[k], QRect(112 + k * 62, 44, 56, kRowHeight), {-100, 100, 0, 2, 0});
+    auto* intensity = PlaceNumber<TflFlatFloatSpinEdit>(group, lights[i].intensity, QRect(112, 72, 56, kRowHeight),
+                                                        {0, 1, 0.1, 1, 0});
     intensity->SetHint("Intensity");
     Check(group, lights[i].headlight, QRect(190, 74, 120, 17), "Headlight");
   }
   Check(page, "cb_Ragyogas", QRect(16, 238, 100, 17), "Shininess");
   LabelText(page, 130, 236, 110, "Brightness Factor:");
-  SpinEdit(page, "se_RagyogasiFaktor", QRect(244, 236, 56, kRowHeight), 0, 128, 0);
+  PlaceNumber<TflFlatSpinEdit>(page, "se_RagyogasiFaktor", QRect(244, 236, 56, kRowHeight), {0, 128, 1, 0, 0});
 }
 
 void Tf_Beallitas::ConnectChanges() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/forms/FormControls.h"
 #include "controls/lists/CheckListBox.h"
 #include "controls/groupbox/FormGroupBox.h"
 #include "controls/buttons/OfficeColorButton.h"
@@ -15,10 +16,10 @@
 #include "controls/xp/XPCheckbox.h"
 #include "controls/flat/FlatComboBox.h"
 #include "main/window/DescriptionEdit.h"
-#include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
 #include "model/tables/TableLayouts.h"
+#include "platform/AlignLayout.h"
 #include "platform/HelpContext.h"
 
 namespace {
@@ -43,7 +44,7 @@ void AddPage(TVcPageControl& pages, const char* name, const char* caption, int h
 // A colour button of the solid's defaults, whose popup makes its colour
 // the default.
 TVcOfficeColorButton* DefaultColorButton(Tf_Main& window, QWidget& parent, const char* name, QRect bounds) {
-  auto* button = Place<TVcOfficeColorButton>(parent, name, bounds);
+  auto* button = Place<TVcOfficeColorButton>(&parent, name, bounds);
   button->SetPopupMenu(window.findChild<QMenu*>("pm_AlapSzin"));
   return button;
 }
@@ -85,43 +86,42 @@ class SolidsPageLayout : public QObject {
 
 void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   auto* solids = MakeFormGroupBox(&page, nullptr, {2, 2, kPageWidth - 4, 128}, "Solids ");
-  auto* list = Place<TVcCheckListBox>(*solids, "clb_AlakzatLista", {8, 18, kPageWidth - 20, 56});
+  auto* list = Place<TVcCheckListBox>(solids, "clb_AlakzatLista", {8, 18, kPageWidth - 20, 56});
   list->SetPopupMenu(window.findChild<QMenu*>("pm_AlakzatLista"));
-  auto* rename = Place<TVcXPButton>(*solids, "b_AlakzatAtnevez", {8, 78, 80, 22});
+  auto* rename = Place<TVcXPButton>(solids, "b_AlakzatAtnevez", {8, 78, 80, 22});
   rename->SetCaption("Rename");
-  auto* remove = Place<TVcXPButton>(*solids, "b_AlakzatTorol", {94, 78, 80, 22});
+  auto* remove = Place<TVcXPButton>(solids, "b_AlakzatTorol", {94, 78, 80, 22});
   remove->SetCaption("Delete");
-  auto* onlyCurrent = Place<TVcXPCheckbox>(*solids, "cb_CsakAktivLathato", {8, 104, 200, 18});
+  auto* onlyCurrent = Place<TVcXPCheckbox>(solids, "cb_CsakAktivLathato", {8, 104, 200, 18});
   WithHint(onlyCurrent, "Show Only Current Solid")->SetCaption("Show Only Current Solid");
 
   auto* defaults =
       MakeFormGroupBox(&page, nullptr, {2, 134, kPageWidth - 4, 98}, " Default Values of the Current Solid  ");
   new SolidsPageLayout(page, {solids, list}, {rename, remove, onlyCurrent, defaults});
-  PlaceLabel(*defaults, "Vertex Color:", {8, 20, 80, 16});
+  PlaceLabel(defaults, nullptr, {8, 20, 80, 16}, "Vertex Color:");
   DefaultColorButton(window, *defaults, "cb_AlakCsucsSzin", {90, 16, 44, 22});
-  PlaceLabel(*defaults, "Edge Color:", {8, 44, 80, 16});
+  PlaceLabel(defaults, nullptr, {8, 44, 80, 16}, "Edge Color:");
   DefaultColorButton(window, *defaults, "cb_AlakElSzin", {90, 40, 44, 22});
-  PlaceLabel(*defaults, "Face Color:", {8, 68, 80, 16});
+  PlaceLabel(defaults, nullptr, {8, 68, 80, 16}, "Face Color:");
   DefaultColorButton(window, *defaults, "cb_AlakLapSzin", {90, 64, 44, 22});
   QMenu* step = window.findChild<QMenu*>("pm_Lepeskoz");
-  PlaceLabel(*defaults, "Point Size:", {138, 20, 76, 16});
-  auto* pointSize = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakCsucsMeret", {214, 16, 56, 22});
-  SetUpNumber(*pointSize, {0.01, 20, 0.1, 2, 6.0});
+  PlaceLabel(defaults, nullptr, {138, 20, 76, 16}, "Point Size:");
+  auto* pointSize =
+      PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakCsucsMeret", {214, 16, 56, 22}, {0.01, 20, 0.1, 2, 6.0});
   WithHint(pointSize, "Default Point Size")->SetPopupMenu(step);
-  PlaceLabel(*defaults, "Edge Width:", {138, 44, 76, 16});
-  auto* edgeWidth = Place<TflFlatFloatSpinEdit>(*defaults, "se_AlakElVastagsag", {214, 40, 56, 22});
-  SetUpNumber(*edgeWidth, {0.01, 20, 0.1, 2, 2.0});
+  PlaceLabel(defaults, nullptr, {138, 44, 76, 16}, "Edge Width:");
+  auto* edgeWidth =
+      PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakElVastagsag", {214, 40, 56, 22}, {0.01, 20, 0.1, 2, 2.0});
   WithHint(edgeWidth, "Default Edge Width")->SetPopupMenu(step);
-  PlaceLabel(*defaults, "Layer:", {138, 68, 76, 16});
-  auto* layer = Place<TflFlatSpinEdit>(*defaults, "se_AlakFolia", {214, 64, 56, 22});
-  SetUpNumber(*layer, {0, 100, 1, 0, 0});
+  PlaceLabel(defaults, nullptr, {138, 68, 76, 16}, "Layer:");
+  auto* layer = PlaceNumber<TflFlatSpinEdit>(defaults, "se_AlakFolia", {214, 64, 56, 22}, {0, 100, 1, 0, 0});
   WithHint(layer, "Default Layer Index");
 }
 
 void BuildConstantsPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, 30);
-  PlaceLabel(row, "Letter:", {4, 8, 40, 16});
-  auto* letter = Place<TflFlatComboBox>(row, "cb_Konstans", {44, 4, 50, 22});
+  PlaceLabel(&row, nullptr, {4, 8, 40, 16}, "Letter:");
+  auto* letter = Place<TflFlatComboBox>(&row, "cb_Konstans", {44, 4, 50, 22});
   for (char c = 'A'; c <= 'Z'; ++c) letter->addItem(QString(QChar(c)));
   letter->setEditText("?");
   letter->setCurrentIndex(-1);
@@ -129,9 +129,9 @@ void BuildConstantsPage(Tf_Main& window, QWidget& page) {
   WithHint(letter, "Constant Character (A..Z)");
   SetHelpContext(letter, 41);
   letter->setEnabled(false);
-  PlaceLabel(row, "Value:", {102, 8, 40, 16});
-  auto* value = Place<TflFlatFloatSpinEdit>(row, "fe_KonstansErtek", {142, 4, 132, 22});
-  SetUpNumber(*value, {-1000000, 1000000, 1, 6, 0});
+  PlaceLabel(&row, nullptr, {102, 8, 40, 16}, "Value:");
+  auto* value =
+      PlaceNumber<TflFlatFloatSpinEdit>(&row, "fe_KonstansErtek", {142, 4, 132, 22}, {-1000000, 1000000, 1, 6, 0});
   WithHint(value, "Constant Value")->SetPopupMenu(window.findChild<QMenu*>("pm_Lepeskoz"));
   value->setEnabled(false);
   BuildDataTable(page, KonstansTabla, {50, 106, 106});
@@ -143,42 +143,42 @@ void BuildLightGroup(QWidget& page, int light, int top) {
                                  light == 1 ? " 1st Light Source " : "2nd Light Source ");
   const char* axes[] = {"X", "Y", "Z"};
   for (int a = 0; a < 3; ++a) {
-    PlaceLabel(*group, (std::string(axes[a]) + "=").c_str(), {8 + a * 88, 22, 20, 16});
-    auto* edit = Place<TflFlatFloatEdit>(*group, ("le_Feny" + n + "Poz" + axes[a]).c_str(), {28 + a * 88, 18, 62, 22});
-    SetUpNumber(*edit, {-1000000000, 1000000000, 0, 2, 0});
+    PlaceLabel(group, nullptr, {8 + a * 88, 22, 20, 16}, (std::string(axes[a]) + "=").c_str());
+    PlaceNumber<TflFlatFloatEdit>(group, ("le_Feny" + n + "Poz" + axes[a]).c_str(), {28 + a * 88, 18, 62, 22},
+                                  {-1000000000, 1000000000, 0, 2, 0});
   }
-  PlaceLabel(*group, "Intensity:", {8, 46, 60, 16});
-  auto* intensity = Place<TflFlatFloatSpinEdit>(*group, ("se_Feny" + n + "Int").c_str(), {70, 42, 60, 22});
-  SetUpNumber(*intensity, {0, 1, 0.1, 2, 1});
+  PlaceLabel(group, nullptr, {8, 46, 60, 16}, "Intensity:");
+  auto* intensity =
+      PlaceNumber<TflFlatFloatSpinEdit>(group, ("se_Feny" + n + "Int").c_str(), {70, 42, 60, 22}, {0, 1, 0.1, 2, 1});
   WithHint(intensity, "Intensity of the Light Source");
-  PlaceLabel(*group, "Diffuse Color:", {140, 46, 80, 16});
-  Place<TVcOfficeColorButton>(*group, ("cb_Feny" + n + "SzortFeny").c_str(), {222, 42, 44, 22});
-  WithHint(Place<TVcXPCheckbox>(*group, ("cb_KameraFeny" + n).c_str(), {8, 70, 120, 18}),
+  PlaceLabel(group, nullptr, {140, 46, 80, 16}, "Diffuse Color:");
+  Place<TVcOfficeColorButton>(group, ("cb_Feny" + n + "SzortFeny").c_str(), {222, 42, 44, 22});
+  WithHint(Place<TVcXPCheckbox>(group, ("cb_KameraFeny" + n).c_str(), {8, 70, 120, 18}),
            "Fix Lightsource to the Camera")
       ->SetCaption("Headlight");
 }
 
 void BuildLightsPage(QWidget& page) {
-  WithHint(Place<TVcXPCheckbox>(page, "cb_Csillog", {4, 6, 90, 18}), "Shininess")->SetCaption("Shininess");
-  PlaceLabel(page, "Ambient Color:", {120, 8, 90, 16});
-  Place<TVcOfficeColorButton>(page, "cb_KornyFeny", {212, 4, 44, 22});
+  WithHint(Place<TVcXPCheckbox>(&page, "cb_Csillog", {4, 6, 90, 18}), "Shininess")->SetCaption("Shininess");
+  PlaceLabel(&page, nullptr, {120, 8, 90, 16}, "Ambient Color:");
+  Place<TVcOfficeColorButton>(&page, "cb_KornyFeny", {212, 4, 44, 22});
   BuildLightGroup(page, 1, 32);
   BuildLightGroup(page, 2, 132);
 }
 
 void BuildDataPage(QWidget& page) {
   QWidget& row = *TopStrip(page, 30);
-  Place<TVcXPButton>(row, "b_Betolt", {4, 4, 130, 22})->SetCaption("Load/Refresh Data");
-  auto* tree = Place<QTreeWidget>(page, "tv_Info", {0, 30, kPageWidth, kPageHeight - 30});
+  Place<TVcXPButton>(&row, "b_Betolt", {4, 4, 130, 22})->SetCaption("Load/Refresh Data");
+  auto* tree = Place<QTreeWidget>(&page, "tv_Info", {0, 30, kPageWidth, kPageHeight - 30});
   tree->setHeaderHidden(true);
   SetAlign(tree, alClient);
 }
 
 void BuildProjectInfoPage(QWidget& page) {
   QWidget& row = *TopStrip(page, 26);
-  PlaceLabel(row, "Project Author:", {4, 6, 90, 16});
-  Place<TVcLabel>(row, "l_Szerzo", {96, 6, kPageWidth - 100, 16});
-  SetAlign(Place<DescriptionEdit>(page, "re_ProjectIsmerteto", {0, 26, kPageWidth, kPageHeight - 26}), alClient);
+  PlaceLabel(&row, nullptr, {4, 6, 90, 16}, "Project Author:");
+  Place<TVcLabel>(&row, "l_Szerzo", {96, 6, kPageWidth - 100, 16});
+  SetAlign(Place<DescriptionEdit>(&page, "re_ProjectIsmerteto", {0, 26, kPageWidth, kPageHeight - 26}), alClient);
 }
 
 }  // namespace

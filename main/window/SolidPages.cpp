@@ -2,18 +2,19 @@
 #include <QMenu>
 #include <QTextEdit>
 
+#include "controls/forms/FormControls.h"
 #include "controls/lists/CheckListBox.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/menus/PaintedToolBar.h"
 #include "gridview/view/GridView.h"
 #include "main/window/DescriptionEdit.h"
-#include "main/window/FormPlacing.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MainWindowParts.h"
 #include "main/window/ToolBarGlyphs.h"
 #include "model/tables/TableLayouts.h"
 #include "platform/Action.h"
+#include "platform/AlignLayout.h"
 #include "platform/HelpContext.h"
 
 namespace {
@@ -45,7 +46,7 @@ T* WithHint(T* control, const char* hint) {
 }
 
 TVcOfficeColorButton* ColorButton(Tf_Main& window, QWidget& page, const char* name, int left) {
-  auto* button = Place<TVcOfficeColorButton>(page, name, {left, kRowTop, 36, 22});
+  auto* button = Place<TVcOfficeColorButton>(&page, name, {left, kRowTop, 36, 22});
   button->SetPopupMenu(window.findChild<QMenu*>("pm_AlapSzin"));
   return button;
 }
@@ -53,7 +54,7 @@ TVcOfficeColorButton* ColorButton(Tf_Main& window, QWidget& page, const char* na
 // The pair of buttons that move the selected rows up or down, disabled
 // until rows are selected.
 void MoveButtons(Tf_Main& window, QWidget& page, int left, const char* up, const char* down, const char* what) {
-  auto* bar = Place<TVcToolBar>(page, nullptr, {left, kRowTop, 50, 22});
+  auto* bar = Place<TVcToolBar>(&page, nullptr, {left, kRowTop, 50, 22});
   bar->setIconSize({12, 12});
   bar->layout()->setContentsMargins(0, 0, 0, 0);
   bar->layout()->setSpacing(0);
@@ -75,13 +76,12 @@ void MoveButtons(Tf_Main& window, QWidget& page, int left, const char* up, const
 }
 
 TflFlatSpinEdit* LayerEdit(QWidget& page, const char* name, int left) {
-  auto* layer = Place<TflFlatSpinEdit>(page, name, {left, kRowTop, 44, 22});
-  SetUpNumber(*layer, {0, 100, 1, 0, 0});
+  auto* layer = PlaceNumber<TflFlatSpinEdit>(&page, name, {left, kRowTop, 44, 22}, {0, 100, 1, 0, 0});
   return layer;
 }
 
 TVcCheckListBox* VertexList(QWidget& page, const char* name) {
-  auto* list = Place<TVcCheckListBox>(page, name, {0, kTableTop, kVertexListWidth, kPageHeight - kTableTop});
+  auto* list = Place<TVcCheckListBox>(&page, name, {0, kTableTop, kVertexListWidth, kPageHeight - kTableTop});
   SetAlign(list, alLeft);
   list->setEnabled(false);
   return list;
@@ -93,7 +93,7 @@ void BuildVerticesPage(Tf_Main& window, QWidget& page) {
   const char* axes[] = {"X", "Y", "Z"};
   for (int a = 0; a < 3; ++a) {
     const std::string name = std::string("fe_UjCsucs") + axes[a];
-    auto* edit = Place<TflFlatEdit>(row, name.c_str(), {38 + a * 48, kRowTop, 46, 22});
+    auto* edit = Place<TflFlatEdit>(&row, name.c_str(), {38 + a * 48, kRowTop, 46, 22});
     edit->setText("0");
     edit->SetCharCase(ecUpperCase);
     const std::string hint = std::string(axes[a]) + " Coordinate of the Vertex";
@@ -107,10 +107,10 @@ void BuildVerticesPage(Tf_Main& window, QWidget& page) {
 
 void BuildEdgesPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
-  PlaceLabel(row, "Edge Color:", {0, kRowTop + 4, 62, 16});
+  PlaceLabel(&row, nullptr, {0, kRowTop + 4, 62, 16}, "Edge Color:");
   ColorButton(window, row, "cb_ElSzin", 62);
   MoveButtons(window, row, 112, "tb_ElFel", "tb_ElLe", "Edges");
-  PlaceLabel(row, "Layer:", {170, kRowTop + 4, 36, 16});
+  PlaceLabel(&row, nullptr, {170, kRowTop + 4, 36, 16}, "Layer:");
   LayerEdit(row, "se_ElFolia", 206);
   VertexList(page, "clb_ElCsucsok");
   auto* grid = BuildDataTable(page, ElTabla, {48, 47, 47, 19, 35});
@@ -119,10 +119,10 @@ void BuildEdgesPage(Tf_Main& window, QWidget& page) {
 
 void BuildFacesPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
-  PlaceLabel(row, "Face Color:", {0, kRowTop + 4, 62, 16});
+  PlaceLabel(&row, nullptr, {0, kRowTop + 4, 62, 16}, "Face Color:");
   ColorButton(window, row, "cb_LapSzin", 62);
   MoveButtons(window, row, 112, "tb_LapFel", "tb_LapLe", "Faces");
-  PlaceLabel(row, "Layer:", {170, kRowTop + 4, 36, 16});
+  PlaceLabel(&row, nullptr, {170, kRowTop + 4, 36, 16}, "Layer:");
   LayerEdit(row, "se_LapFolia", 206);
   VertexList(page, "clb_LapCsucsok");
   auto* grid = BuildDataTable(page, LapTabla, {49, 80, 14, 19, 35});
@@ -131,8 +131,8 @@ void BuildFacesPage(Tf_Main& window, QWidget& page) {
 
 void BuildLayersPage(Tf_Main& window, QWidget& page) {
   QWidget& row = *TopStrip(page, kTableTop);
-  PlaceLabel(row, "Name:", {0, kRowTop + 4, 36, 16});
-  auto* name = Place<TflFlatEdit>(row, "fe_FoliaNev", {36, kRowTop, 150, 22});
+  PlaceLabel(&row, nullptr, {0, kRowTop + 4, 36, 16}, "Name:");
+  auto* name = Place<TflFlatEdit>(&row, "fe_FoliaNev", {36, kRowTop, 150, 22});
   name->setEnabled(false);
   MoveButtons(window, row, 192, "tb_FoliaFel", "tb_FoliaLe", "Layers");
   auto* grid = BuildDataTable(page, FoliaTabla, {35, 45, 184});
@@ -140,11 +140,11 @@ void BuildLayersPage(Tf_Main& window, QWidget& page) {
 }
 
 void BuildDescriptionPage(QWidget& page) {
-  auto* origin = Place<QTextEdit>(page, "re_LeirasRO", {0, 0, kPageWidth, 50});
+  auto* origin = Place<QTextEdit>(&page, "re_LeirasRO", {0, 0, kPageWidth, 50});
   origin->setReadOnly(true);
   origin->setAcceptRichText(false);
   SetAlign(origin, alTop);
-  SetAlign(Place<DescriptionEdit>(page, "re_Leiras", {0, 52, kPageWidth, kPageHeight - 52}), alClient);
+  SetAlign(Place<DescriptionEdit>(&page, "re_Leiras", {0, 52, kPageWidth, kPageHeight - 52}), alClient);
 }
 
 }  // namespace
