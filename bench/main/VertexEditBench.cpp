@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/RunFigures.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "gridview/view/GridView.h"
 #include "main/window/MessageDialog.h"
 #include "model/geometry/Normals.h"
@@ -100,7 +100,7 @@ void OpenTorus(int faces) {
   Host& host = theWindow->GetHost();
   UjProjectKezdese(state, host);
   UjAlakzatFelvetel(state, host, "Torus");
-  tAlakzat torus = bench::BandedTorus(faces);
+  tAlakzat torus = fixtures::BandedTorus(faces);
   tAlakzat& solid = state.Akt();
   // Numbers beside a million vertices hide the solid; a user turns them off.
   solid.CsucsCimkeMutat = 0;

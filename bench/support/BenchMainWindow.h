@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "fixtures/main/TestSettings.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Application.h"
 #include "platform/core/HeapReuse.h"
-#include "tests/main/TestSettings.h"
 
 // The program's main window as the window benchmarks meet it: built by the
 // program's own start-up with settings of its own, without the start-up
