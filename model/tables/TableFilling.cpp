@@ -159,8 +159,6 @@ void LeirasBetoltese(ProjectState& state, Host& host) {
 }
 
 void AlakzatListaBetoltese(ProjectState& state, Host& host) {
-  // Filled again after whatever changed the solids.
-  state.SolidsChanged();
   Guarded(host, "Error when Loading Solid List!", "Error", [&] {
     IItemList& list = host.ItemList("clb_AlakzatLista");
     {
@@ -288,8 +286,6 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
 }
 
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
-  // Filled again after whatever changed the current solid.
-  if (HasSolid(state)) CurrentSolid(state).Stamp.Renew();
   ShowableVertices vertices;
   FillVertexTable(state, host, vertices);
   FillEdgeTable(state, host, vertices);
