@@ -11,7 +11,7 @@
 #include "platform/core/ModalResults.h"
 
 // The one interface through which the core reaches the window. The main
-// window implements it; tests use the recording fakes in tests/support.
+// window implements it; tests use the recording fakes in fixtures/.
 //
 // Controls are addressed by their published names ("fe_UjCsucsX",
 // "sg_Csucsok", "mi_SikTores", "tb_Koord"). Controls of the settings dialog

@@ -3,8 +3,10 @@
 # model, files without files/dialogs, scene/base, gridview/core,
 # constructions/core and every other */core/ folder) includes no Qt or OpenGL
 # header, neither directly nor through a header of a Qt library; no library
-# includes a folder of a higher layer, nor tests or benchmarks. Every
-# offending include is printed as file:line and the run fails.
+# includes a folder of a higher layer, nor tests, benchmarks or fixtures. The
+# tests and the benchmarks share code only through fixtures/: neither
+# includes the other's folder, and fixtures/ and the fuzz targets include
+# neither. Every offending include is printed as file:line and the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -65,8 +67,8 @@ function report(file, line, why) {
     else if (to != "" && !isPlain(target))
       report(file, line, "a header of a Qt library in a plain-C++ library")
   }
-  if (target ~ /^(tests|bench)\//)
-    report(file, line, "test or benchmark code in a library")
+  if (target ~ /^(tests|bench|fixtures)\//)
+    report(file, line, "test, benchmark or fixture code in a library")
   if (from != "" && to != "" && rank[to] > rank[from])
     report(file, line, to " is a higher layer than " from)
 }
@@ -76,3 +78,22 @@ END {
     exit 1
   }
 }'
+
+# <folder> <including folders...>: the includes of <folder>'s headers.
+includesOf() {
+  local folder=$1 dirs=() dir
+  shift
+  for dir in "$@"; do
+    [ -d "$dir" ] && dirs+=("$dir")
+  done
+  [ ${#dirs[@]} -eq 0 ] && return 0
+  grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' \
+    "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$folder/" "${dirs[@]}" || [ $? -eq 1 ]
+}
+crossing=$(includesOf bench tests fixtures fuzz; includesOf tests bench fixtures fuzz)
+if [ -n "$crossing" ]; then
+  sed -E 's/^([^:]+:[0-9]+):[^"]*("[^"]+").*$/\1: includes \2: tests, benchmarks and fuzz targets share code only through fixtures\//' \
+    <<<"$crossing" >&2
+  echo "Include-direction check failed." >&2
+  exit 1
+fi

@@ -4,7 +4,7 @@
 
 #include "controls/core/dataprovider/DataConsumer.h"
 #include "controls/core/dataprovider/ViewList.h"
-#include "tests/support/dataprovider/ProviderFakes.h"
+#include "fixtures/dataprovider/ProviderFakes.h"
 
 // Rebuilding the flat view of 10,000 items: all at the root, and as 100
 // roots of 99 children each, opened one level deep.

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
-#include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/RunTimings.h"
 #include "bench/support/WindowTablesHost.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
@@ -87,7 +87,7 @@ void RepaintBench(benchmark::State& bench, const PeerFiles& files, int top) {
 
 // The torus with an edge along two sides of every face, normals set.
 ProjectState DeletionSolid(int faces) {
-  ProjectState state = fixtures::With(bench::Torus(faces));
+  ProjectState state = fixtures::With(fixtures::Torus(faces));
   tAlakzat& solid = state.Akt();
   for (const tLap& face : solid.Lapok) solid.Elek.push_back({face.Csucsok[0], face.Csucsok[1], 0, 0, 0});
   NormalisokSzamitasa(state, 0);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/gridview/CellsFixture.h"
 #include "platform/core/NumberText.h"
-#include "tests/gridview/core/CellsFixture.h"
 
 namespace {
 

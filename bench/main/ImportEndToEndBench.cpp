@@ -33,7 +33,7 @@
 #include "bench/support/PeakMemory.h"
 #include "bench/support/RunFigures.h"
 #include "files/import/ImportText.h"
-#include "tests/e2e/ProgramDriver.h"
+#include "fixtures/driver/ProgramDriver.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/support/BenchMainWindow.h"
-#include "bench/support/TextlessHost.h"
 #include "files/dialogs/ImportDialog.h"
+#include "fixtures/TextlessHost.h"
 #include "model/tables/TableFilling.h"
 
 namespace {

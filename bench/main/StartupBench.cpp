@@ -21,8 +21,8 @@
 #include "bench/files/peers/PeerFiles.h"
 #include "bench/support/PeakMemory.h"
 #include "bench/support/RunFigures.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "platform/core/MonotonicClock.h"
-#include "tests/e2e/ProgramDriver.h"
 
 namespace {
 

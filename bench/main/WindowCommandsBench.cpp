@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/RunTimings.h"
 #include "files/project/ProjectInsert.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/commands/LabelCommands.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
@@ -38,7 +38,7 @@ void LetTheWindowSettle() { QCoreApplication::processEvents(); }
 // "Pi".
 tAlakzat& LabelledTorus(Tf_Main& window, int faces) {
   tAlakzat& solid = OnlySolid(window);
-  tAlakzat torus = bench::Torus(faces);
+  tAlakzat torus = fixtures::Torus(faces);
   solid.Csucsok = std::move(torus.Csucsok);
   solid.Lapok = std::move(torus.Lapok);
   for (std::size_t i = 0; i < solid.Csucsok.size(); ++i) solid.CsucsCimkek.push_back("P" + std::to_string(i + 1));

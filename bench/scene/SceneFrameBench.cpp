@@ -2,10 +2,10 @@
 
 #include <random>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/GLCamera.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 // The engine's own cost of a frame: 10 000 objects drawn farthest first on
 // the fake call table, which answers without logging. Each object builds

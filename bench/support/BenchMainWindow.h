@@ -8,14 +8,14 @@
 #include <memory>
 #include <utility>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/main/TestSettings.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "main/app/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/Normals.h"
 #include "platform/Application.h"
 #include "platform/core/HeapReuse.h"
-#include "tests/main/TestSettings.h"
 
 // The program's main window as the window benchmarks meet it: built by the
 // program's own start-up with settings of its own, without the start-up
@@ -57,7 +57,7 @@ inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
 inline tAlakzat& AppendTorus(Tf_Main& window, int faces) {
   ProjectState& state = window.State();
   UjAlakzatFelvetel(state, window.GetHost(), "Torus");
-  tAlakzat torus = bench::BandedTorus(faces);
+  tAlakzat torus = fixtures::BandedTorus(faces);
   tAlakzat& solid = state.Akt();
   solid.CsucsCimkeMutat = 0;
   solid.Csucsok = std::move(torus.Csucsok);

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "bench/support/TextlessHost.h"
 #include "controls/lists/CheckListItems.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/view/GridViewTable.h"
 #include "model/tables/TableLayouts.h"
-#include "tests/gridview/DataTableGrid.h"
 
 // The window of the table benchmarks: the text-less host, but its five data
 // tables are real grid views set up as the main window's, filled through

@@ -1,6 +1,6 @@
 #pragma once
+#include "fixtures/FakeHost.h"
 #include "model/ProjectState.h"
-#include "tests/support/FakeHost.h"
 
 // The promises every reader and edit keeps about the project it leaves. A
 // broken one ends the run (FuzzCheck.h).

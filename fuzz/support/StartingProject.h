@@ -1,6 +1,6 @@
 #pragma once
+#include "fixtures/FakeHost.h"
 #include "model/ProjectState.h"
-#include "tests/support/FakeHost.h"
 
 // The project a fuzz run starts from, so that what a reader keeps or resets
 // can be seen: constants A = 1 and B = -2, and the current solid "Start", a

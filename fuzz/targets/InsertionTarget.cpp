@@ -8,11 +8,11 @@
 #include <numeric>
 
 #include "files/project/ProjectInsert.h"
+#include "fixtures/FakeItemList.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/ProjectChecks.h"
 #include "fuzz/support/StartingProject.h"
-#include "tests/support/FakeItemList.h"
 
 namespace {
 

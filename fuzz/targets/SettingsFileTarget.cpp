@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "main/settings/core/SettingsLayout.h"
@@ -20,7 +21,6 @@
 #include "main/settings/core/SettingsWriter.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/SettingBounds.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "constructions/revolution/RevolutionDialog.h"
 #include "constructions/transformations/TransformationsDialog.h"
 #include "constructions/vertexonline/VertexOnLineDialog.h"
+#include "fixtures/FakeHost.h"
 #include "platform/HelpContext.h"
 #include "platform/core/RegistryStore.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 
 #include "constructions/core/animation/AnimationMatrix.h"
 #include "files/project/ProjectFile.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "model/animation/AnimationStepper.h"
-#include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

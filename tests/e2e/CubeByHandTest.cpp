@@ -14,10 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "files/project/SolidFiles.h"
+#include "fixtures/FakeHost.h"
 #include "model/ProjectLifecycle.h"
 #include "tests/e2e/EditorSteps.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

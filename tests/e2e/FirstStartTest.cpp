@@ -8,8 +8,8 @@
 
 #include <map>
 
+#include "fixtures/driver/ProgramDriver.h"
 #include "platform/QtColors.h"
-#include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
 
 namespace {

@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "bench/model/geometry/BenchMeshes.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/UserProject.h"
+#include "fixtures/driver/ProgramDriver.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/geometry/Normals.h"
-#include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/UserProject.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class MillionFaces : public ::testing::Test {
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
     UserProject project;
-    project.Add(bench::BandedTorus(kFaces));
+    project.Add(fixtures::BandedTorus(kFaces));
     NormalisokSzamitasa(project.State, 0);
     project.State.Akt().CsucsCimkek = {"Apex"};
     project.State.Akt().Csucsok[1].Cimke = 1;

@@ -25,8 +25,8 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "fixtures/driver/ProgramDriver.h"
 #include "tests/e2e/MonkeyEvents.h"
-#include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/XConnection.h"
 
 namespace {

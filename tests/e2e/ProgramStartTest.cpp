@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "files/project/ProjectFiles.h"
+#include "fixtures/driver/ProgramDriver.h"
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "model/ProjectLifecycle.h"
-#include "tests/e2e/ProgramDriver.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "files/project/ProjectFile.h"
-#include "tests/e2e/ProgramDriver.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "tests/e2e/UserSteps.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "tests/e2e/ProgramDriver.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
 #include "tests/e2e/UserSteps.h"
 

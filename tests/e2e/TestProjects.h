@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "files/project/ProjectFiles.h"
+#include "fixtures/UserProject.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/UserProject.h"
 
 // Projects the end-to-end tests open, written by the program's own project
 // writer as a user's file holds them: unlit solids drawn in plain colours

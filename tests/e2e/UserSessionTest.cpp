@@ -24,13 +24,13 @@
 #include "constructions/core/labelling/AutoLabelling.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "main/settings/core/ApplySettings.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/EdgesFromFaces.h"
 #include "platform/core/NumberText.h"
 #include "tests/e2e/EditorSteps.h"
 #include "tests/e2e/UserSteps.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

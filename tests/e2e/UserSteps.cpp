@@ -12,10 +12,10 @@
 #include <cstdlib>
 
 #include "files/project/ProjectFile.h"
+#include "fixtures/FakeHost.h"
 #include "model/ProjectState.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
-#include "tests/support/FakeHost.h"
 
 tAlakzat DrawableCube(const std::string& name, float x0, float y0, float z0, float size, TColor faceColor,
                       TColor edgeColor,

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/driver/ProgramDriver.h"
 #include "model/Records.h"
-#include "tests/e2e/ProgramDriver.h"
 
 // Steps the end-to-end tests share: the files a user brings along, and the
 // program's commands taken as a user takes them.

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/ProgramDriver.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
 #include "tests/e2e/UserSteps.h"
 

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-#include "tests/e2e/ProgramDriver.h"
+#include "fixtures/driver/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
 #include "tests/e2e/UserSteps.h"
 

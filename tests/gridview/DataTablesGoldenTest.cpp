@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/view/GridViewTable.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
-#include "tests/gridview/DataTableGrid.h"
-#include "tests/support/FakeHost.h"
 #include "tests/support/TableGoldens.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/core/ColorMixing.h"
 #include "gridview/view/GridViewTable.h"
 #include "model/tables/TableFilling.h"
-#include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/model/EditingFixture.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/editors/CellEditor.h"
-#include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/GridMouseInput.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/editors/CellEditor.h"
-#include "gridview/grid/CustomGridView.h"
 #include "gridview/grid/ColumnFit.h"
+#include "gridview/grid/CustomGridView.h"
 #include "gridview/popups/HintWindow.h"
 #include "platform/KeyRouter.h"
-#include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/DefaultButton.h"
 #include "tests/gridview/GridMouseInput.h"
 #include "tests/gridview/HandTimer.h"

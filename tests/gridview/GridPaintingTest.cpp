@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/core/ColorMixing.h"
 #include "gridview/editors/TextualEditor.h"
 #include "gridview/painting/DrawProvider.h"
 #include "gridview/painting/GraphicsProvider.h"
 #include "platform/QtColors.h"
 #include "platform/ThemeServices.h"
-#include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/RecordingGrid.h"
 #include "tests/platform/CanvasTestSupport.h"
 #include "tests/support/gui/ReferencePicture.h"

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/FakeTable.h"
 #include "gridview/view/GridViewTable.h"
 #include "tests/gridview/RecordingGrid.h"
-#include "tests/support/FakeTable.h"
 
 namespace {
 

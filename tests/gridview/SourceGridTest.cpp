@@ -11,8 +11,8 @@
 #include <set>
 #include <string>
 
+#include "fixtures/gridview/DataTableGrid.h"
 #include "gridview/editors/CellEditor.h"
-#include "tests/gridview/DataTableGrid.h"
 #include "tests/gridview/HandTimer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/main/TestSettings.h"
 #include "platform/Application.h"
-#include "tests/main/TestSettings.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
 
 int main(int argc, char** argv) {

@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "bench/model/geometry/BenchMeshes.h"
-#include "bench/support/TextlessHost.h"
 #include "controls/tabs/PageControl.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/UserProject.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "gridview/view/GridView.h"
 #include "main/startup/core/StartupFile.h"
 #include "model/editing/DeleteCommands.h"
@@ -19,7 +20,6 @@
 #include "model/tables/TableLayouts.h"
 #include "platform/core/NumberText.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/support/UserProject.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count (its header does not come with every
@@ -49,7 +49,7 @@ class MillionFaces : public MainWindowTest {
   static void SetUpTestSuite() {
     folder_ = new QTemporaryDir;
     UserProject torus;
-    torus.Add(bench::BandedTorus(kFaces));
+    torus.Add(fixtures::BandedTorus(kFaces));
     NormalisokSzamitasa(torus.State, 0);
     ProjectMentes(torus.State, torus.Host, File());
   }

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "controls/panels/ControlBar.h"
+#include "fixtures/main/TestSettings.h"
+#include "fixtures/settings/WindowPartSettings.h"
 #include "gridview/view/GridView.h"
 #include "main/app/BuildMainWindow.h"
 #include "main/settings/OptionsDialog.h"
@@ -24,8 +26,6 @@
 #include "platform/Hints.h"
 #include "platform/core/RegistryStore.h"
 #include "scene/GLCamera.h"
-#include "tests/main/TestSettings.h"
-#include "tests/support/settings/WindowPartSettings.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <set>
 
 #include "controls/flat/TipDialog.h"
+#include "fixtures/main/TestSettings.h"
 #include "main/app/BuildMainWindow.h"
+#include "main/help/ColorPicker.h"
 #include "main/settings/OptionsDialog.h"
 #include "main/window/MainWindow.h"
 #include "main/window/MessageDialog.h"
-#include "main/help/ColorPicker.h"
 #include "platform/FileDialogs.h"
 #include "platform/ScreenCursor.h"
 #include "platform/core/ModalResults.h"
-#include "tests/main/TestSettings.h"
 #include "tests/main/startup/core/StartupFixture.h"
 
 namespace {

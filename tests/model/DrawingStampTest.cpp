@@ -3,11 +3,11 @@
 #include <functional>
 #include <utility>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/EditHighlights.h"
 #include "model/tables/TableFilling.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

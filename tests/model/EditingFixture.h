@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/ProjectState.h"
 #include "model/tables/TableLayouts.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/SilentAbort.h"
-#include "tests/model/GeometryFixtures.h"
 #include "tests/support/ReadCountingHost.h"
 
 // Builders and a fixture shared by the editing tests.

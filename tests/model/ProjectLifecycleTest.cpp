@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "fixtures/FakeHost.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

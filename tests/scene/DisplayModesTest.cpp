@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/scene/FakeDisplayModes.h"
 #include "platform/core/Assertion.h"
 #include "scene/DisplayModes.h"
-#include "tests/support/scene/FakeDisplayModes.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <limits>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/GLBitmap32.h"
 #include "scene/base/ScalarMath.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/GLContext.h"
 #include "scene/GLContextHandles.h"
 #include "scene/GLContextManager.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/GLStateCache.h"
 #include "scene/GLTexture.h"
 #include "scene/TexCoordDispatch.h"
 #include "scene/base/GLPicture.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 // The recording call table that also keeps what pointer arguments point
 // to: the pixels of the last 8-bit image upload, material colours and

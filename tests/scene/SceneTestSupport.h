@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/GLCamera.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 // Counts the changes a scene reports to its buffers.
 struct ChangeCounter {

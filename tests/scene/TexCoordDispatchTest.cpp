@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/TexCoordDispatch.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/FakeHost.h"
+#include "fixtures/FakeHost.h"
 
 // The recording host that also counts, per control, how often the core reads
 // it: a command reads each control it needs once, however many elements it

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "bench/support/TextlessHost.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportSetup.h"
+#include "fixtures/TextlessHost.h"
 #include "model/ProjectState.h"
 
 namespace {

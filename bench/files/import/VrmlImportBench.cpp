@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "bench/support/TextlessHost.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportRun.h"
 #include "files/import/ImportSetup.h"
 #include "files/import/VrmlImport.h"
+#include "fixtures/TextlessHost.h"
 #include "model/ProjectState.h"
 
 namespace {

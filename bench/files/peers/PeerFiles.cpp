@@ -6,17 +6,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "bench/model/geometry/BenchMeshes.h"
 #include "files/export/ExportFile.h"
 #include "files/export/ObjExport.h"
 #include "files/export/Vrml1Export.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/geometry/Normals.h"
 
 namespace {
 
 void AddColouredTorus(UserProject& project, int faces) {
-  project.Add(bench::BandedTorus(faces));
+  project.Add(fixtures::BandedTorus(faces));
   project.State.ProjectSzerzo = "Bench";
   NormalisokSzamitasa(project.State, 0);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "fixtures/UserProject.h"
 #include "model/ProjectState.h"
-#include "tests/support/UserProject.h"
 
 // The test solid of one size, a closed torus of quadrilaterals in four
 // colours, in a project as a user's file holds it (lights, camera and

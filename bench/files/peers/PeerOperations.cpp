@@ -13,12 +13,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "bench/support/TextlessHost.h"
 #include "files/export/ExportContext.h"
 #include "files/export/ObjExport.h"
 #include "files/export/StlExport.h"
 #include "files/import/ImportRun.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/TextlessHost.h"
 
 namespace {
 

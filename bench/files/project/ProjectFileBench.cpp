@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "bench/support/TextlessHost.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/TextlessHost.h"
 #include "platform/core/AtomicFile.h"
 
 namespace {

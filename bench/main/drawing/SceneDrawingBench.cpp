@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/model/GeneratedSolids.h"
+#include "fixtures/scene/EglSurfaceless.h"
+#include "fixtures/scene/FakeGLContext.h"
+#include "fixtures/scene/OffscreenWorld.h"
 #include "main/drawing/SceneDrawing.h"
 #include "model/geometry/Normals.h"
 #include "platform/core/HeapReuse.h"
 #include "scene/GLStateCache.h"
-#include "tests/support/scene/EglSurfaceless.h"
-#include "tests/support/scene/FakeGLContext.h"
-#include "tests/support/scene/OffscreenWorld.h"
 
 // One frame of the main scene off-screen on Mesa's software OpenGL, 800 ×
 // 600: a sphere of triangular faces with its vertices and edges, labels off
@@ -231,7 +231,7 @@ void BM_SceneFill(benchmark::State& st) {
   TRenderContextInfo rci;
   rci.GLStates = &states;
   ProjectState state;
-  state.Alakzatok = {bench::BandedTorus(static_cast<int>(st.range(0)))};
+  state.Alakzatok = {fixtures::BandedTorus(static_cast<int>(st.range(0)))};
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
   state.Feny1 = {1, 5, 5, 5, 0.5f, {1, 1, 1, 1}};

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/commands/WholeTableDeletes.h"
 #include "model/tables/TableFilling.h"
-#include "tests/model/GeometryFixtures.h"
 
 // "Delete Unused Vertices" on a solid whose every tenth vertex is used (by
 // an edge to the next used one and a triangle of three used ones), the

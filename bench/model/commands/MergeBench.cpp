@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "bench/support/TextlessHost.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
+#include "fixtures/TextlessHost.h"
 #include "model/commands/SolidMerge.h"
 #include "model/geometry/Normals.h"
 

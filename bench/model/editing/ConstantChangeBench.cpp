@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/editing/ConstantEditing.h"
 #include "model/tables/TableLayouts.h"
-#include "tests/model/GeometryFixtures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "bench/model/geometry/BenchMeshes.h"
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
@@ -20,7 +20,7 @@ namespace {
 // The torus with an edge along two sides of every face, its elements spread
 // over 20 layers and every tenth vertex's Z bound to constant K, normals set.
 ProjectState Solid(int faces) {
-  ProjectState state = fixtures::With(bench::Torus(faces));
+  ProjectState state = fixtures::With(fixtures::Torus(faces));
   tAlakzat& solid = state.Akt();
   for (int l = 1; l <= 20; ++l) solid.Foliak.push_back({1, "Layer " + std::to_string(l)});
   for (std::size_t f = 0; f < solid.Lapok.size(); ++f) {

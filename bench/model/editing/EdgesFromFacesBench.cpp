@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/TextlessHost.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
+#include "fixtures/TextlessHost.h"
 #include "model/editing/EdgesFromFaces.h"
 
 // Tools > Insert Edges on the Basis of Faces on a solid of revolution built

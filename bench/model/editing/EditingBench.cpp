@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/editing/VertexMerge.h"
 #include "model/tables/TableFilling.h"
-#include "tests/model/GeometryFixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
 #include "model/editing/LayerMoves.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "bench/model/geometry/BenchMeshes.h"
-#include "bench/support/TextlessHost.h"
+#include "fixtures/TextlessHost.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/editing/RowMoves.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
@@ -20,7 +20,7 @@
 namespace {
 
 ProjectState Solid(int vertices) {
-  const tAlakzat torus = bench::Torus(vertices);
+  const tAlakzat torus = fixtures::Torus(vertices);
   ProjectState state = fixtures::With(torus);
   tAlakzat& solid = state.Akt();
   solid.Lapok.clear();

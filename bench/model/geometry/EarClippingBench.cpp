@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/geometry/Triangulation.h"
 
 // Ear clipping of one star-shaped concave face.
 static void BM_EarClipping(benchmark::State& state) {
-  ProjectState st = fixtures::With(bench::Star(static_cast<int>(state.range(0))));
+  ProjectState st = fixtures::With(fixtures::Star(static_cast<int>(state.range(0))));
   const int start = ExtremePosition(st, 0, 0);
   for (auto _ : state) {
     FulLevagas(st, 0, 0, start);

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Triangulation.h"
 
 // Normals of a surface whose concave faces carry their triangles.
 static void BM_NormalisokSzamitasa(benchmark::State& state) {
-  ProjectState st = fixtures::With(bench::BumpySurface(static_cast<int>(state.range(0))));
+  ProjectState st = fixtures::With(fixtures::BumpySurface(static_cast<int>(state.range(0))));
   auto& faces = st.Akt().Lapok;
   for (std::size_t f = 0; f < faces.size(); f += 2) {
     faces[f].Elojel = '+';

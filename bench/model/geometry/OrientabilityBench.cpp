@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/model/GeneratedSolids.h"
 #include "model/geometry/Orientability.h"
 
 // Marking every face of a grid, half of whose faces run the wrong way.
 static void BM_Orientability(benchmark::State& state) {
-  ProjectState st = fixtures::With(bench::FlippedGrid(static_cast<int>(state.range(0))));
+  ProjectState st = fixtures::With(fixtures::FlippedGrid(static_cast<int>(state.range(0))));
   const std::size_t faces = st.Akt().Lapok.size();
   for (auto _ : state) {
     st.LapIranyitas.assign(faces, IranyNemLatott);

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "constructions/animation/AnimationDialog.h"
+#include "fixtures/FakeHost.h"
 #include "platform/QtColors.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/ShownWidth.h"
 #include "tests/constructions/core/SolidInvariants.h"
 #include "tests/gridview/GridMouseInput.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -14,6 +14,9 @@
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectInsert.h"
 #include "files/project/SolidFiles.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/FakeItemList.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/editing/ConstantEditing.h"
 #include "model/editing/VertexEntry.h"
 #include "model/geometry/Normals.h"
@@ -21,9 +24,6 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/FakeItemList.h"
 
 // The one bound of coordinates and constant values, 1e18 in magnitude, at
 // every place a value enters the project: a value at the bound enters and

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "constructions/dual/DualSolidDialog.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "constructions/labelling/AutoLabellingDialog.h"
+#include "fixtures/FakeHost.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

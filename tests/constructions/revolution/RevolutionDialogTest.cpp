@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "constructions/revolution/RevolutionDialog.h"
+#include "fixtures/FakeHost.h"
 #include "platform/CommandWrapper.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

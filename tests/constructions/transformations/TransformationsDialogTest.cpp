@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "constructions/transformations/TransformationsDialog.h"
+#include "fixtures/FakeHost.h"
 #include "platform/QtColors.h"
 #include "platform/QtGeometry.h"
 #include "platform/core/NumberText.h"
@@ -16,7 +17,6 @@
 #include "tests/constructions/ShownWidth.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
 #include "tests/gridview/GridMouseInput.h"
-#include "tests/support/FakeHost.h"
 #include "tests/support/gui/GuiTestEnvironment.h"
 
 namespace {

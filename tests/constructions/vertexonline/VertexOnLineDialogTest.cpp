@@ -3,9 +3,9 @@
 #include <string>
 
 #include "constructions/vertexonline/VertexOnLineDialog.h"
+#include "fixtures/FakeHost.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

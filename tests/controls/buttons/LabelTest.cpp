@@ -15,8 +15,8 @@
 #include "controls/core/dataprovider/RenderInterfaces.h"
 #include "controls/label/Label.h"
 #include "controls/system/Shell.h"
+#include "fixtures/dataprovider/ProviderFakes.h"
 #include "tests/controls/buttons/ButtonTestSupport.h"
-#include "tests/support/dataprovider/ProviderFakes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "controls/core/dataprovider/ConsumerInterfaces.h"
 #include "controls/core/dataprovider/RenderInterfaces.h"
 #include "controls/core/dataprovider/ViewList.h"
-#include "tests/support/dataprovider/ProviderFakes.h"
+#include "fixtures/dataprovider/ProviderFakes.h"
 
 // The entries of a view list: per entry one dot per level and the
 // identifier, then '-' when expanded, '+' when it has children but is

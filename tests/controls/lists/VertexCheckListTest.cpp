@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "controls/lists/CheckListItems.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/FakeItemList.h"
 #include "model/geometry/Predicates.h"
 #include "model/tables/TableFilling.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/FakeItemList.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "controls/edits/ComboEdit.h"
 #include "controls/lists/CheckListBox.h"
+#include "fixtures/FakeHost.h"
 #include "platform/FileDialogs.h"
-#include "tests/support/FakeHost.h"
 
 // The recording window, which also finds the controls of the open dialog by
 // "<dialog>.<control>" as the main window's Host does: the gauge, status bar,

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "files/export/ExportCommand.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/Paths.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/ExportFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using namespace export_fixtures;
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "files/export/Vrml1Export.h"
+#include "fixtures/FakeHost.h"
 #include "tests/files/ExportFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using namespace export_fixtures;
 namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 #include "files/import/ImportJob.h"
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportSetup.h"
+#include "fixtures/FakeHost.h"
 #include "model/ProjectState.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/support/FakeHost.h"
 
 // A project and a recording window for the reader tests.
 class ImportFixture : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include "files/import/ImportProgress.h"
 #include "files/import/VexorTextTokens.h"
-#include "tests/support/FakeHost.h"
+#include "fixtures/FakeHost.h"
 
 namespace {
 

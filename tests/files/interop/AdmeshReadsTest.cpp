@@ -5,8 +5,8 @@
 
 #include "files/export/StlExport.h"
 #include "files/import/ImportRun.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 #include "tests/files/interop/ExternalReader.h"
 #include "tests/files/interop/InteropTest.h"
 #include "tests/files/interop/WrittenGeometry.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "fixtures/FakeHost.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
 #include "tests/files/ExportFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace interop {
 

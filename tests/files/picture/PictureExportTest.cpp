@@ -4,10 +4,10 @@
 
 #include "files/picture/PictureExport.h"
 #include "files/picture/PictureImage.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/Paths.h"
 #include "platform/core/UserFolders.h"
 #include "tests/files/ExportFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using export_fixtures::Folder;
 using export_fixtures::ReadFile;

@@ -14,11 +14,11 @@
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectInsert.h"
 #include "files/project/SolidFiles.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/FakeItemList.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/FakeItemList.h"
 
 using fixtures::Bytes;
 

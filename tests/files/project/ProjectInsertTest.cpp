@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectInsert.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/FakeItemList.h"
+#include "platform/core/AtomicFile.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/FakeItemList.h"
 
 using fixtures::Dump;
 

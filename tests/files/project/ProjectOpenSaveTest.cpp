@@ -2,16 +2,16 @@
 
 #include <limits>
 
-#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
+#include "platform/core/AtomicFile.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::Dump;
 

@@ -2,11 +2,11 @@
 
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectPrefetch.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/AtomicFile.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/FileErrors.h"
 #include "files/project/ProjectFile.h"
 #include "files/project/SolidFiles.h"
+#include "fixtures/FakeHost.h"
 #include "model/ProjectLifecycle.h"
+#include "platform/core/AtomicFile.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/files/project/FileFixtures.h"
 #include "tests/files/project/OldFiles.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::Dump;
 

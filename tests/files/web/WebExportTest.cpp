@@ -5,13 +5,13 @@
 #include "files/web/JavaViewDisplay.h"
 #include "files/web/WebExport.h"
 #include "files/web/WebFormats.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
+#include "platform/core/UserFolders.h"
 #include "tests/files/ExportFixtures.h"
 #include "tests/files/XmlWellFormed.h"
-#include "tests/support/FakeHost.h"
 
 using namespace export_fixtures;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "CellsFixture.h"
+#include "fixtures/gridview/CellsFixture.h"
 #include "gridview/core/CellClasses.h"
 #include "platform/core/NumberText.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "CellsFixture.h"
+#include "fixtures/gridview/CellsFixture.h"
 #include "gridview/core/CellClasses.h"
 
 namespace {

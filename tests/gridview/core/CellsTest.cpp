@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "CellsFixture.h"
+#include "fixtures/gridview/CellsFixture.h"
 #include "gridview/core/CellClasses.h"
 
 namespace {

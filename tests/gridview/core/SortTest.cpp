@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "CellsFixture.h"
+#include "fixtures/gridview/CellsFixture.h"
 #include "platform/core/NumberText.h"
 
 namespace {

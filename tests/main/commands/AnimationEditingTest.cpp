@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "constructions/animation/AnimationDialog.h"
+#include "fixtures/FakeHost.h"
 #include "main/commands/AnimationEditing.h"
 #include "main/commands/AnimationPlayback.h"
-#include "tests/support/FakeHost.h"
 #include "tests/support/gui/ModalDialogRun.h"
 
 namespace {

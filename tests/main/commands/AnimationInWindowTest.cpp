@@ -17,14 +17,14 @@
 #include "constructions/animation/AnimationDialog.h"
 #include "controls/menus/PaintedToolBar.h"
 #include "controls/system/ThreadedTimer.h"
+#include "fixtures/main/TestSettings.h"
 #include "gridview/view/GridView.h"
 #include "main/window/ToolBarGlyphs.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
 #include "scene/platform/GLWorldViewer.h"
-#include "tests/main/commands/PlaybackCases.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/main/TestSettings.h"
+#include "tests/main/commands/PlaybackCases.h"
 #include "tests/support/gui/ModalDialogRun.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
 #include "main/commands/AnimationPlayback.h"
 #include "model/Records.h"
 #include "tests/main/commands/PlaybackCases.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // navigator.
 #include <gtest/gtest.h>
 
+#include "fixtures/FakeHost.h"
 #include "main/commands/ViewCommands.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

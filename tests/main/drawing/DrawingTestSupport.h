@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "main/drawing/SceneDrawing.h"
 #include "model/ProjectState.h"
 #include "scene/GLStateCache.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 // One corner a draw call took from the arrays, in client memory or in
 // buffer objects: its primitive and the values of the arrays switched on

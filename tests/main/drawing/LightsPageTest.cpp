@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fixtures/FakeHost.h"
 #include "main/drawing/LightTools.h"
 #include "main/drawing/LightsPage.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

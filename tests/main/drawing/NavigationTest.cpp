@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/scene/FakeGLContext.h"
 #include "main/drawing/Navigation.h"
 #include "main/drawing/StepSizeMenu.h"
 #include "platform/core/NumberText.h"
@@ -10,8 +12,6 @@
 #include "scene/GLDirectOpenGL.h"
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

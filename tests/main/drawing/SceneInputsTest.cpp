@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/dual/DualSolid.h"
+#include "fixtures/FakeHost.h"
 #include "main/drawing/SceneInputs.h"
 #include "scene/GLCamera.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "fixtures/scene/RecordingGLCalls.h"
 #include "main/drawing/ViewVolume.h"
-#include "tests/support/scene/RecordingGLCalls.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "constructions/dual/DualSolidDialog.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "main/commands/InsertLaunchers.h"
 #include "model/tables/TableFilling.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "controls/buttons/OfficeColorPanel.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "main/help/ColorPicker.h"
 #include "model/tables/TableFilling.h"
 #include "platform/Action.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/model/GeometryFixtures.h"
 
 namespace {
 

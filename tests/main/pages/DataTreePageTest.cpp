@@ -2,9 +2,9 @@
 
 #include <QTreeWidget>
 
+#include "fixtures/model/GeometryFixtures.h"
 #include "main/pages/DescriptionPage.h"
 #include "tests/main/pages/PagesFixture.h"
-#include "tests/model/GeometryFixtures.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
 #include "main/commands/ViewCommands.h"
 #include "main/drawing/LightsPage.h"
 #include "main/pages/DescriptionPage.h"
@@ -17,7 +18,6 @@
 #include "main/pages/SolidsPage.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

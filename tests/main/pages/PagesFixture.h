@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
 #include "model/ProjectState.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 
 // A project of named visible solids, the first current, its views filled on
 // the recording host.

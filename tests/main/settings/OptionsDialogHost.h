@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "fixtures/FakeHost.h"
 #include "main/settings/OptionsControls.h"
 #include "main/settings/core/SettingsLayout.h"
-#include "tests/support/FakeHost.h"
 
 // A recording Host whose "f_Beallitas." names reach the real Options
 // dialog's controls, as the main window's Host does.

@@ -12,12 +12,13 @@
 #include <memory>
 
 #include "controls/browse/BrowseForFolder.h"
-#include "controls/edits/DirectoryEdit.h"
 #include "controls/buttons/OfficeColorButton.h"
+#include "controls/edits/DirectoryEdit.h"
+#include "controls/flat/SpinEdit.h"
 #include "controls/tabs/PageControl.h"
 #include "controls/xp/XPButton.h"
 #include "controls/xp/XPCheckbox.h"
-#include "controls/flat/SpinEdit.h"
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "main/settings/OptionsDialog.h"
 #include "platform/HelpContext.h"
 #include "platform/core/AtomicFile.h"
@@ -25,7 +26,6 @@
 #include "platform/core/UserFolders.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/main/settings/OptionsDialogHost.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
 #include "model/animation/AnimationStepper.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

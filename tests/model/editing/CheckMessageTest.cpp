@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/FakeHost.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/model/editing/CheckParagraphs.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

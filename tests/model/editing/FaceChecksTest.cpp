@@ -6,9 +6,9 @@
 #include <numeric>
 #include <random>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/Predicates.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -1,41 +1,21 @@
 #include "model/editing/LayerEditing.h"
 
 #include "model/tables/TableFilling.h"
-#include "tests/model/EditingFixture.h"
+#include "tests/model/editing/LayerFixture.h"
 
 namespace {
 
 using namespace editing_test;
 
-class LayerEditingTest : public EditingTest {
+class LayerEditingTest : public LayerTest {
  protected:
-  // Four layers; vertex, edge and face j (0..4) on layer j.
+  // The layered elements, with every table they show in.
   void MakeLayers() {
-    tAlakzat& s = Solid();
-    s.Foliak = {{1, "one"}, {0, "two"}, {1, "three"}, {0, "four"}};
-    for (std::uint8_t j = 0; j <= 4; ++j) {
-      s.Csucsok.push_back(Vertex(j, 0, 0, j));
-      s.Elek.push_back(Edge(1, 2, j));
-      s.Lapok.push_back(Face({1, 2, 3}, j));
-    }
+    AddLayeredElements();
     CsucsAdatokBetoltese(state, host);
     ElAdatokBetoltese(state, host);
     LapAdatokBetoltese(state, host);
     FoliaAdatokBetoltese(state, host);
-  }
-  std::vector<int> Layers() {
-    std::vector<int> out;
-    for (const tCsucs& v : Solid().Csucsok) out.push_back(v.Folia);
-    for (const tEl& e : Solid().Elek) out.push_back(e.Folia);
-    for (const tLap& f : Solid().Lapok) out.push_back(f.Folia);
-    return out;
-  }
-  std::vector<std::string> LayerCells() {
-    std::vector<std::string> out;
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(CsucsTabla).CellText(5, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(ElTabla).CellText(4, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(LapTabla).CellText(4, j));
-    return out;
   }
 };
 

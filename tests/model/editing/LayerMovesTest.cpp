@@ -1,24 +1,17 @@
 #include "model/editing/LayerMoves.h"
 
 #include "model/tables/TableFilling.h"
-#include "tests/model/EditingFixture.h"
+#include "tests/model/editing/LayerFixture.h"
 
 namespace {
 
 using namespace editing_test;
 
-class LayerMovesTest : public EditingTest {
+class LayerMovesTest : public LayerTest {
  protected:
-  // Four layers; vertex, edge and face j (0..4) on layer j.
   void SetUp() override {
-    EditingTest::SetUp();
-    tAlakzat& s = Solid();
-    s.Foliak = {{1, "one"}, {0, "two"}, {1, "three"}, {0, "four"}};
-    for (std::uint8_t j = 0; j <= 4; ++j) {
-      s.Csucsok.push_back(Vertex(j, 0, 0, j));
-      s.Elek.push_back(Edge(1, 2, j));
-      s.Lapok.push_back(Face({1, 2, 3}, j));
-    }
+    LayerTest::SetUp();
+    AddLayeredElements();
     AktAlakzatNezeteinekBetoltese(state, host);
   }
   void Select(std::vector<int> rows, int current) {
@@ -30,20 +23,6 @@ class LayerMovesTest : public EditingTest {
   std::vector<std::string> Names() {
     std::vector<std::string> out;
     for (const tFolia& layer : Solid().Foliak) out.push_back(layer.Nev);
-    return out;
-  }
-  std::vector<int> Layers() {
-    std::vector<int> out;
-    for (const tCsucs& v : Solid().Csucsok) out.push_back(v.Folia);
-    for (const tEl& e : Solid().Elek) out.push_back(e.Folia);
-    for (const tLap& f : Solid().Lapok) out.push_back(f.Folia);
-    return out;
-  }
-  std::vector<std::string> LayerCells() {
-    std::vector<std::string> out;
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(CsucsTabla).CellText(CsucsFoliaOszlop, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(ElTabla).CellText(ElFoliaOszlop, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(LapTabla).CellText(LapFoliaOszlop, j));
     return out;
   }
   std::vector<int> SelectedRows() {

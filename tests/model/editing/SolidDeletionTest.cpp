@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/FakeHost.h"
+#include "fixtures/FakeHost.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::P;
 

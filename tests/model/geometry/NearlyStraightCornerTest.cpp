@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
-#include "tests/model/GeometryFixtures.h"
 #include "tests/model/geometry/TriangleCover.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::P;
 

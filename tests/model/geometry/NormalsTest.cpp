@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
 #include "model/geometry/Orientability.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/ImportNumberText.h"
 #include "model/geometry/AxisLengths.h"
 #include "model/geometry/OrientationValue.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/VertexReading.h"
 #include "platform/core/NumberText.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::P;
 

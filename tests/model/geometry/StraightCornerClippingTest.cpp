@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/StraightCornerClipping.h"
-#include "tests/model/GeometryFixtures.h"
 #include "tests/model/geometry/TriangleCover.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::P;
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Predicates.h"
 #include "model/geometry/Triangulation.h"
-#include "tests/model/GeometryFixtures.h"
 #include "tests/model/geometry/TriangleCover.h"
-#include "tests/support/FakeHost.h"
 
 using fixtures::P;
 

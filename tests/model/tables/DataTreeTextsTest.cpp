@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/model/GeometryFixtures.h"
 #include "platform/core/NumberText.h"
-#include "tests/model/GeometryFixtures.h"
 
 namespace {
 

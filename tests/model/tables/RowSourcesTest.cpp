@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "fixtures/FakeHost.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/RowSources.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 #include "tests/support/TableGoldens.h"
 
 namespace {

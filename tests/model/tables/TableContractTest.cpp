@@ -8,8 +8,8 @@
 #include <vector>
 #include <stdexcept>
 
+#include "fixtures/FakeHost.h"
 #include "platform/core/NumberText.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

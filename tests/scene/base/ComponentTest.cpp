@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,16 +23,28 @@ class Watcher : public TComponent {
   }
 };
 
+// Counts its own destruction.
+class Counted : public TComponent {
+ public:
+  Counted(TComponent* owner, int& freed) : TComponent(owner), freed_(freed) {}
+  ~Counted() override { ++freed_; }
+
+ private:
+  int& freed_;
+};
+
 TEST(Component, OwnerFreesWhatItOwns) {
+  int freed = 0;
   auto owner = std::make_unique<TComponent>(nullptr);
-  auto* a = new TComponent(owner.get());
-  auto* b = new TComponent(a);
+  auto* a = new Counted(owner.get(), freed);
+  auto* b = new Counted(a, freed);
   EXPECT_EQ(owner->ComponentCount(), 1);
   EXPECT_EQ(owner->Components(0), a);
   EXPECT_EQ(b->Owner(), a);
   EXPECT_EQ(b->GetOwner(), a);
   EXPECT_THROW(owner->Components(1), EListError);
-  owner.reset();  // frees a and b (the leak checker watches)
+  owner.reset();  // frees a and b (the leak checker watches too)
+  EXPECT_EQ(freed, 2);
 }
 
 TEST(Component, FreeNotificationClearsADanglingReference) {
@@ -53,12 +66,18 @@ TEST(Component, FreeNotificationClearsADanglingReference) {
 }
 
 TEST(Component, TheWatcherGoingFirstLeavesNoLinkBehind) {
-  TComponent target(nullptr);
+  Watcher target(nullptr);
+  const TComponent* gone = nullptr;
   {
     Watcher watcher(nullptr);
+    gone = &watcher;
     watcher.FreeNotification(&target);
   }
-  // target's destructor must not reach the freed watcher (ASan would see it).
+  // The target heard the watcher go, which drops its link, so that its own
+  // destructor does not reach the freed watcher (ASan would see that too).
+  ASSERT_EQ(target.heard.size(), 1u);
+  EXPECT_EQ(target.heard[0].first, gone);
+  EXPECT_EQ(target.heard[0].second, TOperation::opRemove);
 }
 
 TEST(Component, SiblingsHearOfInsertionAndRemoval) {

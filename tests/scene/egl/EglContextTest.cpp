@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/scene/EglContext.h"
 #include "scene/GLBitmap32.h"
 #include "scene/GLContextHandles.h"
 #include "scene/GLContextManager.h"
 #include "scene/TexCoordDispatch.h"
-#include "tests/support/scene/EglContext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scene/OffscreenWorld.h"
+#include "fixtures/scene/OffscreenWorld.h"
 
 namespace {
 

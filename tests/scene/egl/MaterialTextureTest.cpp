@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/scene/EglContext.h"
+#include "fixtures/scene/ViewFillingQuad.h"
 #include "scene/GLCamera.h"
 #include "scene/GLContextManager.h"
 #include "scene/GLDirectOpenGL.h"
@@ -9,8 +11,6 @@
 #include "scene/GLWorld.h"
 #include "scene/GLWorldBuffer.h"
 #include "scene/base/GLPicture.h"
-#include "tests/support/scene/EglContext.h"
-#include "tests/support/scene/ViewFillingQuad.h"
 
 namespace {
 

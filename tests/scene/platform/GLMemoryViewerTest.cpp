@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/scene/ViewFillingQuad.h"
 #include "scene/GLMaterial.h"
 #include "scene/GLTexture.h"
 #include "scene/platform/GLMemoryViewer.h"
 #include "tests/scene/platform/ViewerTestScene.h"
-#include "tests/support/scene/ViewFillingQuad.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QOpenGLWidget>
 #include <QTest>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "platform/core/Colors.h"
 #include "scene/GLBitmap32.h"
 #include "scene/GLContextHandles.h"
 #include "scene/GLContextManager.h"
 #include "scene/platform/GLBitmap32Pictures.h"
 #include "scene/platform/GLQtContext.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

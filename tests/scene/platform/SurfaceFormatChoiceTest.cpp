@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/scene/FakeGLContext.h"
 #include "scene/platform/SurfaceFormatChoice.h"
-#include "tests/support/scene/FakeGLContext.h"
 
 namespace {
 

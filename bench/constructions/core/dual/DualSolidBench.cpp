@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/TextlessHost.h"
 #include "constructions/core/dual/DualSolid.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
+#include "fixtures/TextlessHost.h"
 
 namespace {
 

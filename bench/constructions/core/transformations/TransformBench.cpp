@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/support/TextlessHost.h"
 #include "constructions/core/FaceSigns.h"
 #include "constructions/core/revolution/SolidOfRevolution.h"
 #include "constructions/core/transformations/DuplicateRemoval.h"
@@ -8,6 +7,7 @@
 #include "constructions/core/transformations/TransformFixing.h"
 #include "constructions/core/transformations/TransformSteps.h"
 #include "constructions/core/transformations/WorkingCopy.h"
+#include "fixtures/TextlessHost.h"
 #include "model/geometry/Normals.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "constructions/core/animation/AnimationMatrix.h"
+#include "fixtures/FakeHost.h"
 #include "model/animation/AnimationStepper.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/animation/AnimationValidation.h"
-#include "tests/support/FakeHost.h"
+#include "fixtures/FakeHost.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "constructions/core/dual/DualSolidFace.h"
 #include "constructions/core/dual/DualSolidPolarity.h"
 #include "constructions/core/dual/DualSolidVertexWalk.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

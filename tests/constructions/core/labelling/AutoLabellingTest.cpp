@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/labelling/AutoLabelling.h"
+#include "fixtures/FakeHost.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

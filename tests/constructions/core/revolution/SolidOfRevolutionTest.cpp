@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "constructions/core/revolution/SolidOfRevolution.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "constructions/core/transformations/TransformExecution.h"
+#include "fixtures/FakeHost.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

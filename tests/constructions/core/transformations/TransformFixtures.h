@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/model/GeometryFixtures.h"
 #include "model/ProjectState.h"
 #include "model/geometry/Vec3.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/model/GeometryFixtures.h"
 
 // Solids for the transformation tests.
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "constructions/core/transformations/TransformListing.h"
+#include "fixtures/FakeTable.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
-#include "tests/support/FakeTable.h"
 
 namespace {
 

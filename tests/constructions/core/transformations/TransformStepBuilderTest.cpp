@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/transformations/TransformStepBuilder.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/NumberText.h"
 #include "tests/constructions/core/transformations/TransformFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

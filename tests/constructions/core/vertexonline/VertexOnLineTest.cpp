@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "constructions/core/vertexonline/VertexOnLine.h"
+#include "fixtures/FakeHost.h"
 #include "platform/core/SilentAbort.h"
 #include "tests/constructions/core/SolidInvariants.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "files/project/ProjectFiles.h"
+#include "fixtures/FakeHost.h"
 #include "model/ProjectLifecycle.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/support/FakeHost.h"
 
 inline constexpr const char* kNoFolder = "/no/such/folder/";
 inline const std::string kCaptionBefore = "caption before";

@@ -11,12 +11,12 @@
 
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/buttons/OfficeColorPanel.h"
+#include "fixtures/main/TestSettings.h"
 #include "main/help/ColorPicker.h"
+#include "main/settings/OptionsDialog.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/Action.h"
-#include "main/settings/OptionsDialog.h"
 #include "scene/platform/GLWorldViewer.h"
-#include "tests/main/TestSettings.h"
 #include "tests/main/MainWindowFixture.h"
 
 namespace {

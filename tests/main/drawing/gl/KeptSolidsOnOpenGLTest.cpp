@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "bench/model/geometry/BenchMeshes.h"
+#include "fixtures/model/GeneratedSolids.h"
+#include "fixtures/scene/OffscreenWorld.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/SceneDrawing.h"
 #include "model/geometry/Normals.h"
-#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // as edges, in colours of their own, and colours of its own at its
 // vertices.
 tAlakzat EdgedTorus(int faces) {
-  tAlakzat a = bench::BandedTorus(faces);
+  tAlakzat a = fixtures::BandedTorus(faces);
   for (std::size_t f = 0; f < a.Lapok.size(); f += 2) {
     const std::vector<std::int32_t>& corners = a.Lapok[f].Csucsok;
     a.Elek.push_back({corners[0], corners[1], static_cast<TColor>(0x00FF8000 + f % 200)});

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
+#include "fixtures/scene/OffscreenWorld.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/SceneDrawing.h"
-#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 

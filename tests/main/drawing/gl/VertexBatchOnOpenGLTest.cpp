@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
+#include "fixtures/scene/OffscreenWorld.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/VertexBatch.h"
-#include "tests/support/scene/OffscreenWorld.h"
 
 namespace {
 

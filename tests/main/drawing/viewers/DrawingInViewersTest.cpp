@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/picture/PictureExport.h"
+#include "fixtures/FakeHost.h"
 #include "main/drawing/FrameCapture.h"
 #include "main/drawing/Navigation.h"
 #include "main/drawing/SceneDrawing.h"
@@ -19,7 +20,6 @@
 #include "scene/GLWorld.h"
 #include "scene/platform/GLFullScreenViewer.h"
 #include "scene/platform/GLWorldViewer.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

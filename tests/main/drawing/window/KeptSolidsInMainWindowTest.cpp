@@ -11,6 +11,8 @@
 #include "controls/flat/FlatEdit.h"
 #include "controls/tabs/PageControl.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/FakeHost.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "gridview/view/GridView.h"
 #include "main/commands/ViewCommands.h"
 #include "main/drawing/SceneDrawing.h"
@@ -29,8 +31,6 @@
 #include "scene/GLDirectOpenGL.h"
 #include "scene/platform/GLWorldViewer.h"
 #include "tests/main/MainWindowFixture.h"
-#include "tests/model/GeometryFixtures.h"
-#include "tests/support/FakeHost.h"
 
 namespace {
 

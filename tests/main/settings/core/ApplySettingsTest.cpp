@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "main/settings/core/ApplySettings.h"
 #include "model/ProjectLifecycle.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

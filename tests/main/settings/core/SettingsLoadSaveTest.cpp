@@ -5,13 +5,13 @@
 #include <iterator>
 #include <string>
 
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "main/settings/core/SettingsLayout.h"
 #include "main/settings/core/SettingsLoader.h"
 #include "main/settings/core/SettingsWriter.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/RegistryStore.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "main/settings/core/SettingsLoader.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "files/project/ProjectFiles.h"
 #include "files/project/SolidFiles.h"
+#include "fixtures/settings/FakeMainWindowSettings.h"
 #include "model/ProjectLifecycle.h"
 #include "platform/core/AtomicFile.h"
 #include "tests/files/FileTestDir.h"
-#include "tests/support/settings/FakeMainWindowSettings.h"
 
 inline std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
