@@ -16,12 +16,6 @@ void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y,
   light.Szin = {1, 1, 1, 1};
 }
 
-void MarkModified(ProjectState& state, Host& host) {
-  if (state.Modositott) return;
-  state.Modositott = true;
-  CimsorFrissitese(state, host);
-}
-
 void RefreshAfterNewSolid(ProjectState& state, Host& host) {
   AlakzatListaBetoltese(state, host);
   AktAlakzatNezeteinekBetoltese(state, host);
@@ -182,12 +176,18 @@ void UjProjectAlapallapot(ProjectState& state, Host& host) {
 void Modositas(ProjectState& state, Host& host) {
   // Every change ends here, the first one as much as the later ones.
   state.SolidsChanged();
-  MarkModified(state, host);
+  ModifiedKeepingDrawings(state, host);
+}
+
+void ModifiedKeepingDrawings(ProjectState& state, Host& host) {
+  if (state.Modositott) return;
+  state.Modositott = true;
+  CimsorFrissitese(state, host);
 }
 
 void Modositas(ProjectState& state, Host& host, int solid) {
   state.Alakzatok.at(static_cast<std::size_t>(solid)).Stamp.Renew();
-  MarkModified(state, host);
+  ModifiedKeepingDrawings(state, host);
 }
 
 void CimsorFrissitese(const ProjectState& state, Host& host) {

@@ -32,6 +32,13 @@ void UjProjectAlapallapot(ProjectState& state, Host& host);
 void Modositas(ProjectState& state, Host& host);
 void Modositas(ProjectState& state, Host& host, int solid);
 
+// The same for a change to nothing the drawing keeps of the solids (which
+// solid is current, names, descriptions, visibility, sizes, lights, the
+// camera, and what the kept arrays note beside the stamp: the colour
+// switches, smooth shading, the default vertex colour, the layers shown):
+// no solid is drawn afresh, so such a change costs the same on any project.
+void ModifiedKeepingDrawings(ProjectState& state, Host& host);
+
 // Rebuilds the main window caption from ProgramCim, the project file name
 // and the modified flag.
 void CimsorFrissitese(const ProjectState& state, Host& host);

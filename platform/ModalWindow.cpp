@@ -6,14 +6,16 @@
 
 namespace {
 
-// Ends the loop when the window hides or goes away.
+// Ends the loop when the program hides the window or it goes away. The
+// window system's hiding (a minimise) is no answer: the window comes back
+// and is still waited for.
 class HideWatcher : public QObject {
  public:
   HideWatcher(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) loop_.quit();
+    if ((event->type() == QEvent::Hide && !event->spontaneous()) || event->type() == QEvent::Destroy) loop_.quit();
     return false;
   }
 

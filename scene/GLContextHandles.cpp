@@ -1,5 +1,26 @@
 #include "scene/GLContextHandles.h"
 
+namespace {
+
+// One new name from a glGen* entry point.
+GLuint GenerateOne(void (TGLCalls::*generate)(GLsizei, GLuint*)) {
+  GLuint name = 0;
+  (GL().*generate)(1, &name);
+  return name;
+}
+
+// A deletion raises its own error only: what was pending before is dropped.
+// A context on its way out takes its names with it.
+template <typename Delete>
+void DeleteRaisingOwnError(Delete remove) {
+  if (GLContextBeingDestroyed()) return;
+  DropPendingGLErrors();
+  remove();
+  RaisePendingGLError();
+}
+
+}  // namespace
+
 TGLContextHandle::~TGLContextHandle() {
   if (context_) context_->RemoveHandle(this);
 }
@@ -61,41 +82,26 @@ TGLListHandle::~TGLListHandle() { ReleaseOnDestruction(); }
 GLuint TGLListHandle::GenerateName() { return GL().GenLists(1); }
 
 void TGLListHandle::DeleteName(GLuint name) {
-  if (GLContextBeingDestroyed()) return;
-  DropPendingGLErrors();
-  GL().DeleteLists(name, 1);
-  RaisePendingGLError();
+  DeleteRaisingOwnError([name] { GL().DeleteLists(name, 1); });
 }
 
 TGLTextureHandle::~TGLTextureHandle() { ReleaseOnDestruction(); }
 
-GLuint TGLTextureHandle::GenerateName() {
-  GLuint name = 0;
-  GL().GenTextures(1, &name);
-  return name;
-}
+GLuint TGLTextureHandle::GenerateName() { return GenerateOne(&TGLCalls::GenTextures); }
 
 void TGLTextureHandle::DeleteName(GLuint name) {
-  if (GLContextBeingDestroyed()) return;
-  DropPendingGLErrors();
-  TGLCalls& gl = GL();
-  if (gl.IsTexture(name)) gl.DeleteTextures(1, &name);
-  RaisePendingGLError();
+  DeleteRaisingOwnError([name] {
+    TGLCalls& gl = GL();
+    if (gl.IsTexture(name)) gl.DeleteTextures(1, &name);
+  });
 }
 
 TGLBufferHandle::~TGLBufferHandle() { ReleaseOnDestruction(); }
 
-GLuint TGLBufferHandle::GenerateName() {
-  GLuint name = 0;
-  GL().GenBuffers(1, &name);
-  return name;
-}
+GLuint TGLBufferHandle::GenerateName() { return GenerateOne(&TGLCalls::GenBuffers); }
 
 void TGLBufferHandle::DeleteName(GLuint name) {
-  if (GLContextBeingDestroyed()) return;
-  DropPendingGLErrors();
-  GL().DeleteBuffers(1, &name);
-  RaisePendingGLError();
+  DeleteRaisingOwnError([name] { GL().DeleteBuffers(1, &name); });
 }
 
 TGLVirtualHandle::~TGLVirtualHandle() { ReleaseOnDestruction(); }

@@ -28,6 +28,8 @@ packages=(
   assimp-utils admesh geomview libcoin-dev libxml2-utils
   # instruction counts of the benchmarks (scripts/count-instructions.sh)
   valgrind
+  # the peer's peak memory in the start-up benchmark
+  time
 )
 
 missing=()

@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +75,9 @@ int PreviewLines(const std::string& file) {
 Run OurImport(const std::string& file, int previewLines) {
   ProgramDriver program;
   Require(program.Start() && program.Focus(), "the start");
-  const auto peakMiB = [&] { return static_cast<double>(PeakKiBOfProcess(std::to_string(program.ProcessId()))) / 1024.0; };
+  const auto peakMiB = [&] {
+    return static_cast<double>(PeakKiBOfProcess(std::to_string(program.ProcessId()))) / 1024.0;
+  };
   Run run;
   run.StartMiB = peakMiB();
   double since = program.State()["at"].toDouble();
@@ -100,12 +101,13 @@ Run OurImport(const std::string& file, int previewLines) {
 
   const QRect edit = ProgramDriver::RectOf(program.Control("fe_File"));
   const QPoint processing = ProgramDriver::RectOf(program.Control("b_Feldolgoz")).center();
+  // The dialog holds the keyboard in its name edit, where the name goes.
+  const auto fileDialog = [](const QJsonObject& s) {
+    return s["caption"] == "Open VRML 1.0 File" && s["active"].toBool() && s["focus"] == "fileNameEdit";
+  };
   Require(program.ClickAt({edit.right() - 8, edit.center().y()}) &&
-              program.WaitForState([](const QJsonObject& s) { return s["caption"] == "Open VRML 1.0 File"; },
-                                   kTimeoutMs, kPollMs),
+              program.WaitForState(fileDialog, kTimeoutMs, kPollMs),
           "the file dialog");
-  // The name edit takes keys a moment after the dialog shows.
-  QThread::msleep(300);
   Require(program.Keys({"ctrl+a"}) && program.Type(QString::fromStdString(file)), "the file's name");
   since = program.State()["at"].toDouble();
   Require(program.Keys({"Return"}), "the file's Return");

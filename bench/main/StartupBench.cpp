@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/files/peers/PeerFiles.h"
+#include "bench/support/PeakMemory.h"
 #include "bench/support/RunFigures.h"
 #include "platform/core/MonotonicClock.h"
 #include "tests/e2e/ProgramDriver.h"
@@ -58,10 +59,9 @@ Run AssimpInfo(const std::string& file, const QString& peakFile) {
 
 // The peak memory the system noted for a running process so far.
 double PeakMiB(qint64 pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-  throw std::runtime_error("no peak memory of the program");
+  const long kib = PeakKiBOfProcess(std::to_string(pid));
+  if (kib < 0) throw std::runtime_error("no peak memory of the program");
+  return static_cast<double>(kib) / 1024;
 }
 
 // From just before the start to the first frame's showing as the program

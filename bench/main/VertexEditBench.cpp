@@ -13,7 +13,6 @@
 // each figure's median with its spread, and the ratios with their targets.
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,13 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/model/geometry/BenchMeshes.h"
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/RunFigures.h"
+#include "bench/support/ShownFrames.h"
 #include "files/project/ProjectFiles.h"
 #include "gridview/view/GridView.h"
 #include "main/window/MessageDialog.h"
-#include "model/geometry/Normals.h"
 #include "platform/core/NumberText.h"
 #include "scene/platform/GLWorldViewer.h"
 
@@ -46,41 +44,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSizes[] = {100'000, 1'000'000};
 constexpr int kRounds = 3;
 constexpr int kIterations = 5;
-constexpr int kFrameTimeoutMs = 60000;
 constexpr const char* kCoplanarCheck = "mi_AzonosSikMetszoSokszoglapok";
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-// Counts the frames the view shows.
-class Frames {
- public:
-  explicit Frames(TGLWorldViewer& viewer) : viewer_(viewer) {
-    QObject::connect(&viewer, &QOpenGLWidget::frameSwapped, &viewer, [this] { ++count_; });
-  }
-  int Count() const { return count_; }
-  // Runs the event loop until a frame after `seen` has been shown.
-  void WaitAfter(int seen) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kFrameTimeoutMs);
-    while (count_ == seen) {
-      if (Clock::now() > deadline) throw std::runtime_error("no frame came");
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-  }
-  // Lets every pending event pass and one frame be shown.
-  void Settle() {
-    QCoreApplication::processEvents();
-    const int seen = count_;
-    viewer_.update();
-    WaitAfter(seen);
-    QCoreApplication::processEvents();
-  }
-
- private:
-  TGLWorldViewer& viewer_;
-  int count_ = 0;
-};
 
 // The shown window, the torus it holds, the refusals still expected, and
 // every run's milliseconds by figure.
@@ -99,16 +67,7 @@ void OpenTorus(int faces) {
   ProjectState& state = theWindow->State();
   Host& host = theWindow->GetHost();
   UjProjectKezdese(state, host);
-  UjAlakzatFelvetel(state, host, "Torus");
-  tAlakzat torus = bench::BandedTorus(faces);
-  tAlakzat& solid = state.Akt();
-  // Numbers beside a million vertices hide the solid; a user turns them off.
-  solid.CsucsCimkeMutat = 0;
-  solid.Csucsok = std::move(torus.Csucsok);
-  for (tCsucs& vertex : solid.Csucsok) vertex.Szin = solid.AlapCsucsSzin;
-  solid.Lapok = std::move(torus.Lapok);
-  const std::size_t made = solid.Lapok.size();
-  NormalisokSzamitasa(state, 0);
+  const std::size_t made = AppendTorus(*theWindow, faces).Lapok.size();
   const std::string file = theFolder->filePath(QString("torus-%1.vxr").arg(faces)).toStdString();
   ProjectMentes(state, host, file);
   ProjectBetoltes(state, host, file);

@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "bench/model/geometry/BenchMeshes.h"
 #include "main/window/BuildMainWindow.h"
 #include "main/window/MainWindow.h"
 #include "model/ProjectLifecycle.h"
+#include "model/geometry/Normals.h"
 #include "platform/Application.h"
 #include "platform/core/HeapReuse.h"
 #include "tests/main/TestSettings.h"
@@ -45,6 +48,23 @@ inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
   points.resize(static_cast<std::size_t>(vertices));
   for (int i = 0; i < vertices; ++i) points[static_cast<std::size_t>(i)].X = static_cast<float>(i);
   return state.Akt();
+}
+
+// Appends to the window's project a new solid "Torus" given the shape of
+// the closed test torus of `faces` faces, its vertices in the solid's
+// colour and its normals found, and makes it current. Numbers beside a
+// million vertices hide the solid: they are off, as a user turns them off.
+inline tAlakzat& AppendTorus(Tf_Main& window, int faces) {
+  ProjectState& state = window.State();
+  UjAlakzatFelvetel(state, window.GetHost(), "Torus");
+  tAlakzat torus = bench::BandedTorus(faces);
+  tAlakzat& solid = state.Akt();
+  solid.CsucsCimkeMutat = 0;
+  solid.Csucsok = std::move(torus.Csucsok);
+  for (tCsucs& vertex : solid.Csucsok) vertex.Szin = solid.AlapCsucsSzin;
+  solid.Lapok = std::move(torus.Lapok);
+  NormalisokSzamitasa(state, state.AktAlakzat);
+  return solid;
 }
 
 // main() of a benchmark program on one such window, hidden on the

@@ -267,13 +267,9 @@ void TVcCustomMenuItemPainter::DrawItemText(TRect rect, const QString& text, uns
   if (!IsPopupItem()) flags |= DT_CENTER;
   const TBrush saved = canvas.Brush;
   canvas.Brush.Style = bsClear;
-  if (IsDisabled()) {
-    // Flat, not embossed: an embossed grey is too faint to read.
-    canvas.Font.Color = DisabledTextColor();
-    canvas.DrawText(text, rect, flags);
-  } else {
-    canvas.DrawText(text, rect, flags);
-  }
+  // Flat, not embossed: an embossed grey is too faint to read.
+  if (IsDisabled()) canvas.Font.Color = DisabledTextColor();
+  canvas.DrawText(text, rect, flags);
   canvas.Brush = saved;
 }
 

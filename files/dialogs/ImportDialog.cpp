@@ -114,7 +114,7 @@ ImportBeallitasok Tf_Import::Options() const {
 
 void Tf_Import::fe_FileBeforeDialog() {
   const std::string& dir = state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa;
-  fe_File->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : UserFilesDir()));
+  fe_File->SetInitialDir(QString::fromStdString(StartFolder(dir)));
 }
 
 void Tf_Import::fe_FileChange() {

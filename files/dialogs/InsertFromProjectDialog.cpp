@@ -41,7 +41,7 @@ Tf_AlakzatProjectbol::Tf_AlakzatProjectbol(ProjectState& state, Host& host, QWid
 
 void Tf_AlakzatProjectbol::fe_ProjectFajlBeforeDialog() {
   const std::string& dir = state_.ProjectMegnyitasDir;
-  fe_ProjectFajl->SetInitialDir(QString::fromStdString(DirectoryExists(dir) ? dir : UserFilesDir()));
+  fe_ProjectFajl->SetInitialDir(QString::fromStdString(StartFolder(dir)));
 }
 
 void Tf_AlakzatProjectbol::fe_ProjectFajlChange() {

@@ -12,8 +12,8 @@
 #include "files/export/Vrml1Export.h"
 #include "model/CheckedAccess.h"
 #include "platform/core/Paths.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
+#include "platform/core/UserFolders.h"
 
 namespace export_commands {
 
@@ -113,7 +113,7 @@ void ExportCommand(ProjectState& state, Host& host, const ExportCommandInfo& com
   dialog.HelpContext = command.HelpContext;
   dialog.Title = command.Title;
   std::string& lastFolder = state.*command.LastFolder;
-  dialog.InitialDir = DirectoryExists(lastFolder) ? lastFolder : UserFilesDir();
+  dialog.InitialDir = StartFolder(lastFolder);
   if (!state.ProjectFajlNev.empty())
     dialog.FileName = ProposedExportName(state.ProjectFajlNev, std::string(".") + command.DefaultExt);
   if (host.ExecuteFileDialog(kSaveExportDialog)) {

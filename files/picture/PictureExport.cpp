@@ -35,7 +35,7 @@ void KepExport(ProjectState& state, Host& host) {
       "JPEG (*.jpg)|*.jpg|Windows Bitmap (*.bmp)|*.bmp|Win32 Enhanced Metafile (*.emf)|*.emf|"
       "Windows 3.1 Metafile (*.wmf)|*.wmf";
   dialog.HelpContext = 55;
-  dialog.InitialDir = DirectoryExists(state.KepExportDir) ? state.KepExportDir : UserFilesDir();
+  dialog.InitialDir = StartFolder(state.KepExportDir);
   if (!state.ProjectFajlNev.empty()) dialog.FileName = ProposedExportName(state.ProjectFajlNev, ".jpg");
   if (!host.ExecuteFileDialog(kPictureDialog)) return;
   if (const PictureFormat* format = FormatOf(dialog.FilterIndex)) {

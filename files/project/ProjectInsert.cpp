@@ -64,6 +64,8 @@ bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& kulso,
   target.Eredet += "Inserted from External Project File\rSource: " + sourceName;
   LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
+  // An empty current solid was filled in place.
+  target.Stamp.Renew();
   return append;
 }
 

@@ -63,7 +63,7 @@ void HtmlExport(ProjectState& state, Host& host, const WebExportOptions& options
   dialog.Title = "Mentés webre";
   dialog.DefaultExt = "html";
   dialog.Filter = "HTML dokumentum (*.html)|*.html";
-  dialog.InitialDir = DirectoryExists(state.WebExportDir) ? state.WebExportDir : UserFilesDir();
+  dialog.InitialDir = StartFolder(state.WebExportDir);
   if (!state.ProjectFajlNev.empty()) dialog.FileName = ProposedExportName(state.ProjectFajlNev, ".html");
   std::string page;
   do {

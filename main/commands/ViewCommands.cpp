@@ -51,14 +51,16 @@ void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind) {
   }
   host.SetChecked(k.Menu, value != 0);
   if (kind != Kapcsolo::SimaArnyalas) FullScreenBracket(host);
-  Modositas(state, host);
+  // What each switch decides is noted beside the kept arrays' stamp, or
+  // drawn by the frame itself.
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
 void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind) {
   Invert(host, KapcsoloOf(kind).Forras);
   KapcsoloKattintas(state, host, kind);
-  if (kind != Kapcsolo::SimaArnyalas) Modositas(state, host);
+  if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
 }
 
 void MultiVezerloKattintas(Host& host) {
@@ -76,7 +78,7 @@ void FenyKattintas(ProjectState& state, Host& host, int feny) {
   const bool be = host.Checked("tb_Feny" + n);
   (feny == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
   host.SetChecked("mi_Feny" + n, be);
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   FullScreenBracket(host);
   host.Repaint();
 }
@@ -84,7 +86,7 @@ void FenyKattintas(ProjectState& state, Host& host, int feny) {
 void FenyMenu(ProjectState& state, Host& host, int feny) {
   Invert(host, "tb_Feny" + std::to_string(feny));
   FenyKattintas(state, host, feny);
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
@@ -102,7 +104,7 @@ void KoordMenu(ProjectState& state, Host& host) {
   Invert(host, "tb_Koord");
   KoordKattintas(state, host);
   state.KoordTengelyMutat = host.Checked("tb_Koord");
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
 }
 
 void LapRajzolas(ProjectState& state, Host& host, int mod) {
@@ -122,7 +124,7 @@ void HatterSzinAlapertelmezett(Host& host) {
 
 void HatterSzinValtozas(ProjectState& state, Host& host) {
   host.SetBackgroundColor(host.Color("cb_HatterSzin"));
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
 }
 
 void AlapertelmezettSzin(Host& host, std::string_view gomb) {

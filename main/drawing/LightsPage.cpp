@@ -17,7 +17,7 @@ std::string Name(const char* prefix, int feny, const char* suffix = "") {
 const char* Sorszam(int feny) { return feny == 2 ? "2nd" : "1st"; }
 
 void Changed(ProjectState& state, Host& host) {
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 

@@ -140,7 +140,7 @@ void ViewerNavigation::KameraHaza() {
     host_.FullScreenCameraBeginUpdate();
     host_.FullScreenCameraEndUpdate();
   }
-  Modositas(state_, host_);
+  ModifiedKeepingDrawings(state_, host_);
 }
 
 void ViewerNavigation::GLViewerBeforeRender() {

@@ -1,5 +1,6 @@
 #include "main/help/HelpWindow.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   noMatch_ = new QLabel;
   noMatch_->setObjectName("l_NincsTalalat");
   noMatch_->setWordWrap(true);
+  // The message takes the panel's width and never asks for more: a long
+  // key pasted into the line must not widen the window.
+  noMatch_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   noMatch_->hide();
   indexLayout->addWidget(noMatch_);
   index_ = new QListWidget;
@@ -121,7 +125,9 @@ void HelpWindow::SelectFirstMatch(const QString& key) {
   }
   // No keyword left selected: Enter must not open a page the key does not name.
   index_->setCurrentRow(-1);
-  noMatch_->setText(QString("No keyword starts with \"%1\".").arg(key));
+  const QFontMetrics metrics(noMatch_->font());
+  const int room = search_->width() - metrics.horizontalAdvance("\"\".");
+  noMatch_->setText(QString("No keyword starts with \"%1\".").arg(metrics.elidedText(key, Qt::ElideRight, room)));
   noMatch_->show();
 }
 

@@ -17,7 +17,7 @@ void ProjectIsmertetoEnter(Host& host) {
 
 void ProjectIsmertetoKeyUp(ProjectState& state, Host& host) {
   state.ProjectLeiras = host.Text("re_ProjectIsmerteto");
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
 }
 
 void LeirasShow(ProjectState& state, Host& host) {
@@ -33,5 +33,5 @@ void LeirasEnter(Host& host) {
 void LeirasKeyUp(ProjectState& state, Host& host) {
   if (!HasSolid(state)) return;
   CurrentSolid(state).Leiras = host.Text("re_Leiras");
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
 }

@@ -124,7 +124,8 @@ void FoliakChange(ProjectState& state, Host& host, int column, int row) {
   // A program write that shows the flag as it is changes nothing.
   if ((flag != 0) == visible) return;
   flag = visible ? 1 : 0;
-  Modositas(state, host);
+  // The layers shown are noted beside the kept arrays' stamp.
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 

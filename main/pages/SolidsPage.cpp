@@ -57,7 +57,7 @@ void AlakzatListaClick(ProjectState& state, Host& host, int item) {
   state.AktAlakzat = item;
   ShowCurrentSolid(state, host);
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
@@ -69,7 +69,7 @@ void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
     state.AktAlakzat = item;
     ShowCurrentSolid(state, host);
   }
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
@@ -93,7 +93,7 @@ void CsakAktivLathatoClick(ProjectState& state, Host& host) {
   list.BeginUpdate();
   for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, mark);
   list.EndUpdate();
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
@@ -102,7 +102,7 @@ void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   solid.Nev = host.InputBox("Rename Solid", "New Name of Solid:", solid.Nev);
   AlakzatListaBetoltese(state, host);
-  Modositas(state, host);
+  ModifiedKeepingDrawings(state, host);
 }
 
 void AlakzatTorlesClick(ProjectState& state, Host& host) {
@@ -113,7 +113,9 @@ void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
   if (!HasSolid(state)) return;
   const ColorNames names = NamesOf(which);
   CurrentSolid(state).*names.Field = host.Color(names.Button);
-  Modositas(state, host);
+  // The edge and face colours are only new elements' defaults; the vertex
+  // colour is noted beside the kept points' stamp.
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
@@ -144,7 +146,8 @@ void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
   } else {
     CurrentSolid(state).*field = size;
   }
-  Modositas(state, host);
+  // Sizes are set as the frame draws.
+  ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 

@@ -160,8 +160,6 @@ void LeirasBetoltese(ProjectState& state, Host& host) {
 }
 
 void AlakzatListaBetoltese(ProjectState& state, Host& host) {
-  // Filled again after whatever changed the solids.
-  state.SolidsChanged();
   Guarded(host, "Error when Loading Solid List!", "Error", [&] {
     IItemList& list = host.ItemList(f_Main::clb_AlakzatLista);
     {
@@ -304,8 +302,6 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
 }
 
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
-  // Filled again after whatever changed the current solid.
-  if (HasSolid(state)) CurrentSolid(state).Stamp.Renew();
   ShowableVertices vertices;
   FillVertexTable(state, host, vertices);
   FillEdgeTable(state, host, vertices);

@@ -21,14 +21,15 @@ void FoliaAdatokBetoltese(ProjectState& state, Host& host);
 void KonstansAdatokBetoltese(ProjectState& state, Host& host);
 // re_Leiras and re_LeirasRO.
 void LeirasBetoltese(ProjectState& state, Host& host);
-// clb_AlakzatLista and the enabling of the solid controls. Every solid is
-// drawn afresh from then on.
+// clb_AlakzatLista and the enabling of the solid controls. The fillers
+// only show the solids: a change to what is drawn renews the stamps itself
+// (Modositas), so that a solid switch or a list refill draws nothing afresh.
 void AlakzatListaBetoltese(ProjectState& state, Host& host);
 // The current solid's settings into the solid controls, menus, tool buttons
 // and light controls. Failures reach the caller.
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host);
 // The views of the current solid: the five tables, the description, then the
-// solid's settings. The current solid is drawn afresh from then on.
+// solid's settings.
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host);
 // Every view of the current project, in the order the file readers and the
 // constructions share: the current solid's views, then the solid list.

@@ -59,3 +59,5 @@ std::string UserFilesDir() {
   const std::string documents = DocumentsDir();
   return DirectoryExists(documents) ? documents : HomeDir();
 }
+
+std::string StartFolder(const std::string& folder) { return DirectoryExists(folder) ? folder : UserFilesDir(); }

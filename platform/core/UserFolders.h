@@ -12,3 +12,6 @@ std::string HomeDir();
 std::string DocumentsDir();
 // DocumentsDir() when that folder exists, else HomeDir().
 std::string UserFilesDir();
+// Where a file dialog opens: `folder` (its command's last folder) when that
+// exists, else UserFilesDir().
+std::string StartFolder(const std::string& folder);

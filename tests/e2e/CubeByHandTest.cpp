@@ -72,9 +72,6 @@ class CubeByHand : public ::testing::Test {
     }
     return found;
   }
-  static bool Choose(const QString& item) {
-    return program_->Focus() && program_->Keys({"alt+f"}) && Shows(item) && program_->Click(item);
-  }
   // The page brought to the front by its tab: its table takes the focus on
   // the new row. The keyboard is the main window's again: a test before may
   // have left it with a dialog that closed.
@@ -103,7 +100,7 @@ bool CubeByHand::built_ = false;
 
 TEST_F(CubeByHand, EightVerticesAndSixFacesByKeysAndClicksSaveAsTheCoreWritesThem) {
   const QString saved = program_->Path("cube.vxa");
-  ASSERT_TRUE(Choose("mi_AlakzatMentes"));
+  ASSERT_TRUE(ChooseMenuItem(*program_, "alt+f", "mi_AlakzatMentes"));
   // The name typed over the proposed one.
   ASSERT_TRUE(Seen(SaveByFileDialog(*program_, "Save Solid", saved, saved)));
 

@@ -153,6 +153,11 @@ TEST_F(MillionFaces, DeleteLabelOverEveryVertexRowAnswers) {
   for (const char* item : {"mi_CsucsInverzKijeloles", "mi_CsucsCimkeTorles"}) {
     ASSERT_TRUE(program_.ClickAt(firstRow, 3));
     ASSERT_TRUE(ClickWhenShown(program_, item)) << item;
+    // Until the program writes a state after the command, its file still
+    // lists the menu open: the next item would be found there at once.
+    ASSERT_TRUE(program_.WaitForState(
+        [&](const QJsonObject&) { return !program_.Control(item)["visible"].toBool(); }, kEveryRowTimeoutMs))
+        << item << " closes its menu";
   }
   ASSERT_TRUE(program_.WaitForState([&](const QJsonObject&) { return vertex2Label() == "2"; }, kEveryRowTimeoutMs))
       << "the label goes, and the window answers again";

@@ -1,5 +1,6 @@
 #include "tests/e2e/UserSteps.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -122,7 +123,13 @@ bool AnswerFileDialog(ProgramDriver& program, const QString& title, const QStrin
 }
 
 bool SaveByFileDialog(ProgramDriver& program, const QString& title, const QString& name, const QString& file) {
-  return AnswerFileDialog(program, title, name) && QTest::qWaitFor([&] { return QFile::exists(file); }, kAnswerWaitMs);
+  // A file there before counts once written again.
+  const QDateTime before = QFileInfo(file).lastModified();
+  const auto written = [&] {
+    const QFileInfo info(file);
+    return info.exists() && info.lastModified() != before;
+  };
+  return AnswerFileDialog(program, title, name) && QTest::qWaitFor(written, kAnswerWaitMs);
 }
 
 bool OpenByKeys(ProgramDriver& program, const QString& keys, const QString& window) {

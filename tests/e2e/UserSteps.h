@@ -52,7 +52,8 @@ bool WaitForFileDialog(ProgramDriver& program, const QString& title);
 // Enter goes again only when the program, done with the press, still shows
 // the dialog, never into a program still at work on it.
 bool AnswerFileDialog(ProgramDriver& program, const QString& title, const QString& name);
-// The same for a file the dialog writes: true once `file` is there.
+// The same for a file the dialog writes: true once `file` is there,
+// written anew where it was there before.
 bool SaveByFileDialog(ProgramDriver& program, const QString& title, const QString& name, const QString& file);
 
 // Presses a shortcut once the main window holds the keyboard and waits for

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "tests/e2e/ProgramDriver.h"
 #include "tests/e2e/TestProjects.h"
@@ -210,8 +209,10 @@ TEST_F(WindowFit, ThePanelsListAndTablesTakeTheHeightTheWindowGives) {
   ASSERT_TRUE(program_.Focus());
   const auto heights = [this](QSize window) {
     EXPECT_TRUE(program_.Resize(window.width(), window.height()));
+    // The size exactly: the window starts within a few dozen pixels of
+    // the smaller one.
     EXPECT_TRUE(program_.WaitForState([&](const QJsonObject& state) {
-      return std::abs(state["windowRect"]["h"].toInt() - window.height()) < 40;
+      return ProgramDriver::RectOf(state["windowRect"].toObject()).size() == window;
     }));
     return std::pair(Rect(program_, "clb_AlakzatLista").height(), Rect(program_, "sg_Csucsok").height());
   };

@@ -1,6 +1,9 @@
 // The routines every edit ends with, on the real window: the edit lock,
 // the commands that need a solid, the navigation buttons and the reset of
 // the element editors.
+#include <set>
+#include <string>
+
 #include "controls/panels/StatusPanels.h"
 #include "main/window/CommandRules.h"
 #include "main/window/WindowRoutines.h"
@@ -9,6 +12,25 @@
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
+
+// What the edit lock and an empty project switch off, by name: the rules
+// the menu and tool bar rows carry must give exactly these.
+const std::set<std::string> kOffWhileLocked{
+    "mi_UjProject",          "tb_UjProject",          "mi_ProjectMegnyitas",      "tb_ProjectMegnyitas",
+    "mi_UjAlakzat",          "mi_AlakzatMegnyitas",   "mi_ProjectMentes",         "mi_ProjectMentesMaskent",
+    "tb_ProjectMentes",      "mi_AlakzatMentes",      "mi_Export",                "mi_MentesWebre",
+    "mi_Beszuras",           "mi_Transzformaciok",    "mi_ElekLapokAlapjan",      "mi_AutoCimkezes",
+    "mi_KonstansErtekKeres", "mi_AzonosCsucsSzures",  "mi_FeluletIranyithatosag", "mi_Osszefesules",
+    "mi_AlakzatDuplikalas",  "mi_KoordinataPontszin", "mi_ElLapSzinCsucsSzinAlapjan", "mi_VeletlenPontszin",
+    "mi_VeletlenLapszin",    "mi_Import",             "mi_AnimacioBeallitas",     "mi_FullScr"};
+const std::set<std::string> kOffWithoutSolid{
+    "mi_ProjectMentes",      "mi_ProjectMentesMaskent", "tb_ProjectMentes",          "mi_AlakzatMentes",
+    "mi_Export",             "mi_MentesWebre",          "mi_KetCsucsraHarmadikCsucs", "mi_Dualis",
+    "mi_KoordinataPontszin", "mi_ElLapSzinCsucsSzinAlapjan", "mi_VeletlenPontszin",  "mi_VeletlenLapszin",
+    "mi_Osszefesules",       "mi_AlakzatDuplikalas",    "mi_ElekLapokAlapjan",       "mi_AutoCimkezes",
+    "mi_AzonosCsucsSzures",  "mi_KonstansErtekKeres",   "mi_FeluletIranyithatosag",  "mi_Transzformaciok",
+    "mi_Kontroll",           "mi_AlakzatMegjelenese",   "mi_MultiVezerlo",           "mi_Feny1",
+    "mi_Feny2",              "mi_KameraHome",           "mi_AnimacioBeallitas"};
 
 class RoutinesTest : public MainWindowTest {
  protected:
@@ -22,6 +44,16 @@ class RoutinesTest : public MainWindowTest {
     return enabled;
   }
 };
+
+TEST_F(RoutinesTest, TheRowsRulesNameTheCommandsTheLockAndAnEmptyProjectSwitchOff) {
+  const auto names = [](const std::vector<const char*>& list) {
+    return std::set<std::string>(list.begin(), list.end());
+  };
+  EXPECT_EQ(names(LockedCommands()), kOffWhileLocked);
+  EXPECT_EQ(names(SolidCommands()), kOffWithoutSolid);
+  EXPECT_EQ(LockedCommands().size(), kOffWhileLocked.size()) << "each command once";
+  EXPECT_EQ(SolidCommands().size(), kOffWithoutSolid.size()) << "each command once";
+}
 
 TEST_F(RoutinesTest, EachPendingEditLocksTheWindowAndStopsTheAnimation) {
   AddSolid("Solid #1.");

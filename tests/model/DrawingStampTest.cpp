@@ -46,9 +46,11 @@ TEST(DrawingStamp, TheRoutinesEveryChangeEndsWithRenewTheStampsOfWhatMayHaveChan
        },
        {true, true, true}},
       {"marked modified for one solid", [](ProjectState& s, FakeHost& h) { Modositas(s, h, 2); }, {false, false, true}},
-      {"the solid list filled", [](ProjectState& s, FakeHost& h) { AlakzatListaBetoltese(s, h); }, {true, true, true}},
+      // The fillers show the solids and change none.
+      {"the solid list filled", [](ProjectState& s, FakeHost& h) { AlakzatListaBetoltese(s, h); },
+       {false, false, false}},
       {"the current solid's views filled", [](ProjectState& s, FakeHost& h) { AktAlakzatNezeteinekBetoltese(s, h); },
-       {false, true, false}},
+       {false, false, false}},
       {"a vertex's faces highlighted", [](ProjectState& s, FakeHost&) { HighlightFacesOfVertex(s, 1); },
        {false, true, false}},
       {"a constant's faces highlighted", [](ProjectState& s, FakeHost&) { HighlightFacesOfConstant(s, 0); },

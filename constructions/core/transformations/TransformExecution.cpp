@@ -53,6 +53,8 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
     if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
     AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
   }
+  // Fixed in place: drawn afresh from here on, the question below included.
+  state.SolidsChanged();
   RefreshConstantBindings(state, host);
   RefillViews(state, host);
 }

@@ -9,14 +9,10 @@
 #include "model/ProjectLifecycle.h"
 #include "model/SaveChangesQuestion.h"
 #include "platform/core/Paths.h"
-#include "platform/core/UserFolders.h"
 #include "platform/core/SilentAbort.h"
+#include "platform/core/UserFolders.h"
 
 namespace {
-
-std::string StartFolder(const std::string& lastFolder) {
-  return !lastFolder.empty() && DirectoryExists(lastFolder) ? lastFolder : UserFilesDir();
-}
 
 // Shows the named dialog opening in the last folder's place; false when
 // the user cancelled, else the choice is the dialog's FileName.
@@ -65,24 +61,29 @@ bool OpenProjectCommand(ProjectState& state, Host& host) {
     host.CloseToolDialogs();
   }
   if (!ChooseFile(host, "OpenProjectDialog", state.ProjectMegnyitasDir)) return false;
-  const std::string fileName = host.FileDialog("OpenProjectDialog").FileName;
-  host.SetDirectRenderVisible(false);
-  BusyCursor busy(host);
-  ProjectBetoltes(state, host, fileName);
-  state.ProjectMegnyitasDir = ExtractFilePath(fileName);
+  OpenProjectFile(state, host, host.FileDialog("OpenProjectDialog").FileName);
   return true;
 }
 
 void OpenSolidCommand(ProjectState& state, Host& host) {
-  if (ChooseFile(host, "OpenAlakzatDialog", state.AlakzatMegnyitasDir)) {
-    const std::string fileName = host.FileDialog("OpenAlakzatDialog").FileName;
-    state.AlakzatKameraPoz = host.CameraPosition();
-    host.SetDirectRenderVisible(false);
-    BusyCursor busy(host);
-    AlakzatFajlBetoltes(state, host, fileName);
-    state.AlakzatMegnyitasDir = ExtractFilePath(fileName);
-  }
+  if (ChooseFile(host, "OpenAlakzatDialog", state.AlakzatMegnyitasDir))
+    OpenSolidFile(state, host, host.FileDialog("OpenAlakzatDialog").FileName);
   host.Repaint();
+}
+
+void OpenProjectFile(ProjectState& state, Host& host, const std::string& fileName) {
+  host.SetDirectRenderVisible(false);
+  BusyCursor busy(host);
+  ProjectBetoltes(state, host, fileName);
+  state.ProjectMegnyitasDir = ExtractFilePath(fileName);
+}
+
+void OpenSolidFile(ProjectState& state, Host& host, const std::string& fileName) {
+  state.AlakzatKameraPoz = host.CameraPosition();
+  host.SetDirectRenderVisible(false);
+  BusyCursor busy(host);
+  AlakzatFajlBetoltes(state, host, fileName);
+  state.AlakzatMegnyitasDir = ExtractFilePath(fileName);
 }
 
 bool SaveProjectCommand(ProjectState& state, Host& host) {

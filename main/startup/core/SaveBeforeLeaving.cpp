@@ -1,7 +1,6 @@
 #include "main/startup/core/SaveBeforeLeaving.h"
 
 #include "files/project/ProjectFiles.h"
-#include "platform/core/Paths.h"
 #include "platform/core/UserFolders.h"
 
 bool SaveProjectBeforeLeaving(ProjectState& state, Host& host, const std::string& folder, const std::string& title) {
@@ -10,7 +9,7 @@ bool SaveProjectBeforeLeaving(ProjectState& state, Host& host, const std::string
     return true;
   }
   FileDialogState& dialog = host.FileDialog("SaveProjectDialog");
-  dialog.InitialDir = !folder.empty() && DirectoryExists(folder) ? folder : UserFilesDir();
+  dialog.InitialDir = StartFolder(folder);
   dialog.Title = title;
   if (!host.ExecuteFileDialog("SaveProjectDialog")) return false;
   ProjectMentes(state, host, dialog.FileName);

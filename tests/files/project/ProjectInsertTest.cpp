@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/core/AtomicFile.h"
 #include "files/project/FileAccess.h"
 #include "files/project/ProjectFile.h"
@@ -153,10 +155,12 @@ TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
   t.state.Alakzatok[1].Transzformaciok.resize(2);
   t.state.AlakzatSzam = 3;
   t.state.AktAlakzat = 1;
+  const std::uint64_t stamp = t.state.Akt().Stamp.Value();
   t.List(SourceProject(dir));
   t.Insert({0});
   ASSERT_EQ(t.state.AlakzatSzam, 3);
   EXPECT_EQ(t.state.AktAlakzat, 1);
+  EXPECT_NE(t.state.Akt().Stamp.Value(), stamp) << "filled in place, drawn afresh";
   EXPECT_EQ(t.state.Akt().Nev, fixtures::RichSolid(0).Nev);
   EXPECT_EQ(t.state.Akt().Csucsok.size(), 7u);
   EXPECT_EQ(t.state.Akt().Transzformaciok.size(), 2u);  // the list is not the source's to replace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -170,6 +171,29 @@ TEST(HelpWindow, AKeyNoKeywordStartsWithSaysSoAndEnterOpensNothing) {
   EXPECT_TRUE(window->NoMatch()->isHidden());
   ASSERT_NE(window->Index()->currentItem(), nullptr);
   EXPECT_EQ(window->Index()->currentItem()->text(), "Orientable surface");
+  window->close();
+}
+
+// A long key pasted into the search line: the message under it names the
+// key cut short and never widens the window past the screen.
+TEST(HelpWindow, ALongKeyNoKeywordStartsWithKeepsTheWindowsWidth) {
+  // A fresh window at its own size: the one an earlier test closed goes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  HelpService help(kHelp, HelpWindowViewer(), [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  help.Search("");
+  HelpWindow* window = TheHelpWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const int width = window->width();
+
+  const QString key(300, u'q');
+  window->SearchLine()->setText(key);
+  emit window->SearchLine()->textEdited(key);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_FALSE(window->NoMatch()->isHidden());
+  EXPECT_TRUE(window->NoMatch()->text().startsWith("No keyword starts with \"qqq"));
+  EXPECT_LE(window->layout()->minimumSize().width(), width);
+  EXPECT_EQ(window->width(), width);
   window->close();
 }
 

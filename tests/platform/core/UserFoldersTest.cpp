@@ -32,6 +32,14 @@ TEST_F(UserFolders, FilesStartInTheDocumentsFolderWhenItExistsElseAtHome) {
   EXPECT_EQ(UserFilesDir(), Home("Documents/"));
 }
 
+TEST_F(UserFolders, ADialogStartsInItsLastFolderWhileThatExists) {
+  std::filesystem::create_directory(Home("Documents"));
+  std::filesystem::create_directory(Home("last"));
+  EXPECT_EQ(StartFolder(Home("last/")), Home("last/"));
+  EXPECT_EQ(StartFolder(Home("gone/")), Home("Documents/"));
+  EXPECT_EQ(StartFolder(""), Home("Documents/")) << "no last folder yet";
+}
+
 TEST_F(UserFolders, DocumentsFolderIsTheOneTheDesktopNames) {
   struct Case {
     const char* userDirs;

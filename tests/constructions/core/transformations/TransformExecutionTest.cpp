@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "constructions/core/transformations/TransformExecution.h"
@@ -238,11 +239,13 @@ TEST_F(TranszformaciokVegrehajtasaTest, OverwriteMovesTheVerticesOnly) {
   st.Alakzatok[0].Csucsok[4].ElojelX = '-';
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
   const tAlakzat source = st.Alakzatok[0];
+  const std::uint64_t stamp = st.Alakzatok[0].Stamp.Value();
 
   Run(RogzitesFeluliras);
 
   ASSERT_EQ(st.AlakzatSzam, 2);
   const tAlakzat& a = st.Alakzatok[0];
+  EXPECT_NE(a.Stamp.Value(), stamp) << "moved in place, drawn afresh";
   ASSERT_EQ(a.Csucsok.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(PointOf(a.Csucsok[i]), (Vec3{source.Csucsok[i].X, source.Csucsok[i].Y, -source.Csucsok[i].Z}));

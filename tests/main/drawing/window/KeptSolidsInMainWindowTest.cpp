@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "constructions/core/transformations/TransformExecution.h"
 #include "controls/buttons/OfficeColorButton.h"
 #include "controls/flat/FlatEdit.h"
 #include "controls/tabs/PageControl.h"
@@ -191,6 +192,28 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       {"a second solid, the first hidden", [&] {
          Cube();
          AlakzatListaClickCheck(state, host, 0);
+       }},
+      // Switches that change which solids show, drawing nothing afresh.
+      {"the first shown again", [&] {
+         host.ItemList("clb_AlakzatLista").SetChecked(0, true);
+         AlakzatListaClickCheck(state, host, 0);
+       }},
+      {"the current solid alone shown", [&] {
+         host.SetChecked("cb_CsakAktivLathato", true);
+         CsakAktivLathatoClick(state, host);
+       }},
+      {"the second made current, both shown", [&] {
+         AlakzatNavigalas(state, host, Navigalas::Kovetkezo);
+         host.SetChecked("cb_CsakAktivLathato", false);
+         CsakAktivLathatoClick(state, host);
+       }},
+      {"the first made current", [&] { AlakzatListaClick(state, host, 0); }},
+      // A transformation fixed over its source moves it in place.
+      {"the first moved by a transformation", [&] {
+         tTranszformacio move;
+         move.Tipus = TrEltolas, move.Parameter = 1, move.Mertek = 150;
+         state.Akt().Transzformaciok = {move};
+         TranszformaciokVegrehajtasa(state, host, TranszformacioVegrehajtas{RogzitesFeluliras, false});
        }},
   };
   for (const Step& step : steps) {

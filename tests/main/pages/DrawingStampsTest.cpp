@@ -1,0 +1,129 @@
+// The window's handlers that change nothing the drawing keeps of the solids:
+// it keeps each solid's arrays while its stamp stays, so they must leave
+// every stamp alone (on a project of a million faces a renewal is a full
+// rewrite). That the picture follows what they change is
+// KeptSolidsInMainWindow's to show.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/commands/ViewCommands.h"
+#include "main/drawing/LightsPage.h"
+#include "main/pages/DescriptionPage.h"
+#include "main/pages/LayersPage.h"
+#include "main/pages/SolidsPage.h"
+#include "model/tables/TableFilling.h"
+#include "model/tables/TableLayouts.h"
+#include "tests/support/FakeHost.h"
+
+namespace {
+
+TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectState&, FakeHost&)> run;
+  };
+  const Case cases[] = {
+      {"another solid clicked in the list", [](ProjectState& s, FakeHost& h) { AlakzatListaClick(s, h, 2); }},
+      {"another solid's visibility ticked",
+       [](ProjectState& s, FakeHost& h) {
+         h.FakeListNamed("clb_AlakzatLista").SetChecked(2, false);
+         AlakzatListaClickCheck(s, h, 2);
+       }},
+      {"the current solid's visibility ticked",
+       [](ProjectState& s, FakeHost& h) {
+         h.FakeListNamed("clb_AlakzatLista").SetChecked(1, false);
+         AlakzatListaClickCheck(s, h, 1);
+       }},
+      {"only the current solid shown",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("cb_CsakAktivLathato").Checked = true;
+         CsakAktivLathatoClick(s, h);
+       }},
+      {"every solid shown, none, inverted",
+       [](ProjectState& s, FakeHost& h) {
+         EgyikSemLathatoClick(s, h);
+         MindLathatoClick(s, h);
+         InverzKijelolesClick(s, h);
+       }},
+      {"the solid renamed", [](ProjectState& s, FakeHost& h) { AlakzatAtnevezesClick(s, h); }},
+      {"the next solid, the first, the last",
+       [](ProjectState& s, FakeHost& h) {
+         AlakzatNavigalas(s, h, Navigalas::Kovetkezo);
+         AlakzatNavigalas(s, h, Navigalas::Elso);
+         AlakzatNavigalas(s, h, Navigalas::Utolso);
+       }},
+      {"the solid list and the current solid's views filled",
+       [](ProjectState& s, FakeHost& h) { AdatNezetekBetoltese(s, h); }},
+      {"the solid's point size",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("se_AlakCsucsMeret").Text = "6";
+         AlakzatMeretValtozas(s, h, false);
+       }},
+      {"the solid's description and the project's typed",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("re_Leiras").Text = "typed";
+         LeirasKeyUp(s, h);
+         ProjectIsmertetoKeyUp(s, h);
+       }},
+      // What these change is noted beside the kept arrays' stamp, drawn by
+      // the frame itself, or not drawn at all (the solid's edge and face
+      // colours are new elements' defaults).
+      {"coloured faces and smooth shading on every solid",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("tb_MultiVezerlo").Checked = true;
+         h.ControlNamed("mi_SzLapMutat").Checked = true;
+         KapcsoloKattintas(s, h, Kapcsolo::SzinesLapok);
+         KapcsoloMenu(s, h, Kapcsolo::SimaArnyalas);
+       }},
+      {"a light switched and moved",
+       [](ProjectState& s, FakeHost& h) {
+         FenyMenu(s, h, 2);
+         h.ControlNamed("le_Feny1PozX").Text = "40";
+         FenyPozicioValtozas(s, h, 1, 0);
+       }},
+      {"the axes and the background", [](ProjectState& s, FakeHost& h) {
+         KoordMenu(s, h);
+         HatterSzinValtozas(s, h);
+       }},
+      {"the solid's vertex, edge and face colours",
+       [](ProjectState& s, FakeHost& h) {
+         for (const char* button : {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin"})
+           h.ControlNamed(button).Color = 0x00FF00;
+         for (SolidColor which : {SolidColor::Vertex, SolidColor::Edge, SolidColor::Face})
+           AlakzatSzinValtozas(s, h, which);
+       }},
+      {"a layer of the solid hidden",
+       [](ProjectState& s, FakeHost& h) {
+         h.FakeTableNamed(std::string(FoliaTabla.Control)).SetCellText(FoliaLathatoOszlop, 0, "False");
+         FoliakChange(s, h, FoliaLathatoOszlop, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectState s;
+    FakeHost h;
+    for (const char* name : {"A", "B", "C"}) {
+      tAlakzat& solid = s.Alakzatok.emplace_back();
+      solid.Nev = name;
+      solid.Lathato = 1;
+      solid.Foliak = {{1, "top"}};
+    }
+    s.AlakzatSzam = 3;
+    s.AktAlakzat = 1;
+    AdatNezetekBetoltese(s, h);
+    const auto stamps = [&s] {
+      std::vector<std::uint64_t> values;
+      for (const tAlakzat& a : s.Alakzatok) values.push_back(a.Stamp.Value());
+      return values;
+    };
+    const std::vector<std::uint64_t> before = stamps();
+    c.run(s, h);
+    EXPECT_EQ(stamps(), before);
+  }
+}
+
+}  // namespace
