@@ -1,6 +1,8 @@
 #include "platform/FileDialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QShortcut>
 
 #include "platform/DialogWindows.h"
 #include "platform/FileFilters.h"
@@ -16,6 +18,18 @@ FileDialogService& FileService() {
 SelectDirectoryService& DirectoryService() {
   static SelectDirectoryService service;
   return service;
+}
+
+// The dialog's help number and F1 to show it: Qt's dialog has none of the
+// key handling of the program's own windows.
+void SetUpHelp(QFileDialog& dialog, int context) {
+  SetHelpContext(&dialog, context);
+  if (context == 0) return;
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+  QObject::connect(f1, &QShortcut::activated, &dialog, [&dialog] {
+    QWidget* focus = QApplication::focusWidget();
+    ShowHelpContextFor(focus && dialog.isAncestorOf(focus) ? focus : &dialog);
+  });
 }
 
 bool Saves(FileDialogKind kind) { return kind == FileDialogKind::Save || kind == FileDialogKind::SavePicture; }
@@ -38,7 +52,7 @@ bool RunFileDialog(FileDialogKind kind, TFileDialogSettings& settings) {
   dialog.setDefaultSuffix(DefaultSuffixOf(settings.DefaultExt));
   dialog.setHistory(settings.HistoryList);
   if (!settings.FileName.isEmpty()) dialog.selectFile(settings.FileName);
-  SetHelpContext(&dialog, settings.HelpContext);
+  SetUpHelp(dialog, settings.HelpContext);
   if (dialog.exec() != QDialog::Accepted) return false;
   settings.Files = dialog.selectedFiles();
   settings.FileName = settings.Files.value(0);
@@ -55,7 +69,7 @@ bool RunDirectoryDialog(QString& directory, TSelectDirOpts options, int helpCont
   // Only the new-folder button makes folders in Qt's dialog.
   dialog.setOption(QFileDialog::ReadOnly, !(options & sdAllowCreate));
   dialog.setFileMode(QFileDialog::Directory);
-  SetHelpContext(&dialog, helpContext);
+  SetUpHelp(dialog, helpContext);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   directory = dialog.selectedFiles().front();
   return true;

@@ -33,7 +33,13 @@ HelpSet HelpSet::Load(const QString& folder) {
     const qsizetype space = line.indexOf(' ');
     bool number = false;
     const int context = line.left(space).toInt(&number);
-    if (number && space > 0) set.contexts_[context] = line.mid(space + 1).trimmed();
+    if (!number || space <= 0) continue;
+    const QString page = line.mid(space + 1).trimmed();
+    const QString fileDialog = "file-dialog ";
+    if (page.startsWith(fileDialog))
+      set.fileDialogPages_[context] = page.mid(fileDialog.size()).trimmed();
+    else
+      set.contexts_[context] = page;
   }
   for (const QString& line : Lines(folder + "/keywords.txt")) {
     const qsizetype bar = line.lastIndexOf('|');
@@ -42,7 +48,10 @@ HelpSet HelpSet::Load(const QString& folder) {
   return set;
 }
 
-QString HelpSet::PageOf(int context) const {
+QString HelpSet::PageOf(int context, HelpAsker asker) const {
+  if (asker == HelpAsker::FileDialog) {
+    if (const auto own = fileDialogPages_.find(context); own != fileDialogPages_.end()) return folder_ + "/" + own->second;
+  }
   const auto found = contexts_.find(context);
   return found == contexts_.end() ? QString() : folder_ + "/" + found->second;
 }
@@ -66,12 +75,12 @@ void HelpService::Search(const QString& key) {
   if (Available()) viewer_(set_, QString(), key);
 }
 
-void HelpService::Context(int number) {
+void HelpService::Context(int number, HelpAsker asker) {
   if (!Available()) return;
-  const QString page = set_.PageOf(number);
+  const QString page = set_.PageOf(number, asker);
   viewer_(set_, page.isEmpty() || !QFileInfo(page).isFile() ? set_.ContentsPage() : page, QString());
 }
 
 void HelpService::InstallAsF1Handler() {
-  SetHelpContextHandler([this](int context) { Context(context); });
+  SetHelpContextHandler([this](int context, HelpAsker asker) { Context(context, asker); });
 }

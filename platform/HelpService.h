@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/HelpContext.h"
+
 // The program's help: a folder of HTML pages with
 //   index.html     the contents,
-//   contexts.txt   one "<number> <page>" a line: the page of a help context,
+//   contexts.txt   one "<number> <page>" a line: the page of a help context;
+//                  "<number> file-dialog <page>": the page a file dialog of
+//                  that number shows instead,
 //   keywords.txt   one "<keyword>|<page>" a line, in the order the index lists them.
 // Lines starting with '#' are comments.
 class HelpSet {
@@ -20,8 +24,9 @@ class HelpSet {
   bool Valid() const { return valid_; }
   const QString& Folder() const { return folder_; }
   QString ContentsPage() const { return folder_ + "/index.html"; }
-  // The page of a context number; empty when it has none.
-  QString PageOf(int context) const;
+  // The page of a context number; empty when it has none. A file dialog's
+  // own page comes first for a file dialog.
+  QString PageOf(int context, HelpAsker asker = HelpAsker::Control) const;
   // Keyword and page, in index order.
   const std::vector<std::pair<QString, QString>>& Keywords() const { return keywords_; }
   const std::map<int, QString>& Contexts() const { return contexts_; }
@@ -30,6 +35,7 @@ class HelpSet {
   QString folder_;
   bool valid_ = false;
   std::map<int, QString> contexts_;
+  std::map<int, QString> fileDialogPages_;
   std::vector<std::pair<QString, QString>> keywords_;
 };
 
@@ -51,7 +57,7 @@ class HelpService {
 
   void Contents();
   void Search(const QString& key);
-  void Context(int number);
+  void Context(int number, HelpAsker asker = HelpAsker::Control);
   // F1 (the focused control's or highlighted menu item's context) comes here.
   void InstallAsF1Handler();
 

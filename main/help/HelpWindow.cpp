@@ -1,5 +1,6 @@
 #include "main/help/HelpWindow.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,6 +101,10 @@ void HelpWindow::Show(const HelpSet& set, const QString& page, const QString& se
   } else {
     browser_->setSource(QUrl::fromLocalFile(page));
   }
+  // Asked from a modal window, the help is that window's own: any other
+  // window stays behind it and takes no input while it waits.
+  if (QWidget* owner = QApplication::activeModalWidget(); parentWidget() != owner) setParent(owner, Qt::Window);
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

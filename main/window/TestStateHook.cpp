@@ -322,11 +322,21 @@ class StateWriter : public QObject {
   StateTimes times_;
 };
 
+// The window in front: the modal one, unless a window of its own (the help
+// asked from it) holds the keyboard; else the active one.
+QWidget* FrontWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* active = QApplication::activeWindow();
+  if (!modal) return active;
+  for (QWidget* w = active; w; w = w->parentWidget())
+    if (w == modal) return active;
+  return modal;
+}
+
 }  // namespace
 
 QByteArray TestStateJson(Tf_Main& window, const StateTimes& times) {
-  QWidget* active = QApplication::activeModalWidget();
-  if (!active) active = QApplication::activeWindow();
+  QWidget* active = FrontWindow();
   if (!active) active = &window;
   QJsonArray controls;
   AddControls(*active, controls);

@@ -1,12 +1,14 @@
 // Leaving the program and asking for help as a user does it, by xdotool
-// keys: Alt+F4 and the quit question, F1 on the focused page.
+// keys: Alt+F4 and the quit question, F1 on the focused page and in dialogs.
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include "tests/e2e/ProgramDriver.h"
+#include "tests/e2e/UserSteps.h"
 
 namespace {
 
@@ -60,6 +62,47 @@ TEST_F(QuitAndHelp, F1OpensTheHelpWindowOnTheFocusedPagesTopic) {
   ASSERT_TRUE(program_.WaitForWindow("HelpWindow")) << "the help window comes forward";
   EXPECT_TRUE(program_.Control("tb_Oldal")["text"].toString().startsWith("Contents\nVertices page"))
       << program_.Control("tb_Oldal")["text"].toString().left(60).toStdString();
+}
+
+// Clicks a control until it holds the focus: the window manager may still
+// move a new dialog after the state listed its controls.
+bool FocusByClick(ProgramDriver& program, const QString& control) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (!program.Click(control)) return false;
+    if (program.WaitForState([&](const QJsonObject& state) { return state["focus"] == control; }, 2000)) return true;
+  }
+  return false;
+}
+
+// F1 in a modal dialog under a window manager: the help window comes in
+// front of the dialog and takes the keyboard (it opened behind the main
+// window once), on the page of the dialog, not of what shares its number.
+TEST(HelpInDialogs, F1BringsTheDialogsPageInFront) {
+  const struct {
+    const char* menu;
+    const char* item;
+    const char* window;
+    const char* focus;  // the control clicked before F1; none: where the dialog puts the focus
+    const char* page;
+  } cases[] = {
+      {"alt+t", "mi_Beallitasok", "f_Beallitas", "se_CsucsMeret", "Contents\nOptions: Display"},
+      {"alt+f", "mi_AlakzatMegnyitas", "QFileDialog", nullptr, "Contents\nThe Open Solid dialog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    ProgramDriver program;
+    ASSERT_TRUE(program.StartWindowManager());
+    ASSERT_TRUE(program.Start()) << "the program shows its main window";
+    ASSERT_TRUE(ChooseMenuItem(program, c.menu, c.item));
+    ASSERT_TRUE(program.WaitForWindow(c.window));
+    if (c.focus) {
+      ASSERT_TRUE(FocusByClick(program, c.focus));
+    }
+    ASSERT_TRUE(program.Keys({"F1"}));
+    ASSERT_TRUE(program.WaitForWindow("HelpWindow")) << "the help window is in front and active";
+    EXPECT_TRUE(program.Control("tb_Oldal")["text"].toString().startsWith(c.page))
+        << program.Control("tb_Oldal")["text"].toString().left(60).toStdString();
+  }
 }
 
 }  // namespace

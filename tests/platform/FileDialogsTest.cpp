@@ -4,14 +4,18 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/FileDialogs.h"
+#include "platform/HelpContext.h"
 #include "platform/core/UserFolders.h"
 #include "tests/platform/core/TempEnvironment.h"
 
@@ -75,6 +79,25 @@ TEST(FileDialogs, QtsOwnDialogIsSetUpAndAnswers) {
   ASSERT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.Settings.FileName, folder.filePath("b.vxr")) << "the default suffix was added";
   EXPECT_EQ(dialog.Settings.FilterIndex, 1);
+}
+
+// F1 in the dialog shows its help number, marked as a file dialog's; a
+// dialog without a number shows nothing.
+TEST(FileDialogs, F1ShowsTheDialogsHelp) {
+  std::vector<std::pair<int, HelpAsker>> shown;
+  SetHelpContextHandler([&shown](int context, HelpAsker asker) { shown.emplace_back(context, asker); });
+  for (const int context : {49, 0}) {
+    TOpenDialog dialog(FileDialogKind::Open);
+    dialog.Settings.HelpContext = context;
+    WhenDialogShows([](QFileDialog& up) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&up));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      QMetaObject::invokeMethod(&up, "reject");
+    });
+    EXPECT_FALSE(dialog.Execute());
+  }
+  SetHelpContextHandler(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, HelpAsker>>{{49, HelpAsker::FileDialog}}));
 }
 
 TEST(FileDialogs, ServiceAnswersInPlaceOfTheUser) {

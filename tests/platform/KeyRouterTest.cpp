@@ -65,7 +65,7 @@ class KeyRouterTest : public ::testing::Test {
     SetTabOrder(buttons, 1);
     SetTabOrder(ok, 0);
     SetHelpContext(name, 41);
-    SetHelpContextHandler([this](int context) { helpShown.push_back(context); });
+    SetHelpContextHandler([this](int context, HelpAsker) { helpShown.push_back(context); });
     KeyRouter::Install(&window);
     window.resize(300, 200);
     window.show();

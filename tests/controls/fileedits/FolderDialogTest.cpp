@@ -119,7 +119,7 @@ TEST_F(FolderDialog, EventsFollowTheSelectionAndAllowOk) {
 
 TEST_F(FolderDialog, HelpButtonAtTheLeftKeepsItsDistanceToTheBottom) {
   std::vector<int> shown;
-  SetHelpContextHandler([&shown](int context) { shown.push_back(context); });
+  SetHelpContextHandler([&shown](int context, HelpAsker) { shown.push_back(context); });
   dialog_.SetHelpContext(55);
   WhileShown([](FolderBrowserWindow& window) {
     auto* help = window.findChild<QPushButton*>("help");

@@ -58,7 +58,7 @@ class PopupInWindow : public testing::Test {
 
 TEST_F(PopupInWindow, F1AsksForTheHoveredItemsHelpTopic) {
   std::vector<int> topics;
-  SetHelpContextHandler([&topics](int context) { topics.push_back(context); });
+  SetHelpContextHandler([&topics](int context, HelpAsker) { topics.push_back(context); });
   Open();
   Hover(save_);
   QTest::keyClick(menu_, Qt::Key_F1);

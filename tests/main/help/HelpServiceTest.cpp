@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,36 @@ TEST(HelpWindow, ALongKeyNoKeywordStartsWithKeepsTheWindowsWidth) {
   EXPECT_LE(window->layout()->minimumSize().width(), width);
   EXPECT_EQ(window->width(), width);
   window->close();
+}
+
+// Help asked for while a modal dialog waits is the dialog's window: above it
+// (a window outside the dialog stays behind and takes no input meanwhile).
+// A minimised help window comes back when asked for again.
+TEST(HelpWindow, OverAModalDialogItTakesInputAndComesBackWhenMinimised) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  HelpService help(kHelp, HelpWindowViewer(), [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  QDialog dialog;
+  QTimer::singleShot(0, [&] {
+    help.Context(17);
+    help.Context(18);
+    HelpWindow* window = TheHelpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), &dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->findChild<QToolButton*>("b_Back"), Qt::LeftButton);
+    EXPECT_EQ(window->Browser()->source().toLocalFile(), kHelp + "/vertices-page.html");
+    window->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isMinimized(); }, 5000));
+    help.Context(17);
+    EXPECT_FALSE(window->isMinimized());
+    dialog.reject();
+  });
+  dialog.exec();
+  // Without a modal window the help is a window of its own again.
+  help.Context(17);
+  ASSERT_NE(TheHelpWindow(), nullptr);
+  EXPECT_EQ(TheHelpWindow()->parentWidget(), nullptr);
+  TheHelpWindow()->close();
 }
 
 }  // namespace

@@ -54,6 +54,37 @@ TEST(HelpSet, EveryContextNumberHasAPageWithItsTopic) {
   EXPECT_EQ(pages.size(), std::size(kContexts));
 }
 
+// The Open Solid and Save Solid dialogs share their numbers with the camera
+// and projection mode menus: F1 in the dialog shows the dialog's own page,
+// and a dialog without a page of its own shows its number's page.
+TEST(HelpSet, AFileDialogSharingItsNumberHasItsOwnPage) {
+  const HelpSet set = HelpSet::Load(kHelp);
+  const struct {
+    int context;
+    HelpAsker asker;
+    const char* page;
+    const char* title;
+  } cases[] = {
+      {49, HelpAsker::Control, "camera-mode.html", "Camera mode"},
+      {49, HelpAsker::FileDialog, "open-solid-dialog.html", "The Open Solid dialog"},
+      {50, HelpAsker::Control, "projection-mode.html", "Projection mode"},
+      {50, HelpAsker::FileDialog, "save-solid-dialog.html", "The Save Solid dialog"},
+      {47, HelpAsker::FileDialog, "open-project-dialog.html", "The Open Project dialog"},
+      {17, HelpAsker::FileDialog, "vertices-page.html", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    const QString page = set.PageOf(c.context, c.asker);
+    EXPECT_EQ(page, kHelp + "/" + c.page);
+    if (c.title) {
+      EXPECT_TRUE(Read(page).contains(QString("<h1>") + c.title + "</h1>"));
+    }
+  }
+  // No page speaks of two subjects.
+  for (const QString& name : QDir(kHelp).entryList({"*.html"}, QDir::Files))
+    EXPECT_FALSE(Read(kHelp + "/" + name).contains(QRegularExpression("<h1>[^<]*;"))) << name.toStdString();
+}
+
 TEST(HelpSet, EveryLinkAndKeywordLeadsToAPageOfTheSet) {
   const HelpSet set = HelpSet::Load(kHelp);
   const QRegularExpression link(R"re(href="([^"]*)")re");

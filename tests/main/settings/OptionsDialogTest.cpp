@@ -288,7 +288,7 @@ namespace {
 
 TEST_F(OptionsDialogTest, F1ShowsThePagesTopic) {
   std::vector<int> topics;
-  SetHelpContextHandler([&](int context) { topics.push_back(context); });
+  SetHelpContextHandler([&](int context, HelpAsker) { topics.push_back(context); });
   ShowDialog();
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
