@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include directions of the layers and
-# the README's folder table against the tree, builds with AddressSanitizer and
+# Installs what is missing, checks the include directions of the layers, the
+# README's folder table against the tree and that the core names controls
+# only through model/ControlNames.h, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, checks that run.sh starts the program the build
 # makes, and runs every test. GUI tests run under a virtual X server with
 # Mesa's software OpenGL. Then every fuzz target runs for a short while
@@ -14,6 +15,7 @@ root=$PWD
 ./scripts/install-deps.sh
 ./scripts/check-includes.sh
 ./scripts/check-readme-folders.sh
+./scripts/check-control-names.sh
 
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXOR_SANITIZE=ON >/dev/null

@@ -14,9 +14,10 @@
 // window implements it; tests use the recording fakes in fixtures/.
 //
 // Controls are addressed by their published names ("fe_UjCsucsX",
-// "sg_Csucsok", "mi_SikTores", "tb_Koord"). Controls of the settings dialog
-// carry its name as a prefix ("f_Beallitas.cb_CsucsSzin"), because several
-// names occur on both forms.
+// "sg_Csucsok", "mi_SikTores", "tb_Koord"); the core takes them from
+// model/ControlNames.h. Controls of the settings dialog carry its name as a
+// prefix ("f_Beallitas.cb_CsucsSzin"), because several names occur on both
+// forms.
 
 // Message box types and buttons.
 enum class MsgDlgType { Warning = 0, Error = 1, Information = 2, Confirmation = 3 };

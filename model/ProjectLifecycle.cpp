@@ -1,27 +1,25 @@
 #include "model/ProjectLifecycle.h"
 
+#include "model/ControlNames.h"
 #include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-// Settings dialog controls carry its name as a prefix.
-std::string Setting(const char* control) { return std::string("f_Beallitas.") + control; }
-
 void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y, const char* z,
                 const char* intensity) {
   light.Be = on ? 1 : 0;
-  light.X = static_cast<float>(host.Value(Setting(x)));
-  light.Y = static_cast<float>(host.Value(Setting(y)));
-  light.Z = static_cast<float>(host.Value(Setting(z)));
-  light.Intenzitas = static_cast<float>(host.Value(Setting(intensity)));
+  light.X = static_cast<float>(host.Value(OptionsControl(x)));
+  light.Y = static_cast<float>(host.Value(OptionsControl(y)));
+  light.Z = static_cast<float>(host.Value(OptionsControl(z)));
+  light.Intenzitas = static_cast<float>(host.Value(OptionsControl(intensity)));
   light.Szin = {1, 1, 1, 1};
 }
 
 void RefreshAfterNewSolid(ProjectState& state, Host& host) {
   AlakzatListaBetoltese(state, host);
   AktAlakzatNezeteinekBetoltese(state, host);
-  host.ClearTree("tv_Info");
+  host.ClearTree(f_Main::tv_Info);
   host.MenukEngedelyezese();
 }
 
@@ -46,12 +44,12 @@ void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev) {
   solid.ElVastagsagAlak = state.ElVastagsag;
   solid.SimaArnyalas = 0;
 
-  host.SetColor("cb_AlakCsucsSzin", state.CsucsSzin);
-  host.SetColor("cb_AlakElSzin", state.ElSzin);
-  host.SetColor("cb_AlakLapSzin", state.LapSzin);
-  host.SetValue("se_AlakCsucsMeret", state.CsucsMeret);
-  host.SetValue("se_AlakElVastagsag", state.ElVastagsag);
-  host.SetValue("se_AlakFolia", 0);
+  host.SetColor(f_Main::cb_AlakCsucsSzin, state.CsucsSzin);
+  host.SetColor(f_Main::cb_AlakElSzin, state.ElSzin);
+  host.SetColor(f_Main::cb_AlakLapSzin, state.LapSzin);
+  host.SetValue(f_Main::se_AlakCsucsMeret, state.CsucsMeret);
+  host.SetValue(f_Main::se_AlakElVastagsag, state.ElVastagsag);
+  host.SetValue(f_Main::se_AlakFolia, 0);
 }
 
 void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) {
@@ -69,14 +67,14 @@ void UjProjectAlapallapot(ProjectState& state, Host& host) {
   state.KonstansBetuHalmaz.reset();
 
   // 3. Vertex and constant editors.
-  for (const char* editor : {"fe_UjCsucsX", "fe_UjCsucsY", "fe_UjCsucsZ"}) {
+  for (const char* editor : {f_Main::fe_UjCsucsX, f_Main::fe_UjCsucsY, f_Main::fe_UjCsucsZ}) {
     host.SetEnabled(editor, false);
     host.SetText(editor, "0");
   }
-  host.SetEnabled("cb_Konstans", false);
-  host.SetText("cb_Konstans", "?");
-  host.SetEnabled("fe_KonstansErtek", false);
-  host.SetValue("fe_KonstansErtek", 0);
+  host.SetEnabled(f_Main::cb_Konstans, false);
+  host.SetText(f_Main::cb_Konstans, "?");
+  host.SetEnabled(f_Main::fe_KonstansErtek, false);
+  host.SetValue(f_Main::fe_KonstansErtek, 0);
 
   // 4. Pending adds and modifies; the layer flags and the element numbers stay.
   state.CsucsFelvetel = state.ElFelvetel = state.LapFelvetel = state.KonstansFelvetel = false;
@@ -84,54 +82,58 @@ void UjProjectAlapallapot(ProjectState& state, Host& host) {
   state.SegedCsucsMutat = state.SegedElMutat = state.SegedLapMutat = false;
 
   // 5. Element colours and the edit lock.
-  for (const char* button : {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"}) host.SetEnabled(button, false);
+  for (const char* button : {f_Main::cb_CsucsSzin, f_Main::cb_ElSzin, f_Main::cb_LapSzin})
+    host.SetEnabled(button, false);
   host.SzerkesztesZarolas();
 
   // 6. Check options.
-  state.KontrollAzonosSik = host.Checked(Setting("cb_AzonosSik"));
-  state.KontrollOnatmetszes = host.Checked(Setting("cb_Onatmetszes"));
-  state.KontrollSikTores = host.Checked(Setting("cb_Siktores"));
-  host.SetChecked("mi_AzonosSikMetszoSokszoglapok", state.KontrollAzonosSik);
-  host.SetChecked("mi_OnatmetszoLapok", state.KontrollOnatmetszes);
-  host.SetChecked("mi_SikTores", state.KontrollSikTores);
+  state.KontrollAzonosSik = host.Checked(OptionsControl(f_Beallitas::cb_AzonosSik));
+  state.KontrollOnatmetszes = host.Checked(OptionsControl(f_Beallitas::cb_Onatmetszes));
+  state.KontrollSikTores = host.Checked(OptionsControl(f_Beallitas::cb_Siktores));
+  host.SetChecked(f_Main::mi_AzonosSikMetszoSokszoglapok, state.KontrollAzonosSik);
+  host.SetChecked(f_Main::mi_OnatmetszoLapok, state.KontrollOnatmetszes);
+  host.SetChecked(f_Main::mi_SikTores, state.KontrollSikTores);
 
   // 7. Views of the (now empty) project.
   AlakzatListaBetoltese(state, host);
-  for (const char* table : {"sg_Csucsok", "sg_Elek", "sg_Lapok"}) host.Table(table).Clear();
-  for (const char* list : {"clb_ElCsucsok", "clb_LapCsucsok"}) host.ItemList(list).Clear();
+  for (const char* table : {f_Main::sg_Csucsok, f_Main::sg_Elek, f_Main::sg_Lapok}) host.Table(table).Clear();
+  for (const char* list : {f_Main::clb_ElCsucsok, f_Main::clb_LapCsucsok}) host.ItemList(list).Clear();
   host.MenukEngedelyezese();
   host.SzerkesztoMezokTorlese();
-  host.ClearTree("tv_Info");
+  host.ClearTree(f_Main::tv_Info);
 
   // 8. All faces drawn; the two other choices of each menu are unticked.
   state.LapRajzolasMod = 0;
-  host.SetChecked("mi_MenuMindenLapRajzol", true);
-  host.SetChecked("mi_MindenLapRajzol", true);
-  for (const char* item : {"mi_MenuPozLapRajzol", "mi_PozLapRajzol", "mi_MenuNegLapRajzol", "mi_NegLapRajzol"})
+  host.SetChecked(f_Main::mi_MenuMindenLapRajzol, true);
+  host.SetChecked(f_Main::mi_MindenLapRajzol, true);
+  for (const char* item :
+       {f_Main::mi_MenuPozLapRajzol, f_Main::mi_PozLapRajzol, f_Main::mi_MenuNegLapRajzol, f_Main::mi_NegLapRajzol})
     host.SetChecked(item, false);
 
   // 9. Projection: item 0 is perspective; anything else, nothing selected
   // included, orthogonal.
-  if (host.ItemIndex(Setting("cb_AlapVetites")) == 0)
+  if (host.ItemIndex(OptionsControl(f_Beallitas::cb_AlapVetites)) == 0)
     host.Perspektiv();
   else
     host.Ortogonalis();
 
   // 10. Lights.
-  const bool light1 = host.Checked(Setting("cb_AutoFeny1"));
-  const bool light2 = host.Checked(Setting("cb_AutoFeny2"));
-  host.SetChecked("tb_Feny1", light1);
-  host.SetChecked("tb_Feny2", light2);
-  host.SetChecked("mi_Feny1", host.Checked("tb_Feny1"));
-  host.SetChecked("mi_Feny2", host.Checked("tb_Feny2"));
-  ResetLight(state.Feny1, host, light1, "le_Feny1AlapX", "le_Feny1AlapY", "le_Feny1AlapZ", "se_Feny1AlapInt");
-  ResetLight(state.Feny2, host, light2, "le_Feny2AlapX", "le_Feny2AlapY", "le_Feny2AlapZ", "se_Feny2AlapInt");
+  const bool light1 = host.Checked(OptionsControl(f_Beallitas::cb_AutoFeny1));
+  const bool light2 = host.Checked(OptionsControl(f_Beallitas::cb_AutoFeny2));
+  host.SetChecked(f_Main::tb_Feny1, light1);
+  host.SetChecked(f_Main::tb_Feny2, light2);
+  host.SetChecked(f_Main::mi_Feny1, host.Checked(f_Main::tb_Feny1));
+  host.SetChecked(f_Main::mi_Feny2, host.Checked(f_Main::tb_Feny2));
+  ResetLight(state.Feny1, host, light1, f_Beallitas::le_Feny1AlapX, f_Beallitas::le_Feny1AlapY,
+             f_Beallitas::le_Feny1AlapZ, f_Beallitas::se_Feny1AlapInt);
+  ResetLight(state.Feny2, host, light2, f_Beallitas::le_Feny2AlapX, f_Beallitas::le_Feny2AlapY,
+             f_Beallitas::le_Feny2AlapZ, f_Beallitas::se_Feny2AlapInt);
   state.KornyezetiFeny = {0, 0, 0, 1};
 
   // 11. Lights following the camera, shininess, the light controls.
-  host.SetChecked("cb_KameraFeny1", host.Checked(Setting("cb_KamKovet1")));
-  host.SetChecked("cb_KameraFeny2", host.Checked(Setting("cb_KamKovet2")));
-  host.SetChecked("cb_Csillog", host.Checked(Setting("cb_Ragyogas")));
+  host.SetChecked(f_Main::cb_KameraFeny1, host.Checked(OptionsControl(f_Beallitas::cb_KamKovet1)));
+  host.SetChecked(f_Main::cb_KameraFeny2, host.Checked(OptionsControl(f_Beallitas::cb_KamKovet2)));
+  host.SetChecked(f_Main::cb_Csillog, host.Checked(OptionsControl(f_Beallitas::cb_Ragyogas)));
   host.FenyVezerlokFeltoltese();
 
   // 12. Animation.
@@ -142,32 +144,32 @@ void UjProjectAlapallapot(ProjectState& state, Host& host) {
   // project are emptied together, so an old description never reaches a
   // new project's file.
   state.ProjectLeiras.clear();
-  host.SetText("re_ProjectIsmerteto", "");
+  host.SetText(f_Main::re_ProjectIsmerteto, "");
 
   // 14. Defaults of a new solid and the background.
-  host.SetColor("cb_AlakCsucsSzin", host.Color(Setting("cb_CsucsSzin")));
-  host.SetColor("cb_AlakElSzin", host.Color(Setting("cb_ElSzin")));
-  host.SetColor("cb_AlakLapSzin", host.Color(Setting("cb_LapSzin")));
-  host.SetValue("se_AlakCsucsMeret", host.Value(Setting("se_CsucsMeret")));
-  host.SetValue("se_AlakElVastagsag", host.Value(Setting("se_ElVastagsag")));
-  host.SetColor("cb_HatterSzin", host.Color(Setting("cb_HatterSzin")));
+  host.SetColor(f_Main::cb_AlakCsucsSzin, host.Color(OptionsControl(f_Beallitas::cb_CsucsSzin)));
+  host.SetColor(f_Main::cb_AlakElSzin, host.Color(OptionsControl(f_Beallitas::cb_ElSzin)));
+  host.SetColor(f_Main::cb_AlakLapSzin, host.Color(OptionsControl(f_Beallitas::cb_LapSzin)));
+  host.SetValue(f_Main::se_AlakCsucsMeret, host.Value(OptionsControl(f_Beallitas::se_CsucsMeret)));
+  host.SetValue(f_Main::se_AlakElVastagsag, host.Value(OptionsControl(f_Beallitas::se_ElVastagsag)));
+  host.SetColor(f_Main::cb_HatterSzin, host.Color(OptionsControl(f_Beallitas::cb_HatterSzin)));
 
   // 15. Caption, axes, file name.
   host.SetCaption(ProjectState::ProgramCim);
   state.KoordTengelyMutat = true;
   state.ProjectFajlNev.clear();
-  host.SetChecked("tb_Koord", state.KoordTengelyMutat);
+  host.SetChecked(f_Main::tb_Koord, state.KoordTengelyMutat);
 
   // 16. Camera.
-  host.SetCameraComponent(0, static_cast<float>(host.Value(Setting("le_KameraAlapX"))));
-  host.SetCameraComponent(1, static_cast<float>(host.Value(Setting("le_KameraAlapY"))));
-  host.SetCameraComponent(2, static_cast<float>(host.Value(Setting("le_KameraAlapZ"))));
+  host.SetCameraComponent(0, static_cast<float>(host.Value(OptionsControl(f_Beallitas::le_KameraAlapX))));
+  host.SetCameraComponent(1, static_cast<float>(host.Value(OptionsControl(f_Beallitas::le_KameraAlapY))));
+  host.SetCameraComponent(2, static_cast<float>(host.Value(OptionsControl(f_Beallitas::le_KameraAlapZ))));
   state.ProjectKameraPoz = host.CameraPosition();
 
   // 17-19. Title, author, view.
   host.SetApplicationTitle("Vexor 3D");
   state.ProjectSzerzo = host.UserName();
-  host.SetText("l_Szerzo", state.ProjectSzerzo);
+  host.SetText(f_Main::l_Szerzo, state.ProjectSzerzo);
   host.Repaint();
 }
 
@@ -201,16 +203,17 @@ void CimsorFrissitese(const ProjectState& state, Host& host) {
 void UjProjectKezdese(ProjectState& state, Host& host) {
   host.CloseToolDialogs();
   UjProjectAlapallapot(state, host);
-  if (host.Checked(Setting("cb_UjAlakzatUjProjectnel"))) UjAlakzatFelvetel(state, host, UjProjectElsoAlakzatNev);
+  if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
+    UjAlakzatFelvetel(state, host, UjProjectElsoAlakzatNev);
   state.Modositott = false;
   host.Repaint();
 }
 
 void InditasiProject(ProjectState& state, Host& host) {
   UjProjectAlapallapot(state, host);
-  if (host.Checked(Setting("cb_UjAlakzatUjProjectnel")))
+  if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
     UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);
   else
     AlakzatListaBetoltese(state, host);
-  host.SetBackgroundColor(host.Color(Setting("cb_HatterSzin")));
+  host.SetBackgroundColor(host.Color(OptionsControl(f_Beallitas::cb_HatterSzin)));
 }

@@ -1,11 +1,13 @@
 #include "files/export/ExportContext.h"
 
+#include "model/ControlNames.h"
+
 void ReadGuideStyle(const Host& host, ExportContext& context) {
-  context.GuideVertexColor = host.Color("f_Beallitas.cb_SegedCsucsSzin");
-  context.GuideEdgeColor = host.Color("f_Beallitas.cb_SegedElSzin");
-  context.GuideFaceColor = host.Color("f_Beallitas.cb_SegedLapSzin");
-  context.GuideEdgeWidth = host.Value("f_Beallitas.se_SegedElVastagsag");
-  context.GuideFaceWidth = host.Value("f_Beallitas.se_SegedLapVastagsag");
+  context.GuideVertexColor = host.Color(OptionsControl(f_Beallitas::cb_SegedCsucsSzin));
+  context.GuideEdgeColor = host.Color(OptionsControl(f_Beallitas::cb_SegedElSzin));
+  context.GuideFaceColor = host.Color(OptionsControl(f_Beallitas::cb_SegedLapSzin));
+  context.GuideEdgeWidth = host.Value(OptionsControl(f_Beallitas::se_SegedElVastagsag));
+  context.GuideFaceWidth = host.Value(OptionsControl(f_Beallitas::se_SegedLapVastagsag));
 }
 
 void ReadViewState(const Host& host, ExportContext& context) {
@@ -14,6 +16,6 @@ void ReadViewState(const Host& host, ExportContext& context) {
   context.Projection = host.GetCameraStyle();
   context.ViewerWidth = host.ViewerWidth();
   context.ViewerHeight = host.ViewerHeight();
-  context.Shininess = host.Checked("cb_Csillog");
+  context.Shininess = host.Checked(f_Main::cb_Csillog);
   context.AnimTimerRunning = host.AnimTimerEnabled();
 }

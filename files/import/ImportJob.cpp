@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "files/import/ImportDialogControls.h"
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 #include "model/ProjectLifecycle.h"
 #include "model/ProjectState.h"
@@ -62,7 +62,7 @@ void ImportMunka::ZaroLepesek() {
   // What an appended solid's refresh shows beyond the fills below.
   if (SolidAppended) {
     FoliaAdatokBetoltese(Allapot, host);
-    host.ClearTree("tv_Info");
+    host.ClearTree(f_Main::tv_Info);
   }
   if (!ViewsRefilledAfter) {
     CsucsAdatokBetoltese(Allapot, host);
@@ -77,9 +77,9 @@ void ImportMunka::ZaroLepesek() {
   host.SzerkesztoMezokTorlese();
   Modositas(Allapot, host);
   const bool axes = Beallitasok.cb_KoordRendszer;
-  host.SetChecked("tb_Koord", axes);
+  host.SetChecked(f_Main::tb_Koord, axes);
   Allapot.KoordTengelyMutat = axes;
-  host.SetChecked("mi_Koord", axes);
+  host.SetChecked(f_Main::mi_Koord, axes);
   host.FenyKameraPozicio();
   host.Repaint();
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "files/import/ImportDialogControls.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 
 ImportHaladas::ImportHaladas(Host& host, Clock clock) : host_(host), clock_(std::move(clock)), last_(clock_()) {}

@@ -3,10 +3,10 @@
 #include <exception>
 #include <utility>
 
-#include "files/import/ImportDialogControls.h"
 #include "files/import/ImportJob.h"
 #include "files/import/VexorTextImport.h"
 #include "files/import/VrmlImport.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 #include "model/geometry/FaceAnalysis.h"

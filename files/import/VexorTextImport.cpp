@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "files/import/ImportDialogControls.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportNumbers.h"
 #include "files/import/ImportTokenList.h"
 #include "files/import/VexorTextTokens.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 

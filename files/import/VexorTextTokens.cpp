@@ -1,9 +1,9 @@
 #include "files/import/VexorTextTokens.h"
 
-#include "files/import/ImportDialogControls.h"
 #include "files/import/ImportProgress.h"
 #include "files/import/ImportText.h"
 #include "files/project/FileAccess.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 
 namespace {

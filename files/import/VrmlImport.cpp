@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "files/import/ImportDialogControls.h"
 #include "files/import/ImportJob.h"
 #include "files/import/ImportNumbers.h"
 #include "files/import/ImportText.h"
 #include "files/import/VrmlCleanup.h"
 #include "files/import/VrmlLevels.h"
 #include "files/import/VrmlWords.h"
+#include "model/ControlNames.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -121,7 +121,7 @@ class VrmlOlvaso {
       const TColor color = SzinHarmasa(i);
       if (m_.Beallitasok.cb_HatterSzin) {
         m_.host.SetBackgroundColor(color);
-        m_.host.SetColor("cb_HatterSzin", color);
+        m_.host.SetColor(f_Main::cb_HatterSzin, color);
       }
     }
   }

@@ -7,8 +7,6 @@
 #include <span>
 #include <utility>
 
-#include "platform/core/AtomicFile.h"
-#include "platform/core/BackgroundRelease.h"
 #include "files/project/FileErrors.h"
 #include "files/project/FileMessages.h"
 #include "files/project/FileVersion.h"
@@ -17,22 +15,25 @@
 #include "files/project/SolidFiles.h"
 #include "files/project/ViewRefresh.h"
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/BackgroundRelease.h"
 #include "platform/core/Paths.h"
 #include "platform/core/SilentAbort.h"
 
 namespace {
 
-constexpr const char* kFenyPozicio[2][3] = {{"le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ"},
-                                            {"le_Feny2PozX", "le_Feny2PozY", "le_Feny2PozZ"}};
-constexpr const char* kKameraFeny[2] = {"cb_KameraFeny1", "cb_KameraFeny2"};
+constexpr const char* kFenyPozicio[2][3] = {{f_Main::le_Feny1PozX, f_Main::le_Feny1PozY, f_Main::le_Feny1PozZ},
+                                            {f_Main::le_Feny2PozX, f_Main::le_Feny2PozY, f_Main::le_Feny2PozZ}};
+constexpr const char* kKameraFeny[2] = {f_Main::cb_KameraFeny1, f_Main::cb_KameraFeny2};
 // The menu pairs of the face drawing modes 0, 1 and 2.
-constexpr const char* kLapRajzolasMenuk[3][2] = {{"mi_MenuMindenLapRajzol", "mi_MindenLapRajzol"},
-                                                 {"mi_MenuPozLapRajzol", "mi_PozLapRajzol"},
-                                                 {"mi_MenuNegLapRajzol", "mi_NegLapRajzol"}};
+constexpr const char* kLapRajzolasMenuk[3][2] = {{f_Main::mi_MenuMindenLapRajzol, f_Main::mi_MindenLapRajzol},
+                                                 {f_Main::mi_MenuPozLapRajzol, f_Main::mi_PozLapRajzol},
+                                                 {f_Main::mi_MenuNegLapRajzol, f_Main::mi_NegLapRajzol}};
 
 std::span<const tAlakzat> SavedSolids(const ProjectState& state) {
   return std::span<const tAlakzat>(state.Alakzatok).first(static_cast<std::size_t>(std::max(SolidCount(state), 0)));
@@ -65,12 +66,12 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   StoreLight(state.Feny2, s.Feny2);
   ApplyHeadlight(host, 1, s.KameraFeny2 != 0);
   for (int i = 0; i < 3; ++i) state.KornyezetiFeny[i] = s.KornyezetiFeny[i];
-  host.SetChecked("cb_Csillog", s.Csillog != 0);
+  host.SetChecked(f_Main::cb_Csillog, s.Csillog != 0);
   if (filever::HasViewState(v)) {
     host.SetChecked(kKameraFeny[0], s.KameraFeny1Ismet != 0);
     host.SetChecked(kKameraFeny[1], s.KameraFeny2Ismet != 0);
-    host.SetChecked("cb_CsakAktivLathato", s.CsakAktivLathato != 0);
-    host.SetColor("cb_HatterSzin", s.HatterSzin);
+    host.SetChecked(f_Main::cb_CsakAktivLathato, s.CsakAktivLathato != 0);
+    host.SetColor(f_Main::cb_HatterSzin, s.HatterSzin);
   }
   state.AktAlakzat = s.AktAlakzat;
   state.ProjectKameraPoz = s.KameraPoz;
@@ -84,16 +85,16 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
     state.KontrollAzonosSik = s.KontrollAzonosSik != 0;
     state.KontrollOnatmetszes = s.KontrollOnatmetszes != 0;
     state.KontrollSikTores = s.KontrollSikTores != 0;
-    host.SetChecked("mi_AzonosSikMetszoSokszoglapok", state.KontrollAzonosSik);
-    host.SetChecked("mi_OnatmetszoLapok", state.KontrollOnatmetszes);
-    host.SetChecked("mi_SikTores", state.KontrollSikTores);
+    host.SetChecked(f_Main::mi_AzonosSikMetszoSokszoglapok, state.KontrollAzonosSik);
+    host.SetChecked(f_Main::mi_OnatmetszoLapok, state.KontrollOnatmetszes);
+    host.SetChecked(f_Main::mi_SikTores, state.KontrollSikTores);
   }
   state.AnimLepesIntervallum = s.AnimLepesIntervallum;
-  host.SetText("re_ProjectIsmerteto", "");
+  host.SetText(f_Main::re_ProjectIsmerteto, "");
   state.ProjectLeiras = s.ProjectLeiras;
   state.ProjectSzerzo = filever::HasAuthor(v) ? s.ProjectSzerzo : host.UserName();
-  host.SetText("l_Szerzo", state.ProjectSzerzo);
-  host.SetHint("l_Szerzo", state.ProjectSzerzo);
+  host.SetText(f_Main::l_Szerzo, state.ProjectSzerzo);
+  host.SetHint(f_Main::l_Szerzo, state.ProjectSzerzo);
 }
 
 // The solids an open replaces: a large project's millions of small lists
@@ -124,7 +125,7 @@ void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const
       NormalisokSzamitasa(state, i);
   host.FenyVezerlokFeltoltese();
   AnimacioGombokFrissitese(state, host);
-  host.SetText("re_ProjectIsmerteto", state.ProjectLeiras);
+  host.SetText(f_Main::re_ProjectIsmerteto, state.ProjectLeiras);
 
   const std::string name = ExtractFileName(fileName);
   state.ProjectFajlNev = fileName;
@@ -132,10 +133,10 @@ void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const
   state.Modositott = false;
   host.SetApplicationTitle("Vexor 3D - " + name);
   host.MenukEngedelyezese();
-  host.SetChecked("tb_Koord", state.KoordTengelyMutat);
+  host.SetChecked(f_Main::tb_Koord, state.KoordTengelyMutat);
   state.ProjectKameraVissza = true;
   // The window gives the focus to the active page only while the control panel is shown.
-  host.SetFocus("pc_AlakzatAdatai");
+  host.SetFocus(f_Main::pc_AlakzatAdatai);
   if (data.Szene.Perspektiv != 0)
     host.Perspektiv();
   else
@@ -159,10 +160,10 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   s.KameraFeny1 = s.KameraFeny1Ismet = host.Checked(kKameraFeny[0]) ? 1 : 0;
   s.KameraFeny2 = s.KameraFeny2Ismet = host.Checked(kKameraFeny[1]) ? 1 : 0;
   for (int i = 0; i < 3; ++i) s.KornyezetiFeny[i] = state.KornyezetiFeny[i];
-  s.Csillog = host.Checked("cb_Csillog") ? 1 : 0;
-  s.CsakAktivLathato = host.Checked("cb_CsakAktivLathato") ? 1 : 0;
+  s.Csillog = host.Checked(f_Main::cb_Csillog) ? 1 : 0;
+  s.CsakAktivLathato = host.Checked(f_Main::cb_CsakAktivLathato) ? 1 : 0;
   s.AktAlakzat = state.AktAlakzat;
-  s.HatterSzin = host.Color("cb_HatterSzin");
+  s.HatterSzin = host.Color(f_Main::cb_HatterSzin);
   // The camera in use: the orbit camera, or the free one in the other modes.
   s.KameraPoz = host.CameraPositionOf(state.KameraMod == 0 ? "GLC_Koruljar" : "GLC_Szabad");
   s.LapRajzolasMod = state.LapRajzolasMod;
@@ -192,7 +193,7 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   host.AnimacioStop();
   AnimacioGombokFrissitese(state, host);
   try {
-    host.ClearTree("tv_Info");
+    host.ClearTree(f_Main::tv_Info);
     std::optional<ProjectRead> read = TakePrefetchedProject(fileName, state.FajlVerzio);
     if (!read) read = ReadProject(fileName, state.FajlVerzio);
     if (read->Version && *read->Version < state.FajlVerzio) VerzioValtasUzenet(host);

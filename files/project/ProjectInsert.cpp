@@ -7,6 +7,7 @@
 #include "files/project/SolidSection.h"
 #include "files/project/ViewRefresh.h"
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
@@ -103,7 +104,7 @@ void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProje
   // solids quadratic, the solid list growing with every one.
   const auto refill = [&] {
     if (appended) {
-      host.ClearTree("tv_Info");
+      host.ClearTree(f_Main::tv_Info);
       host.MenukEngedelyezese();
     }
     AdatokUjratoltese(state, host);

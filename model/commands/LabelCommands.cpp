@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/VertexDeletion.h"
 #include "model/tables/CellTexts.h"
@@ -25,7 +26,7 @@ std::int32_t& LabelNumber(tAlakzat& solid, ElementKind kind, int row) {
   });
 }
 
-constexpr const char* kVertexLists[] = {"clb_ElCsucsok", "clb_LapCsucsok"};
+constexpr const char* kVertexLists[] = {f_Main::clb_ElCsucsok, f_Main::clb_LapCsucsok};
 
 // Item `row` of both vertex check lists, when the lists hold it.
 void SetVertexItems(Host& host, int row, const std::string& text) {

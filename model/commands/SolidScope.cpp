@@ -1,10 +1,11 @@
 #include "model/commands/SolidScope.h"
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 
 std::vector<int> SolidsInScope(const ProjectState& state, const Host& host) {
   if (!VanAktAlakzat(state)) return {};
-  if (!host.Checked("tb_MultiVezerlo")) return {state.AktAlakzat};
+  if (!host.Checked(f_Main::tb_MultiVezerlo)) return {state.AktAlakzat};
   std::vector<int> all;
   for (int s = 0; s < SolidCount(state); ++s) all.push_back(s);
   return all;

@@ -1,6 +1,7 @@
 #include "model/commands/ToolsCommands.h"
 
 #include "model/BusyCursor.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/commands/SolidScope.h"
 #include "model/editing/ConstantBinding.h"
@@ -35,11 +36,13 @@ void KonstansErtekKeres(ProjectState& state, Host& host) {
 }
 
 void AzonosSikKontrollValtas(ProjectState& state, const Host& host) {
-  state.KontrollAzonosSik = host.Checked("mi_AzonosSikMetszoSokszoglapok");
+  state.KontrollAzonosSik = host.Checked(f_Main::mi_AzonosSikMetszoSokszoglapok);
 }
 
 void OnatmetszesKontrollValtas(ProjectState& state, const Host& host) {
-  state.KontrollOnatmetszes = host.Checked("mi_OnatmetszoLapok");
+  state.KontrollOnatmetszes = host.Checked(f_Main::mi_OnatmetszoLapok);
 }
 
-void SikToresKontrollValtas(ProjectState& state, const Host& host) { state.KontrollSikTores = host.Checked("mi_SikTores"); }
+void SikToresKontrollValtas(ProjectState& state, const Host& host) {
+  state.KontrollSikTores = host.Checked(f_Main::mi_SikTores);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-const char* const kFeKonstansErtek = "fe_KonstansErtek";
+const char* const kFeKonstansErtek = f_Main::fe_KonstansErtek;
 
 // The editor's value as the constant would store it. Compared in single
 // precision, so that a value typed again is found although the typed
@@ -171,7 +172,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
 }  // namespace
 
 void UjKonstansFelvetele(ProjectState& state, Host& host) {
-  const std::string letter = host.Text("cb_Konstans");
+  const std::string letter = host.Text(f_Main::cb_Konstans);
   if (letter.empty() || letter[0] < 'A' || letter[0] > 'Z') {
     ShowOkMessage(host, "The Letter of the Constant is not Selected!", "Missing Data", MsgDlgType::Warning);
     return;

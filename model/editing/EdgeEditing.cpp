@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/ElementLayer.h"
@@ -34,8 +35,8 @@ void UjElFelvetele(ProjectState& state, Host& host) {
   tEl edge;
   edge.Csucs1 = a;
   edge.Csucs2 = b;
-  edge.Szin = host.Color("cb_ElSzin");
-  edge.Folia = EditorLayer(host, "se_ElFolia", solid);
+  edge.Szin = host.Color(f_Main::cb_ElSzin);
+  edge.Folia = EditorLayer(host, f_Main::se_ElFolia, solid);
   solid.Elek.push_back(edge);
 
   const int count = static_cast<int>(solid.Elek.size());
@@ -55,13 +56,13 @@ void ElModositasa(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   if (state.SzerkEl < 1 || state.SzerkEl > static_cast<int>(solid.Elek.size()))
     throw std::out_of_range("Edge number out of bounds (" + std::to_string(state.SzerkEl) + ")");
-  const std::uint8_t layer = EditorLayer(host, "se_ElFolia", solid);
+  const std::uint8_t layer = EditorLayer(host, f_Main::se_ElFolia, solid);
   VertexAt(solid, state.UjElCsucs1);  // the row names both ends
   VertexAt(solid, state.UjElCsucs2);
   tEl& edge = solid.Elek[static_cast<std::size_t>(state.SzerkEl - 1)];
   edge.Csucs1 = state.UjElCsucs1;
   edge.Csucs2 = state.UjElCsucs2;
-  edge.Szin = host.Color("cb_ElSzin");
+  edge.Szin = host.Color(f_Main::cb_ElSzin);
   edge.Folia = layer;
   state.SegedElMutat = false;
 

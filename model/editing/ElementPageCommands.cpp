@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/editing/EdgeEditing.h"
@@ -47,10 +48,11 @@ void StopAnimation(ProjectState& state, Host& host) {
 // No second edit can start: the five tables and the solid's controls are
 // disabled, the page's own editors enabled.
 void Lock(Host& host, std::initializer_list<const char*> editors) {
-  for (const char* control : {"sg_Csucsok", "sg_Elek", "sg_Lapok", "sg_Foliak", "sg_Konstansok",
-                              "clb_AlakzatLista", "b_AlakzatAtnevez", "b_AlakzatTorol", "cb_AlakCsucsSzin",
-                              "cb_AlakElSzin", "cb_AlakLapSzin", "se_AlakCsucsMeret", "se_AlakElVastagsag",
-                              "se_AlakFolia"})
+  for (const char* control :
+       {f_Main::sg_Csucsok, f_Main::sg_Elek, f_Main::sg_Lapok, f_Main::sg_Foliak, f_Main::sg_Konstansok,
+        f_Main::clb_AlakzatLista, f_Main::b_AlakzatAtnevez, f_Main::b_AlakzatTorol, f_Main::cb_AlakCsucsSzin,
+        f_Main::cb_AlakElSzin, f_Main::cb_AlakLapSzin, f_Main::se_AlakCsucsMeret, f_Main::se_AlakElVastagsag,
+        f_Main::se_AlakFolia})
     host.SetEnabled(control, false);
   for (const char* control : editors) host.SetEnabled(control, true);
 }
@@ -84,7 +86,7 @@ bool CsucsSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   const std::optional<int> row = EditRow(state, host, ElementKind::Vertex, 0);
   if (!row) return false;
   const PageTitles titles = TitlesOf(ElementKind::Vertex, by);
-  const char* editors[] = {"fe_UjCsucsX", "fe_UjCsucsY", "fe_UjCsucsZ"};
+  const char* editors[] = {f_Main::fe_UjCsucsX, f_Main::fe_UjCsucsY, f_Main::fe_UjCsucsZ};
   StopAnimation(state, host);
   if (*row < 0) {
     Lock(host, {});
@@ -97,24 +99,25 @@ bool CsucsSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
       host.SetText(editor, "0");
       host.SetEnabled(editor, true);
     }
-    host.SetFocus("fe_UjCsucsX");
-    host.SetColor("cb_CsucsSzin", host.Color("cb_AlakCsucsSzin"));
-    host.SetValue("se_CsucsFolia", host.IntValue("se_AlakFolia"));
-    host.SetEnabled("cb_CsucsSzin", true);
-    host.SetEnabled("se_CsucsFolia", true);
+    host.SetFocus(f_Main::fe_UjCsucsX);
+    host.SetColor(f_Main::cb_CsucsSzin, host.Color(f_Main::cb_AlakCsucsSzin));
+    host.SetValue(f_Main::se_CsucsFolia, host.IntValue(f_Main::se_AlakFolia));
+    host.SetEnabled(f_Main::cb_CsucsSzin, true);
+    host.SetEnabled(f_Main::se_CsucsFolia, true);
     return true;
   }
 
   state.SzerkCsucs = *row + 1;
   HighlightFacesOfVertex(state, state.SzerkCsucs);
   const tCsucs vertex = VertexAt(CurrentSolid(state), state.SzerkCsucs);
-  host.SetText("fe_UjCsucsX", CoordinateText(state, vertex.X, vertex.KonstansX, vertex.ElojelX));
-  host.SetText("fe_UjCsucsY", CoordinateText(state, vertex.Y, vertex.KonstansY, vertex.ElojelY));
-  host.SetText("fe_UjCsucsZ", CoordinateText(state, vertex.Z, vertex.KonstansZ, vertex.ElojelZ));
-  host.SetColor("cb_CsucsSzin", vertex.Szin);
-  host.SetValue("se_CsucsFolia", vertex.Folia);
-  Lock(host, {"fe_UjCsucsX", "fe_UjCsucsY", "fe_UjCsucsZ", "cb_CsucsSzin", "se_CsucsFolia"});
-  host.SetFocus("fe_UjCsucsX");
+  host.SetText(f_Main::fe_UjCsucsX, CoordinateText(state, vertex.X, vertex.KonstansX, vertex.ElojelX));
+  host.SetText(f_Main::fe_UjCsucsY, CoordinateText(state, vertex.Y, vertex.KonstansY, vertex.ElojelY));
+  host.SetText(f_Main::fe_UjCsucsZ, CoordinateText(state, vertex.Z, vertex.KonstansZ, vertex.ElojelZ));
+  host.SetColor(f_Main::cb_CsucsSzin, vertex.Szin);
+  host.SetValue(f_Main::se_CsucsFolia, vertex.Folia);
+  Lock(host,
+       {f_Main::fe_UjCsucsX, f_Main::fe_UjCsucsY, f_Main::fe_UjCsucsZ, f_Main::cb_CsucsSzin, f_Main::se_CsucsFolia});
+  host.SetFocus(f_Main::fe_UjCsucsX);
   state.CsucsSzerkesztes = true;
   state.SegedCsucsMutat = true;
   UjCsucsBeolvasas(state, host);
@@ -130,28 +133,28 @@ bool ElSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   const PageTitles titles = TitlesOf(ElementKind::Edge, by);
   StopAnimation(state, host);
   if (*row < 0) {
-    Lock(host, {"clb_ElCsucsok", "cb_ElSzin", "se_ElFolia"});
-    host.SetColor("cb_ElSzin", host.Color("cb_AlakElSzin"));
-    host.SetValue("se_ElFolia", host.IntValue("se_AlakFolia"));
+    Lock(host, {f_Main::clb_ElCsucsok, f_Main::cb_ElSzin, f_Main::se_ElFolia});
+    host.SetColor(f_Main::cb_ElSzin, host.Color(f_Main::cb_AlakElSzin));
+    host.SetValue(f_Main::se_ElFolia, host.IntValue(f_Main::se_AlakFolia));
     state.ElFelvetel = true;
     host.SzerkesztesZarolas();
     host.SetText(kTitlePanel, titles.Add);
-    host.SetFocus("clb_ElCsucsok");
+    host.SetFocus(f_Main::clb_ElCsucsok);
     return true;
   }
 
   state.SzerkEl = *row + 1;
   state.ElSzerkesztes = true;
   const tEl& edge = CurrentSolid(state).Elek[static_cast<std::size_t>(*row)];
-  host.SetColor("cb_ElSzin", edge.Szin);
-  host.SetValue("se_ElFolia", edge.Folia);
-  Lock(host, {"clb_ElCsucsok", "cb_ElSzin", "se_ElFolia"});
+  host.SetColor(f_Main::cb_ElSzin, edge.Szin);
+  host.SetValue(f_Main::se_ElFolia, edge.Folia);
+  Lock(host, {f_Main::clb_ElCsucsok, f_Main::cb_ElSzin, f_Main::se_ElFolia});
   ElCsucsokSzerkeszteshez(state, host);
   state.SegedElMutat = true;
   host.Repaint();
   host.SzerkesztesZarolas();
   host.SetText(kTitlePanel, titles.Modify);
-  host.SetFocus("clb_ElCsucsok");
+  host.SetFocus(f_Main::clb_ElCsucsok);
   return true;
 }
 
@@ -161,14 +164,14 @@ bool LapSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   const PageTitles titles = TitlesOf(ElementKind::Face, by);
   StopAnimation(state, host);
   if (*row < 0) {
-    Lock(host, {"clb_LapCsucsok", "cb_LapSzin", "se_LapFolia"});
-    host.SetColor("cb_LapSzin", host.Color("cb_AlakLapSzin"));
-    host.SetValue("se_LapFolia", host.IntValue("se_AlakFolia"));
+    Lock(host, {f_Main::clb_LapCsucsok, f_Main::cb_LapSzin, f_Main::se_LapFolia});
+    host.SetColor(f_Main::cb_LapSzin, host.Color(f_Main::cb_AlakLapSzin));
+    host.SetValue(f_Main::se_LapFolia, host.IntValue(f_Main::se_AlakFolia));
     state.LapFelvetel = true;
     state.UjLapCsucsok.clear();
     host.SzerkesztesZarolas();
     host.SetText(kTitlePanel, titles.Add);
-    host.SetFocus("clb_LapCsucsok");
+    host.SetFocus(f_Main::clb_LapCsucsok);
     return true;
   }
 
@@ -176,11 +179,11 @@ bool LapSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   state.LapSzerkesztes = true;
   const tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(*row)];
   state.UjLapCsucsok = face.Csucsok;
-  host.SetColor("cb_LapSzin", face.Szin);
-  host.SetValue("se_LapFolia", face.Folia);
-  Lock(host, {"clb_LapCsucsok", "cb_LapSzin", "se_LapFolia"});
+  host.SetColor(f_Main::cb_LapSzin, face.Szin);
+  host.SetValue(f_Main::se_LapFolia, face.Folia);
+  Lock(host, {f_Main::clb_LapCsucsok, f_Main::cb_LapSzin, f_Main::se_LapFolia});
   LapCsucsokSzerkeszteshez(state, host);
-  host.SetFocus("clb_LapCsucsok");
+  host.SetFocus(f_Main::clb_LapCsucsok);
   state.SegedLapMutat = true;
   host.SzerkesztesZarolas();
   host.SetText(kTitlePanel, titles.Modify);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
@@ -28,7 +29,7 @@ struct EditorValues {
 };
 
 EditorValues ReadEditors(const ProjectState& state, const Host& host) {
-  return {host.Color("cb_LapSzin"), EditorLayer(host, "se_LapFolia", CurrentSolid(state))};
+  return {host.Color(f_Main::cb_LapSzin), EditorLayer(host, f_Main::se_LapFolia, CurrentSolid(state))};
 }
 
 // Runs the checks on `UjLapCsucsok`. Returns what they found when the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/PositionRemoval.h"
@@ -23,7 +24,7 @@ void UjFoliaFelvetele(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   tFolia layer;
   layer.Lathato = 1;
-  layer.Nev = host.Text("fe_FoliaNev");
+  layer.Nev = host.Text(f_Main::fe_FoliaNev);
   solid.Foliak.push_back(layer);
 
   FoliaAdatokBetoltese(state, host);
@@ -40,7 +41,7 @@ void FoliaModositasa(ProjectState& state, Host& host) {
   tAlakzat& solid = CurrentSolid(state);
   if (state.SzerkFolia < 1 || state.SzerkFolia > static_cast<int>(solid.Foliak.size()))
     throw std::out_of_range("Layer number out of bounds (" + std::to_string(state.SzerkFolia) + ")");
-  solid.Foliak[static_cast<std::size_t>(state.SzerkFolia - 1)].Nev = host.Text("fe_FoliaNev");
+  solid.Foliak[static_cast<std::size_t>(state.SzerkFolia - 1)].Nev = host.Text(f_Main::fe_FoliaNev);
 
   ITable& table = host.Table(FoliaTabla.Control);
   const int row = table.CurrentRow();
@@ -119,7 +120,7 @@ void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& index
   // New elements keep going to the layer they went to, or to the base layer
   // when it was deleted: never past the list.
   solid.AlapFolia = newLayer[solid.AlapFolia];
-  host.SetValue("se_AlakFolia", solid.AlapFolia);
+  host.SetValue(f_Main::se_AlakFolia, solid.AlapFolia);
   std::vector<std::string> layerTexts(256);
   for (std::size_t layer = 0; layer < layerTexts.size(); ++layer) layerTexts[layer] = std::to_string(layer);
   Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
@@ -92,8 +93,8 @@ bool MoveLayers(ProjectState& state, Host& host, int direction) {
   table.SetCurrentRow(current + direction);
   table.SetRowSelected(current + direction, false);
   for (int r : moved) table.SetRowSelected(r + direction, true);
-  if (direction == kUp && table.RowSelected(0)) host.SetEnabled("tb_FoliaFel", false);
-  if (direction == kDown && table.RowSelected(layers - 1)) host.SetEnabled("tb_FoliaLe", false);
+  if (direction == kUp && table.RowSelected(0)) host.SetEnabled(f_Main::tb_FoliaFel, false);
+  if (direction == kDown && table.RowSelected(layers - 1)) host.SetEnabled(f_Main::tb_FoliaLe, false);
   Modositas(state, host);
   host.Repaint();
   return !moved.empty();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/DeleteCommands.h"
 #include "model/geometry/FaceReversal.h"
@@ -21,9 +22,9 @@ struct ButtonNames {
 
 ButtonNames ButtonsOf(ElementKind kind) {
   switch (kind) {
-    case ElementKind::Vertex: return {"tb_CsucsFel", "tb_CsucsLe"};
-    case ElementKind::Edge: return {"tb_ElFel", "tb_ElLe"};
-    default: return {"tb_LapFel", "tb_LapLe"};
+    case ElementKind::Vertex: return {f_Main::tb_CsucsFel, f_Main::tb_CsucsLe};
+    case ElementKind::Edge: return {f_Main::tb_ElFel, f_Main::tb_ElLe};
+    default: return {f_Main::tb_LapFel, f_Main::tb_LapLe};
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/geometry/Predicates.h"
 #include "model/tables/CellTexts.h"
 #include "model/tables/TableLayouts.h"
@@ -46,7 +47,7 @@ void EnableByPlane(const ProjectState& state, const Host& host, IItemList& list)
 
 void ElCsucsokKattintas(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
-  IItemList& list = host.ItemList("clb_ElCsucsok");
+  IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
   ITable& table = host.Table(ElTabla.Control);
   {
     UpdateBracket bracket(list);
@@ -91,7 +92,7 @@ void ElCsucsokKattintas(ProjectState& state, Host& host, int item) {
 
 void LapCsucsokKattintas(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
-  IItemList& list = host.ItemList("clb_LapCsucsok");
+  IItemList& list = host.ItemList(f_Main::clb_LapCsucsok);
   std::vector<std::int32_t>& chosen = state.UjLapCsucsok;
   {
     UpdateBracket bracket(list);
@@ -125,7 +126,7 @@ void LapCsucsokKattintas(ProjectState& state, Host& host, int item) {
 
 void ElCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
   const tEl& edge = CurrentSolid(state).Elek.at(static_cast<std::size_t>(state.SzerkEl - 1));
-  IItemList& list = host.ItemList("clb_ElCsucsok");
+  IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
   {
     UpdateBracket bracket(list);
     for (int i = 0; i < list.Count(); ++i) {
@@ -139,7 +140,7 @@ void ElCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
 }
 
 void LapCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
-  IItemList& list = host.ItemList("clb_LapCsucsok");
+  IItemList& list = host.ItemList(f_Main::clb_LapCsucsok);
   const std::vector<std::int32_t>& chosen = state.UjLapCsucsok;
   UpdateBracket bracket(list);
   EnableByPlane(state, host, list);

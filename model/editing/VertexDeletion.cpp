@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/editing/EditHighlights.h"
 #include "model/editing/PositionRemoval.h"
 #include "model/tables/CellTexts.h"
@@ -79,7 +80,7 @@ void DeleteVertices(ProjectState& state, Host& host, const std::vector<int>& ind
   }
 
   // Each vertex check-list keeps one item per vertex.
-  for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
+  for (const char* name : {f_Main::clb_ElCsucsok, f_Main::clb_LapCsucsok}) {
     IItemList& list = host.ItemList(name);
     UpdateBracket bracket(list);
     for (std::size_t k = 0; k < indexes.size() && list.Count() > 0; ++k) list.Delete(list.Count() - 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/ElementLayer.h"
@@ -56,10 +57,10 @@ void ReadCoordinate(const ProjectState& state, std::string text, Coordinate out)
 bool UjCsucsBeolvasas(ProjectState& state, Host& host) {
   tCsucs& v = state.UjCsucs;
   try {
-    ReadCoordinate(state, host.Text("fe_UjCsucsX"), {v.X, v.KonstansX, v.ElojelX});
-    ReadCoordinate(state, host.Text("fe_UjCsucsY"), {v.Y, v.KonstansY, v.ElojelY});
-    ReadCoordinate(state, host.Text("fe_UjCsucsZ"), {v.Z, v.KonstansZ, v.ElojelZ});
-    v.Szin = host.Color("cb_CsucsSzin");
+    ReadCoordinate(state, host.Text(f_Main::fe_UjCsucsX), {v.X, v.KonstansX, v.ElojelX});
+    ReadCoordinate(state, host.Text(f_Main::fe_UjCsucsY), {v.Y, v.KonstansY, v.ElojelY});
+    ReadCoordinate(state, host.Text(f_Main::fe_UjCsucsZ), {v.Z, v.KonstansZ, v.ElojelZ});
+    v.Szin = host.Color(f_Main::cb_CsucsSzin);
     host.Repaint();
   } catch (const std::exception&) {
     return false;
@@ -95,8 +96,8 @@ void UjCsucsFelvetele(ProjectState& state, Host& host) {
   vertex.ElojelX = typed.ElojelX;
   vertex.ElojelY = typed.ElojelY;
   vertex.ElojelZ = typed.ElojelZ;
-  vertex.Folia = EditorLayer(host, "se_CsucsFolia", solid);
-  vertex.Szin = host.Color("cb_CsucsSzin");
+  vertex.Folia = EditorLayer(host, f_Main::se_CsucsFolia, solid);
+  vertex.Szin = host.Color(f_Main::cb_CsucsSzin);
   solid.Csucsok.push_back(vertex);
 
   const int count = static_cast<int>(solid.Csucsok.size());
@@ -106,8 +107,8 @@ void UjCsucsFelvetele(ProjectState& state, Host& host) {
   WriteVertexCells(table, row, state, vertex);
   AppendNewEntryRow(table, CsucsTabla, count + 1);
   table.SetCurrentRow(table.RowCount() - 1);
-  host.ItemList("clb_ElCsucsok").Add(std::to_string(count));
-  host.ItemList("clb_LapCsucsok").Add(std::to_string(count));
+  host.ItemList(f_Main::clb_ElCsucsok).Add(std::to_string(count));
+  host.ItemList(f_Main::clb_LapCsucsok).Add(std::to_string(count));
 
   state.CsucsFelvetel = false;
   host.SzerkesztoMezokTorlese();

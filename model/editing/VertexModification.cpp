@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/editing/CheckMessage.h"
 #include "model/editing/EditHighlights.h"
@@ -99,13 +100,13 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
   const int s = state.AktAlakzat;
   tAlakzat& solid = CurrentSolid(state);
   const std::int32_t number = state.SzerkCsucs;
-  const std::uint8_t layer = EditorLayer(host, "se_CsucsFolia", solid);
+  const std::uint8_t layer = EditorLayer(host, f_Main::se_CsucsFolia, solid);
   tCsucs& vertex = solid.Csucsok.at(static_cast<std::size_t>(number - 1));
   const tCsucs& moved = state.UjCsucs;
   vertex.X = moved.X, vertex.Y = moved.Y, vertex.Z = moved.Z;
   vertex.KonstansX = moved.KonstansX, vertex.KonstansY = moved.KonstansY, vertex.KonstansZ = moved.KonstansZ;
   vertex.ElojelX = moved.ElojelX, vertex.ElojelY = moved.ElojelY, vertex.ElojelZ = moved.ElojelZ;
-  vertex.Szin = host.Color("cb_CsucsSzin");
+  vertex.Szin = host.Color(f_Main::cb_CsucsSzin);
   vertex.Folia = layer;
 
   for (int f : faces.Marked) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/BusyCursor.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/geometry/FaceReversal.h"
 #include "model/geometry/Normals.h"
@@ -119,7 +120,7 @@ std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
 
 void LapokIranyitasa(ProjectState& state, Host& host) {
   auto& faces = state.Akt().Lapok;
-  ITable& table = host.Table("sg_Lapok");
+  ITable& table = host.Table(f_Main::sg_Lapok);
   UpdateBracket bracket(table);
   for (std::size_t k = 0; k < faces.size() && k < state.LapIranyitas.size(); ++k) {
     if (state.LapIranyitas[k] != IranyFordit) continue;

@@ -1,6 +1,7 @@
 #include "model/geometry/VertexReading.h"
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "platform/core/NumberText.h"
 
 Vec3 StoredVertex(const tAlakzat& solid, std::int32_t number) {
@@ -9,7 +10,8 @@ Vec3 StoredVertex(const tAlakzat& solid, std::int32_t number) {
 }
 
 EditedVertexReader::EditedVertexReader(const ProjectState& state, const Host& host)
-    : EditedVertexReader(state, state.KonstansSzerkesztes ? CheckedSingle(host.Value("fe_KonstansErtek")) : 0.0f) {}
+    : EditedVertexReader(state,
+                         state.KonstansSzerkesztes ? CheckedSingle(host.Value(f_Main::fe_KonstansErtek)) : 0.0f) {}
 
 EditedVertexReader::EditedVertexReader(const ProjectState& state, float constantEditorValue)
     : state_(state), constantValue_(constantEditorValue) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/Messages.h"
 #include "model/tables/RowSources.h"
 #include "model/tables/TableLayouts.h"
@@ -61,7 +62,7 @@ void FillVertexTable(ProjectState& state, Host& host, ShowableVertices& vertices
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
     const int showable = vertices.Of(solid);
-    for (const char* name : {"clb_ElCsucsok", "clb_LapCsucsok"}) {
+    for (const char* name : {f_Main::clb_ElCsucsok, f_Main::clb_LapCsucsok}) {
       IItemList& list = host.ItemList(name);
       list.Clear();
       list.SetItemSource(showable, VertexNames(state, state.AktAlakzat));
@@ -118,7 +119,7 @@ void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
     const int layers = Count(CurrentSolid(state).Foliak.size());
     table.SetRowSource(layers + 1, LayerRows(state, state.AktAlakzat));
     // A spin edit keeps its value while the value is still a layer.
-    for (const char* spin : {"se_AlakFolia", "se_CsucsFolia", "se_ElFolia", "se_LapFolia"}) {
+    for (const char* spin : {f_Main::se_AlakFolia, f_Main::se_CsucsFolia, f_Main::se_ElFolia, f_Main::se_LapFolia}) {
       const int value = host.IntValue(spin);
       host.SetMaxValue(spin, layers);
       host.SetValue(spin, value > layers ? 0 : value);
@@ -148,19 +149,19 @@ void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
 void LeirasBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Solid Data!", "Error", [&] {
     if (!HasSolid(state)) {
-      host.SetEnabled("re_Leiras", false);
+      host.SetEnabled(f_Main::re_Leiras, false);
       return;
     }
     const tAlakzat& solid = CurrentSolid(state);
-    host.SetEnabled("re_Leiras", true);
-    host.SetText("re_Leiras", solid.Leiras);
-    host.SetText("re_LeirasRO", solid.Eredet);
+    host.SetEnabled(f_Main::re_Leiras, true);
+    host.SetText(f_Main::re_Leiras, solid.Leiras);
+    host.SetText(f_Main::re_LeirasRO, solid.Eredet);
   });
 }
 
 void AlakzatListaBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Solid List!", "Error", [&] {
-    IItemList& list = host.ItemList("clb_AlakzatLista");
+    IItemList& list = host.ItemList(f_Main::clb_AlakzatLista);
     {
       UpdateBracket bracket(list);
       list.Clear();
@@ -181,24 +182,25 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
 
     const bool any = HasSolid(state);
     if (any) {
-      for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista", "re_Leiras",
-                                  "cb_CsakAktivLathato"})
+      for (const char* control : {f_Main::b_AlakzatAtnevez, f_Main::b_AlakzatTorol, f_Main::clb_AlakzatLista,
+                                  f_Main::re_Leiras, f_Main::cb_CsakAktivLathato})
         host.SetEnabled(control, true);
       // Only the current solid is drawn, so the visibility ticks are frozen.
-      const bool ticksEnabled = !host.Checked("cb_CsakAktivLathato");
+      const bool ticksEnabled = !host.Checked(f_Main::cb_CsakAktivLathato);
       UpdateBracket bracket(list);
       for (int i = 0; i < list.Count(); ++i) list.SetItemEnabled(i, ticksEnabled);
     } else {
-      for (const char* control : {"b_AlakzatAtnevez", "b_AlakzatTorol", "clb_AlakzatLista"})
+      for (const char* control : {f_Main::b_AlakzatAtnevez, f_Main::b_AlakzatTorol, f_Main::clb_AlakzatLista})
         host.SetEnabled(control, false);
-      host.SetChecked("cb_CsakAktivLathato", false);
-      host.SetEnabled("cb_CsakAktivLathato", false);
-      host.SetEnabled("re_Leiras", false);
+      host.SetChecked(f_Main::cb_CsakAktivLathato, false);
+      host.SetEnabled(f_Main::cb_CsakAktivLathato, false);
+      host.SetEnabled(f_Main::re_Leiras, false);
     }
-    for (const char* control : {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "se_AlakCsucsMeret",
-                                "se_AlakElVastagsag", "se_AlakFolia", "tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat",
-                                "tb_Szivarvany", "tb_Sorszamok", "tb_SmoothShade", "tb_MultiVezerlo", "tb_Feny1",
-                                "tb_Feny2"})
+    for (const char* control :
+         {f_Main::cb_AlakCsucsSzin, f_Main::cb_AlakElSzin, f_Main::cb_AlakLapSzin, f_Main::se_AlakCsucsMeret,
+          f_Main::se_AlakElVastagsag, f_Main::se_AlakFolia, f_Main::tb_CsucsMutat, f_Main::tb_ElMutat,
+          f_Main::tb_LapMutat, f_Main::tb_Szivarvany, f_Main::tb_Sorszamok, f_Main::tb_SmoothShade,
+          f_Main::tb_MultiVezerlo, f_Main::tb_Feny1, f_Main::tb_Feny2})
       host.SetEnabled(control, any);
     host.NavigaloGombokAllapota();
   });
@@ -206,83 +208,97 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host) {
 
 namespace {
 
-void EnableLightControls(Host& host, int light) {
-  const std::string n = std::to_string(light);
-  if (!host.Checked("cb_KameraFeny" + n))
-    for (const char* axis : {"X", "Y", "Z"}) host.SetEnabled("le_Feny" + n + "Poz" + axis, true);
-  for (const std::string& control : {"se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
-    host.SetEnabled(control, true);
+// The controls of a light on the Lights page.
+struct LightControls {
+  const char* Position[3];
+  const char* Intensity;
+  const char* FollowsCamera;
+  const char* Diffuse;
+};
+
+constexpr LightControls kLightControls[] = {
+    {{f_Main::le_Feny1PozX, f_Main::le_Feny1PozY, f_Main::le_Feny1PozZ},
+     f_Main::se_Feny1Int,
+     f_Main::cb_KameraFeny1,
+     f_Main::cb_Feny1SzortFeny},
+    {{f_Main::le_Feny2PozX, f_Main::le_Feny2PozY, f_Main::le_Feny2PozZ},
+     f_Main::se_Feny2Int,
+     f_Main::cb_KameraFeny2,
+     f_Main::cb_Feny2SzortFeny},
+};
+
+void EnableLightControls(Host& host, const LightControls& light) {
+  if (!host.Checked(light.FollowsCamera))
+    for (const char* axis : light.Position) host.SetEnabled(axis, true);
+  for (const char* control : {light.Intensity, light.FollowsCamera, light.Diffuse}) host.SetEnabled(control, true);
 }
 
-void DisableLightControls(Host& host, int light) {
-  const std::string n = std::to_string(light);
-  for (const std::string& control : {"le_Feny" + n + "PozX", "le_Feny" + n + "PozY", "le_Feny" + n + "PozZ",
-                                     "se_Feny" + n + "Int", "cb_KameraFeny" + n, "cb_Feny" + n + "SzortFeny"})
-    host.SetEnabled(control, false);
+void DisableLightControls(Host& host, const LightControls& light) {
+  for (const char* axis : light.Position) host.SetEnabled(axis, false);
+  for (const char* control : {light.Intensity, light.FollowsCamera, light.Diffuse}) host.SetEnabled(control, false);
 }
 
 }  // namespace
 
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host) {
   if (!HasSolid(state)) {
-    for (const char* control : {"tb_CsucsMutat", "tb_ElMutat", "tb_LapMutat", "mi_SzCsucsMutat", "mi_SzElMutat",
-                                "mi_SzLapMutat", "mi_CsucsSzamMutat", "mi_ElSzamMutat", "mi_LapSzamMutat",
-                                "tb_Feny1", "tb_Feny2"})
+    for (const char* control : {f_Main::tb_CsucsMutat, f_Main::tb_ElMutat, f_Main::tb_LapMutat, f_Main::mi_SzCsucsMutat,
+                                f_Main::mi_SzElMutat, f_Main::mi_SzLapMutat, f_Main::mi_CsucsSzamMutat,
+                                f_Main::mi_ElSzamMutat, f_Main::mi_LapSzamMutat, f_Main::tb_Feny1, f_Main::tb_Feny2})
       host.SetChecked(control, false);
-    DisableLightControls(host, 1);
-    DisableLightControls(host, 2);
-    host.SetEnabled("cb_Csillog", false);
-    host.SetEnabled("cb_KornyFeny", false);
-    for (const char* control : {"cb_KameraFeny1", "cb_KameraFeny2", "cb_Csillog"}) host.SetChecked(control, false);
+    for (const LightControls& light : kLightControls) DisableLightControls(host, light);
+    host.SetEnabled(f_Main::cb_Csillog, false);
+    host.SetEnabled(f_Main::cb_KornyFeny, false);
+    for (const char* control : {f_Main::cb_KameraFeny1, f_Main::cb_KameraFeny2, f_Main::cb_Csillog})
+      host.SetChecked(control, false);
     return;
   }
   const tAlakzat& solid = CurrentSolid(state);
-  host.SetColor("cb_AlakCsucsSzin", solid.AlapCsucsSzin);
-  host.SetColor("cb_AlakElSzin", solid.AlapElSzin);
-  host.SetColor("cb_AlakLapSzin", solid.AlapLapSzin);
-  host.SetColor("cb_CsucsSzin", solid.AlapCsucsSzin);
-  host.SetColor("cb_ElSzin", solid.AlapElSzin);
-  host.SetColor("cb_LapSzin", solid.AlapLapSzin);
-  host.SetValue("se_AlakCsucsMeret", solid.CsucsMeretAlak);
-  host.SetValue("se_AlakElVastagsag", solid.ElVastagsagAlak);
-  host.SetValue("se_AlakFolia", solid.AlapFolia);
-  host.SetChecked("tb_CsucsMutat", solid.CsucsokMutat != 0);
-  host.SetChecked("tb_ElMutat", solid.ElekMutat != 0);
-  host.SetChecked("tb_LapMutat", solid.LapokMutat != 0);
-  host.SetChecked("mi_SzCsucsMutat", solid.SzinesCsucsok != 0);
-  host.SetChecked("mi_SzElMutat", solid.SzinesElek != 0);
-  host.SetChecked("mi_SzLapMutat", solid.SzinesLapok != 0);
-  host.SetChecked("mi_CsucsSzamMutat", solid.CsucsCimkeMutat != 0);
-  host.SetChecked("mi_ElSzamMutat", solid.ElCimkeMutat != 0);
-  host.SetChecked("mi_LapSzamMutat", solid.LapCimkeMutat != 0);
-  host.SetChecked("tb_Feny1", state.Feny1.Be != 0);
-  host.SetChecked("tb_Feny2", state.Feny2.Be != 0);
-  host.SetBackgroundColor(host.Color("cb_HatterSzin"));
-  host.SetChecked("mi_CsucsokMegjelenitese", solid.CsucsokMutat != 0);
-  host.SetChecked("mi_ElekMegjelenitese", solid.ElekMutat != 0);
-  host.SetChecked("mi_LapokMegjelenitese", solid.LapokMutat != 0);
-  host.SetChecked("mi_SzinesCsucsok", solid.SzinesCsucsok != 0);
-  host.SetChecked("mi_SzinesElek", solid.SzinesElek != 0);
-  host.SetChecked("mi_SzinesLapok", solid.SzinesLapok != 0);
-  host.SetChecked("mi_CsucsSorszam", solid.CsucsCimkeMutat != 0);
-  host.SetChecked("mi_Feny1", state.Feny1.Be != 0);
-  host.SetChecked("mi_Feny2", state.Feny2.Be != 0);
-  host.SetChecked("mi_SmoothShade", solid.SimaArnyalas != 0);
-  host.SetChecked("tb_SmoothShade", solid.SimaArnyalas != 0);
-  EnableLightControls(host, 1);
-  EnableLightControls(host, 2);
-  host.SetEnabled("cb_Csillog", true);
-  host.SetEnabled("cb_KornyFeny", true);
+  host.SetColor(f_Main::cb_AlakCsucsSzin, solid.AlapCsucsSzin);
+  host.SetColor(f_Main::cb_AlakElSzin, solid.AlapElSzin);
+  host.SetColor(f_Main::cb_AlakLapSzin, solid.AlapLapSzin);
+  host.SetColor(f_Main::cb_CsucsSzin, solid.AlapCsucsSzin);
+  host.SetColor(f_Main::cb_ElSzin, solid.AlapElSzin);
+  host.SetColor(f_Main::cb_LapSzin, solid.AlapLapSzin);
+  host.SetValue(f_Main::se_AlakCsucsMeret, solid.CsucsMeretAlak);
+  host.SetValue(f_Main::se_AlakElVastagsag, solid.ElVastagsagAlak);
+  host.SetValue(f_Main::se_AlakFolia, solid.AlapFolia);
+  host.SetChecked(f_Main::tb_CsucsMutat, solid.CsucsokMutat != 0);
+  host.SetChecked(f_Main::tb_ElMutat, solid.ElekMutat != 0);
+  host.SetChecked(f_Main::tb_LapMutat, solid.LapokMutat != 0);
+  host.SetChecked(f_Main::mi_SzCsucsMutat, solid.SzinesCsucsok != 0);
+  host.SetChecked(f_Main::mi_SzElMutat, solid.SzinesElek != 0);
+  host.SetChecked(f_Main::mi_SzLapMutat, solid.SzinesLapok != 0);
+  host.SetChecked(f_Main::mi_CsucsSzamMutat, solid.CsucsCimkeMutat != 0);
+  host.SetChecked(f_Main::mi_ElSzamMutat, solid.ElCimkeMutat != 0);
+  host.SetChecked(f_Main::mi_LapSzamMutat, solid.LapCimkeMutat != 0);
+  host.SetChecked(f_Main::tb_Feny1, state.Feny1.Be != 0);
+  host.SetChecked(f_Main::tb_Feny2, state.Feny2.Be != 0);
+  host.SetBackgroundColor(host.Color(f_Main::cb_HatterSzin));
+  host.SetChecked(f_Main::mi_CsucsokMegjelenitese, solid.CsucsokMutat != 0);
+  host.SetChecked(f_Main::mi_ElekMegjelenitese, solid.ElekMutat != 0);
+  host.SetChecked(f_Main::mi_LapokMegjelenitese, solid.LapokMutat != 0);
+  host.SetChecked(f_Main::mi_SzinesCsucsok, solid.SzinesCsucsok != 0);
+  host.SetChecked(f_Main::mi_SzinesElek, solid.SzinesElek != 0);
+  host.SetChecked(f_Main::mi_SzinesLapok, solid.SzinesLapok != 0);
+  host.SetChecked(f_Main::mi_CsucsSorszam, solid.CsucsCimkeMutat != 0);
+  host.SetChecked(f_Main::mi_Feny1, state.Feny1.Be != 0);
+  host.SetChecked(f_Main::mi_Feny2, state.Feny2.Be != 0);
+  host.SetChecked(f_Main::mi_SmoothShade, solid.SimaArnyalas != 0);
+  host.SetChecked(f_Main::tb_SmoothShade, solid.SimaArnyalas != 0);
+  for (const LightControls& light : kLightControls) EnableLightControls(host, light);
+  host.SetEnabled(f_Main::cb_Csillog, true);
+  host.SetEnabled(f_Main::cb_KornyFeny, true);
 }
 
 void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   bool anySteps = false;
   for (int i = 0; i < SolidCount(state); ++i)
     anySteps = anySteps || !state.Alakzatok[static_cast<std::size_t>(i)].AnimLepesek.empty();
-  host.SetEnabled("mi_AnimacioStart", anySteps);
-  host.SetEnabled("tb_Play", anySteps);
-  host.SetEnabled("mi_AnimacioStop", false);
-  host.SetEnabled("tb_Stop", false);
+  host.SetEnabled(f_Main::mi_AnimacioStart, anySteps);
+  host.SetEnabled(f_Main::tb_Play, anySteps);
+  host.SetEnabled(f_Main::mi_AnimacioStop, false);
+  host.SetEnabled(f_Main::tb_Stop, false);
 }
 
 void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {

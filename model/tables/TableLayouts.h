@@ -1,7 +1,10 @@
 #pragma once
+
 #include <array>
 #include <span>
 #include <string_view>
+
+#include "model/ControlNames.h"
 
 // The columns of the main window's five data tables. The window builds its
 // grids from these and the fillers write cells in this column order.
@@ -52,11 +55,11 @@ inline constexpr std::array<ColumnLayout, 3> kConstants{{{"#", ColumnKind::Runni
                                                          {"Constant Value", ColumnKind::Text, kCoordinate}}};
 }  // namespace table_layout_detail
 
-inline constexpr TableLayout CsucsTabla{"sg_Csucsok", table_layout_detail::kVertices};
-inline constexpr TableLayout ElTabla{"sg_Elek", table_layout_detail::kEdges};
-inline constexpr TableLayout LapTabla{"sg_Lapok", table_layout_detail::kFaces};
-inline constexpr TableLayout FoliaTabla{"sg_Foliak", table_layout_detail::kLayers};
-inline constexpr TableLayout KonstansTabla{"sg_Konstansok", table_layout_detail::kConstants};
+inline constexpr TableLayout CsucsTabla{f_Main::sg_Csucsok, table_layout_detail::kVertices};
+inline constexpr TableLayout ElTabla{f_Main::sg_Elek, table_layout_detail::kEdges};
+inline constexpr TableLayout LapTabla{f_Main::sg_Lapok, table_layout_detail::kFaces};
+inline constexpr TableLayout FoliaTabla{f_Main::sg_Foliak, table_layout_detail::kLayers};
+inline constexpr TableLayout KonstansTabla{f_Main::sg_Konstansok, table_layout_detail::kConstants};
 
 inline constexpr std::array<const TableLayout*, 5> AdatTablak{&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla,
                                                               &KonstansTabla};

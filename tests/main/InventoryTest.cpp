@@ -10,11 +10,13 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include <map>
 #include <algorithm>
+#include <map>
+#include <span>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "controls/buttons/OfficeColorButton.h"
@@ -34,7 +36,9 @@
 #include "scene/GLDirectOpenGL.h"
 #include "scene/platform/GLFullScreenViewer.h"
 #include "scene/platform/GLWorldViewer.h"
+#include "files/dialogs/ImportDialog.h"
 #include "main/window/ControlLookup.h"
+#include "model/ControlNames.h"
 #include "tests/main/MainWindowFixture.h"
 
 namespace {
@@ -358,10 +362,9 @@ TEST_F(DesignedWindowTest, PopupMenusHaveTheirItemsInOrder) {
   // The title of the step popup is no command.
   EXPECT_FALSE(Named<QMenu>("pm_Lepeskoz")->actions().front()->isEnabled());
   // The table popups give their items the table's help topic.
-  EXPECT_EQ(ItemHelpContext(MenuItem(*window, "mi_CsucsTorlese")), 26);
-  EXPECT_EQ(ItemHelpContext(MenuItem(*window, "mi_ElInverzKijeloles")), 27);
-  EXPECT_EQ(ItemHelpContext(MenuItem(*window, "mi_OsszLapFoliaModositas")), 28);
-  EXPECT_EQ(ItemHelpContext(MenuItem(*window, "mi_FoliaTorlese")), 29);
+  const std::pair<const char*, int> tableItems[] = {
+      {"mi_CsucsTorlese", 26}, {"mi_ElInverzKijeloles", 27}, {"mi_OsszLapFoliaModositas", 28}, {"mi_FoliaTorlese", 29}};
+  for (const auto& [item, help] : tableItems) EXPECT_EQ(ItemHelpContext(MenuItem(*window, item)), help) << item;
 }
 
 // tool bar | button | hint | kind (p push, c check, d drop-down with its
@@ -646,33 +649,37 @@ TEST_F(DesignedWindowTest, EveryPublishedNameNamesOneObject) {
   EXPECT_GT(uses.size(), 280u);
 }
 
-// The main-window controls the core, the file readers and the scene
-// drawing address through the Host.
-TEST_F(DesignedWindowTest, EveryControlTheCoreAddressesIsThere) {
-  const char* names[] = {
-      "b_AlakzatAtnevez", "b_AlakzatTorol", "cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin",
-      "cb_CsakAktivLathato", "cb_Csillog", "cb_CsucsSzin", "cb_ElSzin", "cb_Feny1SzortFeny", "cb_Feny2SzortFeny",
-      "cb_HatterSzin", "cb_KameraFeny1", "cb_KameraFeny2", "cb_Konstans", "cb_KornyFeny", "cb_LapSzin",
-      "clb_AlakzatLista", "clb_ElCsucsok", "clb_LapCsucsok", "fe_FoliaNev", "fe_KonstansErtek", "fe_UjCsucsX",
-      "fe_UjCsucsY", "fe_UjCsucsZ", "l_Szerzo", "le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ", "le_Feny2PozX",
-      "le_Feny2PozY", "le_Feny2PozZ", "mi_AnimacioStart", "mi_AnimacioStop", "mi_AzonosSikMetszoSokszoglapok",
-      "mi_CsucsSorszam", "mi_CsucsSzamMutat", "mi_CsucsokMegjelenitese", "mi_Csuszas", "mi_ElSzamMutat",
-      "mi_ElekMegjelenitese", "mi_Feny1", "mi_Feny2", "mi_Koord", "mi_KorbeJaras", "mi_KorbeNezes",
-      "mi_LapSzamMutat", "mi_LapokMegjelenitese", "mi_Lepeskoz001", "mi_Lepeskoz002", "mi_Lepeskoz005",
-      "mi_Lepeskoz01", "mi_Lepeskoz02", "mi_Lepeskoz05", "mi_Lepeskoz1", "mi_MenuCsuszas", "mi_MenuKorbejaras",
-      "mi_MenuKorbenezes", "mi_MenuMindenLapRajzol", "mi_MenuNegLapRajzol", "mi_MenuPozLapRajzol",
-      "mi_MindenLapRajzol", "mi_NegLapRajzol", "mi_OnatmetszoLapok", "mi_Ortho", "mi_Ortogonalis", "mi_Pers",
-      "mi_Perspektiv", "mi_PozLapRajzol", "mi_SikTores", "mi_SmoothShade", "mi_SzCsucsMutat", "mi_SzElMutat",
-      "mi_SzLapMutat", "mi_SzinesCsucsok", "mi_SzinesElek", "mi_SzinesLapok", "pc_AlakzatAdatai", "re_Leiras",
-      "re_LeirasRO", "re_ProjectIsmerteto", "sb_Info", "se_AlakCsucsMeret", "se_AlakElVastagsag", "se_AlakFolia",
-      "se_CsucsFolia", "se_ElFolia", "se_Feny1Int", "se_Feny2Int", "se_LapFolia", "sg_Csucsok", "sg_Elek",
-      "sg_Foliak", "sg_Konstansok", "sg_Lapok", "tb_CsucsMutat", "tb_ElMutat", "tb_Feny1", "tb_Feny2", "tb_Koord",
-      "tb_LapMutat", "tb_MultiVezerlo", "tb_Play", "tb_SmoothShade", "tb_Sorszamok", "tb_Stop", "tb_Szivarvany",
-      "tv_Info"};
+// Main-window controls the scene drawing addresses by name besides those
+// of model/ControlNames.h, which lists every name the core addresses.
+constexpr const char* kDrawingControls[] = {
+    "mi_Csuszas",        "mi_KorbeJaras",     "mi_KorbeNezes",  "mi_Lepeskoz001", "mi_Lepeskoz002", "mi_Lepeskoz005",
+    "mi_Lepeskoz01",     "mi_Lepeskoz02",     "mi_Lepeskoz05",  "mi_Lepeskoz1",   "mi_MenuCsuszas", "mi_MenuKorbejaras",
+    "mi_MenuKorbenezes", "mi_Ortho",          "mi_Ortogonalis", "mi_Pers",        "mi_Perspektiv",  "sb_Info"};
+
+// The names among `names` whose control the window does not find by the
+// Host's name, `form` + name.
+std::vector<std::string> Missing(QWidget& window, std::span<const char* const> names, std::string_view form = "") {
   std::vector<std::string> missing;
   for (const char* name : names)
-    if (!TryFindControl(*window, name)) missing.push_back(name);
-  EXPECT_EQ(missing, std::vector<std::string>{});
+    if (!TryFindControl(window, std::string(form) + name)) missing.push_back(name);
+  return missing;
+}
+
+TEST_F(DesignedWindowTest, EveryControlTheCoreAddressesIsThere) {
+  EXPECT_EQ(Missing(*window, f_Main::kAll), std::vector<std::string>{});
+  EXPECT_EQ(Missing(*window, kDrawingControls), std::vector<std::string>{});
+}
+
+// The Options dialog is made by the start-up, and the import dialog while
+// it is open: their controls are found by their Host names.
+TEST_F(MainWindowTest, EveryDialogControlTheCoreAddressesIsThere) {
+  ASSERT_NE(window->f_Beallitas(), nullptr);
+  EXPECT_EQ(Missing(*window, f_Beallitas::kAll, kOptionsDialog), std::vector<std::string>{});
+  for (ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Tf_Import dialog(window->State(), window->GetHost(), mode, ImportDefaults{}, window.get());
+    EXPECT_EQ(Missing(*window, f_Import::kAll), std::vector<std::string>{});
+  }
 }
 
 TEST_F(DesignedWindowTest, TheDefaultColourPopupBelongsToTheSevenColourButtons) {
@@ -687,14 +694,13 @@ TEST_F(DesignedWindowTest, TheDefaultColourPopupBelongsToTheSevenColourButtons) 
   std::sort(withPopup.begin(), withPopup.end());
   EXPECT_EQ(withPopup, (std::vector<std::string>{"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin", "cb_CsucsSzin",
                                                  "cb_ElSzin", "cb_HatterSzin", "cb_LapSzin"}));
-  for (const char* grid : {"sg_Csucsok", "sg_Elek", "sg_Lapok", "sg_Foliak"}) {
-    const std::string popup = std::string("pm_") + (std::string(grid) == "sg_Csucsok"  ? "CsucsLista"
-                                                    : std::string(grid) == "sg_Elek"   ? "ElLista"
-                                                    : std::string(grid) == "sg_Lapok"  ? "LapLista"
-                                                                                       : "FoliaLista");
-    EXPECT_EQ(Named<TGridView>(grid)->PopupMenu(), Named<QMenu>(popup.c_str())) << grid;
-  }
-  EXPECT_EQ(Named<TVcCheckListBox>("clb_AlakzatLista")->PopupMenu(), Named<QMenu>("pm_AlakzatLista"));
+  const std::pair<const char*, const char*> listPopups[] = {{"sg_Csucsok", "pm_CsucsLista"},
+                                                            {"sg_Elek", "pm_ElLista"},
+                                                            {"sg_Lapok", "pm_LapLista"},
+                                                            {"sg_Foliak", "pm_FoliaLista"},
+                                                            {"clb_AlakzatLista", "pm_AlakzatLista"}};
+  for (const auto& [list, popup] : listPopups)
+    EXPECT_EQ(dynamic_cast<Control*>(Named<QWidget>(list))->PopupMenu(), Named<QMenu>(popup)) << list;
 }
 
 }  // namespace

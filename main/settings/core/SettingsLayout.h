@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ControlNames.h"
 #include "model/ProjectState.h"
 
 // Where every setting lives in the settings store, which control of the
@@ -10,13 +11,9 @@
 
 // Its presence decides between loading and the first run.
 inline constexpr std::string_view kPresenceKey = "SOFTWARE\\Vexor3D\\v2.1";
-// The Options dialog's controls are named with this prefix through the Host.
-inline constexpr std::string_view kOptionsDialog = "f_Beallitas.";
 
 // The key of a sub-key of the options ("Kamera", "Eszkoztar\\Navigator").
 std::string OptionsKey(std::string_view subKey);
-// The Host's name of an Options control ("f_Beallitas.cb_CsucsSzin").
-std::string OptionsControl(std::string_view control);
 
 // How a value is stored and shown.
 enum class SettingKind {
