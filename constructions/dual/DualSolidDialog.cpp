@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/groupbox/FormGroupBox.h"
+#include "model/ControlNames.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 #include "platform/CommandWrapper.h"
@@ -144,9 +145,12 @@ void Tf_Dualis::BindHandlers() {
   cb_ElSzin->OnColorChange = Handler([this] { cb_ElSzinColorChange(); });
   cb_LapSzin->OnColorChange = Handler([this] { cb_LapSzinColorChange(); });
   // A click on a colour button's face takes the colour the Options dialog has for it.
-  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
-  cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
-  cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
+  cb_CsucsSzin->OnClick =
+      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
+  cb_ElSzin->OnClick =
+      Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_ElSzin))); });
+  cb_LapSzin->OnClick =
+      Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_LapSzin))); });
   se_CsucsMeret->OnChange = Handler([this] { se_CsucsMeretChange(); });
   se_ElVastagsag->OnChange = Handler([this] { se_ElVastagsagChange(); });
   for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap})

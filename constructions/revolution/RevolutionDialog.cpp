@@ -2,6 +2,7 @@
 
 #include "constructions/core/revolution/SolidOfRevolution.h"
 #include "controls/groupbox/FormGroupBox.h"
+#include "model/ControlNames.h"
 #include "platform/CommandWrapper.h"
 
 namespace {
@@ -57,9 +58,12 @@ void Tf_Forgastest::BindHandlers() {
   });
   cb_LapFelvesz->OnClick = Handler([this] { cb_LapSzin->setEnabled(cb_LapFelvesz->Checked()); });
   // A click on a colour button's face takes the colour the Options dialog has for it.
-  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
-  cb_ElSzin->OnClick = Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_ElSzin")); });
-  cb_LapSzin->OnClick = Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_LapSzin")); });
+  cb_CsucsSzin->OnClick =
+      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
+  cb_ElSzin->OnClick =
+      Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_ElSzin))); });
+  cb_LapSzin->OnClick =
+      Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_LapSzin))); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/groupbox/FormGroupBox.h"
 #include "model/CheckedAccess.h"
+#include "model/ControlNames.h"
 #include "model/editing/DeleteCommands.h"
 #include "platform/CommandWrapper.h"
 #include "platform/core/NumberText.h"
@@ -84,7 +85,8 @@ void Tf_KulsoCsucs::BindHandlers() {
   se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
   for (const Mezok* mezok : {&a_, &b_})
     for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
-  cb_CsucsSzin->OnClick = Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color("f_Beallitas.cb_CsucsSzin")); });
+  cb_CsucsSzin->OnClick =
+      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 

@@ -1,6 +1,7 @@
 #include "main/startup/core/ProgramClose.h"
 
 #include "main/startup/core/SaveBeforeLeaving.h"
+#include "model/ControlNames.h"
 #include "model/SaveChangesQuestion.h"
 #include "platform/core/ModalResults.h"
 
@@ -8,7 +9,8 @@ bool FormClose(ProjectState& state, Host& host, const std::function<void()>& wri
   writeSettings();
   if (state.Modositott && state.AlakzatSzam > 0) {
     return SaveChangesMayGo(host, "Exit", MsgDlgType::Warning, [&state, &host] {
-      return SaveProjectBeforeLeaving(state, host, host.Text("f_Beallitas.de_ProjectDir"), "Save Project");
+      const std::string folder = host.Text(OptionsControl(f_Beallitas::de_ProjectDir));
+      return SaveProjectBeforeLeaving(state, host, folder, "Save Project");
     });
   }
   return host.UzenetAblak("Are You Sure You Want to Quit?", "Exit", MsgDlgType::Confirmation, mbYes | mbNo,
