@@ -361,7 +361,7 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
   if (felvetel)
     AnimLepesHozzaadas(Alakzat(), l);
   else
-    AnimLepesFeluliras(Alakzat(), szerkesztettSor_, l);
+    ReplaceAnimationStep(Alakzat(), szerkesztettSor_, l);
   AnimaciokListazasa();
   state_.AnimFelvetel = false;
   state_.AnimModositas = false;

@@ -58,7 +58,7 @@ void SetActive(TVcgGroupBox* group, bool active) {
 // reflect page the value edit), the middle group (the face or edge index, or
 // on the scale page the direction) and the group of point rows. The groups'
 // places follow from what they hold.
-struct TranszfmOldalak::PageSpec {
+struct TransformPages::PageSpec {
   struct Prompted {
     const char* Name;
     const char* Prompt;
@@ -101,14 +101,14 @@ struct TranszfmOldalak::PageSpec {
 };
 
 // A point row: "<caption>", its vertex spin, and "X<n>=" ... before each coordinate edit.
-struct TranszfmOldalak::PointRowSpec {
+struct TransformPages::PointRowSpec {
   TranszfmPontMezok* Row;
   const char* Caption;
   PageSpec::Prompted Vertex;
   std::array<PageSpec::Prompted, 3> Coordinates;
 };
 
-TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host)
+TransformPages::TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host)
     : state_(state), host_(host), lapok_(lapok) {
   const PageSpec pages[] = {
       {.Page = &ts_Tukrozes,
@@ -230,7 +230,7 @@ TranszfmOldalak::TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, Project
   BindHandlers();
 }
 
-TranszfmOldalak::Oldal TranszfmOldalak::BuildPage(const PageSpec& spec, QMenu* lepeskoz) {
+TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* lepeskoz) {
   QWidget* page = *spec.Page = Page(lapok_, spec.Name, spec.Caption, spec.HelpContext);
   const auto group = [page](const PageSpec::Group& g, int top, int height) {
     return *g.Box = MakeFormGroupBox(page, g.Name, QRect(kCsoportX, top, kCsoportW, height), g.Caption);
@@ -274,7 +274,7 @@ TranszfmOldalak::Oldal TranszfmOldalak::BuildPage(const PageSpec& spec, QMenu* l
   return o;
 }
 
-void TranszfmOldalak::BuildPointRow(QWidget* group, const PointRowSpec& spec, int n) {
+void TransformPages::BuildPointRow(QWidget* group, const PointRowSpec& spec, int n) {
   const int y = 20 + kSorKoz * (n - 1);
   PlaceCaption(group, QRect(12, y + 4, 56, 16), spec.Caption);
   spec.Row->Csucs =
@@ -291,11 +291,11 @@ void TranszfmOldalak::BuildPointRow(QWidget* group, const PointRowSpec& spec, in
   }
 }
 
-void TranszfmOldalak::BindHandlers() {
+void TransformPages::BindHandlers() {
   for (int i = 0; i < 4; ++i) {
     const Oldal& o = oldalak_[static_cast<std::size_t>(i)];
-    o.Opcio->OnChange = Handler([this, i] { OpcioValtozas(i); });
-    for (TranszfmPontMezok* sor : o.Pontok) sor->Csucs->OnChange = Handler([this, sor] { CsucsValtozas(*sor); });
+    o.Opcio->OnChange = Handler([this, i] { OptionChanged(i); });
+    for (TranszfmPontMezok* sor : o.Pontok) sor->Csucs->OnChange = Handler([this, sor] { VertexChanged(*sor); });
   }
   // Esc in any editor of the pages cancels the step being entered.
   const TKeyPressEvent esc = [this](QObject*, QChar& key) {
@@ -309,11 +309,11 @@ void TranszfmOldalak::BindHandlers() {
   }
 }
 
-const tAlakzat& TranszfmOldalak::Forras() const {
+const tAlakzat& TransformPages::Forras() const {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
 }
 
-void TranszfmOldalak::Alaphelyzet() {
+void TransformPages::Alaphelyzet() {
   const tAlakzat& forras = Forras();
   const int lapok = static_cast<int>(forras.Lapok.size());
   const int elek = static_cast<int>(forras.Elek.size());
@@ -331,7 +331,7 @@ void TranszfmOldalak::Alaphelyzet() {
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TranszfmOldalak::Lezaras() {
+void TransformPages::Lezaras() {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(false);
     o.Opcio->setCurrentIndex(0);
@@ -363,7 +363,7 @@ void TranszfmOldalak::Lezaras() {
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TranszfmOldalak::SzerkesztesIndul(bool iranyCsoporttal) {
+void TransformPages::SzerkesztesIndul(bool iranyCsoporttal) {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(true);
     if (o.Ertek) o.Ertek->setEnabled(true);
@@ -373,12 +373,12 @@ void TranszfmOldalak::SzerkesztesIndul(bool iranyCsoporttal) {
   if (iranyCsoporttal) SetActive(gb_NyujtasIrany, true);
 }
 
-void TranszfmOldalak::PontSorEngedelyezese(TranszfmPontMezok& sor) {
+void TransformPages::PontSorEngedelyezese(TranszfmPontMezok& sor) {
   const bool gepelt = sor.Csucs->Value() == 0;
   for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(gepelt);
 }
 
-void TranszfmOldalak::OpcioValtozas(int oldal) {
+void TransformPages::OptionChanged(int oldal) {
   const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
   if (o.Elem) o.Elem->setEnabled(false);
   if (o.ElemCsoport) SetActive(o.ElemCsoport, false);
@@ -410,7 +410,7 @@ void TranszfmOldalak::OpcioValtozas(int oldal) {
   if (oldal == OldalEltolas && (elem || pontok)) se_EltolasMerteke->setEnabled(false);
 }
 
-void TranszfmOldalak::CsucsValtozas(TranszfmPontMezok& sor) {
+void TransformPages::VertexChanged(TranszfmPontMezok& sor) {
   const int n = static_cast<int>(sor.Csucs->Value());
   const auto& csucsok = Forras().Csucsok;
   if (n <= 0) {
@@ -430,7 +430,7 @@ void TranszfmOldalak::CsucsValtozas(TranszfmPontMezok& sor) {
   }
 }
 
-TranszfmOldal TranszfmOldalak::Olvasas() const {
+TranszfmOldal TransformPages::Olvasas() const {
   const tAlakzat& forras = Forras();
   TranszfmOldal oldal;
   oldal.Oldal = lapok_.ActivePageIndex();
@@ -453,9 +453,9 @@ TranszfmOldal TranszfmOldalak::Olvasas() const {
   return oldal;
 }
 
-void TranszfmOldalak::KiterjedesBeirasa(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
+void TransformPages::KiterjedesBeirasa(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
 
-void TranszfmOldalak::PontBetoltese(TranszfmPontMezok& sor, const std::array<float, 3>& pont) {
+void TransformPages::LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont) {
   const int csucs = TranszfmPontCsucsa(Forras(), pont);
   sor.Csucs->SetValue(csucs);
   if (csucs > 0) {
@@ -468,7 +468,7 @@ void TranszfmOldalak::PontBetoltese(TranszfmPontMezok& sor, const std::array<flo
   }
 }
 
-void TranszfmOldalak::Betoltes(const tTranszformacio& lepes) {
+void TransformPages::Betoltes(const tTranszformacio& lepes) {
   const int oldal = lepes.Tipus - 1;
   if (oldal < OldalTukrozes || oldal > OldalNyujtas) return;
   lapok_.SetActivePageIndex(oldal);
@@ -484,7 +484,7 @@ void TranszfmOldalak::Betoltes(const tTranszformacio& lepes) {
     se_NyujtasMerteke->SetValue(lepes.Mertek);
     if (cb_NyujtasParam->currentIndex() == OpcioMegadottKozeppont) {
       NyPont.Csucs->setEnabled(true);
-      PontBetoltese(NyPont, lepes.Pont1);
+      LoadPointRow(NyPont, lepes.Pont1);
     }
     return;
   }
@@ -497,10 +497,10 @@ void TranszfmOldalak::Betoltes(const tTranszformacio& lepes) {
   if (lepes.Parameter - 1 == OpcioKetVagyHaromPont)
     for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
       o.Pontok[i]->Csucs->setEnabled(true);
-      PontBetoltese(*o.Pontok[i], *pontok[i]);
+      LoadPointRow(*o.Pontok[i], *pontok[i]);
     }
 }
 
-TflFlatComboBox* TranszfmOldalak::AktivOpcio() const {
+TflFlatComboBox* TransformPages::AktivOpcio() const {
   return oldalak_[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
 }

@@ -26,12 +26,12 @@ struct TranszfmPontMezok {
   std::array<TflFlatFloatEdit*, 3> Koordinatak{};
 };
 
-class TranszfmOldalak {
+class TransformPages {
  public:
   // `lepeskoz`: the main window's step-size menu for the value edits.
-  TranszfmOldalak(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host);
-  TranszfmOldalak(const TranszfmOldalak&) = delete;
-  TranszfmOldalak& operator=(const TranszfmOldalak&) = delete;
+  TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host);
+  TransformPages(const TransformPages&) = delete;
+  TransformPages& operator=(const TransformPages&) = delete;
 
   // Esc typed in any editor of the pages.
   std::function<void()> OnMegse;
@@ -119,13 +119,13 @@ class TranszfmOldalak {
 
   const tAlakzat& Forras() const;
   // Option change of page `oldal` (the user picked an item).
-  void OpcioValtozas(int oldal);
+  void OptionChanged(int oldal);
   // The row shows the vertex its spin names, locked, or its typed point, open.
-  void CsucsValtozas(TranszfmPontMezok& sor);
+  void VertexChanged(TranszfmPontMezok& sor);
   // The row's coordinate edits usable exactly when it stands for a typed point.
   void PontSorEngedelyezese(TranszfmPontMezok& sor);
   // The point onto its row: its vertex when one stands there, else typed.
-  void PontBetoltese(TranszfmPontMezok& sor, const std::array<float, 3>& pont);
+  void LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont);
 
   ProjectState& state_;
   Host& host_;

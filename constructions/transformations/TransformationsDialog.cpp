@@ -45,7 +45,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   pc_Transzformaciok = new TVcPageControl(this);
   pc_Transzformaciok->setObjectName("pc_Transzformaciok");
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
-  Oldalak = std::make_unique<TranszfmOldalak>(*pc_Transzformaciok, lepeskoz, state_, host_);
+  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, lepeskoz, state_, host_);
 
   b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);

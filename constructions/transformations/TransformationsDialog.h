@@ -45,7 +45,7 @@ class Tf_Transzformacio : public ConstructionDialog {
   TAction* tb_TranszfmLe;
   TGridView* sg_Transzformaciok;
   TVcPageControl* pc_Transzformaciok;
-  std::unique_ptr<TranszfmOldalak> Oldalak;
+  std::unique_ptr<TransformPages> Oldalak;
   TVcXPButton* b_Felvetel;
   TVcXPButton* b_FelvetelMegse;
   TflFlatComboBox* cb_TranszfmRogzites;

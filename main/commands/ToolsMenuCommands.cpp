@@ -21,15 +21,15 @@ const std::pair<const char*, Command> kItems[] = {
      [](ProjectState& s, Host& h) { ElekLapokAlapjan(s, h, h.Checked("tb_MultiVezerlo")); }},
     {"mi_AzonosCsucsSzures", AzonosCsucsSzures},
     {"mi_KonstansErtekKeres", KonstansErtekKeres},
-    {"mi_FeluletIranyithatosag", FeluletIranyithatosagEllenorzese},
+    {"mi_FeluletIranyithatosag", CheckSurfaceOrientability},
     {"mi_KoordinataPontszin", KoordinataPontszin},
     {"mi_ElLapSzinCsucsSzinAlapjan", ElLapSzinCsucsSzinAlapjan},
     // Each run draws from a generator seeded anew from the clock.
     {"mi_VeletlenPontszin", [](ProjectState& s, Host& h) { VeletlenPontszin(s, h, ClockSeededRandomByte()); }},
     {"mi_VeletlenLapszin", [](ProjectState& s, Host& h) { VeletlenLapszin(s, h, ClockSeededRandomByte()); }},
-    {"mi_AzonosSikMetszoSokszoglapok", AzonosSikKontrollValtas},
-    {"mi_OnatmetszoLapok", OnatmetszesKontrollValtas},
-    {"mi_SikTores", SikToresKontrollValtas},
+    {"mi_AzonosSikMetszoSokszoglapok", CoplanarPolygonsFilterToggled},
+    {"mi_OnatmetszoLapok", SelfIntersectingFacesFilterToggled},
+    {"mi_SikTores", CoplanarVerticesFilterToggled},
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ void MultiVezerloMenu(Host& host) {
   MultiVezerloKattintas(host);
 }
 
-void FenyKattintas(ProjectState& state, Host& host, int feny) {
+void LightButtonClicked(ProjectState& state, Host& host, int feny) {
   const std::string n = std::to_string(feny);
   const bool be = host.Checked("tb_Feny" + n);
   (feny == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
@@ -83,9 +83,9 @@ void FenyKattintas(ProjectState& state, Host& host, int feny) {
   host.Repaint();
 }
 
-void FenyMenu(ProjectState& state, Host& host, int feny) {
+void LightMenuClicked(ProjectState& state, Host& host, int feny) {
   Invert(host, "tb_Feny" + std::to_string(feny));
-  FenyKattintas(state, host, feny);
+  LightButtonClicked(state, host, feny);
   ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }

@@ -41,8 +41,8 @@ void MultiVezerloKattintas(Host& host);
 void MultiVezerloMenu(Host& host);
 
 // tb_Feny1Click / tb_Feny2Click and their View twins (`feny` 1 or 2).
-void FenyKattintas(ProjectState& state, Host& host, int feny);
-void FenyMenu(ProjectState& state, Host& host, int feny);
+void LightButtonClicked(ProjectState& state, Host& host, int feny);
+void LightMenuClicked(ProjectState& state, Host& host, int feny);
 
 // tb_KoordClick (no Modositas) and mi_KoordClick (with it).
 void KoordKattintas(ProjectState& state, Host& host);

@@ -11,7 +11,7 @@ void ConnectEdgesPage(Tf_Main& window) {
   ProjectState& state = window.State();
   Host& host = window.GetHost();
   ConnectElementPage(window, {ElementKind::Edge, "ts_Elek", "sg_Elek", "tb_ElFel", "tb_ElLe", "se_ElFolia",
-                              "cb_ElSzin", "cb_AlakElSzin", ElSzerkesztesInditasa, [&state, &host](int key) {
+                              "cb_ElSzin", "cb_AlakElSzin", StartEdgeEdit, [&state, &host](int key) {
                                 // Space reverses the selected edges.
                                 if (key != VK_SPACE) return false;
                                 ReverseSelectedEdges(state, host);

@@ -25,7 +25,7 @@ void ConnectFacesPage(Tf_Main& window) {
   ProjectState& state = window.State();
   Host& host = window.GetHost();
   ConnectElementPage(window, {ElementKind::Face, "ts_Lapok", "sg_Lapok", "tb_LapFel", "tb_LapLe", "se_LapFolia",
-                              "cb_LapSzin", "cb_AlakLapSzin", LapSzerkesztesInditasa,
+                              "cb_LapSzin", "cb_AlakLapSzin", StartFaceEdit,
                               [&state, &host](int key) { return FaceKeys(state, host, key); }});
   ConnectCheckListEditors(window, {"clb_LapCsucsok", "se_LapFolia", LapCsucsokKattintas, LapMentes,
                                    LapSzerkesztesMegszakitasa});

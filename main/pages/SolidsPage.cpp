@@ -106,7 +106,7 @@ void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
 }
 
 void AlakzatTorlesClick(ProjectState& state, Host& host) {
-  AlakzatTorlesParancs(state, host, host.ItemList(kList).ItemIndex());
+  DeleteSolidCommand(state, host, host.ItemList(kList).ItemIndex());
 }
 
 void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {

@@ -63,7 +63,7 @@ void ConnectVerticesPage(Tf_Main& window) {
   ProjectState& state = window.State();
   Host& host = window.GetHost();
   ConnectElementPage(window, {ElementKind::Vertex, "ts_Csucsok", "sg_Csucsok", "tb_CsucsFel", "tb_CsucsLe",
-                              "se_CsucsFolia", "cb_CsucsSzin", "cb_AlakCsucsSzin", CsucsSzerkesztesInditasa, {}});
+                              "se_CsucsFolia", "cb_CsucsSzin", "cb_AlakCsucsSzin", StartVertexEdit, {}});
 
   for (const EditorKeys& keys : kEditorKeys) {
     auto* editor = window.findChild<TflCustomFlatEdit*>(keys.Editor);

@@ -35,14 +35,14 @@ void KonstansErtekKeres(ProjectState& state, Host& host) {
   CsucsAdatokBetoltese(state, host);
 }
 
-void AzonosSikKontrollValtas(ProjectState& state, const Host& host) {
+void CoplanarPolygonsFilterToggled(ProjectState& state, const Host& host) {
   state.KontrollAzonosSik = host.Checked(f_Main::mi_AzonosSikMetszoSokszoglapok);
 }
 
-void OnatmetszesKontrollValtas(ProjectState& state, const Host& host) {
+void SelfIntersectingFacesFilterToggled(ProjectState& state, const Host& host) {
   state.KontrollOnatmetszes = host.Checked(f_Main::mi_OnatmetszoLapok);
 }
 
-void SikToresKontrollValtas(ProjectState& state, const Host& host) {
+void CoplanarVerticesFilterToggled(ProjectState& state, const Host& host) {
   state.KontrollSikTores = host.Checked(f_Main::mi_SikTores);
 }

@@ -5,7 +5,7 @@
 // The Tools and Control menu commands that run on the model as it is. The
 // scope of the first two follows tb_MultiVezerlo (SolidsInScope); tables show
 // the current solid only. Checking Orientable Surface is
-// FeluletIranyithatosagEllenorzese.
+// CheckSurfaceOrientability.
 
 // "Filtering Equal Vertices": with the hourglass, stops the animation, merges
 // the coincident vertices of each solid in scope and recomputes its normals;
@@ -20,6 +20,6 @@ void KonstansErtekKeres(ProjectState& state, Host& host);
 
 // The Control menu's check toggles: the option takes its menu item's new
 // check mark. The project is not marked modified.
-void AzonosSikKontrollValtas(ProjectState& state, const Host& host);    // mi_AzonosSikMetszoSokszoglapok
-void OnatmetszesKontrollValtas(ProjectState& state, const Host& host);  // mi_OnatmetszoLapok
-void SikToresKontrollValtas(ProjectState& state, const Host& host);     // mi_SikTores
+void CoplanarPolygonsFilterToggled(ProjectState& state, const Host& host);       // mi_AzonosSikMetszoSokszoglapok
+void SelfIntersectingFacesFilterToggled(ProjectState& state, const Host& host);  // mi_OnatmetszoLapok
+void CoplanarVerticesFilterToggled(ProjectState& state, const Host& host);       // mi_SikTores

@@ -82,7 +82,7 @@ std::string CoordinateText(const ProjectState& state, float value, std::uint8_t 
 
 }  // namespace
 
-bool CsucsSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
+bool StartVertexEdit(ProjectState& state, Host& host, StartedBy by) {
   const std::optional<int> row = EditRow(state, host, ElementKind::Vertex, 0);
   if (!row) return false;
   const PageTitles titles = TitlesOf(ElementKind::Vertex, by);
@@ -127,7 +127,7 @@ bool CsucsSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   return true;
 }
 
-bool ElSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
+bool StartEdgeEdit(ProjectState& state, Host& host, StartedBy by) {
   const std::optional<int> row = EditRow(state, host, ElementKind::Edge, 2);
   if (!row) return false;
   const PageTitles titles = TitlesOf(ElementKind::Edge, by);
@@ -158,7 +158,7 @@ bool ElSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
   return true;
 }
 
-bool LapSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by) {
+bool StartFaceEdit(ProjectState& state, Host& host, StartedBy by) {
   const std::optional<int> row = EditRow(state, host, ElementKind::Face, 3);
   if (!row) return false;
   const PageTitles titles = TitlesOf(ElementKind::Face, by);

@@ -18,9 +18,9 @@ enum class StartedBy { EnterKey, DoubleClick };
 // names the operation and the page's first editor takes the focus. Nothing
 // happens without a solid, while an edit is pending, or with too few
 // vertices (edges need two, faces three). True when an edit started.
-bool CsucsSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by);
-bool ElSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by);
-bool LapSzerkesztesInditasa(ProjectState& state, Host& host, StartedBy by);
+bool StartVertexEdit(ProjectState& state, Host& host, StartedBy by);
+bool StartEdgeEdit(ProjectState& state, Host& host, StartedBy by);
+bool StartFaceEdit(ProjectState& state, Host& host, StartedBy by);
 
 // Commits the pending vertex add or modify. With `parseFirst` (Enter in the
 // Z editor) the editors are read first; text that is neither a number nor

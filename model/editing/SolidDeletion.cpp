@@ -5,7 +5,7 @@
 #include "model/editing/DeleteCommands.h"
 #include "model/tables/TableFilling.h"
 
-bool AlakzatTorlesParancs(ProjectState& state, Host& host, int selected) {
+bool DeleteSolidCommand(ProjectState& state, Host& host, int selected) {
   if (SzerkesztesFuggoben(state) || state.DualisNyitva) return false;
   if (selected < 0 || selected >= state.AlakzatSzam || selected >= static_cast<int>(state.Alakzatok.size()))
     return false;

@@ -10,4 +10,4 @@
 // the project modified and repaints. Does nothing while an edit is pending
 // or the dual preview is shown (both hold records the deletion would shift),
 // nor when `selected` names no solid. True when a solid was deleted.
-bool AlakzatTorlesParancs(ProjectState& state, Host& host, int selected);
+bool DeleteSolidCommand(ProjectState& state, Host& host, int selected);

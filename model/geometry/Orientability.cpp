@@ -142,7 +142,7 @@ bool ElLetezik(const ProjectState& state, int solid, int face, int p, int q) {
   });
 }
 
-void FeluletIranyithatosagEllenorzese(ProjectState& state, Host& host) {
+void CheckSurfaceOrientability(ProjectState& state, Host& host) {
   host.AnimacioStop();
   if (state.AktAlakzat < 0 || state.AktAlakzat >= static_cast<int>(state.Alakzatok.size())) return;
   const std::size_t faces = state.Akt().Lapok.size();

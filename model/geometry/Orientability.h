@@ -40,4 +40,4 @@ bool ElLetezik(const ProjectState& state, int solid, int face, int p, int q);
 // Tools > Checking Orientable Surface on the current solid: reports whether
 // its faces can be oriented consistently and, when the user agrees, turns
 // the faces that run the wrong way.
-void FeluletIranyithatosagEllenorzese(ProjectState& state, Host& host);
+void CheckSurfaceOrientability(ProjectState& state, Host& host);

@@ -32,7 +32,7 @@ void AnimLepesHozzaadas(tAlakzat& alakzat, tAnimLepes lepes) {
   alakzat.AnimAllapotok.resize(alakzat.AnimLepesek.size());
 }
 
-void AnimLepesFeluliras(tAlakzat& alakzat, int index, tAnimLepes lepes) {
+void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes) {
   CheckIndex(alakzat, index);
   lepes.Irany = 1;
   alakzat.AnimLepesek[static_cast<std::size_t>(index)] = lepes;

@@ -12,7 +12,7 @@
 void AnimLepesHozzaadas(tAlakzat& alakzat, tAnimLepes lepes);
 
 // Overwrites step `index` (0-based); it starts forwards again.
-void AnimLepesFeluliras(tAlakzat& alakzat, int index, tAnimLepes lepes);
+void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes);
 
 // Removes step `index`; the steps after it move down by one.
 void AnimLepesTorles(tAlakzat& alakzat, int index);

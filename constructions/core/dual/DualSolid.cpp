@@ -26,39 +26,39 @@ const tAlakzat& Forras(const ProjectState& state, const DualisAllapot& dualis) {
 }
 
 // The 0-based dual vertex index of every source face; -1 for a listed face.
-std::vector<std::int32_t> DualisSorszamok(std::size_t lapSzam, const std::vector<std::int32_t>& kozepSikLapok) {
-  std::vector<std::int32_t> sorszam(lapSzam, -1);
-  std::size_t listazott = 0;
-  std::int32_t kov = 0;
+std::vector<std::int32_t> DualVertexIndices(std::size_t lapSzam, const std::vector<std::int32_t>& kozepSikLapok) {
+  std::vector<std::int32_t> dualIndex(lapSzam, -1);
+  std::size_t listedSeen = 0;
+  std::int32_t next = 0;
   for (std::size_t i = 0; i < lapSzam; ++i) {
-    if (listazott < kozepSikLapok.size() && kozepSikLapok[listazott] == static_cast<std::int32_t>(i)) {
-      ++listazott;
+    if (listedSeen < kozepSikLapok.size() && kozepSikLapok[listedSeen] == static_cast<std::int32_t>(i)) {
+      ++listedSeen;
       continue;
     }
-    sorszam[i] = kov++;
+    dualIndex[i] = next++;
   }
-  return sorszam;
+  return dualIndex;
 }
 
 // The first two faces in both ascending lists; -1 where there is none.
-std::pair<std::int32_t, std::int32_t> ElsoKetKozosLap(const std::vector<std::int32_t>& a,
-                                                      const std::vector<std::int32_t>& b) {
-  std::int32_t talalt[2] = {-1, -1};
-  int db = 0;
-  for (std::size_t i = 0, j = 0; i < a.size() && j < b.size() && db < 2;) {
+std::pair<std::int32_t, std::int32_t> FirstTwoCommonFaces(const std::vector<std::int32_t>& a,
+                                                          const std::vector<std::int32_t>& b) {
+  std::int32_t found[2] = {-1, -1};
+  int count = 0;
+  for (std::size_t i = 0, j = 0; i < a.size() && j < b.size() && count < 2;) {
     if (a[i] < b[j]) ++i;
     else if (b[j] < a[i]) ++j;
     else {
-      talalt[db++] = a[i];
+      found[count++] = a[i];
       ++i;
       ++j;
     }
   }
-  return {talalt[0], talalt[1]};
+  return {found[0], found[1]};
 }
 
 void DualisElek(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                const std::vector<std::int32_t>& sorszam, TColor szin) {
+                const std::vector<std::int32_t>& dualIndex, TColor szin) {
   const auto lapLista = [&](std::int32_t csucs) -> const std::vector<std::int32_t>* {
     if (csucs < 1 || static_cast<std::size_t>(csucs) > lapjai.size()) return nullptr;
     return &lapjai[static_cast<std::size_t>(csucs - 1)];
@@ -67,9 +67,9 @@ void DualisElek(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vect
     const auto* la = lapLista(el.Csucs1);
     const auto* lb = lapLista(el.Csucs2);
     if (!la || !lb) continue;
-    const auto [f1, f2] = ElsoKetKozosLap(*la, *lb);
+    const auto [f1, f2] = FirstTwoCommonFaces(*la, *lb);
     if (f1 < 0 || f2 < 0) continue;
-    const std::int32_t d1 = sorszam[static_cast<std::size_t>(f1)], d2 = sorszam[static_cast<std::size_t>(f2)];
+    const std::int32_t d1 = dualIndex[static_cast<std::size_t>(f1)], d2 = dualIndex[static_cast<std::size_t>(f2)];
     if (d1 < 0 || d2 < 0) continue;
     tEl uj;
     uj.Csucs1 = d1 + 1;
@@ -80,18 +80,18 @@ void DualisElek(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vect
 }
 
 void DualisLapok(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                 const std::vector<std::int32_t>& sorszam, TColor szin) {
+                 const std::vector<std::int32_t>& dualIndex, TColor szin) {
   for (std::size_t v = 0; v < lapjai.size(); ++v) {
     const auto& csucsLapjai = lapjai[v];
     if (csucsLapjai.size() < 3) continue;
     if (std::any_of(csucsLapjai.begin(), csucsLapjai.end(),
-                    [&](std::int32_t f) { return sorszam[static_cast<std::size_t>(f)] < 0; }))
+                    [&](std::int32_t f) { return dualIndex[static_cast<std::size_t>(f)] < 0; }))
       continue;
     for (const auto& lanc : LapLancok(forras, static_cast<std::int32_t>(v + 1), csucsLapjai)) {
       if (lanc.size() < 3) continue;
       std::vector<std::int32_t> csucsSzamok;
       csucsSzamok.reserve(lanc.size());
-      for (std::int32_t f : lanc) csucsSzamok.push_back(sorszam[static_cast<std::size_t>(f)] + 1);
+      for (std::int32_t f : lanc) csucsSzamok.push_back(dualIndex[static_cast<std::size_t>(f)] + 1);
       DualisLapFelvetele(d, csucsSzamok, szin);
     }
   }
@@ -161,9 +161,9 @@ void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, con
   const tAlakzat& forras = Forras(state, dualis);
   tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
   const auto lapjai = CsucsokLapjai(forras);
-  const auto sorszam = DualisSorszamok(forras.Lapok.size(), dualis.KozepSikLapok);
-  DualisElek(forras, d, lapjai, sorszam, p.ElSzin);
-  DualisLapok(forras, d, lapjai, sorszam, p.LapSzin);
+  const auto dualIndex = DualVertexIndices(forras.Lapok.size(), dualis.KozepSikLapok);
+  DualisElek(forras, d, lapjai, dualIndex, p.ElSzin);
+  DualisLapok(forras, d, lapjai, dualIndex, p.LapSzin);
   NormalisokSzamitasa(state, dualis.DualisEredetiSzam);
   host.SetText(kStatusz, "Ready");
   host.SetBusyCursor(false);

@@ -104,7 +104,7 @@ void RemoveFaces(tAlakzat& a, bool vesszozes) {
 
 }  // namespace
 
-void AzonosElekEsLapokTorlese(ProjectState& state, int solid, bool vesszozes) {
+void RemoveDuplicateEdgesAndFaces(ProjectState& state, int solid, bool vesszozes) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
   RemoveEdges(a, vesszozes);
   RemoveFaces(a, vesszozes);

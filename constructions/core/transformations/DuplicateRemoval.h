@@ -8,4 +8,4 @@
 // backwards, equals the earlier list. With `vesszozes` the kept element's
 // label becomes "<kept> = <removed>" when both have labels, in the order
 // the repeats follow. Label texts of removed elements stay in the lists.
-void AzonosElekEsLapokTorlese(ProjectState& state, int solid, bool vesszozes);
+void RemoveDuplicateEdgesAndFaces(ProjectState& state, int solid, bool vesszozes);

@@ -51,7 +51,7 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
   for (int i = 0; i < count; ++i) {
     const tAlakzat& munka = munkak[static_cast<std::size_t>(i)];
     if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
-    AzonosElekEsLapokTorlese(state, i, b.Vesszozes);
+    RemoveDuplicateEdgesAndFaces(state, i, b.Vesszozes);
   }
   // Fixed in place: drawn afresh from here on, the question below included.
   state.SolidsChanged();

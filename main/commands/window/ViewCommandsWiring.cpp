@@ -23,8 +23,8 @@ void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
   window.SetHandler("mi_MultiVezerlo", [&host] { MultiVezerloMenu(host); });
   for (int feny = 1; feny <= 2; ++feny) {
     const std::string n = std::to_string(feny);
-    window.SetHandler("tb_Feny" + n, [&state, &host, feny] { FenyKattintas(state, host, feny); });
-    window.SetHandler("mi_Feny" + n, [&state, &host, feny] { FenyMenu(state, host, feny); });
+    window.SetHandler("tb_Feny" + n, [&state, &host, feny] { LightButtonClicked(state, host, feny); });
+    window.SetHandler("mi_Feny" + n, [&state, &host, feny] { LightMenuClicked(state, host, feny); });
   }
   window.SetHandler("tb_Koord", [&state, &host] { KoordKattintas(state, host); });
   window.SetHandler("mi_Koord", [&state, &host] { KoordMenu(state, host); });

@@ -102,7 +102,7 @@ class TransformationsDialog : public ::testing::Test {
   FakeHost host;
   std::unique_ptr<RegistryStore> beallitasok;
   QPointer<Tf_Transzformacio> dialog;
-  TranszfmOldalak* p = nullptr;
+  TransformPages* p = nullptr;
 };
 
 TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOff) {
@@ -697,11 +697,11 @@ TEST_F(TransformationsDialog, ASingleFaceOrEdgeIsTheNumberStored) {
   Open();
   const struct {
     int oldal;
-    TflFlatComboBox* TranszfmOldalak::*opcio;
-    TflFlatSpinEdit* TranszfmOldalak::*elem;
-  } cases[] = {{OldalTukrozes, &TranszfmOldalak::cb_TukrozesParam, &TranszfmOldalak::se_TLapSorszam},
-               {OldalEltolas, &TranszfmOldalak::cb_EltolasParam, &TranszfmOldalak::se_EElSorszam},
-               {OldalForgatas, &TranszfmOldalak::cb_ForgatasParam, &TranszfmOldalak::se_FElSorSzam}};
+    TflFlatComboBox* TransformPages::*opcio;
+    TflFlatSpinEdit* TransformPages::*elem;
+  } cases[] = {{OldalTukrozes, &TransformPages::cb_TukrozesParam, &TransformPages::se_TLapSorszam},
+               {OldalEltolas, &TransformPages::cb_EltolasParam, &TransformPages::se_EElSorszam},
+               {OldalForgatas, &TransformPages::cb_ForgatasParam, &TransformPages::se_FElSorSzam}};
   for (const auto& c : cases) {
     EnterOn(Grid().RowCount() - 1);
     Page(c.oldal);

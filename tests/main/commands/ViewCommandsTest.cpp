@@ -89,11 +89,11 @@ TEST_F(ViewCommands, TheScopeSwitchOnlyTicksItsItem) {
 
 TEST_F(ViewCommands, TheLightButtonsAndItemsSwitchTheLights) {
   host.SetChecked("tb_Feny2", true);
-  FenyKattintas(state, host, 2);
+  LightButtonClicked(state, host, 2);
   EXPECT_EQ(state.Feny2.Be, 1);
   EXPECT_TRUE(host.Checked("mi_Feny2"));
   EXPECT_TRUE(state.Modositott);
-  FenyMenu(state, host, 2);
+  LightMenuClicked(state, host, 2);
   EXPECT_EQ(state.Feny2.Be, 0);
   EXPECT_FALSE(host.Checked("tb_Feny2"));
   EXPECT_FALSE(host.Checked("mi_Feny2"));

@@ -81,7 +81,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        }},
       {"a light switched and moved",
        [](ProjectState& s, FakeHost& h) {
-         FenyMenu(s, h, 2);
+         LightMenuClicked(s, h, 2);
          h.ControlNamed("le_Feny1PozX").Text = "40";
          FenyPozicioValtozas(s, h, 1, 0);
        }},

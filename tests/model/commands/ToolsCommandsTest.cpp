@@ -147,9 +147,9 @@ TEST_F(ToolsCommandsTest, LocatingConstantsBindsTheCoordinates) {
 TEST_F(ToolsCommandsTest, ControlTogglesCopyTheirTickOnly) {
   host.SetChecked("mi_AzonosSikMetszoSokszoglapok", true);
   host.SetChecked("mi_SikTores", true);
-  AzonosSikKontrollValtas(state, host);
-  OnatmetszesKontrollValtas(state, host);
-  SikToresKontrollValtas(state, host);
+  CoplanarPolygonsFilterToggled(state, host);
+  SelfIntersectingFacesFilterToggled(state, host);
+  CoplanarVerticesFilterToggled(state, host);
   EXPECT_TRUE(state.KontrollAzonosSik);
   EXPECT_FALSE(state.KontrollOnatmetszes);
   EXPECT_TRUE(state.KontrollSikTores);

@@ -36,7 +36,7 @@ TEST_F(ElementPageCommandsTest, EnterOnTheNewRowStartsAVertexAdd) {
   Fill();
   Table(CsucsTabla).SetCurrentRow(0);
   host.SetText("fe_UjCsucsY", "7");
-  ASSERT_TRUE(CsucsSzerkesztesInditasa(state, host, StartedBy::EnterKey));
+  ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::EnterKey));
   EXPECT_TRUE(state.CsucsFelvetel);
   EXPECT_TRUE(state.SegedCsucsMutat);
   EXPECT_EQ(host.Text("sb_Info.0"), "ADD NEW VERTEX");
@@ -47,15 +47,15 @@ TEST_F(ElementPageCommandsTest, EnterOnTheNewRowStartsAVertexAdd) {
   EXPECT_GE(host.CountCalls("SetFocus fe_UjCsucsX"), 1);
 
   // No second edit while one is pending.
-  EXPECT_FALSE(CsucsSzerkesztesInditasa(state, host, StartedBy::DoubleClick));
-  EXPECT_FALSE(ElSzerkesztesInditasa(state, host, StartedBy::EnterKey));
+  EXPECT_FALSE(StartVertexEdit(state, host, StartedBy::DoubleClick));
+  EXPECT_FALSE(StartEdgeEdit(state, host, StartedBy::EnterKey));
 
   // Enter in Z adds the vertex at the origin and ends the add; a second add
   // at the origin is refused and stays pending.
   CsucsMentes(state, host, true);
   ASSERT_EQ(Solid().Csucsok.size(), 1u);
   EXPECT_FALSE(state.CsucsFelvetel);
-  ASSERT_TRUE(CsucsSzerkesztesInditasa(state, host, StartedBy::DoubleClick));
+  ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::DoubleClick));
   EXPECT_EQ(host.Text("sb_Info.0"), "ÚJ CSÚCS FELVÉTELE");
   CsucsMentes(state, host, true);
   ASSERT_EQ(host.Messages.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(ElementPageCommandsTest, AVertexModifyLoadsConstantsAndHighlightsExactlyI
   Solid().Foliak.push_back({1, "L"});
   Fill();
   Table(CsucsTabla).SetCurrentRow(1);
-  ASSERT_TRUE(CsucsSzerkesztesInditasa(state, host, StartedBy::DoubleClick));
+  ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::DoubleClick));
   EXPECT_EQ(state.SzerkCsucs, 2);
   EXPECT_TRUE(state.CsucsSzerkesztes);
   EXPECT_EQ(host.Text("fe_UjCsucsX"), "-A");
@@ -103,7 +103,7 @@ TEST_F(ElementPageCommandsTest, AnUndefinedLetterWarnsOnChangeAndOnEnter) {
   MakeCube();
   Fill();
   Table(CsucsTabla).SetCurrentRow(8);
-  ASSERT_TRUE(CsucsSzerkesztesInditasa(state, host, StartedBy::EnterKey));
+  ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::EnterKey));
   host.SetText("fe_UjCsucsY", "B");
   CsucsKoordinataValtozas(state, host);
   ASSERT_EQ(host.Messages.size(), 1u);
@@ -131,10 +131,10 @@ TEST_F(ElementPageCommandsTest, EdgesNeedTwoVerticesAndFacesThree) {
               n < 3 ? "There are Not Enough Vertices to Add New Face!" : "Press <ENTER> to Add New Face!");
     const ProjectState before = state;
     if (n < 2) {
-      EXPECT_FALSE(ElSzerkesztesInditasa(state, host, StartedBy::EnterKey));
+      EXPECT_FALSE(StartEdgeEdit(state, host, StartedBy::EnterKey));
     }
     if (n < 3) {
-      EXPECT_FALSE(LapSzerkesztesInditasa(state, host, StartedBy::DoubleClick));
+      EXPECT_FALSE(StartFaceEdit(state, host, StartedBy::DoubleClick));
       EXPECT_TRUE(state == before);
     }
     Solid().Csucsok.push_back(Vertex(static_cast<float>(n), static_cast<float>(n * n), 0));
@@ -146,7 +146,7 @@ TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnl
   MakeCube();
   Fill();
   Table(ElTabla).SetCurrentRow(12);
-  ASSERT_TRUE(ElSzerkesztesInditasa(state, host, StartedBy::DoubleClick));
+  ASSERT_TRUE(StartEdgeEdit(state, host, StartedBy::DoubleClick));
   EXPECT_TRUE(state.ElFelvetel);
   EXPECT_EQ(host.Text("sb_Info.0"), "ÚJ ÉL FELVÉTELE");
   EXPECT_EQ(host.Color("cb_ElSzin"), 0x223344u);
@@ -163,7 +163,7 @@ TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnl
   EXPECT_FALSE(state.ElFelvetel);
 
   Table(LapTabla).SetCurrentRow(2);
-  ASSERT_TRUE(LapSzerkesztesInditasa(state, host, StartedBy::EnterKey));
+  ASSERT_TRUE(StartFaceEdit(state, host, StartedBy::EnterKey));
   EXPECT_TRUE(state.LapSzerkesztes);
   EXPECT_EQ(state.SzerkLap, 3);
   EXPECT_TRUE(state.SegedLapMutat);

@@ -49,7 +49,7 @@ TEST(SolidDeletion, DeletesTheSelectedSolidAndKeepsTheCurrentIndexInsideTheProje
     SCOPED_TRACE(c.Name);
     ProjectState state = Project(c.Solids, c.Current);
     FakeHost host;
-    EXPECT_TRUE(AlakzatTorlesParancs(state, host, c.Selected));
+    EXPECT_TRUE(DeleteSolidCommand(state, host, c.Selected));
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text, "Are You Sure You Want to Delete?");
     EXPECT_EQ(host.Messages[0].Caption, "Delete Solid");
@@ -90,7 +90,7 @@ TEST(SolidDeletion, DoesNothingWithoutASelectedSolidOnNoOrWhileAnEditIsPending) 
     const ProjectState before = state;
     FakeHost host;
     host.DefaultAnswer = c.Answer;
-    EXPECT_FALSE(AlakzatTorlesParancs(state, host, c.Selected));
+    EXPECT_FALSE(DeleteSolidCommand(state, host, c.Selected));
     EXPECT_TRUE(state == before);
     EXPECT_EQ(host.Messages.size(), c.Questions);
     EXPECT_EQ(host.CountCalls("Repaint"), 0);

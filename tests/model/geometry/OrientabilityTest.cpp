@@ -86,7 +86,7 @@ const char* const kCanText =
 TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
   Load(fixtures::Cube());
   const tAlakzat before = st.Akt();
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, kCanText);
   EXPECT_EQ(host.Messages[0].Caption, "Checking Orientation");
@@ -111,7 +111,7 @@ TEST_F(CheckCommandTest, OneReversedFaceIsTurnedBack) {
   face.Haromszogek[1].Csucs1 = 6, face.Haromszogek[1].Csucs2 = 3, face.Haromszogek[1].Csucs3 = 2;
   const char sign = face.Elojel;
 
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   EXPECT_EQ(st.LapIranyitas, (std::vector<char>{'n', 'n', 'n', 'i', 'n', 'n'}));
   EXPECT_EQ(face.Csucsok, (List{2, 3, 7, 6}));
   EXPECT_EQ(face.Elojel, sign == '+' ? '-' : '+');
@@ -129,7 +129,7 @@ TEST_F(CheckCommandTest, OneReversedFaceIsTurnedBack) {
 
 TEST_F(CheckCommandTest, WhenTheFirstFaceIsReversedTheOthersTurn) {
   Load(Reversed(fixtures::Cube(), 0));
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   EXPECT_EQ(st.LapIranyitas, (std::vector<char>{'n', 'i', 'i', 'i', 'i', 'i'}));
   const tAlakzat cube = fixtures::Cube();
   EXPECT_EQ(st.Akt().Lapok[0].Csucsok, (List{2, 3, 4, 1}));
@@ -145,7 +145,7 @@ TEST_F(CheckCommandTest, AnsweringNoChangesNothing) {
   Load(Reversed(fixtures::Cube(), 3));
   host.Answers.push_back(mrCancel);
   const tAlakzat before = st.Akt();
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   EXPECT_EQ(st.Akt().Lapok[3].Csucsok, before.Lapok[3].Csucsok);
   EXPECT_EQ(st.LapIranyitas[3], 'i');
   EXPECT_FALSE(st.Modositott);
@@ -161,7 +161,7 @@ class NotOrientableTest : public CheckCommandTest, public testing::WithParamInte
 TEST_P(NotOrientableTest, ReportsAndChangesNothing) {
   Load(GetParam().solid);
   const tAlakzat before = st.Akt();
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "The Surface of the \"Kocka\" cannot be Oriented!");
   EXPECT_EQ(host.Messages[0].Caption, "Checking Orientation");
@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, NotOrientableTest,
 
 TEST_F(CheckCommandTest, TwoTetrahedraLeaveTheSecondUnvisited) {
   Load(TwoTetrahedra());
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   EXPECT_EQ(st.LapIranyitas, (std::vector<char>{'n', 'n', 'n', 'n', '?', '?', '?', '?'}));
 }
 
 TEST_F(CheckCommandTest, FewerThanFourFacesIsNotEnoughData) {
   Load(fixtures::Solid({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, 3, 2}, {1, 2, 4}, {2, 3, 4}}));
-  FeluletIranyithatosagEllenorzese(st, host);
+  CheckSurfaceOrientability(st, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "There is Not Enought Data to Perform the Check!");
   EXPECT_EQ(host.Messages[0].Caption, "Not Enough Data");

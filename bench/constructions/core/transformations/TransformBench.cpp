@@ -49,7 +49,7 @@ void BM_BindTransformedCopy150x150(benchmark::State& run) {
     host.Trace.clear();
     run.ResumeTiming();
     ForrasbaKotes(state, host, 0, munka, true);
-    AzonosElekEsLapokTorlese(state, 0, true);
+    RemoveDuplicateEdgesAndFaces(state, 0, true);
     benchmark::DoNotOptimize(state.Alakzatok[0].Lapok.data());
   }
   const tAlakzat& a = state.Alakzatok[0];

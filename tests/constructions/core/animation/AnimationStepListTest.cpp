@@ -41,11 +41,11 @@ TEST(AnimationStepList, OverwriteKeepsLengthsAndStartsForwards) {
   tAlakzat a = WithSteps(3);
   tAnimLepes l = Step(5, 42);
   l.Irany = 0;
-  AnimLepesFeluliras(a, 1, l);
+  ReplaceAnimationStep(a, 1, l);
   EXPECT_EQ(Ends(a), (std::vector<float>{1, 42, 3}));
   EXPECT_EQ(a.AnimLepesek[1].Irany, 1);
   EXPECT_EQ(a.AnimAllapotok.size(), 3u);
-  EXPECT_THROW(AnimLepesFeluliras(a, 3, l), std::out_of_range);
+  EXPECT_THROW(ReplaceAnimationStep(a, 3, l), std::out_of_range);
 }
 
 TEST(AnimationStepList, DeleteShrinksBothArrays) {

@@ -28,7 +28,7 @@ TEST(AzonosElekEsLapokTorleseTest, TheLaterRepeatGoes) {
              Face({2, 1, 2})};
   ProjectState st = ProjectOf({a});
 
-  AzonosElekEsLapokTorlese(st, 0, true);
+  RemoveDuplicateEdgesAndFaces(st, 0, true);
 
   const tAlakzat& r = st.Alakzatok[0];
   EXPECT_EQ(Ends(r), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {4, 4}, {1, 3}}));
@@ -45,7 +45,7 @@ TEST(AzonosElekEsLapokTorleseTest, TheKeptElementCollectsTheLabelsOfItsRepeats) 
   a.Lapok = {Face({1, 2, 3}, 0), Face({3, 1, 2}, 1), Face({1, 2, 3, 4}, 1), Face({4, 3, 2, 1}, 2)};
 
   ProjectState on = ProjectOf({a});
-  AzonosElekEsLapokTorlese(on, 0, true);
+  RemoveDuplicateEdgesAndFaces(on, 0, true);
   EXPECT_EQ(on.Alakzatok[0].ElCimkek, (std::vector<std::string>{"a = b = c", "b", "c"}));
   // A kept face without a label collects nothing; label texts stay in the list.
   EXPECT_EQ(on.Alakzatok[0].LapCimkek, (std::vector<std::string>{"P = Q", "Q"}));
@@ -53,7 +53,7 @@ TEST(AzonosElekEsLapokTorleseTest, TheKeptElementCollectsTheLabelsOfItsRepeats) 
   EXPECT_EQ(on.Alakzatok[0].Lapok.size(), 2u);
 
   ProjectState off = ProjectOf({a});
-  AzonosElekEsLapokTorlese(off, 0, false);
+  RemoveDuplicateEdgesAndFaces(off, 0, false);
   EXPECT_EQ(off.Alakzatok[0].ElCimkek, a.ElCimkek);
   EXPECT_EQ(off.Alakzatok[0].LapCimkek, a.LapCimkek);
   EXPECT_EQ(off.Alakzatok[0].Elek.size(), 1u);
@@ -65,7 +65,7 @@ TEST(AzonosElekEsLapokTorleseTest, KeptFacesKeepTheirOtherFieldsAndOrder) {
   a.Lapok[3].Haromszogek.resize(2);
   a.Lapok.push_back(Face({7, 8, 4, 3}));  // the back face read backwards
   ProjectState st = ProjectOf({a});
-  AzonosElekEsLapokTorlese(st, 0, true);
+  RemoveDuplicateEdgesAndFaces(st, 0, true);
   ASSERT_EQ(st.Alakzatok[0].Lapok.size(), 6u);
   EXPECT_EQ(st.Alakzatok[0].Lapok[3].Szin, 0x00ABCDEFu);
   EXPECT_EQ(st.Alakzatok[0].Lapok[3].Haromszogek.size(), 2u);
