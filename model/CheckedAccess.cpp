@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-bool VanAktAlakzat(const ProjectState& state) {
+bool HasCurrentSolid(const ProjectState& state) {
   return state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam &&
          state.AktAlakzat < static_cast<std::int32_t>(state.Alakzatok.size());
 }
@@ -11,7 +11,7 @@ bool VanAktAlakzat(const ProjectState& state) {
 namespace {
 template <class State>
 auto& Current(State& state) {
-  if (!VanAktAlakzat(state))
+  if (!HasCurrentSolid(state))
     throw std::out_of_range("No current solid (" + std::to_string(state.AktAlakzat) + ")");
   return state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)];
 }

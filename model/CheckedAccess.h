@@ -13,7 +13,7 @@
 int SolidCount(const ProjectState& state);
 
 // True while `AktAlakzat` names a solid of the project.
-bool VanAktAlakzat(const ProjectState& state);
+bool HasCurrentSolid(const ProjectState& state);
 
 // The current solid; a state without one is refused rather than read.
 tAlakzat& CurrentSolid(ProjectState& state);

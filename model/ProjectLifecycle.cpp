@@ -18,7 +18,7 @@ void ResetLight(tFeny& light, Host& host, bool on, const char* x, const char* y,
 
 void RefreshAfterNewSolid(ProjectState& state, Host& host) {
   AlakzatListaBetoltese(state, host);
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
   host.ClearTree(f_Main::tv_Info);
   host.MenukEngedelyezese();
 }
@@ -200,7 +200,7 @@ void CimsorFrissitese(const ProjectState& state, Host& host) {
   host.SetCaption(caption);
 }
 
-void UjProjectKezdese(ProjectState& state, Host& host) {
+void StartNewProject(ProjectState& state, Host& host) {
   host.CloseToolDialogs();
   UjProjectAlapallapot(state, host);
   if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
@@ -209,7 +209,7 @@ void UjProjectKezdese(ProjectState& state, Host& host) {
   host.Repaint();
 }
 
-void InditasiProject(ProjectState& state, Host& host) {
+void StartUpProject(ProjectState& state, Host& host) {
   UjProjectAlapallapot(state, host);
   if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
     UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);

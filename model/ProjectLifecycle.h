@@ -46,9 +46,9 @@ void CimsorFrissitese(const ProjectState& state, Host& host);
 // File > New Project once any unsaved changes are dealt with: closes the
 // tool dialogs, resets, adds the first solid when the settings ask for it,
 // clears the modified flag and repaints.
-void UjProjectKezdese(ProjectState& state, Host& host);
+void StartNewProject(ProjectState& state, Host& host);
 
 // The new project of start-up (when no file is opened instead): resets, adds
 // the first solid when the settings ask for it (else only refills the solid
 // list) and gives both viewers the settings' background colour.
-void InditasiProject(ProjectState& state, Host& host);
+void StartUpProject(ProjectState& state, Host& host);

@@ -5,7 +5,7 @@
 #
 #   scripts/count-instructions.sh <benchmark program> <benchmark name> <routine>
 #   scripts/count-instructions.sh build/release/bench/model/editing/editing_bench \
-#       DeleteSelectedFaces/100000 'LapTorlesParancs*'
+#       DeleteSelectedFaces/100000 'DeleteFacesCommand*'
 #
 # The benchmark runs one iteration twice, counting up to the routine's call
 # and up to its return; the difference is the routine with everything it

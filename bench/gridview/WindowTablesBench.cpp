@@ -102,12 +102,12 @@ void DeleteTenthBench(benchmark::State& bench) {
     bench.PauseTiming();
     auto state = std::make_unique<ProjectState>(original);
     auto host = std::make_unique<WindowTablesHost>();
-    AktAlakzatNezeteinekBetoltese(*state, *host);
+    LoadCurrentSolidViews(*state, *host);
     ITable& table = host->Table(LapTabla.Control);
     for (int row = 0; row + 1 < table.RowCount(); row += 10) table.SetRowSelected(row, true);
     table.SetCurrentRow(0);
     bench.ResumeTiming();
-    if (!LapTorlesParancs(*state, *host, DeleteScope::SelectedRows)) bench.SkipWithError("nothing was deleted");
+    if (!DeleteFacesCommand(*state, *host, DeleteScope::SelectedRows)) bench.SkipWithError("nothing was deleted");
     bench.PauseTiming();
     host.reset();
     state.reset();

@@ -54,7 +54,7 @@ double MsSince(Clock::time_point start) {
 void OpenProject(QTemporaryDir& folder) {
   ProjectState& state = theWindow->State();
   Host& host = theWindow->GetHost();
-  UjProjectKezdese(state, host);
+  StartNewProject(state, host);
   AppendTorus(*theWindow, kFaces);
   UjAlakzatFelvetel(state, host, "Cube");
   tAlakzat& cube = state.Akt();

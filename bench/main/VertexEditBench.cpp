@@ -66,7 +66,7 @@ std::map<std::string, std::vector<double>> samples;
 void OpenTorus(int faces) {
   ProjectState& state = theWindow->State();
   Host& host = theWindow->GetHost();
-  UjProjectKezdese(state, host);
+  StartNewProject(state, host);
   const std::size_t made = AppendTorus(*theWindow, faces).Lapok.size();
   const std::string file = theFolder->filePath(QString("torus-%1.vxr").arg(faces)).toStdString();
   ProjectMentes(state, host, file);

@@ -56,12 +56,12 @@ void BM_DeleteLabelsOfEveryVertex(benchmark::State& bench) {
   for (auto _ : bench) {
     bench.PauseTiming();
     for (std::size_t i = 0; i < solid.Csucsok.size(); ++i) solid.Csucsok[i].Cimke = static_cast<std::int32_t>(i + 1);
-    AktAlakzatNezeteinekBetoltese(state, host);
+    LoadCurrentSolidViews(state, host);
     ITable& table = host.Table(CsucsTabla.Control);
     for (int row = 0; row + 1 < table.RowCount(); ++row) table.SetRowSelected(row, true);
     LetTheWindowSettle();
     bench.ResumeTiming();
-    CimkeTorles(state, host, ElementKind::Vertex);
+    DeleteLabels(state, host, ElementKind::Vertex);
     LetTheWindowSettle();
   }
   if (host.ItemList("clb_LapCsucsok").Text(static_cast<int>(solid.Csucsok.size()) - 1) !=
@@ -69,7 +69,7 @@ void BM_DeleteLabelsOfEveryVertex(benchmark::State& bench) {
     bench.SkipWithError("the last vertex's label was not taken");
   bench.counters["vertices"] = static_cast<double>(solid.Csucsok.size());
   OnlySolid(window);
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
 }
 BENCHMARK(BM_DeleteLabelsOfEveryVertex)
     ->Arg(100'000)

@@ -308,7 +308,7 @@ void Tf_Dualis::b_RogzitesClick() {
   allapot_.DualisMunka = tAlakzat{};
   b_Rogzites->setEnabled(false);
   allapot_.DualisForras = state_.AktAlakzat;
-  AdatNezetekBetoltese(state_, host_);
+  LoadProjectViews(state_, host_);
   host_.MenukEngedelyezese();
   Modositas(state_, host_);
   host_.Repaint();

@@ -18,7 +18,7 @@ constexpr double kMaxArany = 1000;
 // (the solid may have changed since the dialog opened).
 const tCsucs* SzamozottCsucs(const ProjectState& state, const TflFlatSpinEdit& number) {
   const auto n = TryParseInteger(number.text().toStdString());
-  if (!n || *n < 1 || !VanAktAlakzat(state)) return nullptr;
+  if (!n || *n < 1 || !HasCurrentSolid(state)) return nullptr;
   const auto& csucsok = state.Akt().Csucsok;
   return static_cast<std::size_t>(*n) <= csucsok.size() ? &csucsok[static_cast<std::size_t>(*n - 1)] : nullptr;
 }
@@ -42,7 +42,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
   aranyFelirat->setWordWrap(true);
   fe_Arany = PlaceNumber<TflFlatFloatEdit>(g, "fe_Arany", QRect(270, 142, 82, 22), {-kMaxArany, kMaxArany, 0, 2, 0});
   PlaceCaption(g, QRect(12, 178, 90, 16), "Point Color:");
-  const TColor szin = VanAktAlakzat(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
+  const TColor szin = HasCurrentSolid(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
   cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin, DragBar::Hidden);
 
   // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
@@ -67,7 +67,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
                              const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
   // The bound is the current solid's vertex count when the dialog opens.
-  const int csucsSzam = VanAktAlakzat(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
+  const int csucsSzam = HasCurrentSolid(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
   PlaceCaption(group, QRect(12, y + 4, 84, 16), caption);
   number = PlaceNumber<TflFlatSpinEdit>(group, spinName, QRect(100, y, 70, 22),
                                         {0, static_cast<double>(csucsSzam), 1, 0, 0});
@@ -138,7 +138,7 @@ void Tf_KulsoCsucs::BeszurasSzabaly() {
 void Tf_KulsoCsucs::b_BeszurasClick() {
   // A new vertex would refill the tables and reset the editors of the
   // element edit under way.
-  if (SzerkesztesFuggoben(state_)) return;
+  if (EditPending(state_)) return;
   // The main window may have moved a numbered end since the rule last ran.
   BeszurasSzabaly();
   if (!b_Beszuras->isEnabled()) return;

@@ -97,7 +97,7 @@ bool AskTriangulate(Host& host, const std::string& caption, const std::vector<st
 
 bool HasConcaveFace(const ProjectState& state, ConcaveScope scope) {
   if (scope == ConcaveScope::Nowhere) return false;
-  if (scope == ConcaveScope::CurrentSolid) return VanAktAlakzat(state) && HasConcave(CurrentSolid(state));
+  if (scope == ConcaveScope::CurrentSolid) return HasCurrentSolid(state) && HasConcave(CurrentSolid(state));
   for (std::size_t i = 0; i < static_cast<std::size_t>(SolidCount(state)); ++i) {
     const tAlakzat& solid = state.Alakzatok[i];
     if ((scope == ConcaveScope::AllSolids || solid.Lathato) && HasConcave(solid)) return true;

@@ -65,7 +65,7 @@ void WriteStl(ExportText& out, const ProjectState& state) {
   // Every solid is aligned to the coordinate width of the current solid,
   // whose texts are made once for both.
   const std::optional<VertexTexts> current =
-      VanAktAlakzat(state) ? std::optional<VertexTexts>(std::in_place, CurrentSolid(state)) : std::nullopt;
+      HasCurrentSolid(state) ? std::optional<VertexTexts>(std::in_place, CurrentSolid(state)) : std::nullopt;
   StlWriter writer(out, current ? current->Width() : 0);
   for (int i = 0; i < SolidCount(state); ++i) {
     const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(i)];

@@ -18,7 +18,7 @@ tAlakzat* ImportMunka::Cel() {
 void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   ProjectState& s = Allapot;
   const auto& filled = Eredmeny.Kitoltott;
-  const bool reuse = VanAktAlakzat(s) && s.Akt().Csucsok.empty() &&
+  const bool reuse = HasCurrentSolid(s) && s.Akt().Csucsok.empty() &&
                      std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
     s.Akt().Nev = nev;

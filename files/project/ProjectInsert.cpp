@@ -52,7 +52,7 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
 bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& kulso, int index,
                      const std::string& sourceName) {
   const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
-  const bool append = !VanAktAlakzat(state) || !state.Akt().Csucsok.empty();
+  const bool append = !HasCurrentSolid(state) || !state.Akt().Csucsok.empty();
   if (append)
     AppendNewSolid(state, host, source.Nev);
   else

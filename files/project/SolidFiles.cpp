@@ -19,7 +19,7 @@ namespace {
 
 // The current solid when it has no vertex yet, else a new one.
 void ChooseTarget(ProjectState& state, Host& host) {
-  if (!VanAktAlakzat(state) || !state.Akt().Csucsok.empty())
+  if (!HasCurrentSolid(state) || !state.Akt().Csucsok.empty())
     UjAlakzatFelvetel(state, host, "");
 }
 

@@ -3,6 +3,6 @@
 #include "model/tables/TableFilling.h"
 
 void AdatokUjratoltese(ProjectState& state, Host& host) {
-  AdatNezetekBetoltese(state, host);
+  LoadProjectViews(state, host);
   host.SzerkesztoMezokTorlese();
 }

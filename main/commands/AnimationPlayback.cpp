@@ -23,7 +23,7 @@ bool Paused(const ProjectState& state, const Host& host) { return state.AnimElok
 }  // namespace
 
 void mi_AnimacioStartClick(ProjectState& state, Host& host) {
-  AnimacioElokeszitese(state);
+  PrepareAnimation(state);
   host.SetAnimTimerInterval(state.AnimLepesIntervallum);
   const bool running = !host.AnimTimerEnabled();
   host.SetAnimTimerEnabled(running);

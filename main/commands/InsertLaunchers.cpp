@@ -50,7 +50,7 @@ void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* p
     open->activateWindow();
     return;
   }
-  if (!VanAktAlakzat(state) || CurrentSolid(state).Csucsok.size() < 2)
+  if (!HasCurrentSolid(state) || CurrentSolid(state).Csucsok.size() < 2)
     return NotEnoughData(host, "There aren't Enough Vertices in the Solid!");
   auto* dialog = new Tf_KulsoCsucs(state, host, parent);
   dialog->show();

@@ -17,8 +17,8 @@ using Command = std::function<void(ProjectState&, Host&)>;
 // only in the kind; nullptr where the menu has no such item.
 struct KindItems {
   ElementKind Kind;
-  const char* CimkeModositas;
-  const char* CimkeTorles;
+  const char* EditLabels;
+  const char* DeleteLabels;
   const char* Szin[4];   // current row, same colour, selected, all
   const char* Folia[4];  // current row, same layer, selected, all
   const char* Inverz;
@@ -46,23 +46,24 @@ constexpr KindItems kKinds[] = {
 
 // The deletes and the face orientation: one command per item.
 const std::pair<const char*, Command> kSingleItems[] = {
-    {"mi_CsucsTorlese", [](ProjectState& s, Host& h) { CsucsTorlesParancs(s, h, DeleteScope::CurrentRow); }},
-    {"mi_KijeloltCsucsTorlese", [](ProjectState& s, Host& h) { CsucsTorlesParancs(s, h, DeleteScope::SelectedRows); }},
-    {"mi_NemHasznaltCsucsKijeloles", [](ProjectState& s, Host& h) { NemHasznaltCsucsokTorlese(s, h); }},
-    {"mi_ElTorlese", [](ProjectState& s, Host& h) { ElTorlesParancs(s, h, DeleteScope::CurrentRow); }},
-    {"mi_KijeloltElTorlese", [](ProjectState& s, Host& h) { ElTorlesParancs(s, h, DeleteScope::SelectedRows); }},
-    {"mi_OsszesElTorlese", [](ProjectState& s, Host& h) { OsszesElTorlese(s, h); }},
-    {"mi_LapTorlese", [](ProjectState& s, Host& h) { LapTorlesParancs(s, h, DeleteScope::CurrentRow); }},
-    {"mi_KijeloltLapTorlese", [](ProjectState& s, Host& h) { LapTorlesParancs(s, h, DeleteScope::SelectedRows); }},
-    {"mi_OsszesLapTorlese", [](ProjectState& s, Host& h) { OsszesLapTorlese(s, h); }},
-    {"mi_LapKoruljarasa", [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::CurrentRow); }},
+    {"mi_CsucsTorlese", [](ProjectState& s, Host& h) { DeleteVerticesCommand(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltCsucsTorlese",
+     [](ProjectState& s, Host& h) { DeleteVerticesCommand(s, h, DeleteScope::SelectedRows); }},
+    {"mi_NemHasznaltCsucsKijeloles", [](ProjectState& s, Host& h) { RemoveUnusedVertices(s, h); }},
+    {"mi_ElTorlese", [](ProjectState& s, Host& h) { DeleteEdgesCommand(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltElTorlese", [](ProjectState& s, Host& h) { DeleteEdgesCommand(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszesElTorlese", [](ProjectState& s, Host& h) { DeleteAllEdges(s, h); }},
+    {"mi_LapTorlese", [](ProjectState& s, Host& h) { DeleteFacesCommand(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltLapTorlese", [](ProjectState& s, Host& h) { DeleteFacesCommand(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszesLapTorlese", [](ProjectState& s, Host& h) { DeleteAllFaces(s, h); }},
+    {"mi_LapKoruljarasa", [](ProjectState& s, Host& h) { ReverseFaceOrientation(s, h, MenuScope::CurrentRow); }},
     {"mi_KijeloltLapKoruljarasa",
-     [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::SelectedRows); }},
-    {"mi_OsszesLapKoruljarasa", [](ProjectState& s, Host& h) { LapKoruljarasModositas(s, h, MenuScope::All); }},
-    {"mi_FoliaTorlese", [](ProjectState& s, Host& h) { FoliaTorlesParancs(s, h, DeleteScope::CurrentRow); }},
-    {"mi_KijeloltFoliaTorlese", [](ProjectState& s, Host& h) { FoliaTorlesParancs(s, h, DeleteScope::SelectedRows); }},
-    {"mi_OsszFoliaTorlese", [](ProjectState& s, Host& h) { OsszesFoliaTorlese(s, h); }},
-    {"mi_FoliaInverz", [](ProjectState& s, Host& h) { InverzKijeloles(s, h, ElementKind::Layer); }},
+     [](ProjectState& s, Host& h) { ReverseFaceOrientation(s, h, MenuScope::SelectedRows); }},
+    {"mi_OsszesLapKoruljarasa", [](ProjectState& s, Host& h) { ReverseFaceOrientation(s, h, MenuScope::All); }},
+    {"mi_FoliaTorlese", [](ProjectState& s, Host& h) { DeleteLayersCommand(s, h, DeleteScope::CurrentRow); }},
+    {"mi_KijeloltFoliaTorlese", [](ProjectState& s, Host& h) { DeleteLayersCommand(s, h, DeleteScope::SelectedRows); }},
+    {"mi_OsszFoliaTorlese", [](ProjectState& s, Host& h) { DeleteAllLayers(s, h); }},
+    {"mi_FoliaInverz", [](ProjectState& s, Host& h) { InvertSelection(s, h, ElementKind::Layer); }},
 };
 
 }  // namespace
@@ -75,13 +76,14 @@ void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto valasz
   };
   for (const KindItems& items : kKinds) {
     const ElementKind kind = items.Kind;
-    bind(items.CimkeModositas, [kind](ProjectState& s, Host& h) { CimkeModositas(s, h, kind); });
-    bind(items.CimkeTorles, [kind](ProjectState& s, Host& h) { CimkeTorles(s, h, kind); });
-    bind(items.Inverz, [kind](ProjectState& s, Host& h) { InverzKijeloles(s, h, kind); });
+    bind(items.EditLabels, [kind](ProjectState& s, Host& h) { EditLabels(s, h, kind); });
+    bind(items.DeleteLabels, [kind](ProjectState& s, Host& h) { DeleteLabels(s, h, kind); });
+    bind(items.Inverz, [kind](ProjectState& s, Host& h) { InvertSelection(s, h, kind); });
     for (int i = 0; i < 4; ++i) {
       const MenuScope scope = kScopes[i];
-      bind(items.Szin[i], [kind, scope, valaszto](ProjectState& s, Host& h) { SzinModositas(s, h, kind, scope, valaszto); });
-      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { FoliaAzonositoModositas(s, h, kind, scope); });
+      bind(items.Szin[i],
+           [kind, scope, valaszto](ProjectState& s, Host& h) { ChangeColors(s, h, kind, scope, valaszto); });
+      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerNumbers(s, h, kind, scope); });
     }
   }
   for (const auto& [item, command] : kSingleItems) bind(item, command);

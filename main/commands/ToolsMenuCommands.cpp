@@ -15,18 +15,18 @@ namespace {
 using Command = std::function<void(ProjectState&, Host&)>;
 
 const std::pair<const char*, Command> kItems[] = {
-    {"mi_Osszefesules", AlakzatokOsszefesulese},
-    {"mi_AlakzatDuplikalas", AlakzatDuplikalas},
+    {"mi_Osszefesules", MergeSolids},
+    {"mi_AlakzatDuplikalas", DuplicateSolid},
     {"mi_ElekLapokAlapjan",
-     [](ProjectState& s, Host& h) { ElekLapokAlapjan(s, h, h.Checked("tb_MultiVezerlo")); }},
-    {"mi_AzonosCsucsSzures", AzonosCsucsSzures},
-    {"mi_KonstansErtekKeres", KonstansErtekKeres},
+     [](ProjectState& s, Host& h) { EdgesFromFaces(s, h, h.Checked("tb_MultiVezerlo")); }},
+    {"mi_AzonosCsucsSzures", FilterEqualVertices},
+    {"mi_KonstansErtekKeres", LocateConstantValues},
     {"mi_FeluletIranyithatosag", CheckSurfaceOrientability},
-    {"mi_KoordinataPontszin", KoordinataPontszin},
-    {"mi_ElLapSzinCsucsSzinAlapjan", ElLapSzinCsucsSzinAlapjan},
+    {"mi_KoordinataPontszin", VertexColorsFromCoordinates},
+    {"mi_ElLapSzinCsucsSzinAlapjan", EdgeAndFaceColorsFromVertices},
     // Each run draws from a generator seeded anew from the clock.
-    {"mi_VeletlenPontszin", [](ProjectState& s, Host& h) { VeletlenPontszin(s, h, ClockSeededRandomByte()); }},
-    {"mi_VeletlenLapszin", [](ProjectState& s, Host& h) { VeletlenLapszin(s, h, ClockSeededRandomByte()); }},
+    {"mi_VeletlenPontszin", [](ProjectState& s, Host& h) { RandomVertexColors(s, h, ClockSeededRandomByte()); }},
+    {"mi_VeletlenLapszin", [](ProjectState& s, Host& h) { RandomFaceColors(s, h, ClockSeededRandomByte()); }},
     {"mi_AzonosSikMetszoSokszoglapok", CoplanarPolygonsFilterToggled},
     {"mi_OnatmetszoLapok", SelfIntersectingFacesFilterToggled},
     {"mi_SikTores", CoplanarVerticesFilterToggled},

@@ -181,6 +181,6 @@ void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany) {
   if (state.AktAlakzat == akt) return;
   AlakzatListaBetoltese(state, host);
   // The solid settings' filler, last, also sets the navigator's buttons.
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
   host.Repaint();
 }

@@ -53,7 +53,7 @@ void StartChange(ProjectState& state, Host& host, int row, EditStart start) {
 }
 
 void StartEdit(ProjectState& state, Host& host, EditStart start) {
-  if (state.AlakzatSzam < 1 || SzerkesztesFuggoben(state)) return;
+  if (state.AlakzatSzam < 1 || EditPending(state)) return;
   const ITable& table = host.Table(KonstansTabla.Control);
   const int row = table.CurrentRow();
   if (row == table.RowCount() - 1)
@@ -79,7 +79,7 @@ void KonstansokHint(Host& host) {
 
 void KonstansokKeyDown(ProjectState& state, Host& host, int key) {
   if (key == VK_RETURN) StartEdit(state, host, EditStart::Key);
-  if (key == VK_DELETE) KonstansTorlesParancs(state, host);
+  if (key == VK_DELETE) DeleteConstantCommand(state, host);
 }
 
 void KonstansokDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }

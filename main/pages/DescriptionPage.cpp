@@ -7,7 +7,7 @@
 
 namespace {
 
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && VanAktAlakzat(state); }
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
 
 }  // namespace
 

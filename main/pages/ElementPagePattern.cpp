@@ -24,7 +24,7 @@ void ConnectTable(Tf_Main& window, const ElementPage& page, TGridView& grid) {
   const ElementKind kind = page.Kind;
   const char* name = page.Grid;
   const auto hint = [&state, &host, kind, name] {
-    host.SetStatusText(TablaTipp(state, host.Table(name), kind));
+    host.SetStatusText(TableHint(state, host.Table(name), kind));
   };
 
   grid.OnEnter = [&window, hint](TCustomGridViewControl&) { RunAsCommand(window, hint); };
@@ -43,7 +43,7 @@ void ConnectTable(Tf_Main& window, const ElementPage& page, TGridView& grid) {
         page.Start(state, host, StartedBy::EnterKey);
         taken = true;
       } else if (key == VK_DELETE) {
-        ElemTorlesBillentyuvel(state, host, page.Kind, grid.SelectedRowCount());
+        DeleteKeyOnTable(state, host, page.Kind, grid.SelectedRowCount());
         taken = true;
       } else if (page.OwnKeys) {
         taken = page.OwnKeys(key);
@@ -89,7 +89,7 @@ void ConnectElementPage(Tf_Main& window, const ElementPage& page) {
   layer.OnChange = window.Command([&state, &layer] {
     const int value = layer.AsInteger();
     int clamped = value;
-    if (state.AlakzatSzam < 1 || !VanAktAlakzat(state) || CurrentSolid(state).Foliak.empty())
+    if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || CurrentSolid(state).Foliak.empty())
       clamped = 0;
     else
       clamped = static_cast<int>(layer.CheckValue(value));  // equal limits mean none

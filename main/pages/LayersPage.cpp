@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kName = "fe_FoliaNev";
 
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && VanAktAlakzat(state); }
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
 
 int LayerCount(const ProjectState& state) { return static_cast<int>(CurrentSolid(state).Foliak.size()); }
 
@@ -53,7 +53,7 @@ void StartRename(ProjectState& state, Host& host, int row, EditStart start) {
 }
 
 void StartEdit(ProjectState& state, Host& host, EditStart start) {
-  if (!HasSolid(state) || SzerkesztesFuggoben(state)) return;
+  if (!HasSolid(state) || EditPending(state)) return;
   const ITable& table = host.Table(FoliaTabla.Control);
   const int row = table.CurrentRow();
   if (row == table.RowCount() - 1)
@@ -69,8 +69,8 @@ void DeleteLayers(ProjectState& state, Host& host) {
   StopAnimation(state, host);
   int selected = 0;
   for (int r = 0; r < LayerCount(state); ++r) selected += table.RowSelected(r) ? 1 : 0;
-  if (selected == 1) FoliaTorlesParancs(state, host, DeleteScope::CurrentRow);
-  if (selected > 1) FoliaTorlesParancs(state, host, DeleteScope::SelectedRows);
+  if (selected == 1) DeleteLayersCommand(state, host, DeleteScope::CurrentRow);
+  if (selected > 1) DeleteLayersCommand(state, host, DeleteScope::SelectedRows);
   host.SetFocus(FoliaTabla.Control);
 }
 

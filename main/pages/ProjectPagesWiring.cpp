@@ -192,8 +192,8 @@ class Pages : public QObject {
       const int code = key;
       Run([this, code] { FoliaNevKeyDown(state_, host_, code); });
     };
-    window_.SetHandler("tb_FoliaFel", [this] { FoliakFelMozgatasa(state_, host_); });
-    window_.SetHandler("tb_FoliaLe", [this] { FoliakLeMozgatasa(state_, host_); });
+    window_.SetHandler("tb_FoliaFel", [this] { MoveLayerRowsUp(state_, host_); });
+    window_.SetHandler("tb_FoliaLe", [this] { MoveLayerRowsDown(state_, host_); });
   }
 
   void ConnectDataTree() {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kList = "clb_AlakzatLista";
 
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && VanAktAlakzat(state); }
+bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
 
 bool IsSolid(const ProjectState& state, int item) { return item >= 0 && item < SolidCount(state); }
 

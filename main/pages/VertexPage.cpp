@@ -47,7 +47,7 @@ void ConnectEditorKeys(Tf_Main& window, TflCustomFlatEdit& editor, const EditorK
       if (key == VK_ESCAPE) {
         CsucsSzerkesztesMegszakitasa(state, host);
       } else if (key == VK_RETURN && !focus) {
-        CsucsMentes(state, host, name == "fe_UjCsucsZ");
+        CommitVertex(state, host, name == "fe_UjCsucsZ");
       } else if (focus) {
         host.SetFocus(focus);
       }
@@ -70,7 +70,7 @@ void ConnectVerticesPage(Tf_Main& window) {
     if (!editor) throw std::invalid_argument(std::string("No editor named ") + keys.Editor);
     ConnectEditorKeys(window, *editor, keys);
     if (std::string_view(keys.Editor) != "se_CsucsFolia")
-      editor->OnChange = window.Command([&state, &host] { CsucsKoordinataValtozas(state, host); });
+      editor->OnChange = window.Command([&state, &host] { VertexCoordinateChanged(state, host); });
   }
   ConnectHint(window, "fe_UjCsucsX", "Specify X Coordinate... (Cancel : <ESC>)");
   ConnectHint(window, "fe_UjCsucsY", "... Specify Y Coordinate ... (Cancel : <ESC>)");

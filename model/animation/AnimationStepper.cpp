@@ -150,7 +150,7 @@ class StepTick {
 
 }  // namespace
 
-void AnimacioElokeszitese(ProjectState& state) {
+void PrepareAnimation(ProjectState& state) {
   if (state.AnimElokeszitve) return;
   state.AnimElokeszitve = true;
   ForEachStep(state, [](tAnimLepes& step, tAnimAllapot& run) {

@@ -12,7 +12,7 @@ inline constexpr std::uint8_t AnimElore = 1;   // Next, and every timer tick
 // increment; every run state starts from zero, forward, at the start value
 // when start and end have the same sign (else at 0), waiting its pause before.
 // Does nothing once prepared, until `AnimacioAlaphelyzet`.
-void AnimacioElokeszitese(ProjectState& state);
+void PrepareAnimation(ProjectState& state);
 
 // Advances every animation step of every solid by one tick in direction d,
 // with the pauses at both ends, the turn-around of back-and-forth steps and

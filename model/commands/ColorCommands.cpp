@@ -3,7 +3,7 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 
-void SzinModositas(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto) {
+void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);

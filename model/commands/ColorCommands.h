@@ -19,4 +19,4 @@ using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
 // the current row's exactly, the selected element rows, or all. A cancelled
 // picker changes nothing. Then the project is modified and the view
 // repainted.
-void SzinModositas(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto);
+void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto);

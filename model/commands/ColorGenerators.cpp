@@ -76,7 +76,7 @@ RandomByte ClockSeededRandomByte() {
   return [engine] { return static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 255)(*engine)); };
 }
 
-void KoordinataPontszin(ProjectState& state, Host& host) {
+void VertexColorsFromCoordinates(ProjectState& state, Host& host) {
   const std::vector<int> solids = SolidsInScope(state, host);
   if (solids.empty()) return;
   for (int s : solids) {
@@ -98,7 +98,7 @@ void KoordinataPontszin(ProjectState& state, Host& host) {
   Finish(state, host);
 }
 
-void ElLapSzinCsucsSzinAlapjan(ProjectState& state, Host& host) {
+void EdgeAndFaceColorsFromVertices(ProjectState& state, Host& host) {
   const std::vector<int> solids = SolidsInScope(state, host);
   if (solids.empty()) return;
   for (int s : solids) {
@@ -120,10 +120,10 @@ void ElLapSzinCsucsSzinAlapjan(ProjectState& state, Host& host) {
   Finish(state, host);
 }
 
-void VeletlenPontszin(ProjectState& state, Host& host, const RandomByte& random) {
+void RandomVertexColors(ProjectState& state, Host& host, const RandomByte& random) {
   RandomColors(state, host, false, random);
 }
 
-void VeletlenLapszin(ProjectState& state, Host& host, const RandomByte& random) {
+void RandomFaceColors(ProjectState& state, Host& host, const RandomByte& random) {
   RandomColors(state, host, true, random);
 }

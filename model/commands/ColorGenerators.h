@@ -20,15 +20,15 @@ RandomByte ClockSeededRandomByte();
 // blue follow X, Y and Z from the solid's smallest (0) to its largest (255)
 // value, rounded halves to even, low 8 bits kept. A coordinate all vertices
 // share gives 0; a solid without vertices is left alone.
-void KoordinataPontszin(ProjectState& state, Host& host);
+void VertexColorsFromCoordinates(ProjectState& state, Host& host);
 
 // "Generate Edge and Face Colors According to Vertex Colors": each face
 // takes the average of its vertices' colours, then each edge the average of
 // its two ends', channel by channel, rounded halves to even (1.5 and 2.5
 // both give 2). A face without vertices keeps its colour.
-void ElLapSzinCsucsSzinAlapjan(ProjectState& state, Host& host);
+void EdgeAndFaceColorsFromVertices(ProjectState& state, Host& host);
 
 // "Generate Random Vertex Colors" / "Generate Random Face Colors": three
 // draws per element, red, green, blue.
-void VeletlenPontszin(ProjectState& state, Host& host, const RandomByte& random);
-void VeletlenLapszin(ProjectState& state, Host& host, const RandomByte& random);
+void RandomVertexColors(ProjectState& state, Host& host, const RandomByte& random);
+void RandomFaceColors(ProjectState& state, Host& host, const RandomByte& random);

@@ -7,7 +7,7 @@
 #include "model/geometry/FaceReversal.h"
 #include "model/geometry/Normals.h"
 
-void LapKoruljarasModositas(ProjectState& state, Host& host, MenuScope scope) {
+void ReverseFaceOrientation(ProjectState& state, Host& host, MenuScope scope) {
   const std::optional<int> row = GuardedCurrentRow(state, host, ElementKind::Face);
   if (!row) return;
   std::vector<tLap>& faces = CurrentSolid(state).Lapok;
@@ -25,8 +25,8 @@ void LapKoruljarasModositas(ProjectState& state, Host& host, MenuScope scope) {
   host.Repaint();
 }
 
-void InverzKijeloles(ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state)) return;
+void InvertSelection(ProjectState& state, Host& host, ElementKind kind) {
+  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
   const std::size_t count = ElementCount(CurrentSolid(state), kind);
   ITable& table = host.Table(LayoutOf(kind).Control);
   for (int row = 0; static_cast<std::size_t>(row) < count; ++row) table.SetRowSelected(row, !table.RowSelected(row));

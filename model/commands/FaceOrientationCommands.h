@@ -9,9 +9,9 @@
 // reversed, triangle corners 1 and 2 swapped, sign flipped) and its row
 // shows the vertex numbers and the sign; then the solid's normals are
 // recomputed, the project is modified and the view repainted.
-void LapKoruljarasModositas(ProjectState& state, Host& host, MenuScope scope);
+void ReverseFaceOrientation(ProjectState& state, Host& host, MenuScope scope);
 
 // "Inverse Highlight": every element row of the table changes its selected
 // flag; the new row is left alone and the model is not touched. Needs a
 // current solid with at least one element of the kind.
-void InverzKijeloles(ProjectState& state, Host& host, ElementKind kind);
+void InvertSelection(ProjectState& state, Host& host, ElementKind kind);

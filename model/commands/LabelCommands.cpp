@@ -76,7 +76,7 @@ void RefreshVertexNames(const tAlakzat& solid, Host& host, const std::vector<cha
 
 }  // namespace
 
-void CimkeModositas(ProjectState& state, Host& host, ElementKind kind) {
+void EditLabels(ProjectState& state, Host& host, ElementKind kind) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);
@@ -100,8 +100,8 @@ void CimkeModositas(ProjectState& state, Host& host, ElementKind kind) {
   host.Repaint();
 }
 
-void CimkeTorles(ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state)) return;
+void DeleteLabels(ProjectState& state, Host& host, ElementKind kind) {
+  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(LayoutOf(kind).Control);
   const std::vector<int> rows = SelectedElementRows(table, ElementCount(solid, kind));

@@ -13,10 +13,10 @@
 // vertex's new name also reaches both vertex check lists and the edge and
 // face rows that name the vertex. Then the project is modified and the view
 // repainted.
-void CimkeModositas(ProjectState& state, Host& host, ElementKind kind);
+void EditLabels(ProjectState& state, Host& host, ElementKind kind);
 
 // Takes the label from every selected element row: the row shows the
 // element number again (for vertices also the check lists and the edge and
 // face rows naming it); the label text stays in the list. Needs only a
 // current solid; always marks the project modified and repaints.
-void CimkeTorles(ProjectState& state, Host& host, ElementKind kind);
+void DeleteLabels(ProjectState& state, Host& host, ElementKind kind);

@@ -6,8 +6,8 @@
 #include "model/editing/DeleteCommands.h"
 #include "model/tables/TableFilling.h"
 
-void AlakzatDuplikalas(ProjectState& state, Host& host) {
-  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1 || !VanAktAlakzat(state)) return;
+void DuplicateSolid(ProjectState& state, Host& host) {
+  if (EditPending(state) || state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
   BusyCursor busy(host);
   host.AnimacioStop();
   // A copy: appending the new solid may move the array.

@@ -10,4 +10,4 @@
 // no label, and its default layer and its edge and face number switches are
 // a new solid's. Every view is refilled, the project marked modified and the
 // view repainted. Does nothing while an edit is pending.
-void AlakzatDuplikalas(ProjectState& state, Host& host);
+void DuplicateSolid(ProjectState& state, Host& host);

@@ -210,8 +210,8 @@ void RemoveRepeatedFaces(std::vector<tLap>& faces) {
 
 }  // namespace
 
-void AlakzatokOsszefesulese(ProjectState& state, Host& host) {
-  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1 || state.Alakzatok.empty()) return;
+void MergeSolids(ProjectState& state, Host& host) {
+  if (EditPending(state) || state.AlakzatSzam < 1 || state.Alakzatok.empty()) return;
   host.AnimacioStop();
   tAlakzat& r = state.Alakzatok[0];
   r.Leiras = Header(1) + kCr + r.Leiras + kCr;

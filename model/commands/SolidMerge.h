@@ -18,4 +18,4 @@
 // is cut to that one solid, its normals recomputed, every view refilled and
 // the project marked modified. Pending window events are let through between
 // the phases. Does nothing while an edit is pending.
-void AlakzatokOsszefesulese(ProjectState& state, Host& host);
+void MergeSolids(ProjectState& state, Host& host);

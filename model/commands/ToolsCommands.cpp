@@ -10,8 +10,8 @@
 #include "model/geometry/Normals.h"
 #include "model/tables/TableFilling.h"
 
-void AzonosCsucsSzures(ProjectState& state, Host& host) {
-  if (SzerkesztesFuggoben(state)) return;
+void FilterEqualVertices(ProjectState& state, Host& host) {
+  if (EditPending(state)) return;
   const std::vector<int> solids = SolidsInScope(state, host);
   if (solids.empty()) return;
   BusyCursor busy(host);
@@ -26,7 +26,7 @@ void AzonosCsucsSzures(ProjectState& state, Host& host) {
   Modositas(state, host);
 }
 
-void KonstansErtekKeres(ProjectState& state, Host& host) {
+void LocateConstantValues(ProjectState& state, Host& host) {
   const std::vector<int> solids = SolidsInScope(state, host);
   if (solids.empty()) return;
   host.AnimacioStop();

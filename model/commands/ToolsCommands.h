@@ -11,12 +11,12 @@
 // the coincident vertices of each solid in scope and recomputes its normals;
 // refills the vertex, edge and face tables and marks the project modified.
 // Does nothing while an edit is pending.
-void AzonosCsucsSzures(ProjectState& state, Host& host);
+void FilterEqualVertices(ProjectState& state, Host& host);
 
 // "Locate Constant Values": stops the animation, binds the coordinates of
 // each solid in scope that hold a named constant's value (or its negative)
 // to it, marks the project modified and refills the vertex table.
-void KonstansErtekKeres(ProjectState& state, Host& host);
+void LocateConstantValues(ProjectState& state, Host& host);
 
 // The Control menu's check toggles: the option takes its menu item's new
 // check mark. The project is not marked modified.

@@ -20,14 +20,14 @@ const char* const kAreYouSure = "Are You Sure You Want to Delete?";
 // The guard of the menu commands, then the question.
 bool GuardedAndConfirmed(const ProjectState& state, Host& host, ElementKind kind, const std::string& text,
                          const char* caption) {
-  if (SzerkesztesFuggoben(state) || !GuardedCurrentRow(state, host, kind)) return false;
+  if (EditPending(state) || !GuardedCurrentRow(state, host, kind)) return false;
   return ConfirmYesNo(host, text, caption);
 }
 
 }  // namespace
 
-bool NemHasznaltCsucsokTorlese(ProjectState& state, Host& host) {
-  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1 || !VanAktAlakzat(state)) return false;
+bool RemoveUnusedVertices(ProjectState& state, Host& host) {
+  if (EditPending(state) || state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return false;
   const tAlakzat& solid = CurrentSolid(state);
   std::vector<char> used(solid.Csucsok.size() + 1, 0);
   const auto use = [&](std::int32_t number) {
@@ -53,7 +53,7 @@ bool NemHasznaltCsucsokTorlese(ProjectState& state, Host& host) {
   return true;
 }
 
-bool OsszesElTorlese(ProjectState& state, Host& host) {
+bool DeleteAllEdges(ProjectState& state, Host& host) {
   if (!GuardedAndConfirmed(state, host, ElementKind::Edge, kAreYouSure, "Delete All Edges")) return false;
   CurrentSolid(state).Elek.clear();
   ElAdatokBetoltese(state, host);
@@ -63,7 +63,7 @@ bool OsszesElTorlese(ProjectState& state, Host& host) {
   return true;
 }
 
-bool OsszesLapTorlese(ProjectState& state, Host& host) {
+bool DeleteAllFaces(ProjectState& state, Host& host) {
   if (!GuardedAndConfirmed(state, host, ElementKind::Face, kAreYouSure, "Delete All Faces")) return false;
   CurrentSolid(state).Lapok.clear();
   // No face is left to give a vertex its normal.
@@ -75,7 +75,7 @@ bool OsszesLapTorlese(ProjectState& state, Host& host) {
   return true;
 }
 
-bool OsszesFoliaTorlese(ProjectState& state, Host& host) {
+bool DeleteAllLayers(ProjectState& state, Host& host) {
   if (!GuardedAndConfirmed(state, host, ElementKind::Layer,
                            std::string("If You Delete the Layers, the Vertices, Edges and Faces will be Moved to the "
                                        "0th Layer!\r\r") +

@@ -11,15 +11,15 @@
 // edge ends at and no face lists, then (also when there was none) marks the
 // project modified, refills the vertex, edge and face tables, repaints and
 // makes the vertex table's first row current. Needs only a current solid.
-bool NemHasznaltCsucsokTorlese(ProjectState& state, Host& host);
+bool RemoveUnusedVertices(ProjectState& state, Host& host);
 
 // "Delete All Edges" / "Delete All Faces": after "&Yes" empties the list; the
 // table keeps only its new row, which becomes current. Deleting the faces
 // also recomputes the normals.
-bool OsszesElTorlese(ProjectState& state, Host& host);
-bool OsszesLapTorlese(ProjectState& state, Host& host);
+bool DeleteAllEdges(ProjectState& state, Host& host);
+bool DeleteAllFaces(ProjectState& state, Host& host);
 
 // "Delete All Layers": after "&Yes" removes every layer; every element goes
 // to the base layer and so does the solid's default layer, and the layer
 // spin edits are narrowed to the base layer.
-bool OsszesFoliaTorlese(ProjectState& state, Host& host);
+bool DeleteAllLayers(ProjectState& state, Host& host);

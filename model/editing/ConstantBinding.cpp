@@ -56,7 +56,7 @@ void KonstansErtekKereses(ProjectState& state, bool search, int solid) {
   }
 }
 
-void KonstansTorlese(ProjectState& state, int index) {
+void RemoveConstant(ProjectState& state, int index) {
   if (index < 0 || index >= static_cast<int>(state.KonstansErtekek.size()) ||
       state.KonstansBetuk.size() != state.KonstansErtekek.size())
     throw std::out_of_range("Constant index out of bounds (" + std::to_string(index) + ")");

@@ -17,4 +17,4 @@ void KonstansErtekKereses(ProjectState& state, bool search, int solid);
 // solid, becomes a plain number fixed at its value; bindings to later
 // constants follow them down one place; the letter and the value leave the
 // lists. The tables are the caller's.
-void KonstansTorlese(ProjectState& state, int index);
+void RemoveConstant(ProjectState& state, int index);

@@ -23,7 +23,7 @@ const char* const kAreYouSure = "Are You Sure You Want to Delete?";
 // must not run.
 std::vector<int> GuardedRows(const ProjectState& state, Host& host, const TableLayout& layout,
                              std::size_t elementCount, DeleteScope scope) {
-  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1 || elementCount == 0) return {};
+  if (EditPending(state) || state.AlakzatSzam < 1 || elementCount == 0) return {};
   const ITable& table = host.Table(layout.Control);
   const int row = table.CurrentRow();
   if (row < 0 || row >= static_cast<int>(elementCount)) return {};
@@ -35,7 +35,7 @@ void RestoreCurrentRow(ITable& table, int row) { table.SetCurrentRow(std::min(ro
 
 }  // namespace
 
-bool SzerkesztesFuggoben(const ProjectState& state) {
+bool EditPending(const ProjectState& state) {
   return state.CsucsFelvetel || state.CsucsSzerkesztes || state.ElFelvetel || state.ElSzerkesztes ||
          state.LapFelvetel || state.LapSzerkesztes || state.FoliaFelvetel || state.FoliaSzerkesztes ||
          state.KonstansFelvetel || state.KonstansSzerkesztes || state.AnimFelvetel || state.AnimModositas;
@@ -52,7 +52,7 @@ std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope
   return rows;
 }
 
-bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+bool DeleteVerticesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   const std::vector<int> rows = GuardedRows(state, host, CsucsTabla, CurrentSolid(state).Csucsok.size(), scope);
   if (rows.empty()) return false;
@@ -76,7 +76,7 @@ bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   return true;
 }
 
-bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+bool DeleteEdgesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   tAlakzat& solid = CurrentSolid(state);
   const std::vector<int> rows = GuardedRows(state, host, ElTabla, solid.Elek.size(), scope);
@@ -95,7 +95,7 @@ bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   return true;
 }
 
-bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+bool DeleteFacesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   tAlakzat& solid = CurrentSolid(state);
   const std::vector<int> rows = GuardedRows(state, host, LapTabla, solid.Lapok.size(), scope);
@@ -120,7 +120,7 @@ bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   return true;
 }
 
-bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
+bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   const std::vector<int> rows = GuardedRows(state, host, FoliaTabla, CurrentSolid(state).Foliak.size(), scope);
   if (rows.empty()) return false;
@@ -146,8 +146,8 @@ bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope) {
   return true;
 }
 
-bool KonstansTorlesParancs(ProjectState& state, Host& host) {
-  if (SzerkesztesFuggoben(state) || state.AlakzatSzam < 1) return false;
+bool DeleteConstantCommand(ProjectState& state, Host& host) {
+  if (EditPending(state) || state.AlakzatSzam < 1) return false;
   ITable& table = host.Table(KonstansTabla.Control);
   const int row = table.CurrentRow();
   if (row < 0 || row >= static_cast<int>(state.KonstansErtekek.size())) return false;
@@ -156,7 +156,7 @@ bool KonstansTorlesParancs(ProjectState& state, Host& host) {
     return false;
   host.AnimacioStop();
   AnimacioGombokFrissitese(state, host);
-  KonstansTorlese(state, row);
+  RemoveConstant(state, row);
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);

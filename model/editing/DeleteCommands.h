@@ -10,7 +10,7 @@
 // True while an element, constant or animation step is being added or
 // modified. Deleting then would pull the records from under the pending
 // edit, so every delete command is refused meanwhile.
-bool SzerkesztesFuggoben(const ProjectState& state);
+bool EditPending(const ProjectState& state);
 
 enum class DeleteScope { CurrentRow, SelectedRows };
 
@@ -23,12 +23,12 @@ std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope
 // nothing while an edit is pending, without a current solid, on an empty
 // table or when the current row is the new-entry row. True when something
 // was deleted.
-bool CsucsTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
-bool ElTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
-bool LapTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
-bool FoliaTorlesParancs(ProjectState& state, Host& host, DeleteScope scope);
+bool DeleteVerticesCommand(ProjectState& state, Host& host, DeleteScope scope);
+bool DeleteEdgesCommand(ProjectState& state, Host& host, DeleteScope scope);
+bool DeleteFacesCommand(ProjectState& state, Host& host, DeleteScope scope);
+bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope);
 
 // Del on a row of the constants table: after confirmation, fixes the
 // coordinates bound to the constant at their values, deletes it and
 // refreshes every table. The same guards as above.
-bool KonstansTorlesParancs(ProjectState& state, Host& host);
+bool DeleteConstantCommand(ProjectState& state, Host& host);

@@ -19,7 +19,7 @@ std::uint64_t PairKey(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-int ElekLapokAlapjanAlakzat(tAlakzat& alakzat) {
+int AppendEdgesFromFaces(tAlakzat& alakzat) {
   // Every edge joins its pair once in the index, the ones appended here
   // too, so a side shared by two faces gets one edge: what a scan of the
   // edge list before each append would find.
@@ -42,13 +42,13 @@ int ElekLapokAlapjanAlakzat(tAlakzat& alakzat) {
   return appended;
 }
 
-void ElekLapokAlapjan(ProjectState& state, Host& host, bool mindenAlakzat) {
+void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat) {
   {
     BusyCursor busy(host);
     if (mindenAlakzat) {
-      for (int i = 0; i < state.AlakzatSzam; ++i) ElekLapokAlapjanAlakzat(state.Alakzatok[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < state.AlakzatSzam; ++i) AppendEdgesFromFaces(state.Alakzatok[static_cast<std::size_t>(i)]);
     } else if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
-      ElekLapokAlapjanAlakzat(state.Akt());
+      AppendEdgesFromFaces(state.Akt());
     }
     ElAdatokBetoltese(state, host);
     host.SzerkesztoMezokTorlese();

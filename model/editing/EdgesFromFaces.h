@@ -9,8 +9,8 @@
 // solid, hidden ones too, when `mindenAlakzat` ("Use Viewing Options for
 // All Solids" is down), else on the current one; then the edge table, the
 // editors, the modified mark and the view.
-void ElekLapokAlapjan(ProjectState& state, Host& host, bool mindenAlakzat);
+void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat);
 
 // The same edges for one solid, appended in the same order; the number
 // appended.
-int ElekLapokAlapjanAlakzat(tAlakzat& alakzat);
+int AppendEdgesFromFaces(tAlakzat& alakzat);

@@ -60,7 +60,7 @@ void Lock(Host& host, std::initializer_list<const char*> editors) {
 // The table's current row: the element row (0-based), -1 for the new row,
 // nullopt when an edit cannot start there.
 std::optional<int> EditRow(const ProjectState& state, Host& host, ElementKind kind, std::size_t minimumVertices) {
-  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state) || SzerkesztesFuggoben(state)) return std::nullopt;
+  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || EditPending(state)) return std::nullopt;
   const tAlakzat& solid = CurrentSolid(state);
   if (solid.Csucsok.size() < minimumVertices) return std::nullopt;
   const int row = host.Table(LayoutOf(kind).Control).CurrentRow();
@@ -149,7 +149,7 @@ bool StartEdgeEdit(ProjectState& state, Host& host, StartedBy by) {
   host.SetColor(f_Main::cb_ElSzin, edge.Szin);
   host.SetValue(f_Main::se_ElFolia, edge.Folia);
   Lock(host, {f_Main::clb_ElCsucsok, f_Main::cb_ElSzin, f_Main::se_ElFolia});
-  ElCsucsokSzerkeszteshez(state, host);
+  TickEdgeVerticesForModify(state, host);
   state.SegedElMutat = true;
   host.Repaint();
   host.SzerkesztesZarolas();
@@ -182,7 +182,7 @@ bool StartFaceEdit(ProjectState& state, Host& host, StartedBy by) {
   host.SetColor(f_Main::cb_LapSzin, face.Szin);
   host.SetValue(f_Main::se_LapFolia, face.Folia);
   Lock(host, {f_Main::clb_LapCsucsok, f_Main::cb_LapSzin, f_Main::se_LapFolia});
-  LapCsucsokSzerkeszteshez(state, host);
+  TickFaceVerticesForModify(state, host);
   host.SetFocus(f_Main::clb_LapCsucsok);
   state.SegedLapMutat = true;
   host.SzerkesztesZarolas();
@@ -190,7 +190,7 @@ bool StartFaceEdit(ProjectState& state, Host& host, StartedBy by) {
   return true;
 }
 
-void CsucsMentes(ProjectState& state, Host& host, bool parseFirst) {
+void CommitVertex(ProjectState& state, Host& host, bool parseFirst) {
   if (parseFirst && !UjCsucsBeolvasas(state, host)) {
     ShowOkMessage(host, "Coordinate Field Contains Non-Defined Constants or Corrupt Values!", kInvalidValue,
                   MsgDlgType::Warning);
@@ -200,40 +200,40 @@ void CsucsMentes(ProjectState& state, Host& host, bool parseFirst) {
   if (state.CsucsSzerkesztes) CsucsModositasa(state, host);
 }
 
-void CsucsKoordinataValtozas(ProjectState& state, Host& host) {
+void VertexCoordinateChanged(ProjectState& state, Host& host) {
   if (!UjCsucsBeolvasas(state, host))
     ShowOkMessage(host, "Non-Defined Constant or Corrupt Coordinate Value!", kInvalidValue, MsgDlgType::Warning);
 }
 
-void ElMentes(ProjectState& state, Host& host) {
+void CommitEdge(ProjectState& state, Host& host) {
   if (!state.SegedElMutat) return;
   if (state.ElFelvetel) UjElFelvetele(state, host);
   if (state.ElSzerkesztes) ElModositasa(state, host);
 }
 
-void LapMentes(ProjectState& state, Host& host) {
+void CommitFace(ProjectState& state, Host& host) {
   if (state.UjLapCsucsok.size() < 3) return;
   if (state.LapFelvetel) UjLapFelvetele(state, host);
   if (state.LapSzerkesztes) LapModositasa(state, host);
 }
 
-bool ElemTorlesBillentyuvel(ProjectState& state, Host& host, ElementKind kind, int selectedRowCount) {
-  if (!GuardedCurrentRow(state, host, kind) || SzerkesztesFuggoben(state)) return false;
+bool DeleteKeyOnTable(ProjectState& state, Host& host, ElementKind kind, int selectedRowCount) {
+  if (!GuardedCurrentRow(state, host, kind) || EditPending(state)) return false;
   StopAnimation(state, host);
   const DeleteScope scope = selectedRowCount > 1 ? DeleteScope::SelectedRows : DeleteScope::CurrentRow;
   bool deleted = false;
   switch (kind) {
-    case ElementKind::Vertex: deleted = CsucsTorlesParancs(state, host, scope); break;
-    case ElementKind::Edge: deleted = ElTorlesParancs(state, host, scope); break;
-    default: deleted = LapTorlesParancs(state, host, scope); break;
+    case ElementKind::Vertex: deleted = DeleteVerticesCommand(state, host, scope); break;
+    case ElementKind::Edge: deleted = DeleteEdgesCommand(state, host, scope); break;
+    default: deleted = DeleteFacesCommand(state, host, scope); break;
   }
   host.Repaint();
   host.SetFocus(LayoutOf(kind).Control);
   return deleted;
 }
 
-std::string TablaTipp(const ProjectState& state, const ITable& table, ElementKind kind) {
-  const bool solid = state.AlakzatSzam >= 1 && VanAktAlakzat(state);
+std::string TableHint(const ProjectState& state, const ITable& table, ElementKind kind) {
+  const bool solid = state.AlakzatSzam >= 1 && HasCurrentSolid(state);
   const std::size_t vertices = solid ? CurrentSolid(state).Csucsok.size() : 0;
   const bool newRow = table.CurrentRow() >= table.RowCount() - 1;
   switch (kind) {

@@ -26,20 +26,20 @@ bool StartFaceEdit(ProjectState& state, Host& host, StartedBy by);
 // Z editor) the editors are read first; text that is neither a number nor
 // a defined constant gets "Coordinate Field Contains Non-Defined Constants
 // or Corrupt Values!" and nothing is committed.
-void CsucsMentes(ProjectState& state, Host& host, bool parseFirst);
+void CommitVertex(ProjectState& state, Host& host, bool parseFirst);
 // A coordinate editor changed: its text is read at once; a bad one is
 // warned about and stays as typed.
-void CsucsKoordinataValtozas(ProjectState& state, Host& host);
+void VertexCoordinateChanged(ProjectState& state, Host& host);
 // Enter in the edge editors commits once both ends are chosen; Enter in the
 // face editors once three vertices are.
-void ElMentes(ProjectState& state, Host& host);
-void LapMentes(ProjectState& state, Host& host);
+void CommitEdge(ProjectState& state, Host& host);
+void CommitFace(ProjectState& state, Host& host);
 
 // Del on the table of the kind: on an element row the row's delete command
 // (one selected row) or the selected rows' one; then a repaint and the
 // table takes the focus. The running animation stops first.
-bool ElemTorlesBillentyuvel(ProjectState& state, Host& host, ElementKind kind, int selectedRowCount);
+bool DeleteKeyOnTable(ProjectState& state, Host& host, ElementKind kind, int selectedRowCount);
 
 // The hint of a focused table: add on the new row, modify on an element
 // row; the edge and face tables first ask for enough vertices.
-std::string TablaTipp(const ProjectState& state, const ITable& table, ElementKind kind);
+std::string TableHint(const ProjectState& state, const ITable& table, ElementKind kind);

@@ -18,7 +18,7 @@ namespace {
 
 // A current solid, the table's current row on an element, no edit pending.
 bool Allowed(const ProjectState& state, Host& host, ElementKind kind) {
-  return GuardedCurrentRow(state, host, kind) && !SzerkesztesFuggoben(state);
+  return GuardedCurrentRow(state, host, kind) && !EditPending(state);
 }
 
 void Finish(ProjectState& state, Host& host) {
@@ -71,7 +71,7 @@ bool ReverseSelectedFaces(ProjectState& state, Host& host) {
 
 bool RotateCurrentFace(ProjectState& state, Host& host, RotateDirection direction) {
   const std::optional<int> row = GuardedCurrentRow(state, host, ElementKind::Face);
-  if (!row || SzerkesztesFuggoben(state)) return false;
+  if (!row || EditPending(state)) return false;
   tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(*row)];
   std::vector<std::int32_t>& list = face.Csucsok;
   if (!list.empty()) {

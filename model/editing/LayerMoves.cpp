@@ -61,7 +61,7 @@ void Renumber(std::vector<Element>& elements, const LayerPermutation& moved,
 }
 
 bool MoveLayers(ProjectState& state, Host& host, int direction) {
-  if (state.AlakzatSzam < 1 || !VanAktAlakzat(state) || LayerNumbersHeld(state)) return false;
+  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(FoliaTabla.Control);
   const int layers = static_cast<int>(solid.Foliak.size());
@@ -102,5 +102,5 @@ bool MoveLayers(ProjectState& state, Host& host, int direction) {
 
 }  // namespace
 
-bool FoliakFelMozgatasa(ProjectState& state, Host& host) { return MoveLayers(state, host, kUp); }
-bool FoliakLeMozgatasa(ProjectState& state, Host& host) { return MoveLayers(state, host, kDown); }
+bool MoveLayerRowsUp(ProjectState& state, Host& host) { return MoveLayers(state, host, kUp); }
+bool MoveLayerRowsDown(ProjectState& state, Host& host) { return MoveLayers(state, host, kDown); }

@@ -15,5 +15,5 @@
 // Nothing happens when the first (up) or last (down) layer row is selected,
 // without a current solid, or while an element or layer edit is pending
 // (it holds a layer number the move would change). True when layers moved.
-bool FoliakFelMozgatasa(ProjectState& state, Host& host);
-bool FoliakLeMozgatasa(ProjectState& state, Host& host);
+bool MoveLayerRowsUp(ProjectState& state, Host& host);
+bool MoveLayerRowsDown(ProjectState& state, Host& host);

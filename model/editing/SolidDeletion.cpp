@@ -6,7 +6,7 @@
 #include "model/tables/TableFilling.h"
 
 bool DeleteSolidCommand(ProjectState& state, Host& host, int selected) {
-  if (SzerkesztesFuggoben(state) || state.DualisNyitva) return false;
+  if (EditPending(state) || state.DualisNyitva) return false;
   if (selected < 0 || selected >= state.AlakzatSzam || selected >= static_cast<int>(state.Alakzatok.size()))
     return false;
   if (!ConfirmYesNo(host, "Are You Sure You Want to Delete?", "Delete Solid")) return false;
@@ -17,7 +17,7 @@ bool DeleteSolidCommand(ProjectState& state, Host& host, int selected) {
   if (state.AktAlakzat == state.AlakzatSzam) --state.AktAlakzat;
 
   AlakzatListaBetoltese(state, host);
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
   host.MenukEngedelyezese();
   Modositas(state, host);
   host.Repaint();

@@ -45,7 +45,7 @@ void EnableByPlane(const ProjectState& state, const Host& host, IItemList& list)
 
 }  // namespace
 
-void ElCsucsokKattintas(ProjectState& state, Host& host, int item) {
+void EdgeVertexTicked(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
   IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
   ITable& table = host.Table(ElTabla.Control);
@@ -90,7 +90,7 @@ void ElCsucsokKattintas(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void LapCsucsokKattintas(ProjectState& state, Host& host, int item) {
+void FaceVertexTicked(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
   IItemList& list = host.ItemList(f_Main::clb_LapCsucsok);
   std::vector<std::int32_t>& chosen = state.UjLapCsucsok;
@@ -124,7 +124,7 @@ void LapCsucsokKattintas(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void ElCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
+void TickEdgeVerticesForModify(ProjectState& state, Host& host) {
   const tEl& edge = CurrentSolid(state).Elek.at(static_cast<std::size_t>(state.SzerkEl - 1));
   IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
   {
@@ -139,7 +139,7 @@ void ElCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
   state.UjElCsucs2 = edge.Csucs2;
 }
 
-void LapCsucsokSzerkeszteshez(ProjectState& state, Host& host) {
+void TickFaceVerticesForModify(ProjectState& state, Host& host) {
   IItemList& list = host.ItemList(f_Main::clb_LapCsucsok);
   const std::vector<std::int32_t>& chosen = state.UjLapCsucsok;
   UpdateBracket bracket(list);

@@ -301,7 +301,7 @@ void AnimacioGombokFrissitese(ProjectState& state, Host& host) {
   host.SetEnabled(f_Main::tb_Stop, false);
 }
 
-void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
+void LoadCurrentSolidViews(ProjectState& state, Host& host) {
   ShowableVertices vertices;
   FillVertexTable(state, host, vertices);
   FillEdgeTable(state, host, vertices);
@@ -312,7 +312,7 @@ void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host) {
   AlakzatBeallitasokBetoltese(state, host);
 }
 
-void AdatNezetekBetoltese(ProjectState& state, Host& host) {
-  AktAlakzatNezeteinekBetoltese(state, host);
+void LoadProjectViews(ProjectState& state, Host& host) {
+  LoadCurrentSolidViews(state, host);
   AlakzatListaBetoltese(state, host);
 }

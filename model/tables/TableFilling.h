@@ -30,9 +30,9 @@ void AlakzatListaBetoltese(ProjectState& state, Host& host);
 void AlakzatBeallitasokBetoltese(ProjectState& state, Host& host);
 // The views of the current solid: the five tables, the description, then the
 // solid's settings.
-void AktAlakzatNezeteinekBetoltese(ProjectState& state, Host& host);
+void LoadCurrentSolidViews(ProjectState& state, Host& host);
 // Every view of the current project, in the order the file readers and the
 // constructions share: the current solid's views, then the solid list.
-void AdatNezetekBetoltese(ProjectState& state, Host& host);
+void LoadProjectViews(ProjectState& state, Host& host);
 // Play and Stop are enabled while any solid has an animation step.
 void AnimacioGombokFrissitese(ProjectState& state, Host& host);

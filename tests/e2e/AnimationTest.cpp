@@ -288,7 +288,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   copy.Alakzatok[0].AnimLepesek = {UsersStep()};
   copy.Alakzatok[0].AnimAllapotok.resize(1);
   copy.AlakzatSzam = 1;
-  AnimacioElokeszitese(copy);
+  PrepareAnimation(copy);
   FakeHost host;
   const auto pausedCorners = FindCorners(paused, paused.rect());
   const auto error = [&](const ProjectState& s, const std::array<std::optional<QPointF>, 8>& shown) {

@@ -59,9 +59,9 @@ std::string CoreBuiltPair() {
   host.Project = &state;
   FakeMainWindowSettings window;
   BeallitasokAlkalmazasa(state, host, window);
-  InditasiProject(state, host);
+  StartUpProject(state, host);
   if (!EnterSolidThroughEditors(state, host, kVertices, kFaces)) return {};
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
 
   // The dual dialog as it opens: the sphere of radius 2 about the origin,
   // the dual in the Options' colours and sizes, every part shown.

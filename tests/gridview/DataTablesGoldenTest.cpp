@@ -54,7 +54,7 @@ TEST(DataTablesGolden, SourcesShowWhatTheCellByCellFillWrote) {
     }
     host.tables[name] = std::make_unique<TGridViewTable>(*filled[name]);
   }
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
   ASSERT_TRUE(host.Messages.empty());
   for (const TableLayout* layout : AdatTablak) {
     const std::string name(layout->Control);

@@ -112,7 +112,7 @@ TEST_F(MillionFaces, AFaceDeletedNearTheEndLeavesTheRowBelowInItsPlace) {
   });
   Host& host = window->GetHost();
   host.Table(LapTabla.Control).SetCurrentRow(row);
-  ASSERT_TRUE(LapTorlesParancs(window->State(), host, DeleteScope::CurrentRow));
+  ASSERT_TRUE(DeleteFacesCommand(window->State(), host, DeleteScope::CurrentRow));
 
   EXPECT_EQ(window->State().Akt().Lapok.size(), std::size_t{kFaces - 1});
   EXPECT_EQ(faces.RowCount(), kFaces) << "the faces and the new-entry row";

@@ -49,7 +49,7 @@ TEST(DrawingStamp, TheRoutinesEveryChangeEndsWithRenewTheStampsOfWhatMayHaveChan
       // The fillers show the solids and change none.
       {"the solid list filled", [](ProjectState& s, FakeHost& h) { AlakzatListaBetoltese(s, h); },
        {false, false, false}},
-      {"the current solid's views filled", [](ProjectState& s, FakeHost& h) { AktAlakzatNezeteinekBetoltese(s, h); },
+      {"the current solid's views filled", [](ProjectState& s, FakeHost& h) { LoadCurrentSolidViews(s, h); },
        {false, false, false}},
       {"a vertex's faces highlighted", [](ProjectState& s, FakeHost&) { HighlightFacesOfVertex(s, 1); },
        {false, true, false}},

@@ -71,7 +71,7 @@ TEST_F(ProjectLifecycle, CaptionFollowsEditsAndSavesWithoutGrowing) {
         state.Modositott = false;
         CimsorFrissitese(state, host);
         break;
-      case Step::NewProject: UjProjectKezdese(state, host); break;
+      case Step::NewProject: StartNewProject(state, host); break;
     }
     EXPECT_EQ(host.Caption(), c.caption) << "step " << index;
     if (c.step == Step::Edit && wasModified) {
@@ -325,9 +325,9 @@ TEST_F(ProjectLifecycle, FirstSolidNamesOfNewProjectAndStartUp) {
     h.SetColor("f_Beallitas.cb_HatterSzin", 0x00303030);
     FillProject(s);
     if (c.startUp)
-      InditasiProject(s, h);
+      StartUpProject(s, h);
     else
-      UjProjectKezdese(s, h);
+      StartNewProject(s, h);
     EXPECT_EQ(s.AlakzatSzam, c.solids);
     EXPECT_EQ(s.AktAlakzat, c.solids - 1);
     EXPECT_EQ(h.FakeListNamed("clb_AlakzatLista").Texts(), std::vector<std::string>{c.list});

@@ -45,7 +45,7 @@ void DeleteUnusedVertices(benchmark::State& bench) {
     ElAdatokBetoltese(state, *host);
     LapAdatokBetoltese(state, *host);
     bench.ResumeTiming();
-    if (!NemHasznaltCsucsokTorlese(state, *host)) bench.SkipWithError("nothing ran");
+    if (!RemoveUnusedVertices(state, *host)) bench.SkipWithError("nothing ran");
   }
   bench.counters["left"] = static_cast<double>(state.Alakzatok[0].Csucsok.size());
 }

@@ -41,7 +41,7 @@ void Merge(benchmark::State& bench, float shift) {
     state = original;
     host = std::make_unique<TextlessHost>();
     bench.ResumeTiming();
-    AlakzatokOsszefesulese(state, *host);
+    MergeSolids(state, *host);
   }
   bench.counters["vertices"] = static_cast<double>(state.Alakzatok[0].Csucsok.size());
   bench.counters["faces"] = static_cast<double>(state.Alakzatok[0].Lapok.size());

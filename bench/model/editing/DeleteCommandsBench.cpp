@@ -51,7 +51,7 @@ void RunDelete(benchmark::State& bench, const TableLayout& layout, Command comma
     bench.PauseTiming();
     state = original;
     host = std::make_unique<TextlessHost>();
-    AktAlakzatNezeteinekBetoltese(state, *host);
+    LoadCurrentSolidViews(state, *host);
     ITable& table = host->Table(layout.Control);
     for (int row = 0; row + 1 < table.RowCount(); row += 10) table.SetRowSelected(row, true);
     table.SetCurrentRow(0);
@@ -62,21 +62,23 @@ void RunDelete(benchmark::State& bench, const TableLayout& layout, Command comma
 }
 
 void DeleteSelectedFaces(benchmark::State& bench) {
-  RunDelete(bench, LapTabla, [](ProjectState& s, Host& h) { return LapTorlesParancs(s, h, DeleteScope::SelectedRows); });
+  RunDelete(bench, LapTabla,
+            [](ProjectState& s, Host& h) { return DeleteFacesCommand(s, h, DeleteScope::SelectedRows); });
 }
 void DeleteSelectedVertices(benchmark::State& bench) {
   RunDelete(bench, CsucsTabla,
-            [](ProjectState& s, Host& h) { return CsucsTorlesParancs(s, h, DeleteScope::SelectedRows); });
+            [](ProjectState& s, Host& h) { return DeleteVerticesCommand(s, h, DeleteScope::SelectedRows); });
 }
 void DeleteSelectedEdges(benchmark::State& bench) {
-  RunDelete(bench, ElTabla, [](ProjectState& s, Host& h) { return ElTorlesParancs(s, h, DeleteScope::SelectedRows); });
+  RunDelete(bench, ElTabla,
+            [](ProjectState& s, Host& h) { return DeleteEdgesCommand(s, h, DeleteScope::SelectedRows); });
 }
 void DeleteSelectedLayers(benchmark::State& bench) {
   RunDelete(bench, FoliaTabla,
-            [](ProjectState& s, Host& h) { return FoliaTorlesParancs(s, h, DeleteScope::SelectedRows); });
+            [](ProjectState& s, Host& h) { return DeleteLayersCommand(s, h, DeleteScope::SelectedRows); });
 }
 void DeleteConstant(benchmark::State& bench) {
-  RunDelete(bench, KonstansTabla, [](ProjectState& s, Host& h) { return KonstansTorlesParancs(s, h); });
+  RunDelete(bench, KonstansTabla, [](ProjectState& s, Host& h) { return DeleteConstantCommand(s, h); });
 }
 
 BENCHMARK(DeleteSelectedFaces)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,7 @@ void BM_EdgesFromFaces(benchmark::State& st) {
     st.PauseTiming();
     ProjectState state = built;
     st.ResumeTiming();
-    ElekLapokAlapjan(state, host, false);
+    EdgesFromFaces(state, host, false);
     edges = state.Akt().Elek.size();
     benchmark::DoNotOptimize(edges);
   }

@@ -44,7 +44,7 @@ ProjectState Solid() {
 void MoveLayersUp(benchmark::State& bench) {
   ProjectState state = Solid();
   TextlessHost host;
-  AktAlakzatNezeteinekBetoltese(state, host);
+  LoadCurrentSolidViews(state, host);
   ITable& table = host.Table(FoliaTabla.Control);
   const int block = static_cast<int>(bench.range(0));
   for (auto _ : bench) {
@@ -52,7 +52,7 @@ void MoveLayersUp(benchmark::State& bench) {
     for (int row = 0; row < table.RowCount(); ++row) table.SetRowSelected(row, row >= 1 && row <= block);
     table.SetCurrentRow(block);
     bench.ResumeTiming();
-    if (!FoliakFelMozgatasa(state, host)) bench.SkipWithError("nothing moved");
+    if (!MoveLayerRowsUp(state, host)) bench.SkipWithError("nothing moved");
   }
   bench.counters["layers"] = static_cast<double>(block);
 }

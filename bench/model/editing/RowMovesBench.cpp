@@ -48,7 +48,7 @@ void MoveSelectedVerticesUp(benchmark::State& bench) {
     bench.PauseTiming();
     state = original;
     host = std::make_unique<TextlessHost>();
-    AktAlakzatNezeteinekBetoltese(state, *host);
+    LoadCurrentSolidViews(state, *host);
     ITable& table = host->Table(CsucsTabla.Control);
     for (int k = 0; k < selected; ++k) table.SetRowSelected(1 + static_cast<int>(static_cast<long long>(k) * (count - 1) / selected), true);
     table.SetCurrentRow(1);

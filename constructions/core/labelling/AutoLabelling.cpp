@@ -58,7 +58,7 @@ void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& 
   };
   if (v.Osszes) {
     for (int i = 0; i < state.AlakzatSzam; ++i) cimkezes(i);
-  } else if (VanAktAlakzat(state)) {
+  } else if (HasCurrentSolid(state)) {
     cimkezes(state.AktAlakzat);
   }
   CsucsAdatokBetoltese(state, host);

@@ -154,7 +154,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
   if (sugar > kMaxCoordinate) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
   host.SetBusyCursor(true);
-  const bool uresAktualis = VanAktAlakzat(state) && state.Akt().Csucsok.empty();
+  const bool uresAktualis = HasCurrentSolid(state) && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;
   else UjAlakzatFelvetel(state, host, kNev);
 
@@ -162,7 +162,7 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   LapElojelekSzamitasa(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
-  AdatNezetekBetoltese(state, host);
+  LoadProjectViews(state, host);
   host.MenukEngedelyezese();
   Modositas(state, host);
   host.SzerkesztoMezokTorlese();

@@ -28,7 +28,7 @@ void RefreshConstantBindings(ProjectState& state, Host& host) {
 }
 
 void RefillViews(ProjectState& state, Host& host) {
-  AdatNezetekBetoltese(state, host);
+  LoadProjectViews(state, host);
   host.Repaint();
 }
 

@@ -33,7 +33,7 @@ std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const 
 void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
                         TColor szin) {
   if (arany == 0 || arany == 1) Elutasitas(host, "Az arány nem lehet 0 és 1!", "Invalid Value");
-  if (!VanAktAlakzat(state))
+  if (!HasCurrentSolid(state))
     Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const auto p = KulsoCsucsKoordinatak(PontKoordinatai(state, host, a), PontKoordinatai(state, host, b), arany);
   EredmenyKorlatEllenorzes(host, p[0], p[1], p[2]);

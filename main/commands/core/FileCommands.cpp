@@ -44,7 +44,7 @@ bool SaveProjectUnder(ProjectState& state, Host& host, const char* title, const 
 
 void NewProjectCommand(ProjectState& state, Host& host) {
   if (state.Modositott) SaveChangesIfWanted(state, host);
-  UjProjectKezdese(state, host);
+  StartNewProject(state, host);
 }
 
 void NewSolidCommand(ProjectState& state, Host& host) {

@@ -173,7 +173,7 @@ void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& w
   // them; it is opened into the same fresh project the start-up without
   // tips makes, so that the lights, camera and check options come from the
   // settings whatever the file turns out to be.
-  InditasiProject(state, host);
+  StartUpProject(state, host);
   if (state.TippekMegjelentek && state.ParameterFajlVar) ParameterFajlMegnyitas(state, host, state.ParameterFajlNev);
   state.TippekMegjelentek = false;
   state.Modositott = false;

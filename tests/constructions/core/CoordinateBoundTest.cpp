@@ -46,7 +46,7 @@ class Scenario {
     state.Alakzatok[0].Lapok[0].Konvex = 1;
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
-    AdatNezetekBetoltese(state, host);
+    LoadProjectViews(state, host);
   }
 
   std::string File(const std::string& name, const std::string& bytes) const {

@@ -334,7 +334,7 @@ class PerSolidRefreshHost : public FakeHost {
     if (control != "se_AlakFolia" || state_.AlakzatSzam <= seen_) return;
     seen_ = state_.AlakzatSzam;
     AlakzatListaBetoltese(state_, *this);
-    AktAlakzatNezeteinekBetoltese(state_, *this);
+    LoadCurrentSolidViews(state_, *this);
     ClearTree("tv_Info");
     MenukEngedelyezese();
   }
@@ -352,7 +352,7 @@ void StartingProject(ProjectState& state, FakeHost& host) {
   state.Akt().Foliak.push_back({1, "Layer"});
   state.KonstansBetuk.push_back('a');
   state.KonstansErtekek.push_back(2.5f);
-  AdatNezetekBetoltese(state, host);
+  LoadProjectViews(state, host);
 }
 
 std::string CubesText(int cubes) {

@@ -36,7 +36,7 @@ class DialogKeysTest : public MainWindowTest {
     state.Alakzatok = {Cube()};
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
-    AdatNezetekBetoltese(state, window->GetHost());
+    LoadProjectViews(state, window->GetHost());
   }
 
   // Runs `command`, and `inDialog` on the window named `name` once it is up

@@ -146,7 +146,7 @@ class ToolDialogsInTheWindow : public MainWindowTest {
     state.Alakzatok = {fixtures::Cube()};
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
-    AdatNezetekBetoltese(state, window->GetHost());
+    LoadProjectViews(state, window->GetHost());
     window->GetHost().MenukEngedelyezese();
   }
   static std::vector<QWidget*> Forms(const char* name) {

@@ -39,7 +39,7 @@ class ToolsCommandsTest : public MainWindowTest {
     state.Alakzatok = std::move(solids);
     state.AlakzatSzam = static_cast<int>(state.Alakzatok.size());
     state.AktAlakzat = 0;
-    AdatNezetekBetoltese(state, window->GetHost());
+    LoadProjectViews(state, window->GetHost());
     window->GetHost().MenukEngedelyezese();
     // What the command itself marks is what counts.
     state.Modositott = false;

@@ -30,7 +30,7 @@ class ConstantsPageTest : public PagesTest {
       solid.Lapok[0].Csucsok = {1, 2, 3};
       solid.Lapok[1].Csucsok = {2, 3, 4};
     }
-    AdatNezetekBetoltese(state, host);
+    LoadProjectViews(state, host);
     // The value editor as the editor reset leaves it.
     host.SetEnabled("fe_KonstansErtek", false);
   }

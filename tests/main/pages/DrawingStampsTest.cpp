@@ -57,7 +57,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
          AlakzatNavigalas(s, h, Navigalas::Utolso);
        }},
       {"the solid list and the current solid's views filled",
-       [](ProjectState& s, FakeHost& h) { AdatNezetekBetoltese(s, h); }},
+       [](ProjectState& s, FakeHost& h) { LoadProjectViews(s, h); }},
       {"the solid's point size",
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("se_AlakCsucsMeret").Text = "6";
@@ -114,7 +114,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
     }
     s.AlakzatSzam = 3;
     s.AktAlakzat = 1;
-    AdatNezetekBetoltese(s, h);
+    LoadProjectViews(s, h);
     const auto stamps = [&s] {
       std::vector<std::uint64_t> values;
       for (const tAlakzat& a : s.Alakzatok) values.push_back(a.Stamp.Value());

@@ -24,7 +24,7 @@ class PagesTest : public ::testing::Test {
     }
     state.AlakzatSzam = static_cast<int>(names.size());
     state.AktAlakzat = 0;
-    AdatNezetekBetoltese(state, host);
+    LoadProjectViews(state, host);
     host.Calls.clear();
   }
   tAlakzat& Solid(int i) { return state.Alakzatok[static_cast<std::size_t>(i)]; }

@@ -31,7 +31,7 @@ TEST_P(AnimacioLeptetesTest, ValueAfterEachTick) {
   st.Alakzatok[0].AnimLepesek.push_back(step);
   FakeHost host;
 
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   ASSERT_EQ(c.directions.size(), c.expected.size());
   for (std::size_t i = 0; i < c.directions.size(); ++i) {
     AnimacioLeptetes(st, host, c.directions[i] == '>' ? AnimElore : AnimVissza);
@@ -100,7 +100,7 @@ class AnimationStateTest : public testing::Test {
 TEST_F(AnimationStateTest, PlaySetUp) {
   st.Alakzatok[1].AnimLepesek[0].Veg = 10;
   st.Alakzatok[1].AnimLepesek[0].Irany = 0;
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   EXPECT_TRUE(st.AnimElokeszitve);
   const tAnimAllapot& a = st.Alakzatok[0].AnimAllapotok[0];
   EXPECT_EQ(a.SzunetSzamlaloElotte, 3);
@@ -112,12 +112,12 @@ TEST_F(AnimationStateTest, PlaySetUp) {
   EXPECT_EQ(st.Alakzatok[1].AnimAllapotok[0].Forgatas[2], 10);
   // A second Play only toggles the timer.
   st.Alakzatok[0].AnimAllapotok[0].Eltolas[0] = 0.5f;
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   EXPECT_EQ(st.Alakzatok[0].AnimAllapotok[0].Eltolas[0], 0.5f);
 }
 
 TEST_F(AnimationStateTest, EveryStepOfEverySolidAdvancesAndTheViewRedraws) {
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   AnimacioLeptetes(st, host, AnimElore);
   AnimacioLeptetes(st, host, AnimElore);
   AnimacioLeptetes(st, host, AnimElore);
@@ -141,7 +141,7 @@ TEST_F(AnimationStateTest, EveryStepOfEverySolidAdvancesAndTheViewRedraws) {
 }
 
 TEST_F(AnimationStateTest, ResetClearsTheValuesAndKeepsTheCounters) {
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   AnimacioLeptetes(st, host, AnimElore);
   AnimacioLeptetes(st, host, AnimVissza);
   tAnimAllapot& a = st.Alakzatok[1].AnimAllapotok[0];

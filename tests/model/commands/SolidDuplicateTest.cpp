@@ -47,7 +47,7 @@ TEST_F(SolidDuplicateTest, CopiesEverythingButLabelsAndSomeDefaults) {
   s.AnimAllapotok = {{4, 5, 1, 1, 1, 1, {1, 2, 3}, {4, 5, 6}}};
   const tAlakzat source = s;
 
-  AlakzatDuplikalas(state, host);
+  DuplicateSolid(state, host);
   ASSERT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.AktAlakzat, 1);
   EXPECT_TRUE(state.Alakzatok[0] == source);
@@ -76,9 +76,9 @@ TEST_F(SolidDuplicateTest, CopiesEverythingButLabelsAndSomeDefaults) {
 
   // A copy of a copy carries the suffix twice; the same source twice gives
   // the same name twice.
-  AlakzatDuplikalas(state, host);
+  DuplicateSolid(state, host);
   state.AktAlakzat = 0;
-  AlakzatDuplikalas(state, host);
+  DuplicateSolid(state, host);
   EXPECT_EQ(state.Alakzatok[2].Nev, "Cube (2) (2)");
   EXPECT_EQ(state.Alakzatok[3].Nev, "Cube (2)");
 }

@@ -126,7 +126,7 @@ class SolidMergeTest : public editing_test::EditingTest {
   }
   tAlakzat Merged() {
     std::vector<tAlakzat> solids(state.Alakzatok.begin(), state.Alakzatok.end());
-    AlakzatokOsszefesulese(state, host);
+    MergeSolids(state, host);
     EXPECT_EQ(state.AlakzatSzam, 1);
     EXPECT_EQ(state.Alakzatok.size(), 1u);
     return ReferenceMerge(solids);
@@ -147,7 +147,7 @@ class SolidMergeTest : public editing_test::EditingTest {
 TEST_F(SolidMergeTest, OneSolidIsWrappedThenRefused) {
   Solid().Leiras = "desc";
   Solid().Eredet = "origin";
-  AlakzatokOsszefesulese(state, host);
+  MergeSolids(state, host);
   EXPECT_EQ(Solid().Leiras, "[1] \u00BB\rdesc\r");
   EXPECT_EQ(Solid().Eredet, "[1] \u00BB\rorigin\r");
   ASSERT_EQ(host.Messages.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(SolidMergeTest, LayersDescriptionsAndWhatIsDropped) {
   s.Elek = {Edge(1, 2, 1)};
   s.Lapok = {Face({1, 2, 2}, 2)};
   s.AnimLepesek.resize(2);
-  AlakzatokOsszefesulese(state, host);
+  MergeSolids(state, host);
   EXPECT_EQ(Solid().Foliak, (std::vector<tFolia>{{1, "r1"}, {0, "s1"}, {1, "s2"}}));
   EXPECT_EQ(Solid().Csucsok[1].Folia, 0);  // the base layer stays
   EXPECT_EQ(Solid().Csucsok[2].Folia, 3);
@@ -316,7 +316,7 @@ TEST_F(SolidMergeTest, SameResultAsTheScan) {
 TEST_F(SolidMergeTest, NothingWhileAnEditIsPending) {
   Add("S");
   state.LapFelvetel = true;
-  AlakzatokOsszefesulese(state, host);
+  MergeSolids(state, host);
   EXPECT_EQ(state.AlakzatSzam, 2);
   EXPECT_TRUE(Solid().Leiras.empty());
 }

@@ -50,7 +50,7 @@ TEST_F(TableMenuTest, DeletingVertex2TakesItsEdgesAndRenumbersTheRest) {
   Solid().Elek = {Edge(1, 2), Edge(2, 3), Edge(3, 4)};
   Fill();
   Table(CsucsTabla).SetCurrentRow(1);
-  EXPECT_TRUE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(EdgeEnds(), (std::vector<std::vector<std::int32_t>>{{2, 3}}));
   EXPECT_EQ(Table(ElTabla).CellText(1, 0), "2");
 }
@@ -60,7 +60,7 @@ TEST_F(TableMenuTest, SelectedRows2And5DeleteVertices3And6) {
   Table(CsucsTabla).SetRowSelected(5, true);
   Table(CsucsTabla).SetRowSelected(8, true);  // the new row: ignored
   Table(CsucsTabla).SetCurrentRow(2);
-  EXPECT_TRUE(CsucsTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Csucsok.size(), 6u);
   // Vertices 3 (0,1,0) and 6 (1,0,1) went: index 2, then index 5 - 1 = 4.
   const std::vector<std::vector<float>> left = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 1, 1}};
@@ -72,7 +72,7 @@ TEST_F(TableMenuTest, SelectedRows2And5DeleteVertices3And6) {
 TEST_F(TableMenuTest, DeleteUnusedVerticesAsksNothingAndAlwaysModifies) {
   // Every vertex used: nothing goes, yet the project is modified.
   Table(CsucsTabla).SetCurrentRow(5);
-  EXPECT_TRUE(NemHasznaltCsucsokTorlese(state, host));
+  EXPECT_TRUE(RemoveUnusedVertices(state, host));
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
   EXPECT_TRUE(state.Modositott);
   EXPECT_TRUE(host.Messages.empty());
@@ -86,7 +86,7 @@ TEST_F(TableMenuTest, DeleteUnusedVerticesAsksNothingAndAlwaysModifies) {
     for (auto& n : f.Csucsok) ++n;
   Solid().Elek.push_back(Edge(10, 10));  // the last vertex is used by an edge only
   Fill();
-  EXPECT_TRUE(NemHasznaltCsucsokTorlese(state, host));
+  EXPECT_TRUE(RemoveUnusedVertices(state, host));
   ASSERT_EQ(Solid().Csucsok.size(), 9u);
   EXPECT_EQ(Solid().Csucsok[0].X, 0);
   EXPECT_EQ(Solid().Elek.back().Csucs1, 9);
@@ -101,8 +101,8 @@ TEST_F(TableMenuTest, DeleteAllEdgesAndFacesLeaveTheNewRow) {
     const TableLayout* layout;
     const char* caption;
   };
-  for (const Case& c : {Case{OsszesElTorlese, &ElTabla, "Delete All Edges"},
-                        Case{OsszesLapTorlese, &LapTabla, "Delete All Faces"}}) {
+  for (const Case& c : {Case{DeleteAllEdges, &ElTabla, "Delete All Edges"},
+                        Case{DeleteAllFaces, &LapTabla, "Delete All Faces"}}) {
     SCOPED_TRACE(c.caption);
     Table(*c.layout).SetCurrentRow(3);
     host.Answers = {mrCancel};
@@ -127,7 +127,7 @@ TEST_F(TableMenuTest, DeleteAllEdgesAndFacesLeaveTheNewRow) {
   EXPECT_EQ(Solid().Csucsok[0].NX, 0);  // no face left to give a normal
   // With nothing left the guard holds: no question.
   host.Messages.clear();
-  EXPECT_FALSE(OsszesElTorlese(state, host));
+  EXPECT_FALSE(DeleteAllEdges(state, host));
   EXPECT_TRUE(host.Messages.empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(TableMenuTest, DeleteAllLayersPutsEverythingOnTheBaseLayer) {
   host.SetText("se_AlakFolia", "3");
   Fill();
   Table(FoliaTabla).SetCurrentRow(1);
-  EXPECT_TRUE(OsszesFoliaTorlese(state, host));
+  EXPECT_TRUE(DeleteAllLayers(state, host));
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text,
             "If You Delete the Layers, the Vertices, Edges and Faces will be Moved to the 0th Layer!\r\r"
@@ -165,8 +165,8 @@ TEST_F(TableMenuTest, DeleteAllLayersPutsEverythingOnTheBaseLayer) {
 TEST_F(TableMenuTest, NothingIsDeletedWhileAnEditIsPending) {
   state.ElSzerkesztes = true;
   Table(ElTabla).SetCurrentRow(0);
-  EXPECT_FALSE(OsszesElTorlese(state, host));
-  EXPECT_FALSE(NemHasznaltCsucsokTorlese(state, host));
+  EXPECT_FALSE(DeleteAllEdges(state, host));
+  EXPECT_FALSE(RemoveUnusedVertices(state, host));
   EXPECT_EQ(Solid().Elek.size(), 12u);
   EXPECT_TRUE(host.Messages.empty());
 }
@@ -176,7 +176,7 @@ TEST_F(TableMenuTest, NothingIsDeletedWhileAnEditIsPending) {
 TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
   Table(CsucsTabla).SetCurrentRow(0);
   host.InputAnswers = {"A"};
-  CimkeModositas(state, host, ElementKind::Vertex);
+  EditLabels(state, host, ElementKind::Vertex);
   ASSERT_EQ(host.Inputs.size(), 1u);
   EXPECT_EQ(host.Inputs[0].Caption, "Specify Label");
   EXPECT_EQ(host.Inputs[0].Prompt, "Vertex Label:");
@@ -192,7 +192,7 @@ TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 
   // The label is the default next time; a cancelled box adds nothing.
-  CimkeModositas(state, host, ElementKind::Vertex);
+  EditLabels(state, host, ElementKind::Vertex);
   EXPECT_EQ(host.Inputs[1].Default, "A");
   EXPECT_EQ(Solid().CsucsCimkek, std::vector<std::string>{"A"});
 }
@@ -203,7 +203,7 @@ TEST_F(TableMenuTest, LabelAnswersThatChangeNothing) {
     for (std::optional<std::string> answer : {std::optional<std::string>{""}, std::optional<std::string>{"3"},
                                               std::optional<std::string>{}}) {
       host.InputAnswers = {answer};
-      CimkeModositas(state, host, kind);
+      EditLabels(state, host, kind);
     }
   }
   EXPECT_EQ(host.Inputs.size(), 6u);
@@ -214,12 +214,12 @@ TEST_F(TableMenuTest, LabelAnswersThatChangeNothing) {
   EXPECT_FALSE(state.Modositott);
 
   host.InputAnswers = {"top"};
-  CimkeModositas(state, host, ElementKind::Face);
+  EditLabels(state, host, ElementKind::Face);
   EXPECT_EQ(Solid().Lapok[2].Cimke, 1);
   EXPECT_EQ(Table(LapTabla).CellText(0, 2), "top");
   // Guard: the new row is no element.
   Table(LapTabla).SetCurrentRow(6);
-  CimkeModositas(state, host, ElementKind::Face);
+  EditLabels(state, host, ElementKind::Face);
   EXPECT_EQ(host.Inputs.size(), 7u);
 }
 
@@ -230,7 +230,7 @@ TEST_F(TableMenuTest, DeleteLabelShowsTheNumbersOfTheSelectedRows) {
   Fill();
   Table(CsucsTabla).SetRowSelected(0, true);
   Table(CsucsTabla).SetRowSelected(8, true);  // the new row
-  CimkeTorles(state, host, ElementKind::Vertex);
+  DeleteLabels(state, host, ElementKind::Vertex);
   EXPECT_EQ(Solid().Csucsok[0].Cimke, 0);
   EXPECT_EQ(Solid().Csucsok[3].Cimke, 2);
   EXPECT_EQ(Solid().CsucsCimkek, (std::vector<std::string>{"A", "B"}));  // the texts stay
@@ -250,8 +250,8 @@ TEST_F(TableMenuTest, VertexListsAreLaidOutAsOftenForManyRowsAsForOne) {
     std::function<void()> run;
   };
   const Case cases[] = {
-      {"Delete Label", [&] { CimkeTorles(state, host, ElementKind::Vertex); }},
-      {"Delete Selected Vertices", [&] { CsucsTorlesParancs(state, host, DeleteScope::SelectedRows); }},
+      {"Delete Label", [&] { DeleteLabels(state, host, ElementKind::Vertex); }},
+      {"Delete Selected Vertices", [&] { DeleteVerticesCommand(state, host, DeleteScope::SelectedRows); }},
   };
   const auto layouts = [&] { return List("clb_ElCsucsok").Layouts() + List("clb_LapCsucsok").Layouts(); };
   for (const Case& c : cases) {
@@ -289,7 +289,7 @@ TEST_F(TableMenuTest, ColourScopes) {
     Table(LapTabla).SetRowSelected(1, true);
     Table(LapTabla).SetRowSelected(3, true);
     std::vector<TColor> offered;
-    SzinModositas(state, host, ElementKind::Face, c.scope, [&](TColor s) -> std::optional<TColor> {
+    ChangeColors(state, host, ElementKind::Face, c.scope, [&](TColor s) -> std::optional<TColor> {
       offered.push_back(s);
       return 1;
     });
@@ -308,14 +308,15 @@ TEST_F(TableMenuTest, ColourScopes) {
   Fill();
   Table(CsucsTabla).SetCurrentRow(1);
   TColor offered = 0;
-  SzinModositas(state, host, ElementKind::Vertex, MenuScope::All, [&](TColor s) -> std::optional<TColor> {
+  ChangeColors(state, host, ElementKind::Vertex, MenuScope::All, [&](TColor s) -> std::optional<TColor> {
     offered = s;
     return std::nullopt;  // cancelled
   });
   EXPECT_EQ(offered, 0x010203u);
   EXPECT_EQ(Solid().Csucsok[1].Szin, 0x010204u);
   state.Modositott = false;
-  SzinModositas(state, host, ElementKind::Vertex, MenuScope::SameValue, [](TColor) { return std::optional<TColor>(0xFF); });
+  ChangeColors(state, host, ElementKind::Vertex, MenuScope::SameValue,
+               [](TColor) { return std::optional<TColor>(0xFF); });
   EXPECT_EQ(Solid().Csucsok[0].Szin, 0x010203u);
   EXPECT_EQ(Solid().Csucsok[1].Szin, 0xFFu);
   EXPECT_TRUE(state.Modositott);
@@ -341,7 +342,7 @@ TEST_F(TableMenuTest, LayerInput) {
     host.Messages.clear();
     Table(ElTabla).SetCurrentRow(0);
     host.InputAnswers = {c.answer};
-    FoliaAzonositoModositas(state, host, ElementKind::Edge, MenuScope::CurrentRow);
+    ChangeLayerNumbers(state, host, ElementKind::Edge, MenuScope::CurrentRow);
     EXPECT_EQ(host.Inputs.back().Caption, "Modify Edge's Layer ID");
     EXPECT_EQ(host.Inputs.back().Prompt, "New Layer ID:");
     EXPECT_EQ(host.Inputs.back().Default, "1");
@@ -366,17 +367,17 @@ TEST_F(TableMenuTest, LayerScopes) {
   Table(CsucsTabla).SetCurrentRow(1);
   Table(CsucsTabla).SetRowSelected(2, true);
   host.InputAnswers = {"2"};
-  FoliaAzonositoModositas(state, host, ElementKind::Vertex, MenuScope::SameValue);
+  ChangeLayerNumbers(state, host, ElementKind::Vertex, MenuScope::SameValue);
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Vertices' Layer ID");
   EXPECT_EQ(host.Inputs.back().Default, "1");
   for (std::size_t v = 0; v < 8; ++v) EXPECT_EQ(Solid().Csucsok[v].Folia, v % 2 ? 2 : 0);
   host.InputAnswers = {"1"};
-  FoliaAzonositoModositas(state, host, ElementKind::Vertex, MenuScope::SelectedRows);
+  ChangeLayerNumbers(state, host, ElementKind::Vertex, MenuScope::SelectedRows);
   EXPECT_EQ(Solid().Csucsok[2].Folia, 1);
   EXPECT_EQ(Solid().Csucsok[4].Folia, 0);
   EXPECT_EQ(Table(CsucsTabla).CellText(CsucsFoliaOszlop, 2), "1");
   host.InputAnswers = {"1"};
-  FoliaAzonositoModositas(state, host, ElementKind::Face, MenuScope::All);  // "Delete All Layer ID"
+  ChangeLayerNumbers(state, host, ElementKind::Face, MenuScope::All);  // "Delete All Layer ID"
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Faces' Layer ID");
   for (const tLap& f : Solid().Lapok) EXPECT_EQ(f.Folia, 1);
   EXPECT_TRUE(state.Modositott);
@@ -394,7 +395,7 @@ TEST_F(TableMenuTest, ReversingTwiceRestoresTheFace) {
   Solid().Lapok = {face};
   Fill();
   Table(LapTabla).SetCurrentRow(0);
-  LapKoruljarasModositas(state, host, MenuScope::CurrentRow);
+  ReverseFaceOrientation(state, host, MenuScope::CurrentRow);
   EXPECT_EQ(Solid().Lapok[0].Csucsok, (std::vector<std::int32_t>{9, 7, 5}));
   EXPECT_EQ(Solid().Lapok[0].Elojel, '-');
   EXPECT_EQ(Solid().Lapok[0].Haromszogek[0].Csucs1, 7);
@@ -402,7 +403,7 @@ TEST_F(TableMenuTest, ReversingTwiceRestoresTheFace) {
   EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "9;7;5");  // numbers, not the label
   EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 0), "-");
   EXPECT_EQ(Solid().Lapok[0].NZ, -1);  // normals follow the new order
-  LapKoruljarasModositas(state, host, MenuScope::All);
+  ReverseFaceOrientation(state, host, MenuScope::All);
   const tLap& back = Solid().Lapok[0];
   EXPECT_EQ(back.Csucsok, face.Csucsok);
   EXPECT_EQ(back.Elojel, '+');
@@ -418,7 +419,7 @@ TEST_F(TableMenuTest, ReversingSelectedFacesAndOtherSigns) {
   Table(LapTabla).SetCurrentRow(0);
   Table(LapTabla).SetRowSelected(1, true);
   Table(LapTabla).SetRowSelected(3, true);
-  LapKoruljarasModositas(state, host, MenuScope::SelectedRows);
+  ReverseFaceOrientation(state, host, MenuScope::SelectedRows);
   EXPECT_EQ(Solid().Lapok[0].Elojel, '+');
   EXPECT_EQ(Solid().Lapok[1].Csucsok, (std::vector<std::int32_t>{7, 8, 6, 5}));
   EXPECT_EQ(Solid().Lapok[3].Elojel, '+');
@@ -427,11 +428,11 @@ TEST_F(TableMenuTest, ReversingSelectedFacesAndOtherSigns) {
 
 TEST_F(TableMenuTest, InverseHighlightLeavesTheNewRowAlone) {
   Table(LayoutOf(ElementKind::Layer)).SetRowSelected(0, true);
-  InverzKijeloles(state, host, ElementKind::Layer);  // no layers: the guard holds
+  InvertSelection(state, host, ElementKind::Layer);  // no layers: the guard holds
   EXPECT_TRUE(Table(FoliaTabla).RowSelected(0));
 
   Table(ElTabla).SetRowSelected(4, true);
-  InverzKijeloles(state, host, ElementKind::Edge);
+  InvertSelection(state, host, ElementKind::Edge);
   for (int row = 0; row < 12; ++row) EXPECT_EQ(Table(ElTabla).RowSelected(row), row != 4);
   EXPECT_FALSE(Table(ElTabla).RowSelected(12));
   EXPECT_FALSE(state.Modositott);

@@ -34,7 +34,7 @@ class ToolsCommandsTest : public editing_test::EditingTest {
 };
 
 TEST_F(ToolsCommandsTest, CoordinateColoursOfTheUnitCube) {
-  KoordinataPontszin(state, host);
+  VertexColorsFromCoordinates(state, host);
   EXPECT_EQ(Solid().Csucsok[0].Szin, 0u);           // (0,0,0)
   EXPECT_EQ(Solid().Csucsok[7].Szin, 0x00FFFFFFu);  // (1,1,1)
   EXPECT_EQ(Solid().Csucsok[1].Szin, 0x000000FFu);  // (1,0,0)
@@ -52,7 +52,7 @@ TEST_F(ToolsCommandsTest, CoordinateColoursRoundHalvesToEvenAndSurviveAFlatSolid
   Other().Csucsok = {Vertex(0, 3, 3), Vertex(2, 3, 3), Vertex(1, 3, 3)};
   state.Alakzatok.emplace_back();  // a solid without vertices
   state.AlakzatSzam = 3;
-  KoordinataPontszin(state, host);
+  VertexColorsFromCoordinates(state, host);
   EXPECT_EQ(Other().Csucsok[0].Szin, 0u);
   EXPECT_EQ(Other().Csucsok[1].Szin, 0xFFu);
   EXPECT_EQ(Other().Csucsok[2].Szin, 128u);
@@ -66,7 +66,7 @@ TEST_F(ToolsCommandsTest, EdgeAndFaceColoursAreAveragesHalvesToEven) {
   Solid().Csucsok[2].Szin = 0x00000A03;
   Solid().Csucsok[3].Szin = 0x00000004;  // edge (3,4): 3.5 -> 4; green 5
   // Face 1;3;4;2: red (1 + 3 + 4 + 2) / 4 = 2.5 -> 2, green 10 / 4 = 2.5 -> 2.
-  ElLapSzinCsucsSzinAlapjan(state, host);
+  EdgeAndFaceColorsFromVertices(state, host);
   EXPECT_EQ(Solid().Elek[0].Szin, 0x00000002u);
   EXPECT_EQ(Solid().Elek[1].Szin, 0x00000504u);
   EXPECT_EQ(Solid().Lapok[0].Szin, 0x00000202u);
@@ -75,7 +75,7 @@ TEST_F(ToolsCommandsTest, EdgeAndFaceColoursAreAveragesHalvesToEven) {
   EXPECT_EQ(Other().Lapok[0].Szin, 0u);  // out of scope
 
   host.SetChecked("tb_MultiVezerlo", true);
-  ElLapSzinCsucsSzinAlapjan(state, host);
+  EdgeAndFaceColorsFromVertices(state, host);
   EXPECT_EQ(Other().Lapok[0].Szin, 0x123456u);
   EXPECT_EQ(Other().Elek[0].Szin, 0x123456u);
 }
@@ -88,12 +88,12 @@ TEST_F(ToolsCommandsTest, RandomColoursDrawRedGreenBlueInTurn) {
     draws.pop_front();
     return next;
   };
-  VeletlenPontszin(state, host, random);
+  RandomVertexColors(state, host, random);
   EXPECT_EQ(Solid().Csucsok[0].Szin, 0x00020100u);
   EXPECT_EQ(Solid().Csucsok[7].Szin, 0x00171615u);
   EXPECT_EQ(Table(CsucsTabla).At(CsucsSzinOszlop, 7).Color, 0x00171615u);
   host.SetChecked("tb_MultiVezerlo", true);
-  VeletlenLapszin(state, host, random);
+  RandomFaceColors(state, host, random);
   EXPECT_EQ(Solid().Lapok[0].Szin, 0x001A1918u);
   EXPECT_EQ(Other().Lapok[0].Szin, 0x002C2B2Au);
   EXPECT_EQ(Other().Csucsok[0].Szin, 0x123456u);
@@ -114,7 +114,7 @@ TEST_F(ToolsCommandsTest, RandomColoursDrawRedGreenBlueInTurn) {
 TEST_F(ToolsCommandsTest, FilteringEqualVerticesFollowsTheScope) {
   Solid().Csucsok.push_back(Vertex(1, 1, 1));
   Solid().Elek.push_back(Edge(9, 1));
-  AzonosCsucsSzures(state, host);
+  FilterEqualVertices(state, host);
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
   EXPECT_EQ(Solid().Elek.back().Csucs1, 8);
   EXPECT_EQ(Other().Csucsok.size(), 3u);
@@ -127,7 +127,7 @@ TEST_F(ToolsCommandsTest, FilteringEqualVerticesFollowsTheScope) {
   EXPECT_TRUE(state.Modositott);
 
   host.SetChecked("tb_MultiVezerlo", true);
-  AzonosCsucsSzures(state, host);
+  FilterEqualVertices(state, host);
   EXPECT_EQ(Other().Csucsok.size(), 2u);
   EXPECT_EQ(Other().Lapok[0].Csucsok, (std::vector<std::int32_t>{1, 2, 1}));
 }
@@ -136,7 +136,7 @@ TEST_F(ToolsCommandsTest, LocatingConstantsBindsTheCoordinates) {
   state.KonstansBetuk = {'a'};
   state.KonstansErtekek = {8};
   host.SetChecked("tb_MultiVezerlo", true);
-  KonstansErtekKeres(state, host);
+  LocateConstantValues(state, host);
   EXPECT_EQ(Other().Csucsok[1].KonstansZ, 0);
   EXPECT_EQ(Other().Csucsok[1].ElojelZ, '+');
   EXPECT_EQ(Other().Csucsok[1].KonstansX, KonstansNincs);

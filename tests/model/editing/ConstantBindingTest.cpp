@@ -74,7 +74,7 @@ TEST_F(ConstantBindingTest, DeletingAConstantFixesItsCoordinatesAndRenumbersTheL
   state.AlakzatSzam = 2;
   other.Csucsok = {Bound(-1, 3, 5, {{0, '-'}, {2, '+'}, kPlain})};
 
-  KonstansTorlese(state, 0);
+  RemoveConstant(state, 0);
   EXPECT_EQ(state.KonstansBetuk, (std::vector<char>{'B', 'C'}));
   EXPECT_EQ(state.KonstansErtekek, (std::vector<float>{2, 3}));
   EXPECT_FALSE(state.KonstansBetuHalmaz.test('A'));
@@ -83,7 +83,7 @@ TEST_F(ConstantBindingTest, DeletingAConstantFixesItsCoordinatesAndRenumbersTheL
   EXPECT_EQ(Solid().Csucsok[1].Y, -1);
   EXPECT_EQ(Bindings(state.Alakzatok[1].Csucsok[0]), (std::vector<Binding>{kPlain, {1, '+'}, kPlain}));
   EXPECT_EQ(state.Alakzatok[1].Csucsok[0].X, -1);
-  EXPECT_THROW(KonstansTorlese(state, 2), std::out_of_range);
+  EXPECT_THROW(RemoveConstant(state, 2), std::out_of_range);
 }
 
 TEST_F(ConstantBindingTest, TheDeleteCommandRefreshesEveryTable) {
@@ -95,7 +95,7 @@ TEST_F(ConstantBindingTest, TheDeleteCommandRefreshesEveryTable) {
   EXPECT_EQ(Table(CsucsTabla).CellText(1, 0), "-A");
   Table(KonstansTabla).SetCurrentRow(0);
   host.Calls.clear();
-  EXPECT_TRUE(KonstansTorlesParancs(state, host));
+  EXPECT_TRUE(DeleteConstantCommand(state, host));
   EXPECT_EQ(Dump(CsucsTabla), "Label | X | Y | Z | C | Layer\n"
                               "*1 | -1.000000 | B | 0.000000 | #000000 | 0\n"
                               "*2 | ? | ? | ? | ? | ?\n");

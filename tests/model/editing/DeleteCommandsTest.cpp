@@ -36,26 +36,26 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
     const char* text;
     const char* caption;
   } cases[] = {
-      {CsucsTorlesParancs, DeleteScope::CurrentRow,
+      {DeleteVerticesCommand, DeleteScope::CurrentRow,
        "If You Delete the Vertex, the Edges and Faces Associated with It will be Deleted as Well!\r\r"
        "Are You Sure You Want to Delete?",
        "Delete Vertex"},
-      {CsucsTorlesParancs, DeleteScope::SelectedRows,
+      {DeleteVerticesCommand, DeleteScope::SelectedRows,
        "If You Delete the Vertices the Edges and Faces Associated with Them will be Deleted as Well!\r\r"
        "Are You Sure You Want to Delete?",
        "Delete Selected Vertices"},
-      {ElTorlesParancs, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Edge"},
-      {ElTorlesParancs, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Edges"},
-      {LapTorlesParancs, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Face"},
-      {LapTorlesParancs, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Faces"},
-      {[](ProjectState& s, Host& h, DeleteScope) { return KonstansTorlesParancs(s, h); }, DeleteScope::CurrentRow,
+      {DeleteEdgesCommand, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Edge"},
+      {DeleteEdgesCommand, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Edges"},
+      {DeleteFacesCommand, DeleteScope::CurrentRow, "Are You Sure You Want to Delete?", "Delete Face"},
+      {DeleteFacesCommand, DeleteScope::SelectedRows, "Are You Sure You Want to Delete?", "Delete Selected Faces"},
+      {[](ProjectState& s, Host& h, DeleteScope) { return DeleteConstantCommand(s, h); }, DeleteScope::CurrentRow,
        "The Coordinate Values which Use the Constant will be Fixed!\r\rAre You Sure You Want to Delete?",
        "Delete Constant"},
-      {FoliaTorlesParancs, DeleteScope::CurrentRow,
+      {DeleteLayersCommand, DeleteScope::CurrentRow,
        "If You Delete the Layer, the Vertices, Edges and Faces will be Moved to the 0th Layer!\r\r"
        "Are You Sure You Want to Delete?",
        "Delete Layer"},
-      {FoliaTorlesParancs, DeleteScope::SelectedRows,
+      {DeleteLayersCommand, DeleteScope::SelectedRows,
        "If You Delete the Layer(s), the Vertices, Edges and Faces will Get to the 0. Layer!\r\r"
        "Are You Sure You Want to Delete?",
        "Delete Selected Layers"},
@@ -78,7 +78,7 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
 
 TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
   Select(CsucsTabla, {1, 4, 8});  // vertices 2 and 5; the new-entry row is ignored
-  EXPECT_TRUE(CsucsTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::SelectedRows));
   EXPECT_EQ(Solid().Csucsok.size(), 6u);
   EXPECT_EQ(Solid().Csucsok[3].X, 1);  // old vertex 6 at (1, 0, 1)
   EXPECT_EQ(Solid().Csucsok[3].Z, 1);
@@ -100,7 +100,7 @@ TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
 TEST_F(DeleteCommandsTest, DeletingTheCurrentVertexRow) {
   Table(CsucsTabla).SetRowSelected(4, true);  // only the current row counts
   Table(CsucsTabla).SetCurrentRow(1);
-  EXPECT_TRUE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Csucsok.size(), 7u);
   EXPECT_EQ(Solid().Elek.size(), 9u);
   EXPECT_EQ(Solid().Lapok.size(), 3u);
@@ -118,7 +118,7 @@ TEST_F(DeleteCommandsTest, DeletingSelectedEdgesKeepsTheOthersInOrder) {
   for (int i = 0; i < 5; ++i) Solid().Elek[static_cast<std::size_t>(i)].Csucs1 = i + 1;
   ElAdatokBetoltese(state, host);
   Select(ElTabla, {1, 3});
-  EXPECT_TRUE(ElTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_TRUE(DeleteEdgesCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Elek.size(), 3u);
   EXPECT_EQ(Solid().Elek[0].Csucs1, 1);
   EXPECT_EQ(Solid().Elek[1].Csucs1, 3);
@@ -130,7 +130,7 @@ TEST_F(DeleteCommandsTest, DeletingSelectedEdgesKeepsTheOthersInOrder) {
 
 TEST_F(DeleteCommandsTest, DeletingTheCurrentEdgeRow) {
   Table(ElTabla).SetCurrentRow(11);
-  EXPECT_TRUE(ElTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_TRUE(DeleteEdgesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Elek.size(), 11u);
   EXPECT_EQ(Table(ElTabla).CurrentRow(), 11);  // now the new-entry row
 }
@@ -138,7 +138,7 @@ TEST_F(DeleteCommandsTest, DeletingTheCurrentEdgeRow) {
 TEST_F(DeleteCommandsTest, DeletingSelectedLayersNeverRunsPastTheTable) {
   Select(FoliaTabla, {1, 2, 3});
   Table(FoliaTabla).SetCurrentRow(3);
-  EXPECT_TRUE(FoliaTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_TRUE(DeleteLayersCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Foliak.size(), 1u);
   EXPECT_EQ(Solid().Foliak[0].Nev, "a");
   std::vector<int> layers;
@@ -152,7 +152,7 @@ TEST_F(DeleteCommandsTest, DeletingSelectedLayersNeverRunsPastTheTable) {
 
 TEST_F(DeleteCommandsTest, DeletingTheCurrentLayer) {
   Table(FoliaTabla).SetCurrentRow(0);
-  EXPECT_TRUE(FoliaTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_TRUE(DeleteLayersCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Foliak.size(), 3u);
   EXPECT_EQ(Table(FoliaTabla).RowCount(), 4);
   EXPECT_EQ(Table(FoliaTabla).CellText(2, 0), "b");
@@ -169,15 +169,15 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
   for (const TableLayout* layout : AdatTablak) Select(*layout, {0});
   for (auto flag : flags) {
     state.*flag = true;
-    EXPECT_TRUE(SzerkesztesFuggoben(state));
-    EXPECT_FALSE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
-    EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::SelectedRows));
-    EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::SelectedRows));
-    EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::CurrentRow));
-    EXPECT_FALSE(KonstansTorlesParancs(state, host));
+    EXPECT_TRUE(EditPending(state));
+    EXPECT_FALSE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
+    EXPECT_FALSE(DeleteEdgesCommand(state, host, DeleteScope::SelectedRows));
+    EXPECT_FALSE(DeleteFacesCommand(state, host, DeleteScope::SelectedRows));
+    EXPECT_FALSE(DeleteLayersCommand(state, host, DeleteScope::CurrentRow));
+    EXPECT_FALSE(DeleteConstantCommand(state, host));
     state.*flag = false;
   }
-  EXPECT_FALSE(SzerkesztesFuggoben(state));
+  EXPECT_FALSE(EditPending(state));
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
   EXPECT_EQ(Solid().Lapok.size(), 6u);
@@ -186,24 +186,24 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
 
 TEST_F(DeleteCommandsTest, TheNewEntryRowOrAnEmptyProjectDeletesNothing) {
   Table(CsucsTabla).SetCurrentRow(8);
-  EXPECT_FALSE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
   Table(ElTabla).SetCurrentRow(12);
   Table(ElTabla).SetRowSelected(0, true);
-  EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_FALSE(DeleteEdgesCommand(state, host, DeleteScope::SelectedRows));
   Table(LapTabla).SetCurrentRow(6);
-  EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
   Table(KonstansTabla).SetCurrentRow(1);
-  EXPECT_FALSE(KonstansTorlesParancs(state, host));
+  EXPECT_FALSE(DeleteConstantCommand(state, host));
   Table(FoliaTabla).SetCurrentRow(0);
-  EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::SelectedRows));  // nothing selected
+  EXPECT_FALSE(DeleteLayersCommand(state, host, DeleteScope::SelectedRows));  // nothing selected
   state.Alakzatok.clear();
   state.AlakzatSzam = 0;
   state.AktAlakzat = -1;
-  EXPECT_FALSE(CsucsTorlesParancs(state, host, DeleteScope::CurrentRow));
-  EXPECT_FALSE(ElTorlesParancs(state, host, DeleteScope::CurrentRow));
-  EXPECT_FALSE(FoliaTorlesParancs(state, host, DeleteScope::CurrentRow));
-  EXPECT_FALSE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
-  EXPECT_FALSE(KonstansTorlesParancs(state, host));
+  EXPECT_FALSE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteEdgesCommand(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteLayersCommand(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
+  EXPECT_FALSE(DeleteConstantCommand(state, host));
   EXPECT_TRUE(host.Messages.empty());
 }
 

@@ -27,7 +27,7 @@ class EdgesFromFacesTest : public EditingTest {
 TEST_F(EdgesFromFacesTest, ASquareFaceGetsItsFourSidesTheLastBackToTheFirst) {
   Square();
   Solid().Lapok[0].Csucsok = {1, 2, 3, 4};
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
   EXPECT_EQ(Ends(Solid()), (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 4}, {4, 1}}));
   for (const tEl& e : Solid().Elek) {
     EXPECT_EQ(e.Szin, 0x00123456u);
@@ -47,14 +47,14 @@ TEST_F(EdgesFromFacesTest, SharedSidesOnceSelfIntersectingFacesNoneASecondRunNot
   Solid().Elek.clear();
   Solid().Lapok.push_back(Face({1, 4, 2, 3}));
   Solid().Lapok.back().Onmetszo = 1;
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
   EXPECT_EQ(Solid().Elek.size(), 12u);
   const auto once = Ends(Solid());
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
   EXPECT_EQ(Ends(Solid()), once);
   // A side already joined backwards is not joined again.
   Solid().Elek = {Edge(3, 1)};
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
   EXPECT_EQ(Solid().Elek.size(), 12u);
   EXPECT_EQ(Ends(Solid())[0], std::make_pair(3, 1));
 }
@@ -65,9 +65,9 @@ TEST_F(EdgesFromFacesTest, AllSolidsWhenMultiIsDownHiddenOnesToo) {
   hidden.Lathato = 0;
   state.Alakzatok.push_back(hidden);
   state.AlakzatSzam = 2;
-  ElekLapokAlapjan(state, host, false);
+  EdgesFromFaces(state, host, false);
   EXPECT_EQ(state.Alakzatok[1].Elek.size(), 0u);
-  ElekLapokAlapjan(state, host, true);
+  EdgesFromFaces(state, host, true);
   EXPECT_EQ(state.Alakzatok[1].Elek.size(), 4u);
   EXPECT_EQ(state.Alakzatok[0].Elek.size(), 4u);
 }
@@ -106,7 +106,7 @@ TEST_F(EdgesFromFacesTest, TheIndexAppendsWhatTheScanAppendsOnRandomSolids) {
       a.Lapok.back().Onmetszo = random() % 5 == 0;
     }
     const auto expected = ByScan(state);
-    ElekLapokAlapjanAlakzat(a);
+    AppendEdgesFromFaces(a);
     ASSERT_EQ(Ends(a), expected) << "round " << round;
   }
 }

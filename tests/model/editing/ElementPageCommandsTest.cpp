@@ -52,12 +52,12 @@ TEST_F(ElementPageCommandsTest, EnterOnTheNewRowStartsAVertexAdd) {
 
   // Enter in Z adds the vertex at the origin and ends the add; a second add
   // at the origin is refused and stays pending.
-  CsucsMentes(state, host, true);
+  CommitVertex(state, host, true);
   ASSERT_EQ(Solid().Csucsok.size(), 1u);
   EXPECT_FALSE(state.CsucsFelvetel);
   ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::DoubleClick));
   EXPECT_EQ(host.Text("sb_Info.0"), "ÚJ CSÚCS FELVÉTELE");
-  CsucsMentes(state, host, true);
+  CommitVertex(state, host, true);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "This is an Existing Vertex!");
   EXPECT_TRUE(state.CsucsFelvetel);
@@ -105,14 +105,14 @@ TEST_F(ElementPageCommandsTest, AnUndefinedLetterWarnsOnChangeAndOnEnter) {
   Table(CsucsTabla).SetCurrentRow(8);
   ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::EnterKey));
   host.SetText("fe_UjCsucsY", "B");
-  CsucsKoordinataValtozas(state, host);
+  VertexCoordinateChanged(state, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "Non-Defined Constant or Corrupt Coordinate Value!");
   EXPECT_EQ(host.Messages[0].Caption, "Invalid Value");
   EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
   EXPECT_EQ(host.Text("fe_UjCsucsY"), "B") << "the text stays as typed";
 
-  CsucsMentes(state, host, true);
+  CommitVertex(state, host, true);
   ASSERT_EQ(host.Messages.size(), 2u);
   EXPECT_EQ(host.Messages[1].Text, "Coordinate Field Contains Non-Defined Constants or Corrupt Values!");
   EXPECT_EQ(host.Messages[1].Caption, "Invalid Value");
@@ -125,9 +125,9 @@ TEST_F(ElementPageCommandsTest, EdgesNeedTwoVerticesAndFacesThree) {
     Fill();
     Table(ElTabla).SetCurrentRow(0);
     Table(LapTabla).SetCurrentRow(0);
-    EXPECT_EQ(TablaTipp(state, Table(ElTabla), ElementKind::Edge),
+    EXPECT_EQ(TableHint(state, Table(ElTabla), ElementKind::Edge),
               n < 2 ? "There are Not Enough Vertices to Add New Edge!" : "Press <ENTER> to Add New Edge!");
-    EXPECT_EQ(TablaTipp(state, Table(LapTabla), ElementKind::Face),
+    EXPECT_EQ(TableHint(state, Table(LapTabla), ElementKind::Face),
               n < 3 ? "There are Not Enough Vertices to Add New Face!" : "Press <ENTER> to Add New Face!");
     const ProjectState before = state;
     if (n < 2) {
@@ -152,12 +152,12 @@ TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnl
   EXPECT_EQ(host.Color("cb_ElSzin"), 0x223344u);
   EXPECT_EQ(host.IntValue("se_ElFolia"), 2);
   ExpectLocked({"clb_ElCsucsok", "cb_ElSzin", "se_ElFolia"});
-  ElMentes(state, host);
+  CommitEdge(state, host);
   EXPECT_EQ(Solid().Elek.size(), 12u) << "no end chosen yet";
   state.UjElCsucs1 = 1;
   state.UjElCsucs2 = 8;
   state.SegedElMutat = true;
-  ElMentes(state, host);
+  CommitEdge(state, host);
   ASSERT_EQ(Solid().Elek.size(), 13u);
   EXPECT_EQ(Solid().Elek[12].Szin, 0x223344u);
   EXPECT_FALSE(state.ElFelvetel);
@@ -171,7 +171,7 @@ TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnl
   EXPECT_EQ(host.Text("sb_Info.0"), "MODIFY FACE");
   state.UjLapCsucsok.resize(2);
   const ProjectState before = state;
-  LapMentes(state, host);
+  CommitFace(state, host);
   EXPECT_TRUE(state == before) << "two vertices commit nothing";
 }
 
@@ -189,7 +189,7 @@ TEST_F(ElementPageCommandsTest, DelDeletesTheCurrentRowOrTheSelectedRows) {
     FakeTable& table = Table(ElTabla);
     table.SetCurrentRow(c.current);
     for (int r : c.selected) table.SetRowSelected(r, true);
-    ElemTorlesBillentyuvel(state, host, ElementKind::Edge, static_cast<int>(c.selected.size()));
+    DeleteKeyOnTable(state, host, ElementKind::Edge, static_cast<int>(c.selected.size()));
     EXPECT_EQ(Solid().Elek.size(), c.left);
     if (c.caption) {
       ASSERT_EQ(host.Messages.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(ElementPageCommandsTest, DelDeletesTheCurrentRowOrTheSelectedRows) {
   state.Modositott = false;
   host.DefaultAnswer = mrCancel;
   Table(LapTabla).SetCurrentRow(0);
-  EXPECT_FALSE(ElemTorlesBillentyuvel(state, host, ElementKind::Face, 1));
+  EXPECT_FALSE(DeleteKeyOnTable(state, host, ElementKind::Face, 1));
   EXPECT_EQ(Solid().Lapok.size(), 6u);
   EXPECT_FALSE(state.Modositott);
 }

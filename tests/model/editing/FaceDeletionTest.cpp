@@ -91,7 +91,7 @@ TEST_F(FaceDeletionTest, DeletingSelectedFacesKeepsEdgesLabelsAndOrder) {
   LapAdatokBetoltese(state, host);
   for (int row : {1, 3, 6}) Table(LapTabla).SetRowSelected(row, true);  // the new-entry row is ignored
   Table(LapTabla).SetCurrentRow(5);
-  EXPECT_TRUE(LapTorlesParancs(state, host, DeleteScope::SelectedRows));
+  EXPECT_TRUE(DeleteFacesCommand(state, host, DeleteScope::SelectedRows));
   EXPECT_EQ(FaceColors(), (std::vector<TColor>{1, 3, 5, 6}));
   EXPECT_EQ(state.MaradoElemSzam, 4);
   EXPECT_EQ(Solid().Elek.size(), 12u);
@@ -111,7 +111,7 @@ TEST_F(FaceDeletionTest, DeletingSelectedFacesKeepsEdgesLabelsAndOrder) {
 
 TEST_F(FaceDeletionTest, DeletingTheCurrentFaceRenumbersTheRowsBelow) {
   Table(LapTabla).SetCurrentRow(2);
-  EXPECT_TRUE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  EXPECT_TRUE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(FaceColors(), (std::vector<TColor>{1, 2, 4, 5, 6}));
   EXPECT_EQ(Table(LapTabla).RowCount(), 6);
   EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 2), "3;7;8;4");

@@ -107,7 +107,7 @@ TEST_F(LayerEditingTest, A256thLayerIsRefused) {
   EXPECT_EQ(Solid().Foliak.size(), 255u);
   EXPECT_TRUE(state.FoliaFelvetel);
   Solid().Foliak.resize(254);
-  EXPECT_TRUE(FoliaHelyVan(state, host));
+  EXPECT_TRUE(HasRoomForLayer(state, host));
 }
 
 TEST_F(LayerEditingTest, RenameKeepsVisibilityAndSelectsTheRowAgain) {

@@ -12,7 +12,7 @@ class LayerMovesTest : public LayerTest {
   void SetUp() override {
     LayerTest::SetUp();
     AddLayeredElements();
-    AktAlakzatNezeteinekBetoltese(state, host);
+    LoadCurrentSolidViews(state, host);
   }
   void Select(std::vector<int> rows, int current) {
     FakeTable& table = Table(FoliaTabla);
@@ -37,7 +37,7 @@ TEST_F(LayerMovesTest, MovingLayers2And3UpRenumbersEveryElementAndItsLayerCells)
   // A cell written earlier shows the element's new number afterwards too.
   Table(CsucsTabla).SetCellText(CsucsFoliaOszlop, 1, "stale");
   Select({1, 2}, 2);
-  EXPECT_TRUE(FoliakFelMozgatasa(state, host));
+  EXPECT_TRUE(MoveLayerRowsUp(state, host));
   EXPECT_EQ(Names(), (std::vector<std::string>{"two", "three", "one", "four"}));
   // Old layer 1 is now 3, 2 is 1, 3 is 2; the base layer and layer 4 stay.
   const std::vector<int> expected{0, 3, 1, 2, 4};
@@ -59,7 +59,7 @@ TEST_F(LayerMovesTest, MovingLayers2And3UpRenumbersEveryElementAndItsLayerCells)
 TEST_F(LayerMovesTest, MovingLayers1And2DownMirrorsItAndMovingBackRestoresEverything) {
   const tAlakzat original = Solid();
   Select({0, 1}, 1);
-  EXPECT_TRUE(FoliakLeMozgatasa(state, host));
+  EXPECT_TRUE(MoveLayerRowsDown(state, host));
   EXPECT_EQ(Names(), (std::vector<std::string>{"three", "one", "two", "four"}));
   EXPECT_EQ(Solid().Csucsok[1].Folia, 2);
   EXPECT_EQ(Solid().Elek[2].Folia, 3);
@@ -67,7 +67,7 @@ TEST_F(LayerMovesTest, MovingLayers1And2DownMirrorsItAndMovingBackRestoresEveryt
   EXPECT_EQ(Table(LapTabla).CellText(LapFoliaOszlop, 3), "1");
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
   EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 2);
-  EXPECT_TRUE(FoliakFelMozgatasa(state, host));
+  EXPECT_TRUE(MoveLayerRowsUp(state, host));
   EXPECT_TRUE(Solid() == original);
 }
 
@@ -89,7 +89,7 @@ TEST_F(LayerMovesTest, NothingMovesPastTheEndsOrWhileALayerNumberIsBeingEdited) 
     c.Prepare(state);
     Select(c.Rows, c.Rows.front());
     const ProjectState before = state;
-    EXPECT_FALSE(c.Up ? FoliakFelMozgatasa(state, host) : FoliakLeMozgatasa(state, host));
+    EXPECT_FALSE(c.Up ? MoveLayerRowsUp(state, host) : MoveLayerRowsDown(state, host));
     EXPECT_TRUE(state == before);
     EXPECT_EQ(SelectedRows(), c.Rows);
     EXPECT_EQ(host.CountCalls("Repaint"), 0);
@@ -102,8 +102,8 @@ TEST_F(LayerMovesTest, ASingleLayerNeverMoves) {
   for (tCsucs& v : Solid().Csucsok) v.Folia = 1;
   FoliaAdatokBetoltese(state, host);
   Select({0}, 0);
-  EXPECT_FALSE(FoliakFelMozgatasa(state, host));
-  EXPECT_FALSE(FoliakLeMozgatasa(state, host));
+  EXPECT_FALSE(MoveLayerRowsUp(state, host));
+  EXPECT_FALSE(MoveLayerRowsDown(state, host));
   EXPECT_EQ(Solid().Foliak[0].Nev, "one");
 }
 

@@ -20,9 +20,9 @@ class VertexChoiceTest : public EditingTest {
     FakeItemList& items = List(list);
     items.SetChecked(v - 1, !items.Checked(v - 1));
     if (list == "clb_ElCsucsok")
-      ElCsucsokKattintas(state, host, v - 1);
+      EdgeVertexTicked(state, host, v - 1);
     else
-      LapCsucsokKattintas(state, host, v - 1);
+      FaceVertexTicked(state, host, v - 1);
   }
   // The vertices whose items are enabled.
   std::vector<int> Enabled(const std::string& list) {
@@ -101,7 +101,7 @@ TEST_F(EdgeChoiceTest, EndsAreNamedByTheirLabels) {
 
 TEST_F(EdgeChoiceTest, AModifyTicksBothEndsAndGreysEveryOtherVertex) {
   state.SzerkEl = 2;
-  ElCsucsokSzerkeszteshez(state, host);
+  TickEdgeVerticesForModify(state, host);
   EXPECT_EQ(Enabled("clb_ElCsucsok"), (std::vector<int>{3, 4}));
   EXPECT_TRUE(List("clb_ElCsucsok").Checked(2));
   EXPECT_TRUE(List("clb_ElCsucsok").Checked(3));
@@ -157,7 +157,7 @@ TEST_F(FaceChoiceTest, LabelsNameTheTickedVertices) {
 
 TEST_F(FaceChoiceTest, AModifyEnablesByTheFacesPlaneAndOnlyItsLastVertex) {
   state.UjLapCsucsok = Solid().Lapok[0].Csucsok;
-  LapCsucsokSzerkeszteshez(state, host);
+  TickFaceVerticesForModify(state, host);
   EXPECT_EQ(Enabled("clb_LapCsucsok"), (std::vector<int>{4, 6}));
   for (int v : {1, 2, 3, 4}) EXPECT_TRUE(List("clb_LapCsucsok").Checked(v - 1)) << v;
   EXPECT_FALSE(List("clb_LapCsucsok").Checked(5));

@@ -35,7 +35,7 @@ TEST(RowSources, TheFiveTablesShowWhatTheEagerFillWrote) {
     SetDecimalSeparator(separator);
     ProjectState state = Project();
     FakeHost host;
-    AktAlakzatNezeteinekBetoltese(state, host);
+    LoadCurrentSolidViews(state, host);
     ASSERT_TRUE(host.Messages.empty());
     for (const TableLayout* layout : AdatTablak) {
       FakeTable eager = MakeTable(*layout);
@@ -95,7 +95,7 @@ TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
   const int row = rows - 11;  // ten faces below it
   const std::string below = FaceVerticesText(solid, solid.Lapok[static_cast<std::size_t>(row + 1)]);
   table.SetCurrentRow(row);
-  ASSERT_TRUE(LapTorlesParancs(state, host, DeleteScope::CurrentRow));
+  ASSERT_TRUE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(table.RowCount(), rows - 1);
   EXPECT_EQ(table.CellText(LapCsucsokOszlop, row), below);
   EXPECT_EQ(table.CellText(0, row), std::to_string(row + 1));

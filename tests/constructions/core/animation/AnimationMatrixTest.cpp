@@ -77,7 +77,7 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
   st.Alakzatok[0].AnimLepesek = {step};
   FakeHost host;
 
-  AnimacioElokeszitese(st);
+  PrepareAnimation(st);
   for (int tick = 0; tick < 3; ++tick) {
     const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
     EXPECT_NEAR(p[0], std::sqrt(0.5), 1e-7);
@@ -108,7 +108,7 @@ TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) 
     tAnimLepes step;
     step.Tipus = c.tipus, step.Kezdet = c.kezdet, step.Veg = c.veg, step.Novekmeny = 1;
     st.Alakzatok[0].AnimLepesek = {step};
-    AnimacioElokeszitese(st);
+    PrepareAnimation(st);
     SCOPED_TRACE(testing::Message() << int(c.tipus) << ": " << c.kezdet << ".." << c.veg);
     const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.at[i], 1e-7);

@@ -77,7 +77,7 @@ class KeptSolidsInMainWindow : public MainWindowTest {
     a.ElVastagsagAlak = 3;
     LapokElemzese(State(), GetHost(), 0, 0);
     NormalisokSzamitasa(State(), 0);
-    AdatNezetekBetoltese(State(), GetHost());
+    LoadProjectViews(State(), GetHost());
   }
 
   // The view the window draws now beside the view a drawing of its own,
@@ -159,13 +159,13 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
   std::uint8_t next = 0;
   const RandomByte random = [&next] { return next += 37; };
   const Step steps[] = {
-      {"random face colours", [&] { VeletlenLapszin(state, host, random); }},
+      {"random face colours", [&] { RandomFaceColors(state, host, random); }},
       {"vertex colours by coordinates, shown", [&] {
-         KoordinataPontszin(state, host);
+         VertexColorsFromCoordinates(state, host);
          KapcsoloMenu(state, host, Kapcsolo::SzinesCsucsok);
        }},
       {"edge and face colours by the vertices', shown", [&] {
-         ElLapSzinCsucsSzinAlapjan(state, host);
+         EdgeAndFaceColorsFromVertices(state, host);
          KapcsoloMenu(state, host, Kapcsolo::SzinesElek);
          KapcsoloMenu(state, host, Kapcsolo::SzinesLapok);
        }},
@@ -174,7 +174,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
          Named<TVcOfficeColorButton>("cb_AlakCsucsSzin")->SetSelectedColor(0x0000FF80);
        }},
       {"smooth shading", [&] { KapcsoloMenu(state, host, Kapcsolo::SimaArnyalas); }},
-      {"every face turned round", [&] { LapKoruljarasModositas(state, host, MenuScope::All); }},
+      {"every face turned round", [&] { ReverseFaceOrientation(state, host, MenuScope::All); }},
       {"the second light", [&] { window->Action("mi_Feny2")->trigger(); }},
       {"the vertices' layer hidden", [&] {
          ITable& layers = host.Table(FoliaTabla.Control);
@@ -247,7 +247,7 @@ TEST_F(KeptSolidsInMainWindow, AProjectOpenedNewOrOpenedAgainShowsAsItIs) {
   window->Action("mi_UjProject")->trigger();
   Cube();
   State().Akt().Lapok.pop_back();
-  AdatNezetekBetoltese(State(), GetHost());
+  LoadProjectViews(State(), GetHost());
   ExpectFreshPicture("a new project");
 }
 
