@@ -334,7 +334,7 @@ void Tf_Animacio::AnimacioTorlese() {
   const int sor = sg_Animaciok->CurrentRow();
   if (sor < 0 || sor >= LepesSzam()) return;
   if (!ConfirmYesNo(host_, "Are You Sure You Want to Delete?", "Delete Animation")) return;
-  AnimLepesTorles(Alakzat(), sor);
+  RemoveAnimationStep(Alakzat(), sor);
   AnimaciokListazasa();
   sg_AnimaciokSelectCell();
 }
@@ -359,7 +359,7 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
 
   const bool felvetel = state_.AnimFelvetel;
   if (felvetel)
-    AnimLepesHozzaadas(Alakzat(), l);
+    AppendAnimationStep(Alakzat(), l);
   else
     ReplaceAnimationStep(Alakzat(), szerkesztettSor_, l);
   AnimaciokListazasa();
@@ -426,7 +426,7 @@ std::vector<int> Tf_Animacio::KijeloltLepesek() const {
 void Tf_Animacio::tb_AnimFelClick() {
   if (Fuggoben() || sg_Animaciok->RowSelected(0)) return;
   const std::vector<int> sorok = KijeloltLepesek();
-  if (!AnimLepesekFelfele(Alakzat(), sorok)) return;
+  if (!MoveAnimationStepsUp(Alakzat(), sorok)) return;
   for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor - 1);
   MozgatoGombokFrissitese();
 }
@@ -434,7 +434,7 @@ void Tf_Animacio::tb_AnimFelClick() {
 void Tf_Animacio::tb_AnimLeClick() {
   std::vector<int> sorok = KijeloltLepesek();
   if (Fuggoben() || sorok.empty()) return;
-  if (!AnimLepesekLefele(Alakzat(), sorok)) return;
+  if (!MoveAnimationStepsDown(Alakzat(), sorok)) return;
   std::reverse(sorok.begin(), sorok.end());
   for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor + 1);
   MozgatoGombokFrissitese();

@@ -303,7 +303,7 @@ void Tf_Dualis::b_RogzitesClick() {
   tAlakzat& d = Elonezet();
   // The sphere the preview was built with; the edits may hold a text typed since.
   const DualisParameterek& p = elonezetParameterek_;
-  d.Leiras = DualisLeiras(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
+  d.Leiras = DualDescription(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
   allapot_.DualisEredetiSzam += 1;
   allapot_.DualisMunka = tAlakzat{};
   b_Rogzites->setEnabled(false);

@@ -389,8 +389,8 @@ void TransformPages::OptionChanged(int oldal) {
   }
   const int opcio = o.Opcio->currentIndex();
   if (oldal == OldalEltolas) se_EltolasMerteke->setEnabled(true);
-  if (const auto hiany = TranszfmOpcioFeltetel(oldal, opcio, Forras())) {
-    TranszfmUzenetMegjelenitese(host_, *hiany);
+  if (const auto hiany = TransformOptionShortfall(oldal, opcio, Forras())) {
+    ShowTransformMessage(host_, *hiany);
     o.Opcio->setCurrentIndex(0);  // set in code: no second option change
     return;
   }
@@ -456,7 +456,7 @@ TranszfmOldal TransformPages::Olvasas() const {
 void TransformPages::KiterjedesBeirasa(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
 
 void TransformPages::LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont) {
-  const int csucs = TranszfmPontCsucsa(Forras(), pont);
+  const int csucs = VertexAtPoint(Forras(), pont);
   sor.Csucs->SetValue(csucs);
   if (csucs > 0) {
     for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(false);

@@ -206,7 +206,7 @@ void Tf_Transzformacio::FormCreate() {
   state_.ForrasAlakzat = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
   Oldalak->Alaphelyzet();
-  TranszformaciokUritese(state_);
+  ClearTransformations(state_);
   TranszformaciokListazasa();
   pc_Transzformaciok->SetActivePage(Oldalak->ts_Tukrozes);
   // Alaphelyzet zeroed the coordinate edits; the option combos start on
@@ -243,8 +243,8 @@ std::vector<tTranszformacio>& Tf_Transzformacio::Lista() {
 int Tf_Transzformacio::LepesSzam() const { return static_cast<int>(Forras().Transzformaciok.size()); }
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
-  TranszfmSorokKitoltese(Lista(), *racs_);
-  const bool van = VanTranszformacio(state_);
+  FillTransformRows(Lista(), *racs_);
+  const bool van = HasTransformations(state_);
   b_OK->setEnabled(van);
   cb_TranszfmRogzites->setEnabled(van);
 }
@@ -267,7 +267,7 @@ void Tf_Transzformacio::StatusPrompt() {
 void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
   StatusPrompt();
   // Judged on the row being selected: it is the one selected row.
-  const TranszfmMozgatoGombok gombok = TranszfmMozgatas(state_.AlakzatSzam, LepesSzam(), row);
+  const TranszfmMozgatoGombok gombok = TransformMoveButtons(state_.AlakzatSzam, LepesSzam(), row);
   tb_TranszfmFel->SetEnabled(gombok.Fel);
   tb_TranszfmLe->SetEnabled(gombok.Le);
 }
@@ -330,10 +330,10 @@ void Tf_Transzformacio::ModositasInditasa(Inditas inditas) {
 void Tf_Transzformacio::b_FelvetelClick() {
   if (!felvetel_ && !modositas_) return;
   const TranszfmOldal oldal = Oldalak->Olvasas();
-  const TranszfmEpites epites = TranszfmLepesEpitese(oldal, Forras());
+  const TranszfmEpites epites = BuildTransformStep(oldal, Forras());
   if (epites.Kiterjedes) Oldalak->KiterjedesBeirasa(*epites.Kiterjedes);
   if (epites.Hiba) {
-    TranszfmUzenetMegjelenitese(host_, *epites.Hiba);
+    ShowTransformMessage(host_, *epites.Hiba);
     return;
   }
   if (felvetel_)
@@ -353,7 +353,7 @@ void Tf_Transzformacio::b_FelvetelMegseClick() {
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
   TranszfmSzerkesztoLezarasa();
-  const bool van = VanTranszformacio(state_);
+  const bool van = HasTransformations(state_);
   b_OK->setEnabled(van);
   cb_TranszfmRogzites->setEnabled(van);
   sg_Transzformaciok->setFocus();
@@ -430,7 +430,7 @@ void Tf_Transzformacio::b_OKClick() {
     sb_TranszfmInfo->clearMessage();
     throw;
   }
-  TranszformaciokUritese(state_);
+  ClearTransformations(state_);
   TranszformaciokListazasa();
   host_.SetBusyCursor(false);
   AlakzatListaFeltoltese();

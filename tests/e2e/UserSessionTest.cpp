@@ -77,7 +77,7 @@ std::string CoreBuiltPair() {
   DualisCsucsSzamitas(state, host, dual, parameters);
   DualisTopologia(state, host, dual, parameters);
   tAlakzat& fixed = state.Alakzatok.back();
-  fixed.Leiras = DualisLeiras(fixed.Leiras, 0, 0, 0, parameters.Sugar);
+  fixed.Leiras = DualDescription(fixed.Leiras, 0, 0, 0, parameters.Sugar);
 
   AutoCimkezes(state, host, AutoCimkezesValasztas{});
   SceneBlock scene;

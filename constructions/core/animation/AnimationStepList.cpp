@@ -26,7 +26,7 @@ bool AllSteps(const tAlakzat& alakzat, const std::vector<int>& indexes) {
 
 }  // namespace
 
-void AnimLepesHozzaadas(tAlakzat& alakzat, tAnimLepes lepes) {
+void AppendAnimationStep(tAlakzat& alakzat, tAnimLepes lepes) {
   lepes.Irany = 1;
   alakzat.AnimLepesek.push_back(lepes);
   alakzat.AnimAllapotok.resize(alakzat.AnimLepesek.size());
@@ -38,7 +38,7 @@ void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes) {
   alakzat.AnimLepesek[static_cast<std::size_t>(index)] = lepes;
 }
 
-void AnimLepesTorles(tAlakzat& alakzat, int index) {
+void RemoveAnimationStep(tAlakzat& alakzat, int index) {
   CheckIndex(alakzat, index);
   alakzat.AnimLepesek.erase(alakzat.AnimLepesek.begin() + index);
   if (static_cast<std::size_t>(index) < alakzat.AnimAllapotok.size())
@@ -46,7 +46,7 @@ void AnimLepesTorles(tAlakzat& alakzat, int index) {
   alakzat.AnimAllapotok.resize(alakzat.AnimLepesek.size());
 }
 
-bool AnimLepesekFelfele(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
+bool MoveAnimationStepsUp(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
   std::vector<int> sorok = kijeloltek;
   std::sort(sorok.begin(), sorok.end());
   sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
@@ -55,7 +55,7 @@ bool AnimLepesekFelfele(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
   return true;
 }
 
-bool AnimLepesekLefele(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
+bool MoveAnimationStepsDown(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
   std::vector<int> sorok = kijeloltek;
   std::sort(sorok.begin(), sorok.end(), std::greater<>());
   sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());

@@ -9,19 +9,19 @@
 // animation was stopped), so a new step gets a zero state.
 
 // Appends the step; it starts forwards (`Irany` 1).
-void AnimLepesHozzaadas(tAlakzat& alakzat, tAnimLepes lepes);
+void AppendAnimationStep(tAlakzat& alakzat, tAnimLepes lepes);
 
 // Overwrites step `index` (0-based); it starts forwards again.
 void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes);
 
 // Removes step `index`; the steps after it move down by one.
-void AnimLepesTorles(tAlakzat& alakzat, int index);
+void RemoveAnimationStep(tAlakzat& alakzat, int index);
 
 // Moves every selected step (0-based indexes, any order) one place up,
 // from the top down, each swapping with the one above. Refused (false,
 // nothing moved) when the first step is selected or an index is not a step.
-bool AnimLepesekFelfele(tAlakzat& alakzat, const std::vector<int>& kijeloltek);
+bool MoveAnimationStepsUp(tAlakzat& alakzat, const std::vector<int>& kijeloltek);
 
 // The mirror image, from the bottom up; refused when the last step is
 // selected.
-bool AnimLepesekLefele(tAlakzat& alakzat, const std::vector<int>& kijeloltek);
+bool MoveAnimationStepsDown(tAlakzat& alakzat, const std::vector<int>& kijeloltek);

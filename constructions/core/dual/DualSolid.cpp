@@ -57,8 +57,8 @@ std::pair<std::int32_t, std::int32_t> FirstTwoCommonFaces(const std::vector<std:
   return {found[0], found[1]};
 }
 
-void DualisElek(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                const std::vector<std::int32_t>& dualIndex, TColor szin) {
+void AddDualEdges(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
+                  const std::vector<std::int32_t>& dualIndex, TColor szin) {
   const auto lapLista = [&](std::int32_t csucs) -> const std::vector<std::int32_t>* {
     if (csucs < 1 || static_cast<std::size_t>(csucs) > lapjai.size()) return nullptr;
     return &lapjai[static_cast<std::size_t>(csucs - 1)];
@@ -79,8 +79,8 @@ void DualisElek(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vect
   }
 }
 
-void DualisLapok(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                 const std::vector<std::int32_t>& dualIndex, TColor szin) {
+void AddDualFaces(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
+                  const std::vector<std::int32_t>& dualIndex, TColor szin) {
   for (std::size_t v = 0; v < lapjai.size(); ++v) {
     const auto& csucsLapjai = lapjai[v];
     if (csucsLapjai.size() < 3) continue;
@@ -92,7 +92,7 @@ void DualisLapok(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vec
       std::vector<std::int32_t> csucsSzamok;
       csucsSzamok.reserve(lanc.size());
       for (std::int32_t f : lanc) csucsSzamok.push_back(dualIndex[static_cast<std::size_t>(f)] + 1);
-      DualisLapFelvetele(d, csucsSzamok, szin);
+      AddDualFace(d, csucsSzamok, szin);
     }
   }
 }
@@ -126,7 +126,7 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
     std::optional<Vec3> polus;
     if (!KozeppontLapSikjabanE(forras, lap, p.Kozeppont)) {
       const auto& csucsok = forras.Lapok[i].Csucsok;
-      polus = DualisPolus(HaromPontSik(forras, csucsok), StoredVertex(forras, csucsok[0]), p.Kozeppont, p.Sugar);
+      polus = PoleOfFacePlane(HaromPontSik(forras, csucsok), StoredVertex(forras, csucsok[0]), p.Kozeppont, p.Sugar);
     }
     if (polus) {
       dualis.DualisMunka.Csucsok.push_back(SzerkesztettCsucs(polus->X, polus->Y, polus->Z, p.CsucsSzin));
@@ -162,14 +162,14 @@ void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, con
   tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
   const auto lapjai = CsucsokLapjai(forras);
   const auto dualIndex = DualVertexIndices(forras.Lapok.size(), dualis.KozepSikLapok);
-  DualisElek(forras, d, lapjai, dualIndex, p.ElSzin);
-  DualisLapok(forras, d, lapjai, dualIndex, p.LapSzin);
+  AddDualEdges(forras, d, lapjai, dualIndex, p.ElSzin);
+  AddDualFaces(forras, d, lapjai, dualIndex, p.LapSzin);
   NormalisokSzamitasa(state, dualis.DualisEredetiSzam);
   host.SetText(kStatusz, "Ready");
   host.SetBusyCursor(false);
 }
 
-std::string DualisLeiras(const std::string& elozoLeiras, double x, double y, double z, double sugar) {
+std::string DualDescription(const std::string& elozoLeiras, double x, double y, double z, double sugar) {
   return elozoLeiras + "Dual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [" +
          FormatFixedLocal(x, 2) + " ; " + FormatFixedLocal(y, 2) + " ; " + FormatFixedLocal(z, 2) +
          "]\rRadius: " + FormatFixedLocal(sugar, 2) + "\r\r";

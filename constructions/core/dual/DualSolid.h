@@ -49,4 +49,4 @@ void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, con
 // The dual's description when it is fixed: the previous description followed
 // by the sphere's data, lines ended by a carriage return, numbers with two
 // decimals and the locale's separator.
-std::string DualisLeiras(const std::string& elozoLeiras, double x, double y, double z, double sugar);
+std::string DualDescription(const std::string& elozoLeiras, double x, double y, double z, double sugar);

@@ -39,7 +39,7 @@ bool OnmetszoE(const tAlakzat& d, const std::vector<std::int32_t>& l) {
 
 }  // namespace
 
-void DualisLapFelvetele(tAlakzat& dualis, const std::vector<std::int32_t>& csucsSzamok, TColor szin) {
+void AddDualFace(tAlakzat& dualis, const std::vector<std::int32_t>& csucsSzamok, TColor szin) {
   tLap lap;
   lap.Csucsok = csucsSzamok;
   lap.Szin = szin;
@@ -59,12 +59,12 @@ void DualisLapFelvetele(tAlakzat& dualis, const std::vector<std::int32_t>& csucs
     lap.Onmetszo = OnmetszoE(dualis, l) ? 1 : 0;
     for (int i = 0; i < k; ++i)
       if (DualisIranyitas(dualis, l, i, i + 1, i + 2) != ref) lap.Konvex = 0;
-    if (lap.Konvex == 0 && lap.Onmetszo == 0) DualisFulLevagas(dualis, lap);
+    if (lap.Konvex == 0 && lap.Onmetszo == 0) ClipDualFaceEars(dualis, lap);
   }
   dualis.Lapok.push_back(std::move(lap));
 }
 
-void DualisFulLevagas(tAlakzat& dualis, tLap& lap) {
+void ClipDualFaceEars(tAlakzat& dualis, tLap& lap) {
   const auto& l = lap.Csucsok;
   const int k = static_cast<int>(l.size());
   const int e = ExtremePosition(dualis, l);

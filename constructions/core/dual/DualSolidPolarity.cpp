@@ -39,7 +39,7 @@ float PolusKerekites(float v) {
   return static_cast<float>(std::trunc(v / egyseg + 0.5L) * egyseg + 0.0L);
 }
 
-std::optional<Vec3> DualisPolus(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
+std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
   const float d = Dot(n, p0);
   const double nc = double(n.X) * c.X + double(n.Y) * c.Y + double(n.Z) * c.Z;
   const double nn = double(n.X) * n.X + double(n.Y) * n.Y + double(n.Z) * n.Z;

@@ -11,14 +11,14 @@ constexpr int kElsoSzovegOszlop = 1;
 
 }  // namespace
 
-void TranszfmSorokKitoltese(const std::vector<tTranszformacio>& lista, ITable& racs) {
+void FillTransformRows(const std::vector<tTranszformacio>& lista, ITable& racs) {
   racs.Clear();
   racs.BeginUpdate();
   for (const tTranszformacio& lepes : lista) {
     racs.AddRows(1);
     const int sor = racs.RowCount() - 1;
     racs.SetCellBold(kSzamOszlop, sor);
-    const TranszformacioSor szovegek = TranszformacioSorSzovegei(lepes);
+    const TranszformacioSor szovegek = TransformRowTexts(lepes);
     const std::string_view cellak[] = {szovegek.Transzformacio, szovegek.Parameter, szovegek.Forras,
                                        szovegek.Mertek};
     racs.SetRowTexts(sor, kElsoSzovegOszlop, cellak);
@@ -33,17 +33,17 @@ void TranszfmSorokKitoltese(const std::vector<tTranszformacio>& lista, ITable& r
   racs.SetCurrentRow(utolso);
 }
 
-bool VanTranszformacio(const ProjectState& state) {
+bool HasTransformations(const ProjectState& state) {
   for (int i = 0; i < state.AlakzatSzam; ++i)
     if (!state.Alakzatok.at(static_cast<std::size_t>(i)).Transzformaciok.empty()) return true;
   return false;
 }
 
-void TranszformaciokUritese(ProjectState& state) {
+void ClearTransformations(ProjectState& state) {
   for (tAlakzat& alakzat : state.Alakzatok) alakzat.Transzformaciok.clear();
 }
 
-TranszfmMozgatoGombok TranszfmMozgatas(int alakzatSzam, int lepesSzam, int sor) {
+TranszfmMozgatoGombok TransformMoveButtons(int alakzatSzam, int lepesSzam, int sor) {
   if (alakzatSzam < 1 || lepesSzam < 2 || sor < 0 || sor >= lepesSzam) return {};
   return {sor > 0, sor < lepesSzam - 1};
 }

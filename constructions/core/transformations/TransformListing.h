@@ -10,14 +10,14 @@
 
 // Fills the grid: each step's row with its number bold, then the entry row,
 // bold too, with "?" in every text column; the entry row becomes current.
-void TranszfmSorokKitoltese(const std::vector<tTranszformacio>& lista, ITable& racs);
+void FillTransformRows(const std::vector<tTranszformacio>& lista, ITable& racs);
 
 // Some solid of the project holds a step: Execute has work to do.
-bool VanTranszformacio(const ProjectState& state);
+bool HasTransformations(const ProjectState& state);
 
 // Every solid's list emptied: the lists live only while the dialog is open
 // and end with each execution.
-void TranszformaciokUritese(ProjectState& state);
+void ClearTransformations(ProjectState& state);
 
 // The move buttons for the row being selected: both off unless the project
 // has a solid, the list at least two steps and the row is a step row; then
@@ -27,4 +27,4 @@ struct TranszfmMozgatoGombok {
   bool Le = false;
   bool operator==(const TranszfmMozgatoGombok&) const = default;
 };
-TranszfmMozgatoGombok TranszfmMozgatas(int alakzatSzam, int lepesSzam, int sor);
+TranszfmMozgatoGombok TransformMoveButtons(int alakzatSzam, int lepesSzam, int sor);

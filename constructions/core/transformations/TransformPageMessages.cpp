@@ -4,6 +4,6 @@
 
 #include "model/Messages.h"
 
-void TranszfmUzenetMegjelenitese(Host& host, const TranszfmUzenet& uzenet) {
+void ShowTransformMessage(Host& host, const TranszfmUzenet& uzenet) {
   ShowOkMessage(host, std::string(uzenet.Szoveg), std::string(uzenet.Felirat), MsgDlgType::Warning);
 }

@@ -28,4 +28,4 @@ inline constexpr TranszfmUzenet ForgatasNulla{"The Angle of the Rotation must be
 inline constexpr TranszfmUzenet NyujtasNulla{"The Scale Factor must be Greater than 0!", "Error in the Parameters"};
 
 // Shows the warning through the program's message box.
-void TranszfmUzenetMegjelenitese(Host& host, const TranszfmUzenet& uzenet);
+void ShowTransformMessage(Host& host, const TranszfmUzenet& uzenet);

@@ -69,7 +69,7 @@ TranszformacioSor Scale(const tTranszformacio& lepes) {
 
 }  // namespace
 
-TranszformacioSor TranszformacioSorSzovegei(const tTranszformacio& lepes) {
+TranszformacioSor TransformRowTexts(const tTranszformacio& lepes) {
   switch (lepes.Tipus) {
     case TrTukrozes: return PlaneOrAxis(kReflect, lepes);
     case TrEltolas: return PlaneOrAxis(kTranslate, lepes);

@@ -15,7 +15,7 @@ struct TranszformacioSor {
   std::string Mertek;
 };
 
-TranszformacioSor TranszformacioSorSzovegei(const tTranszformacio& lepes);
+TranszformacioSor TransformRowTexts(const tTranszformacio& lepes);
 
 // The texts of the row below the steps, through which the next one is entered.
 inline constexpr const char* UjTranszformacioSorJel = "?";

@@ -96,7 +96,7 @@ TranszfmEpites Scale(const TranszfmOldal& o, const tAlakzat& forras) {
 
 }  // namespace
 
-std::optional<TranszfmUzenet> TranszfmOpcioFeltetel(int oldal, int opcio, const tAlakzat& forras) {
+std::optional<TranszfmUzenet> TransformOptionShortfall(int oldal, int opcio, const tAlakzat& forras) {
   const std::size_t faces = forras.Lapok.size(), edges = forras.Elek.size(), vertices = forras.Csucsok.size();
   switch (oldal) {
     case OldalTukrozes:
@@ -115,7 +115,7 @@ std::optional<TranszfmUzenet> TranszfmOpcioFeltetel(int oldal, int opcio, const 
   return std::nullopt;
 }
 
-TranszfmEpites TranszfmLepesEpitese(const TranszfmOldal& oldal, const tAlakzat& forras) {
+TranszfmEpites BuildTransformStep(const TranszfmOldal& oldal, const tAlakzat& forras) {
   switch (oldal.Oldal) {
     case OldalTukrozes: return Reflect(oldal, forras);
     case OldalEltolas: return Translate(oldal, forras);
@@ -125,7 +125,7 @@ TranszfmEpites TranszfmLepesEpitese(const TranszfmOldal& oldal, const tAlakzat& 
   return {};
 }
 
-int TranszfmPontCsucsa(const tAlakzat& forras, const std::array<float, 3>& pont) {
+int VertexAtPoint(const tAlakzat& forras, const std::array<float, 3>& pont) {
   for (std::size_t i = forras.Csucsok.size(); i > 0; --i) {
     const tCsucs& v = forras.Csucsok[i - 1];
     if (v.X == pont[0] && v.Y == pont[1] && v.Z == pont[2]) return static_cast<int>(i);

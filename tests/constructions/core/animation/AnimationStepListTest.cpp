@@ -15,7 +15,7 @@ tAnimLepes Step(std::uint8_t tipus, float veg) {
 // A solid with n steps told apart by their end values 1..n.
 tAlakzat WithSteps(int n) {
   tAlakzat a;
-  for (int i = 1; i <= n; ++i) AnimLepesHozzaadas(a, Step(0, static_cast<float>(i)));
+  for (int i = 1; i <= n; ++i) AppendAnimationStep(a, Step(0, static_cast<float>(i)));
   return a;
 }
 
@@ -29,7 +29,7 @@ TEST(AnimationStepList, AddToAnEmptySolidGivesBothArraysOneEntryStartingForwards
   tAlakzat a;
   tAnimLepes l = Step(4, 90);
   l.Irany = 0;
-  AnimLepesHozzaadas(a, l);
+  AppendAnimationStep(a, l);
   ASSERT_EQ(a.AnimLepesek.size(), 1u);
   ASSERT_EQ(a.AnimAllapotok.size(), 1u);
   EXPECT_EQ(a.AnimLepesek[0].Tipus, 4);
@@ -50,15 +50,15 @@ TEST(AnimationStepList, OverwriteKeepsLengthsAndStartsForwards) {
 
 TEST(AnimationStepList, DeleteShrinksBothArrays) {
   tAlakzat a = WithSteps(3);
-  AnimLepesTorles(a, 0);
+  RemoveAnimationStep(a, 0);
   EXPECT_EQ(Ends(a), (std::vector<float>{2, 3}));
   EXPECT_EQ(a.AnimAllapotok.size(), 2u);
 
   tAlakzat only = WithSteps(1);
-  AnimLepesTorles(only, 0);
+  RemoveAnimationStep(only, 0);
   EXPECT_TRUE(only.AnimLepesek.empty());
   EXPECT_TRUE(only.AnimAllapotok.empty());
-  EXPECT_THROW(AnimLepesTorles(only, 0), std::out_of_range);
+  EXPECT_THROW(RemoveAnimationStep(only, 0), std::out_of_range);
 }
 
 struct MoveCase {
@@ -73,7 +73,7 @@ class AnimationStepMove : public testing::TestWithParam<MoveCase> {};
 TEST_P(AnimationStepMove, MovesOnlyTheSelectedStepsOnePlace) {
   const MoveCase& c = GetParam();
   tAlakzat a = WithSteps(5);
-  const bool moved = c.up ? AnimLepesekFelfele(a, c.selected) : AnimLepesekLefele(a, c.selected);
+  const bool moved = c.up ? MoveAnimationStepsUp(a, c.selected) : MoveAnimationStepsDown(a, c.selected);
   EXPECT_EQ(moved, c.moved);
   EXPECT_EQ(Ends(a), c.ends);
   EXPECT_EQ(a.AnimAllapotok.size(), a.AnimLepesek.size());

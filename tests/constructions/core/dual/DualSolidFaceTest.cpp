@@ -32,7 +32,7 @@ double SignedArea(const tAlakzat& a, const std::vector<std::int32_t>& l) {
 }
 
 const tLap& AddFace(tAlakzat& a, std::vector<std::int32_t> l) {
-  DualisLapFelvetele(a, l, 0x123456);
+  AddDualFace(a, l, 0x123456);
   CheckSolidInvariants(a);
   return a.Lapok.back();
 }
@@ -116,7 +116,7 @@ TEST(DualisLap, EarClippingWithoutAnyEarStops) {
   tLap f;
   f.Csucsok = Numbers(10);
   f.Elojel = '+';
-  DualisFulLevagas(a, f);
+  ClipDualFaceEars(a, f);
   EXPECT_TRUE(f.Haromszogek.empty());
 }
 

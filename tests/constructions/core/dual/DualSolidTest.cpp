@@ -360,14 +360,14 @@ TEST(PolusKerekites, HalfAddedBeforeTruncationTowardZero) {
   }
 }
 
-TEST(DualisPolus, PoleBeyondTheCoordinateBoundIsRefused) {
-  EXPECT_FALSE(DualisPolus({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e30f).has_value());
+TEST(PoleOfFacePlane, PoleBeyondTheCoordinateBoundIsRefused) {
+  EXPECT_FALSE(PoleOfFacePlane({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e30f).has_value());
   // The largest sphere of the dialog: a plane 1 from the centre has its pole
   // at the bound, one 1e-3 from it would have it at 1e21.
-  const auto atBound = DualisPolus({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e9f);
+  const auto atBound = PoleOfFacePlane({4, 0, 0}, {1, 0, 0}, {0, 0, 0}, 1e9f);
   ASSERT_TRUE(atBound.has_value());
   EXPECT_FLOAT_EQ(atBound->X, 1e18f);
-  EXPECT_FALSE(DualisPolus({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f).has_value());
+  EXPECT_FALSE(PoleOfFacePlane({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f).has_value());
 }
 
 TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
@@ -403,12 +403,12 @@ TEST(DualisKorbejaras, FaceListingAVertexTwiceCountsOnce) {
   EXPECT_EQ(CsucsokLapjai(a)[0], (std::vector<std::int32_t>{0, 1}));
 }
 
-TEST(DualisLeiras, SphereDataWithCarriageReturnsAndTheLocaleSeparator) {
+TEST(DualDescription, SphereDataWithCarriageReturnsAndTheLocaleSeparator) {
   SetDecimalSeparator('.');
-  EXPECT_EQ(DualisLeiras("", 0, 0, 0, 2),
+  EXPECT_EQ(DualDescription("", 0, 0, 0, 2),
             "Dual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [0.00 ; 0.00 ; 0.00]\rRadius: 2.00\r\r");
   SetDecimalSeparator(',');
-  EXPECT_EQ(DualisLeiras("Old\r", 1.005, -2.5, 0.125, 1000000000),
+  EXPECT_EQ(DualDescription("Old\r", 1.005, -2.5, 0.125, 1000000000),
             "Old\rDual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [1,00 ; -2,50 ; 0,13]\rRadius: "
             "1000000000,00\r\r");
   SetDecimalSeparator('.');

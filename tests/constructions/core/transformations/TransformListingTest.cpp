@@ -26,12 +26,12 @@ ProjectState Project(std::vector<std::size_t> lepesek) {
   return state;
 }
 
-TEST(TranszfmSorokKitoltese, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
+TEST(FillTransformRows, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
   SetDecimalSeparator(',');
   FakeTable racs({ColumnKind::RunningNumber, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
   racs.AddRows(4);  // an earlier list goes
   racs.SetCurrentRow(1);
-  TranszfmSorokKitoltese({Lepes(TrForgatas, 3, 45), Lepes(TrTukrozes, 4, 0, 3), Lepes(9, 1, 2)}, racs);
+  FillTransformRows({Lepes(TrForgatas, 3, 45), Lepes(TrTukrozes, 4, 0, 3), Lepes(9, 1, 2)}, racs);
   SetDecimalSeparator('.');
 
   const std::vector<std::vector<std::string>> expected = {
@@ -45,12 +45,12 @@ TEST(TranszfmSorokKitoltese, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
   EXPECT_EQ(racs.CurrentRow(), 3);
   EXPECT_EQ(racs.UpdateCount(), 0);
 
-  TranszfmSorokKitoltese({}, racs);
+  FillTransformRows({}, racs);
   EXPECT_EQ(racs.Texts(), (std::vector<std::vector<std::string>>{{"1", "?", "?", "?", "?"}}));
   EXPECT_EQ(racs.CurrentRow(), 0);
 }
 
-TEST(VanTranszformacio, AnySolidWithinTheCountHoldingAStep) {
+TEST(HasTransformations, AnySolidWithinTheCountHoldingAStep) {
   const struct {
     std::vector<std::size_t> lepesek;
     int alakzatSzam;
@@ -63,17 +63,17 @@ TEST(VanTranszformacio, AnySolidWithinTheCountHoldingAStep) {
   for (const auto& c : cases) {
     ProjectState state = Project(c.lepesek);
     state.AlakzatSzam = c.alakzatSzam;
-    EXPECT_EQ(VanTranszformacio(state), c.van) << c.lepesek.size();
+    EXPECT_EQ(HasTransformations(state), c.van) << c.lepesek.size();
   }
 }
 
-TEST(TranszformaciokUritese, EmptiesEverySolidsList) {
+TEST(ClearTransformations, EmptiesEverySolidsList) {
   ProjectState state = Project({2, 0, 5});
-  TranszformaciokUritese(state);
+  ClearTransformations(state);
   for (const tAlakzat& a : state.Alakzatok) EXPECT_TRUE(a.Transzformaciok.empty());
 }
 
-TEST(TranszfmMozgatas, UpAndDownForTheRowBeingSelected) {
+TEST(TransformMoveButtons, UpAndDownForTheRowBeingSelected) {
   const struct {
     int alakzatok, lepesek, sor;
     TranszfmMozgatoGombok gombok;
@@ -89,7 +89,7 @@ TEST(TranszfmMozgatas, UpAndDownForTheRowBeingSelected) {
       {2, 4, -1, {false, false}},  // no row
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TranszfmMozgatas(c.alakzatok, c.lepesek, c.sor), c.gombok)
+    EXPECT_EQ(TransformMoveButtons(c.alakzatok, c.lepesek, c.sor), c.gombok)
         << c.alakzatok << " solids, " << c.lepesek << " steps, row " << c.sor;
 }
 

@@ -28,7 +28,7 @@ TEST_P(TranszformacioSorTest, TextsOfTheRow) {
   t.Tipus = c.tipus, t.Parameter = c.parameter, t.Mertek = c.mertek, t.Elem = c.elem;
   for (char separator : {'.', ','}) {
     SetDecimalSeparator(separator);
-    const TranszformacioSor row = TranszformacioSorSzovegei(t);
+    const TranszformacioSor row = TransformRowTexts(t);
     std::string extent = c.extent;
     if (separator == ',') std::replace(extent.begin(), extent.end(), '.', ',');
     EXPECT_EQ(row.Transzformacio, c.transformation);

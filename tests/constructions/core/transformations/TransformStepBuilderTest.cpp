@@ -54,7 +54,7 @@ class TranszfmLepesEpiteseTest : public testing::TestWithParam<BuildCase> {};
 
 TEST_P(TranszfmLepesEpiteseTest, StepOrMessage) {
   const BuildCase& c = GetParam();
-  const TranszfmEpites r = TranszfmLepesEpitese(c.page, Source());
+  const TranszfmEpites r = BuildTransformStep(c.page, Source());
   EXPECT_EQ(r.Hiba.has_value(), c.message.has_value());
   if (c.message && r.Hiba) {
     EXPECT_EQ(r.Hiba->Szoveg, c.message->Szoveg);
@@ -145,7 +145,7 @@ TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
     a.Csucsok.resize(c.vertices);
     a.Elek.resize(c.edges);
     a.Lapok.resize(c.faces);
-    EXPECT_EQ(TranszfmOpcioFeltetel(c.oldal, c.opcio, a), c.message)
+    EXPECT_EQ(TransformOptionShortfall(c.oldal, c.opcio, a), c.message)
         << c.oldal << "/" << c.opcio << " with " << c.vertices << " vertices";
   }
 }
@@ -169,7 +169,7 @@ TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
 
 TEST(TranszfmUzenetTest, AWarningWithOneOkButton) {
   FakeHost host;
-  TranszfmUzenetMegjelenitese(host, HaromCsucsEgyezik);
+  ShowTransformMessage(host, HaromCsucsEgyezik);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "The Three Vertices must be Different!");
   EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameterss");
@@ -181,10 +181,10 @@ TEST(TranszfmUzenetTest, AWarningWithOneOkButton) {
 TEST(TranszfmPontCsucsaTest, TheHighestVertexAtExactlyThePoint) {
   tAlakzat a = Source();
   a.Csucsok.push_back(Vertex(3, 0, 0));
-  EXPECT_EQ(TranszfmPontCsucsa(a, {3, 0, 0}), 8);
-  EXPECT_EQ(TranszfmPontCsucsa(a, {1, 1, 1}), 6);
-  EXPECT_EQ(TranszfmPontCsucsa(a, {1.0000001f, 1, 1}), 7);
-  EXPECT_EQ(TranszfmPontCsucsa(a, {0, 4, 0.5f}), 0);
+  EXPECT_EQ(VertexAtPoint(a, {3, 0, 0}), 8);
+  EXPECT_EQ(VertexAtPoint(a, {1, 1, 1}), 6);
+  EXPECT_EQ(VertexAtPoint(a, {1.0000001f, 1, 1}), 7);
+  EXPECT_EQ(VertexAtPoint(a, {0, 4, 0.5f}), 0);
 }
 
 }  // namespace
@@ -197,12 +197,12 @@ class CommaLocaleTest : public testing::Test {
 };
 
 TEST_F(CommaLocaleTest, LengthsAreReadBackAsTheExtentEditShowsThem) {
-  const TranszfmEpites edge = TranszfmLepesEpitese(Page(OldalEltolas, 3, 0, 4), Source());
+  const TranszfmEpites edge = BuildTransformStep(Page(OldalEltolas, 3, 0, 4), Source());
   ASSERT_TRUE(edge.Lepes.has_value());
   EXPECT_EQ(edge.Lepes->Mertek, 1.73f);
   EXPECT_EQ(edge.Kiterjedes, 1.73);
   const TranszfmEpites points =
-      TranszfmLepesEpitese(Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
+      BuildTransformStep(Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
   ASSERT_TRUE(points.Lepes.has_value());
   EXPECT_EQ(points.Lepes->Mertek, 1.41f);
 }
