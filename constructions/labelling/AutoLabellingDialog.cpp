@@ -25,6 +25,6 @@ void Tf_AutoCimkezes::b_CimkezesClick() {
   v.Elek = cb_ElCimkezes->Checked();
   v.Lapok = cb_LapCimkezes->Checked();
   v.Osszes = cb_OsszesCimkezes->Checked();
-  AutoCimkezes(state_, host_, v);
+  AutoLabel(state_, host_, v);
   close();
 }

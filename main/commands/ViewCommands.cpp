@@ -39,7 +39,7 @@ void FullScreenBracket(Host& host) {
 
 }  // namespace
 
-void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind) {
+void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
   const KapcsoloAdat& k = KapcsoloOf(kind);
   const std::uint8_t value = host.Checked(k.Forras) ? 1 : 0;
   // Every solid below the count: the dual dialog's preview too while shown.
@@ -59,18 +59,18 @@ void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind) {
 
 void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind) {
   Invert(host, KapcsoloOf(kind).Forras);
-  KapcsoloKattintas(state, host, kind);
+  ViewSwitchClicked(state, host, kind);
   if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
 }
 
-void MultiVezerloKattintas(Host& host) {
+void AllSolidsButtonClicked(Host& host) {
   host.SetChecked("mi_MultiVezerlo", host.Checked("tb_MultiVezerlo"));
   FullScreenBracket(host);
 }
 
-void MultiVezerloMenu(Host& host) {
+void AllSolidsMenuClicked(Host& host) {
   Invert(host, "tb_MultiVezerlo");
-  MultiVezerloKattintas(host);
+  AllSolidsButtonClicked(host);
 }
 
 void LightButtonClicked(ProjectState& state, Host& host, int feny) {
@@ -90,7 +90,7 @@ void LightMenuClicked(ProjectState& state, Host& host, int feny) {
   host.Repaint();
 }
 
-void KoordKattintas(ProjectState& state, Host& host) {
+void AxesButtonClicked(ProjectState& state, Host& host) {
   state.KoordTengelyMutat = host.Checked("tb_Koord");
   host.SetChecked("mi_Koord", state.KoordTengelyMutat);
   if (host.FullScreenActive()) {
@@ -100,29 +100,29 @@ void KoordKattintas(ProjectState& state, Host& host) {
   }
 }
 
-void KoordMenu(ProjectState& state, Host& host) {
+void AxesMenuClicked(ProjectState& state, Host& host) {
   Invert(host, "tb_Koord");
-  KoordKattintas(state, host);
+  AxesButtonClicked(state, host);
   state.KoordTengelyMutat = host.Checked("tb_Koord");
   ModifiedKeepingDrawings(state, host);
 }
 
-void LapRajzolas(ProjectState& state, Host& host, int mod) {
+void SetFaceDrawingMode(ProjectState& state, Host& host, int mod) {
   for (int m = 0; m < static_cast<int>(kLapRajzolasElemek.size()); ++m)
     for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(m)]) host.SetChecked(item, m == mod);
   state.LapRajzolasMod = static_cast<std::uint8_t>(mod);
   host.Repaint();
 }
 
-void HatterSzinValasztas(Host& host, const SzinValaszto& valaszt) {
+void ChooseBackgroundColor(Host& host, const SzinValaszto& valaszt) {
   if (const std::optional<TColor> szin = valaszt(host.BackgroundColor())) host.SetColor("cb_HatterSzin", *szin);
 }
 
-void HatterSzinAlapertelmezett(Host& host) {
+void ResetBackgroundColor(Host& host) {
   host.SetColor("cb_HatterSzin", host.Color("f_Beallitas.cb_HatterSzin"));
 }
 
-void HatterSzinValtozas(ProjectState& state, Host& host) {
+void BackgroundColorChanged(ProjectState& state, Host& host) {
   host.SetBackgroundColor(host.Color("cb_HatterSzin"));
   ModifiedKeepingDrawings(state, host);
 }
@@ -141,15 +141,15 @@ void AlapertelmezettSzin(Host& host, std::string_view gomb) {
     if (forras == gomb) host.SetColor(cel, host.Color(forras));
 }
 
-void SzerkPanelKattintas(Host& host) {
+void EditPanelButtonClicked(Host& host) {
   const bool lathato = host.Checked("tb_SzerkPanel");
   host.SetVisible("p_Vezerlok", lathato);
   host.SetChecked("mi_SzerkPanel", lathato);
 }
 
-void SzerkPanelMenu(Host& host) {
+void EditPanelMenuClicked(Host& host) {
   Invert(host, "tb_SzerkPanel");
-  SzerkPanelKattintas(host);
+  EditPanelButtonClicked(host);
 }
 
 void EszkoztarLathatosag(Host& host, std::string_view item, std::string_view toolBar) {

@@ -30,27 +30,27 @@ const KapcsoloAdat& KapcsoloOf(Kapcsolo kind);
 // the current solid, or to every solid while tb_MultiVezerlo is down; the
 // View item ticked to match; the full-screen camera bracketed (not for
 // smooth shading); Modositas; repaint.
-void KapcsoloKattintas(ProjectState& state, Host& host, Kapcsolo kind);
+void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind);
 // The View item: inverts the source, runs its handler, then Modositas
 // again (not for smooth shading).
 void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind);
 
 // tb_MultiVezerloClick: mi_MultiVezerlo ticked as the button, the
 // full-screen camera bracketed. mi_MultivezerloClick inverts the button.
-void MultiVezerloKattintas(Host& host);
-void MultiVezerloMenu(Host& host);
+void AllSolidsButtonClicked(Host& host);
+void AllSolidsMenuClicked(Host& host);
 
 // tb_Feny1Click / tb_Feny2Click and their View twins (`feny` 1 or 2).
 void LightButtonClicked(ProjectState& state, Host& host, int feny);
 void LightMenuClicked(ProjectState& state, Host& host, int feny);
 
 // tb_KoordClick (no Modositas) and mi_KoordClick (with it).
-void KoordKattintas(ProjectState& state, Host& host);
-void KoordMenu(ProjectState& state, Host& host);
+void AxesButtonClicked(ProjectState& state, Host& host);
+void AxesMenuClicked(ProjectState& state, Host& host);
 
 // Face culling, mode 0 both sides, 1 back faces culled, 2 front faces
 // culled: both copies of the chosen item ticked, the other four not.
-void LapRajzolas(ProjectState& state, Host& host, int mod);
+void SetFaceDrawingMode(ProjectState& state, Host& host, int mod);
 inline constexpr std::array<std::array<std::string_view, 2>, 3> kLapRajzolasElemek = {{
     {"mi_MenuMindenLapRajzol", "mi_MindenLapRajzol"},
     {"mi_MenuPozLapRajzol", "mi_PozLapRajzol"},
@@ -63,9 +63,9 @@ inline constexpr std::array<std::array<std::string_view, 2>, 3> kLapRajzolasElem
 // Options dialog's default background. cb_HatterSzinColorChange: both
 // viewers' background, Modositas.
 using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
-void HatterSzinValasztas(Host& host, const SzinValaszto& valaszt);
-void HatterSzinAlapertelmezett(Host& host);
-void HatterSzinValtozas(ProjectState& state, Host& host);
+void ChooseBackgroundColor(Host& host, const SzinValaszto& valaszt);
+void ResetBackgroundColor(Host& host);
+void BackgroundColorChanged(ProjectState& state, Host& host);
 
 // "Set as Default Color" on the colour button `gomb` the popup was opened
 // on: the default it stands for takes its colour; any other button,
@@ -74,8 +74,8 @@ void AlapertelmezettSzin(Host& host, std::string_view gomb);
 
 // mi_SzerkPanelClick inverts tb_SzerkPanel; both show or hide p_Vezerlok as
 // the button says and tick mi_SzerkPanel.
-void SzerkPanelKattintas(Host& host);
-void SzerkPanelMenu(Host& host);
+void EditPanelButtonClicked(Host& host);
+void EditPanelMenuClicked(Host& host);
 
 // The Toolbars items: each shows or hides its tool bar as its tick says.
 inline constexpr std::array<std::array<std::string_view, 2>, 6> kEszkoztarElemek = {{

@@ -57,7 +57,7 @@ void FenyIntenzitasBelepes(Host& host, int feny) {
     SetStatusPanel(host, 1, std::string("Specify Light Intensity of the ") + Sorszam(feny) + " Lightsource!");
 }
 
-void KameraFenyKattintas(ProjectState& state, Host& host, int feny) {
+void CameraLightClicked(ProjectState& state, Host& host, int feny) {
   const bool kovet = host.Checked(Name("cb_KameraFeny", feny));
   for (const char* tengely : {"PozX", "PozY", "PozZ"}) host.SetEnabled(Name("le_Feny", feny, tengely), !kovet);
   if (kovet) state.FenyPozFrissites = true;

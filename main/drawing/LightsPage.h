@@ -17,7 +17,7 @@ void FenyIntenzitasValtozas(ProjectState& state, Host& host, FenyMunkaPozok& mun
 void FenyIntenzitasBelepes(Host& host, int feny);
 // cb_KameraFenyN clicked: ticked, the position edits are disabled and the
 // light is placed at the camera at the next frame.
-void KameraFenyKattintas(ProjectState& state, Host& host, int feny);
+void CameraLightClicked(ProjectState& state, Host& host, int feny);
 // cb_FenyNSzortFeny's colour changed: R, G, B of the light (alpha kept).
 void FenySzinValtozas(ProjectState& state, Host& host, int feny);
 // cb_KornyFeny's colour changed.

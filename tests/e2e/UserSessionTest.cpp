@@ -79,7 +79,7 @@ std::string CoreBuiltPair() {
   tAlakzat& fixed = state.Alakzatok.back();
   fixed.Leiras = DualDescription(fixed.Leiras, 0, 0, 0, parameters.Sugar);
 
-  AutoCimkezes(state, host, AutoCimkezesValasztas{});
+  AutoLabel(state, host, AutoCimkezesValasztas{});
   SceneBlock scene;
   return EncodeProject(state.Alakzatok, 1, scene, state.FajlVerzio);
 }

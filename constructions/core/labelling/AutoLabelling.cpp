@@ -47,7 +47,7 @@ void LapokCimkezese(ProjectState& state, int alakzat) {
   Cimkezes(a.Lapok, a.LapCimkek, true);
 }
 
-void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& v) {
+void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v) {
   host.SetBusyCursor(true);
   bool valtozott = false;
   const auto cimkezes = [&](int i) {

@@ -25,4 +25,4 @@ struct AutoCimkezesValasztas {
 
 // Labels the chosen kinds, refills the three element tables and marks the
 // project modified, since the labels are stored with it.
-void AutoCimkezes(ProjectState& state, Host& host, const AutoCimkezesValasztas& v);
+void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v);

@@ -16,31 +16,31 @@ namespace {
 void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
   for (const KapcsoloAdat& k : kKapcsolok) {
     const Kapcsolo kind = k.Kind;
-    window.SetHandler(k.Forras, [&state, &host, kind] { KapcsoloKattintas(state, host, kind); });
+    window.SetHandler(k.Forras, [&state, &host, kind] { ViewSwitchClicked(state, host, kind); });
     window.SetHandler(k.Menu, [&state, &host, kind] { KapcsoloMenu(state, host, kind); });
   }
-  window.SetHandler("tb_MultiVezerlo", [&host] { MultiVezerloKattintas(host); });
-  window.SetHandler("mi_MultiVezerlo", [&host] { MultiVezerloMenu(host); });
+  window.SetHandler("tb_MultiVezerlo", [&host] { AllSolidsButtonClicked(host); });
+  window.SetHandler("mi_MultiVezerlo", [&host] { AllSolidsMenuClicked(host); });
   for (int feny = 1; feny <= 2; ++feny) {
     const std::string n = std::to_string(feny);
     window.SetHandler("tb_Feny" + n, [&state, &host, feny] { LightButtonClicked(state, host, feny); });
     window.SetHandler("mi_Feny" + n, [&state, &host, feny] { LightMenuClicked(state, host, feny); });
   }
-  window.SetHandler("tb_Koord", [&state, &host] { KoordKattintas(state, host); });
-  window.SetHandler("mi_Koord", [&state, &host] { KoordMenu(state, host); });
+  window.SetHandler("tb_Koord", [&state, &host] { AxesButtonClicked(state, host); });
+  window.SetHandler("mi_Koord", [&state, &host] { AxesMenuClicked(state, host); });
   for (int mod = 0; mod < static_cast<int>(kLapRajzolasElemek.size()); ++mod)
     for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(mod)])
-      window.SetHandler(item, [&state, &host, mod] { LapRajzolas(state, host, mod); });
+      window.SetHandler(item, [&state, &host, mod] { SetFaceDrawingMode(state, host, mod); });
 }
 
 void ConnectBackground(Tf_Main& window, ProjectState& state, Host& host) {
   window.SetHandler("mi_HatterSzin", [&window, &host] {
-    HatterSzinValasztas(host, [&window](TColor start) { return window.SzinValasztas(start); });
+    ChooseBackgroundColor(host, [&window](TColor start) { return window.SzinValasztas(start); });
   });
   auto* button = dynamic_cast<TVcOfficeColorButton*>(&FindControl(window, "cb_HatterSzin"));
   if (!button) throw std::invalid_argument("cb_HatterSzin is not a colour button");
-  button->OnClick = window.Command([&host] { HatterSzinAlapertelmezett(host); });
-  button->OnColorChange = window.Command([&state, &host] { HatterSzinValtozas(state, host); });
+  button->OnClick = window.Command([&host] { ResetBackgroundColor(host); });
+  button->OnColorChange = window.Command([&state, &host] { BackgroundColorChanged(state, host); });
 
   auto* opener = new PopupOpener(*window.findChild<QMenu*>("pm_AlapSzin"));
   window.SetHandler("mi_AlapertelmezettHatter", [&host, opener] {
@@ -49,8 +49,8 @@ void ConnectBackground(Tf_Main& window, ProjectState& state, Host& host) {
 }
 
 void ConnectPanelsAndNavigator(Tf_Main& window, ProjectState& state, Host& host) {
-  window.SetHandler("tb_SzerkPanel", [&host] { SzerkPanelKattintas(host); });
-  window.SetHandler("mi_SzerkPanel", [&host] { SzerkPanelMenu(host); });
+  window.SetHandler("tb_SzerkPanel", [&host] { EditPanelButtonClicked(host); });
+  window.SetHandler("mi_SzerkPanel", [&host] { EditPanelMenuClicked(host); });
   for (const auto& [item, toolBar] : kEszkoztarElemek)
     window.SetHandler(item, [&host, item, toolBar] { EszkoztarLathatosag(host, item, toolBar); });
   const std::pair<const char*, Navigalas> moves[] = {{"tb_Elso", Navigalas::Elso},

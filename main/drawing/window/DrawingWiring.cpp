@@ -139,7 +139,7 @@ void DrawingWiring::ConnectLightsPage() {
         [this, &state, &host, feny] { FenyIntenzitasValtozas(state, host, drawing_.MunkaPozok(), feny); });
     intensity.OnEnter = window_.Command([&host, feny] { FenyIntenzitasBelepes(host, feny); });
     Named<TVcXPCheckbox>(window_, "cb_KameraFeny" + n).OnClick =
-        window_.Command([&state, &host, feny] { KameraFenyKattintas(state, host, feny); });
+        window_.Command([&state, &host, feny] { CameraLightClicked(state, host, feny); });
     Named<TVcOfficeColorButton>(window_, "cb_Feny" + n + "SzortFeny").OnColorChange =
         window_.Command([&state, &host, feny] { FenySzinValtozas(state, host, feny); });
   }

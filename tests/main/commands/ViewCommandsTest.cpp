@@ -43,7 +43,7 @@ TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree)
           KapcsoloMenu(state, host, k.Kind);
         } else {
           host.SetChecked(k.Forras, true);  // Qt has toggled it down
-          KapcsoloKattintas(state, host, k.Kind);
+          ViewSwitchClicked(state, host, k.Kind);
         }
         EXPECT_TRUE(host.Checked(k.Forras));
         EXPECT_TRUE(host.Checked(k.Menu));
@@ -69,19 +69,19 @@ TEST_F(ViewCommands, ShowVerticesTwiceFromTheMenuRestoresTheStateAndMarksTheProj
 
 TEST_F(ViewCommands, InFullScreenTheSwitchesBracketTheFullScreenCameraButSmoothShadingDoesNot) {
   host.FullScreen = true;
-  KapcsoloKattintas(state, host, Kapcsolo::Lapok);
+  ViewSwitchClicked(state, host, Kapcsolo::Lapok);
   EXPECT_EQ(host.CountCalls("FullScreenCameraBeginUpdate"), 1);
   EXPECT_EQ(host.CountCalls("FullScreenCameraEndUpdate"), 1);
-  KapcsoloKattintas(state, host, Kapcsolo::SimaArnyalas);
+  ViewSwitchClicked(state, host, Kapcsolo::SimaArnyalas);
   EXPECT_EQ(host.CountCalls("FullScreenCameraBeginUpdate"), 1);
   EXPECT_EQ(host.CountCalls("Repaint"), 2);
 }
 
 TEST_F(ViewCommands, TheScopeSwitchOnlyTicksItsItem) {
   host.SetChecked("tb_MultiVezerlo", true);
-  MultiVezerloKattintas(host);
+  AllSolidsButtonClicked(host);
   EXPECT_TRUE(host.Checked("mi_MultiVezerlo"));
-  MultiVezerloMenu(host);
+  AllSolidsMenuClicked(host);
   EXPECT_FALSE(host.Checked("tb_MultiVezerlo"));
   EXPECT_FALSE(host.Checked("mi_MultiVezerlo"));
   EXPECT_FALSE(state.Modositott);
@@ -102,13 +102,13 @@ TEST_F(ViewCommands, TheLightButtonsAndItemsSwitchTheLights) {
 
 TEST_F(ViewCommands, TheAxesButtonLeavesTheProjectUnmodifiedAndTheMenuItemMarksIt) {
   host.SetChecked("tb_Koord", false);
-  KoordKattintas(state, host);
+  AxesButtonClicked(state, host);
   EXPECT_FALSE(state.KoordTengelyMutat);
   EXPECT_FALSE(host.Checked("mi_Koord"));
   EXPECT_FALSE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 
-  KoordMenu(state, host);
+  AxesMenuClicked(state, host);
   EXPECT_TRUE(state.KoordTengelyMutat);
   EXPECT_TRUE(host.Checked("tb_Koord"));
   EXPECT_TRUE(host.Checked("mi_Koord"));
@@ -117,7 +117,7 @@ TEST_F(ViewCommands, TheAxesButtonLeavesTheProjectUnmodifiedAndTheMenuItemMarksI
 
 TEST_F(ViewCommands, FaceCullingTicksBothCopiesOfTheChoiceOnly) {
   for (int mod : {1, 2, 0}) {
-    LapRajzolas(state, host, mod);
+    SetFaceDrawingMode(state, host, mod);
     EXPECT_EQ(state.LapRajzolasMod, mod);
     for (int m = 0; m < 3; ++m)
       for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(m)])
@@ -150,31 +150,31 @@ TEST_F(ViewCommands, SetAsDefaultColorCopiesTheOpenersColourToTheDefaultItStands
 TEST_F(ViewCommands, TheBackgroundIsChosenOnlyWhenConfirmedAndItsFaceRestoresTheDefault) {
   host.Background = 0x00112233;
   TColor offered = 0;
-  HatterSzinValasztas(host, [&](TColor start) -> std::optional<TColor> {
+  ChooseBackgroundColor(host, [&](TColor start) -> std::optional<TColor> {
     offered = start;
     return std::nullopt;
   });
   EXPECT_EQ(offered, 0x00112233u);
   EXPECT_EQ(host.Color("cb_HatterSzin"), 0u) << "a cancelled choice sets nothing";
 
-  HatterSzinValasztas(host, [](TColor) -> std::optional<TColor> { return 0x00445566; });
+  ChooseBackgroundColor(host, [](TColor) -> std::optional<TColor> { return 0x00445566; });
   EXPECT_EQ(host.Color("cb_HatterSzin"), 0x00445566u);
-  HatterSzinValtozas(state, host);
+  BackgroundColorChanged(state, host);
   EXPECT_EQ(host.Background, 0x00445566u);
   EXPECT_TRUE(state.Modositott);
 
   host.SetColor("f_Beallitas.cb_HatterSzin", 0x00778899);
-  HatterSzinAlapertelmezett(host);
+  ResetBackgroundColor(host);
   EXPECT_EQ(host.Color("cb_HatterSzin"), 0x00778899u);
 }
 
 TEST_F(ViewCommands, TheEditingPanelAndTheToolBarsFollowTheirSwitches) {
   host.SetChecked("tb_SzerkPanel", true);
-  SzerkPanelMenu(host);
+  EditPanelMenuClicked(host);
   EXPECT_FALSE(host.ControlNamed("p_Vezerlok").Visible);
   EXPECT_FALSE(host.Checked("mi_SzerkPanel"));
   host.SetChecked("tb_SzerkPanel", true);
-  SzerkPanelKattintas(host);
+  EditPanelButtonClicked(host);
   EXPECT_TRUE(host.ControlNamed("p_Vezerlok").Visible);
   EXPECT_TRUE(host.Checked("mi_SzerkPanel"));
 

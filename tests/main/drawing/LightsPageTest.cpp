@@ -60,14 +60,14 @@ TEST_F(LightsPageTest, TheIntensityAlsoSetsTheWorkPositionsWAndAsksForARefresh) 
 TEST_F(LightsPageTest, TheHeadlightBoxSwitchesThePositionEditsAndTickedAsksForARefresh) {
   state.FenyPozFrissites = false;
   host.SetChecked("cb_KameraFeny2", true);
-  KameraFenyKattintas(state, host, 2);
+  CameraLightClicked(state, host, 2);
   for (const char* edit : {"le_Feny2PozX", "le_Feny2PozY", "le_Feny2PozZ"}) EXPECT_FALSE(host.Enabled(edit));
   EXPECT_TRUE(host.Enabled("le_Feny1PozX"));
   EXPECT_TRUE(state.FenyPozFrissites);
 
   state.FenyPozFrissites = false;
   host.SetChecked("cb_KameraFeny2", false);
-  KameraFenyKattintas(state, host, 2);
+  CameraLightClicked(state, host, 2);
   EXPECT_TRUE(host.Enabled("le_Feny2PozY"));
   EXPECT_FALSE(state.FenyPozFrissites);
   EXPECT_EQ(host.CountCalls("Repaint"), 2);

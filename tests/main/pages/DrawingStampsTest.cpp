@@ -76,7 +76,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("tb_MultiVezerlo").Checked = true;
          h.ControlNamed("mi_SzLapMutat").Checked = true;
-         KapcsoloKattintas(s, h, Kapcsolo::SzinesLapok);
+         ViewSwitchClicked(s, h, Kapcsolo::SzinesLapok);
          KapcsoloMenu(s, h, Kapcsolo::SimaArnyalas);
        }},
       {"a light switched and moved",
@@ -86,8 +86,8 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
          FenyPozicioValtozas(s, h, 1, 0);
        }},
       {"the axes and the background", [](ProjectState& s, FakeHost& h) {
-         KoordMenu(s, h);
-         HatterSzinValtozas(s, h);
+         AxesMenuClicked(s, h);
+         BackgroundColorChanged(s, h);
        }},
       {"the solid's vertex, edge and face colours",
        [](ProjectState& s, FakeHost& h) {

@@ -50,7 +50,7 @@ class AutoCimkezesTest : public ::testing::Test {
 };
 
 TEST_F(AutoCimkezesTest, CurrentSolidGetsLettersInElementOrder) {
-  AutoCimkezes(state, host, {});
+  AutoLabel(state, host, {});
   const tAlakzat& a = state.Alakzatok[0];
   ASSERT_EQ(a.CsucsCimkek.size(), 30u);
   EXPECT_EQ(a.CsucsCimkek[25], "Z");
@@ -80,7 +80,7 @@ TEST_F(AutoCimkezesTest, OnlyTheChosenKindsAreReplaced) {
   a.LapCimkek = {"hand", "given"};
   a.Lapok[0].Cimke = 2;
   const tAlakzat before = a;
-  AutoCimkezes(state, host, {false, false, true, false});
+  AutoLabel(state, host, {false, false, true, false});
   EXPECT_EQ(a.CsucsCimkek, before.CsucsCimkek);
   EXPECT_EQ(a.Csucsok[0].Cimke, 2);
   EXPECT_EQ(a.ElCimkek, before.ElCimkek);
@@ -93,9 +93,9 @@ TEST_F(AutoCimkezesTest, AllSolidsAndLabellingTwice) {
   state.Alakzatok[1].Lapok.clear();
   AutoCimkezesValasztas v;
   v.Osszes = true;
-  AutoCimkezes(state, host, v);
+  AutoLabel(state, host, v);
   const ProjectState once = state;
-  AutoCimkezes(state, host, v);
+  AutoLabel(state, host, v);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(state.Alakzatok[i].CsucsCimkek, once.Alakzatok[i].CsucsCimkek);
     EXPECT_EQ(state.Alakzatok[i].ElCimkek, once.Alakzatok[i].ElCimkek);
@@ -107,10 +107,10 @@ TEST_F(AutoCimkezesTest, AllSolidsAndLabellingTwice) {
 }
 
 TEST_F(AutoCimkezesTest, NothingChosenLeavesTheProjectUnmodified) {
-  AutoCimkezes(state, host, {false, false, false, true});
+  AutoLabel(state, host, {false, false, false, true});
   EXPECT_FALSE(state.Modositott);
   state.AktAlakzat = -1;
-  AutoCimkezes(state, host, {});
+  AutoLabel(state, host, {});
   EXPECT_FALSE(state.Modositott);
 }
 
