@@ -61,22 +61,18 @@ void RunDelete(benchmark::State& bench, const TableLayout& layout, Command comma
   bench.counters["faces"] = static_cast<double>(original.Alakzatok[0].Lapok.size());
 }
 
-void DeleteSelectedFaces(benchmark::State& bench) {
-  RunDelete(bench, LapTabla,
-            [](ProjectState& s, Host& h) { return DeleteFacesCommand(s, h, DeleteScope::SelectedRows); });
+// A delete command of the table's selected rows.
+template <bool (*Delete)(ProjectState&, Host&, DeleteScope)>
+bool SelectedRows(ProjectState& state, Host& host) {
+  return Delete(state, host, DeleteScope::SelectedRows);
 }
+
+void DeleteSelectedFaces(benchmark::State& bench) { RunDelete(bench, LapTabla, SelectedRows<DeleteFacesCommand>); }
 void DeleteSelectedVertices(benchmark::State& bench) {
-  RunDelete(bench, CsucsTabla,
-            [](ProjectState& s, Host& h) { return DeleteVerticesCommand(s, h, DeleteScope::SelectedRows); });
+  RunDelete(bench, CsucsTabla, SelectedRows<DeleteVerticesCommand>);
 }
-void DeleteSelectedEdges(benchmark::State& bench) {
-  RunDelete(bench, ElTabla,
-            [](ProjectState& s, Host& h) { return DeleteEdgesCommand(s, h, DeleteScope::SelectedRows); });
-}
-void DeleteSelectedLayers(benchmark::State& bench) {
-  RunDelete(bench, FoliaTabla,
-            [](ProjectState& s, Host& h) { return DeleteLayersCommand(s, h, DeleteScope::SelectedRows); });
-}
+void DeleteSelectedEdges(benchmark::State& bench) { RunDelete(bench, ElTabla, SelectedRows<DeleteEdgesCommand>); }
+void DeleteSelectedLayers(benchmark::State& bench) { RunDelete(bench, FoliaTabla, SelectedRows<DeleteLayersCommand>); }
 void DeleteConstant(benchmark::State& bench) {
   RunDelete(bench, KonstansTabla, [](ProjectState& s, Host& h) { return DeleteConstantCommand(s, h); });
 }
