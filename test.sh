@@ -18,7 +18,10 @@ root=$PWD
 ./scripts/check-control-names.sh
 
 build=build/sanitize
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXOR_SANITIZE=ON >/dev/null
+# Line tables only (-g1): the sanitizers' reports need files and lines, not
+# variables, and the objects are about half the size, which the links of the
+# many test programs feel most.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVEXOR_SANITIZE=ON >/dev/null
 cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}"
 ./scripts/check-run-script.sh "$build"
 
