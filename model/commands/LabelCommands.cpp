@@ -76,7 +76,7 @@ void RefreshVertexNames(const tAlakzat& solid, Host& host, const std::vector<cha
 
 }  // namespace
 
-void EditLabels(ProjectState& state, Host& host, ElementKind kind) {
+void EditLabel(ProjectState& state, Host& host, ElementKind kind) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);

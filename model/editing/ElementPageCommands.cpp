@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kTitlePanel = "sb_Info.0";
+// Status panel 0 names the edit under way.
+const std::string kTitlePanel = std::string(f_Main::sb_Info) + ".0";
 constexpr const char* kInvalidValue = "Invalid Value";
 
 struct PageTitles {

@@ -82,7 +82,7 @@ void Derive(ProjectState& state, const EditedVertexReader& reader, int f, const 
   face.Folia = editors.Layer;
   face.Elojel = ref > 0 ? '+' : '-';
   face.Haromszogek.clear();
-  if (!face.Konvex && !face.Onmetszo) FulLevagas(state, s, f, e);
+  if (!face.Konvex && !face.Onmetszo) ClipEars(state, s, f, e);
 }
 
 // The unscaled normals of the face and its triangles, then the unit normals

@@ -52,9 +52,9 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
       {"the solid renamed", [](ProjectState& s, FakeHost& h) { AlakzatAtnevezesClick(s, h); }},
       {"the next solid, the first, the last",
        [](ProjectState& s, FakeHost& h) {
-         AlakzatNavigalas(s, h, Navigalas::Kovetkezo);
-         AlakzatNavigalas(s, h, Navigalas::Elso);
-         AlakzatNavigalas(s, h, Navigalas::Utolso);
+         NavigateSolids(s, h, Navigalas::Kovetkezo);
+         NavigateSolids(s, h, Navigalas::Elso);
+         NavigateSolids(s, h, Navigalas::Utolso);
        }},
       {"the solid list and the current solid's views filled",
        [](ProjectState& s, FakeHost& h) { LoadProjectViews(s, h); }},
@@ -77,7 +77,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
          h.ControlNamed("tb_MultiVezerlo").Checked = true;
          h.ControlNamed("mi_SzLapMutat").Checked = true;
          ViewSwitchClicked(s, h, Kapcsolo::SzinesLapok);
-         KapcsoloMenu(s, h, Kapcsolo::SimaArnyalas);
+         ViewSwitchMenuClicked(s, h, Kapcsolo::SimaArnyalas);
        }},
       {"a light switched and moved",
        [](ProjectState& s, FakeHost& h) {
