@@ -29,7 +29,8 @@ void UjFoliaFelvetele(ProjectState& state, Host& host) {
 
   FoliaAdatokBetoltese(state, host);
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  // A new layer shows; the layers shown are noted beside the kept arrays' stamp.
+  ModifiedKeepingDrawings(state, host);
   state.FoliaFelvetel = false;
   host.SzerkesztesZarolas();
   host.SetFocus(FoliaTabla.Control);
@@ -49,7 +50,8 @@ void FoliaModositasa(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   state.SzerkFolia = -1;
   state.FoliaSzerkesztes = false;
-  Modositas(state, host);
+  // A name is not drawn.
+  ModifiedKeepingDrawings(state, host);
   host.SzerkesztesZarolas();
   host.SetFocus(FoliaTabla.Control);
   table.SetCurrentRow(row);

@@ -16,6 +16,7 @@
 #include "main/pages/DescriptionPage.h"
 #include "main/pages/LayersPage.h"
 #include "main/pages/SolidsPage.h"
+#include "model/editing/LayerEditing.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
 
@@ -100,6 +101,15 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        [](ProjectState& s, FakeHost& h) {
          h.FakeTableNamed(std::string(FoliaTabla.Control)).SetCellText(FoliaLathatoOszlop, 0, "False");
          FoliakChange(s, h, FoliaLathatoOszlop, 0);
+       }},
+      {"a layer added, one renamed",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("fe_FoliaNev").Text = "roof";
+         s.FoliaFelvetel = true;
+         UjFoliaFelvetele(s, h);
+         s.FoliaSzerkesztes = true;
+         s.SzerkFolia = 1;
+         FoliaModositasa(s, h);
        }},
   };
   for (const Case& c : cases) {
