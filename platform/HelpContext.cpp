@@ -1,6 +1,5 @@
 #include "platform/HelpContext.h"
 
-#include <QFileDialog>
 #include <QVariant>
 
 namespace {
@@ -18,31 +17,16 @@ int HelpContext(const QWidget* widget) { return widget->property(kHelpContextPro
 
 void SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpContextProperty, context); }
 
-namespace {
-
-// The widget whose context F1 shows: the first with one from `widget` up.
-const QWidget* HolderOfHelpContext(const QWidget* widget) {
-  for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    if (HelpContext(w)) return w;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 int HelpContextFor(const QWidget* widget) {
-  const QWidget* holder = HolderOfHelpContext(widget);
-  return holder ? HelpContext(holder) : 0;
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (const int context = HelpContext(w)) return context;
+  }
+  return 0;
 }
 
 void SetHelpContextHandler(HelpContextHandler handler) { Handler() = std::move(handler); }
 
-bool ShowHelpContextFor(const QWidget* widget) {
-  const QWidget* holder = HolderOfHelpContext(widget);
-  if (!holder) return false;
-  const bool fileDialog = qobject_cast<const QFileDialog*>(holder);
-  return ShowHelpContext(HelpContext(holder), fileDialog ? HelpAsker::FileDialog : HelpAsker::Control);
-}
+bool ShowHelpContextFor(const QWidget* widget) { return ShowHelpContext(widget ? HelpContextFor(widget) : 0); }
 
 bool ShowHelpContext(int context, HelpAsker asker) {
   if (context == 0 || !Handler()) return false;

@@ -23,6 +23,6 @@ using HelpContextHandler = std::function<void(int context, HelpAsker asker)>;
 void SetHelpContextHandler(HelpContextHandler handler);
 // True when a handler took the widget's context.
 bool ShowHelpContextFor(const QWidget* widget);
-// The topic of a number, for what is no widget (menu items); true when a
-// handler took it. 0 shows nothing.
+// The topic of a number, for what holds none of the widgets' numbers (menu
+// items, Qt's file dialog); true when a handler took it. 0 shows nothing.
 bool ShowHelpContext(int context, HelpAsker asker = HelpAsker::Control);
