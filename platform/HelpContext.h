@@ -8,8 +8,8 @@
 
 int HelpContext(const QWidget* widget);
 void SetHelpContext(QWidget* widget, int context);
-// The first non-zero context from the widget up through its parents; 0
-// when there is none.
+// The first non-zero context from the widget up through its parents (a
+// page control without one has its page in view's); 0 when there is none.
 int HelpContextFor(const QWidget* widget);
 
 // Where the number came from. A file dialog may share its number with a
