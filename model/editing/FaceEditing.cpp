@@ -120,7 +120,7 @@ void UjLapFelvetele(ProjectState& state, Host& host) {
   table.SetCurrentRow(table.RowCount() - 1);
   SetNormals(state, index);
 
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.SzerkesztoMezokTorlese();
   state.LapFelvetel = false;
   host.SzerkesztesZarolas();
@@ -146,7 +146,7 @@ void LapModositasa(ProjectState& state, Host& host) {
   state.SzerkLap = -1;
   state.LapSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   state.LapSzerkesztes = false;
   host.SzerkesztesZarolas();
   host.SetFocus(LapTabla.Control);

@@ -95,7 +95,7 @@ bool MoveLayers(ProjectState& state, Host& host, int direction) {
   for (int r : moved) table.SetRowSelected(r + direction, true);
   if (direction == kUp && table.RowSelected(0)) host.SetEnabled(f_Main::tb_FoliaFel, false);
   if (direction == kDown && table.RowSelected(layers - 1)) host.SetEnabled(f_Main::tb_FoliaLe, false);
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
   return !moved.empty();
 }

@@ -172,7 +172,7 @@ bool MoveSelectedRows(ProjectState& state, Host& host, ElementKind kind, MoveDir
   for (int i : selected) table.SetRowSelected(i + step, true);
 
   UpdateMoveButtons(state, host, kind);
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
   return true;
 }
