@@ -101,7 +101,7 @@ void EditLabel(ProjectState& state, Host& host, ElementKind kind) {
 }
 
 void DeleteLabels(ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(LayoutOf(kind).Control);
   const std::vector<int> rows = SelectedElementRows(table, ElementCount(solid, kind));

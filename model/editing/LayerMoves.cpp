@@ -61,7 +61,7 @@ void Renumber(std::vector<Element>& elements, const LayerPermutation& moved,
 }
 
 bool MoveLayers(ProjectState& state, Host& host, int direction) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
+  if (!HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(FoliaTabla.Control);
   const int layers = static_cast<int>(solid.Foliak.size());
