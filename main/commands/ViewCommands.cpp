@@ -86,8 +86,6 @@ void LightButtonClicked(ProjectState& state, Host& host, int feny) {
 void LightMenuClicked(ProjectState& state, Host& host, int feny) {
   Invert(host, "tb_Feny" + std::to_string(feny));
   LightButtonClicked(state, host, feny);
-  ModifiedKeepingDrawings(state, host);
-  host.Repaint();
 }
 
 void AxesButtonClicked(ProjectState& state, Host& host) {
@@ -103,7 +101,6 @@ void AxesButtonClicked(ProjectState& state, Host& host) {
 void AxesMenuClicked(ProjectState& state, Host& host) {
   Invert(host, "tb_Koord");
   AxesButtonClicked(state, host);
-  state.KoordTengelyMutat = host.Checked("tb_Koord");
   ModifiedKeepingDrawings(state, host);
 }
 
