@@ -113,9 +113,15 @@ void HelpWindow::BelongTo(QWidget* owner) {
   if (parentWidget() == owner) return;
   if (parentWidget()) parentWidget()->removeEventFilter(this);
   const bool shown = isVisible();
+  // A window given another owner is a new window to the window manager,
+  // which would place it afresh: a help window in view keeps its place.
+  const QRect place = geometry();
   setParent(owner, Qt::Window);
   if (owner) owner->installEventFilter(this);
-  if (shown) show();
+  if (shown) {
+    setGeometry(place);
+    show();
+  }
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
