@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "controls/forms/FormControls.h"
+#include "model/ControlNames.h"
 #include "platform/CommandWrapper.h"
 #include "platform/DialogWindows.h"
 #include "platform/FormBorderStyle.h"
@@ -51,6 +52,13 @@ std::tuple<TVcXPButton*, TVcXPButton*, QStatusBar*> ConstructionDialog::AddFoot(
   if (foot.CloseIsCancel) closeButton->SetCancel(true);
   closeButton->OnClick = Handler([this] { close(); });
   return {command, closeButton, foot.StatusBar ? AddStatusBar(foot.StatusBar) : nullptr};
+}
+
+void ConstructionDialog::ClickTakesOptionsColor(TVcOfficeColorButton& button, Host& host,
+                                                std::string_view optionsColor) {
+  button.OnClick = Handler([&button, &host, control = OptionsControl(optionsColor)] {
+    button.SetSelectedColor(host.Color(control));
+  });
 }
 
 QStatusBar* ConstructionDialog::AddStatusBar(const char* name) {

@@ -6,9 +6,12 @@
 #include <QWidget>
 
 #include <map>
+#include <string_view>
 #include <tuple>
 
+#include "controls/buttons/OfficeColorButton.h"
 #include "controls/xp/XPButton.h"
+#include "model/Host.h"
 
 // What the construction dialogs share: a fixed dialog border, centred on the
 // desktop, optionally always on top, a help context, released after closing,
@@ -46,6 +49,9 @@ class ConstructionDialog : public QDialog {
   // Builds the foot; Close closes the dialog. Returns the command button,
   // Close and the status bar (null where there is none).
   std::tuple<TVcXPButton*, TVcXPButton*, QStatusBar*> AddFoot(const Foot& foot);
+  // A click on the button's face takes the colour the Options dialog's
+  // colour button `optionsColor` holds.
+  static void ClickTakesOptionsColor(TVcOfficeColorButton& button, Host& host, std::string_view optionsColor);
   // The text the status bar shows while `control` has the focus.
   void SetStatusText(QWidget* control, const char* text) { statusTexts_[control] = text; }
 

@@ -24,7 +24,7 @@
   X(mi_OnatmetszoLapok) X(mi_PozLapRajzol) X(mi_ProjectMegjelenitese) X(mi_SikTores) X(mi_SmoothShade) \
   X(mi_SzCsucsMutat) X(mi_SzElMutat) X(mi_SzLapMutat) X(mi_SzerkInfoPanel) X(mi_SzinesCsucsok) \
   X(mi_SzinesElek) X(mi_SzinesLapok) X(pc_AlakzatAdatai) X(re_Leiras) X(re_LeirasRO) X(re_ProjectIsmerteto) \
-  X(se_AlakCsucsMeret) X(se_AlakElVastagsag) X(se_AlakFolia) X(se_CsucsFolia) X(se_ElFolia) X(se_Feny1Int) \
+  X(sb_Info) X(se_AlakCsucsMeret) X(se_AlakElVastagsag) X(se_AlakFolia) X(se_CsucsFolia) X(se_ElFolia) X(se_Feny1Int) \
   X(se_Feny2Int) X(se_LapFolia) X(sg_Csucsok) X(sg_Elek) X(sg_Foliak) X(sg_Konstansok) X(sg_Lapok) \
   X(tb_AlakzatMegjelenese) X(tb_Animacio) X(tb_CsucsFel) X(tb_CsucsLe) X(tb_CsucsMutat) X(tb_ElFel) \
   X(tb_ElLe) X(tb_ElMutat) X(tb_FajlMuveletek) X(tb_Feny1) X(tb_Feny2) X(tb_FoliaFel) X(tb_FoliaLe) \

@@ -1,6 +1,5 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QShortcut>
 
@@ -26,10 +25,7 @@ void SetUpHelp(QFileDialog& dialog, int context) {
   SetHelpContext(&dialog, context);
   if (context == 0) return;
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
-  QObject::connect(f1, &QShortcut::activated, &dialog, [&dialog] {
-    QWidget* focus = QApplication::focusWidget();
-    ShowHelpContextFor(focus && dialog.isAncestorOf(focus) ? focus : &dialog);
-  });
+  QObject::connect(f1, &QShortcut::activated, &dialog, [context] { ShowHelpContext(context, HelpAsker::FileDialog); });
 }
 
 bool Saves(FileDialogKind kind) { return kind == FileDialogKind::Save || kind == FileDialogKind::SavePicture; }

@@ -1,6 +1,6 @@
 #include "platform/HelpContext.h"
 
-#include <QFileDialog>
+#include <QTabWidget>
 #include <QVariant>
 
 namespace {
@@ -20,29 +20,26 @@ void SetHelpContext(QWidget* widget, int context) { widget->setProperty(kHelpCon
 
 namespace {
 
-// The widget whose context F1 shows: the first with one from `widget` up.
-const QWidget* HolderOfHelpContext(const QWidget* widget) {
-  for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    if (HelpContext(w)) return w;
-  }
-  return nullptr;
+// A widget's own number; a page control without one has the number of the
+// page in view, as its tabs hold the keyboard while the page shows.
+int OwnHelpContext(const QWidget* widget) {
+  if (const int context = HelpContext(widget)) return context;
+  const auto* pages = qobject_cast<const QTabWidget*>(widget);
+  return pages && pages->currentWidget() ? HelpContext(pages->currentWidget()) : 0;
 }
 
 }  // namespace
 
 int HelpContextFor(const QWidget* widget) {
-  const QWidget* holder = HolderOfHelpContext(widget);
-  return holder ? HelpContext(holder) : 0;
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (const int context = OwnHelpContext(w)) return context;
+  }
+  return 0;
 }
 
 void SetHelpContextHandler(HelpContextHandler handler) { Handler() = std::move(handler); }
 
-bool ShowHelpContextFor(const QWidget* widget) {
-  const QWidget* holder = HolderOfHelpContext(widget);
-  if (!holder) return false;
-  const bool fileDialog = qobject_cast<const QFileDialog*>(holder);
-  return ShowHelpContext(HelpContext(holder), fileDialog ? HelpAsker::FileDialog : HelpAsker::Control);
-}
+bool ShowHelpContextFor(const QWidget* widget) { return ShowHelpContext(widget ? HelpContextFor(widget) : 0); }
 
 bool ShowHelpContext(int context, HelpAsker asker) {
   if (context == 0 || !Handler()) return false;

@@ -8,8 +8,8 @@
 
 int HelpContext(const QWidget* widget);
 void SetHelpContext(QWidget* widget, int context);
-// The first non-zero context from the widget up through its parents; 0
-// when there is none.
+// The first non-zero context from the widget up through its parents (a
+// page control without one has its page in view's); 0 when there is none.
 int HelpContextFor(const QWidget* widget);
 
 // Where the number came from. A file dialog may share its number with a
@@ -23,6 +23,6 @@ using HelpContextHandler = std::function<void(int context, HelpAsker asker)>;
 void SetHelpContextHandler(HelpContextHandler handler);
 // True when a handler took the widget's context.
 bool ShowHelpContextFor(const QWidget* widget);
-// The topic of a number, for what is no widget (menu items); true when a
-// handler took it. 0 shows nothing.
+// The topic of a number, for what holds none of the widgets' numbers (menu
+// items, Qt's file dialog); true when a handler took it. 0 shows nothing.
 bool ShowHelpContext(int context, HelpAsker asker = HelpAsker::Control);

@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folders=()
-for dir in platform model files scene gridview controls constructions main; do
+for dir in platform model files scene gridview controls constructions main tests bench fixtures fuzz; do
   [ -d "$dir" ] && folders+=("$dir")
 done
 [ ${#folders[@]} -eq 0 ] && exit 0
@@ -36,6 +36,8 @@ BEGIN {
   }
   split("platform/core model files scene/base gridview/core constructions/core", names, " ")
   for (i in names) plainFolder[names[i]] = 1
+  split("tests bench fixtures fuzz", names, " ")
+  for (i in names) testSide[names[i]] = 1
   qtOrGl = "^(Qt[A-Za-z]*(/|$)|Q[A-Z][A-Za-z0-9]*(\\.h)?$|q[a-z0-9_]+\\.h$|(GL|GLES[0-9]*|EGL|KHR|epoxy|glad|GLFW)/)"
   bad = 0
 }
@@ -59,6 +61,13 @@ function report(file, line, why) {
   if (!match($0, /[<"][^>"]+[>"]/)) next
   spelled = substr($0, RSTART, RLENGTH)
   target = substr(spelled, 2, RLENGTH - 2)
+  split(file, fileTop, "/")
+  split(target, targetTop, "/")
+  if (fileTop[1] in testSide) {
+    if (targetTop[1] ~ /^(tests|bench)$/ && targetTop[1] != fileTop[1])
+      report(file, line, "tests, benchmarks and fuzz targets share code only through fixtures/")
+    next
+  }
   from = folderOf(file)
   to = folderOf(target)
   if (isPlain(file)) {
@@ -78,22 +87,3 @@ END {
     exit 1
   }
 }'
-
-# <folder> <including folders...>: the includes of <folder>'s headers.
-includesOf() {
-  local folder=$1 dirs=() dir
-  shift
-  for dir in "$@"; do
-    [ -d "$dir" ] && dirs+=("$dir")
-  done
-  [ ${#dirs[@]} -eq 0 ] && return 0
-  grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' \
-    "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$folder/" "${dirs[@]}" || [ $? -eq 1 ]
-}
-crossing=$(includesOf bench tests fixtures fuzz; includesOf tests bench fixtures fuzz)
-if [ -n "$crossing" ]; then
-  sed -E 's/^([^:]+:[0-9]+):[^"]*("[^"]+").*$/\1: includes \2: tests, benchmarks and fuzz targets share code only through fixtures\//' \
-    <<<"$crossing" >&2
-  echo "Include-direction check failed." >&2
-  exit 1
-fi

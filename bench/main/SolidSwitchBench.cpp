@@ -21,12 +21,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BenchMainWindow.h"
 #include "bench/support/RunFigures.h"
 #include "bench/support/ShownFrames.h"
 #include "files/project/ProjectFiles.h"
+#include "fixtures/model/GeometryFixtures.h"
 #include "main/pages/SolidsPage.h"
 #include "model/geometry/FaceAnalysis.h"
 #include "model/geometry/Normals.h"
@@ -57,13 +59,10 @@ void OpenProject(QTemporaryDir& folder) {
   StartNewProject(state, host);
   AppendTorus(*theWindow, kFaces);
   UjAlakzatFelvetel(state, host, "Cube");
+  tAlakzat shape = fixtures::Cube();
   tAlakzat& cube = state.Akt();
-  for (int k = 0; k < 8; ++k) {
-    tCsucs& corner = cube.Csucsok.emplace_back();
-    corner.X = k & 1 ? 1.f : -1.f, corner.Y = k & 2 ? 1.f : -1.f, corner.Z = k & 4 ? 1.f : -1.f;
-  }
-  const std::int32_t faces[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5}, {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
-  for (const auto& corners : faces) cube.Lapok.emplace_back().Csucsok.assign(corners, corners + 4);
+  cube.Csucsok = std::move(shape.Csucsok);
+  cube.Lapok = std::move(shape.Lapok);
   LapokElemzese(state, host, 1, 1);
   NormalisokSzamitasa(state, 1);
   const std::string file = folder.filePath("torus-and-cube.vxr").toStdString();

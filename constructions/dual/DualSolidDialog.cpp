@@ -145,12 +145,9 @@ void Tf_Dualis::BindHandlers() {
   cb_ElSzin->OnColorChange = Handler([this] { cb_ElSzinColorChange(); });
   cb_LapSzin->OnColorChange = Handler([this] { cb_LapSzinColorChange(); });
   // A click on a colour button's face takes the colour the Options dialog has for it.
-  cb_CsucsSzin->OnClick =
-      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
-  cb_ElSzin->OnClick =
-      Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_ElSzin))); });
-  cb_LapSzin->OnClick =
-      Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_LapSzin))); });
+  ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
+  ClickTakesOptionsColor(*cb_ElSzin, host_, f_Beallitas::cb_ElSzin);
+  ClickTakesOptionsColor(*cb_LapSzin, host_, f_Beallitas::cb_LapSzin);
   se_CsucsMeret->OnChange = Handler([this] { se_CsucsMeretChange(); });
   se_ElVastagsag->OnChange = Handler([this] { se_ElVastagsagChange(); });
   for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap})

@@ -58,12 +58,9 @@ void Tf_Forgastest::BindHandlers() {
   });
   cb_LapFelvesz->OnClick = Handler([this] { cb_LapSzin->setEnabled(cb_LapFelvesz->Checked()); });
   // A click on a colour button's face takes the colour the Options dialog has for it.
-  cb_CsucsSzin->OnClick =
-      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
-  cb_ElSzin->OnClick =
-      Handler([this] { cb_ElSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_ElSzin))); });
-  cb_LapSzin->OnClick =
-      Handler([this] { cb_LapSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_LapSzin))); });
+  ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
+  ClickTakesOptionsColor(*cb_ElSzin, host_, f_Beallitas::cb_ElSzin);
+  ClickTakesOptionsColor(*cb_LapSzin, host_, f_Beallitas::cb_LapSzin);
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 

@@ -85,8 +85,7 @@ void Tf_KulsoCsucs::BindHandlers() {
   se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
   for (const Mezok* mezok : {&a_, &b_})
     for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
-  cb_CsucsSzin->OnClick =
-      Handler([this] { cb_CsucsSzin->SetSelectedColor(host_.Color(OptionsControl(f_Beallitas::cb_CsucsSzin))); });
+  ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 

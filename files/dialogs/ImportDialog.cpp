@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "controls/forms/FormControls.h"
 #include "controls/groupbox/FormGroupBox.h"
@@ -14,9 +13,6 @@
 #include "platform/core/UserFolders.h"
 
 namespace {
-
-// The core's UTF-8 texts on the dialog.
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QFont PreviewFont() {
   QFont font;
@@ -31,13 +27,13 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
                      QWidget* parent)
     : QDialog(parent), state_(state), host_(host), defaults_(defaults) {
   const ImportModAdatok& m = ImportModTabla(mode);
-  SetUpDialog(*this, "f_Import", Utf8(m.Caption), {568, 464}, m.HelpContext);
+  SetUpDialog(*this, "f_Import", QString::fromUtf8(m.Caption), {568, 464}, m.HelpContext);
 
   gb_ImportFajl = MakeFormGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
-  l_Fajl = PlaceLabel(gb_ImportFajl, "l_Fajl", {12, 22}, Utf8(m.l_Fajl));
+  l_Fajl = PlaceLabel(gb_ImportFajl, "l_Fajl", {12, 22}, QString::fromUtf8(m.l_Fajl));
   fe_File = Place<TVcFilenameEdit>(gb_ImportFajl, "fe_File", {12, 38, 528, 21});
-  fe_File->SetFilter(Utf8(m.Filter));
-  fe_File->SetDialogTitle(Utf8(m.DialogTitle));
+  fe_File->SetFilter(QString::fromUtf8(m.Filter));
+  fe_File->SetDialogTitle(QString::fromUtf8(m.DialogTitle));
   fe_File->SetButtonHint("Open Source File");
   re_Forras = Place<TPreviewEdit>(gb_ImportFajl, "re_Forras", {12, 64, 528, 176});
   re_Forras->SetTextFont(PreviewFont());

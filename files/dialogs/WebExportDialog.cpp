@@ -23,15 +23,14 @@ Tf_HtmlExport::Tf_HtmlExport(ProjectState& state, Host& host, QWidget* parent)
 
   gb_Beallitas = MakeFormGroupBox(this, "gb_Beallitas", {8, 4, 314, 192}, " Saving Options ");
   l_Megjelenito = PlaceLabel(gb_Beallitas, "l_Megjelenito", {12, 28}, "Embedded Viewer:");
-  cb_Megjelenito = PlaceDropDownList(gb_Beallitas, "cb_Megjelenito", {120, 24, 182, 21});
-  cb_Megjelenito->addItems({"VRML", "JavaView", "JavaView (jvLite)", "LiveGraphics3D"});
+  cb_Megjelenito = PlaceDropDownList(gb_Beallitas, "cb_Megjelenito", {120, 24, 182, 21},
+                                     {"VRML", "JavaView", "JavaView (jvLite)", "LiveGraphics3D"});
   l_Meret = PlaceLabel(gb_Beallitas, "l_Meret", {12, 56}, "Size:");
   se_Width = PlaceSize(gb_Beallitas, "se_Width", {120, 52, 70, 21}, 500);
   l_X = PlaceLabel(gb_Beallitas, "l_X", {198, 56}, "X");
   se_Height = PlaceSize(gb_Beallitas, "se_Height", {212, 52, 70, 21}, 400);
   l_Formatum = PlaceLabel(gb_Beallitas, "l_Formatum", {12, 84}, "Format:");
-  cb_Formatum = PlaceDropDownList(gb_Beallitas, "cb_Formatum", {120, 80, 182, 21});
-  cb_Formatum->addItem("VRML 1.0 (*.wrl)");
+  cb_Formatum = PlaceDropDownList(gb_Beallitas, "cb_Formatum", {120, 80, 182, 21}, {"VRML 1.0 (*.wrl)"});
   l_BetuSzin = PlaceLabel(gb_Beallitas, "l_BetuSzin", {12, 112}, "Font Color:");
   cb_BetuSzin = PlaceColorButton(gb_Beallitas, "cb_BetuSzin", {120, 108, 60, 22}, clDefault);
   l_HatterSzin = PlaceLabel(gb_Beallitas, "l_HatterSzin", {12, 140}, "Background Color:");

@@ -15,7 +15,7 @@ tAlakzat* ImportMunka::Cel() {
   return index < Allapot.Alakzatok.size() ? &Allapot.Alakzatok[index] : nullptr;
 }
 
-void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
+void ImportMunka::StartSolid(const std::string& nev, bool csucsokMutat) {
   ProjectState& s = Allapot;
   const auto& filled = Eredmeny.Kitoltott;
   const bool reuse = HasCurrentSolid(s) && s.Akt().Csucsok.empty() &&
@@ -41,7 +41,7 @@ void ImportMunka::AlakzatKezdes(const std::string& nev, bool csucsokMutat) {
   a.SimaArnyalas = 0;
 }
 
-void AlakzatIndexeinekEllenorzese(tAlakzat& solid) {
+void DropBadElementsOfSolid(tAlakzat& solid) {
   const auto count = static_cast<std::int64_t>(solid.Csucsok.size());
   const auto valid = [count](std::int32_t number) { return number >= 1 && number <= count; };
   std::erase_if(solid.Elek, [&](const tEl& e) { return !valid(e.Csucs1) || !valid(e.Csucs2); });
@@ -50,14 +50,14 @@ void AlakzatIndexeinekEllenorzese(tAlakzat& solid) {
   });
 }
 
-void ImportMunka::IndexekEllenorzese() {
+void ImportMunka::DropBadElements() {
   for (const std::int32_t index : Eredmeny.Kitoltott) {
     if (index >= 0 && index < static_cast<std::int32_t>(Allapot.Alakzatok.size()))
-      AlakzatIndexeinekEllenorzese(Allapot.Alakzatok[static_cast<std::size_t>(index)]);
+      DropBadElementsOfSolid(Allapot.Alakzatok[static_cast<std::size_t>(index)]);
   }
 }
 
-void ImportMunka::ZaroLepesek() {
+void ImportMunka::FinishImport() {
   host.SetVisible(f_Import::g_Szazalek, false);
   // What an appended solid's refresh shows beyond the fills below.
   if (SolidAppended) {

@@ -32,20 +32,20 @@ struct ImportMunka {
   // that this import has not filled yet is reused (only its name changes),
   // otherwise a new solid is appended (its views wait for the closing
   // steps). Then the dialog's sizes and the settings' colours are applied.
-  void AlakzatKezdes(const std::string& nev, bool csucsokMutat);
+  void StartSolid(const std::string& nev, bool csucsokMutat);
 
   // Drops from every filled solid the edges and faces that name a vertex
   // outside 1..vertex count, and the faces with fewer than three vertices, so
   // no bad number reaches the face analysis, the normals or the view.
-  void IndexekEllenorzese();
+  void DropBadElements();
 
   // The readers' common end: the gauge hidden, the main window refilled
   // (the element tables and the description only without ViewsRefilledAfter;
   // the layer table and the information tree after an append),
   // the project marked modified, the axes option applied, the lights moved
   // to the camera and the view repainted.
-  void ZaroLepesek();
+  void FinishImport();
 };
 
 // Drops the edges and faces of one solid that fail the rule above.
-void AlakzatIndexeinekEllenorzese(tAlakzat& solid);
+void DropBadElementsOfSolid(tAlakzat& solid);

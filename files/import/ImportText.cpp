@@ -30,7 +30,7 @@ std::size_t CountLines(std::string_view text) {
   return count;
 }
 
-std::vector<std::string> SorokraBontas(std::string_view text) {
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   LineCutter cutter(text);
   for (std::string_view line; cutter.Next(line);) lines.emplace_back(line);

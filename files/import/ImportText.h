@@ -34,7 +34,7 @@ class LineCutter {
 std::size_t CountLines(std::string_view text);
 
 // The lines of a text as LineCutter cuts them, each a string of its own.
-std::vector<std::string> SorokraBontas(std::string_view text);
+std::vector<std::string> SplitLines(std::string_view text);
 
 // The text without the characters of codes 0..32 at both ends.
 std::string_view Levag(std::string_view text);

@@ -43,7 +43,7 @@ class SzovegOlvaso {
       if (pos % 2 == 0 || pos + 1 == n) m_.Haladas.JelezArany(pos, n);
       const std::string_view token = tokens_.KovetkezoSor(pos);
       if (token == "Solid") {
-        m_.AlakzatKezdes("Solid #" + std::to_string(++m_.Eredmeny.ImportAlakzatSzam), true);
+        m_.StartSolid("Solid #" + std::to_string(++m_.Eredmeny.ImportAlakzatSzam), true);
         pos += 1;
         allapot_ = Allapot::Alakzatban;
       } else if (token == "V:=") {
@@ -213,10 +213,10 @@ void SzovegesImport(ImportMunka& munka) {
   } catch (...) {
     // The solids filled so far stay; they are made consistent and shown
     // before the error reaches the user.
-    munka.IndexekEllenorzese();
-    munka.ZaroLepesek();
+    munka.DropBadElements();
+    munka.FinishImport();
     throw;
   }
-  munka.IndexekEllenorzese();
-  munka.ZaroLepesek();
+  munka.DropBadElements();
+  munka.FinishImport();
 }

@@ -32,7 +32,7 @@ std::string QuotedToken(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-std::vector<std::string> VesszosSzovegBontas(std::string_view text) {
+std::vector<std::string> SplitCommaSeparated(std::string_view text) {
   std::vector<std::string> tokens;
   std::size_t i = 0;
   while (i < text.size() && IsSeparator(text[i])) ++i;
@@ -54,7 +54,7 @@ std::vector<std::string> VesszosSzovegBontas(std::string_view text) {
   return tokens;
 }
 
-void ZarojelekLevalasztasa(std::string_view token, std::vector<std::string>& out) {
+void SplitOffBrackets(std::string_view token, std::vector<std::string>& out) {
   const std::string_view trimmed = Levag(token);
   if (trimmed.size() == 1) {
     out.emplace_back(trimmed);
@@ -74,17 +74,17 @@ std::vector<std::string> SzovegTokenek(std::string_view text, ImportHaladas* pro
   // text splitting sees one text.
   std::string joined;
   joined.reserve(text.size() + 2);
-  for (const std::string& line : SorokraBontas(text)) {
+  for (const std::string& line : SplitLines(text)) {
     joined.append(line, 0, line.find('#'));
     joined += "\r\n";
   }
-  const std::vector<std::string> commaTokens = VesszosSzovegBontas(joined);
+  const std::vector<std::string> commaTokens = SplitCommaSeparated(joined);
   std::vector<std::string> tokens;
   tokens.reserve(commaTokens.size());
   const std::size_t n = commaTokens.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (progress && (i % 2 == 0 || i + 1 == n)) progress->JelezArany(i, n);
-    ZarojelekLevalasztasa(commaTokens[i], tokens);
+    SplitOffBrackets(commaTokens[i], tokens);
   }
   return tokens;
 }

@@ -14,12 +14,12 @@ class ImportHaladas;
 // closing quote (a doubled quote stands for one; an unclosed quote runs to the
 // end of the text) and loses its quotes; two commas give an empty token, and
 // a comma at the very end of the text one empty token.
-std::vector<std::string> VesszosSzovegBontas(std::string_view text);
+std::vector<std::string> SplitCommaSeparated(std::string_view text);
 
 // Splits one token further: a token whose trimmed text is one character gives
 // that character; otherwise each '[', ']', '{', '}' is a token of its own and
 // each run of other characters between them one token (empty runs give none).
-void ZarojelekLevalasztasa(std::string_view token, std::vector<std::string>& out);
+void SplitOffBrackets(std::string_view token, std::vector<std::string>& out);
 
 // The tokens of a Vexor Text: comments ('#' to the end of a line) removed,
 // the text split as comma text, each token split at its brackets. Reports

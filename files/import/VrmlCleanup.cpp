@@ -6,7 +6,7 @@
 
 #include "model/ProjectState.h"
 
-void ZartSokszogekRovidites(ProjectState& state) {
+void DropRepeatedClosingVertices(ProjectState& state) {
   for (tAlakzat& solid : state.Alakzatok) {
     for (tLap& face : solid.Lapok) {
       if (!face.Csucsok.empty() && face.Csucsok.back() == face.Csucsok.front()) face.Csucsok.pop_back();
@@ -51,6 +51,6 @@ void RemoveSmallFaces(tAlakzat& solid) {
 
 }  // namespace
 
-void KisLapokEltavolitasa(ProjectState& state) {
+void RemoveDegenerateFaces(ProjectState& state) {
   for (tAlakzat& solid : state.Alakzatok) RemoveSmallFaces(solid);
 }

@@ -6,9 +6,9 @@ struct ProjectState;
 
 // A face whose last vertex number equals its first loses the last one
 // (closed VRML polygons).
-void ZartSokszogekRovidites(ProjectState& state);
+void DropRepeatedClosingVertices(ProjectState& state);
 
 // Each face with fewer than three vertices is removed; a removed face of two
 // vertices becomes an edge between them in the face's colour on layer 0,
 // unless the solid already has an edge joining them in either order.
-void KisLapokEltavolitasa(ProjectState& state);
+void RemoveDegenerateFaces(ProjectState& state);

@@ -161,7 +161,7 @@ class VrmlOlvaso {
       std::size_t bracket = 0;
       if (!Kulcs(i, "Coordinate3", '{', false, bracket)) continue;
       const std::string nev = "Alakzat " + std::to_string(++m_.Eredmeny.ImportAlakzatSzam) + ".";
-      m_.AlakzatKezdes(nev, false);
+      m_.StartSolid(nev, false);
       // A face left open by the previous solid does not go on in this one.
       ujLap_ = true;
       Szint().Koordinata3 = true;
@@ -495,7 +495,7 @@ void VRMLImport(ImportMunka& munka) {
         reader.Sor(line);
       }
       parsed = true;
-      ZartSokszogekRovidites(state);
+      DropRepeatedClosingVertices(state);
       host.UzenetAblak("The File was Processed Successfully!", "Successful Import", MsgDlgType::Information, mbOK,
                        {"OK"});
     } else {
@@ -504,13 +504,13 @@ void VRMLImport(ImportMunka& munka) {
   } catch (...) {
     // The solids filled so far stay; they are made consistent and shown
     // before the error reaches the user.
-    if (!parsed && munka.Eredmeny.ImportAlakzatSzam >= 0) ZartSokszogekRovidites(state);
-    KisLapokEltavolitasa(state);
-    munka.IndexekEllenorzese();
-    munka.ZaroLepesek();
+    if (!parsed && munka.Eredmeny.ImportAlakzatSzam >= 0) DropRepeatedClosingVertices(state);
+    RemoveDegenerateFaces(state);
+    munka.DropBadElements();
+    munka.FinishImport();
     throw;
   }
-  KisLapokEltavolitasa(state);
-  munka.IndexekEllenorzese();
-  munka.ZaroLepesek();
+  RemoveDegenerateFaces(state);
+  munka.DropBadElements();
+  munka.FinishImport();
 }

@@ -22,12 +22,12 @@ std::string VersionText(double version) {
 
 }  // namespace
 
-void FormatumHibaUzenet(Host& host) {
+void ShowFormatError(Host& host) {
   host.UzenetAblak("Incorrect File or Invalid File Format!", "Error while Opening File", MsgDlgType::Error, mbOK,
                    {"OK"});
 }
 
-void VerzioHibaUzenet(Host& host, FileKind kind, double fileVersion, double programVersion) {
+void ShowVersionError(Host& host, FileKind kind, double fileVersion, double programVersion) {
   const std::string what = kind == FileKind::Project ? "project" : "solid";
   host.UzenetAblak("The " + what + " file to be open has been produced in a new version of the program!\r" +
                        "Version of the File: " + VersionText(fileVersion) + "\r" +
@@ -35,7 +35,7 @@ void VerzioHibaUzenet(Host& host, FileKind kind, double fileVersion, double prog
                    "Version Error", MsgDlgType::Error, mbOK, {"OK"});
 }
 
-void VerzioValtasUzenet(Host& host) {
+void ShowVersionChangeNotice(Host& host) {
   host.UzenetAblak(
       "The project file you want to open was created in an earlier version of Vexor 3D.\r"
       "By savig the modification the data will be kept in a new file-format\r"

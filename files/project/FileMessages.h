@@ -6,8 +6,8 @@
 enum class FileKind { Project, Solid };
 
 // "Incorrect File or Invalid File Format!"
-void FormatumHibaUzenet(Host& host);
+void ShowFormatError(Host& host);
 // The "Version Error" box for a file of a newer version than the program's.
-void VerzioHibaUzenet(Host& host, FileKind kind, double fileVersion, double programVersion);
+void ShowVersionError(Host& host, FileKind kind, double fileVersion, double programVersion);
 // The "Changing the File-Version" notice for a project of an older version.
-void VerzioValtasUzenet(Host& host);
+void ShowVersionChangeNotice(Host& host);

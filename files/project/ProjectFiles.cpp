@@ -116,7 +116,7 @@ void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const
       LapokElemzese(state, host, i, i);
   ApplyScene(state, host, data.Szene, lastVersion);
 
-  AdatokUjratoltese(state, host);
+  RefreshViewsAfterRead(state, host);
   // Normals a section did not store, and every solid's when the scene block
   // is older than stored normals.
   for (int i = 0; i < state.AlakzatSzam; ++i)
@@ -196,16 +196,16 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
     host.ClearTree(f_Main::tv_Info);
     std::optional<ProjectRead> read = TakePrefetchedProject(fileName, state.FajlVerzio);
     if (!read) read = ReadProject(fileName, state.FajlVerzio);
-    if (read->Version && *read->Version < state.FajlVerzio) VerzioValtasUzenet(host);
+    if (read->Version && *read->Version < state.FajlVerzio) ShowVersionChangeNotice(host);
     if (read->Failure) std::rethrow_exception(read->Failure);
     ApplyProject(state, host, std::move(read->Data), fileName);
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    VerzioHibaUzenet(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Project, e.Verzio, state.FajlVerzio);
     ResetAfterFailure(state, host);
   } catch (const std::exception&) {
-    FormatumHibaUzenet(host);
+    ShowFormatError(host);
     ResetAfterFailure(state, host);
   }
 }
@@ -228,11 +228,11 @@ void ParameterFajlMegnyitas(ProjectState& state, Host& host, const std::string& 
     // A file that could not be read leaves no solid: the views must not
     // go on showing the dropped ones.
     if (state.AlakzatSzam == 0) {
-      AdatokUjratoltese(state, host);
+      RefreshViewsAfterRead(state, host);
       host.MenukEngedelyezese();
     }
     state.AlakzatKameraVissza = false;
   } else {
-    FormatumHibaUzenet(host);
+    ShowFormatError(host);
   }
 }

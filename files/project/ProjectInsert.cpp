@@ -81,10 +81,10 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    VerzioHibaUzenet(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Project, e.Verzio, state.FajlVerzio);
     return false;
   } catch (const std::exception&) {
-    FormatumHibaUzenet(host);
+    ShowFormatError(host);
     return false;
   }
   kulso.KulsoAlakzatok = std::move(data.Alakzatok);
@@ -107,7 +107,7 @@ void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProje
       host.ClearTree(f_Main::tv_Info);
       host.MenukEngedelyezese();
     }
-    AdatokUjratoltese(state, host);
+    RefreshViewsAfterRead(state, host);
     host.Repaint();
   };
   try {

@@ -41,12 +41,12 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fil
     throw;
   } catch (const NewerVersionError& e) {
     ChooseTarget(state, host);
-    VerzioHibaUzenet(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
-    AdatokUjratoltese(state, host);
+    ShowVersionError(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
+    RefreshViewsAfterRead(state, host);
     state.AlakzatKameraVissza = true;
     return;
   } catch (const std::exception&) {
-    FormatumHibaUzenet(host);
+    ShowFormatError(host);
     return;
   }
 
@@ -55,6 +55,6 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fil
   state.Akt() = std::move(data.Alakzat);
   if (filever::NeedsFaceAnalysis(data.Verzio)) LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
   if (!filever::HasTriangleNormals(data.Verzio)) NormalisokSzamitasa(state, state.AktAlakzat);
-  AdatokUjratoltese(state, host);
+  RefreshViewsAfterRead(state, host);
   state.AlakzatKameraVissza = true;
 }

@@ -2,7 +2,7 @@
 
 #include "model/tables/TableFilling.h"
 
-void AdatokUjratoltese(ProjectState& state, Host& host) {
+void RefreshViewsAfterRead(ProjectState& state, Host& host) {
   LoadProjectViews(state, host);
   host.SzerkesztoMezokTorlese();
 }

@@ -4,4 +4,4 @@
 
 // Every view of the current project refilled after a file was read, in the
 // order the readers share, then the element editors reset.
-void AdatokUjratoltese(ProjectState& state, Host& host);
+void RefreshViewsAfterRead(ProjectState& state, Host& host);

@@ -17,7 +17,7 @@ using Command = std::function<void(ProjectState&, Host&)>;
 // only in the kind; nullptr where the menu has no such item.
 struct KindItems {
   ElementKind Kind;
-  const char* EditLabels;
+  const char* EditLabel;
   const char* DeleteLabels;
   const char* Szin[4];   // current row, same colour, selected, all
   const char* Folia[4];  // current row, same layer, selected, all
@@ -76,14 +76,14 @@ void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto valasz
   };
   for (const KindItems& items : kKinds) {
     const ElementKind kind = items.Kind;
-    bind(items.EditLabels, [kind](ProjectState& s, Host& h) { EditLabels(s, h, kind); });
+    bind(items.EditLabel, [kind](ProjectState& s, Host& h) { EditLabel(s, h, kind); });
     bind(items.DeleteLabels, [kind](ProjectState& s, Host& h) { DeleteLabels(s, h, kind); });
     bind(items.Inverz, [kind](ProjectState& s, Host& h) { InvertSelection(s, h, kind); });
     for (int i = 0; i < 4; ++i) {
       const MenuScope scope = kScopes[i];
       bind(items.Szin[i],
            [kind, scope, valaszto](ProjectState& s, Host& h) { ChangeColors(s, h, kind, scope, valaszto); });
-      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerNumbers(s, h, kind, scope); });
+      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerIds(s, h, kind, scope); });
     }
   }
   for (const auto& [item, command] : kSingleItems) bind(item, command);

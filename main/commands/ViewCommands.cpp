@@ -57,7 +57,7 @@ void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
   host.Repaint();
 }
 
-void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind) {
+void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind) {
   Invert(host, KapcsoloOf(kind).Forras);
   ViewSwitchClicked(state, host, kind);
   if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
@@ -86,8 +86,6 @@ void LightButtonClicked(ProjectState& state, Host& host, int feny) {
 void LightMenuClicked(ProjectState& state, Host& host, int feny) {
   Invert(host, "tb_Feny" + std::to_string(feny));
   LightButtonClicked(state, host, feny);
-  ModifiedKeepingDrawings(state, host);
-  host.Repaint();
 }
 
 void AxesButtonClicked(ProjectState& state, Host& host) {
@@ -103,7 +101,6 @@ void AxesButtonClicked(ProjectState& state, Host& host) {
 void AxesMenuClicked(ProjectState& state, Host& host) {
   Invert(host, "tb_Koord");
   AxesButtonClicked(state, host);
-  state.KoordTengelyMutat = host.Checked("tb_Koord");
   ModifiedKeepingDrawings(state, host);
 }
 
@@ -127,7 +124,7 @@ void BackgroundColorChanged(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
 }
 
-void AlapertelmezettSzin(Host& host, std::string_view gomb) {
+void SetAsDefaultColor(Host& host, std::string_view gomb) {
   static constexpr std::array<std::array<std::string_view, 2>, 7> kAlapertelmezesek = {{
       {"cb_HatterSzin", "f_Beallitas.cb_HatterSzin"},
       {"cb_AlakCsucsSzin", "f_Beallitas.cb_CsucsSzin"},
@@ -152,11 +149,11 @@ void EditPanelMenuClicked(Host& host) {
   EditPanelButtonClicked(host);
 }
 
-void EszkoztarLathatosag(Host& host, std::string_view item, std::string_view toolBar) {
+void SetToolBarVisibility(Host& host, std::string_view item, std::string_view toolBar) {
   host.SetVisible(toolBar, host.Checked(item));
 }
 
-void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany) {
+void NavigateSolids(ProjectState& state, Host& host, Navigalas irany) {
   const int akt = state.AktAlakzat;
   const bool vissza = akt >= 1;
   const bool elore = akt <= state.AlakzatSzam - 2;

@@ -33,7 +33,7 @@ const KapcsoloAdat& KapcsoloOf(Kapcsolo kind);
 void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind);
 // The View item: inverts the source, runs its handler, then Modositas
 // again (not for smooth shading).
-void KapcsoloMenu(ProjectState& state, Host& host, Kapcsolo kind);
+void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind);
 
 // tb_MultiVezerloClick: mi_MultiVezerlo ticked as the button, the
 // full-screen camera bracketed. mi_MultivezerloClick inverts the button.
@@ -70,7 +70,7 @@ void BackgroundColorChanged(ProjectState& state, Host& host);
 // "Set as Default Color" on the colour button `gomb` the popup was opened
 // on: the default it stands for takes its colour; any other button,
 // nothing.
-void AlapertelmezettSzin(Host& host, std::string_view gomb);
+void SetAsDefaultColor(Host& host, std::string_view gomb);
 
 // mi_SzerkPanelClick inverts tb_SzerkPanel; both show or hide p_Vezerlok as
 // the button says and tick mi_SzerkPanel.
@@ -86,9 +86,9 @@ inline constexpr std::array<std::array<std::string_view, 2>, 6> kEszkoztarElemek
     {"mi_SzerkInfoPanel", "tb_SzerkInfoPanel"},
     {"mi_AnimVezerles", "tb_Animacio"},
 }};
-void EszkoztarLathatosag(Host& host, std::string_view item, std::string_view toolBar);
+void SetToolBarVisibility(Host& host, std::string_view item, std::string_view toolBar);
 
 // The solid navigator: a move that changes AktAlakzat refills the eight
 // views and repaints; one that cannot move does nothing.
 enum class Navigalas { Elso, Elozo, Kovetkezo, Utolso };
-void AlakzatNavigalas(ProjectState& state, Host& host, Navigalas irany);
+void NavigateSolids(ProjectState& state, Host& host, Navigalas irany);

@@ -101,14 +101,38 @@ void HelpWindow::Show(const HelpSet& set, const QString& page, const QString& se
   } else {
     browser_->setSource(QUrl::fromLocalFile(page));
   }
-  // Asked from a modal window, the help is that window's own: any other
-  // window stays behind it and takes no input while it waits.
-  if (QWidget* owner = QApplication::activeModalWidget(); parentWidget() != owner) setParent(owner, Qt::Window);
+  BelongTo(QApplication::activeModalWidget());
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
   if (page.isEmpty()) search_->setFocus();
+}
+
+void HelpWindow::BelongTo(QWidget* owner) {
+  if (parentWidget() == owner) return;
+  if (parentWidget()) parentWidget()->removeEventFilter(this);
+  const bool shown = isVisible();
+  // A window given another owner is a new window to the window manager,
+  // which would place it afresh: a help window in view keeps its place.
+  const QRect place = geometry();
+  setParent(owner, Qt::Window);
+  if (owner) owner->installEventFilter(this);
+  if (shown) {
+    setGeometry(place);
+    show();
+  }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The owner answered: it may be deleted next and take the help along, so
+  // the help goes on, page and history kept, with the modal window still
+  // waiting or on its own.
+  if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+    QWidget* waiting = QApplication::activeModalWidget();
+    BelongTo(waiting == watched ? nullptr : waiting);
+  }
+  return false;
 }
 
 void HelpWindow::FillIndex() {

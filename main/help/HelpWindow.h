@@ -26,7 +26,14 @@ class HelpWindow : public QWidget {
   QListWidget* Index() const { return index_; }
   QLabel* NoMatch() const { return noMatch_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Asked from a modal window, the help is that window's own: above it and
+  // taking input while any other window waits behind it. Without one it is
+  // a window of its own.
+  void BelongTo(QWidget* owner);
   void FillIndex();
   void SelectFirstMatch(const QString& key);
   void OpenSelectedKeyword();

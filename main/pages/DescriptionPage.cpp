@@ -5,12 +5,6 @@
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
-namespace {
-
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
-
-}  // namespace
-
 void ProjectIsmertetoEnter(Host& host) {
   if (StatusBarUntinted(host)) SetKeyHint(host, "Edit Project Info");
 }
@@ -21,7 +15,7 @@ void ProjectIsmertetoKeyUp(ProjectState& state, Host& host) {
 }
 
 void LeirasShow(ProjectState& state, Host& host) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   LeirasBetoltese(state, host);
   if (host.Enabled("re_Leiras")) host.SetFocus("re_Leiras");
 }
@@ -31,7 +25,7 @@ void LeirasEnter(Host& host) {
 }
 
 void LeirasKeyUp(ProjectState& state, Host& host) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   CurrentSolid(state).Leiras = host.Text("re_Leiras");
   ModifiedKeepingDrawings(state, host);
 }

@@ -17,7 +17,7 @@ void ConnectEdgesPage(Tf_Main& window) {
                                 ReverseSelectedEdges(state, host);
                                 return true;
                               }});
-  ConnectCheckListEditors(window, {"clb_ElCsucsok", "se_ElFolia", EdgeVertexTicked, CommitEdge,
+  ConnectCheckListEditors(window, {"clb_ElCsucsok", "se_ElFolia", EdgeVertexToggled, CommitEdge,
                                    ElSzerkesztesMegszakitasa});
   ConnectHint(window, "clb_ElCsucsok", "Specify Terminal Nodes of the Edge ! Save: <ENTER>! (Cancel : <ESC>)");
   ConnectHint(window, "cb_ElSzin", "Specify Edge Color!");

@@ -89,7 +89,7 @@ void ConnectElementPage(Tf_Main& window, const ElementPage& page) {
   layer.OnChange = window.Command([&state, &layer] {
     const int value = layer.AsInteger();
     int clamped = value;
-    if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || CurrentSolid(state).Foliak.empty())
+    if (!HasCurrentSolid(state) || CurrentSolid(state).Foliak.empty())
       clamped = 0;
     else
       clamped = static_cast<int>(layer.CheckValue(value));  // equal limits mean none

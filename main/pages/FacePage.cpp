@@ -27,7 +27,7 @@ void ConnectFacesPage(Tf_Main& window) {
   ConnectElementPage(window, {ElementKind::Face, "ts_Lapok", "sg_Lapok", "tb_LapFel", "tb_LapLe", "se_LapFolia",
                               "cb_LapSzin", "cb_AlakLapSzin", StartFaceEdit,
                               [&state, &host](int key) { return FaceKeys(state, host, key); }});
-  ConnectCheckListEditors(window, {"clb_LapCsucsok", "se_LapFolia", FaceVertexTicked, CommitFace,
+  ConnectCheckListEditors(window, {"clb_LapCsucsok", "se_LapFolia", FaceVertexToggled, CommitFace,
                                    LapSzerkesztesMegszakitasa});
   ConnectHint(window, "clb_LapCsucsok", "Specify Vertices of the Face! Save: <ENTER>! (Cancel : <ESC>)");
   ConnectHint(window, "cb_LapSzin", "Specify Face Color!");

@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kName = "fe_FoliaNev";
 
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
-
 int LayerCount(const ProjectState& state) { return static_cast<int>(CurrentSolid(state).Foliak.size()); }
 
 void StartAdd(ProjectState& state, Host& host, EditStart start) {
@@ -53,7 +51,7 @@ void StartRename(ProjectState& state, Host& host, int row, EditStart start) {
 }
 
 void StartEdit(ProjectState& state, Host& host, EditStart start) {
-  if (!HasSolid(state) || EditPending(state)) return;
+  if (!HasCurrentSolid(state) || EditPending(state)) return;
   const ITable& table = host.Table(FoliaTabla.Control);
   const int row = table.CurrentRow();
   if (row == table.RowCount() - 1)
@@ -88,7 +86,7 @@ void FoliakShow(Host& host) {
 }
 
 void FoliakKeyDown(ProjectState& state, Host& host, int key) {
-  if (HasSolid(state)) {
+  if (HasCurrentSolid(state)) {
     if (key == VK_RETURN) StartEdit(state, host, EditStart::Key);
     if (key == VK_DELETE) DeleteLayers(state, host);
   }
@@ -105,7 +103,7 @@ void FoliakSelectCell(const ProjectState& state, Host& host, int row, bool focus
                                                     : "Press <ENTER> to Modify Layer!");
   bool up = false;
   bool down = false;
-  if (HasSolid(state) && LayerCount(state) >= 2 && row >= 0 && row < rows - 1) {
+  if (HasCurrentSolid(state) && LayerCount(state) >= 2 && row >= 0 && row < rows - 1) {
     up = row != 0 && !table.RowSelected(0);
     down = row < rows - 2 && !table.RowSelected(rows - 2);
   }
@@ -114,7 +112,7 @@ void FoliakSelectCell(const ProjectState& state, Host& host, int row, bool focus
 }
 
 bool FoliakBeforeEdit(const ProjectState& state, int column, int row) {
-  return HasSolid(state) && column == FoliaLathatoOszlop && row >= 0 && row < LayerCount(state);
+  return HasCurrentSolid(state) && column == FoliaLathatoOszlop && row >= 0 && row < LayerCount(state);
 }
 
 void FoliakChange(ProjectState& state, Host& host, int column, int row) {

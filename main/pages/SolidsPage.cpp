@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kList = "clb_AlakzatLista";
 
-bool HasSolid(const ProjectState& state) { return state.AlakzatSzam > 0 && HasCurrentSolid(state); }
-
 bool IsSolid(const ProjectState& state, int item) { return item >= 0 && item < SolidCount(state); }
 
 // The views of a solid just made current.
@@ -44,7 +42,7 @@ ColorNames NamesOf(SolidColor which) {
 
 template <class Change>
 void ForEverySolid(ProjectState& state, Host& host, Change change) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   for (int i = 0; i < SolidCount(state); ++i) change(state.Alakzatok[static_cast<std::size_t>(i)]);
   AlakzatListaBetoltese(state, host);
   host.Repaint();
@@ -53,7 +51,7 @@ void ForEverySolid(ProjectState& state, Host& host, Change change) {
 }  // namespace
 
 void AlakzatListaClick(ProjectState& state, Host& host, int item) {
-  if (!HasSolid(state) || !IsSolid(state, item) || item == state.AktAlakzat) return;
+  if (!HasCurrentSolid(state) || !IsSolid(state, item) || item == state.AktAlakzat) return;
   state.AktAlakzat = item;
   ShowCurrentSolid(state, host);
   host.SzerkesztoMezokTorlese();
@@ -62,7 +60,7 @@ void AlakzatListaClick(ProjectState& state, Host& host, int item) {
 }
 
 void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
-  if (!HasSolid(state) || !IsSolid(state, item)) return;
+  if (!HasCurrentSolid(state) || !IsSolid(state, item)) return;
   IItemList& list = host.ItemList(kList);
   state.Alakzatok[static_cast<std::size_t>(item)].Lathato = list.Checked(item) ? 1 : 0;
   if (item != state.AktAlakzat) {
@@ -79,13 +77,13 @@ void AlakzatListaMouseMove(const ProjectState& state, Host& host, int item) {
 }
 
 void AlakzatListaKeyDown(ProjectState& state, Host& host, int key) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   if (key == VK_DELETE) AlakzatTorlesClick(state, host);
   if (key == VK_RETURN) AlakzatAtnevezesClick(state, host);
 }
 
 void CsakAktivLathatoClick(ProjectState& state, Host& host) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   // Only the marks: the renderer shows the current solid alone meanwhile,
   // and the flags are there again when the box is unticked.
   IItemList& list = host.ItemList(kList);
@@ -98,7 +96,7 @@ void CsakAktivLathatoClick(ProjectState& state, Host& host) {
 }
 
 void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   tAlakzat& solid = CurrentSolid(state);
   solid.Nev = host.InputBox("Rename Solid", "New Name of Solid:", solid.Nev);
   AlakzatListaBetoltese(state, host);
@@ -110,7 +108,7 @@ void AlakzatTorlesClick(ProjectState& state, Host& host) {
 }
 
 void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   const ColorNames names = NamesOf(which);
   CurrentSolid(state).*names.Field = host.Color(names.Button);
   // The edge and face colours are only new elements' defaults; the vertex
@@ -120,18 +118,18 @@ void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
 }
 
 void AlakzatSzinKattintas(const ProjectState& state, Host& host, SolidColor which) {
-  if (!HasSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   const ColorNames names = NamesOf(which);
   host.SetColor(names.Button, host.Color(names.Setting));
 }
 
 void CsucsSzinKattintas(const ProjectState& state, Host& host) {
-  if (HasSolid(state)) host.SetColor("cb_CsucsSzin", CurrentSolid(state).AlapCsucsSzin);
+  if (HasCurrentSolid(state)) host.SetColor("cb_CsucsSzin", CurrentSolid(state).AlapCsucsSzin);
 }
 
 void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
   const char* edit = edgeWidth ? "se_AlakElVastagsag" : "se_AlakCsucsMeret";
-  if (!HasSolid(state) || host.Text(edit).empty()) return;
+  if (!HasCurrentSolid(state) || host.Text(edit).empty()) return;
   double value = 0;
   try {
     value = host.Value(edit);
@@ -152,7 +150,7 @@ void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
 }
 
 void AlakFoliaValtozas(const ProjectState& state, Host& host) {
-  if (HasSolid(state) && CurrentSolid(state).Foliak.empty() && host.Text("se_AlakFolia") != "0")
+  if (HasCurrentSolid(state) && CurrentSolid(state).Foliak.empty() && host.Text("se_AlakFolia") != "0")
     host.SetValue("se_AlakFolia", 0);
 }
 

@@ -106,16 +106,16 @@ void BuildSolidsPage(Tf_Main& window, QWidget& page) {
   DefaultColorButton(window, *defaults, "cb_AlakLapSzin", {90, 64, 44, 22});
   QMenu* step = window.findChild<QMenu*>("pm_Lepeskoz");
   PlaceLabel(defaults, nullptr, {138, 20, 76, 16}, "Point Size:");
-  auto* pointSize =
-      PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakCsucsMeret", {214, 16, 56, 22}, {0.01, 20, 0.1, 2, 6.0});
-  WithHint(pointSize, "Default Point Size")->SetPopupMenu(step);
+  WithHint(PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakCsucsMeret", {214, 16, 56, 22},
+                                             {0.01, 20, 0.1, 2, 6.0}, step),
+           "Default Point Size");
   PlaceLabel(defaults, nullptr, {138, 44, 76, 16}, "Edge Width:");
-  auto* edgeWidth =
-      PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakElVastagsag", {214, 40, 56, 22}, {0.01, 20, 0.1, 2, 2.0});
-  WithHint(edgeWidth, "Default Edge Width")->SetPopupMenu(step);
+  WithHint(PlaceNumber<TflFlatFloatSpinEdit>(defaults, "se_AlakElVastagsag", {214, 40, 56, 22},
+                                             {0.01, 20, 0.1, 2, 2.0}, step),
+           "Default Edge Width");
   PlaceLabel(defaults, nullptr, {138, 68, 76, 16}, "Layer:");
-  auto* layer = PlaceNumber<TflFlatSpinEdit>(defaults, "se_AlakFolia", {214, 64, 56, 22}, {0, 100, 1, 0, 0});
-  WithHint(layer, "Default Layer Index");
+  WithHint(PlaceNumber<TflFlatSpinEdit>(defaults, "se_AlakFolia", {214, 64, 56, 22}, {0, 100, 1, 0, 0}),
+           "Default Layer Index");
 }
 
 void BuildConstantsPage(Tf_Main& window, QWidget& page) {
@@ -130,9 +130,9 @@ void BuildConstantsPage(Tf_Main& window, QWidget& page) {
   SetHelpContext(letter, 41);
   letter->setEnabled(false);
   PlaceLabel(&row, nullptr, {102, 8, 40, 16}, "Value:");
-  auto* value =
-      PlaceNumber<TflFlatFloatSpinEdit>(&row, "fe_KonstansErtek", {142, 4, 132, 22}, {-1000000, 1000000, 1, 6, 0});
-  WithHint(value, "Constant Value")->SetPopupMenu(window.findChild<QMenu*>("pm_Lepeskoz"));
+  auto* value = PlaceNumber<TflFlatFloatSpinEdit>(&row, "fe_KonstansErtek", {142, 4, 132, 22},
+                                                  {-1000000, 1000000, 1, 6, 0}, window.findChild<QMenu*>("pm_Lepeskoz"));
+  WithHint(value, "Constant Value");
   value->setEnabled(false);
   BuildDataTable(page, KonstansTabla, {50, 106, 106});
 }

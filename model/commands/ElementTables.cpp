@@ -29,7 +29,7 @@ std::size_t ElementCount(const tAlakzat& solid, ElementKind kind) {
 }
 
 std::optional<int> GuardedCurrentRow(const ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return std::nullopt;
+  if (!HasCurrentSolid(state)) return std::nullopt;
   const std::size_t count = ElementCount(CurrentSolid(state), kind);
   if (count == 0) return std::nullopt;
   const int row = host.Table(LayoutOf(kind).Control).CurrentRow();

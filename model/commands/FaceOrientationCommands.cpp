@@ -26,7 +26,7 @@ void ReverseFaceOrientation(ProjectState& state, Host& host, MenuScope scope) {
 }
 
 void InvertSelection(ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   const std::size_t count = ElementCount(CurrentSolid(state), kind);
   ITable& table = host.Table(LayoutOf(kind).Control);
   for (int row = 0; static_cast<std::size_t>(row) < count; ++row) table.SetRowSelected(row, !table.RowSelected(row));

@@ -76,7 +76,7 @@ void RefreshVertexNames(const tAlakzat& solid, Host& host, const std::vector<cha
 
 }  // namespace
 
-void EditLabels(ProjectState& state, Host& host, ElementKind kind) {
+void EditLabel(ProjectState& state, Host& host, ElementKind kind) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);
@@ -101,7 +101,7 @@ void EditLabels(ProjectState& state, Host& host, ElementKind kind) {
 }
 
 void DeleteLabels(ProjectState& state, Host& host, ElementKind kind) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
+  if (!HasCurrentSolid(state)) return;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(LayoutOf(kind).Control);
   const std::vector<int> rows = SelectedElementRows(table, ElementCount(solid, kind));

@@ -13,7 +13,7 @@
 // vertex's new name also reaches both vertex check lists and the edge and
 // face rows that name the vertex. Then the project is modified and the view
 // repainted.
-void EditLabels(ProjectState& state, Host& host, ElementKind kind);
+void EditLabel(ProjectState& state, Host& host, ElementKind kind);
 
 // Takes the label from every selected element row: the row shows the
 // element number again (for vertices also the check lists and the edge and

@@ -19,7 +19,7 @@ const char* CaptionOf(ElementKind kind, MenuScope scope) {
 
 }  // namespace
 
-void ChangeLayerNumbers(ProjectState& state, Host& host, ElementKind kind, MenuScope scope) {
+void ChangeLayerIds(ProjectState& state, Host& host, ElementKind kind, MenuScope scope) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);

@@ -15,4 +15,4 @@
 // element on the current row's layer, the selected element rows, or all)
 // and their layer cells take it; the project is modified and the view
 // repainted.
-void ChangeLayerNumbers(ProjectState& state, Host& host, ElementKind kind, MenuScope scope);
+void ChangeLayerIds(ProjectState& state, Host& host, ElementKind kind, MenuScope scope);

@@ -7,7 +7,7 @@
 #include "model/tables/TableFilling.h"
 
 void DuplicateSolid(ProjectState& state, Host& host) {
-  if (EditPending(state) || state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return;
+  if (EditPending(state) || !HasCurrentSolid(state)) return;
   BusyCursor busy(host);
   host.AnimacioStop();
   // A copy: appending the new solid may move the array.

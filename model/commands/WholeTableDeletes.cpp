@@ -27,7 +27,7 @@ bool GuardedAndConfirmed(const ProjectState& state, Host& host, ElementKind kind
 }  // namespace
 
 bool RemoveUnusedVertices(ProjectState& state, Host& host) {
-  if (EditPending(state) || state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return false;
+  if (EditPending(state) || !HasCurrentSolid(state)) return false;
   const tAlakzat& solid = CurrentSolid(state);
   std::vector<char> used(solid.Csucsok.size() + 1, 0);
   const auto use = [&](std::int32_t number) {

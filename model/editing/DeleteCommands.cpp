@@ -67,7 +67,7 @@ bool DeleteVerticesCommand(ProjectState& state, Host& host, DeleteScope scope) {
     BusyCursor busy(host);
     DeleteVertices(state, host, rows);
   }
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);
@@ -88,7 +88,7 @@ bool DeleteEdgesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Elek.size());
   DeleteEdges(state, rows);
   solid.Elek.resize(static_cast<std::size_t>(state.MaradoElemSzam));
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   ElAdatokBetoltese(state, host);
   host.Repaint();
   RestoreCurrentRow(table, current);
@@ -113,7 +113,7 @@ bool DeleteFacesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   }
   solid.Lapok.resize(static_cast<std::size_t>(state.MaradoElemSzam));
   // Refilled, not a row removed: the label cells below show face numbers.
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   LapAdatokBetoltese(state, host);
   host.Repaint();
   RestoreCurrentRow(table, current);
@@ -138,7 +138,7 @@ bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope) {
     // The table is refilled below instead of losing its current row.
     DeleteLayers(state, host, rows);
   }
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   // Also narrows the layer spin edits to the remaining layers.
   FoliaAdatokBetoltese(state, host);
   host.Repaint();

@@ -46,7 +46,7 @@ void UjElFelvetele(ProjectState& state, Host& host) {
   table.SetCurrentRow(table.RowCount() - 1);
 
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   state.ElFelvetel = false;
   host.SzerkesztesZarolas();
   host.SetFocus(ElTabla.Control);
@@ -71,7 +71,7 @@ void ElModositasa(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   state.SzerkEl = -1;
   state.ElSzerkesztes = false;
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.SzerkesztesZarolas();
   host.SetFocus(ElTabla.Control);
 }

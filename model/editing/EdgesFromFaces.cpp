@@ -45,14 +45,19 @@ int AppendEdgesFromFaces(tAlakzat& alakzat) {
 void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat) {
   {
     BusyCursor busy(host);
+    const bool currentOnly = !mindenAlakzat && state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam;
     if (mindenAlakzat) {
       for (int i = 0; i < state.AlakzatSzam; ++i) AppendEdgesFromFaces(state.Alakzatok[static_cast<std::size_t>(i)]);
-    } else if (state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
+    } else if (currentOnly) {
       AppendEdgesFromFaces(state.Akt());
     }
     ElAdatokBetoltese(state, host);
     host.SzerkesztoMezokTorlese();
-    Modositas(state, host);
+    // The other solids' kept arrays stay when only the current one got edges.
+    if (currentOnly)
+      Modositas(state, host, state.AktAlakzat);
+    else
+      Modositas(state, host);
   }
   host.Repaint();
 }

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* kTitlePanel = "sb_Info.0";
+// Status panel 0 names the edit under way.
+const std::string kTitlePanel = std::string(f_Main::sb_Info) + ".0";
 constexpr const char* kInvalidValue = "Invalid Value";
 
 struct PageTitles {
@@ -60,7 +61,7 @@ void Lock(Host& host, std::initializer_list<const char*> editors) {
 // The table's current row: the element row (0-based), -1 for the new row,
 // nullopt when an edit cannot start there.
 std::optional<int> EditRow(const ProjectState& state, Host& host, ElementKind kind, std::size_t minimumVertices) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || EditPending(state)) return std::nullopt;
+  if (!HasCurrentSolid(state) || EditPending(state)) return std::nullopt;
   const tAlakzat& solid = CurrentSolid(state);
   if (solid.Csucsok.size() < minimumVertices) return std::nullopt;
   const int row = host.Table(LayoutOf(kind).Control).CurrentRow();
@@ -233,7 +234,7 @@ bool DeleteKeyOnTable(ProjectState& state, Host& host, ElementKind kind, int sel
 }
 
 std::string TableHint(const ProjectState& state, const ITable& table, ElementKind kind) {
-  const bool solid = state.AlakzatSzam >= 1 && HasCurrentSolid(state);
+  const bool solid = HasCurrentSolid(state);
   const std::size_t vertices = solid ? CurrentSolid(state).Csucsok.size() : 0;
   const bool newRow = table.CurrentRow() >= table.RowCount() - 1;
   switch (kind) {

@@ -22,7 +22,7 @@ bool Allowed(const ProjectState& state, Host& host, ElementKind kind) {
 }
 
 void Finish(ProjectState& state, Host& host) {
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
 }
 

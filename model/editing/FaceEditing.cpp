@@ -82,7 +82,7 @@ void Derive(ProjectState& state, const EditedVertexReader& reader, int f, const 
   face.Folia = editors.Layer;
   face.Elojel = ref > 0 ? '+' : '-';
   face.Haromszogek.clear();
-  if (!face.Konvex && !face.Onmetszo) FulLevagas(state, s, f, e);
+  if (!face.Konvex && !face.Onmetszo) ClipEars(state, s, f, e);
 }
 
 // The unscaled normals of the face and its triangles, then the unit normals
@@ -120,7 +120,7 @@ void UjLapFelvetele(ProjectState& state, Host& host) {
   table.SetCurrentRow(table.RowCount() - 1);
   SetNormals(state, index);
 
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.SzerkesztoMezokTorlese();
   state.LapFelvetel = false;
   host.SzerkesztesZarolas();
@@ -146,7 +146,7 @@ void LapModositasa(ProjectState& state, Host& host) {
   state.SzerkLap = -1;
   state.LapSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   state.LapSzerkesztes = false;
   host.SzerkesztesZarolas();
   host.SetFocus(LapTabla.Control);

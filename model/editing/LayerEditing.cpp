@@ -12,7 +12,7 @@
 #include "model/tables/TableLayouts.h"
 #include "model/tables/UpdateBracket.h"
 
-bool HasRoomForLayer(const ProjectState& state, Host& host) {
+bool CheckRoomForLayer(const ProjectState& state, Host& host) {
   if (static_cast<int>(CurrentSolid(state).Foliak.size()) < MaxFoliaSzam) return true;
   ShowOkMessage(host, "You can Use a Maximum of 255 Layers per Solid!", "Maximum Number of Layers",
                 MsgDlgType::Warning);
@@ -20,7 +20,7 @@ bool HasRoomForLayer(const ProjectState& state, Host& host) {
 }
 
 void UjFoliaFelvetele(ProjectState& state, Host& host) {
-  if (!HasRoomForLayer(state, host)) return;
+  if (!CheckRoomForLayer(state, host)) return;
   tAlakzat& solid = CurrentSolid(state);
   tFolia layer;
   layer.Lathato = 1;
@@ -29,7 +29,8 @@ void UjFoliaFelvetele(ProjectState& state, Host& host) {
 
   FoliaAdatokBetoltese(state, host);
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  // A new layer shows; the layers shown are noted beside the kept arrays' stamp.
+  ModifiedKeepingDrawings(state, host);
   state.FoliaFelvetel = false;
   host.SzerkesztesZarolas();
   host.SetFocus(FoliaTabla.Control);
@@ -49,7 +50,8 @@ void FoliaModositasa(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   state.SzerkFolia = -1;
   state.FoliaSzerkesztes = false;
-  Modositas(state, host);
+  // A name is not drawn.
+  ModifiedKeepingDrawings(state, host);
   host.SzerkesztesZarolas();
   host.SetFocus(FoliaTabla.Control);
   table.SetCurrentRow(row);

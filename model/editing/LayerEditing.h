@@ -30,4 +30,4 @@ void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& index
 
 // Shows the limit message and returns false when the current solid has no
 // room for another layer.
-bool HasRoomForLayer(const ProjectState& state, Host& host);
+bool CheckRoomForLayer(const ProjectState& state, Host& host);

@@ -61,7 +61,7 @@ void Renumber(std::vector<Element>& elements, const LayerPermutation& moved,
 }
 
 bool MoveLayers(ProjectState& state, Host& host, int direction) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
+  if (!HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
   ITable& table = host.Table(FoliaTabla.Control);
   const int layers = static_cast<int>(solid.Foliak.size());
@@ -95,7 +95,7 @@ bool MoveLayers(ProjectState& state, Host& host, int direction) {
   for (int r : moved) table.SetRowSelected(r + direction, true);
   if (direction == kUp && table.RowSelected(0)) host.SetEnabled(f_Main::tb_FoliaFel, false);
   if (direction == kDown && table.RowSelected(layers - 1)) host.SetEnabled(f_Main::tb_FoliaLe, false);
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
   return !moved.empty();
 }

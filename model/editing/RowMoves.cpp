@@ -132,7 +132,7 @@ void RewriteMovedRows(const ProjectState& state, ITable& table, ElementKind kind
 }  // namespace
 
 MoveButtonStates MoveButtonsFor(const ProjectState& state, const ITable& table, ElementKind kind, int row) {
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state)) return {};
+  if (!HasCurrentSolid(state)) return {};
   const int count = static_cast<int>(ElementCount(CurrentSolid(state), kind));
   if (count <= 1 || row < 0 || row >= count || row >= table.RowCount()) return {};
   return {row >= 1 && !table.RowSelected(0), row < count - 1 && !table.RowSelected(count - 1)};
@@ -148,7 +148,7 @@ void UpdateMoveButtons(const ProjectState& state, Host& host, ElementKind kind) 
 
 bool MoveSelectedRows(ProjectState& state, Host& host, ElementKind kind, MoveDirection direction) {
   // A pending edit holds an element number that a move would make wrong.
-  if (state.AlakzatSzam < 1 || !HasCurrentSolid(state) || EditPending(state)) return false;
+  if (!HasCurrentSolid(state) || EditPending(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
   const std::size_t count = ElementCount(solid, kind);
   ITable& table = host.Table(LayoutOf(kind).Control);
@@ -172,7 +172,7 @@ bool MoveSelectedRows(ProjectState& state, Host& host, ElementKind kind, MoveDir
   for (int i : selected) table.SetRowSelected(i + step, true);
 
   UpdateMoveButtons(state, host, kind);
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.Repaint();
   return true;
 }

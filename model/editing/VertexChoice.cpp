@@ -45,7 +45,7 @@ void EnableByPlane(const ProjectState& state, const Host& host, IItemList& list)
 
 }  // namespace
 
-void EdgeVertexTicked(ProjectState& state, Host& host, int item) {
+void EdgeVertexToggled(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
   IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
   ITable& table = host.Table(ElTabla.Control);
@@ -90,7 +90,7 @@ void EdgeVertexTicked(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void FaceVertexTicked(ProjectState& state, Host& host, int item) {
+void FaceVertexToggled(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
   IItemList& list = host.ItemList(f_Main::clb_LapCsucsok);
   std::vector<std::int32_t>& chosen = state.UjLapCsucsok;

@@ -11,7 +11,7 @@
 // edge than the one being modified is greyed; with two, every unticked
 // vertex is. "SP." and "EP." of the current row follow ("?" for a missing
 // end); `SegedElMutat` holds exactly while both ends are chosen.
-void EdgeVertexTicked(ProjectState& state, Host& host, int item);
+void EdgeVertexToggled(ProjectState& state, Host& host, int item);
 
 // clb_LapCsucsok: ticked vertices are appended to `UjLapCsucsok` in click
 // order, an unticked one is taken out; the current row's "Vertices" cell
@@ -19,7 +19,7 @@ void EdgeVertexTicked(ProjectState& state, Host& host, int item);
 // vertex only it; with two every vertex, with three or more those in the
 // plane of the first three, in both cases minus the chosen ones but the
 // last, so choices come back in reverse order only.
-void FaceVertexTicked(ProjectState& state, Host& host, int item);
+void FaceVertexToggled(ProjectState& state, Host& host, int item);
 
 // The check-lists as a modify starts: the edited edge's ends ticked and
 // every other vertex greyed; the edited face's vertices ticked, the last

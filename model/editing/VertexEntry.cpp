@@ -112,7 +112,7 @@ void UjCsucsFelvetele(ProjectState& state, Host& host) {
 
   state.CsucsFelvetel = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host);
+  Modositas(state, host, state.AktAlakzat);
   host.MenukEngedelyezese();
   host.SzerkesztesZarolas();
   host.Repaint();

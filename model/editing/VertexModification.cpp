@@ -93,7 +93,7 @@ void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
-    FulLevagas(state, s, f, e);
+    ClipEars(state, s, f, e);
 }
 
 void Commit(ProjectState& state, Host& host, const Findings& found, const FacesOfVertex& faces) {

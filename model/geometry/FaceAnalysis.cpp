@@ -40,7 +40,7 @@ void AnalyseFace(ProjectState& state, const EditedVertexReader& reader, bool pla
   if (lap.Konvex)
     lap.Haromszogek.clear();
   else if (!lap.Onmetszo && !collinear)
-    FulLevagas(state, solid, face, extreme);
+    ClipEars(state, solid, face, extreme);
   // A face with a collinear corner keeps the triangles it had; one that
   // never had any (a face an import made) would be neither drawn nor exported.
   else if (collinear && !lap.Onmetszo && lap.Haromszogek.empty())

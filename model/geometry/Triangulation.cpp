@@ -131,7 +131,7 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
   return best;
 }
 
-void FulLevagas(ProjectState& state, int solid, int face, int start) {
+void ClipEars(ProjectState& state, int solid, int face, int start) {
   tLap& lap = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
   lap.Haromszogek.clear();
   if (lap.Csucsok.size() < 3) return;

@@ -28,12 +28,12 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
 // face (corners within the tolerance turn either way), the face is cut anew
 // without the tolerance (`ClipExactly`); when that finds no ear either, the
 // triangles of the first clipping stay.
-void FulLevagas(ProjectState& state, int solid, int face, int start);
+void ClipEars(ProjectState& state, int solid, int face, int start);
 
 // Cuts a face into `Haromszogek` over `corners`, its boundary without the
 // corners whose points are exactly collinear, from position `start` of that
 // list, its extreme corner: the list is turned to positive orientation by
-// that corner, clipped as `FulLevagas` does, and every corner that becomes
+// that corner, clipped as `ClipEars` does, and every corner that becomes
 // exactly collinear on the way is taken out without a triangle. Each triangle
 // turns the way the boundary turns at `start`, whatever the face's sign.
 void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::vector<std::int32_t>& corners,

@@ -2,6 +2,8 @@
 // keys: Alt+F4 and the quit question, F1 on the focused page and in dialogs.
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QRect>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -74,6 +76,24 @@ bool FocusByClick(ProgramDriver& program, const QString& control) {
   return false;
 }
 
+QRect WindowRect(const ProgramDriver& program) {
+  return ProgramDriver::RectOf(program.State()["windowRect"].toObject());
+}
+
+// Brings the dialog the help window stands over back to the keyboard, as a
+// click on it does, and answers it with Esc.
+bool ActivateDialogAndEscape(ProgramDriver& program, const char* dialog, const QString& caption) {
+  const QStringList activate = {"search", "--onlyvisible", "--pid", QString::number(program.ProcessId()), "--name",
+                                "^" + QRegularExpression::escape(caption) + "$", "windowactivate"};
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (ProgramDriver::Xdotool(activate) == 0 && program.WaitForWindow(dialog, 2000)) {
+      return program.Keys({"Escape"}) &&
+             program.WaitForState([&](const QJsonObject& state) { return state["window"] != dialog; });
+    }
+  }
+  return false;
+}
+
 // F1 in a modal dialog under a window manager: the help window comes in
 // front of the dialog and takes the keyboard (it opened behind the main
 // window once), on the page of the dialog, not of what shares its number.
@@ -95,6 +115,7 @@ TEST(HelpInDialogs, F1BringsTheDialogsPageInFront) {
     ASSERT_TRUE(program.Start()) << "the program shows its main window";
     ASSERT_TRUE(ChooseMenuItem(program, c.menu, c.item));
     ASSERT_TRUE(program.WaitForWindow(c.window));
+    const QString caption = program.State()["caption"].toString();
     if (c.focus) {
       ASSERT_TRUE(FocusByClick(program, c.focus));
     }
@@ -102,6 +123,15 @@ TEST(HelpInDialogs, F1BringsTheDialogsPageInFront) {
     ASSERT_TRUE(program.WaitForWindow("HelpWindow")) << "the help window is in front and active";
     EXPECT_TRUE(program.Control("tb_Oldal")["text"].toString().startsWith(c.page))
         << program.Control("tb_Oldal")["text"].toString().left(60).toStdString();
+    const QRect placed = WindowRect(program);
+
+    // The dialog answered, the help stays where it was: F1 in the main
+    // window finds it there, not placed afresh.
+    ASSERT_TRUE(ActivateDialogAndEscape(program, c.window, caption));
+    ASSERT_TRUE(program.Focus());
+    ASSERT_TRUE(program.Keys({"F1"}));
+    ASSERT_TRUE(program.WaitForWindow("HelpWindow")) << "the help outlived the dialog";
+    EXPECT_EQ(WindowRect(program).topLeft(), placed.topLeft());
   }
 }
 

@@ -654,7 +654,7 @@ TEST_F(DesignedWindowTest, EveryPublishedNameNamesOneObject) {
 constexpr const char* kDrawingControls[] = {
     "mi_Csuszas",        "mi_KorbeJaras",     "mi_KorbeNezes",  "mi_Lepeskoz001", "mi_Lepeskoz002", "mi_Lepeskoz005",
     "mi_Lepeskoz01",     "mi_Lepeskoz02",     "mi_Lepeskoz05",  "mi_Lepeskoz1",   "mi_MenuCsuszas", "mi_MenuKorbejaras",
-    "mi_MenuKorbenezes", "mi_Ortho",          "mi_Ortogonalis", "mi_Pers",        "mi_Perspektiv",  "sb_Info"};
+    "mi_MenuKorbenezes", "mi_Ortho",          "mi_Ortogonalis", "mi_Pers",        "mi_Perspektiv"};
 
 // The names among `names` whose control the window does not find by the
 // Host's name, `form` + name.

@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "fixtures/FakeHost.h"
 #include "fixtures/model/GeometryFixtures.h"
 #include "model/ProjectLifecycle.h"
+#include "model/editing/DeleteCommands.h"
+#include "model/editing/EdgeEditing.h"
+#include "model/editing/EdgesFromFaces.h"
 #include "model/editing/EditHighlights.h"
+#include "model/editing/ElementReversal.h"
+#include "model/editing/FaceEditing.h"
+#include "model/editing/LayerMoves.h"
+#include "model/editing/RowMoves.h"
+#include "model/editing/VertexEntry.h"
 #include "model/tables/TableFilling.h"
+#include "model/tables/TableLayouts.h"
 
 namespace {
 
@@ -71,6 +81,94 @@ TEST(DrawingStamp, TheRoutinesEveryChangeEndsWithRenewTheStampsOfWhatMayHaveChan
     std::vector<bool> renewed;
     for (std::size_t i = 0; i < 3; ++i) renewed.push_back(state.Alakzatok[i].Stamp.Value() != before[i]);
     EXPECT_EQ(renewed, c.renewed);
+  }
+}
+
+TEST(DrawingStamp, AnEditOfTheCurrentSolidRenewsItsStampAndNoOthers) {
+  struct Case {
+    const char* name;
+    const TableLayout* clicked;  // its first row made current and selected first
+    std::function<void(ProjectState&, FakeHost&)> run;
+  };
+  const Case cases[] = {
+      {"vertex added", nullptr,
+       [](ProjectState& s, FakeHost& h) {
+         h.SetText("fe_UjCsucsX", "5");
+         h.SetText("fe_UjCsucsY", "5");
+         h.SetText("fe_UjCsucsZ", "5");
+         s.CsucsFelvetel = true;
+         UjCsucsFelvetele(s, h);
+       }},
+      {"edge added", nullptr,
+       [](ProjectState& s, FakeHost& h) {
+         s.ElFelvetel = true;
+         UjElFelvetele(s, h);
+       }},
+      {"edge modified", nullptr,
+       [](ProjectState& s, FakeHost& h) {
+         s.ElSzerkesztes = true;
+         s.SzerkEl = 1;
+         ElModositasa(s, h);
+       }},
+      {"face added", nullptr,
+       [](ProjectState& s, FakeHost& h) {
+         s.LapFelvetel = true;
+         s.UjLapCsucsok = {1, 3, 7};
+         UjLapFelvetele(s, h);
+       }},
+      {"face modified", nullptr,
+       [](ProjectState& s, FakeHost& h) {
+         s.LapSzerkesztes = true;
+         s.SzerkLap = 1;
+         s.UjLapCsucsok = {2, 3, 4, 1};
+         LapModositasa(s, h);
+       }},
+      {"vertex deleted", &CsucsTabla,
+       [](ProjectState& s, FakeHost& h) { DeleteVerticesCommand(s, h, DeleteScope::CurrentRow); }},
+      {"edge deleted", &ElTabla,
+       [](ProjectState& s, FakeHost& h) { DeleteEdgesCommand(s, h, DeleteScope::CurrentRow); }},
+      {"face deleted", &LapTabla,
+       [](ProjectState& s, FakeHost& h) { DeleteFacesCommand(s, h, DeleteScope::CurrentRow); }},
+      {"layer deleted", &FoliaTabla,
+       [](ProjectState& s, FakeHost& h) { DeleteLayersCommand(s, h, DeleteScope::CurrentRow); }},
+      {"layer moved", &FoliaTabla, [](ProjectState& s, FakeHost& h) { MoveLayerRowsDown(s, h); }},
+      {"row moved", &ElTabla,
+       [](ProjectState& s, FakeHost& h) { MoveSelectedRows(s, h, ElementKind::Edge, MoveDirection::Down); }},
+      {"edge reversed", &ElTabla, [](ProjectState& s, FakeHost& h) { ReverseSelectedEdges(s, h); }},
+      {"face reversed", &LapTabla, [](ProjectState& s, FakeHost& h) { ReverseSelectedFaces(s, h); }},
+      {"face's vertices rotated", &LapTabla,
+       [](ProjectState& s, FakeHost& h) { RotateCurrentFace(s, h, RotateDirection::Front); }},
+      {"edges made from the current solid's faces", nullptr,
+       [](ProjectState& s, FakeHost& h) { EdgesFromFaces(s, h, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectState state;
+    FakeHost host;
+    for (int i = 0; i < 3; ++i) {
+      tAlakzat& solid = state.Alakzatok.emplace_back(fixtures::Cube());
+      solid.Elek = {tEl{1, 2, 0, 0, 0}, tEl{2, 3, 0, 0, 0}};  // the faces' other sides are missing
+      solid.Foliak = {{1, "a"}, {1, "b"}};
+      solid.Csucsok[0].Folia = 1;
+    }
+    state.AlakzatSzam = 3;
+    state.AktAlakzat = 1;
+    state.UjElCsucs1 = 1;  // the edge editors' ends: two vertices no edge joins yet
+    state.UjElCsucs2 = 7;
+    LoadCurrentSolidViews(state, host);
+    const tAlakzat unedited = state.Akt();
+    if (c.clicked) {
+      FakeTable& table = host.FakeTableNamed(std::string(c.clicked->Control));
+      table.SetCurrentRow(0);
+      table.SetRowSelected(0, true);
+    }
+    std::vector<std::uint64_t> before;
+    for (const tAlakzat& a : state.Alakzatok) before.push_back(a.Stamp.Value());
+    c.run(state, host);
+    EXPECT_FALSE(state.Akt() == unedited) << "the edit must change the current solid";
+    std::vector<bool> renewed;
+    for (std::size_t i = 0; i < 3; ++i) renewed.push_back(state.Alakzatok[i].Stamp.Value() != before[i]);
+    EXPECT_EQ(renewed, (std::vector<bool>{false, true, false}));
   }
 }
 

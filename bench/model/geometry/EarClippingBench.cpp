@@ -8,7 +8,7 @@ static void BM_EarClipping(benchmark::State& state) {
   ProjectState st = fixtures::With(fixtures::Star(static_cast<int>(state.range(0))));
   const int start = ExtremePosition(st, 0, 0);
   for (auto _ : state) {
-    FulLevagas(st, 0, 0, start);
+    ClipEars(st, 0, 0, start);
     benchmark::DoNotOptimize(st.Akt().Lapok[0].Haromszogek.data());
   }
   state.counters["triangles"] = static_cast<double>(st.Akt().Lapok[0].Haromszogek.size());

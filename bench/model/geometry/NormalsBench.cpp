@@ -10,7 +10,7 @@ static void BM_NormalisokSzamitasa(benchmark::State& state) {
   auto& faces = st.Akt().Lapok;
   for (std::size_t f = 0; f < faces.size(); f += 2) {
     faces[f].Elojel = '+';
-    FulLevagas(st, 0, static_cast<int>(f), ExtremePosition(st, 0, static_cast<int>(f)));
+    ClipEars(st, 0, static_cast<int>(f), ExtremePosition(st, 0, static_cast<int>(f)));
   }
   for (auto _ : state) {
     NormalisokSzamitasa(st, 0);

@@ -29,13 +29,22 @@ void SaveChangesIfWanted(ProjectState& state, Host& host) {
     throw SilentAbort();
 }
 
-bool SaveProjectUnder(ProjectState& state, Host& host, const char* title, const std::string& proposedName) {
+// Saves under a name asked for in SaveProjectDialog, opening in `folder`'s
+// place; the chosen name, empty when the user cancelled.
+std::string SaveUnderChosenName(ProjectState& state, Host& host, const char* title, const std::string& proposedName,
+                                const std::string& folder) {
   FileDialogState& dialog = host.FileDialog("SaveProjectDialog");
   dialog.Title = title;
   if (!proposedName.empty()) dialog.FileName = proposedName;
-  if (!ChooseFile(host, "SaveProjectDialog", state.ProjectMentesDir)) return false;
+  if (!ChooseFile(host, "SaveProjectDialog", folder)) return {};
   const std::string fileName = dialog.FileName;
   ProjectMentes(state, host, fileName);
+  return fileName;
+}
+
+bool SaveProjectUnder(ProjectState& state, Host& host, const char* title, const std::string& proposedName) {
+  const std::string fileName = SaveUnderChosenName(state, host, title, proposedName, state.ProjectMentesDir);
+  if (fileName.empty()) return false;
   state.ProjectMentesDir = ExtractFilePath(fileName);
   return true;
 }
@@ -88,6 +97,12 @@ void OpenSolidFile(ProjectState& state, Host& host, const std::string& fileName)
 
 bool SaveProjectCommand(ProjectState& state, Host& host) {
   if (state.ProjectFajlNev.empty()) return SaveProjectUnder(state, host, "Save Project", "");
+  ProjectMentes(state, host, state.ProjectFajlNev);
+  return true;
+}
+
+bool SaveProjectStartingIn(ProjectState& state, Host& host, const std::string& folder) {
+  if (state.ProjectFajlNev.empty()) return !SaveUnderChosenName(state, host, "Save Project", "", folder).empty();
   ProjectMentes(state, host, state.ProjectFajlNev);
   return true;
 }

@@ -40,6 +40,11 @@ void OpenSolidFile(ProjectState& state, Host& host, const std::string& fileName)
 // ("Save Project") when it has none. False when the user cancelled.
 bool SaveProjectCommand(ProjectState& state, Host& host);
 
+// The project saved before the program closes: as File > Save Project, but
+// a name is asked for starting in `folder` (when that exists), and the last
+// save folder stays. False when the user cancelled; a failed write raises.
+bool SaveProjectStartingIn(ProjectState& state, Host& host, const std::string& folder);
+
 // File > Save Project as...: always asks, proposing the project's file name
 // without its folder.
 void SaveProjectAsCommand(ProjectState& state, Host& host);

@@ -17,7 +17,7 @@ void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
   for (const KapcsoloAdat& k : kKapcsolok) {
     const Kapcsolo kind = k.Kind;
     window.SetHandler(k.Forras, [&state, &host, kind] { ViewSwitchClicked(state, host, kind); });
-    window.SetHandler(k.Menu, [&state, &host, kind] { KapcsoloMenu(state, host, kind); });
+    window.SetHandler(k.Menu, [&state, &host, kind] { ViewSwitchMenuClicked(state, host, kind); });
   }
   window.SetHandler("tb_MultiVezerlo", [&host] { AllSolidsButtonClicked(host); });
   window.SetHandler("mi_MultiVezerlo", [&host] { AllSolidsMenuClicked(host); });
@@ -44,7 +44,7 @@ void ConnectBackground(Tf_Main& window, ProjectState& state, Host& host) {
 
   auto* opener = new PopupOpener(*window.findChild<QMenu*>("pm_AlapSzin"));
   window.SetHandler("mi_AlapertelmezettHatter", [&host, opener] {
-    if (const QWidget* button = opener->Opener()) AlapertelmezettSzin(host, button->objectName().toStdString());
+    if (const QWidget* button = opener->Opener()) SetAsDefaultColor(host, button->objectName().toStdString());
   });
 }
 
@@ -52,13 +52,13 @@ void ConnectPanelsAndNavigator(Tf_Main& window, ProjectState& state, Host& host)
   window.SetHandler("tb_SzerkPanel", [&host] { EditPanelButtonClicked(host); });
   window.SetHandler("mi_SzerkPanel", [&host] { EditPanelMenuClicked(host); });
   for (const auto& [item, toolBar] : kEszkoztarElemek)
-    window.SetHandler(item, [&host, item, toolBar] { EszkoztarLathatosag(host, item, toolBar); });
+    window.SetHandler(item, [&host, item, toolBar] { SetToolBarVisibility(host, item, toolBar); });
   const std::pair<const char*, Navigalas> moves[] = {{"tb_Elso", Navigalas::Elso},
                                                      {"tb_Elozo", Navigalas::Elozo},
                                                      {"tb_Kovetkezo", Navigalas::Kovetkezo},
                                                      {"tb_Utolso", Navigalas::Utolso}};
   for (const auto& [button, irany] : moves)
-    window.SetHandler(button, [&state, &host, irany] { AlakzatNavigalas(state, host, irany); });
+    window.SetHandler(button, [&state, &host, irany] { NavigateSolids(state, host, irany); });
 }
 
 }  // namespace

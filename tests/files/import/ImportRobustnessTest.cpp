@@ -90,7 +90,7 @@ class ImportRobustness : public ImportFixture {
     std::mt19937 random(20261210);
     int deep = 0;
     for (int round = 0; round < rounds; ++round) {
-      std::vector<std::string> lines = SorokraBontas(valid);
+      std::vector<std::string> lines = SplitLines(valid);
       if (random() % 4 == 0) {  // a line repeated after the first
         const std::string line = lines[random() % lines.size()];
         lines.insert(lines.begin() + 1 + static_cast<long>(random() % lines.size()), line);

@@ -33,7 +33,7 @@ TEST(LineCutter, EveryLineEndInAnyMix) {
     for (std::string_view line; cutter.Next(line);) cut.emplace_back(line);
     EXPECT_EQ(cut, c.lines) << testing::PrintToString(c.text);
     EXPECT_EQ(CountLines(c.text), c.lines.size()) << testing::PrintToString(c.text);
-    EXPECT_EQ(SorokraBontas(c.text), c.lines) << testing::PrintToString(c.text);
+    EXPECT_EQ(SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
   }
 }
 

@@ -29,8 +29,8 @@ TEST(VexorTextTokens, CommaTextSplitting) {
       {"\"\"", {""}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(VesszosSzovegBontas(c.text), c.tokens) << c.text;
-  EXPECT_EQ(VesszosSzovegBontas(std::string("a\0b", 3)), (Tokens{"a", "b"}));
+  for (const auto& c : cases) EXPECT_EQ(SplitCommaSeparated(c.text), c.tokens) << c.text;
+  EXPECT_EQ(SplitCommaSeparated(std::string("a\0b", 3)), (Tokens{"a", "b"}));
 }
 
 TEST(VexorTextTokens, BracketSplitting) {
@@ -44,7 +44,7 @@ TEST(VexorTextTokens, BracketSplitting) {
   };
   for (const auto& c : cases) {
     Tokens out;
-    ZarojelekLevalasztasa(c.token, out);
+    SplitOffBrackets(c.token, out);
     EXPECT_EQ(out, c.out) << c.token;
   }
 }

@@ -40,7 +40,7 @@ TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree)
         host.SetChecked("tb_MultiVezerlo", multi);
         if (fromMenu) {
           host.SetChecked(k.Forras, false);
-          KapcsoloMenu(state, host, k.Kind);
+          ViewSwitchMenuClicked(state, host, k.Kind);
         } else {
           host.SetChecked(k.Forras, true);  // Qt has toggled it down
           ViewSwitchClicked(state, host, k.Kind);
@@ -57,10 +57,10 @@ TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree)
 TEST_F(ViewCommands, ShowVerticesTwiceFromTheMenuRestoresTheStateAndMarksTheProjectModified) {
   host.SetChecked("tb_CsucsMutat", true);
   state.Alakzatok[1].CsucsokMutat = 1;
-  KapcsoloMenu(state, host, Kapcsolo::Csucsok);
+  ViewSwitchMenuClicked(state, host, Kapcsolo::Csucsok);
   EXPECT_EQ(Field(1, Kapcsolo::Csucsok), 0);
   EXPECT_FALSE(host.Checked("mi_CsucsokMegjelenitese"));
-  KapcsoloMenu(state, host, Kapcsolo::Csucsok);
+  ViewSwitchMenuClicked(state, host, Kapcsolo::Csucsok);
   EXPECT_EQ(Field(1, Kapcsolo::Csucsok), 1);
   EXPECT_TRUE(host.Checked("tb_CsucsMutat"));
   EXPECT_TRUE(host.Checked("mi_CsucsokMegjelenitese"));
@@ -138,12 +138,12 @@ TEST_F(ViewCommands, SetAsDefaultColorCopiesTheOpenersColourToTheDefaultItStands
   for (const auto& row : rows) {
     SCOPED_TRACE(row.gomb);
     host.SetColor(row.gomb, ++colour);
-    AlapertelmezettSzin(host, row.gomb);
+    SetAsDefaultColor(host, row.gomb);
     EXPECT_EQ(host.Color(row.cel), colour);
   }
   const std::size_t writes = host.Trace.size();
   host.SetColor("cb_KornyFeny", 0x00FFFFFF);
-  AlapertelmezettSzin(host, "cb_KornyFeny");
+  SetAsDefaultColor(host, "cb_KornyFeny");
   EXPECT_EQ(host.Trace.size(), writes + 1) << "another button sets nothing";
 }
 
@@ -180,7 +180,7 @@ TEST_F(ViewCommands, TheEditingPanelAndTheToolBarsFollowTheirSwitches) {
 
   for (const auto& [item, toolBar] : kEszkoztarElemek) {
     host.SetChecked(item, false);
-    EszkoztarLathatosag(host, item, toolBar);
+    SetToolBarVisibility(host, item, toolBar);
     EXPECT_FALSE(host.ControlNamed(toolBar).Visible) << toolBar;
   }
 }
@@ -197,7 +197,7 @@ TEST_F(ViewCommands, TheNavigatorMovesAndRefillsOnlyWhenTheSolidChanges) {
     state.AktAlakzat = row.from;
     state.Modositott = false;
     host.Calls.clear();
-    AlakzatNavigalas(state, host, row.irany);
+    NavigateSolids(state, host, row.irany);
     EXPECT_EQ(state.AktAlakzat, row.to);
     EXPECT_EQ(host.CountCalls("Repaint"), row.from == row.to ? 0 : 1);
     EXPECT_EQ(host.CountCalls("NavigaloGombokAllapota"), row.from == row.to ? 0 : 1);

@@ -229,4 +229,39 @@ TEST(HelpWindow, OverAModalDialogItTakesInputAndComesBackWhenMinimised) {
   TheHelpWindow()->close();
 }
 
+// A dialog that is deleted once answered (a file dialog, a box) does not
+// take the help asked from it along: the help stays open on its page with
+// its history, above the modal window still waiting or on its own.
+TEST(HelpWindow, OutlivesTheModalDialogItWasAskedFrom) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  HelpService help(kHelp, HelpWindowViewer(), [](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+  QDialog outer;
+  QTimer::singleShot(0, [&] {
+    auto* inner = new QDialog(&outer);
+    QTimer::singleShot(0, [&] {
+      help.Context(17);
+      help.Context(18);
+      ASSERT_NE(TheHelpWindow(), nullptr);
+      EXPECT_EQ(TheHelpWindow()->parentWidget(), inner);
+      inner->reject();
+    });
+    inner->exec();
+    delete inner;
+    // Answered once back in its loop, also when an assertion below fails.
+    QTimer::singleShot(0, &outer, &QDialog::reject);
+    HelpWindow* window = TheHelpWindow();
+    ASSERT_NE(window, nullptr) << "the help went with the dialog";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &outer) << "the dialog still waiting holds it";
+    EXPECT_EQ(window->Browser()->source().toLocalFile(), kHelp + "/edges-page.html");
+    EXPECT_TRUE(window->Browser()->isBackwardAvailable());
+  });
+  outer.exec();
+  HelpWindow* window = TheHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->parentWidget(), nullptr);
+  window->close();
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "main/pages/DescriptionPage.h"
 #include "main/pages/LayersPage.h"
 #include "main/pages/SolidsPage.h"
+#include "model/editing/LayerEditing.h"
 #include "model/tables/TableFilling.h"
 #include "model/tables/TableLayouts.h"
 
@@ -52,9 +53,9 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
       {"the solid renamed", [](ProjectState& s, FakeHost& h) { AlakzatAtnevezesClick(s, h); }},
       {"the next solid, the first, the last",
        [](ProjectState& s, FakeHost& h) {
-         AlakzatNavigalas(s, h, Navigalas::Kovetkezo);
-         AlakzatNavigalas(s, h, Navigalas::Elso);
-         AlakzatNavigalas(s, h, Navigalas::Utolso);
+         NavigateSolids(s, h, Navigalas::Kovetkezo);
+         NavigateSolids(s, h, Navigalas::Elso);
+         NavigateSolids(s, h, Navigalas::Utolso);
        }},
       {"the solid list and the current solid's views filled",
        [](ProjectState& s, FakeHost& h) { LoadProjectViews(s, h); }},
@@ -77,7 +78,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
          h.ControlNamed("tb_MultiVezerlo").Checked = true;
          h.ControlNamed("mi_SzLapMutat").Checked = true;
          ViewSwitchClicked(s, h, Kapcsolo::SzinesLapok);
-         KapcsoloMenu(s, h, Kapcsolo::SimaArnyalas);
+         ViewSwitchMenuClicked(s, h, Kapcsolo::SimaArnyalas);
        }},
       {"a light switched and moved",
        [](ProjectState& s, FakeHost& h) {
@@ -100,6 +101,15 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        [](ProjectState& s, FakeHost& h) {
          h.FakeTableNamed(std::string(FoliaTabla.Control)).SetCellText(FoliaLathatoOszlop, 0, "False");
          FoliakChange(s, h, FoliaLathatoOszlop, 0);
+       }},
+      {"a layer added, one renamed",
+       [](ProjectState& s, FakeHost& h) {
+         h.ControlNamed("fe_FoliaNev").Text = "roof";
+         s.FoliaFelvetel = true;
+         UjFoliaFelvetele(s, h);
+         s.FoliaSzerkesztes = true;
+         s.SzerkFolia = 1;
+         FoliaModositasa(s, h);
        }},
   };
   for (const Case& c : cases) {

@@ -293,14 +293,16 @@ TEST_F(OptionsDialogTest, F1ShowsThePagesTopic) {
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   auto* pc = Child<TVcPageControl>("pc_Beallitasok");
-  for (const auto& [page, control] : {std::pair{0, "se_CsucsMeret"}, {4, "se_Fokusz"}, {5, "le_Feny2AlapX"}}) {
+  // The tabs hold the keyboard as the dialog opens: F1 there shows the page in view.
+  for (const auto& [page, control] : {std::pair{0, "se_CsucsMeret"}, {4, "se_Fokusz"}, {5, "le_Feny2AlapX"},
+                                      {0, "pc_Beallitasok"}, {3, "pc_Beallitasok"}}) {
     pc->setCurrentIndex(page);
     QWidget* w = Child<QWidget>(control);
     w->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   }
   SetHelpContextHandler(nullptr);
-  EXPECT_EQ(topics, (std::vector<int>{98, 102, 103}));
+  EXPECT_EQ(topics, (std::vector<int>{98, 102, 103, 98, 101}));
   EXPECT_GT(dialog->FontFamilyCount(), 0);
 }
 

@@ -176,7 +176,7 @@ TEST_F(TableMenuTest, NothingIsDeletedWhileAnEditIsPending) {
 TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
   Table(CsucsTabla).SetCurrentRow(0);
   host.InputAnswers = {"A"};
-  EditLabels(state, host, ElementKind::Vertex);
+  EditLabel(state, host, ElementKind::Vertex);
   ASSERT_EQ(host.Inputs.size(), 1u);
   EXPECT_EQ(host.Inputs[0].Caption, "Specify Label");
   EXPECT_EQ(host.Inputs[0].Prompt, "Vertex Label:");
@@ -192,7 +192,7 @@ TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 
   // The label is the default next time; a cancelled box adds nothing.
-  EditLabels(state, host, ElementKind::Vertex);
+  EditLabel(state, host, ElementKind::Vertex);
   EXPECT_EQ(host.Inputs[1].Default, "A");
   EXPECT_EQ(Solid().CsucsCimkek, std::vector<std::string>{"A"});
 }
@@ -203,7 +203,7 @@ TEST_F(TableMenuTest, LabelAnswersThatChangeNothing) {
     for (std::optional<std::string> answer : {std::optional<std::string>{""}, std::optional<std::string>{"3"},
                                               std::optional<std::string>{}}) {
       host.InputAnswers = {answer};
-      EditLabels(state, host, kind);
+      EditLabel(state, host, kind);
     }
   }
   EXPECT_EQ(host.Inputs.size(), 6u);
@@ -214,12 +214,12 @@ TEST_F(TableMenuTest, LabelAnswersThatChangeNothing) {
   EXPECT_FALSE(state.Modositott);
 
   host.InputAnswers = {"top"};
-  EditLabels(state, host, ElementKind::Face);
+  EditLabel(state, host, ElementKind::Face);
   EXPECT_EQ(Solid().Lapok[2].Cimke, 1);
   EXPECT_EQ(Table(LapTabla).CellText(0, 2), "top");
   // Guard: the new row is no element.
   Table(LapTabla).SetCurrentRow(6);
-  EditLabels(state, host, ElementKind::Face);
+  EditLabel(state, host, ElementKind::Face);
   EXPECT_EQ(host.Inputs.size(), 7u);
 }
 
@@ -342,7 +342,7 @@ TEST_F(TableMenuTest, LayerInput) {
     host.Messages.clear();
     Table(ElTabla).SetCurrentRow(0);
     host.InputAnswers = {c.answer};
-    ChangeLayerNumbers(state, host, ElementKind::Edge, MenuScope::CurrentRow);
+    ChangeLayerIds(state, host, ElementKind::Edge, MenuScope::CurrentRow);
     EXPECT_EQ(host.Inputs.back().Caption, "Modify Edge's Layer ID");
     EXPECT_EQ(host.Inputs.back().Prompt, "New Layer ID:");
     EXPECT_EQ(host.Inputs.back().Default, "1");
@@ -367,17 +367,17 @@ TEST_F(TableMenuTest, LayerScopes) {
   Table(CsucsTabla).SetCurrentRow(1);
   Table(CsucsTabla).SetRowSelected(2, true);
   host.InputAnswers = {"2"};
-  ChangeLayerNumbers(state, host, ElementKind::Vertex, MenuScope::SameValue);
+  ChangeLayerIds(state, host, ElementKind::Vertex, MenuScope::SameValue);
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Vertices' Layer ID");
   EXPECT_EQ(host.Inputs.back().Default, "1");
   for (std::size_t v = 0; v < 8; ++v) EXPECT_EQ(Solid().Csucsok[v].Folia, v % 2 ? 2 : 0);
   host.InputAnswers = {"1"};
-  ChangeLayerNumbers(state, host, ElementKind::Vertex, MenuScope::SelectedRows);
+  ChangeLayerIds(state, host, ElementKind::Vertex, MenuScope::SelectedRows);
   EXPECT_EQ(Solid().Csucsok[2].Folia, 1);
   EXPECT_EQ(Solid().Csucsok[4].Folia, 0);
   EXPECT_EQ(Table(CsucsTabla).CellText(CsucsFoliaOszlop, 2), "1");
   host.InputAnswers = {"1"};
-  ChangeLayerNumbers(state, host, ElementKind::Face, MenuScope::All);  // "Delete All Layer ID"
+  ChangeLayerIds(state, host, ElementKind::Face, MenuScope::All);  // "Delete All Layer ID"
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Faces' Layer ID");
   for (const tLap& f : Solid().Lapok) EXPECT_EQ(f.Folia, 1);
   EXPECT_TRUE(state.Modositott);

@@ -107,7 +107,7 @@ TEST_F(LayerEditingTest, A256thLayerIsRefused) {
   EXPECT_EQ(Solid().Foliak.size(), 255u);
   EXPECT_TRUE(state.FoliaFelvetel);
   Solid().Foliak.resize(254);
-  EXPECT_TRUE(HasRoomForLayer(state, host));
+  EXPECT_TRUE(CheckRoomForLayer(state, host));
 }
 
 TEST_F(LayerEditingTest, RenameKeepsVisibilityAndSelectsTheRowAgain) {

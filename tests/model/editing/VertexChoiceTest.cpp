@@ -20,9 +20,9 @@ class VertexChoiceTest : public EditingTest {
     FakeItemList& items = List(list);
     items.SetChecked(v - 1, !items.Checked(v - 1));
     if (list == "clb_ElCsucsok")
-      EdgeVertexTicked(state, host, v - 1);
+      EdgeVertexToggled(state, host, v - 1);
     else
-      FaceVertexTicked(state, host, v - 1);
+      FaceVertexToggled(state, host, v - 1);
   }
   // The vertices whose items are enabled.
   std::vector<int> Enabled(const std::string& list) {

@@ -111,12 +111,12 @@ TEST(EarClippingTest, PolygonWithoutEarsStopsAndKeepsWhatItFound) {
   ProjectState st = fixtures::With(
       fixtures::Solid({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}}, {{1, 2, 3, 4, 5, 6}}));
   st.Alakzatok[0].Lapok[0].Elojel = '+';
-  FulLevagas(st, 0, 0, 0);
+  ClipEars(st, 0, 0, 0);
   EXPECT_TRUE(st.Alakzatok[0].Lapok[0].Haromszogek.empty());
 
   // Every vertex at one point.
   st = fixtures::With(fixtures::Solid({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {{1, 2, 3, 4, 5}}));
-  FulLevagas(st, 0, 0, 0);
+  ClipEars(st, 0, 0, 0);
   EXPECT_TRUE(st.Alakzatok[0].Lapok[0].Haromszogek.empty());
 }
 
@@ -223,7 +223,7 @@ TEST(EarClippingTest, BoundedLoopClipsAsTheUnboundedOneWithItsReversals) {
         st.Alakzatok[0].Lapok[0].Elojel = sign;
         const ReferenceResult expected = ReferenceClipping(st, start);
         reversalSeen = reversalSeen || expected.earAfterReversal;
-        FulLevagas(st, 0, 0, start);
+        ClipEars(st, 0, 0, start);
         SCOPED_TRACE("polygon " + std::to_string(p) + " sign " + sign + " start " + std::to_string(start));
         const tAlakzat& a = st.Alakzatok[0];
         if (expected.finished && cover::Tile(a, a.Lapok[0].Csucsok, expected.triangles)) {
