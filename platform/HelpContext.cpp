@@ -39,7 +39,7 @@ int HelpContextFor(const QWidget* widget) {
 
 void SetHelpContextHandler(HelpContextHandler handler) { Handler() = std::move(handler); }
 
-bool ShowHelpContextFor(const QWidget* widget) { return ShowHelpContext(widget ? HelpContextFor(widget) : 0); }
+bool ShowHelpContextFor(const QWidget* widget) { return ShowHelpContext(HelpContextFor(widget)); }
 
 bool ShowHelpContext(int context, HelpAsker asker) {
   if (context == 0 || !Handler()) return false;
