@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "model/BusyCursor.h"
+#include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
@@ -45,7 +46,7 @@ int AppendEdgesFromFaces(tAlakzat& alakzat) {
 void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat) {
   {
     BusyCursor busy(host);
-    const bool currentOnly = !mindenAlakzat && state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam;
+    const bool currentOnly = !mindenAlakzat && HasCurrentSolid(state);
     if (mindenAlakzat) {
       for (int i = 0; i < state.AlakzatSzam; ++i) AppendEdgesFromFaces(state.Alakzatok[static_cast<std::size_t>(i)]);
     } else if (currentOnly) {
