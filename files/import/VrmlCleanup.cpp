@@ -23,10 +23,10 @@ std::uint64_t EdgeKey(std::int32_t a, std::int32_t b) {
   return (static_cast<std::uint64_t>(hi) << 32) | lo;
 }
 
-void RemoveSmallFaces(tAlakzat& solid) {
-  const bool anySmall =
+void RemoveDegenerateFacesOf(tAlakzat& solid) {
+  const bool anyDegenerate =
       std::any_of(solid.Lapok.begin(), solid.Lapok.end(), [](const tLap& f) { return f.Csucsok.size() < 3; });
-  if (!anySmall) return;
+  if (!anyDegenerate) return;
   std::unordered_set<std::uint64_t> edges;
   edges.reserve(solid.Elek.size() * 2);
   for (const tEl& e : solid.Elek) edges.insert(EdgeKey(e.Csucs1, e.Csucs2));
@@ -52,5 +52,5 @@ void RemoveSmallFaces(tAlakzat& solid) {
 }  // namespace
 
 void RemoveDegenerateFaces(ProjectState& state) {
-  for (tAlakzat& solid : state.Alakzatok) RemoveSmallFaces(solid);
+  for (tAlakzat& solid : state.Alakzatok) RemoveDegenerateFacesOf(solid);
 }
