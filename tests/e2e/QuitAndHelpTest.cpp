@@ -90,6 +90,7 @@ bool ActivateDialogAndEscape(ProgramDriver& program, const char* dialog, const Q
       return program.Keys({"Escape"}) &&
              program.WaitForState([&](const QJsonObject& state) { return state["window"] != dialog; });
     }
+    QThread::msleep(200);  // the window manager may not list the dialog yet
   }
   return false;
 }
