@@ -18,10 +18,12 @@ root=$PWD
 ./scripts/check-control-names.sh
 
 build=build/sanitize
-# Line tables only (-g1): the sanitizers' reports need files and lines, not
-# variables, and the objects are about half the size, which the links of the
-# many test programs feel most.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVEXOR_SANITIZE=ON >/dev/null
+# Clang and its linker: the tests' headers (the test framework's, Qt's) are
+# parsed in well over half the time GCC takes, which a two-core machine feels
+# most. Line tables only (-g1): the sanitizers' reports need files and lines,
+# not variables.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVEXOR_SANITIZE=ON >/dev/null
 cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}"
 ./scripts/check-run-script.sh "$build"
 

@@ -15,7 +15,8 @@ packages=(
   libjpeg-dev
   libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang-14 libclang-rt-14-dev llvm-14
+  # the sanitizer build of the tests and the fuzzers; lld links them
+  clang-14 libclang-rt-14-dev llvm-14 lld
   libcoin-dev libassimp-dev
   xvfb xauth fonts-dejavu-core
   # keys and clicks for the tests that drive the real program from outside,

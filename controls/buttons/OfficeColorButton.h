@@ -103,7 +103,7 @@ class TVcCustomOfficeColorButton : public TVcCustomPanel {
   void PlaceForm();
   void HideDropDown();
   void ReleaseArrow() { arrowButton_->SetDown(false); }
-  void ColorChanged();
+  void ColorChanged() override;
   void PanelColorButtonClick(QObject* sender);
   void FormKillFocus();
   void FormShowingChanged();

@@ -38,5 +38,5 @@ void ConnectToolsMenuCommands(const CommandBinding& binding) {
   ProjectState& state = binding.State;
   Host& host = binding.WindowHost;
   for (const auto& [item, command] : kItems)
-    binding.SetHandler(item, [&state, &host, &command] { command(state, host); });
+    binding.SetHandler(item, [&state, &host, &command = command] { command(state, host); });
 }

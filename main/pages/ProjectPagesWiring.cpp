@@ -89,7 +89,7 @@ class Pages : public QObject {
       Run([this, key] { AlakzatListaKeyDown(state_, host_, key); });
     });
     auto& page = Named<QWidget>(window_, "ts_Alakzatok");
-    OnEvent(page, QEvent::Show, Runs([this, &list] {
+    OnEvent(page, QEvent::Show, Runs([&list] {
               if (list.isEnabled()) list.setFocus();
             }));
 
@@ -103,8 +103,8 @@ class Pages : public QObject {
         {"cb_AlakCsucsSzin", SolidColor::Vertex}, {"cb_AlakElSzin", SolidColor::Edge}, {"cb_AlakLapSzin", SolidColor::Face}};
     for (const auto& [name, which] : colors) {
       auto& button = Named<TVcOfficeColorButton>(window_, name);
-      button.OnColorChange = window_.Command([this, which] { AlakzatSzinValtozas(state_, host_, which); });
-      button.OnClick = window_.Command([this, which] { AlakzatSzinKattintas(state_, host_, which); });
+      button.OnColorChange = window_.Command([this, which = which] { AlakzatSzinValtozas(state_, host_, which); });
+      button.OnClick = window_.Command([this, which = which] { AlakzatSzinKattintas(state_, host_, which); });
     }
     Named<TVcOfficeColorButton>(window_, "cb_CsucsSzin").OnClick =
         window_.Command([this] { CsucsSzinKattintas(state_, host_); });

@@ -34,9 +34,10 @@ int DaysInMonth(int year, int month);
 
 // How the locale writes a short date: the order of its parts and the
 // character between them. One process-wide value, taken from the system
-// locale at start-up; tests set it explicitly.
+// locale at start-up; tests set it explicitly. Aligned to its size, so the
+// atomic that holds it is read and written without a lock.
 enum class DateOrder { YearMonthDay, MonthDayYear, DayMonthYear };
-struct ShortDateFormat {
+struct alignas(8) ShortDateFormat {
   DateOrder Order = DateOrder::YearMonthDay;
   char Separator = '-';
 };

@@ -94,7 +94,7 @@ class FileMenu : public ::testing::Test {
     const QRect view = ProgramDriver::RectOf(program_.Control("GLViewer"));
     QImage screen;
     int count = 0;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
           screen = ProgramDriver::Screen();
           count = 0;
@@ -102,7 +102,7 @@ class FileMenu : public ::testing::Test {
             for (int x = view.left(); x <= view.right(); x += 2) count += drawn(screen.pixelColor(x, y)) ? 1 : 0;
           return count > 100;
         },
-        kScreenWaitMs);
+        kScreenWaitMs));
     screen.save(picture);
     return count;
   }

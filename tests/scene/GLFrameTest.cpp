@@ -174,7 +174,7 @@ TEST_F(FrameTest, AnUnbalancedModelViewStackFailsTheFrameAndTheNextOneRenders) {
        }},
   };
   for (const auto& [name, draw] : drawings) {
-    drawing->OnRender = [&draw](TObject*, TRenderContextInfo&) { draw(); };
+    drawing->OnRender = [&draw = draw](TObject*, TRenderContextInfo&) { draw(); };
     try {
       Frame();
       ADD_FAILURE() << name << ": no failure";

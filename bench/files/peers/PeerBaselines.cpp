@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
       for (const auto& [side, prepare] : {std::pair{std::string("Ours"), c.Ours}, std::pair{c.Peer, c.Theirs}}) {
         benchmark::internal::Benchmark* bench =
             benchmark::RegisterBenchmark(Name(c, side, files->Faces()).c_str(),
-                                         [prepare, &f = *files](benchmark::State& state) {
+                                         [prepare = prepare, &f = *files](benchmark::State& state) {
                                            const Operation operation = prepare();
                                            for (auto _ : state) operation();
                                            f.RemoveOutputs();

@@ -52,13 +52,13 @@ void ConnectPanelsAndNavigator(Tf_Main& window, ProjectState& state, Host& host)
   window.SetHandler("tb_SzerkPanel", [&host] { EditPanelButtonClicked(host); });
   window.SetHandler("mi_SzerkPanel", [&host] { EditPanelMenuClicked(host); });
   for (const auto& [item, toolBar] : kEszkoztarElemek)
-    window.SetHandler(item, [&host, item, toolBar] { SetToolBarVisibility(host, item, toolBar); });
+    window.SetHandler(item, [&host, item = item, toolBar = toolBar] { SetToolBarVisibility(host, item, toolBar); });
   const std::pair<const char*, Navigalas> moves[] = {{"tb_Elso", Navigalas::Elso},
                                                      {"tb_Elozo", Navigalas::Elozo},
                                                      {"tb_Kovetkezo", Navigalas::Kovetkezo},
                                                      {"tb_Utolso", Navigalas::Utolso}};
   for (const auto& [button, irany] : moves)
-    window.SetHandler(button, [&state, &host, irany] { NavigateSolids(state, host, irany); });
+    window.SetHandler(button, [&state, &host, irany = irany] { NavigateSolids(state, host, irany); });
 }
 
 }  // namespace

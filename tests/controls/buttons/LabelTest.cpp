@@ -169,8 +169,8 @@ QRect TextInk(const QImage& image) {
 TEST_F(Label, TextPlacementEllipsisTransparencyAndWrapping) {
   ClassicLook classic;
   const int line = LineHeight(*label_);
-  const int width = 120;
-  const int height = 60;
+  constexpr int width = 120;
+  constexpr int height = 60;
   const struct {
     const char* name;
     std::function<void(TVcLabel&)> set;
@@ -180,7 +180,7 @@ TEST_F(Label, TextPlacementEllipsisTransparencyAndWrapping) {
        [line](const QImage& image) { EXPECT_LT(TextInk(image).bottom(), line); }},
       {"centred down",
        [](TVcLabel& l) { l.SetLayout(tlCenter); },
-       [line, height](const QImage& image) {
+       [line](const QImage& image) {
          const QRect ink = TextInk(image);
          EXPECT_GE(ink.top(), (height - line) / 2);
          EXPECT_LT(ink.bottom(), (height - line) / 2 + line);
@@ -194,7 +194,7 @@ TEST_F(Label, TextPlacementEllipsisTransparencyAndWrapping) {
        }},
       {"clipped without an ellipsis",
        [](TVcLabel& l) { l.SetCaption("WWWWWWWWWWWWWWWWWWWWWWWW"); },
-       [width](const QImage& image) { EXPECT_GE(TextInk(image).right(), width - 6) << "up to the edge"; }},
+       [](const QImage& image) { EXPECT_GE(TextInk(image).right(), width - 6) << "up to the edge"; }},
       {"an end ellipsis",
        [](TVcLabel& l) {
          l.SetCaption("WWWWWWWWWWWWWWWWWWWWWWWW");

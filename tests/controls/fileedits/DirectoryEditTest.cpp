@@ -173,7 +173,7 @@ TEST_F(DirectoryEdit, ChoosingAFolderInTheDialog) {
   edit_->setText(folder_.path());
   changes_ = 0;
   bool sawDialog = false;
-  QTimer::singleShot(0, [this, &sawDialog] {
+  QTimer::singleShot(0, [&sawDialog] {
     auto* dialog = dynamic_cast<FolderBrowserWindow*>(QApplication::activeModalWidget());
     if (!dialog) return;
     sawDialog = true;

@@ -10,10 +10,6 @@
 
 namespace {
 
-const TCellKind kAllKinds[] = {TCellKind::Increment, TCellKind{1}, TCellKind::Graphic, TCellKind::Boolean,
-                               TCellKind::DateTime, TCellKind::Float, TCellKind::Integer, TCellKind::Text,
-                               TCellKind{8}, TCellKind::Virtual, TCellKind{200}};
-
 // The class made for each kind by appending (columns and rows), by
 // inserting a column and by inserting a row.
 struct KindClasses {

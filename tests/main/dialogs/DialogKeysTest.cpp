@@ -185,7 +185,7 @@ TEST_F(DialogKeysTest, EnterAndEscInTheStepListsAndTheSmallDialogs) {
   });
   // The colour picker: Enter is OK, Esc is Cancel.
   for (const auto& [key, chosen] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
-    WithDialog("f_GetColor", [&] { window->RunHandler("mi_HatterSzin"); }, [&](QWidget& dialog) {
+    WithDialog("f_GetColor", [&] { window->RunHandler("mi_HatterSzin"); }, [&, key = key](QWidget& dialog) {
       QPointer<QWidget> guard(&dialog);
       Press(dialog, key);
       EXPECT_TRUE(!guard || !guard->isVisible());
@@ -206,7 +206,7 @@ TEST_F(DialogKeysTest, MessageAndInputBoxesAnswerEnterAndEsc) {
                  answer = UzenetAblak("Are You Sure You Want to Delete?", "A Caption Longer than Its Text",
                                       MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
                },
-               [&](QWidget& dialog) {
+               [&, key = key](QWidget& dialog) {
                  ExpectDialogFrame(dialog);
                  Press(dialog, key);
                });
@@ -216,7 +216,7 @@ TEST_F(DialogKeysTest, MessageAndInputBoxesAnswerEnterAndEsc) {
     std::string value = "A";
     bool ok = false;
     WithDialog("InputDialog", [&] { ok = InputQuery("Edit Label", "Label:", value); },
-               [&](QWidget& dialog) {
+               [&, key = key](QWidget& dialog) {
                  ExpectDialogFrame(dialog);
                  QTest::keyClicks(dialog.findChild<QLineEdit*>("Value"), "B");
                  Press(dialog, key);

@@ -115,7 +115,7 @@ TEST(NormalisokSzamitasaTest, VertexNormalFollowsTheSumOfTriangleAndFaceNormals)
 TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
   // A bumpy grid of L-shaped hexagons (concave, with triangles) and quads,
   // plus a face that lists a vertex twice and a strip of a dozen triangles.
-  const int n = 7;
+  constexpr int n = 7;
   tAlakzat a;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
@@ -125,7 +125,7 @@ TEST(NormalisokSzamitasaTest, OnePassGivesExactlyTheVertexByVertexNormals) {
       a.Csucsok.push_back(c);
     }
   fixtures::AddLBlockFaces(a, n);
-  auto at = [n](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
+  auto at = [](int x, int y) { return static_cast<std::int32_t>(y * n + x + 1); };
   tLap twice;
   twice.Csucsok = {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(0, 1)};
   twice.Haromszogek = {Tri(at(0, 0), at(1, 0), at(1, 1)), Tri(at(0, 0), at(1, 1), at(0, 0)),
