@@ -36,9 +36,9 @@ constexpr double kMaxErtek = 100000;
 constexpr const char* kUjSorSugo = "Press <ENTER> to Add New Animation!";
 constexpr const char* kLepesSorSugo = "Press <ENTER> to Modify Animation!";
 
-std::string SzelessegNev(std::size_t oszlop) { return "Animaciok[" + std::to_string(oszlop) + "]"; }
+std::string ColumnWidthKey(std::size_t oszlop) { return "Animaciok[" + std::to_string(oszlop) + "]"; }
 
-QImage Nyil(const QWidget& w, QStyle::StandardPixmap nyil) { return w.style()->standardIcon(nyil).pixmap(16, 16).toImage(); }
+QImage ArrowIcon(const QWidget& w, QStyle::StandardPixmap nyil) { return w.style()->standardIcon(nyil).pixmap(16, 16).toImage(); }
 
 }  // namespace
 
@@ -98,9 +98,9 @@ void Tf_Animacio::BuildGrid() {
   for (const char* szoveg : kJellemzoSzovegek) jellemzo << szoveg;
   FitColumns(*sg_Animaciok, jellemzo);
   tb_AnimFel = PlaceButton(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
-  tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
+  tb_AnimFel->SetGlyph(ArrowIcon(*this, QStyle::SP_ArrowUp));
   tb_AnimLe = PlaceButton(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
-  tb_AnimLe->SetGlyph(Nyil(*this, QStyle::SP_ArrowDown));
+  tb_AnimLe->SetGlyph(ArrowIcon(*this, QStyle::SP_ArrowDown));
 }
 
 void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
@@ -145,12 +145,12 @@ void Tf_Animacio::BindHandlers() {
   };
   sg_Animaciok->OnDblClick = [this](TCustomGridViewControl&) {
     RunCommand([this] {
-      if (state_.AlakzatSzam > 0) SzerkesztesInditasa(Nyelv::Magyar);
+      if (state_.AlakzatSzam > 0) StartEditing(Nyelv::Magyar);
     });
   };
-  sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { sg_AnimaciokSelectCell(); }); };
+  sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StepGridSelectCell(); }); };
   sg_Animaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int) {
-    RunCommand([this] { sg_AnimaciokSelectCell(); });
+    RunCommand([this] { StepGridSelectCell(); });
   };
   tb_AnimFel->OnClick = Handler([this] { tb_AnimFelClick(); });
   tb_AnimLe->OnClick = Handler([this] { tb_AnimLeClick(); });
@@ -196,7 +196,7 @@ void Tf_Animacio::FormCreate() {
   se_LepesIntervall->SetValue(state_.AnimLepesIntervallum);
   AnimaciokListazasa();
   sg_Animaciok->SetCurrentRow(0);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
   sg_Animaciok->setFocus();
 }
 
@@ -205,9 +205,9 @@ void Tf_Animacio::ReadColumnWidths() {
   // A value that is missing, of another type or a width no screen shows
   // keeps its column's width.
   for (std::size_t i = 0; i < kOszlopok.size(); ++i) {
-    if (registry_.DataType(SzelessegNev(i)) != RegistryDataType::DWord) continue;
+    if (registry_.DataType(ColumnWidthKey(i)) != RegistryDataType::DWord) continue;
     TCustomColumn& column = sg_Animaciok->Columns().Items(static_cast<int>(i));
-    column.SetWidth(BoundedColumnWidth(registry_.ReadInteger(SzelessegNev(i)), column.Width()));
+    column.SetWidth(BoundedColumnWidth(registry_.ReadInteger(ColumnWidthKey(i)), column.Width()));
   }
   registry_.CloseKey();
 }
@@ -215,7 +215,7 @@ void Tf_Animacio::ReadColumnWidths() {
 void Tf_Animacio::WriteColumnWidths() {
   registry_.OpenKey(kSzelessegKulcs, true);
   for (std::size_t i = 0; i < kOszlopok.size(); ++i)
-    registry_.WriteInteger(SzelessegNev(i), sg_Animaciok->Columns().Items(static_cast<int>(i)).Width());
+    registry_.WriteInteger(ColumnWidthKey(i), sg_Animaciok->Columns().Items(static_cast<int>(i)).Width());
   registry_.CloseKey();
   registry_.Save();
 }
@@ -225,7 +225,7 @@ void Tf_Animacio::FormClose() {
   RunCommand([this] {
     // A step left pending by the close box would keep the main window
     // locked for good.
-    if (Fuggoben()) {
+    if (EditPending()) {
       state_.AnimFelvetel = false;
       state_.AnimModositas = false;
       host_.SzerkesztesZarolas();
@@ -234,19 +234,19 @@ void Tf_Animacio::FormClose() {
   });
 }
 
-tAlakzat& Tf_Animacio::Alakzat() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
+tAlakzat& Tf_Animacio::AnimatedSolid() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
 
-int Tf_Animacio::LepesSzam() const {
+int Tf_Animacio::StepCount() const {
   return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)).AnimLepesek.size());
 }
 
 void Tf_Animacio::AnimaciokListazasa() {
-  const std::vector<tAnimLepes>& lepesek = Alakzat().AnimLepesek;
+  const std::vector<tAnimLepes>& lepesek = AnimatedSolid().AnimLepesek;
   sg_Animaciok->BeginUpdate();
   sg_Animaciok->Clear();
   sg_Animaciok->AddRows(static_cast<int>(lepesek.size()) + 1);
   for (std::size_t sor = 0; sor < lepesek.size(); ++sor) {
-    const AnimSorSzovegek szovegek = AnimLepesSzovegei(lepesek[sor], DecimalSeparator());
+    const AnimSorSzovegek szovegek = AnimationStepTexts(lepesek[sor], DecimalSeparator());
     for (std::size_t i = 0; i < szovegek.size(); ++i)
       sg_Animaciok->SetCellText(static_cast<int>(i) + 1, static_cast<int>(sor), szovegek[i]);
   }
@@ -256,15 +256,15 @@ void Tf_Animacio::AnimaciokListazasa() {
   if (sg_Animaciok->CurrentRow() >= sg_Animaciok->RowCount()) sg_Animaciok->SetCurrentRow(sg_Animaciok->RowCount() - 1);
 }
 
-void Tf_Animacio::sg_AnimaciokSelectCell() {
-  sb_AnimInfo->showMessage(sg_Animaciok->CurrentRow() >= LepesSzam() ? kUjSorSugo : kLepesSorSugo);
-  MozgatoGombokFrissitese();
+void Tf_Animacio::StepGridSelectCell() {
+  sb_AnimInfo->showMessage(sg_Animaciok->CurrentRow() >= StepCount() ? kUjSorSugo : kLepesSorSugo);
+  UpdateMoveButtons();
 }
 
-void Tf_Animacio::MozgatoGombokFrissitese() {
-  const int n = LepesSzam();
+void Tf_Animacio::UpdateMoveButtons() {
+  const int n = StepCount();
   const int sor = sg_Animaciok->CurrentRow();
-  const bool lepesSor = n >= 2 && sor >= 0 && sor < n && !Fuggoben();
+  const bool lepesSor = n >= 2 && sor >= 0 && sor < n && !EditPending();
   tb_AnimFel->setEnabled(lepesSor && sor > 0 && !sg_Animaciok->RowSelected(0));
   tb_AnimLe->setEnabled(lepesSor && sor < n - 1 && !sg_Animaciok->RowSelected(n - 1));
 }
@@ -272,19 +272,19 @@ void Tf_Animacio::MozgatoGombokFrissitese() {
 void Tf_Animacio::sg_AnimaciokKeyDown(int& key) {
   if (state_.AlakzatSzam == 0) return;
   if (key == VK_RETURN)
-    SzerkesztesInditasa(Nyelv::Angol);
+    StartEditing(Nyelv::Angol);
   else if (key == VK_DELETE)
-    AnimacioTorlese();
+    DeleteAnimation();
 }
 
-void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
-  if (Fuggoben()) return;
+void Tf_Animacio::StartEditing(Nyelv nyelv) {
+  if (EditPending()) return;
   const int sor = sg_Animaciok->CurrentRow();
-  const int n = LepesSzam();
+  const int n = StepCount();
   if (sor < 0 || sor > n) return;
   const bool magyar = nyelv == Nyelv::Magyar;
   if (sor == n) {
-    if (Alakzat().Csucsok.empty()) {
+    if (AnimatedSolid().Csucsok.empty()) {
       if (magyar)
         ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
       else
@@ -298,9 +298,9 @@ void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
     b_MozgasRogzites->SetCaption(magyar ? "Módosítás" : "Modify");
   }
   host_.SzerkesztesZarolas();
-  SzerkesztokEngedelyezese();
+  EnableEditors();
   if (state_.AnimModositas) {
-    const tAnimLepes& l = Alakzat().AnimLepesek[static_cast<std::size_t>(sor)];
+    const tAnimLepes& l = AnimatedSolid().AnimLepesek[static_cast<std::size_t>(sor)];
     cb_Transzformacio->setCurrentIndex(l.Tipus);
     se_KezdoErtek->SetValue(l.Kezdet);
     se_VegErtek->SetValue(l.Veg);
@@ -312,7 +312,7 @@ void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
   cb_Transzformacio->setFocus();
 }
 
-void Tf_Animacio::SzerkesztokEngedelyezese() {
+void Tf_Animacio::EnableEditors() {
   sg_Animaciok->setEnabled(false);
   cb_AlakzatLista->setEnabled(false);
   tb_AnimFel->setEnabled(false);
@@ -330,22 +330,22 @@ void Tf_Animacio::SzerkesztokEngedelyezese() {
   b_Bezaras->setEnabled(false);
 }
 
-void Tf_Animacio::AnimacioTorlese() {
+void Tf_Animacio::DeleteAnimation() {
   const int sor = sg_Animaciok->CurrentRow();
-  if (sor < 0 || sor >= LepesSzam()) return;
+  if (sor < 0 || sor >= StepCount()) return;
   if (!ConfirmYesNo(host_, "Are You Sure You Want to Delete?", "Delete Animation")) return;
-  RemoveAnimationStep(Alakzat(), sor);
+  RemoveAnimationStep(AnimatedSolid(), sor);
   AnimaciokListazasa();
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }
 
 void Tf_Animacio::b_MozgasRogzitesClick() {
-  if (!Fuggoben()) return;
+  if (!EditPending()) return;
   const double kezdet = se_KezdoErtek->CheckedValue();
   const double veg = se_VegErtek->CheckedValue();
   const double lepeskoz = se_LepesKoz->CheckedValue();
-  if (const auto hiba = AnimLepesEllenorzes(kezdet, veg, lepeskoz)) {
-    AnimHibaMegjelenitese(host_, *hiba);
+  if (const auto hiba = CheckAnimationStep(kezdet, veg, lepeskoz)) {
+    ShowAnimationError(host_, *hiba);
     return;
   }
   tAnimLepes l;
@@ -359,9 +359,9 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
 
   const bool felvetel = state_.AnimFelvetel;
   if (felvetel)
-    AppendAnimationStep(Alakzat(), l);
+    AppendAnimationStep(AnimatedSolid(), l);
   else
-    ReplaceAnimationStep(Alakzat(), szerkesztettSor_, l);
+    ReplaceAnimationStep(AnimatedSolid(), szerkesztettSor_, l);
   AnimaciokListazasa();
   state_.AnimFelvetel = false;
   state_.AnimModositas = false;
@@ -369,17 +369,17 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
   Modositas(state_, host_);
   host_.Repaint();
   AnimSzerkesztoAlaphelyzet();
-  RacsFokusz(felvetel ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
+  FocusGridRow(felvetel ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
 }
 
 void Tf_Animacio::b_MegsemClick() {
-  if (Fuggoben()) {
+  if (EditPending()) {
     state_.AnimFelvetel = false;
     state_.AnimModositas = false;
     host_.SzerkesztesZarolas();
   }
   AnimSzerkesztoAlaphelyzet();
-  RacsFokusz(sg_Animaciok->CurrentRow());
+  FocusGridRow(sg_Animaciok->CurrentRow());
 }
 
 void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
@@ -400,13 +400,13 @@ void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
   b_MozgasRogzites->SetCaption("Add");
   szerkesztettSor_ = -1;
   b_Bezaras->setEnabled(true);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
 }
 
-void Tf_Animacio::RacsFokusz(int row) {
+void Tf_Animacio::FocusGridRow(int row) {
   sg_Animaciok->setFocus();
   sg_Animaciok->SetCurrentRow(row);
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }
 
 void Tf_Animacio::b_BezarasClick() {
@@ -416,28 +416,28 @@ void Tf_Animacio::b_BezarasClick() {
   close();
 }
 
-std::vector<int> Tf_Animacio::KijeloltLepesek() const {
+std::vector<int> Tf_Animacio::SelectedSteps() const {
   std::vector<int> sorok;
-  for (int sor = 0; sor < LepesSzam(); ++sor)
+  for (int sor = 0; sor < StepCount(); ++sor)
     if (sg_Animaciok->RowSelected(sor)) sorok.push_back(sor);
   return sorok;
 }
 
 void Tf_Animacio::tb_AnimFelClick() {
-  if (Fuggoben() || sg_Animaciok->RowSelected(0)) return;
-  const std::vector<int> sorok = KijeloltLepesek();
-  if (!MoveAnimationStepsUp(Alakzat(), sorok)) return;
+  if (EditPending() || sg_Animaciok->RowSelected(0)) return;
+  const std::vector<int> sorok = SelectedSteps();
+  if (!MoveAnimationStepsUp(AnimatedSolid(), sorok)) return;
   for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor - 1);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
 }
 
 void Tf_Animacio::tb_AnimLeClick() {
-  std::vector<int> sorok = KijeloltLepesek();
-  if (Fuggoben() || sorok.empty()) return;
-  if (!MoveAnimationStepsDown(Alakzat(), sorok)) return;
+  std::vector<int> sorok = SelectedSteps();
+  if (EditPending() || sorok.empty()) return;
+  if (!MoveAnimationStepsDown(AnimatedSolid(), sorok)) return;
   std::reverse(sorok.begin(), sorok.end());
   for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor + 1);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
 }
 
 void Tf_Animacio::cb_AlakzatListaChange() {
@@ -446,5 +446,5 @@ void Tf_Animacio::cb_AlakzatListaChange() {
   animAlakzat_ = index;
   AnimaciokListazasa();
   sg_Animaciok->setFocus();
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }

@@ -3,7 +3,7 @@
 
 // A vertex made by a construction: each coordinate a plain number with the
 // sign '+', on the base layer, without a label.
-inline tCsucs SzerkesztettCsucs(float x, float y, float z, TColor szin) {
+inline tCsucs ConstructedVertex(float x, float y, float z, TColor szin) {
   tCsucs c;
   c.X = x;
   c.Y = y;

@@ -128,8 +128,8 @@ void Tf_Dualis::FormCreate() {
 }
 
 void Tf_Dualis::BindHandlers() {
-  for (TflFlatFloatSpinEdit* e : GombMezok()) {
-    e->OnChange = Handler([this] { se_GombChange(); });
+  for (TflFlatFloatSpinEdit* e : SphereEdits()) {
+    e->OnChange = Handler([this] { SphereEditChange(); });
     e->OnKeyDown = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = true; };
     e->OnKeyUp = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = false; };
   }
@@ -156,12 +156,12 @@ void Tf_Dualis::BindHandlers() {
   b_Rogzites->OnClick = Handler([this] { b_RogzitesClick(); });
 }
 
-bool Tf_Dualis::GombOlvashato() const {
-  const auto mezok = GombMezok();
+bool Tf_Dualis::SphereReadable() const {
+  const auto mezok = SphereEdits();
   return std::all_of(mezok.begin(), mezok.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
 }
 
-DualisParameterek Tf_Dualis::Parameterek() const {
+DualisParameterek Tf_Dualis::Parameters() const {
   DualisParameterek p;
   p.Kozeppont = {static_cast<float>(se_GombX->Value()), static_cast<float>(se_GombY->Value()),
                  static_cast<float>(se_GombZ->Value())};
@@ -177,22 +177,22 @@ DualisParameterek Tf_Dualis::Parameterek() const {
   return p;
 }
 
-void Tf_Dualis::Szamitas() {
-  if (!GombOlvashato()) return;
-  const DualisParameterek p = Parameterek();
+void Tf_Dualis::Compute() {
+  if (!SphereReadable()) return;
+  const DualisParameterek p = Parameters();
   DualisCsucsSzamitas(state_, host_, allapot_, p);
   DualisTopologia(state_, host_, allapot_, p);
   elonezetParameterek_ = p;
   // The dialog was closed while the run let events through: its preview
   // must not outlive it.
-  if (closed_) ElonezetEldobasa();
+  if (closed_) DiscardPreview();
 }
 
 void Tf_Dualis::SetSphereEditsEnabled(bool enabled) {
-  for (TflFlatFloatSpinEdit* e : GombMezok()) e->setEnabled(enabled);
+  for (TflFlatFloatSpinEdit* e : SphereEdits()) e->setEnabled(enabled);
 }
 
-void Tf_Dualis::KovetettSzamitas() {
+void Tf_Dualis::ComputeWhileTracking() {
   if (szamol_) return;
   // Disabling the focused edit takes its focus away; it gets it back after.
   const QPointer<QWidget> fokusz = QApplication::focusWidget();
@@ -211,22 +211,22 @@ void Tf_Dualis::KovetettSzamitas() {
     }
   } visszaallitas{*this, tiltas, fokusz};
   if (tiltas) SetSphereEditsEnabled(false);
-  Szamitas();
+  Compute();
 }
 
-void Tf_Dualis::se_GombChange() {
+void Tf_Dualis::SphereEditChange() {
   if (szamol_) return;
-  if (cb_ParameterKovetes->Checked()) KovetettSzamitas();
+  if (cb_ParameterKovetes->Checked()) ComputeWhileTracking();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ParameterKovetesClick() {
   b_Elonezet->setEnabled(!cb_ParameterKovetes->Checked());
-  if (VanElonezet()) Szamitas();
+  if (HasPreview()) Compute();
   host_.Repaint();
 }
 
-void Tf_Dualis::ElonezetEldobasa() {
+void Tf_Dualis::DiscardPreview() {
   state_.AlakzatSzam = allapot_.DualisEredetiSzam;
   const auto n = static_cast<std::size_t>(allapot_.DualisEredetiSzam);
   if (state_.Alakzatok.size() > n) state_.Alakzatok.resize(n);
@@ -235,7 +235,7 @@ void Tf_Dualis::ElonezetEldobasa() {
 void Tf_Dualis::cb_AlakzatokChange() {
   const int forras = cb_Alakzatok->currentIndex();
   if (forras < 0) return;
-  ElonezetEldobasa();
+  DiscardPreview();
   allapot_.DualisForras = forras;
   cb_ParameterKovetes->SetChecked(false);
   cb_ParameterKovetes->setEnabled(false);
@@ -249,46 +249,46 @@ void Tf_Dualis::cb_AlakzatokChange() {
 void Tf_Dualis::b_ElonezetClick() {
   host_.SetBusyCursor(true);
   cb_ParameterKovetes->setEnabled(true);
-  Szamitas();
-  b_Rogzites->setEnabled(VanElonezet());
+  Compute();
+  b_Rogzites->setEnabled(HasPreview());
   host_.SetBusyCursor(false);
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_CsucsSzinColorChange() {
-  if (!VanElonezet()) return;
+  if (!HasPreview()) return;
   // Only the default: the dual's vertices keep the colour they were made with.
-  Elonezet().AlapCsucsSzin = cb_CsucsSzin->SelectedColor();
+  Preview().AlapCsucsSzin = cb_CsucsSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ElSzinColorChange() {
-  if (!VanElonezet()) return;
-  for (tEl& el : Elonezet().Elek) el.Szin = cb_ElSzin->SelectedColor();
+  if (!HasPreview()) return;
+  for (tEl& el : Preview().Elek) el.Szin = cb_ElSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_LapSzinColorChange() {
-  if (!VanElonezet()) return;
-  for (tLap& lap : Elonezet().Lapok) lap.Szin = cb_LapSzin->SelectedColor();
+  if (!HasPreview()) return;
+  for (tLap& lap : Preview().Lapok) lap.Szin = cb_LapSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::se_CsucsMeretChange() {
-  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_CsucsMeret)) return;
-  Elonezet().CsucsMeretAlak = static_cast<float>(se_CsucsMeret->Value());
+  if (!HasPreview() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_CsucsMeret)) return;
+  Preview().CsucsMeretAlak = static_cast<float>(se_CsucsMeret->Value());
   host_.Repaint();
 }
 
 void Tf_Dualis::se_ElVastagsagChange() {
-  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_ElVastagsag)) return;
-  Elonezet().ElVastagsagAlak = static_cast<float>(se_ElVastagsag->Value());
+  if (!HasPreview() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_ElVastagsag)) return;
+  Preview().ElVastagsagAlak = static_cast<float>(se_ElVastagsag->Value());
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ShowDualClick() {
-  if (!VanElonezet()) return;
-  tAlakzat& d = Elonezet();
+  if (!HasPreview()) return;
+  tAlakzat& d = Preview();
   d.CsucsokMutat = cb_ShowDualCsucs->Checked() ? 1 : 0;
   d.ElekMutat = cb_ShowDualEl->Checked() ? 1 : 0;
   d.LapokMutat = cb_ShowDualLap->Checked() ? 1 : 0;
@@ -296,8 +296,8 @@ void Tf_Dualis::cb_ShowDualClick() {
 }
 
 void Tf_Dualis::b_RogzitesClick() {
-  if (!VanElonezet()) return;
-  tAlakzat& d = Elonezet();
+  if (!HasPreview()) return;
+  tAlakzat& d = Preview();
   // The sphere the preview was built with; the edits may hold a text typed since.
   const DualisParameterek& p = elonezetParameterek_;
   d.Leiras = DualDescription(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
@@ -314,7 +314,7 @@ void Tf_Dualis::b_RogzitesClick() {
 
 void Tf_Dualis::FormClose() {
   closed_ = true;
-  ElonezetEldobasa();
+  DiscardPreview();
   state_.DualisNyitva = false;
   host_.SzerkesztesZarolas();
   host_.Repaint();

@@ -303,18 +303,18 @@ void TransformPages::BindHandlers() {
     key = QChar();
     RunCommand(OnMegse);
   };
-  for (const auto& [control, prompt] : sugok_) {
+  for (const auto& [control, prompt] : hints_) {
     if (auto* combo = dynamic_cast<TflFlatComboBox*>(control)) combo->OnKeyPress = esc;
     if (auto* edit = dynamic_cast<TflCustomFlatEdit*>(control)) edit->OnKeyPress = esc;
   }
 }
 
-const tAlakzat& TransformPages::Forras() const {
+const tAlakzat& TransformPages::Source() const {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
 }
 
-void TransformPages::Alaphelyzet() {
-  const tAlakzat& forras = Forras();
+void TransformPages::Reset() {
+  const tAlakzat& forras = Source();
   const int lapok = static_cast<int>(forras.Lapok.size());
   const int elek = static_cast<int>(forras.Elek.size());
   const int csucsok = static_cast<int>(forras.Csucsok.size());
@@ -331,7 +331,7 @@ void TransformPages::Alaphelyzet() {
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TransformPages::Lezaras() {
+void TransformPages::Lock() {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(false);
     o.Opcio->setCurrentIndex(0);
@@ -363,7 +363,7 @@ void TransformPages::Lezaras() {
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TransformPages::SzerkesztesIndul(bool iranyCsoporttal) {
+void TransformPages::BeginEditing(bool iranyCsoporttal) {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(true);
     if (o.Ertek) o.Ertek->setEnabled(true);
@@ -373,7 +373,7 @@ void TransformPages::SzerkesztesIndul(bool iranyCsoporttal) {
   if (iranyCsoporttal) SetActive(gb_NyujtasIrany, true);
 }
 
-void TransformPages::PontSorEngedelyezese(TranszfmPontMezok& sor) {
+void TransformPages::EnablePointRow(TranszfmPontMezok& sor) {
   const bool gepelt = sor.Csucs->Value() == 0;
   for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(gepelt);
 }
@@ -389,7 +389,7 @@ void TransformPages::OptionChanged(int oldal) {
   }
   const int opcio = o.Opcio->currentIndex();
   if (oldal == OldalEltolas) se_EltolasMerteke->setEnabled(true);
-  if (const auto hiany = TransformOptionShortfall(oldal, opcio, Forras())) {
+  if (const auto hiany = TransformOptionShortfall(oldal, opcio, Source())) {
     ShowTransformMessage(host_, *hiany);
     o.Opcio->setCurrentIndex(0);  // set in code: no second option change
     return;
@@ -404,7 +404,7 @@ void TransformPages::OptionChanged(int oldal) {
     SetActive(o.PontCsoport, true);
     for (TranszfmPontMezok* sor : o.Pontok) {
       sor->Csucs->setEnabled(true);
-      PontSorEngedelyezese(*sor);
+      EnablePointRow(*sor);
     }
   }
   if (oldal == OldalEltolas && (elem || pontok)) se_EltolasMerteke->setEnabled(false);
@@ -412,7 +412,7 @@ void TransformPages::OptionChanged(int oldal) {
 
 void TransformPages::VertexChanged(TranszfmPontMezok& sor) {
   const int n = static_cast<int>(sor.Csucs->Value());
-  const auto& csucsok = Forras().Csucsok;
+  const auto& csucsok = Source().Csucsok;
   if (n <= 0) {
     for (TflFlatFloatEdit* e : sor.Koordinatak) {
       e->SetValue(0);
@@ -430,8 +430,8 @@ void TransformPages::VertexChanged(TranszfmPontMezok& sor) {
   }
 }
 
-TranszfmOldal TransformPages::Olvasas() const {
-  const tAlakzat& forras = Forras();
+TranszfmOldal TransformPages::Read() const {
+  const tAlakzat& forras = Source();
   TranszfmOldal oldal;
   oldal.Oldal = lapok_.ActivePageIndex();
   const Oldal& o = oldalak_[static_cast<std::size_t>(oldal.Oldal)];
@@ -453,10 +453,10 @@ TranszfmOldal TransformPages::Olvasas() const {
   return oldal;
 }
 
-void TransformPages::KiterjedesBeirasa(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
+void TransformPages::WriteExtent(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
 
 void TransformPages::LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont) {
-  const int csucs = VertexAtPoint(Forras(), pont);
+  const int csucs = VertexAtPoint(Source(), pont);
   sor.Csucs->SetValue(csucs);
   if (csucs > 0) {
     for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(false);
@@ -468,7 +468,7 @@ void TransformPages::LoadPointRow(TranszfmPontMezok& sor, const std::array<float
   }
 }
 
-void TransformPages::Betoltes(const tTranszformacio& lepes) {
+void TransformPages::Load(const tTranszformacio& lepes) {
   const int oldal = lepes.Tipus - 1;
   if (oldal < OldalTukrozes || oldal > OldalNyujtas) return;
   lapok_.SetActivePageIndex(oldal);
@@ -501,6 +501,6 @@ void TransformPages::Betoltes(const tTranszformacio& lepes) {
     }
 }
 
-TflFlatComboBox* TransformPages::AktivOpcio() const {
+TflFlatComboBox* TransformPages::ActiveOption() const {
   return oldalak_[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
 }

@@ -27,7 +27,7 @@ constexpr int kOszlopSzam = 5;
 // Images of the main window's tool-bar image list.
 constexpr int kFelKep = 17, kLeKep = 18;
 
-std::string OszlopSzelessegNev(int oszlop) { return "Transzformaciok[" + std::to_string(oszlop) + "]"; }
+std::string ColumnWidthKey(int oszlop) { return "Transzformaciok[" + std::to_string(oszlop) + "]"; }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
-  for (const auto& [control, prompt] : Oldalak->Sugok()) SetStatusText(control, prompt);
+  for (const auto& [control, prompt] : Oldalak->Hints()) SetStatusText(control, prompt);
 
   // Bound first, as the form's events are: the opening's list already
   // judges the move buttons and the prompt by its current row.
@@ -167,7 +167,7 @@ void Tf_Transzformacio::BindHandlers() {
     RunCommand([this, &key] { sg_TranszformaciokKeyDown(key); });
   };
   sg_Transzformaciok->OnDblClick = [this](TCustomGridViewControl&) {
-    RunCommand([this] { SzerkesztesInditasa(Inditas::DuplaKattintas); });
+    RunCommand([this] { StartEditing(Inditas::DuplaKattintas); });
   };
   tb_TranszfmFel->OnExecute = Handler([this] { tb_TranszfmFelClick(); });
   tb_TranszfmLe->OnExecute = Handler([this] { tb_TranszfmLeClick(); });
@@ -184,14 +184,14 @@ void Tf_Transzformacio::ReadColumnWidths() {
   try {
     for (int i = 0; i < kOszlopSzam; ++i) {
       TCustomColumn& column = sg_Transzformaciok->Columns().Items(i);
-      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(OszlopSzelessegNev(i)), column.Width()));
+      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(ColumnWidthKey(i)), column.Width()));
     }
   } catch (const RegistryError&) {
   }
   beallitasok_.CloseKey();
 }
 
-void Tf_Transzformacio::AlakzatListaFeltoltese() {
+void Tf_Transzformacio::FillSolidList() {
   cb_Alakzatok->clear();
   for (int i = 0; i < state_.AlakzatSzam; ++i)
     cb_Alakzatok->addItem(
@@ -200,16 +200,16 @@ void Tf_Transzformacio::AlakzatListaFeltoltese() {
 
 void Tf_Transzformacio::FormCreate() {
   ReadColumnWidths();
-  AlakzatListaFeltoltese();
+  FillSolidList();
   // The launcher opens the dialog only on a project with solids; without a
   // current one the first is the source.
   state_.ForrasAlakzat = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   ClearTransformations(state_);
   TranszformaciokListazasa();
   pc_Transzformaciok->SetActivePage(Oldalak->ts_Tukrozes);
-  // Alaphelyzet zeroed the coordinate edits; the option combos start on
+  // Reset zeroed the coordinate edits; the option combos start on
   // their first items.
   for (TflFlatComboBox* combo : {Oldalak->cb_TukrozesParam, Oldalak->cb_EltolasParam, Oldalak->cb_ForgatasParam,
                                  Oldalak->cb_NyujtasParam, Oldalak->cb_NyujtasIrany, cb_TranszfmRogzites})
@@ -226,24 +226,24 @@ void Tf_Transzformacio::FormClose() {
   RunCommand([this] {
     beallitasok_.OpenKey(kOszlopSzelessegKulcs, true);
     for (int i = 0; i < kOszlopSzam; ++i)
-      beallitasok_.WriteInteger(OszlopSzelessegNev(i), sg_Transzformaciok->Columns().Items(i).Width());
+      beallitasok_.WriteInteger(ColumnWidthKey(i), sg_Transzformaciok->Columns().Items(i).Width());
     beallitasok_.CloseKey();
     beallitasok_.Save();
   });
 }
 
-const tAlakzat& Tf_Transzformacio::Forras() const {
+const tAlakzat& Tf_Transzformacio::Source() const {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
 }
 
-std::vector<tTranszformacio>& Tf_Transzformacio::Lista() {
+std::vector<tTranszformacio>& Tf_Transzformacio::Steps() {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)).Transzformaciok;
 }
 
-int Tf_Transzformacio::LepesSzam() const { return static_cast<int>(Forras().Transzformaciok.size()); }
+int Tf_Transzformacio::StepCount() const { return static_cast<int>(Source().Transzformaciok.size()); }
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
-  FillTransformRows(Lista(), *racs_);
+  FillTransformRows(Steps(), *racs_);
   const bool van = HasTransformations(state_);
   b_OK->setEnabled(van);
   cb_TranszfmRogzites->setEnabled(van);
@@ -252,14 +252,14 @@ void Tf_Transzformacio::TranszformaciokListazasa() {
 void Tf_Transzformacio::TranszfmSzerkesztoLezarasa() {
   sg_Transzformaciok->setEnabled(true);
   cb_Alakzatok->setEnabled(true);
-  Oldalak->Lezaras();
+  Oldalak->Lock();
   b_Felvetel->SetCaption("Insert");
   b_Felvetel->setEnabled(false);
   b_FelvetelMegse->setEnabled(false);
 }
 
 void Tf_Transzformacio::StatusPrompt() {
-  sb_TranszfmInfo->showMessage(sg_Transzformaciok->CurrentRow() == UtolsoSor()
+  sb_TranszfmInfo->showMessage(sg_Transzformaciok->CurrentRow() == LastRow()
                                    ? "Press <ENTER> to Add New Transformation!"
                                    : "Press <ENTER> to Modify Transformation!");
 }
@@ -267,7 +267,7 @@ void Tf_Transzformacio::StatusPrompt() {
 void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
   StatusPrompt();
   // Judged on the row being selected: it is the one selected row.
-  const TranszfmMozgatoGombok gombok = TransformMoveButtons(state_.AlakzatSzam, LepesSzam(), row);
+  const TranszfmMozgatoGombok gombok = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
   tb_TranszfmFel->SetEnabled(gombok.Fel);
   tb_TranszfmLe->SetEnabled(gombok.Le);
 }
@@ -275,24 +275,24 @@ void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
 void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
   if (key == VK_RETURN) {
     key = 0;
-    SzerkesztesInditasa(Inditas::Enter);
+    StartEditing(Inditas::Enter);
   } else if (key == VK_DELETE) {
     key = 0;
-    Torles();
+    DeleteStep();
   }
 }
 
-void Tf_Transzformacio::SzerkesztesInditasa(Inditas inditas) {
+void Tf_Transzformacio::StartEditing(Inditas inditas) {
   if (felvetel_ || modositas_) return;
   const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor == UtolsoSor()) {
-    FelvetelInditasa(inditas);
-  } else if (LepesSzam() > 0 && sor >= 0 && sor < LepesSzam()) {
-    ModositasInditasa(inditas);
+  if (sor == LastRow()) {
+    StartAdding(inditas);
+  } else if (StepCount() > 0 && sor >= 0 && sor < StepCount()) {
+    StartModifying(inditas);
   }
 }
 
-void Tf_Transzformacio::SzerkesztesKozosInditas() {
+void Tf_Transzformacio::StartEditingCommon() {
   cb_Alakzatok->setEnabled(false);
   sg_Transzformaciok->setEnabled(false);
   b_OK->setEnabled(false);
@@ -301,7 +301,7 @@ void Tf_Transzformacio::SzerkesztesKozosInditas() {
   b_FelvetelMegse->setEnabled(true);
 }
 
-void Tf_Transzformacio::FelvetelInditasa(Inditas inditas) {
+void Tf_Transzformacio::StartAdding(Inditas inditas) {
   const int forras = cb_Alakzatok->currentIndex();
   if (forras < 0 || forras >= state_.AlakzatSzam ||
       state_.Alakzatok.at(static_cast<std::size_t>(forras)).Csucsok.empty()) {
@@ -312,44 +312,44 @@ void Tf_Transzformacio::FelvetelInditasa(Inditas inditas) {
     return;
   }
   felvetel_ = true;
-  SzerkesztesKozosInditas();
-  Oldalak->SzerkesztesIndul(true);
-  Oldalak->Alaphelyzet();
-  Oldalak->AktivOpcio()->setFocus();
+  StartEditingCommon();
+  Oldalak->BeginEditing(true);
+  Oldalak->Reset();
+  Oldalak->ActiveOption()->setFocus();
 }
 
-void Tf_Transzformacio::ModositasInditasa(Inditas inditas) {
+void Tf_Transzformacio::StartModifying(Inditas inditas) {
   modositas_ = true;
-  SzerkesztesKozosInditas();
-  Oldalak->SzerkesztesIndul(false);
+  StartEditingCommon();
+  Oldalak->BeginEditing(false);
   b_Felvetel->SetCaption(inditas == Inditas::Enter ? "Modify" : "Módosítás");
-  Oldalak->Betoltes(Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
-  Oldalak->AktivOpcio()->setFocus();
+  Oldalak->Load(Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
+  Oldalak->ActiveOption()->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelClick() {
   if (!felvetel_ && !modositas_) return;
-  const TranszfmOldal oldal = Oldalak->Olvasas();
-  const TranszfmEpites epites = BuildTransformStep(oldal, Forras());
-  if (epites.Kiterjedes) Oldalak->KiterjedesBeirasa(*epites.Kiterjedes);
+  const TranszfmOldal oldal = Oldalak->Read();
+  const TranszfmEpites epites = BuildTransformStep(oldal, Source());
+  if (epites.Kiterjedes) Oldalak->WriteExtent(*epites.Kiterjedes);
   if (epites.Hiba) {
     ShowTransformMessage(host_, *epites.Hiba);
     return;
   }
   if (felvetel_)
-    Lista().push_back(*epites.Lepes);
+    Steps().push_back(*epites.Lepes);
   else
-    Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *epites.Lepes;
+    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *epites.Lepes;
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelMegseClick() {
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
   TranszfmSzerkesztoLezarasa();
@@ -359,13 +359,13 @@ void Tf_Transzformacio::b_FelvetelMegseClick() {
   sg_Transzformaciok->setFocus();
 }
 
-void Tf_Transzformacio::Torles() {
+void Tf_Transzformacio::DeleteStep() {
   const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor < 0 || sor >= LepesSzam()) return;
+  if (sor < 0 || sor >= StepCount()) return;
   const int valasz = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
                                        MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
   if (valasz != mrOk || felvetel_) return;
-  Lista().erase(Lista().begin() + sor);
+  Steps().erase(Steps().begin() + sor);
   TranszformaciokListazasa();
 }
 
@@ -374,9 +374,9 @@ void Tf_Transzformacio::tb_TranszfmFelClick() {
   if (racs.RowSelected(0)) return;
   const int c = racs.CurrentRow();
   std::vector<int> mozgatott;
-  for (int i = 1; i < LepesSzam(); ++i) {
+  for (int i = 1; i < StepCount(); ++i) {
     if (!racs.RowSelected(i)) continue;
-    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i - 1)]);
+    std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i - 1)]);
     racs.MoveRow(i, i - 1);
     mozgatott.push_back(i);
   }
@@ -390,13 +390,13 @@ void Tf_Transzformacio::tb_TranszfmFelClick() {
 
 void Tf_Transzformacio::tb_TranszfmLeClick() {
   TGridView& racs = *sg_Transzformaciok;
-  const int utolsoLepes = LepesSzam() - 1;
+  const int utolsoLepes = StepCount() - 1;
   if (utolsoLepes < 0 || racs.RowSelected(utolsoLepes)) return;
   const int c = racs.CurrentRow();
   std::vector<int> mozgatott;
   for (int i = utolsoLepes - 1; i >= 0; --i) {
     if (!racs.RowSelected(i)) continue;
-    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i + 1)]);
+    std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i + 1)]);
     racs.MoveRow(i, i + 1);
     mozgatott.push_back(i);
   }
@@ -411,11 +411,11 @@ void Tf_Transzformacio::cb_AlakzatokChange() {
   // A pending step keeps its source: the combo is disabled meanwhile.
   if (felvetel_ || modositas_) return;
   state_.ForrasAlakzat = cb_Alakzatok->currentIndex();
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
-  sg_Transzformaciok->SetCurrentRow(UtolsoSor());
+  sg_Transzformaciok->SetCurrentRow(LastRow());
 }
 
 void Tf_Transzformacio::b_OKClick() {
@@ -433,7 +433,7 @@ void Tf_Transzformacio::b_OKClick() {
   ClearTransformations(state_);
   TranszformaciokListazasa();
   host_.SetBusyCursor(false);
-  AlakzatListaFeltoltese();
+  FillSolidList();
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
   sg_Transzformaciok->setFocus();
   Modositas(state_, host_);

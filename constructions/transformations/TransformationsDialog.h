@@ -71,13 +71,13 @@ class Tf_Transzformacio : public ConstructionDialog {
   void sg_TranszformaciokKeyDown(int& key);
   void sg_TranszformaciokSelectCell(int row);
   void StatusPrompt();
-  void SzerkesztesInditasa(Inditas inditas);
-  void FelvetelInditasa(Inditas inditas);
-  void ModositasInditasa(Inditas inditas);
-  void SzerkesztesKozosInditas();
+  void StartEditing(Inditas inditas);
+  void StartAdding(Inditas inditas);
+  void StartModifying(Inditas inditas);
+  void StartEditingCommon();
   void b_FelvetelClick();
   void b_FelvetelMegseClick();
-  void Torles();
+  void DeleteStep();
   void tb_TranszfmFelClick();
   void tb_TranszfmLeClick();
   void cb_AlakzatokChange();
@@ -85,13 +85,13 @@ class Tf_Transzformacio : public ConstructionDialog {
 
   void TranszfmSzerkesztoLezarasa();
   void TranszformaciokListazasa();
-  void AlakzatListaFeltoltese();
-  const tAlakzat& Forras() const;
+  void FillSolidList();
+  const tAlakzat& Source() const;
   // The source solid's list.
-  std::vector<tTranszformacio>& Lista();
-  int LepesSzam() const;
+  std::vector<tTranszformacio>& Steps();
+  int StepCount() const;
   // The entry row, below the steps.
-  int UtolsoSor() const { return sg_Transzformaciok->RowCount() - 1; }
+  int LastRow() const { return sg_Transzformaciok->RowCount() - 1; }
 
   ProjectState& state_;
   Host& host_;

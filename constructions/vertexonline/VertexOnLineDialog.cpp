@@ -16,7 +16,7 @@ constexpr double kMaxArany = 1000;
 // The vertex a number names in the current solid; none for 0, for a text
 // that is no whole number and for a number past the current solid's vertices
 // (the solid may have changed since the dialog opened).
-const tCsucs* SzamozottCsucs(const ProjectState& state, const TflFlatSpinEdit& number) {
+const tCsucs* NumberedVertex(const ProjectState& state, const TflFlatSpinEdit& number) {
   const auto n = TryParseInteger(number.text().toStdString());
   if (!n || *n < 1 || !HasCurrentSolid(state)) return nullptr;
   const auto& csucsok = state.Akt().Csucsok;
@@ -61,7 +61,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 
   state.KulsoCsucsNyitva = true;
   BindHandlers();
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
 }
 
 void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
@@ -81,31 +81,31 @@ void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const c
 }
 
 void Tf_KulsoCsucs::BindHandlers() {
-  se_A->OnChange = Handler([this] { VegpontValtozas(*se_A, a_); });
-  se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
+  se_A->OnChange = Handler([this] { EndpointChange(*se_A, a_); });
+  se_B->OnChange = Handler([this] { EndpointChange(*se_B, b_); });
   for (const Mezok* mezok : {&a_, &b_})
-    for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
+    for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { UpdateInsertEnabled(); });
   ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 
-void Tf_KulsoCsucs::VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates) {
+void Tf_KulsoCsucs::EndpointChange(TflFlatSpinEdit& number, const Mezok& coordinates) {
   const auto n = TryParseInteger(number.text().toStdString());
   const bool szamozott = n && *n != 0;
-  const tCsucs* csucs = SzamozottCsucs(state_, number);
+  const tCsucs* csucs = NumberedVertex(state_, number);
   const float ertekek[] = {csucs ? csucs->X : 0, csucs ? csucs->Y : 0, csucs ? csucs->Z : 0};
   for (std::size_t i = 0; i < 3; ++i) {
     coordinates[i]->SetValue(ertekek[i]);
     coordinates[i]->setEnabled(!szamozott);
   }
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
 }
 
-std::optional<std::array<float, 3>> Tf_KulsoCsucs::Koordinatak(const TflFlatSpinEdit& number,
+std::optional<std::array<float, 3>> Tf_KulsoCsucs::Coordinates(const TflFlatSpinEdit& number,
                                                                const Mezok& coordinates) const {
   const auto n = TryParseInteger(number.text().toStdString());
   if (n && *n != 0) {
-    const tCsucs* csucs = SzamozottCsucs(state_, number);
+    const tCsucs* csucs = NumberedVertex(state_, number);
     if (!csucs) return std::nullopt;
     return std::array<float, 3>{csucs->X, csucs->Y, csucs->Z};
   }
@@ -118,7 +118,7 @@ std::optional<std::array<float, 3>> Tf_KulsoCsucs::Koordinatak(const TflFlatSpin
   return k;
 }
 
-KulsoPont Tf_KulsoCsucs::Vegpont(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
+KulsoPont Tf_KulsoCsucs::Endpoint(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
   KulsoPont p;
   const auto n = TryParseInteger(number.text().toStdString());
   p.CsucsSzam = n.value_or(0);
@@ -128,9 +128,9 @@ KulsoPont Tf_KulsoCsucs::Vegpont(const TflFlatSpinEdit& number, const Mezok& coo
   return p;
 }
 
-void Tf_KulsoCsucs::BeszurasSzabaly() {
-  const auto a = Koordinatak(*se_A, a_);
-  const auto b = Koordinatak(*se_B, b_);
+void Tf_KulsoCsucs::UpdateInsertEnabled() {
+  const auto a = Coordinates(*se_A, a_);
+  const auto b = Coordinates(*se_B, b_);
   b_Beszuras->setEnabled(a && b && *a != *b);
 }
 
@@ -139,10 +139,10 @@ void Tf_KulsoCsucs::b_BeszurasClick() {
   // element edit under way.
   if (EditPending(state_)) return;
   // The main window may have moved a numbered end since the rule last ran.
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
   if (!b_Beszuras->isEnabled()) return;
   const double arany = fe_Arany->CheckedValue();
-  KulsoCsucsBeszuras(state_, host_, Vegpont(*se_A, a_), Vegpont(*se_B, b_), static_cast<float>(arany),
+  InsertVertexOnLine(state_, host_, Endpoint(*se_A, a_), Endpoint(*se_B, b_), static_cast<float>(arany),
                      cb_CsucsSzin->SelectedColor());
   se_A->SetValue(0);
   se_B->SetValue(0);

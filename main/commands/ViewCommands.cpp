@@ -20,7 +20,7 @@ const std::array<KapcsoloAdat, 10> kKapcsolok = {{
     {Kapcsolo::SimaArnyalas, "tb_SmoothShade", "mi_SmoothShade", &tAlakzat::SimaArnyalas},
 }};
 
-const KapcsoloAdat& KapcsoloOf(Kapcsolo kind) {
+const KapcsoloAdat& ToggleOf(Kapcsolo kind) {
   for (const KapcsoloAdat& k : kKapcsolok)
     if (k.Kind == kind) return k;
   throw std::invalid_argument("No display switch");
@@ -40,7 +40,7 @@ void FullScreenBracket(Host& host) {
 }  // namespace
 
 void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  const KapcsoloAdat& k = KapcsoloOf(kind);
+  const KapcsoloAdat& k = ToggleOf(kind);
   const std::uint8_t value = host.Checked(k.Forras) ? 1 : 0;
   // Every solid below the count: the dual dialog's preview too while shown.
   const int count = std::min<int>(state.AlakzatSzam, static_cast<int>(state.Alakzatok.size()));
@@ -58,7 +58,7 @@ void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
 }
 
 void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  Invert(host, KapcsoloOf(kind).Forras);
+  Invert(host, ToggleOf(kind).Forras);
   ViewSwitchClicked(state, host, kind);
   if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
 }

@@ -24,7 +24,7 @@ struct KapcsoloAdat {
   std::uint8_t tAlakzat::*Mezo;
 };
 extern const std::array<KapcsoloAdat, 10> kKapcsolok;
-const KapcsoloAdat& KapcsoloOf(Kapcsolo kind);
+const KapcsoloAdat& ToggleOf(Kapcsolo kind);
 
 // tb_CsucsMutatClick ... tb_SmoothShadeClick: the source's state written to
 // the current solid, or to every solid while tb_MultiVezerlo is down; the

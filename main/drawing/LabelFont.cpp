@@ -5,12 +5,12 @@
 #include "platform/core/Cp1250.h"
 #include "scene/GLContext.h"
 
-bool LabelFont::Megvan() const { return betuListaAlap_ != 0 && GL().IsList(betuListaAlap_); }
+bool LabelFont::IsBuilt() const { return betuListaAlap_ != 0 && GL().IsList(betuListaAlap_); }
 
 void LabelFont::OGLBetukeszlet(const std::vector<LabelGlyph>& glyphs) {
   TGLCalls& gl = GL();
   // Lists of a list space that is gone have numbers another list may own now.
-  if (Megvan()) gl.DeleteLists(betuListaAlap_, kBetuListaSzam);
+  if (IsBuilt()) gl.DeleteLists(betuListaAlap_, kBetuListaSzam);
   betuListaAlap_ = gl.GenLists(kBetuListaSzam);
   if (betuListaAlap_ == 0) return;
   // The rows of a glyph are packed to the byte; a list takes its pixels when

@@ -20,7 +20,7 @@ void FillLight(Host& host, const tFeny& feny, const char* x, const char* y, cons
   host.SetText(y, FormatFixedLocal(feny.Y, 2));
   host.SetText(z, FormatFixedLocal(feny.Z, 2));
   host.SetValue(intensity, feny.Intenzitas);
-  host.SetColor(color, FenySzin(feny.Szin[0], feny.Szin[1], feny.Szin[2]));
+  host.SetColor(color, LightColor(feny.Szin[0], feny.Szin[1], feny.Szin[2]));
 }
 
 void ReadIntensity(const Host& host, const char* control, std::array<float, 4>& poz) {
@@ -32,9 +32,9 @@ void ReadIntensity(const Host& host, const char* control, std::array<float, 4>& 
 
 }  // namespace
 
-TColor FenySzin(float r, float g, float b) { return Channel(r) | Channel(g) << 8 | Channel(b) << 16; }
+TColor LightColor(float r, float g, float b) { return Channel(r) | Channel(g) << 8 | Channel(b) << 16; }
 
-float FenyKomponens(int channel) { return static_cast<float>(channel * 0.0039215); }
+float LightComponent(int channel) { return static_cast<float>(channel * 0.0039215); }
 
 void FenyKameraPozicio(const std::array<float, 3>& kamera, float feny1Int, float feny2Int, FenyMunkaPozok& munka) {
   munka.Feny1MunkaPoz = {kamera[0], kamera[1], kamera[2], feny1Int};
@@ -52,5 +52,5 @@ void FenyVezerlokFeltoltese(const ProjectState& state, Host& host) {
   FillLight(host, state.Feny1, "le_Feny1PozX", "le_Feny1PozY", "le_Feny1PozZ", "se_Feny1Int", "cb_Feny1SzortFeny");
   FillLight(host, state.Feny2, "le_Feny2PozX", "le_Feny2PozY", "le_Feny2PozZ", "se_Feny2Int", "cb_Feny2SzortFeny");
   const auto& k = state.KornyezetiFeny;
-  host.SetColor("cb_KornyFeny", FenySzin(k[0], k[1], k[2]));
+  host.SetColor("cb_KornyFeny", LightColor(k[0], k[1], k[2]));
 }

@@ -25,5 +25,5 @@ void FenyVezerlokFeltoltese(const ProjectState& state, Host& host);
 
 // A light component as a colour channel, and back (× 0.0039215, so that
 // 255 gives 0.9999825 and rounds back to 255).
-TColor FenySzin(float r, float g, float b);
-float FenyKomponens(int channel);
+TColor LightColor(float r, float g, float b);
+float LightComponent(int channel);

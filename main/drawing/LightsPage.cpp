@@ -14,7 +14,7 @@ std::string Name(const char* prefix, int feny, const char* suffix = "") {
   return prefix + std::to_string(feny) + suffix;
 }
 
-const char* Sorszam(int feny) { return feny == 2 ? "2nd" : "1st"; }
+const char* Ordinal(int feny) { return feny == 2 ? "2nd" : "1st"; }
 
 void Changed(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
@@ -23,7 +23,7 @@ void Changed(ProjectState& state, Host& host) {
 
 }  // namespace
 
-void FenyPozicioValtozas(ProjectState& state, Host& host, int feny, int tengely) {
+void LightPositionChange(ProjectState& state, Host& host, int feny, int tengely) {
   static constexpr const char* kTengely[] = {"PozX", "PozY", "PozZ"};
   const std::string text = host.Text(Name("le_Feny", feny, kTengely[tengely]));
   if (!text.empty() && text != "-")
@@ -34,12 +34,12 @@ void FenyPozicioValtozas(ProjectState& state, Host& host, int feny, int tengely)
   Changed(state, host);
 }
 
-void FenyPozicioBelepes(Host& host, int feny) {
-  if (StatusSorNormal(host))
-    SetStatusPanel(host, 1, std::string("Specify Position of the ") + Sorszam(feny) + " Lightsource!");
+void LightPositionEnter(Host& host, int feny) {
+  if (StatusBarNormal(host))
+    SetStatusPanel(host, 1, std::string("Specify Position of the ") + Ordinal(feny) + " Lightsource!");
 }
 
-void FenyIntenzitasValtozas(ProjectState& state, Host& host, FenyMunkaPozok& munka, int feny) {
+void LightIntensityChange(ProjectState& state, Host& host, FenyMunkaPozok& munka, int feny) {
   float value = 0;
   try {
     value = static_cast<float>(host.Value(Name("se_Feny", feny, "Int")));
@@ -52,9 +52,9 @@ void FenyIntenzitasValtozas(ProjectState& state, Host& host, FenyMunkaPozok& mun
   Changed(state, host);
 }
 
-void FenyIntenzitasBelepes(Host& host, int feny) {
-  if (StatusSorNormal(host))
-    SetStatusPanel(host, 1, std::string("Specify Light Intensity of the ") + Sorszam(feny) + " Lightsource!");
+void LightIntensityEnter(Host& host, int feny) {
+  if (StatusBarNormal(host))
+    SetStatusPanel(host, 1, std::string("Specify Light Intensity of the ") + Ordinal(feny) + " Lightsource!");
 }
 
 void CameraLightClicked(ProjectState& state, Host& host, int feny) {
@@ -64,17 +64,17 @@ void CameraLightClicked(ProjectState& state, Host& host, int feny) {
   Changed(state, host);
 }
 
-void FenySzinValtozas(ProjectState& state, Host& host, int feny) {
+void LightColorChange(ProjectState& state, Host& host, int feny) {
   const TColor c = host.Color(Name("cb_Feny", feny, "SzortFeny"));
   tFeny& f = Light(state, feny);
   for (int i = 0; i < 3; ++i)
-    f.Szin[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
+    f.Szin[static_cast<std::size_t>(i)] = LightComponent(static_cast<int>(c >> (8 * i) & 0xFF));
   Changed(state, host);
 }
 
-void KornyezetiFenyValtozas(ProjectState& state, Host& host) {
+void AmbientLightChange(ProjectState& state, Host& host) {
   const TColor c = host.Color("cb_KornyFeny");
   for (int i = 0; i < 3; ++i)
-    state.KornyezetiFeny[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
+    state.KornyezetiFeny[static_cast<std::size_t>(i)] = LightComponent(static_cast<int>(c >> (8 * i) & 0xFF));
   Changed(state, host);
 }

@@ -31,7 +31,7 @@ void SetScaleIfSound(TGLCamera& camera, double scale) {
 
 }  // namespace
 
-std::string KameraSzogek(const std::array<float, 3>& p) {
+std::string CameraAngles(const std::array<float, 3>& p) {
   const double x = p[0], y = p[1], z = p[2];
   const double azimut = std::atan2(x, z) * kFok;
   const double elevacio = std::atan2(y, std::sqrt(x * x + z * z)) * kFok;
@@ -48,7 +48,7 @@ TGLCamera& ViewerNavigation::ViewerCamera() const {
 
 bool ViewerNavigation::Orthogonal() const { return ViewerCamera().CameraStyle() == TGLCameraStyle::csOrthogonal; }
 
-void ViewerNavigation::KameraModValtas(int mod) {
+void ViewerNavigation::SwitchCameraMode(int mod) {
   TGLCamera& orbit = scene_.GLC_Koruljar;
   TGLCamera& szabad = scene_.GLC_Szabad;
   state_.KameraMod = mod;
@@ -82,7 +82,7 @@ void ViewerNavigation::OrthogonalScale() {
   CopyToFree();
 }
 
-void ViewerNavigation::Ortogonalis() {
+void ViewerNavigation::Orthographic() {
   TGLCamera& viewer = ViewerCamera();
   if (viewer.CameraStyle() != TGLCameraStyle::csOrthogonal) {
     TGLCamera& orbit = scene_.GLC_Koruljar;
@@ -98,7 +98,7 @@ void ViewerNavigation::Ortogonalis() {
   for (const char* item : {"mi_Perspektiv", "mi_Pers"}) host_.SetChecked(item, false);
 }
 
-void ViewerNavigation::Perspektiv() {
+void ViewerNavigation::Perspective() {
   TGLCamera& viewer = ViewerCamera();
   if (viewer.CameraStyle() != TGLCameraStyle::csPerspective) {
     TGLCamera& orbit = scene_.GLC_Koruljar;
@@ -132,7 +132,7 @@ void ViewerNavigation::KameraVisszaallitas() {
   }
 }
 
-void ViewerNavigation::KameraHaza() {
+void ViewerNavigation::CameraHome() {
   state_.ProjectKameraVissza = true;
   KameraVisszaallitas();
   state_.ProjectKameraVissza = false;
@@ -177,9 +177,9 @@ void ViewerNavigation::GLViewerMouseMove(TShiftState shift, int x, int y) {
   scene_.ViewerBuffer.BeginUpdate();
   Motion(shift, x, y, 5.0f, 0.05f, 0.5f);
   scene_.ViewerBuffer.EndUpdate();
-  if (StatusSorNormal(host_)) {
+  if (StatusBarNormal(host_)) {
     const TGLCoordinates& p = ViewerCamera().Position();
-    SetStatusPanel(host_, 0, KameraSzogek({p.X(), p.Y(), p.Z()}));
+    SetStatusPanel(host_, 0, CameraAngles({p.X(), p.Y(), p.Z()}));
   }
 }
 
@@ -223,14 +223,14 @@ void ViewerNavigation::Motion(TShiftState shift, int x, int y, float shiftSpeed,
   EgerUtolsoY = y;
 }
 
-void ViewerNavigation::TeljesKepernyo(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight) {
+void ViewerNavigation::EnterFullScreen(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight) {
   fullScreen.SetCamera(&ViewerCamera());
   fullScreen.SetWidth(screenWidth);
   fullScreen.SetHeight(screenHeight);
   fullScreen.SetActive(true);
 }
 
-void ViewerNavigation::TeljesKepernyoVege(TGLFullScreenViewer& fullScreen) {
+void ViewerNavigation::LeaveFullScreen(TGLFullScreenViewer& fullScreen) {
   fullScreen.SetActive(false);
   host_.FenyKameraPozicio();
   host_.Repaint();

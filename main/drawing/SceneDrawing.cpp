@@ -101,7 +101,7 @@ void SceneDrawing::Frame::Lights() {
 }
 
 void SceneDrawing::Frame::LabelFontLists() {
-  if (state_.BetukeszletKesz && drawing_.font_.Megvan()) return;
+  if (state_.BetukeszletKesz && drawing_.font_.IsBuilt()) return;
   drawing_.font_.OGLBetukeszlet(drawing_.glyphs_(in_.Betu));
   state_.BetukeszletKesz = true;
 }

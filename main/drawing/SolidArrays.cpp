@@ -109,7 +109,7 @@ ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner*
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tLap& lap = a.Lapok[j];
     Prefetch(a.Lapok, j);
-    if (layers && FoliaRejtett(a, lap.Folia)) continue;
+    if (layers && LayerHidden(a, lap.Folia)) continue;
     switch (ShapeOf(lap)) {
       case FaceShape::Outline:
         writer.Outline(lap);
@@ -148,7 +148,7 @@ std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCor
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tCsucs& c = a.Csucsok[j];
     Prefetch(a.Csucsok, j);
-    if (layers && FoliaRejtett(a, c.Folia)) continue;
+    if (layers && LayerHidden(a, c.Folia)) continue;
     const VertexBatch::Vec position = StoredPosition(c, 0);
     out[written++] = {position, szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin};
     box.Take(position);
@@ -162,7 +162,7 @@ std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorn
     const tEl& el = a.Elek[j];
     const tCsucs* v1 = VertexOf(a, el.Csucs1);
     const tCsucs* v2 = VertexOf(a, el.Csucs2);
-    if (FoliaRejtett(a, el.Folia) || !v1 || !v2) continue;
+    if (LayerHidden(a, el.Folia) || !v1 || !v2) continue;
     const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
     for (const auto& [v, szin] : {std::pair{v1, szin1}, std::pair{v2, szin2}}) {
       out[written++] = {StoredPosition(*v, 0), szin};

@@ -63,7 +63,7 @@ void SceneDrawing::Frame::Solid(int i) {
   volume_.reset();
   if (state_.AnimElokeszitve) {
     gl_.PushMatrix();
-    gl_.MultMatrixd(AnimacioModellMatrix(state_, i).data());
+    gl_.MultMatrixd(AnimationModelMatrix(state_, i).data());
   }
   if (in_.CsucsSimitas || in_.ElSimitas) {
     states_.EnableCached(TGLState::stAlphaTest);
@@ -107,7 +107,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
   for (std::size_t j = 0; j < a.Csucsok.size(); ++j) {
     const tCsucs& c = a.Csucsok[j];
     Prefetch(a.Csucsok, j);
-    if (static_cast<std::int32_t>(j) + 1 == edited || (layers && FoliaRejtett(a, c.Folia))) continue;
+    if (static_cast<std::int32_t>(j) + 1 == edited || (layers && LayerHidden(a, c.Folia))) continue;
     // Set with the first point drawn: a solid that draws none leaves the
     // size in force, as the guide point may rely on.
     if (!sized) {
@@ -138,7 +138,7 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
     }
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
     const tEl& el = a.Elek[j];
-    if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || FoliaRejtett(a, el.Folia)) continue;
+    if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || LayerHidden(a, el.Folia)) continue;
     const tCsucs* v1 = VertexOf(a, el.Csucs1);
     const tCsucs* v2 = VertexOf(a, el.Csucs2);
     if (!v1 || !v2) continue;
@@ -167,7 +167,7 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
   for (std::size_t j = 0; j < a.Lapok.size(); ++j) {
     const tLap& lap = a.Lapok[j];
     Prefetch(a.Lapok, j);
-    if (static_cast<std::int32_t>(j) + 1 == skipped || (layers && FoliaRejtett(a, lap.Folia))) continue;
+    if (static_cast<std::int32_t>(j) + 1 == skipped || (layers && LayerHidden(a, lap.Folia))) continue;
     switch (ShapeOf(lap)) {
       case FaceShape::Outline:
         Outline(style, lap);

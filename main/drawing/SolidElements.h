@@ -31,7 +31,7 @@ inline bool AnyLayerHidden(const tAlakzat& a) {
 
 // Layer `folia` (1-based, 0 the base layer) is switched off. A number past
 // the layer list counts as the base layer.
-inline bool FoliaRejtett(const tAlakzat& a, std::uint8_t folia) {
+inline bool LayerHidden(const tAlakzat& a, std::uint8_t folia) {
   return folia != 0 && folia <= a.Foliak.size() && a.Foliak[folia - 1u].Lathato != 1;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/NumberText.h"
 
-bool LepeskozJelolt(const LepeskozElem& elem, double lepes) {
+bool StepSizeChecked(const LepeskozElem& elem, double lepes) {
   if (!std::isfinite(lepes)) return false;
   double kerekitett = lepes;
   if (lepes != 0) {

@@ -21,4 +21,4 @@ inline constexpr std::array<LepeskozElem, 7> kLepeskozElemek = {{{"mi_Lepeskoz1"
 // `lepes`: its caption equals the step in general format with 3
 // significant digits. The captions are written with '.', and so is the
 // step, whatever the locale's separator.
-bool LepeskozJelolt(const LepeskozElem& elem, double lepes);
+bool StepSizeChecked(const LepeskozElem& elem, double lepes);

@@ -42,7 +42,7 @@ AnimMatrix Translation(const std::array<float, 3>& d) {
 
 }  // namespace
 
-AnimMatrix AnimacioModellMatrix(const ProjectState& state, int solid) {
+AnimMatrix AnimationModelMatrix(const ProjectState& state, int solid) {
   AnimMatrix m = Identity();
   if (!state.AnimElokeszitve) return m;
   for (const tAnimAllapot& run : state.Alakzatok.at(static_cast<std::size_t>(solid)).AnimAllapotok) {

@@ -18,7 +18,7 @@ std::string Nev(const std::array<std::string_view, N>& nevek, std::uint8_t index
 
 }  // namespace
 
-AnimSorSzovegek AnimLepesSzovegei(const tAnimLepes& lepes, char separator) {
+AnimSorSzovegek AnimationStepTexts(const tAnimLepes& lepes, char separator) {
   return {Nev(kTipusok, lepes.Tipus),
           Nev(kMozgasok, lepes.Mozgas),
           FormatFixed(lepes.Kezdet, 2, separator),

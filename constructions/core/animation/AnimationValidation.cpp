@@ -15,7 +15,7 @@ bool Multiple(long long v, long long increment) { return increment == 0 || v % i
 
 }  // namespace
 
-std::optional<AnimHiba> AnimLepesEllenorzes(double kezdet, double veg, double lepeskoz) {
+std::optional<AnimHiba> CheckAnimationStep(double kezdet, double veg, double lepeskoz) {
   const long long s = Hundredths(kezdet), e = Hundredths(veg), i = Hundredths(lepeskoz);
   if (s != e && i != 0 && Multiple(s, i) && Multiple(e, i)) return std::nullopt;
   if (s == e && s != 0 && i == 0) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<AnimHiba> AnimLepesEllenorzes(double kezdet, double veg, double le
   return AnimNullaLepeskoz;
 }
 
-void AnimHibaMegjelenitese(Host& host, const AnimHiba& hiba) {
+void ShowAnimationError(Host& host, const AnimHiba& hiba) {
   ShowOkMessage(host, std::string(hiba.Szoveg), std::string(AnimHibaFelirat), MsgDlgType::Warning);
   host.SetFocus(hiba.Fokusz);
 }

@@ -32,7 +32,7 @@ inline constexpr AnimHiba AnimNullaLepeskoz{"If the Starting and End Value are D
 // The first failed rule, or nullopt when the step is accepted. Equal ends
 // with an increment are refused with the same message when a step is
 // modified as when it is added.
-std::optional<AnimHiba> AnimLepesEllenorzes(double kezdet, double veg, double lepeskoz);
+std::optional<AnimHiba> CheckAnimationStep(double kezdet, double veg, double lepeskoz);
 
 // Shows the refusal ("Invalid Value", one "OK" button) and focuses its editor.
-void AnimHibaMegjelenitese(Host& host, const AnimHiba& hiba);
+void ShowAnimationError(Host& host, const AnimHiba& hiba);

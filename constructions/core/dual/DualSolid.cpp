@@ -18,7 +18,7 @@ constexpr const char* kHibaKep = "f_Dualis.l_Hiba";
 // Pending window events are let through once every this many faces.
 constexpr int kUzenetKoz = 1000;
 
-const tAlakzat& Forras(const ProjectState& state, const DualisAllapot& dualis) {
+const tAlakzat& SourceSolid(const ProjectState& state, const DualisAllapot& dualis) {
   if (dualis.DualisForras < 0 || dualis.DualisForras >= dualis.DualisEredetiSzam ||
       dualis.DualisForras >= static_cast<int>(state.Alakzatok.size()))
     throw std::out_of_range("The source of the dual is not a solid of the project");
@@ -87,7 +87,7 @@ void AddDualFaces(const tAlakzat& forras, tAlakzat& d, const std::vector<std::ve
     if (std::any_of(csucsLapjai.begin(), csucsLapjai.end(),
                     [&](std::int32_t f) { return dualIndex[static_cast<std::size_t>(f)] < 0; }))
       continue;
-    for (const auto& lanc : LapLancok(forras, static_cast<std::int32_t>(v + 1), csucsLapjai)) {
+    for (const auto& lanc : FaceChains(forras, static_cast<std::int32_t>(v + 1), csucsLapjai)) {
       if (lanc.size() < 3) continue;
       std::vector<std::int32_t> csucsSzamok;
       csucsSzamok.reserve(lanc.size());
@@ -98,12 +98,12 @@ void AddDualFaces(const tAlakzat& forras, tAlakzat& d, const std::vector<std::ve
 }
 
 // Marks a run as under way for its whole length, also when it ends in an error.
-class FutasJelzo {
+class RunningFlag {
  public:
-  explicit FutasJelzo(DualisAllapot& dualis) : dualis_(dualis) { dualis_.Fut = true; }
-  ~FutasJelzo() { dualis_.Fut = false; }
-  FutasJelzo(const FutasJelzo&) = delete;
-  FutasJelzo& operator=(const FutasJelzo&) = delete;
+  explicit RunningFlag(DualisAllapot& dualis) : dualis_(dualis) { dualis_.Fut = true; }
+  ~RunningFlag() { dualis_.Fut = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
 
  private:
   DualisAllapot& dualis_;
@@ -113,14 +113,14 @@ class FutasJelzo {
 
 void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
   if (dualis.Fut) return;
-  const FutasJelzo futas(dualis);
+  const RunningFlag futas(dualis);
   host.SetBusyCursor(true);
   host.SetText(kStatusz, "Calculating Dual Solid Dat...");
   dualis.DualisMunka.Csucsok.clear();
   dualis.KozepSikLapok.clear();
   host.SetVisible(kHibaKep, false);
 
-  const tAlakzat& forras = Forras(state, dualis);
+  const tAlakzat& forras = SourceSolid(state, dualis);
   for (std::size_t i = 0; i < forras.Lapok.size(); ++i) {
     const int lap = static_cast<int>(i);
     std::optional<Vec3> polus;
@@ -129,7 +129,7 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
       polus = PoleOfFacePlane(HaromPontSik(forras, csucsok), StoredVertex(forras, csucsok[0]), p.Kozeppont, p.Sugar);
     }
     if (polus) {
-      dualis.DualisMunka.Csucsok.push_back(SzerkesztettCsucs(polus->X, polus->Y, polus->Z, p.CsucsSzin));
+      dualis.DualisMunka.Csucsok.push_back(ConstructedVertex(polus->X, polus->Y, polus->Z, p.CsucsSzin));
     } else {
       dualis.KozepSikLapok.push_back(lap);
       host.SetVisible(kHibaKep, true);
@@ -158,9 +158,9 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
 
 void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
   if (dualis.Fut) return;
-  const tAlakzat& forras = Forras(state, dualis);
+  const tAlakzat& forras = SourceSolid(state, dualis);
   tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
-  const auto lapjai = CsucsokLapjai(forras);
+  const auto lapjai = FacesOfVertices(forras);
   const auto dualIndex = DualVertexIndices(forras.Lapok.size(), dualis.KozepSikLapok);
   AddDualEdges(forras, d, lapjai, dualIndex, p.ElSzin);
   AddDualFaces(forras, d, lapjai, dualIndex, p.LapSzin);

@@ -10,7 +10,7 @@ namespace {
 
 // Appends the triangle at positions i, i + 1, i + 2 of the work polygon, in
 // boundary order for a '+' face and reversed for a '-' face.
-void HaromszogFelvetele(tLap& lap, const std::vector<std::int32_t>& w, int i) {
+void AddTriangle(tLap& lap, const std::vector<std::int32_t>& w, int i) {
   std::int32_t a = AtPosition(w, i);
   const std::int32_t b = AtPosition(w, i + 1);
   std::int32_t c = AtPosition(w, i + 2);
@@ -22,18 +22,18 @@ void HaromszogFelvetele(tLap& lap, const std::vector<std::int32_t>& w, int i) {
   lap.Haromszogek.push_back(h);
 }
 
-bool OldalakMetszikEgymast(const tAlakzat& d, const std::vector<std::int32_t>& l, int i, int j) {
+bool SidesIntersect(const tAlakzat& d, const std::vector<std::int32_t>& l, int i, int j) {
   return DualisIranyitas(d, l, i, i + 1, j) != DualisIranyitas(d, l, i, i + 1, j + 1) &&
          DualisIranyitas(d, l, j, j + 1, i) != DualisIranyitas(d, l, j, j + 1, i + 1);
 }
 
 // Sides (i, i + 1), the last one closing the boundary; every pair of sides
 // without a common vertex is tested.
-bool OnmetszoE(const tAlakzat& d, const std::vector<std::int32_t>& l) {
+bool SelfIntersecting(const tAlakzat& d, const std::vector<std::int32_t>& l) {
   const int k = static_cast<int>(l.size());
   for (int i = 0; i < k; ++i)
     for (int j = i + 2; j < k; ++j)
-      if (!(i == 0 && j == k - 1) && OldalakMetszikEgymast(d, l, i, j)) return true;
+      if (!(i == 0 && j == k - 1) && SidesIntersect(d, l, i, j)) return true;
   return false;
 }
 
@@ -56,7 +56,7 @@ void AddDualFace(tAlakzat& dualis, const std::vector<std::int32_t>& csucsSzamok,
   if (kollinearis) lap.Onmetszo = 1;
 
   if (!kollinearis && k > 3) {
-    lap.Onmetszo = OnmetszoE(dualis, l) ? 1 : 0;
+    lap.Onmetszo = SelfIntersecting(dualis, l) ? 1 : 0;
     for (int i = 0; i < k; ++i)
       if (DualisIranyitas(dualis, l, i, i + 1, i + 2) != ref) lap.Konvex = 0;
     if (lap.Konvex == 0 && lap.Onmetszo == 0) ClipDualFaceEars(dualis, lap);
@@ -78,7 +78,7 @@ void ClipDualFaceEars(tAlakzat& dualis, tLap& lap) {
   while (w.size() >= 4) {
     ++hibak;
     if (DualisIranyitas(dualis, w, i, i + 1, i + 2) >= 0 && !PontHaromszogbenE(dualis, w, i, i + 1, i + 2)) {
-      HaromszogFelvetele(lap, w, i);
+      AddTriangle(lap, w, i);
       const int hossz = static_cast<int>(w.size());
       w.erase(w.begin() + (i == hossz - 1 ? 0 : i + 1));
       hibak = 0;
@@ -91,5 +91,5 @@ void ClipDualFaceEars(tAlakzat& dualis, tLap& lap) {
     // through. Stop instead of reversing for ever.
     if (hibak >= 2 * hossz) return;
   }
-  HaromszogFelvetele(lap, w, i);
+  AddTriangle(lap, w, i);
 }

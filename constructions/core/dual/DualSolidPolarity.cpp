@@ -18,13 +18,13 @@ bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont) {
   const Vec3 p0 = StoredVertex(alakzat, csucsok[0]);
   const Vec3 a = Sub(StoredVertex(alakzat, csucsok[1]), p0);
   const Vec3 b = Sub(StoredVertex(alakzat, csucsok[2]), p0);
-  const float m = LegkisebbNemNullaKomponens(a, b);
+  const float m = SmallestNonZeroComponent(a, b);
   const Vec3 n = Cross(a, b);
   const float tures = static_cast<float>(std::max(m, 1.0f) / 50.0);
   return std::fabs(double(Dot(n, p0)) - Dot(n, kozeppont)) <= tures;
 }
 
-float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
+float SmallestNonZeroComponent(Vec3 a, Vec3 b) {
   float m = 0;
   for (float v : {a.X, a.Y, a.Z, b.X, b.Y, b.Z}) {
     const float abs = std::fabs(v);
@@ -33,7 +33,7 @@ float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
   return m;
 }
 
-float PolusKerekites(float v) {
+float RoundPole(float v) {
   const long double egyseg = 1e-6L;
   // Adding +0 turns the -0 of a small negative value into 0.
   return static_cast<float>(std::trunc(v / egyseg + 0.5L) * egyseg + 0.0L);
@@ -50,8 +50,8 @@ std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
   const auto tav = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
   const auto k = static_cast<float>(double(sugar) * sugar / tav);
   const double arany = double(k) / tav;
-  const Vec3 p{PolusKerekites(static_cast<float>(c.X + fx * arany)), PolusKerekites(static_cast<float>(c.Y + fy * arany)),
-               PolusKerekites(static_cast<float>(c.Z + fz * arany))};
+  const Vec3 p{RoundPole(static_cast<float>(c.X + fx * arany)), RoundPole(static_cast<float>(c.Y + fy * arany)),
+               RoundPole(static_cast<float>(c.Z + fz * arany))};
   if (!WithinCoordinateBound(p.X) || !WithinCoordinateBound(p.Y) || !WithinCoordinateBound(p.Z)) return std::nullopt;
   return p;
 }

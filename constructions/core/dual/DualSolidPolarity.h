@@ -23,13 +23,13 @@ bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont);
 
 // The smallest absolute value among the non-zero components of two vectors;
 // 0 when every component is zero.
-float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b);
+float SmallestNonZeroComponent(Vec3 a, Vec3 b);
 
 // A pole coordinate rounded to six decimals as Trunc(v / 1e-6 + 0.5) * 1e-6:
 // the half is added before truncation toward zero, so -4 becomes -3.999999
 // and -0.0000014 becomes 0. Rounded in floating point: no integer overflow
 // for the huge poles of planes close to the centre.
-float PolusKerekites(float v);
+float RoundPole(float v);
 
 // The rounded pole of the plane through p0 with normal n. Empty when the
 // pole would lie beyond the coordinate bound or is not a finite point (a

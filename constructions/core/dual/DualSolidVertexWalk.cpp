@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-std::vector<std::vector<std::int32_t>> CsucsokLapjai(const tAlakzat& alakzat) {
+std::vector<std::vector<std::int32_t>> FacesOfVertices(const tAlakzat& alakzat) {
   std::vector<std::vector<std::int32_t>> lapjai(alakzat.Csucsok.size());
   for (std::size_t f = 0; f < alakzat.Lapok.size(); ++f) {
     for (std::int32_t szam : alakzat.Lapok[f].Csucsok) {
@@ -20,7 +20,7 @@ struct Szomszedok {
   std::int32_t elozo, kovetkezo;
 };
 
-Szomszedok CsucsSzomszedai(const std::vector<std::int32_t>& lap, std::int32_t v) {
+Szomszedok VertexNeighbours(const std::vector<std::int32_t>& lap, std::int32_t v) {
   const std::size_t n = lap.size();
   std::size_t p = 0;
   for (std::size_t i = 0; i < n; ++i)
@@ -31,12 +31,12 @@ Szomszedok CsucsSzomszedai(const std::vector<std::int32_t>& lap, std::int32_t v)
 }  // namespace
 
 bool SzomszedLapokE(const tAlakzat& alakzat, int f, std::int32_t v, int g) {
-  const Szomszedok a = CsucsSzomszedai(alakzat.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
-  const Szomszedok b = CsucsSzomszedai(alakzat.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
+  const Szomszedok a = VertexNeighbours(alakzat.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
+  const Szomszedok b = VertexNeighbours(alakzat.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
   return a.elozo == b.elozo || a.kovetkezo == b.kovetkezo || a.elozo == b.kovetkezo || a.kovetkezo == b.elozo;
 }
 
-std::vector<std::vector<std::int32_t>> LapLancok(const tAlakzat& alakzat, std::int32_t v,
+std::vector<std::vector<std::int32_t>> FaceChains(const tAlakzat& alakzat, std::int32_t v,
                                                   const std::vector<std::int32_t>& csucsLapjai) {
   const std::size_t n = csucsLapjai.size();
   std::vector<std::vector<std::int32_t>> lancok;

@@ -7,19 +7,19 @@
 namespace {
 
 template <typename Elem>
-void Cimkezes(std::vector<Elem>& elemek, std::vector<std::string>& cimkek, bool nagybetu) {
+void AssignLabels(std::vector<Elem>& elemek, std::vector<std::string>& cimkek, bool nagybetu) {
   cimkek.resize(elemek.size());
   for (std::size_t i = 0; i < elemek.size(); ++i) {
-    cimkek[i] = CimkeSzoveg(static_cast<int>(i), nagybetu);
+    cimkek[i] = AutoLabelText(static_cast<int>(i), nagybetu);
     elemek[i].Cimke = static_cast<std::int32_t>(i + 1);
   }
 }
 
-tAlakzat& Alakzat(ProjectState& state, int alakzat) { return state.Alakzatok.at(static_cast<std::size_t>(alakzat)); }
+tAlakzat& SolidAt(ProjectState& state, int alakzat) { return state.Alakzatok.at(static_cast<std::size_t>(alakzat)); }
 
 }  // namespace
 
-std::string CimkeSzoveg(int i, bool nagybetu) {
+std::string AutoLabelText(int i, bool nagybetu) {
   const char elso = nagybetu ? 'A' : 'a';
   std::string s;
   int k = i;
@@ -33,18 +33,18 @@ std::string CimkeSzoveg(int i, bool nagybetu) {
 }
 
 void CsucsokCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Csucsok, a.CsucsCimkek, true);
+  tAlakzat& a = SolidAt(state, alakzat);
+  AssignLabels(a.Csucsok, a.CsucsCimkek, true);
 }
 
 void ElekCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Elek, a.ElCimkek, false);
+  tAlakzat& a = SolidAt(state, alakzat);
+  AssignLabels(a.Elek, a.ElCimkek, false);
 }
 
 void LapokCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Lapok, a.LapCimkek, true);
+  tAlakzat& a = SolidAt(state, alakzat);
+  AssignLabels(a.Lapok, a.LapCimkek, true);
 }
 
 void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v) {

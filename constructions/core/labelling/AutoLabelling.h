@@ -9,7 +9,7 @@
 // are replaced: the label list is set to one label per element.
 
 // The label of the element at 0-based position i.
-std::string CimkeSzoveg(int i, bool nagybetu);
+std::string AutoLabelText(int i, bool nagybetu);
 
 void CsucsokCimkezese(ProjectState& state, int alakzat);
 void ElekCimkezese(ProjectState& state, int alakzat);

@@ -19,19 +19,19 @@ constexpr const char* kNev = "Rotational Solid";
 constexpr const char* kParameterHiba = "Error in the Parameters";
 
 // The dialog's spin edits hold the counts within their ranges.
-void DarabszamEllenorzes(int n, int m) {
+void CheckCounts(int n, int m) {
   if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
 }
 
-class Epito {
+class RevolutionBuilder {
  public:
-  Epito(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
+  RevolutionBuilder(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
 
-  void Csucs(long double x, long double y, long double z) {
-    a_.Csucsok.push_back(SzerkesztettCsucs(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+  void AddVertex(long double x, long double y, long double z) {
+    a_.Csucsok.push_back(ConstructedVertex(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
                                            a_.AlapCsucsSzin));
   }
-  void El(int v1, int v2) {
+  void AddEdge(int v1, int v2) {
     if (!b_.ElFelvesz) return;
     tEl el;
     el.Csucs1 = v1;
@@ -39,7 +39,7 @@ class Epito {
     el.Szin = a_.AlapElSzin;
     a_.Elek.push_back(el);
   }
-  void Lap(std::vector<std::int32_t> csucsok) {
+  void AddFace(std::vector<std::int32_t> csucsok) {
     if (!b_.LapFelvesz) return;
     tLap lap;
     lap.Csucsok = std::move(csucsok);
@@ -57,8 +57,8 @@ double Radian(double fok) { return fok * std::numbers::pi / 180; }
 
 }  // namespace
 
-void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
-  DarabszamEllenorzes(n, m);
+void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
+  CheckCounts(n, m);
   if (!WithinCoordinateBound(sugar)) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
@@ -69,7 +69,7 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
   a.AlapFolia = 0;
   a.SimaArnyalas = 0;
 
-  Epito e(a, b);
+  RevolutionBuilder e(a, b);
   const int h = n / 2;
   const int paratlan = n % 2;
   const int p = h + paratlan - 1;
@@ -77,14 +77,14 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
   const bool zartKor = m >= 3;  // closing faces and full rings need at least three segments
 
   // The profile: vertex 0 turned by k * a in the XY plane.
-  e.Csucs(0, static_cast<float>(sugar), 0);
+  e.AddVertex(0, static_cast<float>(sugar), 0);
   const long double x0 = a.Csucsok[0].X, y0 = a.Csucsok[0].Y;
   const double szog = Radian(360.0 / n);
   for (int k = 1; k <= h; ++k) {
     const long double c = std::cos(static_cast<long double>(k * szog));
     const long double s = std::sin(static_cast<long double>(k * szog));
-    e.Csucs(c * x0 - s * y0, s * x0 + c * y0, 0);
-    e.El(k, k + 1);
+    e.AddVertex(c * x0 - s * y0, s * x0 + c * y0, 0);
+    e.AddEdge(k, k + 1);
   }
 
   // Copies of the profile about the Y axis, each ring closed. With fewer than
@@ -102,13 +102,13 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
       const double beta = Radian(s * 360.0 / m);
       const long double c = std::cos(static_cast<long double>(beta));
       const long double sn = std::sin(static_cast<long double>(beta));
-      e.Csucs(c * x + sn * z, y, c * z - sn * x);
+      e.AddVertex(c * x + sn * z, y, c * z - sn * x);
       if (!gyuruEl) continue;
-      if (s == 1) e.El(j + 1, masolat(1));
-      if (s > 1 && s < m1) e.El(masolat(s - 1), masolat(s));
+      if (s == 1) e.AddEdge(j + 1, masolat(1));
+      if (s > 1 && s < m1) e.AddEdge(masolat(s - 1), masolat(s));
       if (s == m1 && m1 > 1) {
-        e.El(masolat(m1), j + 1);
-        e.El(masolat(m1 - 1), masolat(m1));
+        e.AddEdge(masolat(m1), j + 1);
+        e.AddEdge(masolat(m1 - 1), masolat(m1));
       }
     }
   }
@@ -116,24 +116,24 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
   // Top cap around vertex 1.
   const auto t = [&](int s) { return h + 1 + s; };
   for (int s = 1; s <= m1; ++s) {
-    e.El(1, t(s));
-    e.Lap({s == 1 ? 2 : t(s - 1), t(s), 1});
+    e.AddEdge(1, t(s));
+    e.AddFace({s == 1 ? 2 : t(s - 1), t(s), 1});
   }
-  if (zartKor) e.Lap({h + m, 2, 1});
+  if (zartKor) e.AddFace({h + m, 2, 1});
 
   if (paratlan == 0) {
     // Bottom cap around the pole H + 1 and the ring of profile vertex H - 1.
     const auto u = [&](int s) { return (h - 2) * m1 + h + 1 + s; };
     for (int s = 1; s <= m1; ++s) {
-      e.El(h + 1, u(s));
-      e.Lap({s == 1 ? h : u(s - 1), h + 1, u(s)});
+      e.AddEdge(h + 1, u(s));
+      e.AddFace({s == 1 ? h : u(s - 1), h + 1, u(s)});
     }
-    if (zartKor) e.Lap({u(m1), h + 1, h});
+    if (zartKor) e.AddFace({u(m1), h + 1, h});
   } else if (zartKor) {
     // Bottom M-gon: the ring of the last profile vertex.
     std::vector<std::int32_t> alap{h + 1};
     for (int s = m1; s >= 1; --s) alap.push_back((h - 1) * m1 + h + 1 + s);
-    e.Lap(std::move(alap));
+    e.AddFace(std::move(alap));
   }
 
   // Bands between profile vertices t and t + 1.
@@ -141,25 +141,25 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
     const auto pp = [&](int s) { return (sav - 1) * m1 + h + 1 + s; };
     const auto q = [&](int s) { return sav * m1 + h + 1 + s; };
     for (int s = 1; s <= m1; ++s) {
-      e.El(pp(s), q(s));
-      e.Lap({s == 1 ? sav + 1 : pp(s - 1), s == 1 ? sav + 2 : q(s - 1), q(s), pp(s)});
+      e.AddEdge(pp(s), q(s));
+      e.AddFace({s == 1 ? sav + 1 : pp(s - 1), s == 1 ? sav + 2 : q(s - 1), q(s), pp(s)});
     }
-    if (zartKor) e.Lap({pp(m1), q(m1), sav + 2, sav + 1});
+    if (zartKor) e.AddFace({pp(m1), q(m1), sav + 2, sav + 1});
   }
 }
 
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
                          const ForgastestBeallitasok& b) {
-  DarabszamEllenorzes(n, m);
-  if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
-  if (sugar > kMaxCoordinate) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
+  CheckCounts(n, m);
+  if (!(sugar > 0)) Refuse(host, "The Radius must be Greater than 0!", kParameterHiba);
+  if (sugar > kMaxCoordinate) Refuse(host, "The Radius is too Large!", kParameterHiba);
   host.SetBusyCursor(true);
   const bool uresAktualis = HasCurrentSolid(state) && state.Akt().Csucsok.empty();
   if (uresAktualis) state.Akt().Nev = kNev;
   else UjAlakzatFelvetel(state, host, kNev);
 
-  ForgastestEpitese(state.Akt(), n, m, sugar, b);
-  LapElojelekSzamitasa(state, state.AktAlakzat);
+  BuildSolidOfRevolution(state.Akt(), n, m, sugar, b);
+  ComputeFaceSigns(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
   LoadProjectViews(state, host);

@@ -15,15 +15,15 @@ struct Forgatas {
 };
 
 // The angle `fok` in degrees, converted with the constant 0.017453292519943295.
-Forgatas ForgatasFokban(double fok);
-Forgatas ForgatasRadianban(double radian);
+Forgatas RotationInDegrees(double fok);
+Forgatas RotationInRadians(double radian);
 
 // Turns one point, or every vertex, about a coordinate axis through the origin.
-Vec3 Forgat(const Vec3& p, Tengely tengely, Forgatas f);
-void Forgat(std::vector<tCsucs>& csucsok, Tengely tengely, Forgatas f);
+Vec3 RotateAboutAxis(const Vec3& p, Tengely tengely, Forgatas f);
+void RotateAboutAxis(std::vector<tCsucs>& csucsok, Tengely tengely, Forgatas f);
 
 // Moves every vertex by the vector.
-void Eltol(std::vector<tCsucs>& csucsok, const Vec3& v);
+void TranslateVertices(std::vector<tCsucs>& csucsok, const Vec3& v);
 
 // The turn by `fok` degrees about the line from A to B. A line parallel to
 // a coordinate axis turns about the positive direction of that axis, and so
@@ -32,4 +32,4 @@ void Eltol(std::vector<tCsucs>& csucsok, const Vec3& v);
 // when D = B - A has D.y > 0, on -Z when D.y < 0, and when D.y = 0 on +Z for
 // D.x < 0 and on -Z for D.x > 0. The turn is therefore right-handed about
 // B - A, or about A - B, by those signs.
-void EgyenesKoruliForgatas(std::vector<tCsucs>& csucsok, const Vec3& a, const Vec3& b, double fok);
+void RotateAboutLine(std::vector<tCsucs>& csucsok, const Vec3& a, const Vec3& b, double fok);

@@ -25,9 +25,9 @@ std::uint64_t Mix(std::uint64_t h) {
 // Copies the label of a removed element onto the kept one.
 void JoinLabels(std::vector<std::string>& labels, std::int32_t kept, std::int32_t removed, bool vesszozes) {
   if (!vesszozes) return;
-  std::string* keptText = CimkeSzoveg(labels, kept);
-  const std::string* removedText = CimkeSzoveg(labels, removed);
-  if (keptText && removedText) CimkeHozzafuzes(*keptText, std::string(*removedText));
+  std::string* keptText = LabelTextOf(labels, kept);
+  const std::string* removedText = LabelTextOf(labels, removed);
+  if (keptText && removedText) AppendLabel(*keptText, std::string(*removedText));
 }
 
 void RemoveEdges(tAlakzat& a, bool vesszozes) {

@@ -14,9 +14,9 @@ namespace {
 
 void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& munka, const TranszformacioVegrehajtas& b) {
   switch (b.Rogzites) {
-    case RogzitesUjAlakzat: UjAlakzatkentRogzites(state, solid, munka); break;
-    case RogzitesKotes: ForrasbaKotes(state, host, solid, munka, b.Vesszozes); break;
-    case RogzitesFeluliras: ForrasFelulirasa(state, solid, munka); break;
+    case RogzitesUjAlakzat: FixAsNewSolid(state, solid, munka); break;
+    case RogzitesKotes: JoinIntoSource(state, host, solid, munka, b.Vesszozes); break;
+    case RogzitesFeluliras: OverwriteSource(state, solid, munka); break;
   }
 }
 
@@ -42,11 +42,11 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
   std::vector<tAlakzat> munkak;
   munkak.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
-    tAlakzat& munka = munkak.emplace_back(MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i))));
+    tAlakzat& munka = munkak.emplace_back(WorkingCopy(state.Alakzatok.at(static_cast<std::size_t>(i))));
     host.ProcessMessages();
-    for (const tTranszformacio& lepes : munka.Transzformaciok) TranszformacioLepes(state, i, munka, lepes);
+    for (const tTranszformacio& lepes : munka.Transzformaciok) ApplyTransformStep(state, i, munka, lepes);
     host.ProcessMessages();
-    if (!munka.Transzformaciok.empty()) EredmenyKorlatEllenorzes(host, munka.Csucsok);
+    if (!munka.Transzformaciok.empty()) CheckResultBound(host, munka.Csucsok);
   }
   for (int i = 0; i < count; ++i) {
     const tAlakzat& munka = munkak[static_cast<std::size_t>(i)];

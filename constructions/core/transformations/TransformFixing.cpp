@@ -20,7 +20,7 @@ constexpr std::size_t kEventsEvery = 100;
 tAlakzat& Solid(ProjectState& state, int index) { return state.Alakzatok.at(static_cast<std::size_t>(index)); }
 
 void Finish(ProjectState& state, int solid) {
-  LapElojelekSzamitasa(state, solid);
+  ComputeFaceSigns(state, solid);
   NormalisokSzamitasa(state, solid);
 }
 
@@ -55,7 +55,7 @@ struct PointKeyHash {
 std::int32_t PrimedLabel(std::vector<std::string>& labels, const std::vector<std::string>& copyLabels,
                          std::int32_t copyLabel, bool vesszozes) {
   if (!vesszozes) return 0;
-  const std::string* text = CimkeSzoveg(copyLabels, copyLabel);
+  const std::string* text = LabelTextOf(copyLabels, copyLabel);
   if (!text) return 0;
   labels.push_back(VesszosCimke(*text));
   return static_cast<std::int32_t>(labels.size());
@@ -103,12 +103,12 @@ Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool ve
     if (found != lastAt.end()) {
       const std::int32_t m = found->second;
       renumber.Shared(k + 1, m);
-      std::string* sourceText = CimkeSzoveg(a.CsucsCimkek, a.Csucsok[static_cast<std::size_t>(m - 1)].Cimke);
-      const std::string* copyText = CimkeSzoveg(munka.CsucsCimkek, copy.Cimke);
-      if (vesszozes && sourceText && copyText) CimkeHozzafuzes(*sourceText, VesszosCimke(*copyText));
+      std::string* sourceText = LabelTextOf(a.CsucsCimkek, a.Csucsok[static_cast<std::size_t>(m - 1)].Cimke);
+      const std::string* copyText = LabelTextOf(munka.CsucsCimkek, copy.Cimke);
+      if (vesszozes && sourceText && copyText) AppendLabel(*sourceText, VesszosCimke(*copyText));
       continue;
     }
-    tCsucs v = SzerkesztettCsucs(copy.X, copy.Y, copy.Z, copy.Szin);
+    tCsucs v = ConstructedVertex(copy.X, copy.Y, copy.Z, copy.Szin);
     v.Cimke = PrimedLabel(a.CsucsCimkek, munka.CsucsCimkek, copy.Cimke, vesszozes);
     a.Csucsok.push_back(v);
     renumber.Appended(k + 1);
@@ -149,7 +149,7 @@ void BindFaces(tAlakzat& a, const tAlakzat& munka, const Renumbering& renumber, 
 
 }  // namespace
 
-void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munka) {
+void FixAsNewSolid(ProjectState& state, int forras, const tAlakzat& munka) {
   const tAlakzat& src = Solid(state, forras);
   tAlakzat uj;
   uj.Nev = "Transformated " + src.Nev;
@@ -178,17 +178,17 @@ void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munk
   Finish(state, state.AlakzatSzam - 1);
 }
 
-void ForrasbaKotes(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes) {
+void JoinIntoSource(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes) {
   tAlakzat& a = Solid(state, forras);
   const Renumbering renumber = BindVertices(a, host, munka, vesszozes);
   BindEdges(a, host, munka, renumber, vesszozes);
   BindFaces(a, munka, renumber, vesszozes);
-  LapElojelekSzamitasa(state, forras);
+  ComputeFaceSigns(state, forras);
   AzonosCsucsokSzurese(state, forras);
   NormalisokSzamitasa(state, forras);
 }
 
-void ForrasFelulirasa(ProjectState& state, int forras, const tAlakzat& munka) {
+void OverwriteSource(ProjectState& state, int forras, const tAlakzat& munka) {
   tAlakzat& a = Solid(state, forras);
   const std::size_t n = std::min(a.Csucsok.size(), munka.Csucsok.size());
   for (std::size_t i = 0; i < n; ++i) {

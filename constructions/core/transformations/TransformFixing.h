@@ -12,7 +12,7 @@ enum TranszfmRogzitesMod : int { RogzitesUjAlakzat = 0, RogzitesKotes = 1, Rogzi
 // Appends the copy as a new solid "Transformated <name>" with the source's
 // colours, sizes, display flags and description; its elements sit on layer
 // 0 without labels. The current solid stays.
-void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munka);
+void FixAsNewSolid(ProjectState& state, int forras, const tAlakzat& munka);
 
 // Binds the copy into the source solid. A copy vertex with exactly the
 // coordinates of a source vertex (the last such) is that vertex; the others
@@ -22,8 +22,8 @@ void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munk
 // "<its label> = <primed copy label>" when both have labels. Then vertices
 // that coincide within 1e-6 are merged. Lets pending window events through
 // every 100 vertices and edges.
-void ForrasbaKotes(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes);
+void JoinIntoSource(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes);
 
 // Writes the copy's coordinates over the source solid's vertices; bindings,
 // colours, layers, labels, edges and faces stay.
-void ForrasFelulirasa(ProjectState& state, int forras, const tAlakzat& munka);
+void OverwriteSource(ProjectState& state, int forras, const tAlakzat& munka);

@@ -70,33 +70,33 @@ bool Reflect(const ProjectState& state, int solid, tAlakzat& munka, const tTrans
 bool Translate(tAlakzat& munka, const tTranszformacio& lepes) {
   const float m = lepes.Mertek;
   switch (lepes.Parameter) {
-    case 1: Eltol(munka.Csucsok, {m, 0, 0}); return true;
-    case 2: Eltol(munka.Csucsok, {0, m, 0}); return true;
-    case 3: Eltol(munka.Csucsok, {0, 0, m}); return true;
+    case 1: TranslateVertices(munka.Csucsok, {m, 0, 0}); return true;
+    case 2: TranslateVertices(munka.Csucsok, {0, m, 0}); return true;
+    case 3: TranslateVertices(munka.Csucsok, {0, 0, m}); return true;
     case 4: {
       const auto ends = EdgeEnds(munka, lepes.Elem);
       if (!ends) return false;
-      Eltol(munka.Csucsok, Sub((*ends)[1], (*ends)[0]));
+      TranslateVertices(munka.Csucsok, Sub((*ends)[1], (*ends)[0]));
       return true;
     }
-    case 5: Eltol(munka.Csucsok, Sub(Point(lepes.Pont2), Point(lepes.Pont1))); return true;
+    case 5: TranslateVertices(munka.Csucsok, Sub(Point(lepes.Pont2), Point(lepes.Pont1))); return true;
   }
   return false;
 }
 
 bool Rotate(tAlakzat& munka, const tTranszformacio& lepes) {
   switch (lepes.Parameter) {
-    case 1: Forgat(munka.Csucsok, Tengely::X, ForgatasFokban(lepes.Mertek)); return true;
-    case 2: Forgat(munka.Csucsok, Tengely::Y, ForgatasFokban(lepes.Mertek)); return true;
-    case 3: Forgat(munka.Csucsok, Tengely::Z, ForgatasFokban(lepes.Mertek)); return true;
+    case 1: RotateAboutAxis(munka.Csucsok, Tengely::X, RotationInDegrees(lepes.Mertek)); return true;
+    case 2: RotateAboutAxis(munka.Csucsok, Tengely::Y, RotationInDegrees(lepes.Mertek)); return true;
+    case 3: RotateAboutAxis(munka.Csucsok, Tengely::Z, RotationInDegrees(lepes.Mertek)); return true;
     case 4: {
       const auto ends = EdgeEnds(munka, lepes.Elem);
       if (!ends) return false;
-      EgyenesKoruliForgatas(munka.Csucsok, (*ends)[0], (*ends)[1], lepes.Mertek);
+      RotateAboutLine(munka.Csucsok, (*ends)[0], (*ends)[1], lepes.Mertek);
       return true;
     }
     case 5:
-      EgyenesKoruliForgatas(munka.Csucsok, Point(lepes.Pont1), Point(lepes.Pont2), lepes.Mertek);
+      RotateAboutLine(munka.Csucsok, Point(lepes.Pont1), Point(lepes.Pont2), lepes.Mertek);
       return true;
   }
   return false;
@@ -132,7 +132,7 @@ bool Scale(tAlakzat& munka, const tTranszformacio& lepes) {
 
 }  // namespace
 
-bool TranszformacioLepes(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes) {
+bool ApplyTransformStep(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes) {
   switch (lepes.Tipus) {
     case TrTukrozes: return Reflect(state, solid, munka, lepes);
     case TrEltolas: return Translate(munka, lepes);

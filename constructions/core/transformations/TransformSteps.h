@@ -20,4 +20,4 @@
 // earlier steps. Returns false, leaving the vertices as they were, for a
 // kind or code outside the table, an element number outside the working
 // copy, and a reflection whose plane has no normal (collinear points).
-bool TranszformacioLepes(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes);
+bool ApplyTransformStep(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes);

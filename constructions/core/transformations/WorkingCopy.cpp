@@ -1,6 +1,6 @@
 #include "constructions/core/transformations/WorkingCopy.h"
 
-tAlakzat MunkaPeldany(const tAlakzat& forras) {
+tAlakzat WorkingCopy(const tAlakzat& forras) {
   tAlakzat munka;
   munka.Csucsok.reserve(forras.Csucsok.size());
   for (const tCsucs& v : forras.Csucsok) {

@@ -16,7 +16,7 @@ struct KulsoPont {
 };
 
 // Per coordinate (B - A) rounded to single precision, times r, plus A.
-std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const std::array<float, 3>& b,
+std::array<float, 3> VertexOnLineCoordinates(const std::array<float, 3>& a, const std::array<float, 3>& b,
                                            float arany);
 
 // Appends the vertex at the ratio to the current solid and refreshes the
@@ -25,5 +25,5 @@ std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const 
 // exactly 0 or 1, when there is no current solid or a numbered end is
 // beyond its vertices (the solid may have changed while the dialog was open),
 // and when the vertex would lie beyond the coordinate bound.
-void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
+void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
                         TColor szin);

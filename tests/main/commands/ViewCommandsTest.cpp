@@ -18,7 +18,7 @@ class ViewCommands : public ::testing::Test {
   }
 
   std::uint8_t Field(int solid, Kapcsolo kind) const {
-    return state.Alakzatok[static_cast<std::size_t>(solid)].*KapcsoloOf(kind).Mezo;
+    return state.Alakzatok[static_cast<std::size_t>(solid)].*ToggleOf(kind).Mezo;
   }
 
   ProjectState state;

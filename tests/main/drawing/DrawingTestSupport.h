@@ -165,7 +165,7 @@ class DrawingTest : public ::testing::Test {
     context.Activate();
     rci.GLStates = &states;
     for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
-    drawing.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+    drawing.Font().OGLBetukeszlet(OnePixelGlyphs({}));
     state.BetukeszletKesz = true;
     state.FenyPozFrissites = false;
   }

@@ -14,9 +14,9 @@ class AnimLepesEllenorzesTest : public testing::TestWithParam<AnimCase> {};
 
 TEST_P(AnimLepesEllenorzesTest, AcceptedOrTheFirstFailedRule) {
   const AnimCase& c = GetParam();
-  EXPECT_EQ(AnimLepesEllenorzes(c.kezdet, c.veg, c.lepeskoz), c.hiba);
+  EXPECT_EQ(CheckAnimationStep(c.kezdet, c.veg, c.lepeskoz), c.hiba);
   // The steps store floats; their values pass the same way.
-  EXPECT_EQ(AnimLepesEllenorzes(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
+  EXPECT_EQ(CheckAnimationStep(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
                                 static_cast<float>(c.lepeskoz)),
             c.hiba);
 }
@@ -48,7 +48,7 @@ TEST(AnimHibaTest, TextsAndEditorsAsWritten) {
 
 TEST(AnimHibaTest, ShownWithOneOkButtonThenTheEditorIsFocused) {
   FakeHost host;
-  AnimHibaMegjelenitese(host, AnimNullaLepeskoz);
+  ShowAnimationError(host, AnimNullaLepeskoz);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
   EXPECT_EQ(host.Messages[0].Caption, "Invalid Value");
