@@ -65,7 +65,7 @@ class Tf_Animacio : public ConstructionDialog {
 
   void AnimaciokListazasa();
   void sg_AnimaciokKeyDown(int& key);
-  void StartEditing(Nyelv nyelv);
+  void StartEditing(Nyelv language);
   void EnableEditors();
   void DeleteAnimation();
   void b_MozgasRogzitesClick();
@@ -82,7 +82,7 @@ class Tf_Animacio : public ConstructionDialog {
 
   tAlakzat& AnimatedSolid();
   int StepCount() const;
-  bool EditPending() const { return state_.AnimFelvetel || state_.AnimModositas; }
+  bool StepEditPending() const { return state_.AnimFelvetel || state_.AnimModositas; }
   std::vector<int> SelectedSteps() const;
 
   ProjectState& state_;

@@ -8,6 +8,6 @@ void CheckResultBound(Host& host, float x, float y, float z) {
     Refuse(host, "A Coordinate of the Result would Exceed 1E18 in Absolute Value!", "Invalid Value");
 }
 
-void CheckResultBound(Host& host, const std::vector<tCsucs>& csucsok) {
-  for (const tCsucs& c : csucsok) CheckResultBound(host, c.X, c.Y, c.Z);
+void CheckResultBound(Host& host, const std::vector<tCsucs>& vertices) {
+  for (const tCsucs& c : vertices) CheckResultBound(host, c.X, c.Y, c.Z);
 }

@@ -9,4 +9,4 @@
 // changes: "A Coordinate of the Result would Exceed 1E18 in Absolute Value!"
 // (caption "Invalid Value"), then the silent abort.
 void CheckResultBound(Host& host, float x, float y, float z);
-void CheckResultBound(Host& host, const std::vector<tCsucs>& csucsok);
+void CheckResultBound(Host& host, const std::vector<tCsucs>& vertices);

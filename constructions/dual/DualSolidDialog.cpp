@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr TColor kGombSzin = 16119285;
+constexpr TColor kSphereColor = 16119285;
 constexpr int kHelpContext = 77;
-constexpr double kMaxKoord = 1000000000;
+constexpr double kMaxCoordinateEdit = 1000000000;
 
 // Left column: captions at x 12, controls at 126; right column: captions at
 // 262, controls at 366.
-constexpr int kBal = 12, kBalMezo = 126, kJobb = 262, kJobbMezo = 366;
+constexpr int kLeft = 12, kLeftEdit = 126, kRight = 262, kRightEdit = 366;
 
 }  // namespace
 
@@ -53,38 +53,38 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
 void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
   gb_Gomb = MakeFormGroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
   QWidget* g = gb_Gomb;
-  PlaceCaption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
-  cb_Alakzatok = PlaceDropDownList(g, "cb_Alakzatok", QRect(kBalMezo, 22, 432 - kBalMezo, 22));
+  PlaceCaption(g, QRect(kLeft, 26, 104, 16), "Source Solid:");
+  cb_Alakzatok = PlaceDropDownList(g, "cb_Alakzatok", QRect(kLeftEdit, 22, 432 - kLeftEdit, 22));
 
-  PlaceCaption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
-  se_GombSugar = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22),
-                                                   {0.001, kMaxKoord, 0.1, 6, 2.0}, stepMenu);
+  PlaceCaption(g, QRect(kLeft, 56, 104, 16), "Sphere Radius:");
+  se_GombSugar = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_GombSugar", QRect(kLeftEdit, 52, 120, 22),
+                                                   {0.001, kMaxCoordinateEdit, 0.1, 6, 2.0}, stepMenu);
   l_Hiba = new QLabel(g);
   l_Hiba->setObjectName("l_Hiba");
-  l_Hiba->setGeometry(kJobb, 141, 24, 24);
+  l_Hiba->setGeometry(kRight, 141, 24, 24);
   l_Hiba->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
   l_Hiba->setCursor(Qt::WhatsThisCursor);
   l_Hiba->hide();
 
-  PlaceCaption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
-  const char* tengelyek[] = {"X = ", "Y = ", "Z = "};
-  const char* nevek[] = {"se_GombX", "se_GombY", "se_GombZ"};
-  TflFlatFloatSpinEdit** mezok[] = {&se_GombX, &se_GombY, &se_GombZ};
+  PlaceCaption(g, QRect(kLeft, 86, 90, 16), "Sphere Centre:");
+  const char* axes[] = {"X = ", "Y = ", "Z = "};
+  const char* names[] = {"se_GombX", "se_GombY", "se_GombZ"};
+  TflFlatFloatSpinEdit** edits[] = {&se_GombX, &se_GombY, &se_GombZ};
   for (int i = 0; i < 3; ++i) {
     const int y = 82 + 30 * i;
-    PlaceCaption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
-    *mezok[i] = PlaceNumber<TflFlatFloatSpinEdit>(g, nevek[i], QRect(kBalMezo, y, 120, 22),
-                                                  {-kMaxKoord, kMaxKoord, 0.1, 6, 0}, stepMenu);
+    PlaceCaption(g, QRect(kLeftEdit - 24, y + 4, 24, 16), axes[i]);
+    *edits[i] = PlaceNumber<TflFlatFloatSpinEdit>(g, names[i], QRect(kLeftEdit, y, 120, 22),
+                                                  {-kMaxCoordinateEdit, kMaxCoordinateEdit, 0.1, 6, 0}, stepMenu);
   }
 
-  PlaceCaption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
-  se_RacsVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22),
+  PlaceCaption(g, QRect(kRight, 56, 104, 16), "Wire Frame Width:");
+  se_RacsVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_RacsVastagsag", QRect(kRightEdit, 52, 432 - kRightEdit, 22),
                                                        {0.01, 20, 0.1, 2, 1.0}, stepMenu);
-  PlaceCaption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
+  PlaceCaption(g, QRect(kRight, 86, 104, 16), "Sphere Color:");
   cb_GombSzin =
-      PlaceColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin, DragBar::Hidden);
+      PlaceColorButton(g, "cb_GombSzin", QRect(kRightEdit, 82, 432 - kRightEdit, 22), kSphereColor, DragBar::Hidden);
   cb_ParameterKovetes =
-      PlaceCheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
+      PlaceCheckBox(g, "cb_ParameterKovetes", QRect(kLeft, 176, 240, 17), "Continuous Parameter Tracking", false);
   cb_ParameterKovetes->setEnabled(false);
   b_Elonezet = PlaceButton(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
   // Enter previews (while tracking is off); fixing stays a click of its own.
@@ -94,17 +94,17 @@ void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
 void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
   gb_Dualis = MakeFormGroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
   QWidget* g = gb_Dualis;
-  const char* szinFeliratok[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
-  const char* szinNevek[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
-  const TColor szinek[] = {state_.CsucsSzin, state_.ElSzin, state_.LapSzin};
-  TVcOfficeColorButton** gombok[] = {&cb_CsucsSzin, &cb_ElSzin, &cb_LapSzin};
-  const char* lathatoNevek[] = {"cb_ShowDualCsucs", "cb_ShowDualEl", "cb_ShowDualLap"};
-  TVcXPCheckbox** lathatok[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
+  const char* colorCaptions[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
+  const char* colorNames[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
+  const TColor colors[] = {state_.CsucsSzin, state_.ElSzin, state_.LapSzin};
+  TVcOfficeColorButton** buttons[] = {&cb_CsucsSzin, &cb_ElSzin, &cb_LapSzin};
+  const char* visibleNames[] = {"cb_ShowDualCsucs", "cb_ShowDualEl", "cb_ShowDualLap"};
+  TVcXPCheckbox** shown[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
   for (int i = 0; i < 3; ++i) {
     const int y = 22 + 30 * i;
-    PlaceCaption(g, QRect(kBal, y + 4, 90, 16), szinFeliratok[i]);
-    *gombok[i] = PlaceColorButton(g, szinNevek[i], QRect(104, y, 60, 22), szinek[i], DragBar::Hidden);
-    *lathatok[i] = PlaceCheckBox(g, lathatoNevek[i], QRect(kJobbMezo, y + 3, 72, 17), "Visible", true);
+    PlaceCaption(g, QRect(kLeft, y + 4, 90, 16), colorCaptions[i]);
+    *buttons[i] = PlaceColorButton(g, colorNames[i], QRect(104, y, 60, 22), colors[i], DragBar::Hidden);
+    *shown[i] = PlaceCheckBox(g, visibleNames[i], QRect(kRightEdit, y + 3, 72, 17), "Visible", true);
   }
   PlaceCaption(g, QRect(180, 26, 80, 16), "Point Size:");
   se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(264, 22, 72, 22),
@@ -157,8 +157,8 @@ void Tf_Dualis::BindHandlers() {
 }
 
 bool Tf_Dualis::SphereReadable() const {
-  const auto mezok = SphereEdits();
-  return std::all_of(mezok.begin(), mezok.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
+  const auto edits = SphereEdits();
+  return std::all_of(edits.begin(), edits.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
 }
 
 DualisParameterek Tf_Dualis::Parameters() const {
@@ -195,22 +195,22 @@ void Tf_Dualis::SetSphereEditsEnabled(bool enabled) {
 void Tf_Dualis::ComputeWhileTracking() {
   if (szamol_) return;
   // Disabling the focused edit takes its focus away; it gets it back after.
-  const QPointer<QWidget> fokusz = QApplication::focusWidget();
-  const bool tiltas = !billentyuLenyomva_;
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  const bool disable = !billentyuLenyomva_;
   szamol_ = true;
-  struct Visszaallitas {
+  struct Restore {
     Tf_Dualis& d;
-    bool tiltas;
-    const QPointer<QWidget>& fokusz;
-    ~Visszaallitas() {
-      if (tiltas) {
+    bool disable;
+    const QPointer<QWidget>& focused;
+    ~Restore() {
+      if (disable) {
         d.SetSphereEditsEnabled(true);
-        if (fokusz && !fokusz->hasFocus() && fokusz->window() == &d) fokusz->setFocus(Qt::OtherFocusReason);
+        if (focused && !focused->hasFocus() && focused->window() == &d) focused->setFocus(Qt::OtherFocusReason);
       }
       d.szamol_ = false;
     }
-  } visszaallitas{*this, tiltas, fokusz};
-  if (tiltas) SetSphereEditsEnabled(false);
+  } restore{*this, disable, focused};
+  if (disable) SetSphereEditsEnabled(false);
   Compute();
 }
 
@@ -233,10 +233,10 @@ void Tf_Dualis::DiscardPreview() {
 }
 
 void Tf_Dualis::cb_AlakzatokChange() {
-  const int forras = cb_Alakzatok->currentIndex();
-  if (forras < 0) return;
+  const int source = cb_Alakzatok->currentIndex();
+  if (source < 0) return;
   DiscardPreview();
-  allapot_.DualisForras = forras;
+  allapot_.DualisForras = source;
   cb_ParameterKovetes->SetChecked(false);
   cb_ParameterKovetes->setEnabled(false);
   for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap}) box->SetChecked(true);
@@ -264,13 +264,13 @@ void Tf_Dualis::cb_CsucsSzinColorChange() {
 
 void Tf_Dualis::cb_ElSzinColorChange() {
   if (!HasPreview()) return;
-  for (tEl& el : Preview().Elek) el.Szin = cb_ElSzin->SelectedColor();
+  for (tEl& edge : Preview().Elek) edge.Szin = cb_ElSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_LapSzinColorChange() {
   if (!HasPreview()) return;
-  for (tLap& lap : Preview().Lapok) lap.Szin = cb_LapSzin->SelectedColor();
+  for (tLap& face : Preview().Lapok) face.Szin = cb_LapSzin->SelectedColor();
   host_.Repaint();
 }
 

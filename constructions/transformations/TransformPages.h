@@ -28,8 +28,8 @@ struct TranszfmPontMezok {
 
 class TransformPages {
  public:
-  // `lepeskoz`: the main window's step-size menu for the value edits.
-  TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host);
+  // `increment`: the main window's step-size menu for the value edits.
+  TransformPages(TVcPageControl& faces, QMenu* increment, ProjectState& state, Host& host);
   TransformPages(const TransformPages&) = delete;
   TransformPages& operator=(const TransformPages&) = delete;
 
@@ -48,14 +48,14 @@ class TransformPages {
   // An add or modify starts: option combos, the direction combo and the
   // value edits usable, the option groups (with the direction group for an
   // add) shown active.
-  void BeginEditing(bool iranyCsoporttal);
+  void BeginEditing(bool withDirectionGroup);
   // The active page's parameters as its editors read back; raises
   // ConvertError for an editor whose text is not a number.
   TranszfmOldal Read() const;
   // The length an edge or two-point translation computed, into the extent edit.
-  void WriteExtent(double kiterjedes);
+  void WriteExtent(double extent);
   // The step onto the page of its kind, which becomes the active page.
-  void Load(const tTranszformacio& lepes);
+  void Load(const tTranszformacio& step);
   // The active page's option combo.
   TflFlatComboBox* ActiveOption() const;
 
@@ -111,7 +111,7 @@ class TransformPages {
   };
 
   // A page as its description has it; its controls' status texts join Hints.
-  Oldal BuildPage(const PageSpec& spec, QMenu* lepeskoz);
+  Oldal BuildPage(const PageSpec& spec, QMenu* increment);
   // Row `n` (from 1) of a group of point rows.
   void BuildPointRow(QWidget* group, const PointRowSpec& spec, int n);
   void BindHandlers();
@@ -121,11 +121,11 @@ class TransformPages {
   // Option change of page `oldal` (the user picked an item).
   void OptionChanged(int oldal);
   // The row shows the vertex its spin names, locked, or its typed point, open.
-  void VertexChanged(TranszfmPontMezok& sor);
+  void VertexChanged(TranszfmPontMezok& row);
   // The row's coordinate edits usable exactly when it stands for a typed point.
-  void EnablePointRow(TranszfmPontMezok& sor);
+  void EnablePointRow(TranszfmPontMezok& row);
   // The point onto its row: its vertex when one stands there, else typed.
-  void LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont);
+  void LoadPointRow(TranszfmPontMezok& row, const std::array<float, 3>& point);
 
   ProjectState& state_;
   Host& host_;

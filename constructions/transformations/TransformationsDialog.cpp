@@ -22,30 +22,30 @@
 namespace {
 
 constexpr int kHelpContext = 78;
-constexpr const char* kOszlopSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
-constexpr int kOszlopSzam = 5;
+constexpr const char* kColumnWidthKey = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
+constexpr int kColumnCount = 5;
 // Images of the main window's tool-bar image list.
-constexpr int kFelKep = 17, kLeKep = 18;
+constexpr int kUpImage = 17, kDownImage = 18;
 
-std::string ColumnWidthKey(int oszlop) { return "Transzformaciok[" + std::to_string(oszlop) + "]"; }
+std::string ColumnWidthKey(int gridColumn) { return "Transzformaciok[" + std::to_string(gridColumn) + "]"; }
 
 }  // namespace
 
-Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& beallitasok,
-                                     ImageList* eszkoztarKepek, QMenu* lepeskoz, QWidget* parent)
+Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings,
+                                     ImageList* toolBarImages, QMenu* increment, QWidget* parent)
     : ConstructionDialog(parent, "f_Transzformacio", "Transformations", QSize(834, 402), kHelpContext, false),
       state_(state),
       host_(host),
-      beallitasok_(beallitasok) {
+      beallitasok_(settings) {
   PlaceCaption(this, QRect(8, 12, 80, 16), "Source Solid:");
   cb_Alakzatok = PlaceDropDownList(this, "cb_Alakzatok", QRect(90, 8, 256, 22));
-  BuildMoveButtons(eszkoztarKepek);
+  BuildMoveButtons(toolBarImages);
   BuildGrid();
 
   pc_Transzformaciok = new TVcPageControl(this);
   pc_Transzformaciok->setObjectName("pc_Transzformaciok");
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
-  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, lepeskoz, state_, host_);
+  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, increment, state_, host_);
 
   b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
@@ -82,7 +82,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   FormCreate();
 }
 
-void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
+void Tf_Transzformacio::BuildMoveButtons(ImageList* toolBarImages) {
   tb_Mozgatas = new TVcToolBar(this);
   tb_Mozgatas->setObjectName("tb_Mozgatas");
   tb_Mozgatas->setGeometry(352, 7, 56, 24);
@@ -94,23 +94,23 @@ void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
     const char* Hint;
     int Image;
     QStyle::StandardPixmap Arrow;
-  } gombok[] = {{"tb_TranszfmFel", "Move Transformation Up", kFelKep, QStyle::SP_ArrowUp},
-                {"tb_TranszfmLe", "Move Transformation Down", kLeKep, QStyle::SP_ArrowDown}};
-  TAction** akciok[] = {&tb_TranszfmFel, &tb_TranszfmLe};
+  } buttons[] = {{"tb_TranszfmFel", "Move Transformation Up", kUpImage, QStyle::SP_ArrowUp},
+                {"tb_TranszfmLe", "Move Transformation Down", kDownImage, QStyle::SP_ArrowDown}};
+  TAction** actions[] = {&tb_TranszfmFel, &tb_TranszfmLe};
   for (std::size_t i = 0; i < 2; ++i) {
     auto* action = new TAction(this);
-    action->setObjectName(gombok[i].Name);
-    action->SetHint(gombok[i].Hint);
-    action->setToolTip(gombok[i].Hint);
+    action->setObjectName(buttons[i].Name);
+    action->SetHint(buttons[i].Hint);
+    action->setToolTip(buttons[i].Hint);
     // Without the window's image list (a test) the buttons show arrows.
-    if (eszkoztarKepek)
-      SetImageIndex(action, gombok[i].Image);
+    if (toolBarImages)
+      SetImageIndex(action, buttons[i].Image);
     else
-      action->setIcon(style()->standardIcon(gombok[i].Arrow));
+      action->setIcon(style()->standardIcon(buttons[i].Arrow));
     tb_Mozgatas->addAction(action);
-    *akciok[i] = action;
+    *actions[i] = action;
   }
-  if (eszkoztarKepek) tb_Mozgatas->SetImages(eszkoztarKepek);
+  if (toolBarImages) tb_Mozgatas->SetImages(toolBarImages);
 }
 
 void Tf_Transzformacio::BuildGrid() {
@@ -129,31 +129,31 @@ void Tf_Transzformacio::BuildGrid() {
     TAlignment Alignment;
     int Width;
     const char* Typical;  // a long cell text of the usual kind
-  } oszlopok[] = {{"#", taRightJustify, 33, "99"},
+  } columns[] = {{"#", taRightJustify, 33, "99"},
                   {"Transformation", taCenter, 85, "Translate"},
                   {"Parameter", taLeftJustify, 130, "around X Axes"},
                   {"Source", taLeftJustify, 90, "Coordinates"},
                   {"Extent", taCenter, 40, "-10.00"}};
-  QStringList jellemzo;
-  for (int i = 0; i < kOszlopSzam; ++i) {
-    std::unique_ptr<TCustomColumn> oszlop;
+  QStringList sample;
+  for (int i = 0; i < kColumnCount; ++i) {
+    std::unique_ptr<TCustomColumn> gridColumn;
     if (i == 0) {
-      oszlop = std::make_unique<TIncrementColumn>();
-      TFont felkover(sg_Transzformaciok->font());
-      felkover.setBold(true);
-      oszlop->SetFont(felkover);
+      gridColumn = std::make_unique<TIncrementColumn>();
+      TFont bold(sg_Transzformaciok->font());
+      bold.setBold(true);
+      gridColumn->SetFont(bold);
     } else {
-      oszlop = std::make_unique<TTextualColumn>();
+      gridColumn = std::make_unique<TTextualColumn>();
     }
-    oszlop->SetOptions(oszlop->Options() & ~coCanSort);
-    oszlop->SetColor(sg_Transzformaciok->Color());  // new cells take it
-    oszlop->Header().SetCaption(oszlopok[i].Header);
-    oszlop->SetAlignment(oszlopok[i].Alignment);
-    oszlop->SetWidth(oszlopok[i].Width);
-    sg_Transzformaciok->Columns().Add(std::move(oszlop));
-    jellemzo << oszlopok[i].Typical;
+    gridColumn->SetOptions(gridColumn->Options() & ~coCanSort);
+    gridColumn->SetColor(sg_Transzformaciok->Color());  // new cells take it
+    gridColumn->Header().SetCaption(columns[i].Header);
+    gridColumn->SetAlignment(columns[i].Alignment);
+    gridColumn->SetWidth(columns[i].Width);
+    sg_Transzformaciok->Columns().Add(std::move(gridColumn));
+    sample << columns[i].Typical;
   }
-  FitColumns(*sg_Transzformaciok, jellemzo);
+  FitColumns(*sg_Transzformaciok, sample);
   racs_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
 }
 
@@ -178,11 +178,11 @@ void Tf_Transzformacio::BindHandlers() {
 }
 
 void Tf_Transzformacio::ReadColumnWidths() {
-  if (!beallitasok_.KeyExists(kOszlopSzelessegKulcs) || !beallitasok_.OpenKey(kOszlopSzelessegKulcs, false)) return;
+  if (!beallitasok_.KeyExists(kColumnWidthKey) || !beallitasok_.OpenKey(kColumnWidthKey, false)) return;
   // The first value missing or of another type ends the reading; the
   // widths read so far stay. A width no screen shows keeps the column's.
   try {
-    for (int i = 0; i < kOszlopSzam; ++i) {
+    for (int i = 0; i < kColumnCount; ++i) {
       TCustomColumn& column = sg_Transzformaciok->Columns().Items(i);
       column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(ColumnWidthKey(i)), column.Width()));
     }
@@ -224,8 +224,8 @@ void Tf_Transzformacio::FormClose() {
     host_.SzerkesztesZarolas();
   }
   RunCommand([this] {
-    beallitasok_.OpenKey(kOszlopSzelessegKulcs, true);
-    for (int i = 0; i < kOszlopSzam; ++i)
+    beallitasok_.OpenKey(kColumnWidthKey, true);
+    for (int i = 0; i < kColumnCount; ++i)
       beallitasok_.WriteInteger(ColumnWidthKey(i), sg_Transzformaciok->Columns().Items(i).Width());
     beallitasok_.CloseKey();
     beallitasok_.Save();
@@ -244,9 +244,9 @@ int Tf_Transzformacio::StepCount() const { return static_cast<int>(Source().Tran
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
   FillTransformRows(Steps(), *racs_);
-  const bool van = HasTransformations(state_);
-  b_OK->setEnabled(van);
-  cb_TranszfmRogzites->setEnabled(van);
+  const bool hasSteps = HasTransformations(state_);
+  b_OK->setEnabled(hasSteps);
+  cb_TranszfmRogzites->setEnabled(hasSteps);
 }
 
 void Tf_Transzformacio::TranszfmSzerkesztoLezarasa() {
@@ -267,9 +267,9 @@ void Tf_Transzformacio::StatusPrompt() {
 void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
   StatusPrompt();
   // Judged on the row being selected: it is the one selected row.
-  const TranszfmMozgatoGombok gombok = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
-  tb_TranszfmFel->SetEnabled(gombok.Fel);
-  tb_TranszfmLe->SetEnabled(gombok.Le);
+  const TranszfmMozgatoGombok buttons = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
+  tb_TranszfmFel->SetEnabled(buttons.Fel);
+  tb_TranszfmLe->SetEnabled(buttons.Le);
 }
 
 void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
@@ -282,13 +282,13 @@ void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
   }
 }
 
-void Tf_Transzformacio::StartEditing(Inditas inditas) {
+void Tf_Transzformacio::StartEditing(Inditas start) {
   if (felvetel_ || modositas_) return;
-  const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor == LastRow()) {
-    StartAdding(inditas);
-  } else if (StepCount() > 0 && sor >= 0 && sor < StepCount()) {
-    StartModifying(inditas);
+  const int currentRow = sg_Transzformaciok->CurrentRow();
+  if (currentRow == LastRow()) {
+    StartAdding(start);
+  } else if (StepCount() > 0 && currentRow >= 0 && currentRow < StepCount()) {
+    StartModifying(start);
   }
 }
 
@@ -301,11 +301,11 @@ void Tf_Transzformacio::StartEditingCommon() {
   b_FelvetelMegse->setEnabled(true);
 }
 
-void Tf_Transzformacio::StartAdding(Inditas inditas) {
-  const int forras = cb_Alakzatok->currentIndex();
-  if (forras < 0 || forras >= state_.AlakzatSzam ||
-      state_.Alakzatok.at(static_cast<std::size_t>(forras)).Csucsok.empty()) {
-    if (inditas == Inditas::Enter)
+void Tf_Transzformacio::StartAdding(Inditas start) {
+  const int source = cb_Alakzatok->currentIndex();
+  if (source < 0 || source >= state_.AlakzatSzam ||
+      state_.Alakzatok.at(static_cast<std::size_t>(source)).Csucsok.empty()) {
+    if (start == Inditas::Enter)
       ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
     else
       ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
@@ -318,11 +318,11 @@ void Tf_Transzformacio::StartAdding(Inditas inditas) {
   Oldalak->ActiveOption()->setFocus();
 }
 
-void Tf_Transzformacio::StartModifying(Inditas inditas) {
+void Tf_Transzformacio::StartModifying(Inditas start) {
   modositas_ = true;
   StartEditingCommon();
   Oldalak->BeginEditing(false);
-  b_Felvetel->SetCaption(inditas == Inditas::Enter ? "Modify" : "Módosítás");
+  b_Felvetel->SetCaption(start == Inditas::Enter ? "Modify" : "Módosítás");
   Oldalak->Load(Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
   Oldalak->ActiveOption()->setFocus();
 }
@@ -330,16 +330,16 @@ void Tf_Transzformacio::StartModifying(Inditas inditas) {
 void Tf_Transzformacio::b_FelvetelClick() {
   if (!felvetel_ && !modositas_) return;
   const TranszfmOldal oldal = Oldalak->Read();
-  const TranszfmEpites epites = BuildTransformStep(oldal, Source());
-  if (epites.Kiterjedes) Oldalak->WriteExtent(*epites.Kiterjedes);
-  if (epites.Hiba) {
-    ShowTransformMessage(host_, *epites.Hiba);
+  const TranszfmEpites build = BuildTransformStep(oldal, Source());
+  if (build.Kiterjedes) Oldalak->WriteExtent(*build.Kiterjedes);
+  if (build.Hiba) {
+    ShowTransformMessage(host_, *build.Hiba);
     return;
   }
   if (felvetel_)
-    Steps().push_back(*epites.Lepes);
+    Steps().push_back(*build.Lepes);
   else
-    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *epites.Lepes;
+    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *build.Lepes;
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
   Oldalak->Reset();
@@ -353,58 +353,58 @@ void Tf_Transzformacio::b_FelvetelMegseClick() {
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
   TranszfmSzerkesztoLezarasa();
-  const bool van = HasTransformations(state_);
-  b_OK->setEnabled(van);
-  cb_TranszfmRogzites->setEnabled(van);
+  const bool hasSteps = HasTransformations(state_);
+  b_OK->setEnabled(hasSteps);
+  cb_TranszfmRogzites->setEnabled(hasSteps);
   sg_Transzformaciok->setFocus();
 }
 
 void Tf_Transzformacio::DeleteStep() {
-  const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor < 0 || sor >= StepCount()) return;
-  const int valasz = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
+  const int currentRow = sg_Transzformaciok->CurrentRow();
+  if (currentRow < 0 || currentRow >= StepCount()) return;
+  const int answer = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
                                        MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
-  if (valasz != mrOk || felvetel_) return;
-  Steps().erase(Steps().begin() + sor);
+  if (answer != mrOk || felvetel_) return;
+  Steps().erase(Steps().begin() + currentRow);
   TranszformaciokListazasa();
 }
 
 void Tf_Transzformacio::tb_TranszfmFelClick() {
-  TGridView& racs = *sg_Transzformaciok;
-  if (racs.RowSelected(0)) return;
-  const int c = racs.CurrentRow();
-  std::vector<int> mozgatott;
+  TGridView& grid = *sg_Transzformaciok;
+  if (grid.RowSelected(0)) return;
+  const int c = grid.CurrentRow();
+  std::vector<int> moved;
   for (int i = 1; i < StepCount(); ++i) {
-    if (!racs.RowSelected(i)) continue;
+    if (!grid.RowSelected(i)) continue;
     std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i - 1)]);
-    racs.MoveRow(i, i - 1);
-    mozgatott.push_back(i);
+    grid.MoveRow(i, i - 1);
+    moved.push_back(i);
   }
   // Only step rows move; the entry row stays where it is.
-  if (mozgatott.empty()) return;
-  racs.SetCurrentRow(c - 1);
-  racs.SetRowSelected(c - 1, false);
-  for (int i : mozgatott) racs.SetRowSelected(i - 1, true);
-  if (racs.RowSelected(0)) tb_TranszfmFel->SetEnabled(false);
+  if (moved.empty()) return;
+  grid.SetCurrentRow(c - 1);
+  grid.SetRowSelected(c - 1, false);
+  for (int i : moved) grid.SetRowSelected(i - 1, true);
+  if (grid.RowSelected(0)) tb_TranszfmFel->SetEnabled(false);
 }
 
 void Tf_Transzformacio::tb_TranszfmLeClick() {
-  TGridView& racs = *sg_Transzformaciok;
-  const int utolsoLepes = StepCount() - 1;
-  if (utolsoLepes < 0 || racs.RowSelected(utolsoLepes)) return;
-  const int c = racs.CurrentRow();
-  std::vector<int> mozgatott;
-  for (int i = utolsoLepes - 1; i >= 0; --i) {
-    if (!racs.RowSelected(i)) continue;
+  TGridView& grid = *sg_Transzformaciok;
+  const int lastStep = StepCount() - 1;
+  if (lastStep < 0 || grid.RowSelected(lastStep)) return;
+  const int c = grid.CurrentRow();
+  std::vector<int> moved;
+  for (int i = lastStep - 1; i >= 0; --i) {
+    if (!grid.RowSelected(i)) continue;
     std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i + 1)]);
-    racs.MoveRow(i, i + 1);
-    mozgatott.push_back(i);
+    grid.MoveRow(i, i + 1);
+    moved.push_back(i);
   }
-  if (mozgatott.empty()) return;
-  racs.SetCurrentRow(c + 1);
-  racs.SetRowSelected(c + 1, false);
-  for (int i : mozgatott) racs.SetRowSelected(i + 1, true);
-  if (racs.RowSelected(utolsoLepes)) tb_TranszfmLe->SetEnabled(false);
+  if (moved.empty()) return;
+  grid.SetCurrentRow(c + 1);
+  grid.SetRowSelected(c + 1, false);
+  for (int i : moved) grid.SetRowSelected(i + 1, true);
+  if (grid.RowSelected(lastStep)) tb_TranszfmLe->SetEnabled(false);
 }
 
 void Tf_Transzformacio::cb_AlakzatokChange() {

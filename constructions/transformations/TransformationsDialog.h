@@ -32,8 +32,8 @@
 // keeps its column widths in the settings store.
 class Tf_Transzformacio : public ConstructionDialog {
  public:
-  Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek = nullptr,
-                    QMenu* lepeskoz = nullptr, QWidget* parent = nullptr);
+  Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings, ImageList* toolBarImages = nullptr,
+                    QMenu* increment = nullptr, QWidget* parent = nullptr);
 
   // A new step is being entered; the step of the current row is being modified.
   bool TranszfmFelvetel() const { return felvetel_; }
@@ -59,7 +59,7 @@ class Tf_Transzformacio : public ConstructionDialog {
 
  private:
   void BuildGrid();
-  void BuildMoveButtons(ImageList* eszkoztarKepek);
+  void BuildMoveButtons(ImageList* toolBarImages);
   void BindHandlers();
   void FormCreate();
   void ReadColumnWidths();
@@ -71,9 +71,9 @@ class Tf_Transzformacio : public ConstructionDialog {
   void sg_TranszformaciokKeyDown(int& key);
   void sg_TranszformaciokSelectCell(int row);
   void StatusPrompt();
-  void StartEditing(Inditas inditas);
-  void StartAdding(Inditas inditas);
-  void StartModifying(Inditas inditas);
+  void StartEditing(Inditas start);
+  void StartAdding(Inditas start);
+  void StartModifying(Inditas start);
   void StartEditingCommon();
   void b_FelvetelClick();
   void b_FelvetelMegseClick();

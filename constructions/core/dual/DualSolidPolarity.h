@@ -13,13 +13,13 @@
 // The unnormalised normal (P1 - P0) x (P2 - P0) of the vertices numbered by
 // the first three entries of the list (a face's vertex list or the work
 // polygon of the ear clipping); the zero vector for a shorter list.
-Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok);
+Vec3 HaromPontSik(const tAlakzat& solid, const std::vector<std::int32_t>& vertexNumbers);
 
 // True when the plane of the face's first three vertices holds the centre,
 // within max(m, 1) / 50 where m is the smallest non-zero component of the two
 // difference vectors. Collinear first vertices (zero normal) and faces of
 // fewer than three vertices count as holding it.
-bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont);
+bool KozeppontLapSikjabanE(const tAlakzat& solid, int face, Vec3 center);
 
 // The smallest absolute value among the non-zero components of two vectors;
 // 0 when every component is zero.
@@ -35,4 +35,4 @@ float RoundPole(float v);
 // pole would lie beyond the coordinate bound or is not a finite point (a
 // plane so close to the centre that single precision cannot place it): such
 // a face is listed like a plane through the centre.
-std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 kozeppont, float sugar);
+std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 center, float sugar);

@@ -125,23 +125,23 @@ void DrawingWiring::ConnectCommands() {
 void DrawingWiring::ConnectLightsPage() {
   ProjectState& state = window_.State();
   Host& host = window_.GetHost();
-  for (int feny = 1; feny <= 2; ++feny) {
-    const std::string n = std::to_string(feny);
+  for (int light = 1; light <= 2; ++light) {
+    const std::string n = std::to_string(light);
     const char* axes[] = {"X", "Y", "Z"};
-    for (int tengely = 0; tengely < 3; ++tengely) {
-      auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[tengely]);
+    for (int axis = 0; axis < 3; ++axis) {
+      auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[axis]);
       edit.OnChange =
-          window_.Command([&state, &host, feny, tengely] { LightPositionChange(state, host, feny, tengely); });
-      edit.OnEnter = window_.Command([&host, feny] { LightPositionEnter(host, feny); });
+          window_.Command([&state, &host, light, axis] { LightPositionChange(state, host, light, axis); });
+      edit.OnEnter = window_.Command([&host, light] { LightPositionEnter(host, light); });
     }
     auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");
     intensity.OnChange = window_.Command(
-        [this, &state, &host, feny] { LightIntensityChange(state, host, drawing_.WorkPositions(), feny); });
-    intensity.OnEnter = window_.Command([&host, feny] { LightIntensityEnter(host, feny); });
+        [this, &state, &host, light] { LightIntensityChange(state, host, drawing_.WorkPositions(), light); });
+    intensity.OnEnter = window_.Command([&host, light] { LightIntensityEnter(host, light); });
     Named<TVcXPCheckbox>(window_, "cb_KameraFeny" + n).OnClick =
-        window_.Command([&state, &host, feny] { CameraLightClicked(state, host, feny); });
+        window_.Command([&state, &host, light] { CameraLightClicked(state, host, light); });
     Named<TVcOfficeColorButton>(window_, "cb_Feny" + n + "SzortFeny").OnColorChange =
-        window_.Command([&state, &host, feny] { LightColorChange(state, host, feny); });
+        window_.Command([&state, &host, light] { LightColorChange(state, host, light); });
   }
   Named<TVcOfficeColorButton>(window_, "cb_KornyFeny").OnColorChange =
       window_.Command([&state, &host] { AmbientLightChange(state, host); });
@@ -157,13 +157,13 @@ void DrawingWiring::ConnectStepMenu() {
   menu.OnPopup = [this](QObject*) {
     auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener());
     if (!editor) return;
-    for (const LepeskozElem& elem : kLepeskozElemek)
-      window_.Action(elem.Nev)->setChecked(StepSizeChecked(elem, editor->Increment()));
+    for (const LepeskozElem& element : kStepSizeItems)
+      window_.Action(element.Nev)->setChecked(StepSizeChecked(element, editor->Increment()));
   };
-  for (const LepeskozElem& elem : kLepeskozElemek)
-    window_.SetHandler(elem.Nev, [this, &elem] {
-      for (const LepeskozElem& other : kLepeskozElemek) window_.Action(other.Nev)->setChecked(&other == &elem);
-      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener())) editor->SetIncrement(elem.Lepes);
+  for (const LepeskozElem& element : kStepSizeItems)
+    window_.SetHandler(element.Nev, [this, &element] {
+      for (const LepeskozElem& other : kStepSizeItems) window_.Action(other.Nev)->setChecked(&other == &element);
+      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener())) editor->SetIncrement(element.Lepes);
     });
 }
 

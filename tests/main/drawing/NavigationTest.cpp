@@ -256,11 +256,11 @@ TEST(StepSizeMenu, TheItemWhoseCaptionIsTheStepIsTickedWhateverTheSeparator) {
   const char separator = DecimalSeparator();
   for (char s : {'.', ','}) {
     SetDecimalSeparator(s);
-    for (const LepeskozElem& elem : kLepeskozElemek) {
+    for (const LepeskozElem& elem : kStepSizeItems) {
       EXPECT_TRUE(StepSizeChecked(elem, elem.Lepes)) << elem.Nev;
       EXPECT_EQ(StepSizeChecked(elem, 0.3), false) << elem.Nev;
     }
-    EXPECT_TRUE(StepSizeChecked(kLepeskozElemek[4], 0.0500001));  // three significant digits
+    EXPECT_TRUE(StepSizeChecked(kStepSizeItems[4], 0.0500001));  // three significant digits
   }
   SetDecimalSeparator(separator);
 }
