@@ -70,7 +70,7 @@ void OpenProject(QTemporaryDir& folder) {
   ProjectBetoltes(state, host, file);
   if (state.AlakzatSzam != 2 || state.Alakzatok[0].Lapok.size() != static_cast<std::size_t>(kFaces))
     throw std::runtime_error("the project did not open");
-  AlakzatListaClick(state, host, 1);
+  SolidListClick(state, host, 1);
   theFrames->Settle();
 }
 
@@ -99,7 +99,7 @@ void ClickBench(benchmark::State& bench, bool renewingAll) {
     const int seen = theFrames->Count();
     const auto start = Clock::now();
     if (renewingAll) state.SolidsChanged();
-    AlakzatListaClick(state, theWindow->GetHost(), other);
+    SolidListClick(state, theWindow->GetHost(), other);
     theFrames->WaitAfter(seen);
     Record(bench, renewingAll ? "ClickRenewingAll" : "Click", MsSince(start));
     if (state.AktAlakzat != other) throw std::runtime_error("the solid was not made current");

@@ -24,21 +24,21 @@
 namespace {
 
 constexpr int kHelpContext = 83;
-constexpr const char* kSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok";
-constexpr std::array<const char*, 8> kOszlopok{"#",        "Transformation", "Motion", "S. Value",
+constexpr const char* kColumnWidthKey = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Animaciok";
+constexpr std::array<const char*, 8> kColumnTitles{"#",        "Transformation", "Motion", "S. Value",
                                                "E. Value", "Increment",      "Break >", "> Break"};
-constexpr std::array<int, 8> kAlapSzelessegek{30, 80, 45, 55, 55, 55, 55, 55};
+constexpr std::array<int, 8> kDefaultWidths{30, 80, 45, 55, 55, 55, 55, 55};
 // A long cell text of the usual kind in each column.
-constexpr std::array<const char*, 8> kJellemzoSzovegek{"99",      "Translation (X)", "<==>", "-100.00",
+constexpr std::array<const char*, 8> kSampleTexts{"99",      "Translation (X)", "<==>", "-100.00",
                                                        "-100.00", "10.00",           "1000", "1000"};
-constexpr double kMaxErtek = 100000;
+constexpr double kMaxValue = 100000;
 
-constexpr const char* kUjSorSugo = "Press <ENTER> to Add New Animation!";
-constexpr const char* kLepesSorSugo = "Press <ENTER> to Modify Animation!";
+constexpr const char* kNewRowHint = "Press <ENTER> to Add New Animation!";
+constexpr const char* kStepRowHint = "Press <ENTER> to Modify Animation!";
 
-std::string SzelessegNev(std::size_t oszlop) { return "Animaciok[" + std::to_string(oszlop) + "]"; }
+std::string ColumnWidthKey(std::size_t gridColumn) { return "Animaciok[" + std::to_string(gridColumn) + "]"; }
 
-QImage Nyil(const QWidget& w, QStyle::StandardPixmap nyil) { return w.style()->standardIcon(nyil).pixmap(16, 16).toImage(); }
+QImage ArrowIcon(const QWidget& w, QStyle::StandardPixmap arrow) { return w.style()->standardIcon(arrow).pixmap(16, 16).toImage(); }
 
 }  // namespace
 
@@ -82,25 +82,25 @@ void Tf_Animacio::BuildGrid() {
   // Whole rows, several at a time (they move together); a sorted grid
   // would make Modify and Delete act on other steps.
   sg_Animaciok->SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow | goMultiSelect);
-  for (std::size_t i = 0; i < kOszlopok.size(); ++i) {
-    std::unique_ptr<TCustomColumn> oszlop;
+  for (std::size_t i = 0; i < kColumnTitles.size(); ++i) {
+    std::unique_ptr<TCustomColumn> gridColumn;
     if (i == 0)
-      oszlop = std::make_unique<TIncrementColumn>();
+      gridColumn = std::make_unique<TIncrementColumn>();
     else
-      oszlop = std::make_unique<TTextualColumn>();
-    oszlop->SetOptions(oszlop->Options() & ~coCanSort);
-    oszlop->SetColor(clWindow);
-    oszlop->Header().SetCaption(kOszlopok[i]);
-    oszlop->SetWidth(kAlapSzelessegek[i]);
-    sg_Animaciok->Columns().Add(std::move(oszlop));
+      gridColumn = std::make_unique<TTextualColumn>();
+    gridColumn->SetOptions(gridColumn->Options() & ~coCanSort);
+    gridColumn->SetColor(clWindow);
+    gridColumn->Header().SetCaption(kColumnTitles[i]);
+    gridColumn->SetWidth(kDefaultWidths[i]);
+    sg_Animaciok->Columns().Add(std::move(gridColumn));
   }
-  QStringList jellemzo;
-  for (const char* szoveg : kJellemzoSzovegek) jellemzo << szoveg;
-  FitColumns(*sg_Animaciok, jellemzo);
+  QStringList sample;
+  for (const char* text : kSampleTexts) sample << text;
+  FitColumns(*sg_Animaciok, sample);
   tb_AnimFel = PlaceButton(this, "tb_AnimFel", QRect(472, 38, 24, 24), "", "Move Animation Up");
-  tb_AnimFel->SetGlyph(Nyil(*this, QStyle::SP_ArrowUp));
+  tb_AnimFel->SetGlyph(ArrowIcon(*this, QStyle::SP_ArrowUp));
   tb_AnimLe = PlaceButton(this, "tb_AnimLe", QRect(472, 66, 24, 24), "", "Move Animation Down");
-  tb_AnimLe->SetGlyph(Nyil(*this, QStyle::SP_ArrowDown));
+  tb_AnimLe->SetGlyph(ArrowIcon(*this, QStyle::SP_ArrowDown));
 }
 
 void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
@@ -115,10 +115,10 @@ void Tf_Animacio::BuildStepEditors(QMenu* stepMenu) {
   PlaceCaption(this, QRect(8, 256, 116, 16), "Movement Intervals:");
   PlaceCaption(this, QRect(128, 256, 8, 16), "[");
   se_KezdoErtek = PlaceNumber<TflFlatFloatSpinEdit>(this, "se_KezdoErtek", QRect(138, 252, 104, 22),
-                                                    {-kMaxErtek, kMaxErtek, 1, 2, 0}, stepMenu);
+                                                    {-kMaxValue, kMaxValue, 1, 2, 0}, stepMenu);
   PlaceCaption(this, QRect(246, 256, 8, 16), ";");
   se_VegErtek = PlaceNumber<TflFlatFloatSpinEdit>(this, "se_VegErtek", QRect(256, 252, 104, 22),
-                                                  {-kMaxErtek, kMaxErtek, 1, 2, 0}, stepMenu);
+                                                  {-kMaxValue, kMaxValue, 1, 2, 0}, stepMenu);
   PlaceCaption(this, QRect(364, 256, 8, 16), "]");
 
   PlaceCaption(this, QRect(8, 286, 116, 16), "Increment:");
@@ -145,28 +145,28 @@ void Tf_Animacio::BindHandlers() {
   };
   sg_Animaciok->OnDblClick = [this](TCustomGridViewControl&) {
     RunCommand([this] {
-      if (state_.AlakzatSzam > 0) SzerkesztesInditasa(Nyelv::Magyar);
+      if (state_.AlakzatSzam > 0) StartEditing(Nyelv::Magyar);
     });
   };
-  sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { sg_AnimaciokSelectCell(); }); };
+  sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StepGridSelectCell(); }); };
   sg_Animaciok->OnSelectCell = [this](TCustomGridViewControl&, int, int) {
-    RunCommand([this] { sg_AnimaciokSelectCell(); });
+    RunCommand([this] { StepGridSelectCell(); });
   };
   tb_AnimFel->OnClick = Handler([this] { tb_AnimFelClick(); });
   tb_AnimLe->OnClick = Handler([this] { tb_AnimLeClick(); });
 
   // Escape in an editor of the step cancels the step, and goes no further
   // (it would close the dialog).
-  const auto megsem = [this](QObject*, QChar& key) {
+  const auto cancel = [this](QObject*, QChar& key) {
     if (key != QChar(VK_ESCAPE)) return;
     key = QChar();
     RunCommand([this] { b_MegsemClick(); });
   };
-  cb_Transzformacio->OnKeyPress = megsem;
-  cb_Mozgas->OnKeyPress = megsem;
+  cb_Transzformacio->OnKeyPress = cancel;
+  cb_Mozgas->OnKeyPress = cancel;
   for (TflCustomFlatEdit* e : std::initializer_list<TflCustomFlatEdit*>{
            se_KezdoErtek, se_VegErtek, se_LepesKoz, se_SzunetElotte, se_SzunetUtana, se_LepesIntervall})
-    e->OnKeyPress = megsem;
+    e->OnKeyPress = cancel;
 
   b_MozgasRogzites->OnClick = Handler([this] { b_MozgasRogzitesClick(); });
   b_Megsem->OnClick = Handler([this] { b_MegsemClick(); });
@@ -196,26 +196,26 @@ void Tf_Animacio::FormCreate() {
   se_LepesIntervall->SetValue(state_.AnimLepesIntervallum);
   AnimaciokListazasa();
   sg_Animaciok->SetCurrentRow(0);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
   sg_Animaciok->setFocus();
 }
 
 void Tf_Animacio::ReadColumnWidths() {
-  if (!registry_.OpenKey(kSzelessegKulcs, false)) return;
+  if (!registry_.OpenKey(kColumnWidthKey, false)) return;
   // A value that is missing, of another type or a width no screen shows
   // keeps its column's width.
-  for (std::size_t i = 0; i < kOszlopok.size(); ++i) {
-    if (registry_.DataType(SzelessegNev(i)) != RegistryDataType::DWord) continue;
+  for (std::size_t i = 0; i < kColumnTitles.size(); ++i) {
+    if (registry_.DataType(ColumnWidthKey(i)) != RegistryDataType::DWord) continue;
     TCustomColumn& column = sg_Animaciok->Columns().Items(static_cast<int>(i));
-    column.SetWidth(BoundedColumnWidth(registry_.ReadInteger(SzelessegNev(i)), column.Width()));
+    column.SetWidth(BoundedColumnWidth(registry_.ReadInteger(ColumnWidthKey(i)), column.Width()));
   }
   registry_.CloseKey();
 }
 
 void Tf_Animacio::WriteColumnWidths() {
-  registry_.OpenKey(kSzelessegKulcs, true);
-  for (std::size_t i = 0; i < kOszlopok.size(); ++i)
-    registry_.WriteInteger(SzelessegNev(i), sg_Animaciok->Columns().Items(static_cast<int>(i)).Width());
+  registry_.OpenKey(kColumnWidthKey, true);
+  for (std::size_t i = 0; i < kColumnTitles.size(); ++i)
+    registry_.WriteInteger(ColumnWidthKey(i), sg_Animaciok->Columns().Items(static_cast<int>(i)).Width());
   registry_.CloseKey();
   registry_.Save();
 }
@@ -225,7 +225,7 @@ void Tf_Animacio::FormClose() {
   RunCommand([this] {
     // A step left pending by the close box would keep the main window
     // locked for good.
-    if (Fuggoben()) {
+    if (StepEditPending()) {
       state_.AnimFelvetel = false;
       state_.AnimModositas = false;
       host_.SzerkesztesZarolas();
@@ -234,21 +234,21 @@ void Tf_Animacio::FormClose() {
   });
 }
 
-tAlakzat& Tf_Animacio::Alakzat() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
+tAlakzat& Tf_Animacio::AnimatedSolid() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
 
-int Tf_Animacio::LepesSzam() const {
+int Tf_Animacio::StepCount() const {
   return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)).AnimLepesek.size());
 }
 
 void Tf_Animacio::AnimaciokListazasa() {
-  const std::vector<tAnimLepes>& lepesek = Alakzat().AnimLepesek;
+  const std::vector<tAnimLepes>& steps = AnimatedSolid().AnimLepesek;
   sg_Animaciok->BeginUpdate();
   sg_Animaciok->Clear();
-  sg_Animaciok->AddRows(static_cast<int>(lepesek.size()) + 1);
-  for (std::size_t sor = 0; sor < lepesek.size(); ++sor) {
-    const AnimSorSzovegek szovegek = AnimLepesSzovegei(lepesek[sor], DecimalSeparator());
-    for (std::size_t i = 0; i < szovegek.size(); ++i)
-      sg_Animaciok->SetCellText(static_cast<int>(i) + 1, static_cast<int>(sor), szovegek[i]);
+  sg_Animaciok->AddRows(static_cast<int>(steps.size()) + 1);
+  for (std::size_t row = 0; row < steps.size(); ++row) {
+    const AnimSorSzovegek texts = AnimationStepTexts(steps[row], DecimalSeparator());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      sg_Animaciok->SetCellText(static_cast<int>(i) + 1, static_cast<int>(row), texts[i]);
   }
   sg_Animaciok->EndUpdate();
   // A current row past the rows left (after a delete, or another solid's
@@ -256,36 +256,36 @@ void Tf_Animacio::AnimaciokListazasa() {
   if (sg_Animaciok->CurrentRow() >= sg_Animaciok->RowCount()) sg_Animaciok->SetCurrentRow(sg_Animaciok->RowCount() - 1);
 }
 
-void Tf_Animacio::sg_AnimaciokSelectCell() {
-  sb_AnimInfo->showMessage(sg_Animaciok->CurrentRow() >= LepesSzam() ? kUjSorSugo : kLepesSorSugo);
-  MozgatoGombokFrissitese();
+void Tf_Animacio::StepGridSelectCell() {
+  sb_AnimInfo->showMessage(sg_Animaciok->CurrentRow() >= StepCount() ? kNewRowHint : kStepRowHint);
+  UpdateMoveButtons();
 }
 
-void Tf_Animacio::MozgatoGombokFrissitese() {
-  const int n = LepesSzam();
-  const int sor = sg_Animaciok->CurrentRow();
-  const bool lepesSor = n >= 2 && sor >= 0 && sor < n && !Fuggoben();
-  tb_AnimFel->setEnabled(lepesSor && sor > 0 && !sg_Animaciok->RowSelected(0));
-  tb_AnimLe->setEnabled(lepesSor && sor < n - 1 && !sg_Animaciok->RowSelected(n - 1));
+void Tf_Animacio::UpdateMoveButtons() {
+  const int n = StepCount();
+  const int row = sg_Animaciok->CurrentRow();
+  const bool stepRow = n >= 2 && row >= 0 && row < n && !StepEditPending();
+  tb_AnimFel->setEnabled(stepRow && row > 0 && !sg_Animaciok->RowSelected(0));
+  tb_AnimLe->setEnabled(stepRow && row < n - 1 && !sg_Animaciok->RowSelected(n - 1));
 }
 
 void Tf_Animacio::sg_AnimaciokKeyDown(int& key) {
   if (state_.AlakzatSzam == 0) return;
   if (key == VK_RETURN)
-    SzerkesztesInditasa(Nyelv::Angol);
+    StartEditing(Nyelv::Angol);
   else if (key == VK_DELETE)
-    AnimacioTorlese();
+    DeleteAnimation();
 }
 
-void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
-  if (Fuggoben()) return;
-  const int sor = sg_Animaciok->CurrentRow();
-  const int n = LepesSzam();
-  if (sor < 0 || sor > n) return;
-  const bool magyar = nyelv == Nyelv::Magyar;
-  if (sor == n) {
-    if (Alakzat().Csucsok.empty()) {
-      if (magyar)
+void Tf_Animacio::StartEditing(Nyelv language) {
+  if (StepEditPending()) return;
+  const int row = sg_Animaciok->CurrentRow();
+  const int n = StepCount();
+  if (row < 0 || row > n) return;
+  const bool hungarian = language == Nyelv::Magyar;
+  if (row == n) {
+    if (AnimatedSolid().Csucsok.empty()) {
+      if (hungarian)
         ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
       else
         ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
@@ -294,13 +294,13 @@ void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
     state_.AnimFelvetel = true;
   } else {
     state_.AnimModositas = true;
-    szerkesztettSor_ = sor;
-    b_MozgasRogzites->SetCaption(magyar ? "Módosítás" : "Modify");
+    szerkesztettSor_ = row;
+    b_MozgasRogzites->SetCaption(hungarian ? "Módosítás" : "Modify");
   }
   host_.SzerkesztesZarolas();
-  SzerkesztokEngedelyezese();
+  EnableEditors();
   if (state_.AnimModositas) {
-    const tAnimLepes& l = Alakzat().AnimLepesek[static_cast<std::size_t>(sor)];
+    const tAnimLepes& l = AnimatedSolid().AnimLepesek[static_cast<std::size_t>(row)];
     cb_Transzformacio->setCurrentIndex(l.Tipus);
     se_KezdoErtek->SetValue(l.Kezdet);
     se_VegErtek->SetValue(l.Veg);
@@ -312,7 +312,7 @@ void Tf_Animacio::SzerkesztesInditasa(Nyelv nyelv) {
   cb_Transzformacio->setFocus();
 }
 
-void Tf_Animacio::SzerkesztokEngedelyezese() {
+void Tf_Animacio::EnableEditors() {
   sg_Animaciok->setEnabled(false);
   cb_AlakzatLista->setEnabled(false);
   tb_AnimFel->setEnabled(false);
@@ -330,38 +330,38 @@ void Tf_Animacio::SzerkesztokEngedelyezese() {
   b_Bezaras->setEnabled(false);
 }
 
-void Tf_Animacio::AnimacioTorlese() {
-  const int sor = sg_Animaciok->CurrentRow();
-  if (sor < 0 || sor >= LepesSzam()) return;
+void Tf_Animacio::DeleteAnimation() {
+  const int row = sg_Animaciok->CurrentRow();
+  if (row < 0 || row >= StepCount()) return;
   if (!ConfirmYesNo(host_, "Are You Sure You Want to Delete?", "Delete Animation")) return;
-  RemoveAnimationStep(Alakzat(), sor);
+  RemoveAnimationStep(AnimatedSolid(), row);
   AnimaciokListazasa();
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }
 
 void Tf_Animacio::b_MozgasRogzitesClick() {
-  if (!Fuggoben()) return;
-  const double kezdet = se_KezdoErtek->CheckedValue();
-  const double veg = se_VegErtek->CheckedValue();
-  const double lepeskoz = se_LepesKoz->CheckedValue();
-  if (const auto hiba = AnimLepesEllenorzes(kezdet, veg, lepeskoz)) {
-    AnimHibaMegjelenitese(host_, *hiba);
+  if (!StepEditPending()) return;
+  const double start = se_KezdoErtek->CheckedValue();
+  const double end = se_VegErtek->CheckedValue();
+  const double increment = se_LepesKoz->CheckedValue();
+  if (const auto error = CheckAnimationStep(start, end, increment)) {
+    ShowAnimationError(host_, *error);
     return;
   }
   tAnimLepes l;
   l.Tipus = static_cast<std::uint8_t>(std::max(cb_Transzformacio->currentIndex(), 0));
   l.Mozgas = static_cast<std::uint8_t>(std::max(cb_Mozgas->currentIndex(), 0));
-  l.Kezdet = static_cast<float>(kezdet);
-  l.Veg = static_cast<float>(veg);
-  l.Novekmeny = static_cast<float>(lepeskoz);
+  l.Kezdet = static_cast<float>(start);
+  l.Veg = static_cast<float>(end);
+  l.Novekmeny = static_cast<float>(increment);
   l.SzunetElotte = se_SzunetElotte->CheckedAsInteger();
   l.SzunetUtana = se_SzunetUtana->CheckedAsInteger();
 
-  const bool felvetel = state_.AnimFelvetel;
-  if (felvetel)
-    AppendAnimationStep(Alakzat(), l);
+  const bool adding = state_.AnimFelvetel;
+  if (adding)
+    AppendAnimationStep(AnimatedSolid(), l);
   else
-    ReplaceAnimationStep(Alakzat(), szerkesztettSor_, l);
+    ReplaceAnimationStep(AnimatedSolid(), szerkesztettSor_, l);
   AnimaciokListazasa();
   state_.AnimFelvetel = false;
   state_.AnimModositas = false;
@@ -369,17 +369,17 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
   Modositas(state_, host_);
   host_.Repaint();
   AnimSzerkesztoAlaphelyzet();
-  RacsFokusz(felvetel ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
+  FocusGridRow(adding ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
 }
 
 void Tf_Animacio::b_MegsemClick() {
-  if (Fuggoben()) {
+  if (StepEditPending()) {
     state_.AnimFelvetel = false;
     state_.AnimModositas = false;
     host_.SzerkesztesZarolas();
   }
   AnimSzerkesztoAlaphelyzet();
-  RacsFokusz(sg_Animaciok->CurrentRow());
+  FocusGridRow(sg_Animaciok->CurrentRow());
 }
 
 void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
@@ -400,13 +400,13 @@ void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
   b_MozgasRogzites->SetCaption("Add");
   szerkesztettSor_ = -1;
   b_Bezaras->setEnabled(true);
-  MozgatoGombokFrissitese();
+  UpdateMoveButtons();
 }
 
-void Tf_Animacio::RacsFokusz(int row) {
+void Tf_Animacio::FocusGridRow(int row) {
   sg_Animaciok->setFocus();
   sg_Animaciok->SetCurrentRow(row);
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }
 
 void Tf_Animacio::b_BezarasClick() {
@@ -416,28 +416,28 @@ void Tf_Animacio::b_BezarasClick() {
   close();
 }
 
-std::vector<int> Tf_Animacio::KijeloltLepesek() const {
-  std::vector<int> sorok;
-  for (int sor = 0; sor < LepesSzam(); ++sor)
-    if (sg_Animaciok->RowSelected(sor)) sorok.push_back(sor);
-  return sorok;
+std::vector<int> Tf_Animacio::SelectedSteps() const {
+  std::vector<int> rows;
+  for (int row = 0; row < StepCount(); ++row)
+    if (sg_Animaciok->RowSelected(row)) rows.push_back(row);
+  return rows;
 }
 
 void Tf_Animacio::tb_AnimFelClick() {
-  if (Fuggoben() || sg_Animaciok->RowSelected(0)) return;
-  const std::vector<int> sorok = KijeloltLepesek();
-  if (!MoveAnimationStepsUp(Alakzat(), sorok)) return;
-  for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor - 1);
-  MozgatoGombokFrissitese();
+  if (StepEditPending() || sg_Animaciok->RowSelected(0)) return;
+  const std::vector<int> rows = SelectedSteps();
+  if (!MoveAnimationStepsUp(AnimatedSolid(), rows)) return;
+  for (int row : rows) sg_Animaciok->MoveRow(row, row - 1);
+  UpdateMoveButtons();
 }
 
 void Tf_Animacio::tb_AnimLeClick() {
-  std::vector<int> sorok = KijeloltLepesek();
-  if (Fuggoben() || sorok.empty()) return;
-  if (!MoveAnimationStepsDown(Alakzat(), sorok)) return;
-  std::reverse(sorok.begin(), sorok.end());
-  for (int sor : sorok) sg_Animaciok->MoveRow(sor, sor + 1);
-  MozgatoGombokFrissitese();
+  std::vector<int> rows = SelectedSteps();
+  if (StepEditPending() || rows.empty()) return;
+  if (!MoveAnimationStepsDown(AnimatedSolid(), rows)) return;
+  std::reverse(rows.begin(), rows.end());
+  for (int row : rows) sg_Animaciok->MoveRow(row, row + 1);
+  UpdateMoveButtons();
 }
 
 void Tf_Animacio::cb_AlakzatListaChange() {
@@ -446,5 +446,5 @@ void Tf_Animacio::cb_AlakzatListaChange() {
   animAlakzat_ = index;
   AnimaciokListazasa();
   sg_Animaciok->setFocus();
-  sg_AnimaciokSelectCell();
+  StepGridSelectCell();
 }

@@ -65,9 +65,9 @@ class Tf_Animacio : public ConstructionDialog {
 
   void AnimaciokListazasa();
   void sg_AnimaciokKeyDown(int& key);
-  void SzerkesztesInditasa(Nyelv nyelv);
-  void SzerkesztokEngedelyezese();
-  void AnimacioTorlese();
+  void StartEditing(Nyelv language);
+  void EnableEditors();
+  void DeleteAnimation();
   void b_MozgasRogzitesClick();
   void b_MegsemClick();
   void b_BezarasClick();
@@ -76,14 +76,14 @@ class Tf_Animacio : public ConstructionDialog {
   void cb_AlakzatListaChange();
   void AnimSzerkesztoAlaphelyzet();
   // The prompt of the grid's current row, and the move buttons for it.
-  void sg_AnimaciokSelectCell();
-  void MozgatoGombokFrissitese();
-  void RacsFokusz(int row);
+  void StepGridSelectCell();
+  void UpdateMoveButtons();
+  void FocusGridRow(int row);
 
-  tAlakzat& Alakzat();
-  int LepesSzam() const;
-  bool Fuggoben() const { return state_.AnimFelvetel || state_.AnimModositas; }
-  std::vector<int> KijeloltLepesek() const;
+  tAlakzat& AnimatedSolid();
+  int StepCount() const;
+  bool StepEditPending() const { return state_.AnimFelvetel || state_.AnimModositas; }
+  std::vector<int> SelectedSteps() const;
 
   ProjectState& state_;
   Host& host_;

@@ -3,12 +3,12 @@
 
 // A vertex made by a construction: each coordinate a plain number with the
 // sign '+', on the base layer, without a label.
-inline tCsucs SzerkesztettCsucs(float x, float y, float z, TColor szin) {
+inline tCsucs ConstructedVertex(float x, float y, float z, TColor color) {
   tCsucs c;
   c.X = x;
   c.Y = y;
   c.Z = z;
-  c.Szin = szin;
+  c.Szin = color;
   c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
   c.ElojelX = c.ElojelY = c.ElojelZ = '+';
   c.Folia = 0;

@@ -3,7 +3,7 @@
 #include "model/geometry/Predicates.h"
 #include "model/geometry/Triangulation.h"
 
-void LapElojelekSzamitasa(ProjectState& state, int solid) {
+void ComputeFaceSigns(ProjectState& state, int solid) {
   auto& faces = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok;
   for (std::size_t f = 0; f < faces.size(); ++f) {
     if (faces[f].Csucsok.empty()) continue;

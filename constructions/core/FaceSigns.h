@@ -5,4 +5,4 @@
 // corner at the face's extreme vertex (smallest Y, then largest X, then the
 // first) turns positively on the dominant axis of the face's normal, '-'
 // otherwise. Faces without vertices keep their sign.
-void LapElojelekSzamitasa(ProjectState& state, int solid);
+void ComputeFaceSigns(ProjectState& state, int solid);

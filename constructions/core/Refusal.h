@@ -6,7 +6,7 @@
 
 // Refuses a construction's input: a warning with one "OK" button, then the
 // silent abort that ends the command before anything is built.
-[[noreturn]] inline void Elutasitas(Host& host, const std::string& szoveg, const std::string& felirat) {
-  ShowOkMessage(host, szoveg, felirat, MsgDlgType::Warning);
+[[noreturn]] inline void Refuse(Host& host, const std::string& text, const std::string& caption) {
+  ShowOkMessage(host, text, caption, MsgDlgType::Warning);
   throw SilentAbort();
 }

@@ -8,5 +8,5 @@
 // beyond the coordinate bound (or make it NaN) is refused before the project
 // changes: "A Coordinate of the Result would Exceed 1E18 in Absolute Value!"
 // (caption "Invalid Value"), then the silent abort.
-void EredmenyKorlatEllenorzes(Host& host, float x, float y, float z);
-void EredmenyKorlatEllenorzes(Host& host, const std::vector<tCsucs>& csucsok);
+void CheckResultBound(Host& host, float x, float y, float z);
+void CheckResultBound(Host& host, const std::vector<tCsucs>& vertices);

@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr TColor kGombSzin = 16119285;
+constexpr TColor kSphereColor = 16119285;
 constexpr int kHelpContext = 77;
-constexpr double kMaxKoord = 1000000000;
+constexpr double kMaxCoordinateEdit = 1000000000;
 
 // Left column: captions at x 12, controls at 126; right column: captions at
 // 262, controls at 366.
-constexpr int kBal = 12, kBalMezo = 126, kJobb = 262, kJobbMezo = 366;
+constexpr int kLeft = 12, kLeftEdit = 126, kRight = 262, kRightEdit = 366;
 
 }  // namespace
 
@@ -53,38 +53,38 @@ Tf_Dualis::Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu, QWidget* 
 void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
   gb_Gomb = MakeFormGroupBox(this, "gb_Gomb", QRect(8, 8, 444, 206), " Data of Polarity Base Sphere ");
   QWidget* g = gb_Gomb;
-  PlaceCaption(g, QRect(kBal, 26, 104, 16), "Source Solid:");
-  cb_Alakzatok = PlaceDropDownList(g, "cb_Alakzatok", QRect(kBalMezo, 22, 432 - kBalMezo, 22));
+  PlaceCaption(g, QRect(kLeft, 26, 104, 16), "Source Solid:");
+  cb_Alakzatok = PlaceDropDownList(g, "cb_Alakzatok", QRect(kLeftEdit, 22, 432 - kLeftEdit, 22));
 
-  PlaceCaption(g, QRect(kBal, 56, 104, 16), "Sphere Radius:");
-  se_GombSugar = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_GombSugar", QRect(kBalMezo, 52, 120, 22),
-                                                   {0.001, kMaxKoord, 0.1, 6, 2.0}, stepMenu);
+  PlaceCaption(g, QRect(kLeft, 56, 104, 16), "Sphere Radius:");
+  se_GombSugar = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_GombSugar", QRect(kLeftEdit, 52, 120, 22),
+                                                   {0.001, kMaxCoordinateEdit, 0.1, 6, 2.0}, stepMenu);
   l_Hiba = new QLabel(g);
   l_Hiba->setObjectName("l_Hiba");
-  l_Hiba->setGeometry(kJobb, 141, 24, 24);
+  l_Hiba->setGeometry(kRight, 141, 24, 24);
   l_Hiba->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
   l_Hiba->setCursor(Qt::WhatsThisCursor);
   l_Hiba->hide();
 
-  PlaceCaption(g, QRect(kBal, 86, 90, 16), "Sphere Centre:");
-  const char* tengelyek[] = {"X = ", "Y = ", "Z = "};
-  const char* nevek[] = {"se_GombX", "se_GombY", "se_GombZ"};
-  TflFlatFloatSpinEdit** mezok[] = {&se_GombX, &se_GombY, &se_GombZ};
+  PlaceCaption(g, QRect(kLeft, 86, 90, 16), "Sphere Centre:");
+  const char* axes[] = {"X = ", "Y = ", "Z = "};
+  const char* names[] = {"se_GombX", "se_GombY", "se_GombZ"};
+  TflFlatFloatSpinEdit** edits[] = {&se_GombX, &se_GombY, &se_GombZ};
   for (int i = 0; i < 3; ++i) {
     const int y = 82 + 30 * i;
-    PlaceCaption(g, QRect(kBalMezo - 24, y + 4, 24, 16), tengelyek[i]);
-    *mezok[i] = PlaceNumber<TflFlatFloatSpinEdit>(g, nevek[i], QRect(kBalMezo, y, 120, 22),
-                                                  {-kMaxKoord, kMaxKoord, 0.1, 6, 0}, stepMenu);
+    PlaceCaption(g, QRect(kLeftEdit - 24, y + 4, 24, 16), axes[i]);
+    *edits[i] = PlaceNumber<TflFlatFloatSpinEdit>(g, names[i], QRect(kLeftEdit, y, 120, 22),
+                                                  {-kMaxCoordinateEdit, kMaxCoordinateEdit, 0.1, 6, 0}, stepMenu);
   }
 
-  PlaceCaption(g, QRect(kJobb, 56, 104, 16), "Wire Frame Width:");
-  se_RacsVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_RacsVastagsag", QRect(kJobbMezo, 52, 432 - kJobbMezo, 22),
+  PlaceCaption(g, QRect(kRight, 56, 104, 16), "Wire Frame Width:");
+  se_RacsVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_RacsVastagsag", QRect(kRightEdit, 52, 432 - kRightEdit, 22),
                                                        {0.01, 20, 0.1, 2, 1.0}, stepMenu);
-  PlaceCaption(g, QRect(kJobb, 86, 104, 16), "Sphere Color:");
+  PlaceCaption(g, QRect(kRight, 86, 104, 16), "Sphere Color:");
   cb_GombSzin =
-      PlaceColorButton(g, "cb_GombSzin", QRect(kJobbMezo, 82, 432 - kJobbMezo, 22), kGombSzin, DragBar::Hidden);
+      PlaceColorButton(g, "cb_GombSzin", QRect(kRightEdit, 82, 432 - kRightEdit, 22), kSphereColor, DragBar::Hidden);
   cb_ParameterKovetes =
-      PlaceCheckBox(g, "cb_ParameterKovetes", QRect(kBal, 176, 240, 17), "Continuous Parameter Tracking", false);
+      PlaceCheckBox(g, "cb_ParameterKovetes", QRect(kLeft, 176, 240, 17), "Continuous Parameter Tracking", false);
   cb_ParameterKovetes->setEnabled(false);
   b_Elonezet = PlaceButton(g, "b_Elonezet", QRect(357, 172, 75, 25), "Preview", "Calculate Dual Solid");
   // Enter previews (while tracking is off); fixing stays a click of its own.
@@ -94,17 +94,17 @@ void Tf_Dualis::BuildSphereGroup(QMenu* stepMenu) {
 void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
   gb_Dualis = MakeFormGroupBox(this, "gb_Dualis", QRect(8, 222, 444, 116), " Dual Solid Data  ");
   QWidget* g = gb_Dualis;
-  const char* szinFeliratok[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
-  const char* szinNevek[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
-  const TColor szinek[] = {state_.CsucsSzin, state_.ElSzin, state_.LapSzin};
-  TVcOfficeColorButton** gombok[] = {&cb_CsucsSzin, &cb_ElSzin, &cb_LapSzin};
-  const char* lathatoNevek[] = {"cb_ShowDualCsucs", "cb_ShowDualEl", "cb_ShowDualLap"};
-  TVcXPCheckbox** lathatok[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
+  const char* colorCaptions[] = {"Vertex Color:", "Edge Color:", "Face Color:"};
+  const char* colorNames[] = {"cb_CsucsSzin", "cb_ElSzin", "cb_LapSzin"};
+  const TColor colors[] = {state_.CsucsSzin, state_.ElSzin, state_.LapSzin};
+  TVcOfficeColorButton** buttons[] = {&cb_CsucsSzin, &cb_ElSzin, &cb_LapSzin};
+  const char* visibleNames[] = {"cb_ShowDualCsucs", "cb_ShowDualEl", "cb_ShowDualLap"};
+  TVcXPCheckbox** shown[] = {&cb_ShowDualCsucs, &cb_ShowDualEl, &cb_ShowDualLap};
   for (int i = 0; i < 3; ++i) {
     const int y = 22 + 30 * i;
-    PlaceCaption(g, QRect(kBal, y + 4, 90, 16), szinFeliratok[i]);
-    *gombok[i] = PlaceColorButton(g, szinNevek[i], QRect(104, y, 60, 22), szinek[i], DragBar::Hidden);
-    *lathatok[i] = PlaceCheckBox(g, lathatoNevek[i], QRect(kJobbMezo, y + 3, 72, 17), "Visible", true);
+    PlaceCaption(g, QRect(kLeft, y + 4, 90, 16), colorCaptions[i]);
+    *buttons[i] = PlaceColorButton(g, colorNames[i], QRect(104, y, 60, 22), colors[i], DragBar::Hidden);
+    *shown[i] = PlaceCheckBox(g, visibleNames[i], QRect(kRightEdit, y + 3, 72, 17), "Visible", true);
   }
   PlaceCaption(g, QRect(180, 26, 80, 16), "Point Size:");
   se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(264, 22, 72, 22),
@@ -128,8 +128,8 @@ void Tf_Dualis::FormCreate() {
 }
 
 void Tf_Dualis::BindHandlers() {
-  for (TflFlatFloatSpinEdit* e : GombMezok()) {
-    e->OnChange = Handler([this] { se_GombChange(); });
+  for (TflFlatFloatSpinEdit* e : SphereEdits()) {
+    e->OnChange = Handler([this] { SphereEditChange(); });
     e->OnKeyDown = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = true; };
     e->OnKeyUp = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = false; };
   }
@@ -156,12 +156,12 @@ void Tf_Dualis::BindHandlers() {
   b_Rogzites->OnClick = Handler([this] { b_RogzitesClick(); });
 }
 
-bool Tf_Dualis::GombOlvashato() const {
-  const auto mezok = GombMezok();
-  return std::all_of(mezok.begin(), mezok.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
+bool Tf_Dualis::SphereReadable() const {
+  const auto edits = SphereEdits();
+  return std::all_of(edits.begin(), edits.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
 }
 
-DualisParameterek Tf_Dualis::Parameterek() const {
+DualisParameterek Tf_Dualis::Parameters() const {
   DualisParameterek p;
   p.Kozeppont = {static_cast<float>(se_GombX->Value()), static_cast<float>(se_GombY->Value()),
                  static_cast<float>(se_GombZ->Value())};
@@ -177,66 +177,66 @@ DualisParameterek Tf_Dualis::Parameterek() const {
   return p;
 }
 
-void Tf_Dualis::Szamitas() {
-  if (!GombOlvashato()) return;
-  const DualisParameterek p = Parameterek();
+void Tf_Dualis::Compute() {
+  if (!SphereReadable()) return;
+  const DualisParameterek p = Parameters();
   DualisCsucsSzamitas(state_, host_, allapot_, p);
   DualisTopologia(state_, host_, allapot_, p);
   elonezetParameterek_ = p;
   // The dialog was closed while the run let events through: its preview
   // must not outlive it.
-  if (closed_) ElonezetEldobasa();
+  if (closed_) DiscardPreview();
 }
 
 void Tf_Dualis::SetSphereEditsEnabled(bool enabled) {
-  for (TflFlatFloatSpinEdit* e : GombMezok()) e->setEnabled(enabled);
+  for (TflFlatFloatSpinEdit* e : SphereEdits()) e->setEnabled(enabled);
 }
 
-void Tf_Dualis::KovetettSzamitas() {
+void Tf_Dualis::ComputeWhileTracking() {
   if (szamol_) return;
   // Disabling the focused edit takes its focus away; it gets it back after.
-  const QPointer<QWidget> fokusz = QApplication::focusWidget();
-  const bool tiltas = !billentyuLenyomva_;
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  const bool disable = !billentyuLenyomva_;
   szamol_ = true;
-  struct Visszaallitas {
+  struct Restore {
     Tf_Dualis& d;
-    bool tiltas;
-    const QPointer<QWidget>& fokusz;
-    ~Visszaallitas() {
-      if (tiltas) {
+    bool disable;
+    const QPointer<QWidget>& focused;
+    ~Restore() {
+      if (disable) {
         d.SetSphereEditsEnabled(true);
-        if (fokusz && !fokusz->hasFocus() && fokusz->window() == &d) fokusz->setFocus(Qt::OtherFocusReason);
+        if (focused && !focused->hasFocus() && focused->window() == &d) focused->setFocus(Qt::OtherFocusReason);
       }
       d.szamol_ = false;
     }
-  } visszaallitas{*this, tiltas, fokusz};
-  if (tiltas) SetSphereEditsEnabled(false);
-  Szamitas();
+  } restore{*this, disable, focused};
+  if (disable) SetSphereEditsEnabled(false);
+  Compute();
 }
 
-void Tf_Dualis::se_GombChange() {
+void Tf_Dualis::SphereEditChange() {
   if (szamol_) return;
-  if (cb_ParameterKovetes->Checked()) KovetettSzamitas();
+  if (cb_ParameterKovetes->Checked()) ComputeWhileTracking();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ParameterKovetesClick() {
   b_Elonezet->setEnabled(!cb_ParameterKovetes->Checked());
-  if (VanElonezet()) Szamitas();
+  if (HasPreview()) Compute();
   host_.Repaint();
 }
 
-void Tf_Dualis::ElonezetEldobasa() {
+void Tf_Dualis::DiscardPreview() {
   state_.AlakzatSzam = allapot_.DualisEredetiSzam;
   const auto n = static_cast<std::size_t>(allapot_.DualisEredetiSzam);
   if (state_.Alakzatok.size() > n) state_.Alakzatok.resize(n);
 }
 
 void Tf_Dualis::cb_AlakzatokChange() {
-  const int forras = cb_Alakzatok->currentIndex();
-  if (forras < 0) return;
-  ElonezetEldobasa();
-  allapot_.DualisForras = forras;
+  const int source = cb_Alakzatok->currentIndex();
+  if (source < 0) return;
+  DiscardPreview();
+  allapot_.DualisForras = source;
   cb_ParameterKovetes->SetChecked(false);
   cb_ParameterKovetes->setEnabled(false);
   for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap}) box->SetChecked(true);
@@ -249,46 +249,46 @@ void Tf_Dualis::cb_AlakzatokChange() {
 void Tf_Dualis::b_ElonezetClick() {
   host_.SetBusyCursor(true);
   cb_ParameterKovetes->setEnabled(true);
-  Szamitas();
-  b_Rogzites->setEnabled(VanElonezet());
+  Compute();
+  b_Rogzites->setEnabled(HasPreview());
   host_.SetBusyCursor(false);
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_CsucsSzinColorChange() {
-  if (!VanElonezet()) return;
+  if (!HasPreview()) return;
   // Only the default: the dual's vertices keep the colour they were made with.
-  Elonezet().AlapCsucsSzin = cb_CsucsSzin->SelectedColor();
+  Preview().AlapCsucsSzin = cb_CsucsSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ElSzinColorChange() {
-  if (!VanElonezet()) return;
-  for (tEl& el : Elonezet().Elek) el.Szin = cb_ElSzin->SelectedColor();
+  if (!HasPreview()) return;
+  for (tEl& edge : Preview().Elek) edge.Szin = cb_ElSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_LapSzinColorChange() {
-  if (!VanElonezet()) return;
-  for (tLap& lap : Elonezet().Lapok) lap.Szin = cb_LapSzin->SelectedColor();
+  if (!HasPreview()) return;
+  for (tLap& face : Preview().Lapok) face.Szin = cb_LapSzin->SelectedColor();
   host_.Repaint();
 }
 
 void Tf_Dualis::se_CsucsMeretChange() {
-  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_CsucsMeret)) return;
-  Elonezet().CsucsMeretAlak = static_cast<float>(se_CsucsMeret->Value());
+  if (!HasPreview() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_CsucsMeret)) return;
+  Preview().CsucsMeretAlak = static_cast<float>(se_CsucsMeret->Value());
   host_.Repaint();
 }
 
 void Tf_Dualis::se_ElVastagsagChange() {
-  if (!VanElonezet() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_ElVastagsag)) return;
-  Elonezet().ElVastagsagAlak = static_cast<float>(se_ElVastagsag->Value());
+  if (!HasPreview() || !cb_ParameterKovetes->isEnabled() || !HoldsNumberInRange(*se_ElVastagsag)) return;
+  Preview().ElVastagsagAlak = static_cast<float>(se_ElVastagsag->Value());
   host_.Repaint();
 }
 
 void Tf_Dualis::cb_ShowDualClick() {
-  if (!VanElonezet()) return;
-  tAlakzat& d = Elonezet();
+  if (!HasPreview()) return;
+  tAlakzat& d = Preview();
   d.CsucsokMutat = cb_ShowDualCsucs->Checked() ? 1 : 0;
   d.ElekMutat = cb_ShowDualEl->Checked() ? 1 : 0;
   d.LapokMutat = cb_ShowDualLap->Checked() ? 1 : 0;
@@ -296,8 +296,8 @@ void Tf_Dualis::cb_ShowDualClick() {
 }
 
 void Tf_Dualis::b_RogzitesClick() {
-  if (!VanElonezet()) return;
-  tAlakzat& d = Elonezet();
+  if (!HasPreview()) return;
+  tAlakzat& d = Preview();
   // The sphere the preview was built with; the edits may hold a text typed since.
   const DualisParameterek& p = elonezetParameterek_;
   d.Leiras = DualDescription(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
@@ -314,7 +314,7 @@ void Tf_Dualis::b_RogzitesClick() {
 
 void Tf_Dualis::FormClose() {
   closed_ = true;
-  ElonezetEldobasa();
+  DiscardPreview();
   state_.DualisNyitva = false;
   host_.SzerkesztesZarolas();
   host_.Repaint();

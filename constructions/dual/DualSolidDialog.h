@@ -20,7 +20,7 @@
 // opened with, inside the count while shown), its look, and Fix, which keeps
 // it as a new solid. The main window draws the sphere from the sphere edits
 // ("f_Dualis.se_GombSugar", ...) and the preview from the project while
-// `DualisNyitva` is set, reading `Allapot()` for the source and the count.
+// `DualisNyitva` is set, reading `State()` for the source and the count.
 //
 // The launcher makes it (DualisNyitva is set from then on), re-evaluates the
 // edit lock and runs it modally; it releases itself after closing, and every
@@ -32,7 +32,7 @@ class Tf_Dualis : public ConstructionDialog {
   // (none in tests).
   Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu = nullptr, QWidget* parent = nullptr);
 
-  const DualisAllapot& Allapot() const { return allapot_; }
+  const DualisAllapot& State() const { return allapot_; }
 
   TVcgGroupBox* gb_Gomb;
   TflFlatComboBox* cb_Alakzatok;
@@ -70,7 +70,7 @@ class Tf_Dualis : public ConstructionDialog {
   void BindHandlers();
   void FormCreate();
 
-  void se_GombChange();
+  void SphereEditChange();
   void cb_ParameterKovetesClick();
   void cb_AlakzatokChange();
   void b_ElonezetClick();
@@ -83,20 +83,20 @@ class Tf_Dualis : public ConstructionDialog {
   void b_RogzitesClick();
 
   // A preview is shown: the count is one past the one the dialog opened with.
-  bool VanElonezet() const { return state_.AlakzatSzam != allapot_.DualisEredetiSzam; }
-  tAlakzat& Elonezet() { return state_.Alakzatok.at(static_cast<std::size_t>(allapot_.DualisEredetiSzam)); }
+  bool HasPreview() const { return state_.AlakzatSzam != allapot_.DualisEredetiSzam; }
+  tAlakzat& Preview() { return state_.Alakzatok.at(static_cast<std::size_t>(allapot_.DualisEredetiSzam)); }
   // The four sphere edits hold numbers within their limits.
-  bool GombOlvashato() const;
-  DualisParameterek Parameterek() const;
+  bool SphereReadable() const;
+  DualisParameterek Parameters() const;
   // Builds the preview anew from the controls; nothing while the sphere
   // edits do not hold numbers.
-  void Szamitas();
+  void Compute();
   // Tracking: the sphere edits are disabled meanwhile (unless a key is held
   // in one), so that no change starts a second run inside this one.
-  void KovetettSzamitas();
-  void ElonezetEldobasa();
+  void ComputeWhileTracking();
+  void DiscardPreview();
   void SetSphereEditsEnabled(bool enabled);
-  std::array<TflFlatFloatSpinEdit*, 4> GombMezok() const { return {se_GombSugar, se_GombX, se_GombY, se_GombZ}; }
+  std::array<TflFlatFloatSpinEdit*, 4> SphereEdits() const { return {se_GombSugar, se_GombX, se_GombY, se_GombZ}; }
 
   ProjectState& state_;
   Host& host_;

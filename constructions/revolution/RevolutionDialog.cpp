@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kHelpContext = 75;
-constexpr int kFelirat = 12, kMezo = 184, kMezoSzel = 88;
+constexpr int kCaptionX = 12, kEditX = 184, kEditWidth = 88;
 
 }  // namespace
 
@@ -18,26 +18,26 @@ Tf_Forgastest::Tf_Forgastest(ProjectState& state, Host& host, QMenu* stepMenu, Q
       host_(host) {
   gb_Parameterek = MakeFormGroupBox(this, "gb_Parameterek", QRect(8, 8, 284, 284), " Parameters ");
   QWidget* g = gb_Parameterek;
-  PlaceCaption(g, QRect(kFelirat, 24, 170, 16), "Vertex Count of the Polygon");
-  se_CsucsSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_CsucsSzam", QRect(kMezo, 20, kMezoSzel, 22), {3, 150, 1, 0, 50});
-  PlaceCaption(g, QRect(kFelirat, 52, 170, 16), "Count of Segments:");
-  se_ForgSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_ForgSzam", QRect(kMezo, 48, kMezoSzel, 22), {2, 150, 1, 0, 50});
-  PlaceCaption(g, QRect(kFelirat, 80, 170, 16), "Radius:");
-  fe_Sugar = PlaceNumber<TflFlatFloatEdit>(g, "fe_Sugar", QRect(kMezo, 76, kMezoSzel, 22), {0, 100, 0, 2, 3.0});
+  PlaceCaption(g, QRect(kCaptionX, 24, 170, 16), "Vertex Count of the Polygon");
+  se_CsucsSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_CsucsSzam", QRect(kEditX, 20, kEditWidth, 22), {3, 150, 1, 0, 50});
+  PlaceCaption(g, QRect(kCaptionX, 52, 170, 16), "Count of Segments:");
+  se_ForgSzam = PlaceNumber<TflFlatSpinEdit>(g, "se_ForgSzam", QRect(kEditX, 48, kEditWidth, 22), {2, 150, 1, 0, 50});
+  PlaceCaption(g, QRect(kCaptionX, 80, 170, 16), "Radius:");
+  fe_Sugar = PlaceNumber<TflFlatFloatEdit>(g, "fe_Sugar", QRect(kEditX, 76, kEditWidth, 22), {0, 100, 0, 2, 3.0});
 
-  cb_ElFelvesz = PlaceCheckBox(g, "cb_ElFelvesz", QRect(kFelirat, 108, 120, 17), "Insert Edges", true);
+  cb_ElFelvesz = PlaceCheckBox(g, "cb_ElFelvesz", QRect(kCaptionX, 108, 120, 17), "Insert Edges", true);
   cb_LapFelvesz = PlaceCheckBox(g, "cb_LapFelvesz", QRect(144, 108, 120, 17), "Insert Faces", true);
-  PlaceCaption(g, QRect(kFelirat, 138, 170, 16), "Vertex Color:");
-  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(kMezo, 134, 60, 22), state.CsucsSzin, DragBar::Hidden);
-  PlaceCaption(g, QRect(kFelirat, 166, 170, 16), "Edge Color:");
-  cb_ElSzin = PlaceColorButton(g, "cb_ElSzin", QRect(kMezo, 162, 60, 22), state.ElSzin, DragBar::Hidden);
-  PlaceCaption(g, QRect(kFelirat, 194, 170, 16), "Face Color:");
-  cb_LapSzin = PlaceColorButton(g, "cb_LapSzin", QRect(kMezo, 190, 60, 22), state.LapSzin, DragBar::Hidden);
-  PlaceCaption(g, QRect(kFelirat, 222, 170, 16), "Point Size:");
-  se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(kMezo, 218, kMezoSzel, 22),
+  PlaceCaption(g, QRect(kCaptionX, 138, 170, 16), "Vertex Color:");
+  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(kEditX, 134, 60, 22), state.CsucsSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kCaptionX, 166, 170, 16), "Edge Color:");
+  cb_ElSzin = PlaceColorButton(g, "cb_ElSzin", QRect(kEditX, 162, 60, 22), state.ElSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kCaptionX, 194, 170, 16), "Face Color:");
+  cb_LapSzin = PlaceColorButton(g, "cb_LapSzin", QRect(kEditX, 190, 60, 22), state.LapSzin, DragBar::Hidden);
+  PlaceCaption(g, QRect(kCaptionX, 222, 170, 16), "Point Size:");
+  se_CsucsMeret = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_CsucsMeret", QRect(kEditX, 218, kEditWidth, 22),
                                                     {0, 100, 0.1, 1, state.CsucsMeret}, stepMenu);
-  PlaceCaption(g, QRect(kFelirat, 250, 170, 16), "Edge Width:");
-  se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_ElVastagsag", QRect(kMezo, 246, kMezoSzel, 22),
+  PlaceCaption(g, QRect(kCaptionX, 250, 170, 16), "Edge Width:");
+  se_ElVastagsag = PlaceNumber<TflFlatFloatSpinEdit>(g, "se_ElVastagsag", QRect(kEditX, 246, kEditWidth, 22),
                                                      {0, 100, 0.1, 1, state.ElVastagsag}, stepMenu);
 
   std::tie(b_Beszuras, b_Bezaras, sb_ForgInfo) =

@@ -15,16 +15,16 @@
 namespace {
 
 constexpr int kEsc = 27;
-constexpr double kMaxErtek = 10000000;
-constexpr double kMaxKoordinata = 65000;
-constexpr int kErtekTizedes = 2;
-constexpr int kKoordinataTizedes = 6;
-constexpr int kSkalaAlap = 11;   // scale codes from the origin: 11 + direction
-constexpr int kSkalaCsucs = 21;  // about a point: 21 + direction
+constexpr double kMaxValue = 10000000;
+constexpr double kMaxPointCoordinate = 65000;
+constexpr int kValueDecimals = 2;
+constexpr int kCoordinateDecimals = 6;
+constexpr int kScaleFromOrigin = 11;   // scale codes from the origin: 11 + direction
+constexpr int kScaleAboutPoint = 21;  // about a point: 21 + direction
 
 // Groups fill the page's width; rows inside them are 28 pixels apart.
-constexpr int kCsoportX = 6, kCsoportW = 388;
-constexpr int kSorKoz = 28;
+constexpr int kGroupX = 6, kGroupW = 388;
+constexpr int kRowSpacing = 28;
 
 TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geometry, const QStringList& items) {
   auto* combo = PlaceDropDownList(parent, name, geometry, items);
@@ -33,11 +33,11 @@ TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geo
   return combo;
 }
 
-QWidget* Page(TVcPageControl& lapok, const char* name, const char* caption, int helpContext) {
+QWidget* Page(TVcPageControl& faces, const char* name, const char* caption, int helpContext) {
   auto* page = new QWidget;
   page->setObjectName(name);
   SetHelpContext(page, helpContext);
-  lapok.addTab(page, caption);
+  faces.addTab(page, caption);
   return page;
 }
 
@@ -108,8 +108,8 @@ struct TransformPages::PointRowSpec {
   std::array<PageSpec::Prompted, 3> Coordinates;
 };
 
-TransformPages::TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host)
-    : state_(state), host_(host), lapok_(lapok) {
+TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectState& state, Host& host)
+    : state_(state), host_(host), lapok_(faces) {
   const PageSpec pages[] = {
       {.Page = &ts_Tukrozes,
        .Name = "ts_Tukrozes",
@@ -222,7 +222,7 @@ TransformPages::TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectSt
                    {"fe_NyujtasY", "Specify the Y Coordinate of the Scale Centre! (Cancel : <ESC>)"},
                    {"fe_NyujtasZ", "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)"}}}}}},
   };
-  for (std::size_t i = 0; i < oldalak_.size(); ++i) oldalak_[i] = BuildPage(pages[i], lepeskoz);
+  for (std::size_t i = 0; i < oldalak_.size(); ++i) oldalak_[i] = BuildPage(pages[i], increment);
   for (const Oldal& o : oldalak_)
     for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
       if (g) SetActive(g, false);
@@ -230,10 +230,10 @@ TransformPages::TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectSt
   BindHandlers();
 }
 
-TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* lepeskoz) {
+TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* increment) {
   QWidget* page = *spec.Page = Page(lapok_, spec.Name, spec.Caption, spec.HelpContext);
   const auto group = [page](const PageSpec::Group& g, int top, int height) {
-    return *g.Box = MakeFormGroupBox(page, g.Name, QRect(kCsoportX, top, kCsoportW, height), g.Caption);
+    return *g.Box = MakeFormGroupBox(page, g.Name, QRect(kGroupX, top, kGroupW, height), g.Caption);
   };
   const auto combo = [this](QWidget* parent, const PageSpec::Combo& c, int width) {
     auto* box = *c.Box = OptionCombo(parent, c.Control.Name, QRect(12, 20, width, 22), c.Items);
@@ -250,7 +250,7 @@ TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* lep
     PlaceCaption(o.OpcioCsoport, QRect(12, 52, v.CaptionWidth, 16), v.Caption);
     o.Ertek = *v.Edit =
         Disabled(PlaceNumber<TflFlatFloatSpinEdit>(o.OpcioCsoport, v.Control.Name, QRect(v.Left, 48, 110, 22),
-                                                   {-kMaxErtek, kMaxErtek, 1, kErtekTizedes, 0}, lepeskoz));
+                                                   {-kMaxValue, kMaxValue, 1, kValueDecimals, 0}, increment));
     Prompt(o.Ertek, v.Control.Prompt);
   }
   const int middleTop = 6 + optionHeight + 6;
@@ -265,7 +265,7 @@ TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* lep
     combo(middle, spec.Direction, 120);
   }
   const int rows = static_cast<int>(spec.Rows.size());
-  o.PontCsoport = group(spec.PointGroup, middleTop + 56, kSorKoz + kSorKoz * rows);
+  o.PontCsoport = group(spec.PointGroup, middleTop + 56, kRowSpacing + kRowSpacing * rows);
   for (int i = 0; i < rows; ++i) {
     const PointRowSpec& row = spec.Rows[static_cast<std::size_t>(i)];
     BuildPointRow(o.PontCsoport, row, i + 1);
@@ -275,7 +275,7 @@ TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* lep
 }
 
 void TransformPages::BuildPointRow(QWidget* group, const PointRowSpec& spec, int n) {
-  const int y = 20 + kSorKoz * (n - 1);
+  const int y = 20 + kRowSpacing * (n - 1);
   PlaceCaption(group, QRect(12, y + 4, 56, 16), spec.Caption);
   spec.Row->Csucs =
       Disabled(PlaceNumber<TflFlatSpinEdit>(group, spec.Vertex.Name, QRect(68, y, 50, 22), {0, 0, 1, 0, 0}));
@@ -286,7 +286,7 @@ void TransformPages::BuildPointRow(QWidget* group, const PointRowSpec& spec, int
     PlaceCaption(group, QRect(x, y + 4, 22, 16), QString("%1%2=").arg(QChar(axes[k])).arg(n));
     spec.Row->Koordinatak[k] =
         Disabled(PlaceNumber<TflFlatFloatEdit>(group, spec.Coordinates[k].Name, QRect(x + 22, y, 60, 22),
-                                               {-kMaxKoordinata, kMaxKoordinata, 0, kKoordinataTizedes, 0}));
+                                               {-kMaxPointCoordinate, kMaxPointCoordinate, 0, kCoordinateDecimals, 0}));
     Prompt(spec.Row->Koordinatak[k], spec.Coordinates[k].Prompt);
   }
 }
@@ -295,7 +295,7 @@ void TransformPages::BindHandlers() {
   for (int i = 0; i < 4; ++i) {
     const Oldal& o = oldalak_[static_cast<std::size_t>(i)];
     o.Opcio->OnChange = Handler([this, i] { OptionChanged(i); });
-    for (TranszfmPontMezok* sor : o.Pontok) sor->Csucs->OnChange = Handler([this, sor] { VertexChanged(*sor); });
+    for (TranszfmPontMezok* pointRow : o.Pontok) pointRow->Csucs->OnChange = Handler([this, pointRow] { VertexChanged(*pointRow); });
   }
   // Esc in any editor of the pages cancels the step being entered.
   const TKeyPressEvent esc = [this](QObject*, QChar& key) {
@@ -303,35 +303,35 @@ void TransformPages::BindHandlers() {
     key = QChar();
     RunCommand(OnMegse);
   };
-  for (const auto& [control, prompt] : sugok_) {
+  for (const auto& [control, prompt] : hints_) {
     if (auto* combo = dynamic_cast<TflFlatComboBox*>(control)) combo->OnKeyPress = esc;
     if (auto* edit = dynamic_cast<TflCustomFlatEdit*>(control)) edit->OnKeyPress = esc;
   }
 }
 
-const tAlakzat& TransformPages::Forras() const {
+const tAlakzat& TransformPages::Source() const {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
 }
 
-void TransformPages::Alaphelyzet() {
-  const tAlakzat& forras = Forras();
-  const int lapok = static_cast<int>(forras.Lapok.size());
-  const int elek = static_cast<int>(forras.Elek.size());
-  const int csucsok = static_cast<int>(forras.Csucsok.size());
-  SetRange(*se_TLapSorszam, 1, lapok);
-  SetRange(*se_EElSorszam, 1, elek);
-  SetRange(*se_FElSorSzam, 1, elek);
+void TransformPages::Reset() {
+  const tAlakzat& source = Source();
+  const int faces = static_cast<int>(source.Lapok.size());
+  const int edges = static_cast<int>(source.Elek.size());
+  const int vertices = static_cast<int>(source.Csucsok.size());
+  SetRange(*se_TLapSorszam, 1, faces);
+  SetRange(*se_EElSorszam, 1, edges);
+  SetRange(*se_FElSorSzam, 1, edges);
   for (const Oldal& o : oldalak_)
-    for (TranszfmPontMezok* sor : o.Pontok) {
-      sor->Csucs->SetMaxValue(csucsok);
-      for (TflFlatFloatEdit* e : sor->Koordinatak) e->SetValue(0);
+    for (TranszfmPontMezok* pointRow : o.Pontok) {
+      pointRow->Csucs->SetMaxValue(vertices);
+      for (TflFlatFloatEdit* e : pointRow->Koordinatak) e->SetValue(0);
     }
   se_EltolasMerteke->SetValue(0);
   se_ForgatasSzoge->SetValue(0);
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TransformPages::Lezaras() {
+void TransformPages::Lock() {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(false);
     o.Opcio->setCurrentIndex(0);
@@ -342,12 +342,12 @@ void TransformPages::Lezaras() {
       o.Elem->SetValue(1);
     }
     // The spins first: their change handler opens the rows it zeroes.
-    for (TranszfmPontMezok* sor : o.Pontok) {
-      sor->Csucs->SetValue(0);
-      sor->Csucs->setEnabled(false);
+    for (TranszfmPontMezok* pointRow : o.Pontok) {
+      pointRow->Csucs->SetValue(0);
+      pointRow->Csucs->setEnabled(false);
     }
-    for (TranszfmPontMezok* sor : o.Pontok)
-      for (TflFlatFloatEdit* e : sor->Koordinatak) {
+    for (TranszfmPontMezok* pointRow : o.Pontok)
+      for (TflFlatFloatEdit* e : pointRow->Koordinatak) {
         e->SetValue(0);
         e->setEnabled(false);
       }
@@ -363,19 +363,19 @@ void TransformPages::Lezaras() {
   se_NyujtasMerteke->SetValue(1);
 }
 
-void TransformPages::SzerkesztesIndul(bool iranyCsoporttal) {
+void TransformPages::BeginEditing(bool withDirectionGroup) {
   for (const Oldal& o : oldalak_) {
     o.Opcio->setEnabled(true);
     if (o.Ertek) o.Ertek->setEnabled(true);
     SetActive(o.OpcioCsoport, true);
   }
   cb_NyujtasIrany->setEnabled(true);
-  if (iranyCsoporttal) SetActive(gb_NyujtasIrany, true);
+  if (withDirectionGroup) SetActive(gb_NyujtasIrany, true);
 }
 
-void TransformPages::PontSorEngedelyezese(TranszfmPontMezok& sor) {
-  const bool gepelt = sor.Csucs->Value() == 0;
-  for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(gepelt);
+void TransformPages::EnablePointRow(TranszfmPontMezok& pointRow) {
+  const bool typed = pointRow.Csucs->Value() == 0;
+  for (TflFlatFloatEdit* e : pointRow.Koordinatak) e->setEnabled(typed);
 }
 
 void TransformPages::OptionChanged(int oldal) {
@@ -383,55 +383,55 @@ void TransformPages::OptionChanged(int oldal) {
   if (o.Elem) o.Elem->setEnabled(false);
   if (o.ElemCsoport) SetActive(o.ElemCsoport, false);
   SetActive(o.PontCsoport, false);
-  for (TranszfmPontMezok* sor : o.Pontok) {
-    sor->Csucs->setEnabled(false);
-    for (TflFlatFloatEdit* e : sor->Koordinatak) e->setEnabled(false);
+  for (TranszfmPontMezok* pointRow : o.Pontok) {
+    pointRow->Csucs->setEnabled(false);
+    for (TflFlatFloatEdit* e : pointRow->Koordinatak) e->setEnabled(false);
   }
-  const int opcio = o.Opcio->currentIndex();
+  const int option = o.Opcio->currentIndex();
   if (oldal == OldalEltolas) se_EltolasMerteke->setEnabled(true);
-  if (const auto hiany = TransformOptionShortfall(oldal, opcio, Forras())) {
-    ShowTransformMessage(host_, *hiany);
+  if (const auto shortfall = TransformOptionShortfall(oldal, option, Source())) {
+    ShowTransformMessage(host_, *shortfall);
     o.Opcio->setCurrentIndex(0);  // set in code: no second option change
     return;
   }
-  const bool elem = oldal != OldalNyujtas && opcio == OpcioMegadottElem;
-  const bool pontok = oldal == OldalNyujtas ? opcio == OpcioMegadottKozeppont : opcio == OpcioKetVagyHaromPont;
-  if (elem) {
+  const bool element = oldal != OldalNyujtas && option == OptionGivenElement;
+  const bool points = oldal == OldalNyujtas ? option == OptionGivenCenter : option == OptionTwoOrThreePoints;
+  if (element) {
     SetActive(o.ElemCsoport, true);
     o.Elem->setEnabled(true);
   }
-  if (pontok) {
+  if (points) {
     SetActive(o.PontCsoport, true);
-    for (TranszfmPontMezok* sor : o.Pontok) {
-      sor->Csucs->setEnabled(true);
-      PontSorEngedelyezese(*sor);
+    for (TranszfmPontMezok* pointRow : o.Pontok) {
+      pointRow->Csucs->setEnabled(true);
+      EnablePointRow(*pointRow);
     }
   }
-  if (oldal == OldalEltolas && (elem || pontok)) se_EltolasMerteke->setEnabled(false);
+  if (oldal == OldalEltolas && (element || points)) se_EltolasMerteke->setEnabled(false);
 }
 
-void TransformPages::VertexChanged(TranszfmPontMezok& sor) {
-  const int n = static_cast<int>(sor.Csucs->Value());
-  const auto& csucsok = Forras().Csucsok;
+void TransformPages::VertexChanged(TranszfmPontMezok& pointRow) {
+  const int n = static_cast<int>(pointRow.Csucs->Value());
+  const auto& vertices = Source().Csucsok;
   if (n <= 0) {
-    for (TflFlatFloatEdit* e : sor.Koordinatak) {
+    for (TflFlatFloatEdit* e : pointRow.Koordinatak) {
       e->SetValue(0);
       e->setEnabled(true);
     }
     return;
   }
   // A number typed past the solid's vertices names none yet.
-  if (static_cast<std::size_t>(n) > csucsok.size()) return;
-  const tCsucs& v = csucsok[static_cast<std::size_t>(n - 1)];
+  if (static_cast<std::size_t>(n) > vertices.size()) return;
+  const tCsucs& v = vertices[static_cast<std::size_t>(n - 1)];
   const float xyz[] = {v.X, v.Y, v.Z};
   for (std::size_t k = 0; k < 3; ++k) {
-    sor.Koordinatak[k]->SetValue(xyz[k]);
-    sor.Koordinatak[k]->setEnabled(false);
+    pointRow.Koordinatak[k]->SetValue(xyz[k]);
+    pointRow.Koordinatak[k]->setEnabled(false);
   }
 }
 
-TranszfmOldal TransformPages::Olvasas() const {
-  const tAlakzat& forras = Forras();
+TranszfmOldal TransformPages::Read() const {
+  const tAlakzat& source = Source();
   TranszfmOldal oldal;
   oldal.Oldal = lapok_.ActivePageIndex();
   const Oldal& o = oldalak_[static_cast<std::size_t>(oldal.Oldal)];
@@ -441,66 +441,66 @@ TranszfmOldal TransformPages::Olvasas() const {
   if (o.Elem) {
     // A spin whose range is a single number has no limits: with one face
     // or edge, any number typed stands for that one.
-    const int elemek = static_cast<int>(oldal.Oldal == OldalTukrozes ? forras.Lapok.size() : forras.Elek.size());
-    oldal.ElemSzam = std::clamp(o.Elem->CheckedAsInteger(), 1, std::max(elemek, 1));
+    const int elements = static_cast<int>(oldal.Oldal == OldalTukrozes ? source.Lapok.size() : source.Elek.size());
+    oldal.ElemSzam = std::clamp(o.Elem->CheckedAsInteger(), 1, std::max(elements, 1));
   }
-  const int csucsok = static_cast<int>(forras.Csucsok.size());
+  const int vertices = static_cast<int>(source.Csucsok.size());
   for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
-    TranszfmPontSor& sor = oldal.Pontok[i];
-    sor.Csucs = std::clamp(o.Pontok[i]->Csucs->CheckedAsInteger(), 0, csucsok);
-    for (std::size_t k = 0; k < 3; ++k) sor.Koordinatak[k] = o.Pontok[i]->Koordinatak[k]->CheckedValue();
+    TranszfmPontSor& pointRow = oldal.Pontok[i];
+    pointRow.Csucs = std::clamp(o.Pontok[i]->Csucs->CheckedAsInteger(), 0, vertices);
+    for (std::size_t k = 0; k < 3; ++k) pointRow.Koordinatak[k] = o.Pontok[i]->Koordinatak[k]->CheckedValue();
   }
   return oldal;
 }
 
-void TransformPages::KiterjedesBeirasa(double kiterjedes) { se_EltolasMerteke->SetValue(kiterjedes); }
+void TransformPages::WriteExtent(double extent) { se_EltolasMerteke->SetValue(extent); }
 
-void TransformPages::LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont) {
-  const int csucs = VertexAtPoint(Forras(), pont);
-  sor.Csucs->SetValue(csucs);
-  if (csucs > 0) {
-    for (TflFlatFloatEdit* e : sor.Koordinatak) e->setEnabled(false);
+void TransformPages::LoadPointRow(TranszfmPontMezok& pointRow, const std::array<float, 3>& point) {
+  const int vertex = VertexAtPoint(Source(), point);
+  pointRow.Csucs->SetValue(vertex);
+  if (vertex > 0) {
+    for (TflFlatFloatEdit* e : pointRow.Koordinatak) e->setEnabled(false);
     return;
   }
   for (std::size_t k = 0; k < 3; ++k) {
-    sor.Koordinatak[k]->SetValue(pont[k]);
-    sor.Koordinatak[k]->setEnabled(true);
+    pointRow.Koordinatak[k]->SetValue(point[k]);
+    pointRow.Koordinatak[k]->setEnabled(true);
   }
 }
 
-void TransformPages::Betoltes(const tTranszformacio& lepes) {
-  const int oldal = lepes.Tipus - 1;
+void TransformPages::Load(const tTranszformacio& step) {
+  const int oldal = step.Tipus - 1;
   if (oldal < OldalTukrozes || oldal > OldalNyujtas) return;
   lapok_.SetActivePageIndex(oldal);
   const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
-  const std::array<const std::array<float, 3>*, 3> pontok{&lepes.Pont1, &lepes.Pont2, &lepes.Pont3};
+  const std::array<const std::array<float, 3>*, 3> points{&step.Pont1, &step.Pont2, &step.Pont3};
   if (oldal == OldalNyujtas) {
-    const bool origo = lepes.Parameter >= kSkalaAlap && lepes.Parameter < kSkalaAlap + 7;
-    const bool csucs = lepes.Parameter >= kSkalaCsucs && lepes.Parameter < kSkalaCsucs + 7;
-    if (origo || csucs) {
-      cb_NyujtasParam->setCurrentIndex(csucs ? OpcioMegadottKozeppont : 0);
-      cb_NyujtasIrany->setCurrentIndex(lepes.Parameter - (csucs ? kSkalaCsucs : kSkalaAlap));
+    const bool origin = step.Parameter >= kScaleFromOrigin && step.Parameter < kScaleFromOrigin + 7;
+    const bool vertex = step.Parameter >= kScaleAboutPoint && step.Parameter < kScaleAboutPoint + 7;
+    if (origin || vertex) {
+      cb_NyujtasParam->setCurrentIndex(vertex ? OptionGivenCenter : 0);
+      cb_NyujtasIrany->setCurrentIndex(step.Parameter - (vertex ? kScaleAboutPoint : kScaleFromOrigin));
     }
-    se_NyujtasMerteke->SetValue(lepes.Mertek);
-    if (cb_NyujtasParam->currentIndex() == OpcioMegadottKozeppont) {
+    se_NyujtasMerteke->SetValue(step.Mertek);
+    if (cb_NyujtasParam->currentIndex() == OptionGivenCenter) {
       NyPont.Csucs->setEnabled(true);
-      LoadPointRow(NyPont, lepes.Pont1);
+      LoadPointRow(NyPont, step.Pont1);
     }
     return;
   }
-  o.Opcio->setCurrentIndex(lepes.Parameter - 1);
-  if (o.Ertek) o.Ertek->SetValue(lepes.Mertek);
-  if (lepes.Parameter - 1 == OpcioMegadottElem) {
+  o.Opcio->setCurrentIndex(step.Parameter - 1);
+  if (o.Ertek) o.Ertek->SetValue(step.Mertek);
+  if (step.Parameter - 1 == OptionGivenElement) {
     o.Elem->setEnabled(true);
-    o.Elem->SetValue(lepes.Elem);
+    o.Elem->SetValue(step.Elem);
   }
-  if (lepes.Parameter - 1 == OpcioKetVagyHaromPont)
+  if (step.Parameter - 1 == OptionTwoOrThreePoints)
     for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
       o.Pontok[i]->Csucs->setEnabled(true);
-      LoadPointRow(*o.Pontok[i], *pontok[i]);
+      LoadPointRow(*o.Pontok[i], *points[i]);
     }
 }
 
-TflFlatComboBox* TransformPages::AktivOpcio() const {
+TflFlatComboBox* TransformPages::ActiveOption() const {
   return oldalak_[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
 }

@@ -28,8 +28,8 @@ struct TranszfmPontMezok {
 
 class TransformPages {
  public:
-  // `lepeskoz`: the main window's step-size menu for the value edits.
-  TransformPages(TVcPageControl& lapok, QMenu* lepeskoz, ProjectState& state, Host& host);
+  // `increment`: the main window's step-size menu for the value edits.
+  TransformPages(TVcPageControl& faces, QMenu* increment, ProjectState& state, Host& host);
   TransformPages(const TransformPages&) = delete;
   TransformPages& operator=(const TransformPages&) = delete;
 
@@ -37,27 +37,27 @@ class TransformPages {
   std::function<void()> OnMegse;
 
   // The status text each editor shows while it has the focus.
-  const std::vector<std::pair<QWidget*, const char*>>& Sugok() const { return sugok_; }
+  const std::vector<std::pair<QWidget*, const char*>>& Hints() const { return hints_; }
 
   // Index ranges from the source solid; coordinate and value edits zeroed,
   // the scale factor 1.
-  void Alaphelyzet();
+  void Reset();
   // Every editor disabled and reset, every option on its first item, every
   // group shown inactive.
-  void Lezaras();
+  void Lock();
   // An add or modify starts: option combos, the direction combo and the
   // value edits usable, the option groups (with the direction group for an
   // add) shown active.
-  void SzerkesztesIndul(bool iranyCsoporttal);
+  void BeginEditing(bool withDirectionGroup);
   // The active page's parameters as its editors read back; raises
   // ConvertError for an editor whose text is not a number.
-  TranszfmOldal Olvasas() const;
+  TranszfmOldal Read() const;
   // The length an edge or two-point translation computed, into the extent edit.
-  void KiterjedesBeirasa(double kiterjedes);
+  void WriteExtent(double extent);
   // The step onto the page of its kind, which becomes the active page.
-  void Betoltes(const tTranszformacio& lepes);
+  void Load(const tTranszformacio& step);
   // The active page's option combo.
-  TflFlatComboBox* AktivOpcio() const;
+  TflFlatComboBox* ActiveOption() const;
 
   QWidget* ts_Tukrozes;
   TVcgGroupBox* gb_Tukrozes;
@@ -110,26 +110,26 @@ class TransformPages {
     std::vector<TranszfmPontMezok*> Pontok;
   };
 
-  // A page as its description has it; its controls' status texts join Sugok.
-  Oldal BuildPage(const PageSpec& spec, QMenu* lepeskoz);
+  // A page as its description has it; its controls' status texts join Hints.
+  Oldal BuildPage(const PageSpec& spec, QMenu* increment);
   // Row `n` (from 1) of a group of point rows.
   void BuildPointRow(QWidget* group, const PointRowSpec& spec, int n);
   void BindHandlers();
-  void Prompt(QWidget* control, const char* text) { sugok_.emplace_back(control, text); }
+  void Prompt(QWidget* control, const char* text) { hints_.emplace_back(control, text); }
 
-  const tAlakzat& Forras() const;
+  const tAlakzat& Source() const;
   // Option change of page `oldal` (the user picked an item).
   void OptionChanged(int oldal);
   // The row shows the vertex its spin names, locked, or its typed point, open.
-  void VertexChanged(TranszfmPontMezok& sor);
+  void VertexChanged(TranszfmPontMezok& row);
   // The row's coordinate edits usable exactly when it stands for a typed point.
-  void PontSorEngedelyezese(TranszfmPontMezok& sor);
+  void EnablePointRow(TranszfmPontMezok& row);
   // The point onto its row: its vertex when one stands there, else typed.
-  void LoadPointRow(TranszfmPontMezok& sor, const std::array<float, 3>& pont);
+  void LoadPointRow(TranszfmPontMezok& row, const std::array<float, 3>& point);
 
   ProjectState& state_;
   Host& host_;
   TVcPageControl& lapok_;
   std::array<Oldal, 4> oldalak_;  // in page order
-  std::vector<std::pair<QWidget*, const char*>> sugok_;
+  std::vector<std::pair<QWidget*, const char*>> hints_;
 };

@@ -22,30 +22,30 @@
 namespace {
 
 constexpr int kHelpContext = 78;
-constexpr const char* kOszlopSzelessegKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
-constexpr int kOszlopSzam = 5;
+constexpr const char* kColumnWidthKey = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
+constexpr int kColumnCount = 5;
 // Images of the main window's tool-bar image list.
-constexpr int kFelKep = 17, kLeKep = 18;
+constexpr int kUpImage = 17, kDownImage = 18;
 
-std::string OszlopSzelessegNev(int oszlop) { return "Transzformaciok[" + std::to_string(oszlop) + "]"; }
+std::string ColumnWidthKey(int gridColumn) { return "Transzformaciok[" + std::to_string(gridColumn) + "]"; }
 
 }  // namespace
 
-Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& beallitasok,
-                                     ImageList* eszkoztarKepek, QMenu* lepeskoz, QWidget* parent)
+Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings,
+                                     ImageList* toolBarImages, QMenu* increment, QWidget* parent)
     : ConstructionDialog(parent, "f_Transzformacio", "Transformations", QSize(834, 402), kHelpContext, false),
       state_(state),
       host_(host),
-      beallitasok_(beallitasok) {
+      beallitasok_(settings) {
   PlaceCaption(this, QRect(8, 12, 80, 16), "Source Solid:");
   cb_Alakzatok = PlaceDropDownList(this, "cb_Alakzatok", QRect(90, 8, 256, 22));
-  BuildMoveButtons(eszkoztarKepek);
+  BuildMoveButtons(toolBarImages);
   BuildGrid();
 
   pc_Transzformaciok = new TVcPageControl(this);
   pc_Transzformaciok->setObjectName("pc_Transzformaciok");
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
-  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, lepeskoz, state_, host_);
+  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, increment, state_, host_);
 
   b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
@@ -74,7 +74,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
-  for (const auto& [control, prompt] : Oldalak->Sugok()) SetStatusText(control, prompt);
+  for (const auto& [control, prompt] : Oldalak->Hints()) SetStatusText(control, prompt);
 
   // Bound first, as the form's events are: the opening's list already
   // judges the move buttons and the prompt by its current row.
@@ -82,7 +82,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   FormCreate();
 }
 
-void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
+void Tf_Transzformacio::BuildMoveButtons(ImageList* toolBarImages) {
   tb_Mozgatas = new TVcToolBar(this);
   tb_Mozgatas->setObjectName("tb_Mozgatas");
   tb_Mozgatas->setGeometry(352, 7, 56, 24);
@@ -94,23 +94,23 @@ void Tf_Transzformacio::BuildMoveButtons(ImageList* eszkoztarKepek) {
     const char* Hint;
     int Image;
     QStyle::StandardPixmap Arrow;
-  } gombok[] = {{"tb_TranszfmFel", "Move Transformation Up", kFelKep, QStyle::SP_ArrowUp},
-                {"tb_TranszfmLe", "Move Transformation Down", kLeKep, QStyle::SP_ArrowDown}};
-  TAction** akciok[] = {&tb_TranszfmFel, &tb_TranszfmLe};
+  } buttons[] = {{"tb_TranszfmFel", "Move Transformation Up", kUpImage, QStyle::SP_ArrowUp},
+                {"tb_TranszfmLe", "Move Transformation Down", kDownImage, QStyle::SP_ArrowDown}};
+  TAction** actions[] = {&tb_TranszfmFel, &tb_TranszfmLe};
   for (std::size_t i = 0; i < 2; ++i) {
     auto* action = new TAction(this);
-    action->setObjectName(gombok[i].Name);
-    action->SetHint(gombok[i].Hint);
-    action->setToolTip(gombok[i].Hint);
+    action->setObjectName(buttons[i].Name);
+    action->SetHint(buttons[i].Hint);
+    action->setToolTip(buttons[i].Hint);
     // Without the window's image list (a test) the buttons show arrows.
-    if (eszkoztarKepek)
-      SetImageIndex(action, gombok[i].Image);
+    if (toolBarImages)
+      SetImageIndex(action, buttons[i].Image);
     else
-      action->setIcon(style()->standardIcon(gombok[i].Arrow));
+      action->setIcon(style()->standardIcon(buttons[i].Arrow));
     tb_Mozgatas->addAction(action);
-    *akciok[i] = action;
+    *actions[i] = action;
   }
-  if (eszkoztarKepek) tb_Mozgatas->SetImages(eszkoztarKepek);
+  if (toolBarImages) tb_Mozgatas->SetImages(toolBarImages);
 }
 
 void Tf_Transzformacio::BuildGrid() {
@@ -129,31 +129,31 @@ void Tf_Transzformacio::BuildGrid() {
     TAlignment Alignment;
     int Width;
     const char* Typical;  // a long cell text of the usual kind
-  } oszlopok[] = {{"#", taRightJustify, 33, "99"},
+  } columns[] = {{"#", taRightJustify, 33, "99"},
                   {"Transformation", taCenter, 85, "Translate"},
                   {"Parameter", taLeftJustify, 130, "around X Axes"},
                   {"Source", taLeftJustify, 90, "Coordinates"},
                   {"Extent", taCenter, 40, "-10.00"}};
-  QStringList jellemzo;
-  for (int i = 0; i < kOszlopSzam; ++i) {
-    std::unique_ptr<TCustomColumn> oszlop;
+  QStringList sample;
+  for (int i = 0; i < kColumnCount; ++i) {
+    std::unique_ptr<TCustomColumn> gridColumn;
     if (i == 0) {
-      oszlop = std::make_unique<TIncrementColumn>();
-      TFont felkover(sg_Transzformaciok->font());
-      felkover.setBold(true);
-      oszlop->SetFont(felkover);
+      gridColumn = std::make_unique<TIncrementColumn>();
+      TFont bold(sg_Transzformaciok->font());
+      bold.setBold(true);
+      gridColumn->SetFont(bold);
     } else {
-      oszlop = std::make_unique<TTextualColumn>();
+      gridColumn = std::make_unique<TTextualColumn>();
     }
-    oszlop->SetOptions(oszlop->Options() & ~coCanSort);
-    oszlop->SetColor(sg_Transzformaciok->Color());  // new cells take it
-    oszlop->Header().SetCaption(oszlopok[i].Header);
-    oszlop->SetAlignment(oszlopok[i].Alignment);
-    oszlop->SetWidth(oszlopok[i].Width);
-    sg_Transzformaciok->Columns().Add(std::move(oszlop));
-    jellemzo << oszlopok[i].Typical;
+    gridColumn->SetOptions(gridColumn->Options() & ~coCanSort);
+    gridColumn->SetColor(sg_Transzformaciok->Color());  // new cells take it
+    gridColumn->Header().SetCaption(columns[i].Header);
+    gridColumn->SetAlignment(columns[i].Alignment);
+    gridColumn->SetWidth(columns[i].Width);
+    sg_Transzformaciok->Columns().Add(std::move(gridColumn));
+    sample << columns[i].Typical;
   }
-  FitColumns(*sg_Transzformaciok, jellemzo);
+  FitColumns(*sg_Transzformaciok, sample);
   racs_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
 }
 
@@ -167,7 +167,7 @@ void Tf_Transzformacio::BindHandlers() {
     RunCommand([this, &key] { sg_TranszformaciokKeyDown(key); });
   };
   sg_Transzformaciok->OnDblClick = [this](TCustomGridViewControl&) {
-    RunCommand([this] { SzerkesztesInditasa(Inditas::DuplaKattintas); });
+    RunCommand([this] { StartEditing(Inditas::DuplaKattintas); });
   };
   tb_TranszfmFel->OnExecute = Handler([this] { tb_TranszfmFelClick(); });
   tb_TranszfmLe->OnExecute = Handler([this] { tb_TranszfmLeClick(); });
@@ -178,20 +178,20 @@ void Tf_Transzformacio::BindHandlers() {
 }
 
 void Tf_Transzformacio::ReadColumnWidths() {
-  if (!beallitasok_.KeyExists(kOszlopSzelessegKulcs) || !beallitasok_.OpenKey(kOszlopSzelessegKulcs, false)) return;
+  if (!beallitasok_.KeyExists(kColumnWidthKey) || !beallitasok_.OpenKey(kColumnWidthKey, false)) return;
   // The first value missing or of another type ends the reading; the
   // widths read so far stay. A width no screen shows keeps the column's.
   try {
-    for (int i = 0; i < kOszlopSzam; ++i) {
+    for (int i = 0; i < kColumnCount; ++i) {
       TCustomColumn& column = sg_Transzformaciok->Columns().Items(i);
-      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(OszlopSzelessegNev(i)), column.Width()));
+      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(ColumnWidthKey(i)), column.Width()));
     }
   } catch (const RegistryError&) {
   }
   beallitasok_.CloseKey();
 }
 
-void Tf_Transzformacio::AlakzatListaFeltoltese() {
+void Tf_Transzformacio::FillSolidList() {
   cb_Alakzatok->clear();
   for (int i = 0; i < state_.AlakzatSzam; ++i)
     cb_Alakzatok->addItem(
@@ -200,16 +200,16 @@ void Tf_Transzformacio::AlakzatListaFeltoltese() {
 
 void Tf_Transzformacio::FormCreate() {
   ReadColumnWidths();
-  AlakzatListaFeltoltese();
+  FillSolidList();
   // The launcher opens the dialog only on a project with solids; without a
   // current one the first is the source.
   state_.ForrasAlakzat = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   ClearTransformations(state_);
   TranszformaciokListazasa();
   pc_Transzformaciok->SetActivePage(Oldalak->ts_Tukrozes);
-  // Alaphelyzet zeroed the coordinate edits; the option combos start on
+  // Reset zeroed the coordinate edits; the option combos start on
   // their first items.
   for (TflFlatComboBox* combo : {Oldalak->cb_TukrozesParam, Oldalak->cb_EltolasParam, Oldalak->cb_ForgatasParam,
                                  Oldalak->cb_NyujtasParam, Oldalak->cb_NyujtasIrany, cb_TranszfmRogzites})
@@ -224,42 +224,42 @@ void Tf_Transzformacio::FormClose() {
     host_.SzerkesztesZarolas();
   }
   RunCommand([this] {
-    beallitasok_.OpenKey(kOszlopSzelessegKulcs, true);
-    for (int i = 0; i < kOszlopSzam; ++i)
-      beallitasok_.WriteInteger(OszlopSzelessegNev(i), sg_Transzformaciok->Columns().Items(i).Width());
+    beallitasok_.OpenKey(kColumnWidthKey, true);
+    for (int i = 0; i < kColumnCount; ++i)
+      beallitasok_.WriteInteger(ColumnWidthKey(i), sg_Transzformaciok->Columns().Items(i).Width());
     beallitasok_.CloseKey();
     beallitasok_.Save();
   });
 }
 
-const tAlakzat& Tf_Transzformacio::Forras() const {
+const tAlakzat& Tf_Transzformacio::Source() const {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat));
 }
 
-std::vector<tTranszformacio>& Tf_Transzformacio::Lista() {
+std::vector<tTranszformacio>& Tf_Transzformacio::Steps() {
   return state_.Alakzatok.at(static_cast<std::size_t>(state_.ForrasAlakzat)).Transzformaciok;
 }
 
-int Tf_Transzformacio::LepesSzam() const { return static_cast<int>(Forras().Transzformaciok.size()); }
+int Tf_Transzformacio::StepCount() const { return static_cast<int>(Source().Transzformaciok.size()); }
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
-  FillTransformRows(Lista(), *racs_);
-  const bool van = HasTransformations(state_);
-  b_OK->setEnabled(van);
-  cb_TranszfmRogzites->setEnabled(van);
+  FillTransformRows(Steps(), *racs_);
+  const bool hasSteps = HasTransformations(state_);
+  b_OK->setEnabled(hasSteps);
+  cb_TranszfmRogzites->setEnabled(hasSteps);
 }
 
 void Tf_Transzformacio::TranszfmSzerkesztoLezarasa() {
   sg_Transzformaciok->setEnabled(true);
   cb_Alakzatok->setEnabled(true);
-  Oldalak->Lezaras();
+  Oldalak->Lock();
   b_Felvetel->SetCaption("Insert");
   b_Felvetel->setEnabled(false);
   b_FelvetelMegse->setEnabled(false);
 }
 
 void Tf_Transzformacio::StatusPrompt() {
-  sb_TranszfmInfo->showMessage(sg_Transzformaciok->CurrentRow() == UtolsoSor()
+  sb_TranszfmInfo->showMessage(sg_Transzformaciok->CurrentRow() == LastRow()
                                    ? "Press <ENTER> to Add New Transformation!"
                                    : "Press <ENTER> to Modify Transformation!");
 }
@@ -267,32 +267,32 @@ void Tf_Transzformacio::StatusPrompt() {
 void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
   StatusPrompt();
   // Judged on the row being selected: it is the one selected row.
-  const TranszfmMozgatoGombok gombok = TransformMoveButtons(state_.AlakzatSzam, LepesSzam(), row);
-  tb_TranszfmFel->SetEnabled(gombok.Fel);
-  tb_TranszfmLe->SetEnabled(gombok.Le);
+  const TranszfmMozgatoGombok buttons = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
+  tb_TranszfmFel->SetEnabled(buttons.Fel);
+  tb_TranszfmLe->SetEnabled(buttons.Le);
 }
 
 void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
   if (key == VK_RETURN) {
     key = 0;
-    SzerkesztesInditasa(Inditas::Enter);
+    StartEditing(Inditas::Enter);
   } else if (key == VK_DELETE) {
     key = 0;
-    Torles();
+    DeleteStep();
   }
 }
 
-void Tf_Transzformacio::SzerkesztesInditasa(Inditas inditas) {
+void Tf_Transzformacio::StartEditing(Inditas start) {
   if (felvetel_ || modositas_) return;
-  const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor == UtolsoSor()) {
-    FelvetelInditasa(inditas);
-  } else if (LepesSzam() > 0 && sor >= 0 && sor < LepesSzam()) {
-    ModositasInditasa(inditas);
+  const int currentRow = sg_Transzformaciok->CurrentRow();
+  if (currentRow == LastRow()) {
+    StartAdding(start);
+  } else if (StepCount() > 0 && currentRow >= 0 && currentRow < StepCount()) {
+    StartModifying(start);
   }
 }
 
-void Tf_Transzformacio::SzerkesztesKozosInditas() {
+void Tf_Transzformacio::StartEditingCommon() {
   cb_Alakzatok->setEnabled(false);
   sg_Transzformaciok->setEnabled(false);
   b_OK->setEnabled(false);
@@ -301,121 +301,121 @@ void Tf_Transzformacio::SzerkesztesKozosInditas() {
   b_FelvetelMegse->setEnabled(true);
 }
 
-void Tf_Transzformacio::FelvetelInditasa(Inditas inditas) {
-  const int forras = cb_Alakzatok->currentIndex();
-  if (forras < 0 || forras >= state_.AlakzatSzam ||
-      state_.Alakzatok.at(static_cast<std::size_t>(forras)).Csucsok.empty()) {
-    if (inditas == Inditas::Enter)
+void Tf_Transzformacio::StartAdding(Inditas start) {
+  const int source = cb_Alakzatok->currentIndex();
+  if (source < 0 || source >= state_.AlakzatSzam ||
+      state_.Alakzatok.at(static_cast<std::size_t>(source)).Csucsok.empty()) {
+    if (start == Inditas::Enter)
       ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
     else
       ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
     return;
   }
   felvetel_ = true;
-  SzerkesztesKozosInditas();
-  Oldalak->SzerkesztesIndul(true);
-  Oldalak->Alaphelyzet();
-  Oldalak->AktivOpcio()->setFocus();
+  StartEditingCommon();
+  Oldalak->BeginEditing(true);
+  Oldalak->Reset();
+  Oldalak->ActiveOption()->setFocus();
 }
 
-void Tf_Transzformacio::ModositasInditasa(Inditas inditas) {
+void Tf_Transzformacio::StartModifying(Inditas start) {
   modositas_ = true;
-  SzerkesztesKozosInditas();
-  Oldalak->SzerkesztesIndul(false);
-  b_Felvetel->SetCaption(inditas == Inditas::Enter ? "Modify" : "Módosítás");
-  Oldalak->Betoltes(Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
-  Oldalak->AktivOpcio()->setFocus();
+  StartEditingCommon();
+  Oldalak->BeginEditing(false);
+  b_Felvetel->SetCaption(start == Inditas::Enter ? "Modify" : "Módosítás");
+  Oldalak->Load(Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
+  Oldalak->ActiveOption()->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelClick() {
   if (!felvetel_ && !modositas_) return;
-  const TranszfmOldal oldal = Oldalak->Olvasas();
-  const TranszfmEpites epites = BuildTransformStep(oldal, Forras());
-  if (epites.Kiterjedes) Oldalak->KiterjedesBeirasa(*epites.Kiterjedes);
-  if (epites.Hiba) {
-    ShowTransformMessage(host_, *epites.Hiba);
+  const TranszfmOldal oldal = Oldalak->Read();
+  const TranszfmEpites build = BuildTransformStep(oldal, Source());
+  if (build.Kiterjedes) Oldalak->WriteExtent(*build.Kiterjedes);
+  if (build.Hiba) {
+    ShowTransformMessage(host_, *build.Hiba);
     return;
   }
   if (felvetel_)
-    Lista().push_back(*epites.Lepes);
+    Steps().push_back(*build.Lepes);
   else
-    Lista().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *epites.Lepes;
+    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *build.Lepes;
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelMegseClick() {
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   cb_Alakzatok->setEnabled(true);
   felvetel_ = modositas_ = false;
   TranszfmSzerkesztoLezarasa();
-  const bool van = HasTransformations(state_);
-  b_OK->setEnabled(van);
-  cb_TranszfmRogzites->setEnabled(van);
+  const bool hasSteps = HasTransformations(state_);
+  b_OK->setEnabled(hasSteps);
+  cb_TranszfmRogzites->setEnabled(hasSteps);
   sg_Transzformaciok->setFocus();
 }
 
-void Tf_Transzformacio::Torles() {
-  const int sor = sg_Transzformaciok->CurrentRow();
-  if (sor < 0 || sor >= LepesSzam()) return;
-  const int valasz = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
+void Tf_Transzformacio::DeleteStep() {
+  const int currentRow = sg_Transzformaciok->CurrentRow();
+  if (currentRow < 0 || currentRow >= StepCount()) return;
+  const int answer = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
                                        MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
-  if (valasz != mrOk || felvetel_) return;
-  Lista().erase(Lista().begin() + sor);
+  if (answer != mrOk || felvetel_) return;
+  Steps().erase(Steps().begin() + currentRow);
   TranszformaciokListazasa();
 }
 
 void Tf_Transzformacio::tb_TranszfmFelClick() {
-  TGridView& racs = *sg_Transzformaciok;
-  if (racs.RowSelected(0)) return;
-  const int c = racs.CurrentRow();
-  std::vector<int> mozgatott;
-  for (int i = 1; i < LepesSzam(); ++i) {
-    if (!racs.RowSelected(i)) continue;
-    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i - 1)]);
-    racs.MoveRow(i, i - 1);
-    mozgatott.push_back(i);
+  TGridView& grid = *sg_Transzformaciok;
+  if (grid.RowSelected(0)) return;
+  const int c = grid.CurrentRow();
+  std::vector<int> moved;
+  for (int i = 1; i < StepCount(); ++i) {
+    if (!grid.RowSelected(i)) continue;
+    std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i - 1)]);
+    grid.MoveRow(i, i - 1);
+    moved.push_back(i);
   }
   // Only step rows move; the entry row stays where it is.
-  if (mozgatott.empty()) return;
-  racs.SetCurrentRow(c - 1);
-  racs.SetRowSelected(c - 1, false);
-  for (int i : mozgatott) racs.SetRowSelected(i - 1, true);
-  if (racs.RowSelected(0)) tb_TranszfmFel->SetEnabled(false);
+  if (moved.empty()) return;
+  grid.SetCurrentRow(c - 1);
+  grid.SetRowSelected(c - 1, false);
+  for (int i : moved) grid.SetRowSelected(i - 1, true);
+  if (grid.RowSelected(0)) tb_TranszfmFel->SetEnabled(false);
 }
 
 void Tf_Transzformacio::tb_TranszfmLeClick() {
-  TGridView& racs = *sg_Transzformaciok;
-  const int utolsoLepes = LepesSzam() - 1;
-  if (utolsoLepes < 0 || racs.RowSelected(utolsoLepes)) return;
-  const int c = racs.CurrentRow();
-  std::vector<int> mozgatott;
-  for (int i = utolsoLepes - 1; i >= 0; --i) {
-    if (!racs.RowSelected(i)) continue;
-    std::swap(Lista()[static_cast<std::size_t>(i)], Lista()[static_cast<std::size_t>(i + 1)]);
-    racs.MoveRow(i, i + 1);
-    mozgatott.push_back(i);
+  TGridView& grid = *sg_Transzformaciok;
+  const int lastStep = StepCount() - 1;
+  if (lastStep < 0 || grid.RowSelected(lastStep)) return;
+  const int c = grid.CurrentRow();
+  std::vector<int> moved;
+  for (int i = lastStep - 1; i >= 0; --i) {
+    if (!grid.RowSelected(i)) continue;
+    std::swap(Steps()[static_cast<std::size_t>(i)], Steps()[static_cast<std::size_t>(i + 1)]);
+    grid.MoveRow(i, i + 1);
+    moved.push_back(i);
   }
-  if (mozgatott.empty()) return;
-  racs.SetCurrentRow(c + 1);
-  racs.SetRowSelected(c + 1, false);
-  for (int i : mozgatott) racs.SetRowSelected(i + 1, true);
-  if (racs.RowSelected(utolsoLepes)) tb_TranszfmLe->SetEnabled(false);
+  if (moved.empty()) return;
+  grid.SetCurrentRow(c + 1);
+  grid.SetRowSelected(c + 1, false);
+  for (int i : moved) grid.SetRowSelected(i + 1, true);
+  if (grid.RowSelected(lastStep)) tb_TranszfmLe->SetEnabled(false);
 }
 
 void Tf_Transzformacio::cb_AlakzatokChange() {
   // A pending step keeps its source: the combo is disabled meanwhile.
   if (felvetel_ || modositas_) return;
   state_.ForrasAlakzat = cb_Alakzatok->currentIndex();
-  Oldalak->Alaphelyzet();
+  Oldalak->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
-  sg_Transzformaciok->SetCurrentRow(UtolsoSor());
+  sg_Transzformaciok->SetCurrentRow(LastRow());
 }
 
 void Tf_Transzformacio::b_OKClick() {
@@ -433,7 +433,7 @@ void Tf_Transzformacio::b_OKClick() {
   ClearTransformations(state_);
   TranszformaciokListazasa();
   host_.SetBusyCursor(false);
-  AlakzatListaFeltoltese();
+  FillSolidList();
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
   sg_Transzformaciok->setFocus();
   Modositas(state_, host_);

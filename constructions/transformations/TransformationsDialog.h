@@ -32,8 +32,8 @@
 // keeps its column widths in the settings store.
 class Tf_Transzformacio : public ConstructionDialog {
  public:
-  Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek = nullptr,
-                    QMenu* lepeskoz = nullptr, QWidget* parent = nullptr);
+  Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings, ImageList* toolBarImages = nullptr,
+                    QMenu* increment = nullptr, QWidget* parent = nullptr);
 
   // A new step is being entered; the step of the current row is being modified.
   bool TranszfmFelvetel() const { return felvetel_; }
@@ -59,7 +59,7 @@ class Tf_Transzformacio : public ConstructionDialog {
 
  private:
   void BuildGrid();
-  void BuildMoveButtons(ImageList* eszkoztarKepek);
+  void BuildMoveButtons(ImageList* toolBarImages);
   void BindHandlers();
   void FormCreate();
   void ReadColumnWidths();
@@ -71,13 +71,13 @@ class Tf_Transzformacio : public ConstructionDialog {
   void sg_TranszformaciokKeyDown(int& key);
   void sg_TranszformaciokSelectCell(int row);
   void StatusPrompt();
-  void SzerkesztesInditasa(Inditas inditas);
-  void FelvetelInditasa(Inditas inditas);
-  void ModositasInditasa(Inditas inditas);
-  void SzerkesztesKozosInditas();
+  void StartEditing(Inditas start);
+  void StartAdding(Inditas start);
+  void StartModifying(Inditas start);
+  void StartEditingCommon();
   void b_FelvetelClick();
   void b_FelvetelMegseClick();
-  void Torles();
+  void DeleteStep();
   void tb_TranszfmFelClick();
   void tb_TranszfmLeClick();
   void cb_AlakzatokChange();
@@ -85,13 +85,13 @@ class Tf_Transzformacio : public ConstructionDialog {
 
   void TranszfmSzerkesztoLezarasa();
   void TranszformaciokListazasa();
-  void AlakzatListaFeltoltese();
-  const tAlakzat& Forras() const;
+  void FillSolidList();
+  const tAlakzat& Source() const;
   // The source solid's list.
-  std::vector<tTranszformacio>& Lista();
-  int LepesSzam() const;
+  std::vector<tTranszformacio>& Steps();
+  int StepCount() const;
   // The entry row, below the steps.
-  int UtolsoSor() const { return sg_Transzformaciok->RowCount() - 1; }
+  int LastRow() const { return sg_Transzformaciok->RowCount() - 1; }
 
   ProjectState& state_;
   Host& host_;

@@ -10,17 +10,17 @@
 namespace {
 
 constexpr int kHelpContext = 74;
-constexpr double kMaxKoord = 10000;
-constexpr double kMaxArany = 1000;
+constexpr double kMaxCoordinateEdit = 10000;
+constexpr double kMaxRatio = 1000;
 
 // The vertex a number names in the current solid; none for 0, for a text
 // that is no whole number and for a number past the current solid's vertices
 // (the solid may have changed since the dialog opened).
-const tCsucs* SzamozottCsucs(const ProjectState& state, const TflFlatSpinEdit& number) {
+const tCsucs* NumberedVertex(const ProjectState& state, const TflFlatSpinEdit& number) {
   const auto n = TryParseInteger(number.text().toStdString());
   if (!n || *n < 1 || !HasCurrentSolid(state)) return nullptr;
-  const auto& csucsok = state.Akt().Csucsok;
-  return static_cast<std::size_t>(*n) <= csucsok.size() ? &csucsok[static_cast<std::size_t>(*n - 1)] : nullptr;
+  const auto& vertices = state.Akt().Csucsok;
+  return static_cast<std::size_t>(*n) <= vertices.size() ? &vertices[static_cast<std::size_t>(*n - 1)] : nullptr;
 }
 
 }  // namespace
@@ -31,19 +31,19 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
       host_(host) {
   gb_KulsoCsucs = MakeFormGroupBox(this, "gb_KulsoCsucs", QRect(8, 8, 364, 204), " Insert Outside Vertex ");
   QWidget* g = gb_KulsoCsucs;
-  const char* const aNevek[] = {"fe_AX", "fe_AY", "fe_AZ"};
-  const char* const bNevek[] = {"fe_BX", "fe_BY", "fe_BZ"};
-  BuildEnd(g, 20, "Vertex \"A\":", "se_A", aNevek, se_A, a_);
-  BuildEnd(g, 80, "Vertex \"B\":", "se_B", bNevek, se_B, b_);
+  const char* const aNames[] = {"fe_AX", "fe_AY", "fe_AZ"};
+  const char* const bNames[] = {"fe_BX", "fe_BY", "fe_BZ"};
+  BuildEnd(g, 20, "Vertex \"A\":", "se_A", aNames, se_A, a_);
+  BuildEnd(g, 80, "Vertex \"B\":", "se_B", bNames, se_B, b_);
   fe_AX = a_[0], fe_AY = a_[1], fe_AZ = a_[2];
   fe_BX = b_[0], fe_BY = b_[1], fe_BZ = b_[2];
-  auto* aranyFelirat =
+  auto* ratioCaption =
       PlaceCaption(g, QRect(12, 140, 250, 30), "Distance of the 3rd Vertex from 'A' in the Ratio of 'AB':");
-  aranyFelirat->setWordWrap(true);
-  fe_Arany = PlaceNumber<TflFlatFloatEdit>(g, "fe_Arany", QRect(270, 142, 82, 22), {-kMaxArany, kMaxArany, 0, 2, 0});
+  ratioCaption->setWordWrap(true);
+  fe_Arany = PlaceNumber<TflFlatFloatEdit>(g, "fe_Arany", QRect(270, 142, 82, 22), {-kMaxRatio, kMaxRatio, 0, 2, 0});
   PlaceCaption(g, QRect(12, 178, 90, 16), "Point Color:");
-  const TColor szin = HasCurrentSolid(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
-  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), szin, DragBar::Hidden);
+  const TColor color = HasCurrentSolid(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
+  cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), color, DragBar::Hidden);
 
   // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
   std::tie(b_Beszuras, b_Bezaras, sb_KulsoCsucs) =
@@ -61,53 +61,53 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 
   state.KulsoCsucsNyitva = true;
   BindHandlers();
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
 }
 
 void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
                              const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
   // The bound is the current solid's vertex count when the dialog opens.
-  const int csucsSzam = HasCurrentSolid(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
+  const int vertexCount = HasCurrentSolid(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
   PlaceCaption(group, QRect(12, y + 4, 84, 16), caption);
   number = PlaceNumber<TflFlatSpinEdit>(group, spinName, QRect(100, y, 70, 22),
-                                        {0, static_cast<double>(csucsSzam), 1, 0, 0});
-  const char* tengelyek[] = {"X=", "Y=", "Z="};
+                                        {0, static_cast<double>(vertexCount), 1, 0, 0});
+  const char* axes[] = {"X=", "Y=", "Z="};
   for (int i = 0; i < 3; ++i) {
     const int x = 12 + 116 * i;
-    PlaceCaption(group, QRect(x, y + 34, 20, 16), tengelyek[i]);
+    PlaceCaption(group, QRect(x, y + 34, 20, 16), axes[i]);
     coordinates[static_cast<std::size_t>(i)] =
-        PlaceNumber<TflFlatFloatEdit>(group, names[i], QRect(x + 20, y + 30, 86, 22), {-kMaxKoord, kMaxKoord, 0, 6, 0});
+        PlaceNumber<TflFlatFloatEdit>(group, names[i], QRect(x + 20, y + 30, 86, 22), {-kMaxCoordinateEdit, kMaxCoordinateEdit, 0, 6, 0});
   }
 }
 
 void Tf_KulsoCsucs::BindHandlers() {
-  se_A->OnChange = Handler([this] { VegpontValtozas(*se_A, a_); });
-  se_B->OnChange = Handler([this] { VegpontValtozas(*se_B, b_); });
-  for (const Mezok* mezok : {&a_, &b_})
-    for (TflFlatFloatEdit* e : *mezok) e->OnChange = Handler([this] { BeszurasSzabaly(); });
+  se_A->OnChange = Handler([this] { EndpointChange(*se_A, a_); });
+  se_B->OnChange = Handler([this] { EndpointChange(*se_B, b_); });
+  for (const Mezok* edits : {&a_, &b_})
+    for (TflFlatFloatEdit* e : *edits) e->OnChange = Handler([this] { UpdateInsertEnabled(); });
   ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 
-void Tf_KulsoCsucs::VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates) {
+void Tf_KulsoCsucs::EndpointChange(TflFlatSpinEdit& number, const Mezok& coordinates) {
   const auto n = TryParseInteger(number.text().toStdString());
-  const bool szamozott = n && *n != 0;
-  const tCsucs* csucs = SzamozottCsucs(state_, number);
-  const float ertekek[] = {csucs ? csucs->X : 0, csucs ? csucs->Y : 0, csucs ? csucs->Z : 0};
+  const bool numbered = n && *n != 0;
+  const tCsucs* vertex = NumberedVertex(state_, number);
+  const float values[] = {vertex ? vertex->X : 0, vertex ? vertex->Y : 0, vertex ? vertex->Z : 0};
   for (std::size_t i = 0; i < 3; ++i) {
-    coordinates[i]->SetValue(ertekek[i]);
-    coordinates[i]->setEnabled(!szamozott);
+    coordinates[i]->SetValue(values[i]);
+    coordinates[i]->setEnabled(!numbered);
   }
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
 }
 
-std::optional<std::array<float, 3>> Tf_KulsoCsucs::Koordinatak(const TflFlatSpinEdit& number,
+std::optional<std::array<float, 3>> Tf_KulsoCsucs::Coordinates(const TflFlatSpinEdit& number,
                                                                const Mezok& coordinates) const {
   const auto n = TryParseInteger(number.text().toStdString());
   if (n && *n != 0) {
-    const tCsucs* csucs = SzamozottCsucs(state_, number);
-    if (!csucs) return std::nullopt;
-    return std::array<float, 3>{csucs->X, csucs->Y, csucs->Z};
+    const tCsucs* vertex = NumberedVertex(state_, number);
+    if (!vertex) return std::nullopt;
+    return std::array<float, 3>{vertex->X, vertex->Y, vertex->Z};
   }
   std::array<float, 3> k{};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -118,7 +118,7 @@ std::optional<std::array<float, 3>> Tf_KulsoCsucs::Koordinatak(const TflFlatSpin
   return k;
 }
 
-KulsoPont Tf_KulsoCsucs::Vegpont(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
+KulsoPont Tf_KulsoCsucs::Endpoint(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
   KulsoPont p;
   const auto n = TryParseInteger(number.text().toStdString());
   p.CsucsSzam = n.value_or(0);
@@ -128,9 +128,9 @@ KulsoPont Tf_KulsoCsucs::Vegpont(const TflFlatSpinEdit& number, const Mezok& coo
   return p;
 }
 
-void Tf_KulsoCsucs::BeszurasSzabaly() {
-  const auto a = Koordinatak(*se_A, a_);
-  const auto b = Koordinatak(*se_B, b_);
+void Tf_KulsoCsucs::UpdateInsertEnabled() {
+  const auto a = Coordinates(*se_A, a_);
+  const auto b = Coordinates(*se_B, b_);
   b_Beszuras->setEnabled(a && b && *a != *b);
 }
 
@@ -139,10 +139,10 @@ void Tf_KulsoCsucs::b_BeszurasClick() {
   // element edit under way.
   if (EditPending(state_)) return;
   // The main window may have moved a numbered end since the rule last ran.
-  BeszurasSzabaly();
+  UpdateInsertEnabled();
   if (!b_Beszuras->isEnabled()) return;
-  const double arany = fe_Arany->CheckedValue();
-  KulsoCsucsBeszuras(state_, host_, Vegpont(*se_A, a_), Vegpont(*se_B, b_), static_cast<float>(arany),
+  const double ratio = fe_Arany->CheckedValue();
+  InsertVertexOnLine(state_, host_, Endpoint(*se_A, a_), Endpoint(*se_B, b_), static_cast<float>(ratio),
                      cb_CsucsSzin->SelectedColor());
   se_A->SetValue(0);
   se_B->SetValue(0);

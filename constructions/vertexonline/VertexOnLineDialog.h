@@ -48,16 +48,16 @@ class Tf_KulsoCsucs : public ConstructionDialog {
   void BindHandlers();
   // A number fills the end's coordinates from that vertex and locks them; 0
   // clears and unlocks them.
-  void VegpontValtozas(TflFlatSpinEdit& number, const Mezok& coordinates);
+  void EndpointChange(TflFlatSpinEdit& number, const Mezok& coordinates);
   // Insert is enabled while A and B, read as the insertion reads them,
   // differ.
-  void BeszurasSzabaly();
+  void UpdateInsertEnabled();
   void b_BeszurasClick();
 
   // The end as the insertion reads it; nullopt when a coordinate is not a
   // number or the numbered vertex is not in the current solid.
-  std::optional<std::array<float, 3>> Koordinatak(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
-  KulsoPont Vegpont(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
+  std::optional<std::array<float, 3>> Coordinates(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
+  KulsoPont Endpoint(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
 
   ProjectState& state_;
   Host& host_;

@@ -16,9 +16,9 @@ void TGraphicColumn::SetMargin(int margin) {
   RepaintCells();
 }
 
-void TGraphicColumn::SetStrecht(bool stretch) {
-  if (stretch == strecht_) return;
-  strecht_ = stretch;
+void TGraphicColumn::SetStretch(bool stretch) {
+  if (stretch == stretch_) return;
+  stretch_ = stretch;
   RepaintCells();
 }
 

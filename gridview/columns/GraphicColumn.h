@@ -14,8 +14,8 @@ class TGraphicColumn : public TCustomColumn {
   int Margin() const { return margin_; }
   void SetMargin(int margin);
   // The picture fills the rectangle; otherwise it keeps its proportions.
-  bool Strecht() const { return strecht_; }
-  void SetStrecht(bool stretch);
+  bool Strecht() const { return stretch_; }
+  void SetStretch(bool stretch);
 
  protected:
   std::unique_ptr<TColumnDisplay> CreateDisplay() override;
@@ -23,7 +23,7 @@ class TGraphicColumn : public TCustomColumn {
  private:
   int borderWidth_ = 1;
   int margin_ = 4;
-  bool strecht_ = false;
+  bool stretch_ = false;
 };
 
 // The frames in the highlight-text colour while the cell is selected, else

@@ -6,7 +6,7 @@ namespace {
 
 // The texts and pictures of Play, and Prev/Next, for a timer that is on or off.
 void ShowPlayState(Host& host, bool running) {
-  const int image = running ? kAnimKepPause : kAnimKepPlay;
+  const int image = running ? kAnimImagePause : kAnimImagePlay;
   host.SetText("mi_AnimacioStart", running ? "Pause Animation" : "Play Animation");
   host.SetImageIndex("mi_AnimacioStart", image);
   host.SetHint("tb_Play", running ? "Pause Animation (CTRL+A)" : "Play Animation (CTRL+A)");

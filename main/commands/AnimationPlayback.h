@@ -13,12 +13,12 @@
 // The window's handlers only forward to these.
 
 // Pictures of the animation commands in the main window's tool-bar image list.
-inline constexpr int kAnimKepPlay = 21;
-inline constexpr int kAnimKepStop = 22;
-inline constexpr int kAnimKepPause = 23;
-inline constexpr int kAnimKepPrev = 24;
-inline constexpr int kAnimKepNext = 25;
-inline constexpr int kAnimKepBeallitas = 26;
+inline constexpr int kAnimImagePlay = 21;
+inline constexpr int kAnimImageStop = 22;
+inline constexpr int kAnimImagePause = 23;
+inline constexpr int kAnimImagePrev = 24;
+inline constexpr int kAnimImageNext = 25;
+inline constexpr int kAnimImageSettings = 26;
 
 // Play / Pause (mi_AnimacioStart, tb_Play): the first Play prepares the run;
 // each one takes the interval from `AnimLepesIntervallum` and toggles the timer.

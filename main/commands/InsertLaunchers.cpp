@@ -38,9 +38,9 @@ void mi_AlakzatBeszurasProjectbolClick(ProjectState& state, Host& host, QWidget*
   RunInsertFromProjectDialog(state, host, parent);
 }
 
-void mi_ForgastestClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+void mi_ForgastestClick(ProjectState& state, Host& host, QMenu* increment, QWidget* parent) {
   host.AnimacioStop();
-  (new Tf_Forgastest(state, host, lepeskoz, parent))->exec();
+  (new Tf_Forgastest(state, host, increment, parent))->exec();
 }
 
 void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* parent) {
@@ -59,21 +59,21 @@ void mi_KetCsucsraHarmadikCsucsClick(ProjectState& state, Host& host, QWidget* p
   dialog->activateWindow();
 }
 
-void mi_DualisClick(ProjectState& state, Host& host, QMenu* lepeskoz, QWidget* parent) {
+void mi_DualisClick(ProjectState& state, Host& host, QMenu* increment, QWidget* parent) {
   if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Lapok.empty(); }))
     return NotEnoughData(host, "There aren't Enough Vertices and Faces in the Solid!");
   host.AnimacioStop();
-  auto* dialog = new Tf_Dualis(state, host, lepeskoz, parent);
+  auto* dialog = new Tf_Dualis(state, host, increment, parent);
   host.SzerkesztesZarolas();
   dialog->exec();
 }
 
-void mi_TranszformaciokClick(ProjectState& state, Host& host, RegistryStore& beallitasok, ImageList* eszkoztarKepek,
-                             QMenu* lepeskoz, QWidget* parent) {
+void mi_TranszformaciokClick(ProjectState& state, Host& host, RegistryStore& registry, ImageList* toolBarImages,
+                             QMenu* increment, QWidget* parent) {
   host.AnimacioStop();
   if (!AnySolid(state, [](const tAlakzat& solid) { return !solid.Csucsok.empty(); }))
     return NotEnoughData(host, "There aren't any Vertices in the Project!");
-  (new Tf_Transzformacio(state, host, beallitasok, eszkoztarKepek, lepeskoz, parent))->exec();
+  (new Tf_Transzformacio(state, host, registry, toolBarImages, increment, parent))->exec();
 }
 
 void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
@@ -83,24 +83,24 @@ void mi_AutoCimkezesClick(ProjectState& state, Host& host, QWidget* parent) {
 
 Tf_Dualis* OpenDualDialog() { return OpenDialog<Tf_Dualis>("f_Dualis"); }
 
-void ConnectInsertLaunchers(const CommandBinding& binding, std::function<RegistryStore()> beallitasok,
-                            ImageList* eszkoztarKepek) {
+void ConnectInsertLaunchers(const CommandBinding& binding, std::function<RegistryStore()> makeSettings,
+                            ImageList* toolBarImages) {
   ProjectState& state = binding.State;
   Host& host = binding.WindowHost;
   QWidget* window = &binding.Window;
-  QMenu* lepeskoz = window->findChild<QMenu*>("pm_Lepeskoz");
+  QMenu* increment = window->findChild<QMenu*>("pm_Lepeskoz");
   binding.SetHandler("mi_AlakzatBeszurasProjectbol",
                      [&state, &host, window] { mi_AlakzatBeszurasProjectbolClick(state, host, window); });
-  binding.SetHandler("mi_Forgastest", [&state, &host, lepeskoz, window] {
-    mi_ForgastestClick(state, host, lepeskoz, window);
+  binding.SetHandler("mi_Forgastest", [&state, &host, increment, window] {
+    mi_ForgastestClick(state, host, increment, window);
   });
   binding.SetHandler("mi_KetCsucsraHarmadikCsucs",
                      [&state, &host, window] { mi_KetCsucsraHarmadikCsucsClick(state, host, window); });
-  binding.SetHandler("mi_Dualis", [&state, &host, lepeskoz, window] { mi_DualisClick(state, host, lepeskoz, window); });
+  binding.SetHandler("mi_Dualis", [&state, &host, increment, window] { mi_DualisClick(state, host, increment, window); });
   binding.SetHandler("mi_Transzformaciok",
-                     [&state, &host, beallitasok = std::move(beallitasok), eszkoztarKepek, lepeskoz, window] {
-                       RegistryStore settings = beallitasok();
-                       mi_TranszformaciokClick(state, host, settings, eszkoztarKepek, lepeskoz, window);
+                     [&state, &host, makeSettings = std::move(makeSettings), toolBarImages, increment, window] {
+                       RegistryStore settings = makeSettings();
+                       mi_TranszformaciokClick(state, host, settings, toolBarImages, increment, window);
                      });
   binding.SetHandler("mi_AutoCimkezes", [&state, &host, window] { mi_AutoCimkezesClick(state, host, window); });
 }

@@ -68,7 +68,7 @@ const std::pair<const char*, Command> kSingleItems[] = {
 
 }  // namespace
 
-void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto valaszto) {
+void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto chooseColor) {
   ProjectState& state = binding.State;
   Host& host = binding.WindowHost;
   const auto bind = [&](const char* item, Command command) {
@@ -82,7 +82,7 @@ void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto valasz
     for (int i = 0; i < 4; ++i) {
       const MenuScope scope = kScopes[i];
       bind(items.Szin[i],
-           [kind, scope, valaszto](ProjectState& s, Host& h) { ChangeColors(s, h, kind, scope, valaszto); });
+           [kind, scope, chooseColor](ProjectState& s, Host& h) { ChangeColors(s, h, kind, scope, chooseColor); });
       bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerIds(s, h, kind, scope); });
     }
   }

@@ -7,7 +7,7 @@
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
-const std::array<KapcsoloAdat, 10> kKapcsolok = {{
+const std::array<KapcsoloAdat, 10> kToggles = {{
     {Kapcsolo::Csucsok, "tb_CsucsMutat", "mi_CsucsokMegjelenitese", &tAlakzat::CsucsokMutat},
     {Kapcsolo::Elek, "tb_ElMutat", "mi_ElekMegjelenitese", &tAlakzat::ElekMutat},
     {Kapcsolo::Lapok, "tb_LapMutat", "mi_LapokMegjelenitese", &tAlakzat::LapokMutat},
@@ -20,8 +20,8 @@ const std::array<KapcsoloAdat, 10> kKapcsolok = {{
     {Kapcsolo::SimaArnyalas, "tb_SmoothShade", "mi_SmoothShade", &tAlakzat::SimaArnyalas},
 }};
 
-const KapcsoloAdat& KapcsoloOf(Kapcsolo kind) {
-  for (const KapcsoloAdat& k : kKapcsolok)
+const KapcsoloAdat& ToggleOf(Kapcsolo kind) {
+  for (const KapcsoloAdat& k : kToggles)
     if (k.Kind == kind) return k;
   throw std::invalid_argument("No display switch");
 }
@@ -40,7 +40,7 @@ void FullScreenBracket(Host& host) {
 }  // namespace
 
 void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  const KapcsoloAdat& k = KapcsoloOf(kind);
+  const KapcsoloAdat& k = ToggleOf(kind);
   const std::uint8_t value = host.Checked(k.Forras) ? 1 : 0;
   // Every solid below the count: the dual dialog's preview too while shown.
   const int count = std::min<int>(state.AlakzatSzam, static_cast<int>(state.Alakzatok.size()));
@@ -58,7 +58,7 @@ void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
 }
 
 void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  Invert(host, KapcsoloOf(kind).Forras);
+  Invert(host, ToggleOf(kind).Forras);
   ViewSwitchClicked(state, host, kind);
   if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
 }
@@ -73,19 +73,19 @@ void AllSolidsMenuClicked(Host& host) {
   AllSolidsButtonClicked(host);
 }
 
-void LightButtonClicked(ProjectState& state, Host& host, int feny) {
-  const std::string n = std::to_string(feny);
+void LightButtonClicked(ProjectState& state, Host& host, int light) {
+  const std::string n = std::to_string(light);
   const bool be = host.Checked("tb_Feny" + n);
-  (feny == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
+  (light == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
   host.SetChecked("mi_Feny" + n, be);
   ModifiedKeepingDrawings(state, host);
   FullScreenBracket(host);
   host.Repaint();
 }
 
-void LightMenuClicked(ProjectState& state, Host& host, int feny) {
-  Invert(host, "tb_Feny" + std::to_string(feny));
-  LightButtonClicked(state, host, feny);
+void LightMenuClicked(ProjectState& state, Host& host, int light) {
+  Invert(host, "tb_Feny" + std::to_string(light));
+  LightButtonClicked(state, host, light);
 }
 
 void AxesButtonClicked(ProjectState& state, Host& host) {
@@ -105,14 +105,14 @@ void AxesMenuClicked(ProjectState& state, Host& host) {
 }
 
 void SetFaceDrawingMode(ProjectState& state, Host& host, int mod) {
-  for (int m = 0; m < static_cast<int>(kLapRajzolasElemek.size()); ++m)
-    for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(m)]) host.SetChecked(item, m == mod);
+  for (int m = 0; m < static_cast<int>(kFaceDrawingItems.size()); ++m)
+    for (std::string_view item : kFaceDrawingItems[static_cast<std::size_t>(m)]) host.SetChecked(item, m == mod);
   state.LapRajzolasMod = static_cast<std::uint8_t>(mod);
   host.Repaint();
 }
 
-void ChooseBackgroundColor(Host& host, const SzinValaszto& valaszt) {
-  if (const std::optional<TColor> szin = valaszt(host.BackgroundColor())) host.SetColor("cb_HatterSzin", *szin);
+void ChooseBackgroundColor(Host& host, const SzinValaszto& chooseColor) {
+  if (const std::optional<TColor> color = chooseColor(host.BackgroundColor())) host.SetColor("cb_HatterSzin", *color);
 }
 
 void ResetBackgroundColor(Host& host) {
@@ -124,8 +124,8 @@ void BackgroundColorChanged(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
 }
 
-void SetAsDefaultColor(Host& host, std::string_view gomb) {
-  static constexpr std::array<std::array<std::string_view, 2>, 7> kAlapertelmezesek = {{
+void SetAsDefaultColor(Host& host, std::string_view button) {
+  static constexpr std::array<std::array<std::string_view, 2>, 7> kDefaults = {{
       {"cb_HatterSzin", "f_Beallitas.cb_HatterSzin"},
       {"cb_AlakCsucsSzin", "f_Beallitas.cb_CsucsSzin"},
       {"cb_AlakElSzin", "f_Beallitas.cb_ElSzin"},
@@ -134,14 +134,14 @@ void SetAsDefaultColor(Host& host, std::string_view gomb) {
       {"cb_ElSzin", "cb_AlakElSzin"},
       {"cb_LapSzin", "cb_AlakLapSzin"},
   }};
-  for (const auto& [forras, cel] : kAlapertelmezesek)
-    if (forras == gomb) host.SetColor(cel, host.Color(forras));
+  for (const auto& [source, target] : kDefaults)
+    if (source == button) host.SetColor(target, host.Color(source));
 }
 
 void EditPanelButtonClicked(Host& host) {
-  const bool lathato = host.Checked("tb_SzerkPanel");
-  host.SetVisible("p_Vezerlok", lathato);
-  host.SetChecked("mi_SzerkPanel", lathato);
+  const bool visible = host.Checked("tb_SzerkPanel");
+  host.SetVisible("p_Vezerlok", visible);
+  host.SetChecked("mi_SzerkPanel", visible);
 }
 
 void EditPanelMenuClicked(Host& host) {
@@ -153,29 +153,29 @@ void SetToolBarVisibility(Host& host, std::string_view item, std::string_view to
   host.SetVisible(toolBar, host.Checked(item));
 }
 
-void NavigateSolids(ProjectState& state, Host& host, Navigalas irany) {
-  const int akt = state.AktAlakzat;
-  const bool vissza = akt >= 1;
-  const bool elore = akt <= state.AlakzatSzam - 2;
-  switch (irany) {
+void NavigateSolids(ProjectState& state, Host& host, Navigalas direction) {
+  const int current = state.AktAlakzat;
+  const bool back = current >= 1;
+  const bool forward = current <= state.AlakzatSzam - 2;
+  switch (direction) {
     case Navigalas::Elso:
-      if (!vissza) return;
+      if (!back) return;
       state.AktAlakzat = 0;
       break;
     case Navigalas::Elozo:
-      if (!vissza) return;
-      state.AktAlakzat = akt - 1;
+      if (!back) return;
+      state.AktAlakzat = current - 1;
       break;
     case Navigalas::Kovetkezo:
-      if (!elore) return;
-      state.AktAlakzat = akt + 1;
+      if (!forward) return;
+      state.AktAlakzat = current + 1;
       break;
     case Navigalas::Utolso:
-      if (!elore) return;
+      if (!forward) return;
       state.AktAlakzat = state.AlakzatSzam - 1;
       break;
   }
-  if (state.AktAlakzat == akt) return;
+  if (state.AktAlakzat == current) return;
   AlakzatListaBetoltese(state, host);
   // The solid settings' filler, last, also sets the navigator's buttons.
   LoadCurrentSolidViews(state, host);

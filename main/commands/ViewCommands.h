@@ -23,8 +23,8 @@ struct KapcsoloAdat {
   std::string_view Menu;    // mi_CsucsokMegjelenitese, ...
   std::uint8_t tAlakzat::*Mezo;
 };
-extern const std::array<KapcsoloAdat, 10> kKapcsolok;
-const KapcsoloAdat& KapcsoloOf(Kapcsolo kind);
+extern const std::array<KapcsoloAdat, 10> kToggles;
+const KapcsoloAdat& ToggleOf(Kapcsolo kind);
 
 // tb_CsucsMutatClick ... tb_SmoothShadeClick: the source's state written to
 // the current solid, or to every solid while tb_MultiVezerlo is down; the
@@ -40,9 +40,9 @@ void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind);
 void AllSolidsButtonClicked(Host& host);
 void AllSolidsMenuClicked(Host& host);
 
-// tb_Feny1Click / tb_Feny2Click and their View twins (`feny` 1 or 2).
-void LightButtonClicked(ProjectState& state, Host& host, int feny);
-void LightMenuClicked(ProjectState& state, Host& host, int feny);
+// tb_Feny1Click / tb_Feny2Click and their View twins (`light` 1 or 2).
+void LightButtonClicked(ProjectState& state, Host& host, int light);
+void LightMenuClicked(ProjectState& state, Host& host, int light);
 
 // tb_KoordClick (no Modositas) and mi_KoordClick (with it).
 void AxesButtonClicked(ProjectState& state, Host& host);
@@ -51,26 +51,26 @@ void AxesMenuClicked(ProjectState& state, Host& host);
 // Face culling, mode 0 both sides, 1 back faces culled, 2 front faces
 // culled: both copies of the chosen item ticked, the other four not.
 void SetFaceDrawingMode(ProjectState& state, Host& host, int mod);
-inline constexpr std::array<std::array<std::string_view, 2>, 3> kLapRajzolasElemek = {{
+inline constexpr std::array<std::array<std::string_view, 2>, 3> kFaceDrawingItems = {{
     {"mi_MenuMindenLapRajzol", "mi_MindenLapRajzol"},
     {"mi_MenuPozLapRajzol", "mi_PozLapRajzol"},
     {"mi_MenuNegLapRajzol", "mi_NegLapRajzol"},
 }};
 
 // The background colour. mi_HatterSzinClick: a choice starting from the
-// viewer's background sets cb_HatterSzin only when confirmed (`valaszt`
+// viewer's background sets cb_HatterSzin only when confirmed (`chooseColor`
 // returns the colour, or nothing on Cancel). cb_HatterSzinClick: the
 // Options dialog's default background. cb_HatterSzinColorChange: both
 // viewers' background, Modositas.
 using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
-void ChooseBackgroundColor(Host& host, const SzinValaszto& valaszt);
+void ChooseBackgroundColor(Host& host, const SzinValaszto& chooseColor);
 void ResetBackgroundColor(Host& host);
 void BackgroundColorChanged(ProjectState& state, Host& host);
 
-// "Set as Default Color" on the colour button `gomb` the popup was opened
+// "Set as Default Color" on the colour button `button` the popup was opened
 // on: the default it stands for takes its colour; any other button,
 // nothing.
-void SetAsDefaultColor(Host& host, std::string_view gomb);
+void SetAsDefaultColor(Host& host, std::string_view button);
 
 // mi_SzerkPanelClick inverts tb_SzerkPanel; both show or hide p_Vezerlok as
 // the button says and tick mi_SzerkPanel.
@@ -78,7 +78,7 @@ void EditPanelButtonClicked(Host& host);
 void EditPanelMenuClicked(Host& host);
 
 // The Toolbars items: each shows or hides its tool bar as its tick says.
-inline constexpr std::array<std::array<std::string_view, 2>, 6> kEszkoztarElemek = {{
+inline constexpr std::array<std::array<std::string_view, 2>, 6> kToolBarItems = {{
     {"mi_FajlMuveletek", "tb_FajlMuveletek"},
     {"mi_AlakzatMegjelenitese", "tb_AlakzatMegjelenese"},
     {"mi_ProjectMegjelenitese", "tb_ProjectMegjelenese"},
@@ -91,4 +91,4 @@ void SetToolBarVisibility(Host& host, std::string_view item, std::string_view to
 // The solid navigator: a move that changes AktAlakzat refills the eight
 // views and repaints; one that cannot move does nothing.
 enum class Navigalas { Elso, Elozo, Kovetkezo, Utolso };
-void NavigateSolids(ProjectState& state, Host& host, Navigalas irany);
+void NavigateSolids(ProjectState& state, Host& host, Navigalas direction);

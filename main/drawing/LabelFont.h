@@ -14,7 +14,7 @@ class LabelFont {
   GLuint BetuListaAlap() const { return betuListaAlap_; }
   // The lists exist in the current context's list space: a viewer that got
   // a new context (and list space) has lost them.
-  bool Megvan() const;
+  bool IsBuilt() const;
 
   // Deletes the lists built before, while they exist, and builds one list
   // per glyph (the 224 of RasterizeLabelGlyphs).

@@ -12,11 +12,11 @@ namespace {
 
 // A size read from the settings is not trusted with the memory of 224
 // pictures of its square.
-constexpr int kLegnagyobbBetuMeret = 500;
+constexpr int kLargestGlyphSize = 500;
 
 QFont LabelQFont(const LabelFontChoice& choice) {
   QFont font(QString::fromStdString(choice.Face));
-  font.setPixelSize(std::clamp(choice.Size, 1, kLegnagyobbBetuMeret));
+  font.setPixelSize(std::clamp(choice.Size, 1, kLargestGlyphSize));
   font.setWeight(choice.Bold ? QFont::Bold : QFont::Normal);
   font.setItalic(choice.Italic);
   font.setStyleStrategy(QFont::NoAntialias);
@@ -65,8 +65,8 @@ std::vector<LabelGlyph> RasterizeLabelGlyphs(const LabelFontChoice& choice) {
   const QFont font = LabelQFont(choice);
   const QFontMetrics metrics(font);
   std::vector<LabelGlyph> glyphs;
-  glyphs.reserve(kBetuListaSzam);
-  for (int code = kElsoBetuKod; code < kElsoBetuKod + kBetuListaSzam; ++code) {
+  glyphs.reserve(kGlyphListCount);
+  for (int code = kFirstGlyphCode; code < kFirstGlyphCode + kGlyphListCount; ++code) {
     const char32_t unicode = cp1250::ToUnicode(static_cast<std::uint8_t>(code));
     glyphs.push_back(Rasterize(font, metrics, QString::fromUcs4(&unicode, 1)));
   }

@@ -5,8 +5,8 @@
 #include "main/drawing/SceneInputs.h"
 
 // The label font's characters: codes 32..255 of Windows-1250.
-inline constexpr int kElsoBetuKod = 32;
-inline constexpr int kBetuListaSzam = 224;
+inline constexpr int kFirstGlyphCode = 32;
+inline constexpr int kGlyphListCount = 224;
 
 // One character as a 1-bit picture for glBitmap: rows from the bottom, each
 // row (Width + 7) / 8 bytes, most significant bit leftmost. The raster

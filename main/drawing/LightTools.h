@@ -12,11 +12,11 @@ struct FenyMunkaPozok {
 };
 
 // Both work positions at the camera position, with the two intensities.
-void FenyKameraPozicio(const std::array<float, 3>& kamera, float feny1Int, float feny2Int, FenyMunkaPozok& munka);
+void FenyKameraPozicio(const std::array<float, 3>& camera, float light1Intensity, float light2Intensity, FenyMunkaPozok& work);
 // The same from the window: the viewer camera's position and the values of
 // se_Feny1Int and se_Feny2Int (an intensity whose text is not a number
 // keeps the work position's fourth component).
-void FenyKameraPozicio(const Host& host, FenyMunkaPozok& munka);
+void FenyKameraPozicio(const Host& host, FenyMunkaPozok& work);
 
 // Fills the Lights page from the light records: positions as "0.00" text,
 // intensities, and colours whose channels are the components × 255 rounded
@@ -25,5 +25,5 @@ void FenyVezerlokFeltoltese(const ProjectState& state, Host& host);
 
 // A light component as a colour channel, and back (× 0.0039215, so that
 // 255 gives 0.9999825 and rounds back to 255).
-TColor FenySzin(float r, float g, float b);
-float FenyKomponens(int channel);
+TColor LightColor(float r, float g, float b);
+float LightComponent(int channel);

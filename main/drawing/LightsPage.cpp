@@ -8,13 +8,13 @@
 
 namespace {
 
-tFeny& Light(ProjectState& state, int feny) { return feny == 2 ? state.Feny2 : state.Feny1; }
+tFeny& Light(ProjectState& state, int light) { return light == 2 ? state.Feny2 : state.Feny1; }
 
-std::string Name(const char* prefix, int feny, const char* suffix = "") {
-  return prefix + std::to_string(feny) + suffix;
+std::string Name(const char* prefix, int light, const char* suffix = "") {
+  return prefix + std::to_string(light) + suffix;
 }
 
-const char* Sorszam(int feny) { return feny == 2 ? "2nd" : "1st"; }
+const char* Ordinal(int light) { return light == 2 ? "2nd" : "1st"; }
 
 void Changed(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
@@ -23,58 +23,58 @@ void Changed(ProjectState& state, Host& host) {
 
 }  // namespace
 
-void FenyPozicioValtozas(ProjectState& state, Host& host, int feny, int tengely) {
-  static constexpr const char* kTengely[] = {"PozX", "PozY", "PozZ"};
-  const std::string text = host.Text(Name("le_Feny", feny, kTengely[tengely]));
+void LightPositionChange(ProjectState& state, Host& host, int light, int axis) {
+  static constexpr const char* kAxisSuffixes[] = {"PozX", "PozY", "PozZ"};
+  const std::string text = host.Text(Name("le_Feny", light, kAxisSuffixes[axis]));
   if (!text.empty() && text != "-")
     if (const std::optional<double> value = TryParseNumber(text)) {
-      tFeny& f = Light(state, feny);
-      (tengely == 0 ? f.X : tengely == 1 ? f.Y : f.Z) = static_cast<float>(*value);
+      tFeny& f = Light(state, light);
+      (axis == 0 ? f.X : axis == 1 ? f.Y : f.Z) = static_cast<float>(*value);
     }
   Changed(state, host);
 }
 
-void FenyPozicioBelepes(Host& host, int feny) {
-  if (StatusSorNormal(host))
-    SetStatusPanel(host, 1, std::string("Specify Position of the ") + Sorszam(feny) + " Lightsource!");
+void LightPositionEnter(Host& host, int light) {
+  if (StatusBarNormal(host))
+    SetStatusPanel(host, 1, std::string("Specify Position of the ") + Ordinal(light) + " Lightsource!");
 }
 
-void FenyIntenzitasValtozas(ProjectState& state, Host& host, FenyMunkaPozok& munka, int feny) {
+void LightIntensityChange(ProjectState& state, Host& host, FenyMunkaPozok& work, int light) {
   float value = 0;
   try {
-    value = static_cast<float>(host.Value(Name("se_Feny", feny, "Int")));
+    value = static_cast<float>(host.Value(Name("se_Feny", light, "Int")));
   } catch (const ConvertError&) {
     return;
   }
-  Light(state, feny).Intenzitas = value;
-  (feny == 2 ? munka.Feny2MunkaPoz : munka.Feny1MunkaPoz)[3] = value;
+  Light(state, light).Intenzitas = value;
+  (light == 2 ? work.Feny2MunkaPoz : work.Feny1MunkaPoz)[3] = value;
   state.FenyPozFrissites = true;
   Changed(state, host);
 }
 
-void FenyIntenzitasBelepes(Host& host, int feny) {
-  if (StatusSorNormal(host))
-    SetStatusPanel(host, 1, std::string("Specify Light Intensity of the ") + Sorszam(feny) + " Lightsource!");
+void LightIntensityEnter(Host& host, int light) {
+  if (StatusBarNormal(host))
+    SetStatusPanel(host, 1, std::string("Specify Light Intensity of the ") + Ordinal(light) + " Lightsource!");
 }
 
-void CameraLightClicked(ProjectState& state, Host& host, int feny) {
-  const bool kovet = host.Checked(Name("cb_KameraFeny", feny));
-  for (const char* tengely : {"PozX", "PozY", "PozZ"}) host.SetEnabled(Name("le_Feny", feny, tengely), !kovet);
-  if (kovet) state.FenyPozFrissites = true;
+void CameraLightClicked(ProjectState& state, Host& host, int light) {
+  const bool followsCamera = host.Checked(Name("cb_KameraFeny", light));
+  for (const char* axis : {"PozX", "PozY", "PozZ"}) host.SetEnabled(Name("le_Feny", light, axis), !followsCamera);
+  if (followsCamera) state.FenyPozFrissites = true;
   Changed(state, host);
 }
 
-void FenySzinValtozas(ProjectState& state, Host& host, int feny) {
-  const TColor c = host.Color(Name("cb_Feny", feny, "SzortFeny"));
-  tFeny& f = Light(state, feny);
+void LightColorChange(ProjectState& state, Host& host, int light) {
+  const TColor c = host.Color(Name("cb_Feny", light, "SzortFeny"));
+  tFeny& f = Light(state, light);
   for (int i = 0; i < 3; ++i)
-    f.Szin[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
+    f.Szin[static_cast<std::size_t>(i)] = LightComponent(static_cast<int>(c >> (8 * i) & 0xFF));
   Changed(state, host);
 }
 
-void KornyezetiFenyValtozas(ProjectState& state, Host& host) {
+void AmbientLightChange(ProjectState& state, Host& host) {
   const TColor c = host.Color("cb_KornyFeny");
   for (int i = 0; i < 3; ++i)
-    state.KornyezetiFeny[static_cast<std::size_t>(i)] = FenyKomponens(static_cast<int>(c >> (8 * i) & 0xFF));
+    state.KornyezetiFeny[static_cast<std::size_t>(i)] = LightComponent(static_cast<int>(c >> (8 * i) & 0xFF));
   Changed(state, host);
 }

@@ -3,22 +3,22 @@
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
-// The handlers of the Lights page. `feny` is 1 or 2; each handler that
+// The handlers of the Lights page. `light` is 1 or 2; each handler that
 // changes a record marks the project modified and repaints.
 
-// le_FenyNPozX/Y/Z changed (`tengely` 0, 1, 2): a text that is empty, "-"
+// le_FenyNPozX/Y/Z changed (`axis` 0, 1, 2): a text that is empty, "-"
 // or not a number (still being typed) leaves the coordinate as it was.
-void FenyPozicioValtozas(ProjectState& state, Host& host, int feny, int tengely);
+void LightPositionChange(ProjectState& state, Host& host, int light, int axis);
 // A position edit entered: its hint in the status bar, unless tinted.
-void FenyPozicioBelepes(Host& host, int feny);
+void LightPositionEnter(Host& host, int light);
 // se_FenyNInt changed: the intensity, also the work position's fourth
 // component, and a refresh of the camera-following lights.
-void FenyIntenzitasValtozas(ProjectState& state, Host& host, FenyMunkaPozok& munka, int feny);
-void FenyIntenzitasBelepes(Host& host, int feny);
+void LightIntensityChange(ProjectState& state, Host& host, FenyMunkaPozok& work, int light);
+void LightIntensityEnter(Host& host, int light);
 // cb_KameraFenyN clicked: ticked, the position edits are disabled and the
 // light is placed at the camera at the next frame.
-void CameraLightClicked(ProjectState& state, Host& host, int feny);
+void CameraLightClicked(ProjectState& state, Host& host, int light);
 // cb_FenyNSzortFeny's colour changed: R, G, B of the light (alpha kept).
-void FenySzinValtozas(ProjectState& state, Host& host, int feny);
+void LightColorChange(ProjectState& state, Host& host, int light);
 // cb_KornyFeny's colour changed.
-void KornyezetiFenyValtozas(ProjectState& state, Host& host);
+void AmbientLightChange(ProjectState& state, Host& host);

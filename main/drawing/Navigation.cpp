@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kFok = 57.29577951308232;
+constexpr double kDegreesPerRadian = 57.29577951308232;
 
 void CopyPosition(TGLCamera& to, const TGLCamera& from) { to.Position().AssignVector(from.Position().AsVector()); }
 
@@ -31,11 +31,11 @@ void SetScaleIfSound(TGLCamera& camera, double scale) {
 
 }  // namespace
 
-std::string KameraSzogek(const std::array<float, 3>& p) {
+std::string CameraAngles(const std::array<float, 3>& p) {
   const double x = p[0], y = p[1], z = p[2];
-  const double azimut = std::atan2(x, z) * kFok;
-  const double elevacio = std::atan2(y, std::sqrt(x * x + z * z)) * kFok;
-  return "[" + FormatFixedLocal(azimut, 2) + "°; " + FormatFixedLocal(elevacio, 2) + "°]";
+  const double azimut = std::atan2(x, z) * kDegreesPerRadian;
+  const double elevation = std::atan2(y, std::sqrt(x * x + z * z)) * kDegreesPerRadian;
+  return "[" + FormatFixedLocal(azimut, 2) + "°; " + FormatFixedLocal(elevation, 2) + "°]";
 }
 
 ViewerNavigation::ViewerNavigation(ProjectState& state, Host& host, NavigationScene scene)
@@ -48,21 +48,21 @@ TGLCamera& ViewerNavigation::ViewerCamera() const {
 
 bool ViewerNavigation::Orthogonal() const { return ViewerCamera().CameraStyle() == TGLCameraStyle::csOrthogonal; }
 
-void ViewerNavigation::KameraModValtas(int mod) {
+void ViewerNavigation::SwitchCameraMode(int mod) {
   TGLCamera& orbit = scene_.GLC_Koruljar;
-  TGLCamera& szabad = scene_.GLC_Szabad;
+  TGLCamera& free = scene_.GLC_Szabad;
   state_.KameraMod = mod;
   if (mod == 0) {
-    if (&ViewerCamera() == &szabad) {
-      CopyPosition(orbit, szabad);
-      orbit.SetSceneScale(szabad.SceneScale());
+    if (&ViewerCamera() == &free) {
+      CopyPosition(orbit, free);
+      orbit.SetSceneScale(free.SceneScale());
       scene_.ViewerBuffer.AssignCamera(&orbit);
     }
   } else if (&ViewerCamera() == &orbit) {
-    CopyPosition(szabad, orbit);
-    szabad.SetSceneScale(orbit.SceneScale());
-    szabad.AimAtObject(scene_.DOpenGL, orbit.Up().AsVector());
-    scene_.ViewerBuffer.AssignCamera(&szabad);
+    CopyPosition(free, orbit);
+    free.SetSceneScale(orbit.SceneScale());
+    free.AimAtObject(scene_.DOpenGL, orbit.Up().AsVector());
+    scene_.ViewerBuffer.AssignCamera(&free);
   }
   static constexpr const char* kMenu[] = {"mi_MenuKorbejaras", "mi_MenuKorbenezes", "mi_MenuCsuszas"};
   static constexpr const char* kPopup[] = {"mi_KorbeJaras", "mi_KorbeNezes", "mi_Csuszas"};
@@ -82,7 +82,7 @@ void ViewerNavigation::OrthogonalScale() {
   CopyToFree();
 }
 
-void ViewerNavigation::Ortogonalis() {
+void ViewerNavigation::Orthographic() {
   TGLCamera& viewer = ViewerCamera();
   if (viewer.CameraStyle() != TGLCameraStyle::csOrthogonal) {
     TGLCamera& orbit = scene_.GLC_Koruljar;
@@ -98,7 +98,7 @@ void ViewerNavigation::Ortogonalis() {
   for (const char* item : {"mi_Perspektiv", "mi_Pers"}) host_.SetChecked(item, false);
 }
 
-void ViewerNavigation::Perspektiv() {
+void ViewerNavigation::Perspective() {
   TGLCamera& viewer = ViewerCamera();
   if (viewer.CameraStyle() != TGLCameraStyle::csPerspective) {
     TGLCamera& orbit = scene_.GLC_Koruljar;
@@ -118,11 +118,11 @@ void ViewerNavigation::Perspektiv() {
 
 void ViewerNavigation::KameraVisszaallitas() {
   TGLCamera& orbit = scene_.GLC_Koruljar;
-  TGLCamera& szabad = scene_.GLC_Szabad;
-  const auto restore = [&](const std::array<float, 3>& poz) {
-    orbit.Position().AssignPointXYZ(poz[0], poz[1], poz[2]);
-    CopyPosition(szabad, orbit);
-    szabad.AimAtObject(scene_.DOpenGL, orbit.Up().AsVector());
+  TGLCamera& free = scene_.GLC_Szabad;
+  const auto restore = [&](const std::array<float, 3>& position) {
+    orbit.Position().AssignPointXYZ(position[0], position[1], position[2]);
+    CopyPosition(free, orbit);
+    free.AimAtObject(scene_.DOpenGL, orbit.Up().AsVector());
   };
   if (state_.ProjectKameraVissza) restore(state_.ProjectKameraPoz);
   if (state_.AlakzatKameraVissza) restore(state_.AlakzatKameraPoz);
@@ -132,7 +132,7 @@ void ViewerNavigation::KameraVisszaallitas() {
   }
 }
 
-void ViewerNavigation::KameraHaza() {
+void ViewerNavigation::CameraHome() {
   state_.ProjectKameraVissza = true;
   KameraVisszaallitas();
   state_.ProjectKameraVissza = false;
@@ -151,11 +151,11 @@ void ViewerNavigation::GLViewerBeforeRender() {
 void ViewerNavigation::GLViewerAfterRender() {
   ViewerCamera().EndUpdate();
   scene_.ViewerBuffer.EndUpdate();
-  for (bool* keres : {&state_.AlakzatKameraVissza, &state_.ProjectKameraVissza})
-    if (*keres) {
+  for (bool* request : {&state_.AlakzatKameraVissza, &state_.ProjectKameraVissza})
+    if (*request) {
       KameraVisszaallitas();
       host_.SetDirectRenderVisible(true);
-      *keres = false;
+      *request = false;
     }
 }
 
@@ -177,9 +177,9 @@ void ViewerNavigation::GLViewerMouseMove(TShiftState shift, int x, int y) {
   scene_.ViewerBuffer.BeginUpdate();
   Motion(shift, x, y, 5.0f, 0.05f, 0.5f);
   scene_.ViewerBuffer.EndUpdate();
-  if (StatusSorNormal(host_)) {
+  if (StatusBarNormal(host_)) {
     const TGLCoordinates& p = ViewerCamera().Position();
-    SetStatusPanel(host_, 0, KameraSzogek({p.X(), p.Y(), p.Z()}));
+    SetStatusPanel(host_, 0, CameraAngles({p.X(), p.Y(), p.Z()}));
   }
 }
 
@@ -189,16 +189,16 @@ void ViewerNavigation::Motion(TShiftState shift, int x, int y, float shiftSpeed,
   const double k = (shift & ssShift) ? shiftSpeed : (shift & ssCtrl) ? ctrlSpeed : speed;
   const double dx = x - EgerUtolsoX, dy = EgerUtolsoY - y;  // right and up are positive
   TGLCamera& orbit = scene_.GLC_Koruljar;
-  TGLCamera& szabad = scene_.GLC_Szabad;
+  TGLCamera& free = scene_.GLC_Szabad;
   if (shift & ssLeft) {
     if (state_.KameraMod == 0) {
       orbit.OrbitTarget(static_cast<float>(dy * k), static_cast<float>(-dx * k));
     } else if (state_.KameraMod == 1) {
-      szabad.SwingAroundUp(static_cast<float>(dx * k / 5));
-      szabad.TiltAroundSide(static_cast<float>(dy * k / 5));
+      free.SwingAroundUp(static_cast<float>(dx * k / 5));
+      free.TiltAroundSide(static_cast<float>(dy * k / 5));
     } else {
-      szabad.ShiftSideways(static_cast<float>(dx * k / 25));
-      szabad.ShiftAlongUp(static_cast<float>(dy * k / 25));
+      free.ShiftSideways(static_cast<float>(dx * k / 25));
+      free.ShiftAlongUp(static_cast<float>(dy * k / 25));
     }
   }
   if (shift & ssRight) {
@@ -211,26 +211,26 @@ void ViewerNavigation::Motion(TShiftState shift, int x, int y, float shiftSpeed,
         SetScaleIfSound(orbit, orbit.SceneScale() * d / (d * factor));
       }
     } else {
-      CopyPosition(orbit, szabad);
+      CopyPosition(orbit, free);
       const double d0 = orbit.TargetDistance();
-      szabad.ShiftAlongDirection(static_cast<float>(dy * k / 50));
-      CopyPosition(orbit, szabad);
+      free.ShiftAlongDirection(static_cast<float>(dy * k / 50));
+      CopyPosition(orbit, free);
       const double d1 = orbit.TargetDistance();
-      if (Orthogonal()) SetScaleIfSound(szabad, szabad.SceneScale() * 1.0 / (d1 / d0));
+      if (Orthogonal()) SetScaleIfSound(free, free.SceneScale() * 1.0 / (d1 / d0));
     }
   }
   EgerUtolsoX = x;
   EgerUtolsoY = y;
 }
 
-void ViewerNavigation::TeljesKepernyo(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight) {
+void ViewerNavigation::EnterFullScreen(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight) {
   fullScreen.SetCamera(&ViewerCamera());
   fullScreen.SetWidth(screenWidth);
   fullScreen.SetHeight(screenHeight);
   fullScreen.SetActive(true);
 }
 
-void ViewerNavigation::TeljesKepernyoVege(TGLFullScreenViewer& fullScreen) {
+void ViewerNavigation::LeaveFullScreen(TGLFullScreenViewer& fullScreen) {
   fullScreen.SetActive(false);
   host_.FenyKameraPozicio();
   host_.Repaint();

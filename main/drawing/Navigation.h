@@ -31,18 +31,18 @@ class ViewerNavigation {
   // Camera mode 0 orbit, 1 look around, 2 slide (mi_KorbejarasClick,
   // mi_KorbeNezesClick, mi_CsuszasClick): switches the viewer's camera,
   // ticks the menu item and its tool-bar twin, repaints.
-  void KameraModValtas(int mod);
+  void SwitchCameraMode(int mod);
   // mi_OrtogonalisClick / mi_PerspektivClick (Host::Ortogonalis,
   // Host::Perspektiv): the projection, with the scale that keeps the
   // picture's size; both copies of the item ticked.
-  void Ortogonalis();
-  void Perspektiv();
+  void Orthographic();
+  void Perspective();
   // Puts the cameras where a pending request (ProjectKameraVissza,
   // AlakzatKameraVissza) says, and re-scales an orthogonal view.
   void KameraVisszaallitas();
   // tb_KameraMod's own click, and mi_KameraHome: back to the camera
   // position saved with the project; marks the project modified.
-  void KameraHaza();
+  void CameraHome();
 
   // GLViewer's BeforeRender and AfterRender: the update brackets, and the
   // pending camera restores after the frame.
@@ -59,9 +59,9 @@ class ViewerNavigation {
 
   // mi_FullScrClick / tb_FullScrClick: the full-screen viewer through the
   // window viewer's camera at the screen's size.
-  void TeljesKepernyo(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight);
+  void EnterFullScreen(TGLFullScreenViewer& fullScreen, int screenWidth, int screenHeight);
   // GLFullScrDblClick, and GLFullScrKeyPress with Esc (27).
-  void TeljesKepernyoVege(TGLFullScreenViewer& fullScreen);
+  void LeaveFullScreen(TGLFullScreenViewer& fullScreen);
 
   int EgerUtolsoX = 0, EgerUtolsoY = 0;
   int EgerLenyomasX = 0, EgerLenyomasY = 0;
@@ -81,4 +81,4 @@ class ViewerNavigation {
 };
 
 // "[azimuth; elevation]" of a camera position, in degrees as "0.00°".
-std::string KameraSzogek(const std::array<float, 3>& position);
+std::string CameraAngles(const std::array<float, 3>& position);

@@ -77,31 +77,31 @@ void SceneDrawing::Frame::Lights() {
   state_.KornyezetiFeny[3] = 1.0f;
   // One refresh request places both camera-following lights; the flag is
   // cleared once both have had it.
-  const bool frissites = state_.FenyPozFrissites && (in_.KameraFeny1 || in_.KameraFeny2);
-  if (frissites) FenyKameraPozicio(in_.ViewerKamera, in_.Feny1Int, in_.Feny2Int, drawing_.munka_);
+  const bool refresh = state_.FenyPozFrissites && (in_.KameraFeny1 || in_.KameraFeny2);
+  if (refresh) FenyKameraPozicio(in_.ViewerKamera, in_.Feny1Int, in_.Feny2Int, drawing_.munka_);
   const struct {
     GLenum light;
-    const tFeny& feny;
+    const tFeny& lightData;
     bool kovet;
-    const std::array<float, 4>& munka;
+    const std::array<float, 4>& workPosition;
   } lights[] = {{GL_LIGHT0, state_.Feny1, in_.KameraFeny1, drawing_.munka_.Feny1MunkaPoz},
                 {GL_LIGHT1, state_.Feny2, in_.KameraFeny2, drawing_.munka_.Feny2MunkaPoz}};
   for (const auto& l : lights) {
     if (!l.kovet) {
-      const float position[4] = {l.feny.X, l.feny.Y, l.feny.Z, l.feny.Intenzitas};
+      const float position[4] = {l.lightData.X, l.lightData.Y, l.lightData.Z, l.lightData.Intenzitas};
       gl_.Lightfv(l.light, GL_POSITION, position);
-    } else if (frissites) {
-      gl_.Lightfv(l.light, GL_POSITION, l.munka.data());
+    } else if (refresh) {
+      gl_.Lightfv(l.light, GL_POSITION, l.workPosition.data());
     }
     gl_.Lightfv(l.light, GL_AMBIENT, state_.KornyezetiFeny.data());
-    gl_.Lightfv(l.light, GL_DIFFUSE, l.feny.Szin.data());
-    gl_.Lightfv(l.light, GL_SPECULAR, l.feny.Szin.data());
+    gl_.Lightfv(l.light, GL_DIFFUSE, l.lightData.Szin.data());
+    gl_.Lightfv(l.light, GL_SPECULAR, l.lightData.Szin.data());
   }
-  if (frissites) state_.FenyPozFrissites = false;
+  if (refresh) state_.FenyPozFrissites = false;
 }
 
 void SceneDrawing::Frame::LabelFontLists() {
-  if (state_.BetukeszletKesz && drawing_.font_.Megvan()) return;
+  if (state_.BetukeszletKesz && drawing_.font_.IsBuilt()) return;
   drawing_.font_.OGLBetukeszlet(drawing_.glyphs_(in_.Betu));
   state_.BetukeszletKesz = true;
 }
@@ -207,11 +207,11 @@ void SceneDrawing::Frame::Previews() {
   if (in_.CsucsSimitas) Alpha(false);
   Alpha(in_.ElSimitas);
   // Vertex numbers into the current solid; one past its list is left out.
-  const tAlakzat* akt =
+  const tAlakzat* current =
       state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size()) ? &state_.Akt() : nullptr;
   const auto vertex = [&](std::int32_t number) -> const tCsucs* {
-    if (!akt || number < 1 || number > static_cast<std::int32_t>(akt->Csucsok.size())) return nullptr;
-    return &akt->Csucsok[static_cast<std::size_t>(number - 1)];
+    if (!current || number < 1 || number > static_cast<std::int32_t>(current->Csucsok.size())) return nullptr;
+    return &current->Csucsok[static_cast<std::size_t>(number - 1)];
   };
   if (state_.SegedElMutat) {
     LineWidth(state_.SegedElVastagsag);

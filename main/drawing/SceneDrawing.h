@@ -40,8 +40,8 @@ class SceneDrawing {
   // and again when the viewer's context has lost its lists.
   void DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci);
 
-  LabelFont& Betukeszlet() { return font_; }
-  FenyMunkaPozok& MunkaPozok() { return munka_; }
+  LabelFont& Font() { return font_; }
+  FenyMunkaPozok& WorkPositions() { return munka_; }
 
  private:
   class Frame;

@@ -62,14 +62,14 @@ class SceneDrawing::Frame {
   };
   // A face drawn as its outline (self-intersecting, highlighted or not
   // planar), and a concave face drawn as its triangles.
-  void Outline(const FaceCornerStyle& style, const tLap& lap);
-  void Triangles(const FaceCornerStyle& style, const tLap& lap);
+  void Outline(const FaceCornerStyle& style, const tLap& face);
+  void Triangles(const FaceCornerStyle& style, const tLap& face);
   // Adds the corners of `count` vertex numbers of a face in place, in the
   // face's colour and with `normal` unless the solid gives each vertex its
   // own; numbers that name no vertex are left out. Returns how many it
   // added.
   std::uint32_t FaceCorners(const FaceCornerStyle& style, const std::int32_t* numbers, std::size_t count,
-                            const Point& szin, const Point& normal);
+                            const Point& color, const Point& normal);
 
   bool SolidShown(int i) const;
   bool AnyLight() const { return state_.Feny1.Be || state_.Feny2.Be; }
@@ -99,7 +99,7 @@ class SceneDrawing::Frame {
   }
   void SwitchLighting(bool on);
   void Label(const Point& anchor, std::string_view text);
-  void NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t cimke, int index);
+  void NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t label, int index);
   void Alpha(bool on);
 
   SceneDrawing& drawing_;

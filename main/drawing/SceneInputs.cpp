@@ -32,11 +32,11 @@ std::array<float, 3> PositionOf(const TGLCamera& camera) {
 }  // namespace
 
 void ReadSceneInputs(const Host& host, const TGLCamera& viewerCamera, const TGLCamera* fullScreenCamera,
-                     const DualisAllapot* dualis, SceneInputs& in) {
-  constexpr std::string_view kTengelySzinek[] = {"f_Beallitas.cb_XColor", "f_Beallitas.cb_mXColor",
+                     const DualisAllapot* dual, SceneInputs& in) {
+  constexpr std::string_view kAxisColors[] = {"f_Beallitas.cb_XColor", "f_Beallitas.cb_mXColor",
                                                  "f_Beallitas.cb_YColor", "f_Beallitas.cb_mYColor",
                                                  "f_Beallitas.cb_ZColor", "f_Beallitas.cb_mZColor"};
-  for (std::size_t i = 0; i < in.TengelySzinek.size(); ++i) in.TengelySzinek[i] = host.Color(kTengelySzinek[i]);
+  for (std::size_t i = 0; i < in.TengelySzinek.size(); ++i) in.TengelySzinek[i] = host.Color(kAxisColors[i]);
   in.SzaggatottTengely = host.ItemIndex("f_Beallitas.cb_TengelyStilus") == 1;
   ReadFloat(host, "f_Beallitas.se_TengelyVastagsag", in.TengelyVastagsag);
   in.ShowKoordBetu = host.Checked("f_Beallitas.cb_ShowKoordBetu");
@@ -58,24 +58,24 @@ void ReadSceneInputs(const Host& host, const TGLCamera& viewerCamera, const TGLC
   in.Csillog = host.Checked("cb_Csillog");
   in.CsakAktivLathato = host.Checked("cb_CsakAktivLathato");
   in.KonstansBetu = host.Text("cb_Konstans");
-  const std::optional<double> ertek = TryParseNumber(host.Text("fe_KonstansErtek"));
-  in.KonstansErtekJo = ertek.has_value();
-  if (ertek) in.KonstansErtek = static_cast<float>(*ertek);
+  const std::optional<double> value = TryParseNumber(host.Text("fe_KonstansErtek"));
+  in.KonstansErtekJo = value.has_value();
+  if (value) in.KonstansErtek = static_cast<float>(*value);
   in.AlakCsucsSzin = host.Color("cb_AlakCsucsSzin");
   ReadFloat(host, "se_AlakElVastagsag", in.AlakElVastagsag);
   ReadFloat(host, "se_Feny1Int", in.Feny1Int);
   ReadFloat(host, "se_Feny2Int", in.Feny2Int);
 
-  if (dualis) {
-    in.DualisForras = dualis->DualisForras;
-    in.DualisEredetiSzam = dualis->DualisEredetiSzam;
+  if (dual) {
+    in.DualisForras = dual->DualisForras;
+    in.DualisEredetiSzam = dual->DualisEredetiSzam;
     ReadFloat(host, "f_Dualis.se_GombSugar", in.GombSugar);
     ReadFloat(host, "f_Dualis.se_GombX", in.GombKozep[0]);
     ReadFloat(host, "f_Dualis.se_GombY", in.GombKozep[1]);
     ReadFloat(host, "f_Dualis.se_GombZ", in.GombKozep[2]);
     in.GombSzin = host.Color("f_Dualis.cb_GombSzin");
-    if (const std::optional<double> racs = TryParseNumber(host.Text("f_Dualis.se_RacsVastagsag")))
-      in.RacsVastagsag = static_cast<float>(*racs);
+    if (const std::optional<double> grid = TryParseNumber(host.Text("f_Dualis.se_RacsVastagsag")))
+      in.RacsVastagsag = static_cast<float>(*grid);
   }
 
   in.CimkeKamera = PositionOf(fullScreenCamera ? *fullScreenCamera : viewerCamera);

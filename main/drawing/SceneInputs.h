@@ -64,4 +64,4 @@ struct SceneInputs {
 // the dual dialog's state (null while it is closed). A numeric control
 // whose text is not a number leaves its field as it was.
 void ReadSceneInputs(const Host& host, const TGLCamera& viewerCamera, const TGLCamera* fullScreenCamera,
-                     const DualisAllapot* dualis, SceneInputs& inputs);
+                     const DualisAllapot* dual, SceneInputs& inputs);

@@ -22,9 +22,9 @@ std::vector<ElementChunk> Chunks(std::size_t count, Room room) {
   return chunks;
 }
 
-ArraySizes FaceRoom(const tLap& lap) {
-  const std::size_t corners = lap.Csucsok.size(), triangles = lap.Haromszogek.size();
-  switch (ShapeOf(lap)) {
+ArraySizes FaceRoom(const tLap& face) {
+  const std::size_t corners = face.Csucsok.size(), triangles = face.Haromszogek.size();
+  switch (ShapeOf(face)) {
     case FaceShape::Outline:
       return {corners, 0};
     case FaceShape::Convex:
@@ -45,24 +45,24 @@ class FaceWriter {
   FaceWriter(const tAlakzat& a, LitCorner* corners, Index* indexes, std::vector<FaceRun>& runs, CornerBox& box)
       : a_(a), corners_{corners}, indexes_(indexes), runs_(runs), box_(box) {}
 
-  void Outline(const tLap& lap) {
+  void Outline(const tLap& face) {
     const std::uint32_t first = corners_.Count;
-    runs_.push_back({true, first, Corners(lap.Csucsok.data(), lap.Csucsok.size(), lap, {})});
+    runs_.push_back({true, first, Corners(face.Csucsok.data(), face.Csucsok.size(), face, {})});
   }
-  void Convex(const tLap& lap) {
+  void Convex(const tLap& face) {
     const std::uint32_t first = corners_.Count;
-    const std::uint32_t count = Corners(lap.Csucsok.data(), lap.Csucsok.size(), lap, {lap.NX, lap.NY, lap.NZ});
+    const std::uint32_t count = Corners(face.Csucsok.data(), face.Csucsok.size(), face, {face.NX, face.NY, face.NZ});
     if (count < 3) return Filled(0);
     VertexBatch::CutPolygon(first, count, indexes_ + indexCount_);
     Filled(3 * (count - 2));
   }
-  void Triangles(const tLap& lap) {
+  void Triangles(const tLap& face) {
     std::uint32_t added = 0;
-    for (const tHaromszog& h : lap.Haromszogek) {
+    for (const tHaromszog& h : face.Haromszogek) {
       const std::int32_t numbers[3] = {h.Csucs1, h.Csucs2, h.Csucs3};
       if (!VertexOf(a_, h.Csucs1) || !VertexOf(a_, h.Csucs2) || !VertexOf(a_, h.Csucs3)) continue;
       const std::uint32_t first = corners_.Count;
-      Corners(numbers, 3, lap, {h.NX, h.NY, h.NZ});
+      Corners(numbers, 3, face, {h.NX, h.NY, h.NZ});
       for (std::uint32_t k = 0; k < 3; ++k) indexes_[indexCount_ + added + k] = static_cast<Index>(first + k);
       added += 3;
     }
@@ -76,9 +76,9 @@ class FaceWriter {
     std::uint32_t Count = 0;
   };
 
-  std::uint32_t Corners(const std::int32_t* numbers, std::size_t count, const tLap& lap, const VertexBatch::Vec& normal) {
+  std::uint32_t Corners(const std::int32_t* numbers, std::size_t count, const tLap& face, const VertexBatch::Vec& normal) {
     const std::uint32_t n =
-        WriteFaceCorners(a_, numbers, count, ::ModelColor(lap.Szin), normal, StoredPosition, corners_.At + corners_.Count);
+        WriteFaceCorners(a_, numbers, count, ::ModelColor(face.Szin), normal, StoredPosition, corners_.At + corners_.Count);
     corners_.Count += n;
     // From the vertices, just read: the buffer's store is for writing only.
     for (std::size_t k = 0; k < count; ++k)
@@ -107,18 +107,18 @@ ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner*
   FaceWriter<Index> writer(a, corners, indexes, runs, box);
   const bool layers = AnyLayerHidden(a);
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
-    const tLap& lap = a.Lapok[j];
+    const tLap& face = a.Lapok[j];
     Prefetch(a.Lapok, j);
-    if (layers && FoliaRejtett(a, lap.Folia)) continue;
-    switch (ShapeOf(lap)) {
+    if (layers && LayerHidden(a, face.Folia)) continue;
+    switch (ShapeOf(face)) {
       case FaceShape::Outline:
-        writer.Outline(lap);
+        writer.Outline(face);
         break;
       case FaceShape::Convex:
-        writer.Convex(lap);
+        writer.Convex(face);
         break;
       case FaceShape::Triangles:
-        writer.Triangles(lap);
+        writer.Triangles(face);
         break;
       case FaceShape::None:
         break;
@@ -142,15 +142,15 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a) {
 }
 
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
-  const bool layers = AnyLayerHidden(a), szinesCsucsok = a.SzinesCsucsok;
-  const VertexBatch::Vec alapSzin = ::ModelColor(a.AlapCsucsSzin);
+  const bool layers = AnyLayerHidden(a), coloredVertices = a.SzinesCsucsok;
+  const VertexBatch::Vec baseColor = ::ModelColor(a.AlapCsucsSzin);
   std::uint32_t written = 0;
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tCsucs& c = a.Csucsok[j];
     Prefetch(a.Csucsok, j);
-    if (layers && FoliaRejtett(a, c.Folia)) continue;
+    if (layers && LayerHidden(a, c.Folia)) continue;
     const VertexBatch::Vec position = StoredPosition(c, 0);
-    out[written++] = {position, szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin};
+    out[written++] = {position, coloredVertices ? ::ModelColor(c.Szin) : baseColor};
     box.Take(position);
   }
   return written;
@@ -159,13 +159,13 @@ std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCor
 std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   std::uint32_t written = 0;
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
-    const tEl& el = a.Elek[j];
-    const tCsucs* v1 = VertexOf(a, el.Csucs1);
-    const tCsucs* v2 = VertexOf(a, el.Csucs2);
-    if (FoliaRejtett(a, el.Folia) || !v1 || !v2) continue;
-    const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
-    for (const auto& [v, szin] : {std::pair{v1, szin1}, std::pair{v2, szin2}}) {
-      out[written++] = {StoredPosition(*v, 0), szin};
+    const tEl& edge = a.Elek[j];
+    const tCsucs* v1 = VertexOf(a, edge.Csucs1);
+    const tCsucs* v2 = VertexOf(a, edge.Csucs2);
+    if (LayerHidden(a, edge.Folia) || !v1 || !v2) continue;
+    const auto [color1, color2] = EdgeColors(a, edge, *v1, *v2);
+    for (const auto& [v, color] : {std::pair{v1, color1}, std::pair{v2, color2}}) {
+      out[written++] = {StoredPosition(*v, 0), color};
       box.Take(StoredPosition(*v, 0));
     }
   }

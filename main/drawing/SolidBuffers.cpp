@@ -67,7 +67,7 @@ SolidBuffers::Look SolidBuffers::LookOf(const tAlakzat& a, std::size_t elements,
                                         std::uint8_t smooth, TColor base) {
   Look look{a.Stamp.Value(), a.Csucsok.size(), elements, colours, smooth, base, {}};
   look.LayersShown.reserve(a.Foliak.size());
-  for (const tFolia& folia : a.Foliak) look.LayersShown.push_back(folia.Lathato == 1);
+  for (const tFolia& layer : a.Foliak) look.LayersShown.push_back(layer.Lathato == 1);
   return look;
 }
 

@@ -29,12 +29,12 @@ SceneDrawing::Frame::Point SceneDrawing::Frame::FollowingConstant(const tCsucs& 
 
 std::int32_t SceneDrawing::Frame::EditedVertex(int i) const { return i == state_.AktAlakzat ? state_.SzerkCsucs : 0; }
 
-void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t cimke,
+void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std::string>& labels, std::int32_t label,
                                       int index) {
-  if (cimke < 1) {
+  if (label < 1) {
     Label(anchor, std::to_string(index + 1));
-  } else if (cimke <= static_cast<std::int32_t>(labels.size())) {
-    Label(anchor, labels[static_cast<std::size_t>(cimke - 1)]);
+  } else if (label <= static_cast<std::int32_t>(labels.size())) {
+    Label(anchor, labels[static_cast<std::size_t>(label - 1)]);
   }
   // A label number past the list names no label: nothing is drawn.
 }
@@ -63,7 +63,7 @@ void SceneDrawing::Frame::Solid(int i) {
   volume_.reset();
   if (state_.AnimElokeszitve) {
     gl_.PushMatrix();
-    gl_.MultMatrixd(AnimacioModellMatrix(state_, i).data());
+    gl_.MultMatrixd(AnimationModelMatrix(state_, i).data());
   }
   if (in_.CsucsSimitas || in_.ElSimitas) {
     states_.EnableCached(TGLState::stAlphaTest);
@@ -101,13 +101,13 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
       }
       return;
     }
-  const bool layers = AnyLayerHidden(a), szinesCsucsok = a.SzinesCsucsok;
-  const Point alapSzin = ::ModelColor(a.AlapCsucsSzin);
+  const bool layers = AnyLayerHidden(a), coloredVertices = a.SzinesCsucsok;
+  const Point baseColor = ::ModelColor(a.AlapCsucsSzin);
   bool sized = false;
   for (std::size_t j = 0; j < a.Csucsok.size(); ++j) {
     const tCsucs& c = a.Csucsok[j];
     Prefetch(a.Csucsok, j);
-    if (static_cast<std::int32_t>(j) + 1 == edited || (layers && FoliaRejtett(a, c.Folia))) continue;
+    if (static_cast<std::int32_t>(j) + 1 == edited || (layers && LayerHidden(a, c.Folia))) continue;
     // Set with the first point drawn: a solid that draws none leaves the
     // size in force, as the guide point may rely on.
     if (!sized) {
@@ -115,7 +115,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
       sized = true;
     }
     batch_.Begin(GL_POINTS);
-    batch_.Add(Coordinates(c), szinesCsucsok ? ::ModelColor(c.Szin) : alapSzin);
+    batch_.Add(Coordinates(c), coloredVertices ? ::ModelColor(c.Szin) : baseColor);
     if (labels) {
       ModelColor(in_.UseCsucsSzin ? (a.SzinesCsucsok ? c.Szin : in_.AlakCsucsSzin) : in_.CsucsSzamSzin);
       NumberLabel({c.X, c.Y, c.Z}, a.CsucsCimkek, c.Cimke, static_cast<int>(j));
@@ -126,10 +126,10 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
 
 void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
   const bool labels = a.ElCimkeMutat && !state_.KonstansSzerkesztes;
-  const bool akt = i == state_.AktAlakzat;
+  const bool current = i == state_.AktAlakzat;
   const std::int32_t edited = EditedVertex(i);
   LineWidth(a.ElVastagsagAlak);
-  if (kept && !labels && edited < 1 && !(akt && state_.SzerkEl > 0))
+  if (kept && !labels && edited < 1 && !(current && state_.SzerkEl > 0))
     if (const SolidBuffers::KeptChunks* lines = kept->Lines(a)) {
       for (const SolidBuffers::Kept& chunk : *lines)
         if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak))
@@ -137,18 +137,18 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
       return;
     }
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
-    const tEl& el = a.Elek[j];
-    if ((akt && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || FoliaRejtett(a, el.Folia)) continue;
-    const tCsucs* v1 = VertexOf(a, el.Csucs1);
-    const tCsucs* v2 = VertexOf(a, el.Csucs2);
+    const tEl& edge = a.Elek[j];
+    if ((current && static_cast<std::int32_t>(j) + 1 == state_.SzerkEl) || LayerHidden(a, edge.Folia)) continue;
+    const tCsucs* v1 = VertexOf(a, edge.Csucs1);
+    const tCsucs* v2 = VertexOf(a, edge.Csucs2);
     if (!v1 || !v2) continue;
     batch_.Begin(GL_LINES);
-    const auto [szin1, szin2] = EdgeColors(a, el, *v1, *v2);
-    batch_.Add(Corner(*v1, el.Csucs1, edited), szin1);
-    batch_.Add(Corner(*v2, el.Csucs2, edited), szin2);
+    const auto [szin1, szin2] = EdgeColors(a, edge, *v1, *v2);
+    batch_.Add(Corner(*v1, edge.Csucs1, edited), szin1);
+    batch_.Add(Corner(*v2, edge.Csucs2, edited), szin2);
     if (labels) {
-      ModelColor(in_.UseElSzin ? el.Szin : in_.ElSzamSzin);
-      NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, el.Cimke,
+      ModelColor(in_.UseElSzin ? edge.Szin : in_.ElSzamSzin);
+      NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, edge.Cimke,
                   static_cast<int>(j));
     }
   }
@@ -165,42 +165,42 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
   if (kept && !labels && style.Edited < 1 && skipped < 1)
     if (const SolidBuffers::KeptChunks* faces = kept->Faces(a)) return KeptFaces(*faces);
   for (std::size_t j = 0; j < a.Lapok.size(); ++j) {
-    const tLap& lap = a.Lapok[j];
+    const tLap& face = a.Lapok[j];
     Prefetch(a.Lapok, j);
-    if (static_cast<std::int32_t>(j) + 1 == skipped || (layers && FoliaRejtett(a, lap.Folia))) continue;
-    switch (ShapeOf(lap)) {
+    if (static_cast<std::int32_t>(j) + 1 == skipped || (layers && LayerHidden(a, face.Folia))) continue;
+    switch (ShapeOf(face)) {
       case FaceShape::Outline:
-        Outline(style, lap);
+        Outline(style, face);
         break;
       case FaceShape::Convex: {
         Lighting(lit);
         batch_.Begin(GL_TRIANGLES, lit);
         const std::uint32_t first = batch_.Count();
-        batch_.Polygon(first, FaceCorners(style, lap.Csucsok.data(), lap.Csucsok.size(), ::ModelColor(lap.Szin),
-                                          {lap.NX, lap.NY, lap.NZ}));
+        batch_.Polygon(first, FaceCorners(style, face.Csucsok.data(), face.Csucsok.size(), ::ModelColor(face.Szin),
+                                          {face.NX, face.NY, face.NZ}));
         break;
       }
       case FaceShape::Triangles:
         Lighting(lit);
         batch_.Begin(GL_TRIANGLES, lit);
-        Triangles(style, lap);
+        Triangles(style, face);
         break;
       case FaceShape::None:
         break;
     }
-    if (labels && !lap.Csucsok.empty()) {
+    if (labels && !face.Csucsok.empty()) {
       Lighting(false);
-      ModelColor(in_.UseLapSzin ? lap.Szin : in_.LapSzamSzin);
+      ModelColor(in_.UseLapSzin ? face.Szin : in_.LapSzamSzin);
       double sum[3] = {0, 0, 0};
       int n = 0;
-      for (std::int32_t number : lap.Csucsok)
+      for (std::int32_t number : face.Csucsok)
         if (const tCsucs* c = VertexOf(a, number)) {
           sum[0] += c->X, sum[1] += c->Y, sum[2] += c->Z;
           ++n;
         }
       if (n > 0)
         NumberLabel({static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n), static_cast<float>(sum[2] / n)},
-                    a.LapCimkek, lap.Cimke, static_cast<int>(j));
+                    a.LapCimkek, face.Cimke, static_cast<int>(j));
       Lighting(lit);
     }
   }
@@ -242,34 +242,34 @@ void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stri
   gl_.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void SceneDrawing::Frame::Outline(const FaceCornerStyle& style, const tLap& lap) {
+void SceneDrawing::Frame::Outline(const FaceCornerStyle& style, const tLap& face) {
   LineWidth(in_.AlakElVastagsag);
   Lighting(false);
   batch_.Begin(GL_LINE_LOOP);
-  FaceCorners(style, lap.Csucsok.data(), lap.Csucsok.size(), ::ModelColor(lap.Szin), {});
+  FaceCorners(style, face.Csucsok.data(), face.Csucsok.size(), ::ModelColor(face.Szin), {});
   batch_.Flush();
 }
 
-void SceneDrawing::Frame::Triangles(const FaceCornerStyle& style, const tLap& lap) {
-  const Point lapSzin = ::ModelColor(lap.Szin);
-  for (const tHaromszog& h : lap.Haromszogek) {
+void SceneDrawing::Frame::Triangles(const FaceCornerStyle& style, const tLap& face) {
+  const Point faceColor = ::ModelColor(face.Szin);
+  for (const tHaromszog& h : face.Haromszogek) {
     const std::int32_t numbers[3] = {h.Csucs1, h.Csucs2, h.Csucs3};
     if (!VertexOf(style.Solid, h.Csucs1) || !VertexOf(style.Solid, h.Csucs2) || !VertexOf(style.Solid, h.Csucs3))
       continue;
     const std::uint32_t first = batch_.Count();
-    FaceCorners(style, numbers, 3, lapSzin, {h.NX, h.NY, h.NZ});
+    FaceCorners(style, numbers, 3, faceColor, {h.NX, h.NY, h.NZ});
     batch_.Triangle(first, first + 1, first + 2);
   }
 }
 
 std::uint32_t SceneDrawing::Frame::FaceCorners(const FaceCornerStyle& style, const std::int32_t* numbers,
-                                               std::size_t count, const Point& szin, const Point& normal) {
+                                               std::size_t count, const Point& color, const Point& normal) {
   VertexBatch::Corner* out = batch_.Room(static_cast<std::uint32_t>(count));
   // One loop per way of placing corners, so the usual one tests nothing.
   const std::uint32_t written =
-      style.Stored ? WriteFaceCorners(style.Solid, numbers, count, szin, normal, StoredPosition, out)
+      style.Stored ? WriteFaceCorners(style.Solid, numbers, count, color, normal, StoredPosition, out)
                    : WriteFaceCorners(
-                         style.Solid, numbers, count, szin, normal,
+                         style.Solid, numbers, count, color, normal,
                          [&](const tCsucs& c, std::int32_t number) { return Corner(c, number, style.Edited); }, out);
   batch_.Added(written);
   return written;

@@ -24,15 +24,15 @@ void Prefetch(const std::vector<T>& elements, std::size_t j) {
 }
 
 inline bool AnyLayerHidden(const tAlakzat& a) {
-  for (const tFolia& folia : a.Foliak)
-    if (folia.Lathato != 1) return true;
+  for (const tFolia& layer : a.Foliak)
+    if (layer.Lathato != 1) return true;
   return false;
 }
 
-// Layer `folia` (1-based, 0 the base layer) is switched off. A number past
+// Layer `layer` (1-based, 0 the base layer) is switched off. A number past
 // the layer list counts as the base layer.
-inline bool FoliaRejtett(const tAlakzat& a, std::uint8_t folia) {
-  return folia != 0 && folia <= a.Foliak.size() && a.Foliak[folia - 1u].Lathato != 1;
+inline bool LayerHidden(const tAlakzat& a, std::uint8_t layer) {
+  return layer != 0 && layer <= a.Foliak.size() && a.Foliak[layer - 1u].Lathato != 1;
 }
 
 // Vertex `number` (1-based, as element records count), or null when the
@@ -43,32 +43,32 @@ inline const tCsucs* VertexOf(const tAlakzat& a, std::int32_t number) {
 }
 
 // The colours of an edge's two ends: the edge's own, or its vertices'.
-inline std::pair<VertexBatch::Vec, VertexBatch::Vec> EdgeColors(const tAlakzat& a, const tEl& el, const tCsucs& v1,
+inline std::pair<VertexBatch::Vec, VertexBatch::Vec> EdgeColors(const tAlakzat& a, const tEl& edge, const tCsucs& v1,
                                                                 const tCsucs& v2) {
-  const VertexBatch::Vec szin = ::ModelColor(a.SzinesElek ? v1.Szin : el.Szin);
-  return {szin, a.SzinesElek ? ::ModelColor(v2.Szin) : szin};
+  const VertexBatch::Vec color = ::ModelColor(a.SzinesElek ? v1.Szin : edge.Szin);
+  return {color, a.SzinesElek ? ::ModelColor(v2.Szin) : color};
 }
 
 // How a face is drawn: the outline test comes before the convex one; a
 // concave face without triangles is not drawn.
 enum class FaceShape { Outline, Convex, Triangles, None };
-inline FaceShape ShapeOf(const tLap& lap) {
-  if (lap.Onmetszo || lap.Kiemelt || lap.NemSik) return FaceShape::Outline;
-  if (lap.Konvex) return FaceShape::Convex;
-  return lap.Haromszogek.empty() ? FaceShape::None : FaceShape::Triangles;
+inline FaceShape ShapeOf(const tLap& face) {
+  if (face.Onmetszo || face.Kiemelt || face.NemSik) return FaceShape::Outline;
+  if (face.Konvex) return FaceShape::Convex;
+  return face.Haromszogek.empty() ? FaceShape::None : FaceShape::Triangles;
 }
 
 // Writes the corners of `count` vertex numbers of a face from `out` on, in
-// the face's colour `szin` and with `normal` unless the solid gives each
+// the face's colour `color` and with `normal` unless the solid gives each
 // vertex its own; numbers that name no vertex are left out. `position`
 // places a vertex, given with its number. Returns how many it wrote.
 template <class Position>
 std::uint32_t WriteFaceCorners(const tAlakzat& solid, const std::int32_t* numbers, std::size_t count,
-                               const VertexBatch::Vec& szin, const VertexBatch::Vec& normal, Position position,
+                               const VertexBatch::Vec& color, const VertexBatch::Vec& normal, Position position,
                                VertexBatch::Corner* out) {
   const tCsucs* vertices = solid.Csucsok.data();
   const std::size_t size = solid.Csucsok.size();
-  const bool szinesLapok = solid.SzinesLapok, simaArnyalas = solid.SimaArnyalas;
+  const bool coloredFaces = solid.SzinesLapok, smoothShading = solid.SimaArnyalas;
   std::uint32_t written = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::int32_t number = numbers[k];
@@ -78,8 +78,8 @@ std::uint32_t WriteFaceCorners(const tAlakzat& solid, const std::int32_t* number
     const tCsucs& c = vertices[index];
     VertexBatch::Corner& corner = out[written++];
     corner.Position = position(c, number);
-    corner.Color = szinesLapok ? ::ModelColor(c.Szin) : szin;
-    corner.Normal = simaArnyalas ? VertexBatch::Vec{c.NX, c.NY, c.NZ} : normal;
+    corner.Color = coloredFaces ? ::ModelColor(c.Szin) : color;
+    corner.Normal = smoothShading ? VertexBatch::Vec{c.NX, c.NY, c.NZ} : normal;
   }
   return written;
 }

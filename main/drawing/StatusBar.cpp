@@ -1,6 +1,6 @@
 #include "main/drawing/StatusBar.h"
 
-bool StatusSorNormal(const Host& host) { return host.Color("sb_Info") == clBtnFace; }
+bool StatusBarNormal(const Host& host) { return host.Color("sb_Info") == clBtnFace; }
 
 void SetStatusPanel(Host& host, int panel, const std::string& text) {
   if (panel == 0)

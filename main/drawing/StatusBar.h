@@ -8,5 +8,5 @@
 // the host's status text; panel 0 is written as the text of "sb_Info.0".
 
 // The bar has its normal colour, not the edit lock's tint.
-bool StatusSorNormal(const Host& host);
+bool StatusBarNormal(const Host& host);
 void SetStatusPanel(Host& host, int panel, const std::string& text);

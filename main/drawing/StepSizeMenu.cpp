@@ -4,12 +4,12 @@
 
 #include "platform/core/NumberText.h"
 
-bool LepeskozJelolt(const LepeskozElem& elem, double lepes) {
-  if (!std::isfinite(lepes)) return false;
-  double kerekitett = lepes;
-  if (lepes != 0) {
-    const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(lepes))));
-    kerekitett = std::round(lepes * scale) / scale;
+bool StepSizeChecked(const LepeskozElem& element, double step) {
+  if (!std::isfinite(step)) return false;
+  double rounded = step;
+  if (step != 0) {
+    const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(step))));
+    rounded = std::round(step * scale) / scale;
   }
-  return FormatGeneral(kerekitett, '.') == elem.Felirat;
+  return FormatGeneral(rounded, '.') == element.Felirat;
 }

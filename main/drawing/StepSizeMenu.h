@@ -9,7 +9,7 @@ struct LepeskozElem {
   std::string_view Felirat;
   double Lepes;
 };
-inline constexpr std::array<LepeskozElem, 7> kLepeskozElemek = {{{"mi_Lepeskoz1", "1", 1},
+inline constexpr std::array<LepeskozElem, 7> kStepSizeItems = {{{"mi_Lepeskoz1", "1", 1},
                                                                  {"mi_Lepeskoz05", "0.5", 0.5},
                                                                  {"mi_Lepeskoz02", "0.2", 0.2},
                                                                  {"mi_Lepeskoz01", "0.1", 0.1},
@@ -18,7 +18,7 @@ inline constexpr std::array<LepeskozElem, 7> kLepeskozElemek = {{{"mi_Lepeskoz1"
                                                                  {"mi_Lepeskoz001", "0.01", 0.01}}};
 
 // pm_LepeskozPopup: whether the item is ticked for an editor whose step is
-// `lepes`: its caption equals the step in general format with 3
+// `step`: its caption equals the step in general format with 3
 // significant digits. The captions are written with '.', and so is the
 // step, whatever the locale's separator.
-bool LepeskozJelolt(const LepeskozElem& elem, double lepes);
+bool StepSizeChecked(const LepeskozElem& element, double step);

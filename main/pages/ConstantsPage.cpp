@@ -64,42 +64,42 @@ void StartEdit(ProjectState& state, Host& host, EditStart start) {
 
 }  // namespace
 
-void KonstansokShow(Host& host) {
+void ConstantTableShow(Host& host) {
   if (!host.Enabled(KonstansTabla.Control)) return;
   host.SetFocus(KonstansTabla.Control);
   ITable& table = host.Table(KonstansTabla.Control);
   table.SetRowSelected(table.CurrentRow(), true);
 }
 
-void KonstansokHint(Host& host) {
+void ConstantTableHint(Host& host) {
   const ITable& table = host.Table(KonstansTabla.Control);
   SetKeyHint(host, table.CurrentRow() == table.RowCount() - 1 ? "Press <ENTER> to Add New Constant!"
                                                               : "Press <ENTER> to Modify Constant!");
 }
 
-void KonstansokKeyDown(ProjectState& state, Host& host, int key) {
+void ConstantTableKeyDown(ProjectState& state, Host& host, int key) {
   if (key == VK_RETURN) StartEdit(state, host, EditStart::Key);
   if (key == VK_DELETE) DeleteConstantCommand(state, host);
 }
 
-void KonstansokDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }
+void ConstantTableDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }
 
-void KonstansBetuEnter(Host& host) { SetKeyHint(host, "Specify Constant Letter! (Cancel : <ESC>)"); }
+void ConstantLetterEnter(Host& host) { SetKeyHint(host, "Specify Constant Letter! (Cancel : <ESC>)"); }
 
-void KonstansBetuValtozas(Host& host) {
+void ConstantLetterChange(Host& host) {
   if (host.ItemIndex(kLetters) >= 0) host.SetEnabled(kValue, true);
 }
 
-void KonstansBetuKeyDown(ProjectState& state, Host& host, int key) {
+void ConstantLetterKeyDown(ProjectState& state, Host& host, int key) {
   if (key == VK_RETURN && host.ItemIndex(kLetters) >= 0) host.SetFocus(kValue);
   if (key == VK_ESCAPE) KonstansSzerkesztesMegszakitasa(state, host);
 }
 
-void KonstansErtekEnter(Host& host) {
+void ConstantValueEnter(Host& host) {
   SetKeyHint(host, "Specify Constant Value! Save Constant: <ENTER>! (Cancel : <ESC>)");
 }
 
-void KonstansErtekKeyDown(ProjectState& state, Host& host, int key) {
+void ConstantValueKeyDown(ProjectState& state, Host& host, int key) {
   if (key != VK_RETURN || host.Text(kValue).empty() || !host.Enabled(kValue)) return;
   if (state.KonstansFelvetel)
     UjKonstansFelvetele(state, host);
@@ -107,12 +107,12 @@ void KonstansErtekKeyDown(ProjectState& state, Host& host, int key) {
     KonstansModositasa(state, host);
 }
 
-void KonstansErtekKeyPress(ProjectState& state, Host& host, char key) {
+void ConstantValueKeyPress(ProjectState& state, Host& host, char key) {
   if (key == VK_ESCAPE) KonstansSzerkesztesMegszakitasa(state, host);
 }
 
-void KonstansErtekKeyUp(Host& host) {
+void ConstantValueKeyUp(Host& host) {
   if (!host.Text(kValue).empty() && host.Enabled(kValue)) host.Repaint();
 }
 
-void KonstansErtekValtozas(Host& host) { host.Repaint(); }
+void ConstantValueChange(Host& host) { host.Repaint(); }

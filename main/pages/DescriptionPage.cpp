@@ -5,26 +5,26 @@
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
-void ProjectIsmertetoEnter(Host& host) {
+void ProjectInfoEnter(Host& host) {
   if (StatusBarUntinted(host)) SetKeyHint(host, "Edit Project Info");
 }
 
-void ProjectIsmertetoKeyUp(ProjectState& state, Host& host) {
+void ProjectInfoKeyUp(ProjectState& state, Host& host) {
   state.ProjectLeiras = host.Text("re_ProjectIsmerteto");
   ModifiedKeepingDrawings(state, host);
 }
 
-void LeirasShow(ProjectState& state, Host& host) {
+void DescriptionShow(ProjectState& state, Host& host) {
   if (!HasCurrentSolid(state)) return;
   LeirasBetoltese(state, host);
   if (host.Enabled("re_Leiras")) host.SetFocus("re_Leiras");
 }
 
-void LeirasEnter(Host& host) {
+void DescriptionEnter(Host& host) {
   if (StatusBarUntinted(host)) SetKeyHint(host, "Edit Description");
 }
 
-void LeirasKeyUp(ProjectState& state, Host& host) {
+void DescriptionKeyUp(ProjectState& state, Host& host) {
   if (!HasCurrentSolid(state)) return;
   CurrentSolid(state).Leiras = host.Text("re_Leiras");
   ModifiedKeepingDrawings(state, host);

@@ -7,9 +7,9 @@
 // go in them, a cursor key too, stores the text and marks the project
 // modified; their hints show only while no edit lock tints the status bar.
 
-void ProjectIsmertetoEnter(Host& host);
-void ProjectIsmertetoKeyUp(ProjectState& state, Host& host);
+void ProjectInfoEnter(Host& host);
+void ProjectInfoKeyUp(ProjectState& state, Host& host);
 // The "Description" page shown: the current solid's texts, the editor focused.
-void LeirasShow(ProjectState& state, Host& host);
-void LeirasEnter(Host& host);
-void LeirasKeyUp(ProjectState& state, Host& host);
+void DescriptionShow(ProjectState& state, Host& host);
+void DescriptionEnter(Host& host);
+void DescriptionKeyUp(ProjectState& state, Host& host);

@@ -74,7 +74,7 @@ void DeleteLayers(ProjectState& state, Host& host) {
 
 }  // namespace
 
-void FoliakShow(Host& host) {
+void LayerTableShow(Host& host) {
   if (!host.Enabled(FoliaTabla.Control)) return;
   host.SetFocus(FoliaTabla.Control);
   ITable& table = host.Table(FoliaTabla.Control);
@@ -85,7 +85,7 @@ void FoliakShow(Host& host) {
     table.SetRowSelected(row, true);
 }
 
-void FoliakKeyDown(ProjectState& state, Host& host, int key) {
+void LayerTableKeyDown(ProjectState& state, Host& host, int key) {
   if (HasCurrentSolid(state)) {
     if (key == VK_RETURN) StartEdit(state, host, EditStart::Key);
     if (key == VK_DELETE) DeleteLayers(state, host);
@@ -93,9 +93,9 @@ void FoliakKeyDown(ProjectState& state, Host& host, int key) {
   host.Repaint();
 }
 
-void FoliakDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }
+void LayerTableDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }
 
-void FoliakSelectCell(const ProjectState& state, Host& host, int row, bool focused) {
+void LayerTableSelectCell(const ProjectState& state, Host& host, int row, bool focused) {
   const ITable& table = host.Table(FoliaTabla.Control);
   const int rows = table.RowCount();
   if (focused)
@@ -111,12 +111,12 @@ void FoliakSelectCell(const ProjectState& state, Host& host, int row, bool focus
   host.SetEnabled("tb_FoliaLe", down);
 }
 
-bool FoliakBeforeEdit(const ProjectState& state, int column, int row) {
+bool LayerTableBeforeEdit(const ProjectState& state, int column, int row) {
   return HasCurrentSolid(state) && column == FoliaLathatoOszlop && row >= 0 && row < LayerCount(state);
 }
 
-void FoliakChange(ProjectState& state, Host& host, int column, int row) {
-  if (!FoliakBeforeEdit(state, column, row)) return;
+void LayerTableChange(ProjectState& state, Host& host, int column, int row) {
+  if (!LayerTableBeforeEdit(state, column, row)) return;
   const bool visible = host.Table(FoliaTabla.Control).CellText(column, row) == "True";
   std::uint8_t& flag = CurrentSolid(state).Foliak[static_cast<std::size_t>(row)].Lathato;
   // A program write that shows the flag as it is changes nothing.
@@ -127,9 +127,9 @@ void FoliakChange(ProjectState& state, Host& host, int column, int row) {
   host.Repaint();
 }
 
-void FoliaNevEnter(Host& host) { SetKeyHint(host, "Specify Layer Name! Save Layer: <ENTER>! (Cancel : <ESC>)"); }
+void LayerNameEnter(Host& host) { SetKeyHint(host, "Specify Layer Name! Save Layer: <ENTER>! (Cancel : <ESC>)"); }
 
-void FoliaNevKeyDown(ProjectState& state, Host& host, int key) {
+void LayerNameKeyDown(ProjectState& state, Host& host, int key) {
   if (key == VK_RETURN) {
     if (state.FoliaFelvetel)
       UjFoliaFelvetele(state, host);

@@ -6,18 +6,18 @@
 // check boxes, the name editor fe_FoliaNev and the two move buttons.
 // Without a solid the table's keys and double click do nothing.
 
-void FoliakShow(Host& host);
+void LayerTableShow(Host& host);
 // Enter starts an add or a rename, Del deletes the selected layers; the
 // view is redrawn after every key.
-void FoliakKeyDown(ProjectState& state, Host& host, int key);
-void FoliakDblClick(ProjectState& state, Host& host);
+void LayerTableKeyDown(ProjectState& state, Host& host, int key);
+void LayerTableDblClick(ProjectState& state, Host& host);
 // Row `row` became current: the key hint while the table has the focus, and
 // the move buttons.
-void FoliakSelectCell(const ProjectState& state, Host& host, int row, bool focused);
+void LayerTableSelectCell(const ProjectState& state, Host& host, int row, bool focused);
 // Only the "Visible" cell of a layer row is edited in place.
-bool FoliakBeforeEdit(const ProjectState& state, int column, int row);
+bool LayerTableBeforeEdit(const ProjectState& state, int column, int row);
 // A cell changed: a "Visible" cell shows or hides its layer.
-void FoliakChange(ProjectState& state, Host& host, int column, int row);
-void FoliaNevEnter(Host& host);
+void LayerTableChange(ProjectState& state, Host& host, int column, int row);
+void LayerNameEnter(Host& host);
 // Enter commits the add or rename, Esc cancels it.
-void FoliaNevKeyDown(ProjectState& state, Host& host, int key);
+void LayerNameKeyDown(ProjectState& state, Host& host, int key);

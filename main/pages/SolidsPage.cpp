@@ -50,7 +50,7 @@ void ForEverySolid(ProjectState& state, Host& host, Change change) {
 
 }  // namespace
 
-void AlakzatListaClick(ProjectState& state, Host& host, int item) {
+void SolidListClick(ProjectState& state, Host& host, int item) {
   if (!HasCurrentSolid(state) || !IsSolid(state, item) || item == state.AktAlakzat) return;
   state.AktAlakzat = item;
   ShowCurrentSolid(state, host);
@@ -59,7 +59,7 @@ void AlakzatListaClick(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
+void SolidListClickCheck(ProjectState& state, Host& host, int item) {
   if (!HasCurrentSolid(state) || !IsSolid(state, item)) return;
   IItemList& list = host.ItemList(kList);
   state.Alakzatok[static_cast<std::size_t>(item)].Lathato = list.Checked(item) ? 1 : 0;
@@ -71,18 +71,18 @@ void AlakzatListaClickCheck(ProjectState& state, Host& host, int item) {
   host.Repaint();
 }
 
-void AlakzatListaMouseMove(const ProjectState& state, Host& host, int item) {
+void SolidListMouseMove(const ProjectState& state, Host& host, int item) {
   if (IsSolid(state, item))
     host.SetHint(kList, "Current Solid: " + state.Alakzatok[static_cast<std::size_t>(item)].Nev);
 }
 
-void AlakzatListaKeyDown(ProjectState& state, Host& host, int key) {
+void SolidListKeyDown(ProjectState& state, Host& host, int key) {
   if (!HasCurrentSolid(state)) return;
-  if (key == VK_DELETE) AlakzatTorlesClick(state, host);
-  if (key == VK_RETURN) AlakzatAtnevezesClick(state, host);
+  if (key == VK_DELETE) DeleteSolidClick(state, host);
+  if (key == VK_RETURN) RenameSolidClick(state, host);
 }
 
-void CsakAktivLathatoClick(ProjectState& state, Host& host) {
+void OnlyCurrentVisibleClick(ProjectState& state, Host& host) {
   if (!HasCurrentSolid(state)) return;
   // Only the marks: the renderer shows the current solid alone meanwhile,
   // and the flags are there again when the box is unticked.
@@ -95,7 +95,7 @@ void CsakAktivLathatoClick(ProjectState& state, Host& host) {
   host.Repaint();
 }
 
-void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
+void RenameSolidClick(ProjectState& state, Host& host) {
   if (!HasCurrentSolid(state)) return;
   tAlakzat& solid = CurrentSolid(state);
   solid.Nev = host.InputBox("Rename Solid", "New Name of Solid:", solid.Nev);
@@ -103,11 +103,11 @@ void AlakzatAtnevezesClick(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
 }
 
-void AlakzatTorlesClick(ProjectState& state, Host& host) {
+void DeleteSolidClick(ProjectState& state, Host& host) {
   DeleteSolidCommand(state, host, host.ItemList(kList).ItemIndex());
 }
 
-void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
+void SolidColorChange(ProjectState& state, Host& host, SolidColor which) {
   if (!HasCurrentSolid(state)) return;
   const ColorNames names = NamesOf(which);
   CurrentSolid(state).*names.Field = host.Color(names.Button);
@@ -117,17 +117,17 @@ void AlakzatSzinValtozas(ProjectState& state, Host& host, SolidColor which) {
   host.Repaint();
 }
 
-void AlakzatSzinKattintas(const ProjectState& state, Host& host, SolidColor which) {
+void SolidColorClick(const ProjectState& state, Host& host, SolidColor which) {
   if (!HasCurrentSolid(state)) return;
   const ColorNames names = NamesOf(which);
   host.SetColor(names.Button, host.Color(names.Setting));
 }
 
-void CsucsSzinKattintas(const ProjectState& state, Host& host) {
+void VertexColorClick(const ProjectState& state, Host& host) {
   if (HasCurrentSolid(state)) host.SetColor("cb_CsucsSzin", CurrentSolid(state).AlapCsucsSzin);
 }
 
-void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
+void SolidSizeChange(ProjectState& state, Host& host, bool edgeWidth) {
   const char* edit = edgeWidth ? "se_AlakElVastagsag" : "se_AlakCsucsMeret";
   if (!HasCurrentSolid(state) || host.Text(edit).empty()) return;
   double value = 0;
@@ -149,19 +149,19 @@ void AlakzatMeretValtozas(ProjectState& state, Host& host, bool edgeWidth) {
   host.Repaint();
 }
 
-void AlakFoliaValtozas(const ProjectState& state, Host& host) {
+void SolidLayerChange(const ProjectState& state, Host& host) {
   if (HasCurrentSolid(state) && CurrentSolid(state).Foliak.empty() && host.Text("se_AlakFolia") != "0")
     host.SetValue("se_AlakFolia", 0);
 }
 
-void MindLathatoClick(ProjectState& state, Host& host) {
+void ShowAllClick(ProjectState& state, Host& host) {
   ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = 1; });
 }
 
-void EgyikSemLathatoClick(ProjectState& state, Host& host) {
+void HideAllClick(ProjectState& state, Host& host) {
   ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = 0; });
 }
 
-void InverzKijelolesClick(ProjectState& state, Host& host) {
+void InverseHighlightClick(ProjectState& state, Host& host) {
   ForEverySolid(state, host, [](tAlakzat& solid) { solid.Lathato = solid.Lathato == 0 ? 1 : 0; });
 }

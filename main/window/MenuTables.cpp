@@ -152,7 +152,7 @@ constexpr auto kMainMenu = std::to_array<MenuRow>({
     {1, "mi_Nevjegy", "About", "", 1},
 });
 
-constexpr auto kKameraMod = std::to_array<MenuRow>({
+constexpr auto kCameraModeMenu = std::to_array<MenuRow>({
     {0, nullptr, "Projection Mode"},
     RADIO(1, "mi_Pers", "Perspective (CTRL+ALT+P)", "", 0, kProjection, kTick),
     RADIO(1, "mi_Ortho", "Orthogonal (CTRL+ALT+O)", "", 0, kProjection, false),
@@ -168,7 +168,7 @@ constexpr auto kKameraMod = std::to_array<MenuRow>({
 });
 
 // The first item is the menu's title, not a command.
-constexpr auto kLepeskoz = std::to_array<MenuRow>({
+constexpr auto kStepSize = std::to_array<MenuRow>({
     {0, nullptr, "Increment:"},
     RADIO(0, "mi_Lepeskoz1", "1", "", 0, kStep, false),
     RADIO(0, "mi_Lepeskoz05", "0.5", "", 0, kStep, false),
@@ -179,7 +179,7 @@ constexpr auto kLepeskoz = std::to_array<MenuRow>({
     RADIO(0, "mi_Lepeskoz001", "0.01", "", 0, kStep, false),
 });
 
-constexpr auto kCsucsLista = std::to_array<MenuRow>({
+constexpr auto kVertexList = std::to_array<MenuRow>({
     {0, "mi_CsucsCimkeModositas", "Edit Label"},
     {0, "mi_CsucsCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Color"},
@@ -199,7 +199,7 @@ constexpr auto kCsucsLista = std::to_array<MenuRow>({
     {0, "mi_CsucsInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kElLista = std::to_array<MenuRow>({
+constexpr auto kEdgeList = std::to_array<MenuRow>({
     {0, "mi_ElCimkeModositas", "Edit Label"},
     {0, "mi_ElCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Color"},
@@ -219,7 +219,7 @@ constexpr auto kElLista = std::to_array<MenuRow>({
     {0, "mi_ElInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kLapLista = std::to_array<MenuRow>({
+constexpr auto kFaceList = std::to_array<MenuRow>({
     {0, "mi_LapCimkeModositas", "Edit Label"},
     {0, "mi_LapCimkeTorles", "Delete Label"},
     {0, nullptr, "Modify Colors"},
@@ -243,32 +243,32 @@ constexpr auto kLapLista = std::to_array<MenuRow>({
     {0, "mi_LapInverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kFoliaLista = std::to_array<MenuRow>({
+constexpr auto kLayerList = std::to_array<MenuRow>({
     {0, "mi_FoliaTorlese", "Delete Layer"},
     {0, "mi_KijeloltFoliaTorlese", "Delete Selected Layers"},
     {0, "mi_OsszFoliaTorlese", "Delete All Layers"},
     {0, "mi_FoliaInverz", "Inverse Highlight"},
 });
 
-constexpr auto kAlakzatLista = std::to_array<MenuRow>({
+constexpr auto kSolidList = std::to_array<MenuRow>({
     {0, "mi_MindLathato", "Show All"},
     {0, "mi_EgyikSemLathato", "Hide All"},
     {0, "mi_InverzKijeloles", "Inverse Highlight"},
 });
 
-constexpr auto kSzinatmenet = std::to_array<MenuRow>({
+constexpr auto kColorGradient = std::to_array<MenuRow>({
     CHECK(0, "mi_SzCsucsMutat", "Show Vertices with Different Colors (F5)", "", 0, false),
     CHECK(0, "mi_SzElMutat", "Show Edges with Blended Colors (F6)", "", 0, false),
     CHECK(0, "mi_SzLapMutat", "Show Faces with Blended Colors (F7)", "", 0, false),
 });
 
-constexpr auto kSorszam = std::to_array<MenuRow>({
+constexpr auto kNumbering = std::to_array<MenuRow>({
     CHECK(0, "mi_CsucsSzamMutat", "Show Vertex Labels (CTRL+F5)", "", 0, false),
     CHECK(0, "mi_ElSzamMutat", "Show Edge Labels (CTRL+F6)", "", 0, false),
     CHECK(0, "mi_LapSzamMutat", "Show Face Labels (CTRL+F7)", "", 0, false),
 });
 
-constexpr auto kAlapSzin = std::to_array<MenuRow>({
+constexpr auto kDefaultColor = std::to_array<MenuRow>({
     {0, "mi_AlapertelmezettHatter", "Set as Default Color"},
 });
 
@@ -277,16 +277,16 @@ constexpr auto kAlapSzin = std::to_array<MenuRow>({
 #undef RADIO
 
 constexpr auto kPopups = std::to_array<PopupMenuTable>({
-    {"pm_KameraMod", 0, kKameraMod},
-    {"pm_Lepeskoz", 0, kLepeskoz},
-    {"pm_CsucsLista", 26, kCsucsLista},
-    {"pm_ElLista", 27, kElLista},
-    {"pm_LapLista", 28, kLapLista},
-    {"pm_FoliaLista", 29, kFoliaLista},
-    {"pm_AlakzatLista", 0, kAlakzatLista},
-    {"pm_Szinatmenet", 0, kSzinatmenet},
-    {"pm_Sorszam", 0, kSorszam},
-    {"pm_AlapSzin", 0, kAlapSzin},
+    {"pm_KameraMod", 0, kCameraModeMenu},
+    {"pm_Lepeskoz", 0, kStepSize},
+    {"pm_CsucsLista", 26, kVertexList},
+    {"pm_ElLista", 27, kEdgeList},
+    {"pm_LapLista", 28, kFaceList},
+    {"pm_FoliaLista", 29, kLayerList},
+    {"pm_AlakzatLista", 0, kSolidList},
+    {"pm_Szinatmenet", 0, kColorGradient},
+    {"pm_Sorszam", 0, kNumbering},
+    {"pm_AlapSzin", 0, kDefaultColor},
 });
 
 }  // namespace

@@ -13,13 +13,13 @@ constexpr ToolButtonRow When(EnableRule rule, ToolButtonRow row) {
   return row;
 }
 
-constexpr auto kFajl = std::to_array<ToolButtonRow>({
+constexpr auto kFile = std::to_array<ToolButtonRow>({
     When(kWhileUnlocked, {"tb_UjProject", "New Project (CTRL+N)", K::Push, "new-project", "document-new"}),
     When(kWhileUnlocked, {"tb_ProjectMegnyitas", "Open Project (CTRL+O)", K::Push, "open-project", "document-open"}),
     When(kWhileUnlockedWithSolid,
          {"tb_ProjectMentes", "Save Project (CTRL+S)", K::Push, "save-project", "document-save"}),
 });
-constexpr auto kAlakzat = std::to_array<ToolButtonRow>({
+constexpr auto kSolid = std::to_array<ToolButtonRow>({
     {"tb_CsucsMutat", "Show Vertices (F2)", K::Check, "show-vertices"},
     {"tb_ElMutat", "Show Edges (F3)", K::Check, "show-edges"},
     {"tb_LapMutat", "Show Faces (F4)", K::Check, "show-faces"},
@@ -42,12 +42,12 @@ constexpr auto kNavigator = std::to_array<ToolButtonRow>({
     {"tb_Kovetkezo", "Next Solid", K::Push, "next-solid", "go-next"},
     {"tb_Utolso", "Last Solid", K::Push, "last-solid", "go-last"},
 });
-constexpr auto kSzerkInfo = std::to_array<ToolButtonRow>({
+constexpr auto kEditInfo = std::to_array<ToolButtonRow>({
     {"tb_SzerkPanel", "Show Editing Panel (CTRL+P)", K::Check, "editing-panel", nullptr, P::SP_CustomBase, nullptr,
      true},
     {"tb_FullScr", "FullScreen View (CTRL+F)", K::Push, "full-screen", "view-fullscreen"},
 });
-constexpr auto kAnimacio = std::to_array<ToolButtonRow>({
+constexpr auto kAnimation = std::to_array<ToolButtonRow>({
     {"tb_Play", "Play Animation (CTRL+A)", K::Push, "play", "media-playback-start", P::SP_CustomBase, nullptr, false,
      false},
     {"tb_Stop", "Stop Animation (CTRL+ALT+A)", K::Push, "stop", "media-playback-stop", P::SP_CustomBase, nullptr, false,
@@ -57,12 +57,12 @@ constexpr auto kAnimacio = std::to_array<ToolButtonRow>({
 });
 
 constexpr auto kToolBars = std::to_array<ToolBarRow>({
-    {"tb_FajlMuveletek", kFajl},
-    {"tb_AlakzatMegjelenese", kAlakzat},
+    {"tb_FajlMuveletek", kFile},
+    {"tb_AlakzatMegjelenese", kSolid},
     {"tb_ProjectMegjelenese", kProject},
     {"tb_Navigator", kNavigator},
-    {"tb_SzerkInfoPanel", kSzerkInfo},
-    {"tb_Animacio", kAnimacio},
+    {"tb_SzerkInfoPanel", kEditInfo},
+    {"tb_Animacio", kAnimation},
 });
 
 }  // namespace

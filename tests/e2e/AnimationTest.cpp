@@ -6,7 +6,7 @@
 // the screen. The camera is measured from the resting picture (the
 // projection that takes the corners to where they show); a corner of the
 // animated cube must show where that camera puts the corner moved by
-// AnimacioModellMatrix, the run followed tick by tick on a copy of the
+// AnimationModelMatrix, the run followed tick by tick on a copy of the
 // project with the program's own stepper.
 #include <QFile>
 #include <QJsonObject>
@@ -292,7 +292,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   FakeHost host;
   const auto pausedCorners = FindCorners(paused, paused.rect());
   const auto error = [&](const ProjectState& s, const std::array<std::optional<QPointF>, 8>& shown) {
-    const AnimMatrix m = AnimacioModellMatrix(s, 0);
+    const AnimMatrix m = AnimationModelMatrix(s, 0);
     double worst = 0;
     int compared = 0;
     for (std::size_t i = 0; i < kCorners.size(); ++i)
@@ -328,7 +328,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   EXPECT_LE(error(copy, steppedCorners), 2.0) << "the corners stand where the next tick puts them";
   // The probed corner: the top front right one, in sight all along.
   ASSERT_TRUE(pausedCorners[6] && steppedCorners[6]);
-  const QPointF expected = Project(*camera, Moved(AnimacioModellMatrix(copy, 0), kCorners[6]));
+  const QPointF expected = Project(*camera, Moved(AnimationModelMatrix(copy, 0), kCorners[6]));
   EXPECT_LE(Distance(*steppedCorners[6], expected), 2.0);
   EXPECT_GE(Distance(*steppedCorners[6], *pausedCorners[6]), 5.0) << "it moved by a visible step";
 

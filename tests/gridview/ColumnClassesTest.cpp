@@ -524,7 +524,7 @@ TEST(ColumnDisplays, APictureWithinItsFramesScaledOrStretched) {
   EXPECT_EQ(PixelAt(scaled, 14, 15), clWhite);
   EXPECT_EQ(Ink(scaled.copy(14, 9, 72, 12)), QRect(24, 0, 24, 12));
   EXPECT_EQ(PixelAt(DrawCell(column, load, true), 13, 15), ColorToRGB(clHighlightText));
-  column.SetStrecht(true);
+  column.SetStretch(true);
   column.SetBorderWidth(0);
   EXPECT_EQ(Ink(DrawCell(column, load)), QRect(14, 9, 72, 12));
   EXPECT_FALSE(Ink(DrawCell(column, [](TColumnDisplay& d) { d.DataValue = nullptr; })).isValid());
@@ -582,7 +582,7 @@ TEST(ColumnClassesInAGrid, LookSettingsRepaintTheColumnOthersOnlyStore) {
       {"rate maximum unchanged", [&] { rate.SetMax(7); }, false},
       {"rate transparent", [&] { rate.SetTransparent(true); }, true},
       {"graphic border", [&] { graphic.SetBorderWidth(3); }, true},
-      {"graphic stretch", [&] { graphic.SetStrecht(true); }, true},
+      {"graphic stretch", [&] { graphic.SetStretch(true); }, true},
       {"numeric text before", [&] { numeric.SetTextBefore(QStringLiteral("$")); }, true},
       {"numeric text after", [&] { numeric.SetTextAfter(QStringLiteral("%")); }, true},
       {"numeric mask", [&] { numeric.SetFormatMask("0.0"); }, false},

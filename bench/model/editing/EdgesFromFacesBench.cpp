@@ -19,7 +19,7 @@ ProjectState Revolution(int n, int m) {
   state.AktAlakzat = 0;
   ForgastestBeallitasok b;
   b.ElFelvesz = false;
-  ForgastestEpitese(state.Akt(), n, m, 3.0, b);
+  BuildSolidOfRevolution(state.Akt(), n, m, 3.0, b);
   return state;
 }
 

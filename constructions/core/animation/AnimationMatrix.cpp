@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kFokRadian = 0.017453292519943295;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 AnimMatrix Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
@@ -22,9 +22,9 @@ AnimMatrix Multiply(const AnimMatrix& a, const AnimMatrix& b) {
   return r;
 }
 
-// The turn by `fok` degrees about coordinate axis `axis` (0 X, 1 Y, 2 Z).
-AnimMatrix Rotation(int axis, double fok) {
-  const double c = std::cos(fok * kFokRadian), s = std::sin(fok * kFokRadian);
+// The turn by `degrees` degrees about coordinate axis `axis` (0 X, 1 Y, 2 Z).
+AnimMatrix Rotation(int axis, double degrees) {
+  const double c = std::cos(degrees * kRadiansPerDegree), s = std::sin(degrees * kRadiansPerDegree);
   const int p = (axis + 1) % 3, q = (axis + 2) % 3;
   AnimMatrix m = Identity();
   At(m, p, p) = c;
@@ -42,7 +42,7 @@ AnimMatrix Translation(const std::array<float, 3>& d) {
 
 }  // namespace
 
-AnimMatrix AnimacioModellMatrix(const ProjectState& state, int solid) {
+AnimMatrix AnimationModelMatrix(const ProjectState& state, int solid) {
   AnimMatrix m = Identity();
   if (!state.AnimElokeszitve) return m;
   for (const tAnimAllapot& run : state.Alakzatok.at(static_cast<std::size_t>(solid)).AnimAllapotok) {

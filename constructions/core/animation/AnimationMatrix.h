@@ -12,4 +12,4 @@
 // the next solid starts from.
 using AnimMatrix = std::array<double, 16>;
 
-AnimMatrix AnimacioModellMatrix(const ProjectState& state, int solid);
+AnimMatrix AnimationModelMatrix(const ProjectState& state, int solid);

@@ -6,24 +6,24 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kTipusok{"Translation (X)", "Translation (Y)", "Translation (Z)",
+constexpr std::array<std::string_view, 6> kStepKinds{"Translation (X)", "Translation (Y)", "Translation (Z)",
                                                    "Rotation (X)",    "Rotation (Y)",    "Rotation (Z)"};
-constexpr std::array<std::string_view, 2> kMozgasok{"<==>", "|-->"};
+constexpr std::array<std::string_view, 2> kMotions{"<==>", "|-->"};
 
 // A kind the lists do not have shows nothing rather than another's text.
 template <std::size_t N>
-std::string Nev(const std::array<std::string_view, N>& nevek, std::uint8_t index) {
-  return index < N ? std::string(nevek[index]) : std::string();
+std::string Nev(const std::array<std::string_view, N>& names, std::uint8_t index) {
+  return index < N ? std::string(names[index]) : std::string();
 }
 
 }  // namespace
 
-AnimSorSzovegek AnimLepesSzovegei(const tAnimLepes& lepes, char separator) {
-  return {Nev(kTipusok, lepes.Tipus),
-          Nev(kMozgasok, lepes.Mozgas),
-          FormatFixed(lepes.Kezdet, 2, separator),
-          FormatFixed(lepes.Veg, 2, separator),
-          FormatFixed(lepes.Novekmeny, 2, separator),
-          std::to_string(lepes.SzunetElotte),
-          std::to_string(lepes.SzunetUtana)};
+AnimSorSzovegek AnimationStepTexts(const tAnimLepes& step, char separator) {
+  return {Nev(kStepKinds, step.Tipus),
+          Nev(kMotions, step.Mozgas),
+          FormatFixed(step.Kezdet, 2, separator),
+          FormatFixed(step.Veg, 2, separator),
+          FormatFixed(step.Novekmeny, 2, separator),
+          std::to_string(step.SzunetElotte),
+          std::to_string(step.SzunetUtana)};
 }

@@ -9,4 +9,4 @@
 // pause before, pause after.
 using AnimSorSzovegek = std::array<std::string, 7>;
 
-AnimSorSzovegek AnimLepesSzovegei(const tAnimLepes& lepes, char separator);
+AnimSorSzovegek AnimationStepTexts(const tAnimLepes& step, char separator);

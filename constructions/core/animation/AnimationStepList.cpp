@@ -8,59 +8,59 @@
 
 namespace {
 
-void CheckIndex(const tAlakzat& alakzat, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= alakzat.AnimLepesek.size())
+void CheckIndex(const tAlakzat& solid, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= solid.AnimLepesek.size())
     throw std::out_of_range("Animation step out of range (" + std::to_string(index) + ")");
 }
 
-void SwapSteps(tAlakzat& alakzat, int a, int b) {
-  std::swap(alakzat.AnimLepesek[static_cast<std::size_t>(a)], alakzat.AnimLepesek[static_cast<std::size_t>(b)]);
-  std::swap(alakzat.AnimAllapotok[static_cast<std::size_t>(a)], alakzat.AnimAllapotok[static_cast<std::size_t>(b)]);
+void SwapSteps(tAlakzat& solid, int a, int b) {
+  std::swap(solid.AnimLepesek[static_cast<std::size_t>(a)], solid.AnimLepesek[static_cast<std::size_t>(b)]);
+  std::swap(solid.AnimAllapotok[static_cast<std::size_t>(a)], solid.AnimAllapotok[static_cast<std::size_t>(b)]);
 }
 
-bool AllSteps(const tAlakzat& alakzat, const std::vector<int>& indexes) {
+bool AllSteps(const tAlakzat& solid, const std::vector<int>& indexes) {
   return std::all_of(indexes.begin(), indexes.end(), [&](int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < alakzat.AnimLepesek.size();
+    return i >= 0 && static_cast<std::size_t>(i) < solid.AnimLepesek.size();
   });
 }
 
 }  // namespace
 
-void AppendAnimationStep(tAlakzat& alakzat, tAnimLepes lepes) {
-  lepes.Irany = 1;
-  alakzat.AnimLepesek.push_back(lepes);
-  alakzat.AnimAllapotok.resize(alakzat.AnimLepesek.size());
+void AppendAnimationStep(tAlakzat& solid, tAnimLepes step) {
+  step.Irany = 1;
+  solid.AnimLepesek.push_back(step);
+  solid.AnimAllapotok.resize(solid.AnimLepesek.size());
 }
 
-void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes) {
-  CheckIndex(alakzat, index);
-  lepes.Irany = 1;
-  alakzat.AnimLepesek[static_cast<std::size_t>(index)] = lepes;
+void ReplaceAnimationStep(tAlakzat& solid, int index, tAnimLepes step) {
+  CheckIndex(solid, index);
+  step.Irany = 1;
+  solid.AnimLepesek[static_cast<std::size_t>(index)] = step;
 }
 
-void RemoveAnimationStep(tAlakzat& alakzat, int index) {
-  CheckIndex(alakzat, index);
-  alakzat.AnimLepesek.erase(alakzat.AnimLepesek.begin() + index);
-  if (static_cast<std::size_t>(index) < alakzat.AnimAllapotok.size())
-    alakzat.AnimAllapotok.erase(alakzat.AnimAllapotok.begin() + index);
-  alakzat.AnimAllapotok.resize(alakzat.AnimLepesek.size());
+void RemoveAnimationStep(tAlakzat& solid, int index) {
+  CheckIndex(solid, index);
+  solid.AnimLepesek.erase(solid.AnimLepesek.begin() + index);
+  if (static_cast<std::size_t>(index) < solid.AnimAllapotok.size())
+    solid.AnimAllapotok.erase(solid.AnimAllapotok.begin() + index);
+  solid.AnimAllapotok.resize(solid.AnimLepesek.size());
 }
 
-bool MoveAnimationStepsUp(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
-  std::vector<int> sorok = kijeloltek;
-  std::sort(sorok.begin(), sorok.end());
-  sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
-  if (sorok.empty() || sorok.front() == 0 || !AllSteps(alakzat, sorok)) return false;
-  for (int sor : sorok) SwapSteps(alakzat, sor, sor - 1);
+bool MoveAnimationStepsUp(tAlakzat& solid, const std::vector<int>& selected) {
+  std::vector<int> rows = selected;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.empty() || rows.front() == 0 || !AllSteps(solid, rows)) return false;
+  for (int row : rows) SwapSteps(solid, row, row - 1);
   return true;
 }
 
-bool MoveAnimationStepsDown(tAlakzat& alakzat, const std::vector<int>& kijeloltek) {
-  std::vector<int> sorok = kijeloltek;
-  std::sort(sorok.begin(), sorok.end(), std::greater<>());
-  sorok.erase(std::unique(sorok.begin(), sorok.end()), sorok.end());
-  const int utolso = static_cast<int>(alakzat.AnimLepesek.size()) - 1;
-  if (sorok.empty() || sorok.front() == utolso || !AllSteps(alakzat, sorok)) return false;
-  for (int sor : sorok) SwapSteps(alakzat, sor, sor + 1);
+bool MoveAnimationStepsDown(tAlakzat& solid, const std::vector<int>& selected) {
+  std::vector<int> rows = selected;
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  const int last = static_cast<int>(solid.AnimLepesek.size()) - 1;
+  if (rows.empty() || rows.front() == last || !AllSteps(solid, rows)) return false;
+  for (int row : rows) SwapSteps(solid, row, row + 1);
   return true;
 }

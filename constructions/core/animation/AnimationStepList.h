@@ -9,19 +9,19 @@
 // animation was stopped), so a new step gets a zero state.
 
 // Appends the step; it starts forwards (`Irany` 1).
-void AppendAnimationStep(tAlakzat& alakzat, tAnimLepes lepes);
+void AppendAnimationStep(tAlakzat& solid, tAnimLepes step);
 
 // Overwrites step `index` (0-based); it starts forwards again.
-void ReplaceAnimationStep(tAlakzat& alakzat, int index, tAnimLepes lepes);
+void ReplaceAnimationStep(tAlakzat& solid, int index, tAnimLepes step);
 
 // Removes step `index`; the steps after it move down by one.
-void RemoveAnimationStep(tAlakzat& alakzat, int index);
+void RemoveAnimationStep(tAlakzat& solid, int index);
 
 // Moves every selected step (0-based indexes, any order) one place up,
 // from the top down, each swapping with the one above. Refused (false,
 // nothing moved) when the first step is selected or an index is not a step.
-bool MoveAnimationStepsUp(tAlakzat& alakzat, const std::vector<int>& kijeloltek);
+bool MoveAnimationStepsUp(tAlakzat& solid, const std::vector<int>& selected);
 
 // The mirror image, from the bottom up; refused when the last step is
 // selected.
-bool MoveAnimationStepsDown(tAlakzat& alakzat, const std::vector<int>& kijeloltek);
+bool MoveAnimationStepsDown(tAlakzat& solid, const std::vector<int>& selected);

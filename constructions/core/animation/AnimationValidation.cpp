@@ -15,18 +15,18 @@ bool Multiple(long long v, long long increment) { return increment == 0 || v % i
 
 }  // namespace
 
-std::optional<AnimHiba> AnimLepesEllenorzes(double kezdet, double veg, double lepeskoz) {
-  const long long s = Hundredths(kezdet), e = Hundredths(veg), i = Hundredths(lepeskoz);
+std::optional<AnimHiba> CheckAnimationStep(double start, double end, double increment) {
+  const long long s = Hundredths(start), e = Hundredths(end), i = Hundredths(increment);
   if (s != e && i != 0 && Multiple(s, i) && Multiple(e, i)) return std::nullopt;
   if (s == e && s != 0 && i == 0) return std::nullopt;
-  if (s != 0 && !Multiple(s, i)) return AnimNemTobbszoros;
-  if (e != 0 && !Multiple(e, i)) return AnimNemTobbszoros;
-  if (s == 0 && e == 0 && i == 0) return AnimNullaIntervallum;
-  if (s == e && i != 0) return AnimEgyenloVegek;
-  return AnimNullaLepeskoz;
+  if (s != 0 && !Multiple(s, i)) return AnimNotMultiple;
+  if (e != 0 && !Multiple(e, i)) return AnimNotMultiple;
+  if (s == 0 && e == 0 && i == 0) return AnimZeroInterval;
+  if (s == e && i != 0) return AnimEqualEnds;
+  return AnimZeroIncrement;
 }
 
-void AnimHibaMegjelenitese(Host& host, const AnimHiba& hiba) {
-  ShowOkMessage(host, std::string(hiba.Szoveg), std::string(AnimHibaFelirat), MsgDlgType::Warning);
-  host.SetFocus(hiba.Fokusz);
+void ShowAnimationError(Host& host, const AnimHiba& error) {
+  ShowOkMessage(host, std::string(error.Szoveg), std::string(AnimationErrorCaption), MsgDlgType::Warning);
+  host.SetFocus(error.Fokusz);
 }

@@ -17,22 +17,22 @@ struct AnimHiba {
   bool operator==(const AnimHiba&) const = default;
 };
 
-inline constexpr std::string_view AnimHibaFelirat = "Invalid Value";
-inline constexpr std::string_view AnimKezdoErtek = "se_KezdoErtek";
-inline constexpr std::string_view AnimLepesKoz = "se_LepesKoz";
+inline constexpr std::string_view AnimationErrorCaption = "Invalid Value";
+inline constexpr std::string_view AnimStartEdit = "se_KezdoErtek";
+inline constexpr std::string_view AnimIncrementEdit = "se_LepesKoz";
 
-inline constexpr AnimHiba AnimNemTobbszoros{"The Starting and End Value must be the Multiple of the Increment!",
-                                            AnimKezdoErtek};
-inline constexpr AnimHiba AnimNullaIntervallum{"Undefined Intervals: The Starting and End Value is 0!", AnimLepesKoz};
-inline constexpr AnimHiba AnimEgyenloVegek{
-    "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!", AnimLepesKoz};
-inline constexpr AnimHiba AnimNullaLepeskoz{"If the Starting and End Value are Different, the Increment wouldn't be 0!",
-                                            AnimLepesKoz};
+inline constexpr AnimHiba AnimNotMultiple{"The Starting and End Value must be the Multiple of the Increment!",
+                                            AnimStartEdit};
+inline constexpr AnimHiba AnimZeroInterval{"Undefined Intervals: The Starting and End Value is 0!", AnimIncrementEdit};
+inline constexpr AnimHiba AnimEqualEnds{
+    "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!", AnimIncrementEdit};
+inline constexpr AnimHiba AnimZeroIncrement{"If the Starting and End Value are Different, the Increment wouldn't be 0!",
+                                            AnimIncrementEdit};
 
 // The first failed rule, or nullopt when the step is accepted. Equal ends
 // with an increment are refused with the same message when a step is
 // modified as when it is added.
-std::optional<AnimHiba> AnimLepesEllenorzes(double kezdet, double veg, double lepeskoz);
+std::optional<AnimHiba> CheckAnimationStep(double start, double end, double increment);
 
 // Shows the refusal ("Invalid Value", one "OK" button) and focuses its editor.
-void AnimHibaMegjelenitese(Host& host, const AnimHiba& hiba);
+void ShowAnimationError(Host& host, const AnimHiba& error);

@@ -13,25 +13,25 @@
 
 namespace {
 
-constexpr const char* kStatusz = "f_Dualis.sb_Dualis";
-constexpr const char* kHibaKep = "f_Dualis.l_Hiba";
+constexpr const char* kStatusBar = "f_Dualis.sb_Dualis";
+constexpr const char* kErrorLabel = "f_Dualis.l_Hiba";
 // Pending window events are let through once every this many faces.
-constexpr int kUzenetKoz = 1000;
+constexpr int kMessageInterval = 1000;
 
-const tAlakzat& Forras(const ProjectState& state, const DualisAllapot& dualis) {
-  if (dualis.DualisForras < 0 || dualis.DualisForras >= dualis.DualisEredetiSzam ||
-      dualis.DualisForras >= static_cast<int>(state.Alakzatok.size()))
+const tAlakzat& SourceSolid(const ProjectState& state, const DualisAllapot& dual) {
+  if (dual.DualisForras < 0 || dual.DualisForras >= dual.DualisEredetiSzam ||
+      dual.DualisForras >= static_cast<int>(state.Alakzatok.size()))
     throw std::out_of_range("The source of the dual is not a solid of the project");
-  return state.Alakzatok[static_cast<std::size_t>(dualis.DualisForras)];
+  return state.Alakzatok[static_cast<std::size_t>(dual.DualisForras)];
 }
 
 // The 0-based dual vertex index of every source face; -1 for a listed face.
-std::vector<std::int32_t> DualVertexIndices(std::size_t lapSzam, const std::vector<std::int32_t>& kozepSikLapok) {
-  std::vector<std::int32_t> dualIndex(lapSzam, -1);
+std::vector<std::int32_t> DualVertexIndices(std::size_t faceCount, const std::vector<std::int32_t>& midPlaneFaces) {
+  std::vector<std::int32_t> dualIndex(faceCount, -1);
   std::size_t listedSeen = 0;
   std::int32_t next = 0;
-  for (std::size_t i = 0; i < lapSzam; ++i) {
-    if (listedSeen < kozepSikLapok.size() && kozepSikLapok[listedSeen] == static_cast<std::int32_t>(i)) {
+  for (std::size_t i = 0; i < faceCount; ++i) {
+    if (listedSeen < midPlaneFaces.size() && midPlaneFaces[listedSeen] == static_cast<std::int32_t>(i)) {
       ++listedSeen;
       continue;
     }
@@ -57,53 +57,53 @@ std::pair<std::int32_t, std::int32_t> FirstTwoCommonFaces(const std::vector<std:
   return {found[0], found[1]};
 }
 
-void AddDualEdges(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                  const std::vector<std::int32_t>& dualIndex, TColor szin) {
-  const auto lapLista = [&](std::int32_t csucs) -> const std::vector<std::int32_t>* {
-    if (csucs < 1 || static_cast<std::size_t>(csucs) > lapjai.size()) return nullptr;
-    return &lapjai[static_cast<std::size_t>(csucs - 1)];
+void AddDualEdges(const tAlakzat& source, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& incidentFaces,
+                  const std::vector<std::int32_t>& dualIndex, TColor color) {
+  const auto faceList = [&](std::int32_t vertex) -> const std::vector<std::int32_t>* {
+    if (vertex < 1 || static_cast<std::size_t>(vertex) > incidentFaces.size()) return nullptr;
+    return &incidentFaces[static_cast<std::size_t>(vertex - 1)];
   };
-  for (const tEl& el : forras.Elek) {
-    const auto* la = lapLista(el.Csucs1);
-    const auto* lb = lapLista(el.Csucs2);
+  for (const tEl& edge : source.Elek) {
+    const auto* la = faceList(edge.Csucs1);
+    const auto* lb = faceList(edge.Csucs2);
     if (!la || !lb) continue;
     const auto [f1, f2] = FirstTwoCommonFaces(*la, *lb);
     if (f1 < 0 || f2 < 0) continue;
     const std::int32_t d1 = dualIndex[static_cast<std::size_t>(f1)], d2 = dualIndex[static_cast<std::size_t>(f2)];
     if (d1 < 0 || d2 < 0) continue;
-    tEl uj;
-    uj.Csucs1 = d1 + 1;
-    uj.Csucs2 = d2 + 1;
-    uj.Szin = szin;
-    d.Elek.push_back(uj);
+    tEl added;
+    added.Csucs1 = d1 + 1;
+    added.Csucs2 = d2 + 1;
+    added.Szin = color;
+    d.Elek.push_back(added);
   }
 }
 
-void AddDualFaces(const tAlakzat& forras, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& lapjai,
-                  const std::vector<std::int32_t>& dualIndex, TColor szin) {
-  for (std::size_t v = 0; v < lapjai.size(); ++v) {
-    const auto& csucsLapjai = lapjai[v];
-    if (csucsLapjai.size() < 3) continue;
-    if (std::any_of(csucsLapjai.begin(), csucsLapjai.end(),
+void AddDualFaces(const tAlakzat& source, tAlakzat& d, const std::vector<std::vector<std::int32_t>>& incidentFaces,
+                  const std::vector<std::int32_t>& dualIndex, TColor color) {
+  for (std::size_t v = 0; v < incidentFaces.size(); ++v) {
+    const auto& vertexFaces = incidentFaces[v];
+    if (vertexFaces.size() < 3) continue;
+    if (std::any_of(vertexFaces.begin(), vertexFaces.end(),
                     [&](std::int32_t f) { return dualIndex[static_cast<std::size_t>(f)] < 0; }))
       continue;
-    for (const auto& lanc : LapLancok(forras, static_cast<std::int32_t>(v + 1), csucsLapjai)) {
-      if (lanc.size() < 3) continue;
-      std::vector<std::int32_t> csucsSzamok;
-      csucsSzamok.reserve(lanc.size());
-      for (std::int32_t f : lanc) csucsSzamok.push_back(dualIndex[static_cast<std::size_t>(f)] + 1);
-      AddDualFace(d, csucsSzamok, szin);
+    for (const auto& chain : FaceChains(source, static_cast<std::int32_t>(v + 1), vertexFaces)) {
+      if (chain.size() < 3) continue;
+      std::vector<std::int32_t> vertexNumbers;
+      vertexNumbers.reserve(chain.size());
+      for (std::int32_t f : chain) vertexNumbers.push_back(dualIndex[static_cast<std::size_t>(f)] + 1);
+      AddDualFace(d, vertexNumbers, color);
     }
   }
 }
 
 // Marks a run as under way for its whole length, also when it ends in an error.
-class FutasJelzo {
+class RunningFlag {
  public:
-  explicit FutasJelzo(DualisAllapot& dualis) : dualis_(dualis) { dualis_.Fut = true; }
-  ~FutasJelzo() { dualis_.Fut = false; }
-  FutasJelzo(const FutasJelzo&) = delete;
-  FutasJelzo& operator=(const FutasJelzo&) = delete;
+  explicit RunningFlag(DualisAllapot& dual) : dualis_(dual) { dualis_.Fut = true; }
+  ~RunningFlag() { dualis_.Fut = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
 
  private:
   DualisAllapot& dualis_;
@@ -111,37 +111,37 @@ class FutasJelzo {
 
 }  // namespace
 
-void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
-  if (dualis.Fut) return;
-  const FutasJelzo futas(dualis);
+void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p) {
+  if (dual.Fut) return;
+  const RunningFlag running(dual);
   host.SetBusyCursor(true);
-  host.SetText(kStatusz, "Calculating Dual Solid Dat...");
-  dualis.DualisMunka.Csucsok.clear();
-  dualis.KozepSikLapok.clear();
-  host.SetVisible(kHibaKep, false);
+  host.SetText(kStatusBar, "Calculating Dual Solid Dat...");
+  dual.DualisMunka.Csucsok.clear();
+  dual.KozepSikLapok.clear();
+  host.SetVisible(kErrorLabel, false);
 
-  const tAlakzat& forras = Forras(state, dualis);
-  for (std::size_t i = 0; i < forras.Lapok.size(); ++i) {
-    const int lap = static_cast<int>(i);
-    std::optional<Vec3> polus;
-    if (!KozeppontLapSikjabanE(forras, lap, p.Kozeppont)) {
-      const auto& csucsok = forras.Lapok[i].Csucsok;
-      polus = PoleOfFacePlane(HaromPontSik(forras, csucsok), StoredVertex(forras, csucsok[0]), p.Kozeppont, p.Sugar);
+  const tAlakzat& source = SourceSolid(state, dual);
+  for (std::size_t i = 0; i < source.Lapok.size(); ++i) {
+    const int face = static_cast<int>(i);
+    std::optional<Vec3> pole;
+    if (!KozeppontLapSikjabanE(source, face, p.Kozeppont)) {
+      const auto& vertices = source.Lapok[i].Csucsok;
+      pole = PoleOfFacePlane(HaromPontSik(source, vertices), StoredVertex(source, vertices[0]), p.Kozeppont, p.Sugar);
     }
-    if (polus) {
-      dualis.DualisMunka.Csucsok.push_back(SzerkesztettCsucs(polus->X, polus->Y, polus->Z, p.CsucsSzin));
+    if (pole) {
+      dual.DualisMunka.Csucsok.push_back(ConstructedVertex(pole->X, pole->Y, pole->Z, p.CsucsSzin));
     } else {
-      dualis.KozepSikLapok.push_back(lap);
-      host.SetVisible(kHibaKep, true);
+      dual.KozepSikLapok.push_back(face);
+      host.SetVisible(kErrorLabel, true);
     }
-    if (lap % kUzenetKoz == 0) host.ProcessMessages();
+    if (face % kMessageInterval == 0) host.ProcessMessages();
   }
 
   // The dual always starts from a fresh solid; nothing of an earlier preview survives.
-  const auto index = static_cast<std::size_t>(dualis.DualisEredetiSzam);
+  const auto index = static_cast<std::size_t>(dual.DualisEredetiSzam);
   state.Alakzatok.resize(index);
   tAlakzat& d = state.Alakzatok.emplace_back();
-  state.AlakzatSzam = dualis.DualisEredetiSzam + 1;
+  state.AlakzatSzam = dual.DualisEredetiSzam + 1;
   d.AlapCsucsSzin = p.CsucsSzin;
   d.AlapElSzin = p.ElSzin;
   d.AlapLapSzin = p.LapSzin;
@@ -152,25 +152,25 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis,
   d.LapokMutat = p.LapokMutat ? 1 : 0;
   d.CsucsCimkeMutat = 0;
   d.Lathato = 1;
-  d.Nev = "Dual of " + state.Alakzatok[static_cast<std::size_t>(dualis.DualisForras)].Nev;
-  d.Csucsok = dualis.DualisMunka.Csucsok;
+  d.Nev = "Dual of " + state.Alakzatok[static_cast<std::size_t>(dual.DualisForras)].Nev;
+  d.Csucsok = dual.DualisMunka.Csucsok;
 }
 
-void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p) {
-  if (dualis.Fut) return;
-  const tAlakzat& forras = Forras(state, dualis);
-  tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
-  const auto lapjai = CsucsokLapjai(forras);
-  const auto dualIndex = DualVertexIndices(forras.Lapok.size(), dualis.KozepSikLapok);
-  AddDualEdges(forras, d, lapjai, dualIndex, p.ElSzin);
-  AddDualFaces(forras, d, lapjai, dualIndex, p.LapSzin);
-  NormalisokSzamitasa(state, dualis.DualisEredetiSzam);
-  host.SetText(kStatusz, "Ready");
+void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p) {
+  if (dual.Fut) return;
+  const tAlakzat& source = SourceSolid(state, dual);
+  tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dual.DualisEredetiSzam));
+  const auto incidentFaces = FacesOfVertices(source);
+  const auto dualIndex = DualVertexIndices(source.Lapok.size(), dual.KozepSikLapok);
+  AddDualEdges(source, d, incidentFaces, dualIndex, p.ElSzin);
+  AddDualFaces(source, d, incidentFaces, dualIndex, p.LapSzin);
+  NormalisokSzamitasa(state, dual.DualisEredetiSzam);
+  host.SetText(kStatusBar, "Ready");
   host.SetBusyCursor(false);
 }
 
-std::string DualDescription(const std::string& elozoLeiras, double x, double y, double z, double sugar) {
-  return elozoLeiras + "Dual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [" +
+std::string DualDescription(const std::string& previousDescription, double x, double y, double z, double sugar) {
+  return previousDescription + "Dual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [" +
          FormatFixedLocal(x, 2) + " ; " + FormatFixedLocal(y, 2) + " ; " + FormatFixedLocal(z, 2) +
          "]\rRadius: " + FormatFixedLocal(sugar, 2) + "\r\r";
 }

@@ -40,13 +40,13 @@ struct DualisAllapot {
 // dialog's controls are reached through the host by their names prefixed
 // with the form's: "f_Dualis.l_Hiba" (warning image) and "f_Dualis.sb_Dualis"
 // (status bar). Does nothing while a run is under way.
-void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
+void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p);
 
 // Adds the dual's edges and faces with their flags, signs and triangles, and
 // its normals. Does nothing while a run is under way.
-void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dualis, const DualisParameterek& p);
+void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p);
 
 // The dual's description when it is fixed: the previous description followed
 // by the sphere's data, lines ended by a carriage return, numbers with two
 // decimals and the locale's separator.
-std::string DualDescription(const std::string& elozoLeiras, double x, double y, double z, double sugar);
+std::string DualDescription(const std::string& previousDescription, double x, double y, double z, double sugar);

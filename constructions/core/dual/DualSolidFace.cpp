@@ -10,86 +10,86 @@ namespace {
 
 // Appends the triangle at positions i, i + 1, i + 2 of the work polygon, in
 // boundary order for a '+' face and reversed for a '-' face.
-void HaromszogFelvetele(tLap& lap, const std::vector<std::int32_t>& w, int i) {
+void AddTriangle(tLap& face, const std::vector<std::int32_t>& w, int i) {
   std::int32_t a = AtPosition(w, i);
   const std::int32_t b = AtPosition(w, i + 1);
   std::int32_t c = AtPosition(w, i + 2);
-  if (lap.Elojel != '+') std::swap(a, c);
+  if (face.Elojel != '+') std::swap(a, c);
   tHaromszog h;
   h.Csucs1 = a;
   h.Csucs2 = b;
   h.Csucs3 = c;
-  lap.Haromszogek.push_back(h);
+  face.Haromszogek.push_back(h);
 }
 
-bool OldalakMetszikEgymast(const tAlakzat& d, const std::vector<std::int32_t>& l, int i, int j) {
+bool SidesIntersect(const tAlakzat& d, const std::vector<std::int32_t>& l, int i, int j) {
   return DualisIranyitas(d, l, i, i + 1, j) != DualisIranyitas(d, l, i, i + 1, j + 1) &&
          DualisIranyitas(d, l, j, j + 1, i) != DualisIranyitas(d, l, j, j + 1, i + 1);
 }
 
 // Sides (i, i + 1), the last one closing the boundary; every pair of sides
 // without a common vertex is tested.
-bool OnmetszoE(const tAlakzat& d, const std::vector<std::int32_t>& l) {
+bool SelfIntersecting(const tAlakzat& d, const std::vector<std::int32_t>& l) {
   const int k = static_cast<int>(l.size());
   for (int i = 0; i < k; ++i)
     for (int j = i + 2; j < k; ++j)
-      if (!(i == 0 && j == k - 1) && OldalakMetszikEgymast(d, l, i, j)) return true;
+      if (!(i == 0 && j == k - 1) && SidesIntersect(d, l, i, j)) return true;
   return false;
 }
 
 }  // namespace
 
-void AddDualFace(tAlakzat& dualis, const std::vector<std::int32_t>& csucsSzamok, TColor szin) {
-  tLap lap;
-  lap.Csucsok = csucsSzamok;
-  lap.Szin = szin;
-  lap.Konvex = 1;
-  const auto& l = lap.Csucsok;
+void AddDualFace(tAlakzat& dual, const std::vector<std::int32_t>& vertexNumbers, TColor color) {
+  tLap face;
+  face.Csucsok = vertexNumbers;
+  face.Szin = color;
+  face.Konvex = 1;
+  const auto& l = face.Csucsok;
   const int k = static_cast<int>(l.size());
-  const int e = ExtremePosition(dualis, l);
-  const int ref = DualisIranyitas(dualis, l, e - 1, e, e + 1);
-  lap.Elojel = ref >= 1 ? '+' : '-';
+  const int e = ExtremePosition(dual, l);
+  const int ref = DualisIranyitas(dual, l, e - 1, e, e + 1);
+  face.Elojel = ref >= 1 ? '+' : '-';
 
-  bool kollinearis = false;
+  bool collinear = false;
   for (int i = 0; i < k; ++i)
-    if (DualisIranyitas(dualis, l, i, i + 1, i + 2) == 2) kollinearis = true;
-  if (kollinearis) lap.Onmetszo = 1;
+    if (DualisIranyitas(dual, l, i, i + 1, i + 2) == 2) collinear = true;
+  if (collinear) face.Onmetszo = 1;
 
-  if (!kollinearis && k > 3) {
-    lap.Onmetszo = OnmetszoE(dualis, l) ? 1 : 0;
+  if (!collinear && k > 3) {
+    face.Onmetszo = SelfIntersecting(dual, l) ? 1 : 0;
     for (int i = 0; i < k; ++i)
-      if (DualisIranyitas(dualis, l, i, i + 1, i + 2) != ref) lap.Konvex = 0;
-    if (lap.Konvex == 0 && lap.Onmetszo == 0) ClipDualFaceEars(dualis, lap);
+      if (DualisIranyitas(dual, l, i, i + 1, i + 2) != ref) face.Konvex = 0;
+    if (face.Konvex == 0 && face.Onmetszo == 0) ClipDualFaceEars(dual, face);
   }
-  dualis.Lapok.push_back(std::move(lap));
+  dual.Lapok.push_back(std::move(face));
 }
 
-void ClipDualFaceEars(tAlakzat& dualis, tLap& lap) {
-  const auto& l = lap.Csucsok;
+void ClipDualFaceEars(tAlakzat& dual, tLap& face) {
+  const auto& l = face.Csucsok;
   const int k = static_cast<int>(l.size());
-  const int e = ExtremePosition(dualis, l);
+  const int e = ExtremePosition(dual, l);
   std::vector<std::int32_t> w;
   w.reserve(l.size());
-  const int lepes = DualisIranyitas(dualis, l, e, e - 1, e + 1) < 0 ? 1 : -1;
-  for (int j = 0; j < k; ++j) w.push_back(AtPosition(l, e + lepes * j));
+  const int step = DualisIranyitas(dual, l, e, e - 1, e + 1) < 0 ? 1 : -1;
+  for (int j = 0; j < k; ++j) w.push_back(AtPosition(l, e + step * j));
 
   int i = 0;
-  int hibak = 0;
+  int errors = 0;
   while (w.size() >= 4) {
-    ++hibak;
-    if (DualisIranyitas(dualis, w, i, i + 1, i + 2) >= 0 && !PontHaromszogbenE(dualis, w, i, i + 1, i + 2)) {
-      HaromszogFelvetele(lap, w, i);
-      const int hossz = static_cast<int>(w.size());
-      w.erase(w.begin() + (i == hossz - 1 ? 0 : i + 1));
-      hibak = 0;
+    ++errors;
+    if (DualisIranyitas(dual, w, i, i + 1, i + 2) >= 0 && !PontHaromszogbenE(dual, w, i, i + 1, i + 2)) {
+      AddTriangle(face, w, i);
+      const int length = static_cast<int>(w.size());
+      w.erase(w.begin() + (i == length - 1 ? 0 : i + 1));
+      errors = 0;
     }
     ++i;
-    const int hossz = static_cast<int>(w.size());
-    if (i >= hossz) i = 0;
-    if (hibak > hossz) std::reverse(w.begin(), w.end());
+    const int length = static_cast<int>(w.size());
+    if (i >= length) i = 0;
+    if (errors > length) std::reverse(w.begin(), w.end());
     // No ear in either turning: a degenerate boundary that the face tests let
     // through. Stop instead of reversing for ever.
-    if (hibak >= 2 * hossz) return;
+    if (errors >= 2 * length) return;
   }
-  HaromszogFelvetele(lap, w, i);
+  AddTriangle(face, w, i);
 }

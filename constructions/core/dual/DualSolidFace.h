@@ -8,9 +8,9 @@
 // boundary order and gives it its orientation sign, its self-intersecting and
 // convex flags and, when concave, its ear-clipping triangles. The vertices
 // must already be in the solid.
-void AddDualFace(tAlakzat& dualis, const std::vector<std::int32_t>& csucsSzamok, TColor szin);
+void AddDualFace(tAlakzat& dual, const std::vector<std::int32_t>& vertexNumbers, TColor color);
 
 // Cuts a concave, non-self-intersecting face into triangles, each ordered by
 // the face's sign. Ends after 2 * n attempts in a row without an ear on an
 // n-gon (no ear in either turning), keeping the triangles found.
-void ClipDualFaceEars(tAlakzat& dualis, tLap& lap);
+void ClipDualFaceEars(tAlakzat& dual, tLap& face);

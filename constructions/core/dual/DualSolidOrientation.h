@@ -14,10 +14,10 @@
 // exactly zero, 0 when its component on the axis lies within m / 50 of zero
 // (m the smallest non-zero component of the scaled differences, at least
 // 0.1), else 1 for a non-negative and -1 for a negative component.
-int DualisIranyitas(const tAlakzat& alakzat, const std::vector<std::int32_t>& lista, int i0, int i1, int i2);
+int DualisIranyitas(const tAlakzat& solid, const std::vector<std::int32_t>& list, int i0, int i1, int i2);
 
 // The ear test: true when another vertex of the work polygon lies in the
 // triangle at positions i0, i1, i2 (inside, or on one side within the
 // tolerance and inside the other two).
-bool PontHaromszogbenE(const tAlakzat& alakzat, const std::vector<std::int32_t>& munkaSokszog, int i0, int i1,
+bool PontHaromszogbenE(const tAlakzat& solid, const std::vector<std::int32_t>& workPolygon, int i0, int i1,
                        int i2);

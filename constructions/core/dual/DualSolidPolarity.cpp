@@ -6,25 +6,25 @@
 #include "model/geometry/VertexReading.h"
 #include "platform/core/CoordinateBound.h"
 
-Vec3 HaromPontSik(const tAlakzat& alakzat, const std::vector<std::int32_t>& csucsSzamok) {
-  if (csucsSzamok.size() < 3) return {};
-  return TriangleNormal(StoredVertex(alakzat, csucsSzamok[0]), StoredVertex(alakzat, csucsSzamok[1]),
-                        StoredVertex(alakzat, csucsSzamok[2]));
+Vec3 HaromPontSik(const tAlakzat& solid, const std::vector<std::int32_t>& vertexNumbers) {
+  if (vertexNumbers.size() < 3) return {};
+  return TriangleNormal(StoredVertex(solid, vertexNumbers[0]), StoredVertex(solid, vertexNumbers[1]),
+                        StoredVertex(solid, vertexNumbers[2]));
 }
 
-bool KozeppontLapSikjabanE(const tAlakzat& alakzat, int lap, Vec3 kozeppont) {
-  const auto& csucsok = alakzat.Lapok[static_cast<std::size_t>(lap)].Csucsok;
-  if (csucsok.size() < 3) return true;
-  const Vec3 p0 = StoredVertex(alakzat, csucsok[0]);
-  const Vec3 a = Sub(StoredVertex(alakzat, csucsok[1]), p0);
-  const Vec3 b = Sub(StoredVertex(alakzat, csucsok[2]), p0);
-  const float m = LegkisebbNemNullaKomponens(a, b);
+bool KozeppontLapSikjabanE(const tAlakzat& solid, int face, Vec3 center) {
+  const auto& vertices = solid.Lapok[static_cast<std::size_t>(face)].Csucsok;
+  if (vertices.size() < 3) return true;
+  const Vec3 p0 = StoredVertex(solid, vertices[0]);
+  const Vec3 a = Sub(StoredVertex(solid, vertices[1]), p0);
+  const Vec3 b = Sub(StoredVertex(solid, vertices[2]), p0);
+  const float m = SmallestNonZeroComponent(a, b);
   const Vec3 n = Cross(a, b);
-  const float tures = static_cast<float>(std::max(m, 1.0f) / 50.0);
-  return std::fabs(double(Dot(n, p0)) - Dot(n, kozeppont)) <= tures;
+  const float tolerance = static_cast<float>(std::max(m, 1.0f) / 50.0);
+  return std::fabs(double(Dot(n, p0)) - Dot(n, center)) <= tolerance;
 }
 
-float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
+float SmallestNonZeroComponent(Vec3 a, Vec3 b) {
   float m = 0;
   for (float v : {a.X, a.Y, a.Z, b.X, b.Y, b.Z}) {
     const float abs = std::fabs(v);
@@ -33,10 +33,10 @@ float LegkisebbNemNullaKomponens(Vec3 a, Vec3 b) {
   return m;
 }
 
-float PolusKerekites(float v) {
-  const long double egyseg = 1e-6L;
+float RoundPole(float v) {
+  const long double unit = 1e-6L;
   // Adding +0 turns the -0 of a small negative value into 0.
-  return static_cast<float>(std::trunc(v / egyseg + 0.5L) * egyseg + 0.0L);
+  return static_cast<float>(std::trunc(v / unit + 0.5L) * unit + 0.0L);
 }
 
 std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
@@ -47,11 +47,11 @@ std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
   const Vec3 f{static_cast<float>(c.X + double(t) * n.X), static_cast<float>(c.Y + double(t) * n.Y),
                static_cast<float>(c.Z + double(t) * n.Z)};
   const double fx = double(f.X) - c.X, fy = double(f.Y) - c.Y, fz = double(f.Z) - c.Z;
-  const auto tav = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
-  const auto k = static_cast<float>(double(sugar) * sugar / tav);
-  const double arany = double(k) / tav;
-  const Vec3 p{PolusKerekites(static_cast<float>(c.X + fx * arany)), PolusKerekites(static_cast<float>(c.Y + fy * arany)),
-               PolusKerekites(static_cast<float>(c.Z + fz * arany))};
+  const auto distance = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
+  const auto k = static_cast<float>(double(sugar) * sugar / distance);
+  const double ratio = double(k) / distance;
+  const Vec3 p{RoundPole(static_cast<float>(c.X + fx * ratio)), RoundPole(static_cast<float>(c.Y + fy * ratio)),
+               RoundPole(static_cast<float>(c.Z + fz * ratio))};
   if (!WithinCoordinateBound(p.X) || !WithinCoordinateBound(p.Y) || !WithinCoordinateBound(p.Z)) return std::nullopt;
   return p;
 }

@@ -2,16 +2,16 @@
 
 #include <cstddef>
 
-std::vector<std::vector<std::int32_t>> CsucsokLapjai(const tAlakzat& alakzat) {
-  std::vector<std::vector<std::int32_t>> lapjai(alakzat.Csucsok.size());
-  for (std::size_t f = 0; f < alakzat.Lapok.size(); ++f) {
-    for (std::int32_t szam : alakzat.Lapok[f].Csucsok) {
-      if (szam < 1 || static_cast<std::size_t>(szam) > lapjai.size()) continue;
-      auto& lista = lapjai[static_cast<std::size_t>(szam - 1)];
-      if (lista.empty() || lista.back() != static_cast<std::int32_t>(f)) lista.push_back(static_cast<std::int32_t>(f));
+std::vector<std::vector<std::int32_t>> FacesOfVertices(const tAlakzat& solid) {
+  std::vector<std::vector<std::int32_t>> incidentFaces(solid.Csucsok.size());
+  for (std::size_t f = 0; f < solid.Lapok.size(); ++f) {
+    for (std::int32_t number : solid.Lapok[f].Csucsok) {
+      if (number < 1 || static_cast<std::size_t>(number) > incidentFaces.size()) continue;
+      auto& list = incidentFaces[static_cast<std::size_t>(number - 1)];
+      if (list.empty() || list.back() != static_cast<std::int32_t>(f)) list.push_back(static_cast<std::int32_t>(f));
     }
   }
-  return lapjai;
+  return incidentFaces;
 }
 
 namespace {
@@ -20,46 +20,46 @@ struct Szomszedok {
   std::int32_t elozo, kovetkezo;
 };
 
-Szomszedok CsucsSzomszedai(const std::vector<std::int32_t>& lap, std::int32_t v) {
-  const std::size_t n = lap.size();
+Szomszedok VertexNeighbours(const std::vector<std::int32_t>& face, std::int32_t v) {
+  const std::size_t n = face.size();
   std::size_t p = 0;
   for (std::size_t i = 0; i < n; ++i)
-    if (lap[i] == v) p = i;
-  return {lap[(n + p - 1) % n], lap[(p + 1) % n]};
+    if (face[i] == v) p = i;
+  return {face[(n + p - 1) % n], face[(p + 1) % n]};
 }
 
 }  // namespace
 
-bool SzomszedLapokE(const tAlakzat& alakzat, int f, std::int32_t v, int g) {
-  const Szomszedok a = CsucsSzomszedai(alakzat.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
-  const Szomszedok b = CsucsSzomszedai(alakzat.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
+bool SzomszedLapokE(const tAlakzat& solid, int f, std::int32_t v, int g) {
+  const Szomszedok a = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
+  const Szomszedok b = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
   return a.elozo == b.elozo || a.kovetkezo == b.kovetkezo || a.elozo == b.kovetkezo || a.kovetkezo == b.elozo;
 }
 
-std::vector<std::vector<std::int32_t>> LapLancok(const tAlakzat& alakzat, std::int32_t v,
-                                                  const std::vector<std::int32_t>& csucsLapjai) {
-  const std::size_t n = csucsLapjai.size();
-  std::vector<std::vector<std::int32_t>> lancok;
-  if (n == 0) return lancok;
-  std::vector<bool> bejart(n, false);  // the faces are distinct, so a flag per position
-  std::size_t bejartSzam = 1;
-  std::size_t akt = 0;
-  bejart[0] = true;
-  lancok.push_back({csucsLapjai[0]});
-  while (bejartSzam < n) {
-    std::size_t kov = n;
-    for (std::size_t j = 0; j < n && kov == n; ++j)
-      if (j != akt && !bejart[j] && SzomszedLapokE(alakzat, csucsLapjai[akt], v, csucsLapjai[j])) kov = j;
-    if (kov != n) {
-      lancok.back().push_back(csucsLapjai[kov]);
+std::vector<std::vector<std::int32_t>> FaceChains(const tAlakzat& solid, std::int32_t v,
+                                                  const std::vector<std::int32_t>& vertexFaces) {
+  const std::size_t n = vertexFaces.size();
+  std::vector<std::vector<std::int32_t>> chains;
+  if (n == 0) return chains;
+  std::vector<bool> walked(n, false);  // the faces are distinct, so a flag per position
+  std::size_t walkedCount = 1;
+  std::size_t current = 0;
+  walked[0] = true;
+  chains.push_back({vertexFaces[0]});
+  while (walkedCount < n) {
+    std::size_t next = n;
+    for (std::size_t j = 0; j < n && next == n; ++j)
+      if (j != current && !walked[j] && SzomszedLapokE(solid, vertexFaces[current], v, vertexFaces[j])) next = j;
+    if (next != n) {
+      chains.back().push_back(vertexFaces[next]);
     } else {
-      for (std::size_t j = 0; j < n && kov == n; ++j)
-        if (j != akt && !bejart[j]) kov = j;
-      lancok.push_back({csucsLapjai[kov]});
+      for (std::size_t j = 0; j < n && next == n; ++j)
+        if (j != current && !walked[j]) next = j;
+      chains.push_back({vertexFaces[next]});
     }
-    bejart[kov] = true;
-    ++bejartSzam;
-    akt = kov;
+    walked[next] = true;
+    ++walkedCount;
+    current = next;
   }
-  return lancok;
+  return chains;
 }

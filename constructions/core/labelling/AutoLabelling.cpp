@@ -7,64 +7,64 @@
 namespace {
 
 template <typename Elem>
-void Cimkezes(std::vector<Elem>& elemek, std::vector<std::string>& cimkek, bool nagybetu) {
-  cimkek.resize(elemek.size());
-  for (std::size_t i = 0; i < elemek.size(); ++i) {
-    cimkek[i] = CimkeSzoveg(static_cast<int>(i), nagybetu);
-    elemek[i].Cimke = static_cast<std::int32_t>(i + 1);
+void AssignLabels(std::vector<Elem>& elements, std::vector<std::string>& labels, bool upperCase) {
+  labels.resize(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    labels[i] = AutoLabelText(static_cast<int>(i), upperCase);
+    elements[i].Cimke = static_cast<std::int32_t>(i + 1);
   }
 }
 
-tAlakzat& Alakzat(ProjectState& state, int alakzat) { return state.Alakzatok.at(static_cast<std::size_t>(alakzat)); }
+tAlakzat& SolidAt(ProjectState& state, int solid) { return state.Alakzatok.at(static_cast<std::size_t>(solid)); }
 
 }  // namespace
 
-std::string CimkeSzoveg(int i, bool nagybetu) {
-  const char elso = nagybetu ? 'A' : 'a';
+std::string AutoLabelText(int i, bool upperCase) {
+  const char first = upperCase ? 'A' : 'a';
   std::string s;
   int k = i;
   int q = 0;
   do {
     q = k / 26;
-    s.insert(s.begin(), static_cast<char>(elso + k % 26));
+    s.insert(s.begin(), static_cast<char>(first + k % 26));
     k = q - 1;
   } while (q != 0);
   return s;
 }
 
-void CsucsokCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Csucsok, a.CsucsCimkek, true);
+void CsucsokCimkezese(ProjectState& state, int solid) {
+  tAlakzat& a = SolidAt(state, solid);
+  AssignLabels(a.Csucsok, a.CsucsCimkek, true);
 }
 
-void ElekCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Elek, a.ElCimkek, false);
+void ElekCimkezese(ProjectState& state, int solid) {
+  tAlakzat& a = SolidAt(state, solid);
+  AssignLabels(a.Elek, a.ElCimkek, false);
 }
 
-void LapokCimkezese(ProjectState& state, int alakzat) {
-  tAlakzat& a = Alakzat(state, alakzat);
-  Cimkezes(a.Lapok, a.LapCimkek, true);
+void LapokCimkezese(ProjectState& state, int solid) {
+  tAlakzat& a = SolidAt(state, solid);
+  AssignLabels(a.Lapok, a.LapCimkek, true);
 }
 
 void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v) {
   host.SetBusyCursor(true);
-  bool valtozott = false;
-  const auto cimkezes = [&](int i) {
+  bool changed = false;
+  const auto labelling = [&](int i) {
     if (v.Csucsok) CsucsokCimkezese(state, i);
     if (v.Elek) ElekCimkezese(state, i);
     if (v.Lapok) LapokCimkezese(state, i);
-    valtozott = valtozott || v.Csucsok || v.Elek || v.Lapok;
+    changed = changed || v.Csucsok || v.Elek || v.Lapok;
   };
   if (v.Osszes) {
-    for (int i = 0; i < state.AlakzatSzam; ++i) cimkezes(i);
+    for (int i = 0; i < state.AlakzatSzam; ++i) labelling(i);
   } else if (HasCurrentSolid(state)) {
-    cimkezes(state.AktAlakzat);
+    labelling(state.AktAlakzat);
   }
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);
-  if (valtozott) Modositas(state, host);
+  if (changed) Modositas(state, host);
   host.Repaint();
   host.SetBusyCursor(false);
 }

@@ -9,11 +9,11 @@
 // are replaced: the label list is set to one label per element.
 
 // The label of the element at 0-based position i.
-std::string CimkeSzoveg(int i, bool nagybetu);
+std::string AutoLabelText(int i, bool upperCase);
 
-void CsucsokCimkezese(ProjectState& state, int alakzat);
-void ElekCimkezese(ProjectState& state, int alakzat);
-void LapokCimkezese(ProjectState& state, int alakzat);
+void CsucsokCimkezese(ProjectState& state, int solid);
+void ElekCimkezese(ProjectState& state, int solid);
+void LapokCimkezese(ProjectState& state, int solid);
 
 // The choices of the labelling dialog.
 struct AutoCimkezesValasztas {

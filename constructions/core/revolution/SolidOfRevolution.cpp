@@ -15,37 +15,37 @@
 
 namespace {
 
-constexpr const char* kNev = "Rotational Solid";
-constexpr const char* kParameterHiba = "Error in the Parameters";
+constexpr const char* kSolidName = "Rotational Solid";
+constexpr const char* kParameterError = "Error in the Parameters";
 
 // The dialog's spin edits hold the counts within their ranges.
-void DarabszamEllenorzes(int n, int m) {
+void CheckCounts(int n, int m) {
   if (n < 3 || n > 150 || m < 2 || m > 150) throw std::invalid_argument("Polygon or segment count out of range");
 }
 
-class Epito {
+class RevolutionBuilder {
  public:
-  Epito(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
+  RevolutionBuilder(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
 
-  void Csucs(long double x, long double y, long double z) {
-    a_.Csucsok.push_back(SzerkesztettCsucs(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
+  void AddVertex(long double x, long double y, long double z) {
+    a_.Csucsok.push_back(ConstructedVertex(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
                                            a_.AlapCsucsSzin));
   }
-  void El(int v1, int v2) {
+  void AddEdge(int v1, int v2) {
     if (!b_.ElFelvesz) return;
-    tEl el;
-    el.Csucs1 = v1;
-    el.Csucs2 = v2;
-    el.Szin = a_.AlapElSzin;
-    a_.Elek.push_back(el);
+    tEl edge;
+    edge.Csucs1 = v1;
+    edge.Csucs2 = v2;
+    edge.Szin = a_.AlapElSzin;
+    a_.Elek.push_back(edge);
   }
-  void Lap(std::vector<std::int32_t> csucsok) {
+  void AddFace(std::vector<std::int32_t> vertices) {
     if (!b_.LapFelvesz) return;
-    tLap lap;
-    lap.Csucsok = std::move(csucsok);
-    lap.Szin = a_.AlapLapSzin;
-    lap.Konvex = 1;
-    a_.Lapok.push_back(std::move(lap));
+    tLap face;
+    face.Csucsok = std::move(vertices);
+    face.Szin = a_.AlapLapSzin;
+    face.Konvex = 1;
+    a_.Lapok.push_back(std::move(face));
   }
 
  private:
@@ -53,12 +53,12 @@ class Epito {
   const ForgastestBeallitasok& b_;
 };
 
-double Radian(double fok) { return fok * std::numbers::pi / 180; }
+double Radian(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
-void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
-  DarabszamEllenorzes(n, m);
+void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
+  CheckCounts(n, m);
   if (!WithinCoordinateBound(sugar)) throw std::invalid_argument("Radius out of range");
   a.CsucsMeretAlak = b.CsucsMeret;
   a.ElVastagsagAlak = b.ElVastagsag;
@@ -69,22 +69,22 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
   a.AlapFolia = 0;
   a.SimaArnyalas = 0;
 
-  Epito e(a, b);
+  RevolutionBuilder e(a, b);
   const int h = n / 2;
-  const int paratlan = n % 2;
-  const int p = h + paratlan - 1;
+  const int odd = n % 2;
+  const int p = h + odd - 1;
   const int m1 = m - 1;
-  const bool zartKor = m >= 3;  // closing faces and full rings need at least three segments
+  const bool closedCircle = m >= 3;  // closing faces and full rings need at least three segments
 
   // The profile: vertex 0 turned by k * a in the XY plane.
-  e.Csucs(0, static_cast<float>(sugar), 0);
+  e.AddVertex(0, static_cast<float>(sugar), 0);
   const long double x0 = a.Csucsok[0].X, y0 = a.Csucsok[0].Y;
-  const double szog = Radian(360.0 / n);
+  const double angle = Radian(360.0 / n);
   for (int k = 1; k <= h; ++k) {
-    const long double c = std::cos(static_cast<long double>(k * szog));
-    const long double s = std::sin(static_cast<long double>(k * szog));
-    e.Csucs(c * x0 - s * y0, s * x0 + c * y0, 0);
-    e.El(k, k + 1);
+    const long double c = std::cos(static_cast<long double>(k * angle));
+    const long double s = std::sin(static_cast<long double>(k * angle));
+    e.AddVertex(c * x0 - s * y0, s * x0 + c * y0, 0);
+    e.AddEdge(k, k + 1);
   }
 
   // Copies of the profile about the Y axis, each ring closed. With fewer than
@@ -96,19 +96,19 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
     const long double x = a.Csucsok[static_cast<std::size_t>(j)].X;
     const long double y = a.Csucsok[static_cast<std::size_t>(j)].Y;
     const long double z = a.Csucsok[static_cast<std::size_t>(j)].Z;
-    const auto masolat = [&](int s) { return (j - 1) * m1 + h + s + 1; };
-    const bool gyuruEl = zartKor || (paratlan == 1 && j == p);
+    const auto copy = [&](int s) { return (j - 1) * m1 + h + s + 1; };
+    const bool ringEdge = closedCircle || (odd == 1 && j == p);
     for (int s = 1; s <= m1; ++s) {
       const double beta = Radian(s * 360.0 / m);
       const long double c = std::cos(static_cast<long double>(beta));
       const long double sn = std::sin(static_cast<long double>(beta));
-      e.Csucs(c * x + sn * z, y, c * z - sn * x);
-      if (!gyuruEl) continue;
-      if (s == 1) e.El(j + 1, masolat(1));
-      if (s > 1 && s < m1) e.El(masolat(s - 1), masolat(s));
+      e.AddVertex(c * x + sn * z, y, c * z - sn * x);
+      if (!ringEdge) continue;
+      if (s == 1) e.AddEdge(j + 1, copy(1));
+      if (s > 1 && s < m1) e.AddEdge(copy(s - 1), copy(s));
       if (s == m1 && m1 > 1) {
-        e.El(masolat(m1), j + 1);
-        e.El(masolat(m1 - 1), masolat(m1));
+        e.AddEdge(copy(m1), j + 1);
+        e.AddEdge(copy(m1 - 1), copy(m1));
       }
     }
   }
@@ -116,50 +116,50 @@ void ForgastestEpitese(tAlakzat& a, int n, int m, double sugar, const Forgastest
   // Top cap around vertex 1.
   const auto t = [&](int s) { return h + 1 + s; };
   for (int s = 1; s <= m1; ++s) {
-    e.El(1, t(s));
-    e.Lap({s == 1 ? 2 : t(s - 1), t(s), 1});
+    e.AddEdge(1, t(s));
+    e.AddFace({s == 1 ? 2 : t(s - 1), t(s), 1});
   }
-  if (zartKor) e.Lap({h + m, 2, 1});
+  if (closedCircle) e.AddFace({h + m, 2, 1});
 
-  if (paratlan == 0) {
+  if (odd == 0) {
     // Bottom cap around the pole H + 1 and the ring of profile vertex H - 1.
     const auto u = [&](int s) { return (h - 2) * m1 + h + 1 + s; };
     for (int s = 1; s <= m1; ++s) {
-      e.El(h + 1, u(s));
-      e.Lap({s == 1 ? h : u(s - 1), h + 1, u(s)});
+      e.AddEdge(h + 1, u(s));
+      e.AddFace({s == 1 ? h : u(s - 1), h + 1, u(s)});
     }
-    if (zartKor) e.Lap({u(m1), h + 1, h});
-  } else if (zartKor) {
+    if (closedCircle) e.AddFace({u(m1), h + 1, h});
+  } else if (closedCircle) {
     // Bottom M-gon: the ring of the last profile vertex.
-    std::vector<std::int32_t> alap{h + 1};
-    for (int s = m1; s >= 1; --s) alap.push_back((h - 1) * m1 + h + 1 + s);
-    e.Lap(std::move(alap));
+    std::vector<std::int32_t> base{h + 1};
+    for (int s = m1; s >= 1; --s) base.push_back((h - 1) * m1 + h + 1 + s);
+    e.AddFace(std::move(base));
   }
 
   // Bands between profile vertices t and t + 1.
-  for (int sav = 1; sav <= h - 2 + paratlan; ++sav) {
-    const auto pp = [&](int s) { return (sav - 1) * m1 + h + 1 + s; };
-    const auto q = [&](int s) { return sav * m1 + h + 1 + s; };
+  for (int band = 1; band <= h - 2 + odd; ++band) {
+    const auto pp = [&](int s) { return (band - 1) * m1 + h + 1 + s; };
+    const auto q = [&](int s) { return band * m1 + h + 1 + s; };
     for (int s = 1; s <= m1; ++s) {
-      e.El(pp(s), q(s));
-      e.Lap({s == 1 ? sav + 1 : pp(s - 1), s == 1 ? sav + 2 : q(s - 1), q(s), pp(s)});
+      e.AddEdge(pp(s), q(s));
+      e.AddFace({s == 1 ? band + 1 : pp(s - 1), s == 1 ? band + 2 : q(s - 1), q(s), pp(s)});
     }
-    if (zartKor) e.Lap({pp(m1), q(m1), sav + 2, sav + 1});
+    if (closedCircle) e.AddFace({pp(m1), q(m1), band + 2, band + 1});
   }
 }
 
 void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
                          const ForgastestBeallitasok& b) {
-  DarabszamEllenorzes(n, m);
-  if (!(sugar > 0)) Elutasitas(host, "The Radius must be Greater than 0!", kParameterHiba);
-  if (sugar > kMaxCoordinate) Elutasitas(host, "The Radius is too Large!", kParameterHiba);
+  CheckCounts(n, m);
+  if (!(sugar > 0)) Refuse(host, "The Radius must be Greater than 0!", kParameterError);
+  if (sugar > kMaxCoordinate) Refuse(host, "The Radius is too Large!", kParameterError);
   host.SetBusyCursor(true);
-  const bool uresAktualis = HasCurrentSolid(state) && state.Akt().Csucsok.empty();
-  if (uresAktualis) state.Akt().Nev = kNev;
-  else UjAlakzatFelvetel(state, host, kNev);
+  const bool emptyCurrent = HasCurrentSolid(state) && state.Akt().Csucsok.empty();
+  if (emptyCurrent) state.Akt().Nev = kSolidName;
+  else UjAlakzatFelvetel(state, host, kSolidName);
 
-  ForgastestEpitese(state.Akt(), n, m, sugar, b);
-  LapElojelekSzamitasa(state, state.AktAlakzat);
+  BuildSolidOfRevolution(state.Akt(), n, m, sugar, b);
+  ComputeFaceSigns(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 
   LoadProjectViews(state, host);

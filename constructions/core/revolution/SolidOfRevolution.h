@@ -20,7 +20,7 @@ struct ForgastestBeallitasok {
 // which has no vertices, and sets its display settings. Face signs and
 // normals are left to the caller. N must lie in 3 .. 150, M in 2 .. 150,
 // and |R| must not exceed 1e18.
-void ForgastestEpitese(tAlakzat& alakzat, int n, int m, double sugar, const ForgastestBeallitasok& b);
+void BuildSolidOfRevolution(tAlakzat& solid, int n, int m, double sugar, const ForgastestBeallitasok& b);
 
 // Builds the solid of revolution into the current solid when it has no
 // vertices (renamed "Rotational Solid"), else into a new solid of that name,

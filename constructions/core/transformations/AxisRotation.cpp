@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double kFokRadian = 0.017453292519943295;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 float Comb(float p, float q, float c, float s, int sign) {
   return static_cast<float>(static_cast<double>(p) * c + sign * static_cast<double>(q) * s);
@@ -33,14 +33,14 @@ float AxisCosine(double p, double q) {
 
 }  // namespace
 
-Forgatas ForgatasRadianban(double radian) {
+Forgatas RotationInRadians(double radian) {
   return {static_cast<float>(std::cos(radian)), static_cast<float>(std::sin(radian))};
 }
 
-Forgatas ForgatasFokban(double fok) { return ForgatasRadianban(fok * kFokRadian); }
+Forgatas RotationInDegrees(double degrees) { return RotationInRadians(degrees * kRadiansPerDegree); }
 
-Vec3 Forgat(const Vec3& p, Tengely tengely, Forgatas f) {
-  switch (tengely) {
+Vec3 RotateAboutAxis(const Vec3& p, Tengely axis, Forgatas f) {
+  switch (axis) {
     case Tengely::X: return {p.X, Comb(p.Y, p.Z, f.C, f.S, -1), Comb(p.Z, p.Y, f.C, f.S, +1)};
     case Tengely::Y: return {Comb(p.X, p.Z, f.C, f.S, +1), p.Y, Comb(p.Z, p.X, f.C, f.S, -1)};
     case Tengely::Z: return {Comb(p.X, p.Y, f.C, f.S, -1), Comb(p.Y, p.X, f.C, f.S, +1), p.Z};
@@ -48,53 +48,53 @@ Vec3 Forgat(const Vec3& p, Tengely tengely, Forgatas f) {
   return p;
 }
 
-void Forgat(std::vector<tCsucs>& csucsok, Tengely tengely, Forgatas f) {
-  for (tCsucs& v : csucsok) {
-    const Vec3 p = Forgat(VertexPoint(v), tengely, f);
+void RotateAboutAxis(std::vector<tCsucs>& vertices, Tengely axis, Forgatas f) {
+  for (tCsucs& v : vertices) {
+    const Vec3 p = RotateAboutAxis(VertexPoint(v), axis, f);
     v.X = p.X, v.Y = p.Y, v.Z = p.Z;
   }
 }
 
-void Eltol(std::vector<tCsucs>& csucsok, const Vec3& d) {
-  for (tCsucs& v : csucsok) {
+void TranslateVertices(std::vector<tCsucs>& vertices, const Vec3& d) {
+  for (tCsucs& v : vertices) {
     v.X = static_cast<float>(static_cast<double>(v.X) + d.X);
     v.Y = static_cast<float>(static_cast<double>(v.Y) + d.Y);
     v.Z = static_cast<float>(static_cast<double>(v.Z) + d.Z);
   }
 }
 
-void EgyenesKoruliForgatas(std::vector<tCsucs>& csucsok, const Vec3& a, const Vec3& b, double fok) {
-  const Forgatas turn = ForgatasFokban(fok);
-  Eltol(csucsok, {-a.X, -a.Y, -a.Z});
+void RotateAboutLine(std::vector<tCsucs>& vertices, const Vec3& a, const Vec3& b, double degrees) {
+  const Forgatas turn = RotationInDegrees(degrees);
+  TranslateVertices(vertices, {-a.X, -a.Y, -a.Z});
   Vec3 d = Sub(b, a);
 
   // A line along a coordinate axis turns about that axis.
   if (d.Y == 0 && d.Z == 0) {
-    Forgat(csucsok, Tengely::X, turn);
+    RotateAboutAxis(vertices, Tengely::X, turn);
   } else if (d.X == 0 && d.Z == 0) {
-    Forgat(csucsok, Tengely::Y, turn);
+    RotateAboutAxis(vertices, Tengely::Y, turn);
   } else if (d.X == 0 && d.Y == 0) {
-    Forgat(csucsok, Tengely::Z, turn);
+    RotateAboutAxis(vertices, Tengely::Z, turn);
   } else {
     // Into the YZ plane by a turn about Y.
     float cY = AxisCosine(d.X, d.Z);
     if (static_cast<double>(d.X) * d.Z > 0) cY = -cY;
     const Forgatas turnY = ArcCos(cY);
-    Forgat(csucsok, Tengely::Y, turnY);
-    d = Forgat(d, Tengely::Y, turnY);
+    RotateAboutAxis(vertices, Tengely::Y, turnY);
+    d = RotateAboutAxis(d, Tengely::Y, turnY);
 
     if (d.X == 0 && d.Y == 0) {
-      Forgat(csucsok, Tengely::Z, turn);
+      RotateAboutAxis(vertices, Tengely::Z, turn);
     } else {
       // Onto the Z axis by a turn about X, then the turn itself.
       float cX = AxisCosine(d.Y, d.Z);
       if (static_cast<double>(d.Y) * d.Z < 0) cX = -cX;
       const Forgatas turnX = ArcCos(cX);
-      Forgat(csucsok, Tengely::X, turnX);
-      Forgat(csucsok, Tengely::Z, turn);
-      Forgat(csucsok, Tengely::X, Inverse(turnX));
+      RotateAboutAxis(vertices, Tengely::X, turnX);
+      RotateAboutAxis(vertices, Tengely::Z, turn);
+      RotateAboutAxis(vertices, Tengely::X, Inverse(turnX));
     }
-    Forgat(csucsok, Tengely::Y, Inverse(turnY));
+    RotateAboutAxis(vertices, Tengely::Y, Inverse(turnY));
   }
-  Eltol(csucsok, a);
+  TranslateVertices(vertices, a);
 }

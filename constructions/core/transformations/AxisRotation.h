@@ -14,22 +14,22 @@ struct Forgatas {
   float C = 1, S = 0;  // cosine and sine of the angle
 };
 
-// The angle `fok` in degrees, converted with the constant 0.017453292519943295.
-Forgatas ForgatasFokban(double fok);
-Forgatas ForgatasRadianban(double radian);
+// The angle `degrees` in degrees, converted with the constant 0.017453292519943295.
+Forgatas RotationInDegrees(double degrees);
+Forgatas RotationInRadians(double radian);
 
 // Turns one point, or every vertex, about a coordinate axis through the origin.
-Vec3 Forgat(const Vec3& p, Tengely tengely, Forgatas f);
-void Forgat(std::vector<tCsucs>& csucsok, Tengely tengely, Forgatas f);
+Vec3 RotateAboutAxis(const Vec3& p, Tengely axis, Forgatas f);
+void RotateAboutAxis(std::vector<tCsucs>& vertices, Tengely axis, Forgatas f);
 
 // Moves every vertex by the vector.
-void Eltol(std::vector<tCsucs>& csucsok, const Vec3& v);
+void TranslateVertices(std::vector<tCsucs>& vertices, const Vec3& v);
 
-// The turn by `fok` degrees about the line from A to B. A line parallel to
+// The turn by `degrees` degrees about the line from A to B. A line parallel to
 // a coordinate axis turns about the positive direction of that axis, and so
 // does a line whose two points coincide (the X axis then). Any other line is
 // brought onto the Z axis by a turn about Y and one about X; it lands on +Z
 // when D = B - A has D.y > 0, on -Z when D.y < 0, and when D.y = 0 on +Z for
 // D.x < 0 and on -Z for D.x > 0. The turn is therefore right-handed about
 // B - A, or about A - B, by those signs.
-void EgyenesKoruliForgatas(std::vector<tCsucs>& csucsok, const Vec3& a, const Vec3& b, double fok);
+void RotateAboutLine(std::vector<tCsucs>& vertices, const Vec3& a, const Vec3& b, double degrees);

@@ -23,14 +23,14 @@ std::uint64_t Mix(std::uint64_t h) {
 }
 
 // Copies the label of a removed element onto the kept one.
-void JoinLabels(std::vector<std::string>& labels, std::int32_t kept, std::int32_t removed, bool vesszozes) {
-  if (!vesszozes) return;
-  std::string* keptText = CimkeSzoveg(labels, kept);
-  const std::string* removedText = CimkeSzoveg(labels, removed);
-  if (keptText && removedText) CimkeHozzafuzes(*keptText, std::string(*removedText));
+void JoinLabels(std::vector<std::string>& labels, std::int32_t kept, std::int32_t removed, bool priming) {
+  if (!priming) return;
+  std::string* keptText = LabelTextOf(labels, kept);
+  const std::string* removedText = LabelTextOf(labels, removed);
+  if (keptText && removedText) AppendLabel(*keptText, std::string(*removedText));
 }
 
-void RemoveEdges(tAlakzat& a, bool vesszozes) {
+void RemoveEdges(tAlakzat& a, bool priming) {
   std::unordered_map<std::uint64_t, std::size_t> first;  // unordered vertex pair -> first edge
   std::vector<bool> repeat(a.Elek.size(), false);
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
@@ -40,7 +40,7 @@ void RemoveEdges(tAlakzat& a, bool vesszozes) {
     const auto [it, inserted] = first.try_emplace((static_cast<std::uint64_t>(lo) << 32) | hi, j);
     if (inserted) continue;
     repeat[j] = true;
-    JoinLabels(a.ElCimkek, a.Elek[it->second].Cimke, e.Cimke, vesszozes);
+    JoinLabels(a.ElCimkek, a.Elek[it->second].Cimke, e.Cimke, priming);
   }
   std::size_t out = 0;
   for (std::size_t j = 0; j < a.Elek.size(); ++j)
@@ -76,7 +76,7 @@ std::uint64_t CycleKey(const std::vector<std::int32_t>& list) {
   return Mix(sum ^ Mix(mixed + list.size()));
 }
 
-void RemoveFaces(tAlakzat& a, bool vesszozes) {
+void RemoveFaces(tAlakzat& a, bool priming) {
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> firsts;  // key -> first faces, ascending
   std::vector<bool> repeat(a.Lapok.size(), false);
   for (std::size_t j = 0; j < a.Lapok.size(); ++j) {
@@ -91,7 +91,7 @@ void RemoveFaces(tAlakzat& a, bool vesszozes) {
       continue;
     }
     repeat[j] = true;
-    JoinLabels(a.LapCimkek, a.Lapok[*match].Cimke, a.Lapok[j].Cimke, vesszozes);
+    JoinLabels(a.LapCimkek, a.Lapok[*match].Cimke, a.Lapok[j].Cimke, priming);
   }
   std::size_t out = 0;
   for (std::size_t j = 0; j < a.Lapok.size(); ++j)
@@ -104,8 +104,8 @@ void RemoveFaces(tAlakzat& a, bool vesszozes) {
 
 }  // namespace
 
-void RemoveDuplicateEdgesAndFaces(ProjectState& state, int solid, bool vesszozes) {
+void RemoveDuplicateEdgesAndFaces(ProjectState& state, int solid, bool priming) {
   tAlakzat& a = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  RemoveEdges(a, vesszozes);
-  RemoveFaces(a, vesszozes);
+  RemoveEdges(a, priming);
+  RemoveFaces(a, priming);
 }

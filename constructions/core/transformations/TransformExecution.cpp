@@ -12,19 +12,19 @@
 
 namespace {
 
-void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& munka, const TranszformacioVegrehajtas& b) {
+void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& work, const TranszformacioVegrehajtas& b) {
   switch (b.Rogzites) {
-    case RogzitesUjAlakzat: UjAlakzatkentRogzites(state, solid, munka); break;
-    case RogzitesKotes: ForrasbaKotes(state, host, solid, munka, b.Vesszozes); break;
-    case RogzitesFeluliras: ForrasFelulirasa(state, solid, munka); break;
+    case RogzitesUjAlakzat: FixAsNewSolid(state, solid, work); break;
+    case RogzitesKotes: JoinIntoSource(state, host, solid, work, b.Vesszozes); break;
+    case RogzitesFeluliras: OverwriteSource(state, solid, work); break;
   }
 }
 
 void RefreshConstantBindings(ProjectState& state, Host& host) {
   if (state.KonstansErtekek.empty()) return;
-  const bool kereses = host.UzenetAblak(KonstansFrissitesKerdes, KonstansFrissitesFelirat, MsgDlgType::Confirmation,
+  const bool search = host.UzenetAblak(ConstantRefreshQuestion, ConstantRefreshCaption, MsgDlgType::Confirmation,
                                         mbYes | mbNo, {"&Igen", "&Nem"}) == mrYes;
-  for (int i = 0; i < state.AlakzatSzam; ++i) KonstansErtekKereses(state, kereses, i);
+  for (int i = 0; i < state.AlakzatSzam; ++i) KonstansErtekKereses(state, search, i);
 }
 
 void RefillViews(ProjectState& state, Host& host) {
@@ -39,18 +39,18 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
   // Every working copy is transformed before any is fixed, so that a result
   // beyond the coordinate bound is refused while the project is unchanged.
   // A copy reads only its own solid, which fixing the others leaves as it was.
-  std::vector<tAlakzat> munkak;
-  munkak.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  std::vector<tAlakzat> copies;
+  copies.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
-    tAlakzat& munka = munkak.emplace_back(MunkaPeldany(state.Alakzatok.at(static_cast<std::size_t>(i))));
+    tAlakzat& work = copies.emplace_back(WorkingCopy(state.Alakzatok.at(static_cast<std::size_t>(i))));
     host.ProcessMessages();
-    for (const tTranszformacio& lepes : munka.Transzformaciok) TranszformacioLepes(state, i, munka, lepes);
+    for (const tTranszformacio& step : work.Transzformaciok) ApplyTransformStep(state, i, work, step);
     host.ProcessMessages();
-    if (!munka.Transzformaciok.empty()) EredmenyKorlatEllenorzes(host, munka.Csucsok);
+    if (!work.Transzformaciok.empty()) CheckResultBound(host, work.Csucsok);
   }
   for (int i = 0; i < count; ++i) {
-    const tAlakzat& munka = munkak[static_cast<std::size_t>(i)];
-    if (!munka.Transzformaciok.empty()) Fix(state, host, i, munka, b);
+    const tAlakzat& work = copies[static_cast<std::size_t>(i)];
+    if (!work.Transzformaciok.empty()) Fix(state, host, i, work, b);
     RemoveDuplicateEdgesAndFaces(state, i, b.Vesszozes);
   }
   // Fixed in place: drawn afresh from here on, the question below included.
@@ -61,7 +61,7 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
 
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host) {
   TranszformacioVegrehajtas b;
-  b.Rogzites = host.ItemIndex(TranszfmRogzitesCombo);
-  b.Vesszozes = host.Checked(VesszozesCheckBox);
+  b.Rogzites = host.ItemIndex(FixingModeCombo);
+  b.Vesszozes = host.Checked(PrimingCheckBox);
   TranszformaciokVegrehajtasa(state, host, b);
 }

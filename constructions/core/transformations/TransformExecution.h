@@ -4,14 +4,14 @@
 #include "model/ProjectState.h"
 
 // Controls of the Transformations dialog the executor reads.
-inline constexpr const char* TranszfmRogzitesCombo = "cb_TranszfmRogzites";
-inline constexpr const char* VesszozesCheckBox = "cb_Vesszozes";
+inline constexpr const char* FixingModeCombo = "cb_TranszfmRogzites";
+inline constexpr const char* PrimingCheckBox = "cb_Vesszozes";
 
 // The closing question, asked once when named constants exist.
-inline constexpr const char* KonstansFrissitesKerdes =
+inline constexpr const char* ConstantRefreshQuestion =
     "The values of the transformed coordinates arethe same as the values of the constants.\r\r"
     "Would you like to refresh the reference of the constans?";
-inline constexpr const char* KonstansFrissitesFelirat = "Referesh Constant Reference";
+inline constexpr const char* ConstantRefreshCaption = "Referesh Constant Reference";
 
 struct TranszformacioVegrehajtas {
   int Rogzites = RogzitesUjAlakzat;  // TranszfmRogzitesMod
@@ -29,7 +29,7 @@ struct TranszformacioVegrehajtas {
 // coordinate bound is refused (ResultBound.h) before any solid changes. The
 // lists stay; marking the project modified is the caller's. Lets pending
 // window events through twice per solid and during binding.
-void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& beallitas);
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& setting);
 
 // The same with the fixing mode and the label switch read from the dialog.
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host);

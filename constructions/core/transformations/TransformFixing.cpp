@@ -20,7 +20,7 @@ constexpr std::size_t kEventsEvery = 100;
 tAlakzat& Solid(ProjectState& state, int index) { return state.Alakzatok.at(static_cast<std::size_t>(index)); }
 
 void Finish(ProjectState& state, int solid) {
-  LapElojelekSzamitasa(state, solid);
+  ComputeFaceSigns(state, solid);
   NormalisokSzamitasa(state, solid);
 }
 
@@ -53,9 +53,9 @@ struct PointKeyHash {
 // The label a copy element carries into the source solid: a new primed
 // entry of the source's list, or none.
 std::int32_t PrimedLabel(std::vector<std::string>& labels, const std::vector<std::string>& copyLabels,
-                         std::int32_t copyLabel, bool vesszozes) {
-  if (!vesszozes) return 0;
-  const std::string* text = CimkeSzoveg(copyLabels, copyLabel);
+                         std::int32_t copyLabel, bool priming) {
+  if (!priming) return 0;
+  const std::string* text = LabelTextOf(copyLabels, copyLabel);
   if (!text) return 0;
   labels.push_back(VesszosCimke(*text));
   return static_cast<std::int32_t>(labels.size());
@@ -88,49 +88,49 @@ class Renumbering {
 
 // Scanning the source vertices for every copy vertex is quadratic; a map
 // from each exact point to the last source vertex there finds the same one.
-Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& munka, bool vesszozes) {
+Renumbering BindVertices(tAlakzat& a, Host& host, const tAlakzat& work, bool priming) {
   const auto c0 = static_cast<std::int32_t>(a.Csucsok.size());
   std::unordered_map<PointKey, std::int32_t, PointKeyHash> lastAt;  // the last source vertex at a point
   for (std::int32_t m = 1; m <= c0; ++m) {
     const tCsucs& v = a.Csucsok[static_cast<std::size_t>(m - 1)];
     if (Comparable(v)) lastAt[KeyOf(v)] = m;
   }
-  Renumbering renumber(munka.Csucsok.size(), c0);
-  for (std::size_t k = 0; k < munka.Csucsok.size(); ++k) {
+  Renumbering renumber(work.Csucsok.size(), c0);
+  for (std::size_t k = 0; k < work.Csucsok.size(); ++k) {
     if (k % kEventsEvery == 0) host.ProcessMessages();
-    const tCsucs& copy = munka.Csucsok[k];
+    const tCsucs& copy = work.Csucsok[k];
     const auto found = Comparable(copy) ? lastAt.find(KeyOf(copy)) : lastAt.end();
     if (found != lastAt.end()) {
       const std::int32_t m = found->second;
       renumber.Shared(k + 1, m);
-      std::string* sourceText = CimkeSzoveg(a.CsucsCimkek, a.Csucsok[static_cast<std::size_t>(m - 1)].Cimke);
-      const std::string* copyText = CimkeSzoveg(munka.CsucsCimkek, copy.Cimke);
-      if (vesszozes && sourceText && copyText) CimkeHozzafuzes(*sourceText, VesszosCimke(*copyText));
+      std::string* sourceText = LabelTextOf(a.CsucsCimkek, a.Csucsok[static_cast<std::size_t>(m - 1)].Cimke);
+      const std::string* copyText = LabelTextOf(work.CsucsCimkek, copy.Cimke);
+      if (priming && sourceText && copyText) AppendLabel(*sourceText, VesszosCimke(*copyText));
       continue;
     }
-    tCsucs v = SzerkesztettCsucs(copy.X, copy.Y, copy.Z, copy.Szin);
-    v.Cimke = PrimedLabel(a.CsucsCimkek, munka.CsucsCimkek, copy.Cimke, vesszozes);
+    tCsucs v = ConstructedVertex(copy.X, copy.Y, copy.Z, copy.Szin);
+    v.Cimke = PrimedLabel(a.CsucsCimkek, work.CsucsCimkek, copy.Cimke, priming);
     a.Csucsok.push_back(v);
     renumber.Appended(k + 1);
   }
   return renumber;
 }
 
-void BindEdges(tAlakzat& a, Host& host, const tAlakzat& munka, const Renumbering& renumber, bool vesszozes) {
-  for (std::size_t k = 0; k < munka.Elek.size(); ++k) {
+void BindEdges(tAlakzat& a, Host& host, const tAlakzat& work, const Renumbering& renumber, bool priming) {
+  for (std::size_t k = 0; k < work.Elek.size(); ++k) {
     if (k % kEventsEvery == 0) host.ProcessMessages();
-    const tEl& copy = munka.Elek[k];
+    const tEl& copy = work.Elek[k];
     tEl e;
     e.Csucs1 = renumber(copy.Csucs1);
     e.Csucs2 = renumber(copy.Csucs2);
     e.Szin = copy.Szin;
-    e.Cimke = PrimedLabel(a.ElCimkek, munka.ElCimkek, copy.Cimke, vesszozes);
+    e.Cimke = PrimedLabel(a.ElCimkek, work.ElCimkek, copy.Cimke, priming);
     a.Elek.push_back(e);
   }
 }
 
-void BindFaces(tAlakzat& a, const tAlakzat& munka, const Renumbering& renumber, bool vesszozes) {
-  for (const tLap& copy : munka.Lapok) {
+void BindFaces(tAlakzat& a, const tAlakzat& work, const Renumbering& renumber, bool priming) {
+  for (const tLap& copy : work.Lapok) {
     tLap l;
     l.Csucsok.reserve(copy.Csucsok.size());
     for (std::int32_t v : copy.Csucsok) l.Csucsok.push_back(renumber(v));
@@ -142,59 +142,59 @@ void BindFaces(tAlakzat& a, const tAlakzat& munka, const Renumbering& renumber, 
     // The image of a face keeps its colour.
     l.Szin = copy.Szin;
     l.Konvex = copy.Konvex, l.Onmetszo = copy.Onmetszo, l.Kiemelt = copy.Kiemelt;
-    l.Cimke = PrimedLabel(a.LapCimkek, munka.LapCimkek, copy.Cimke, vesszozes);
+    l.Cimke = PrimedLabel(a.LapCimkek, work.LapCimkek, copy.Cimke, priming);
     a.Lapok.push_back(std::move(l));
   }
 }
 
 }  // namespace
 
-void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munka) {
-  const tAlakzat& src = Solid(state, forras);
-  tAlakzat uj;
-  uj.Nev = "Transformated " + src.Nev;
-  uj.AlapCsucsSzin = src.AlapCsucsSzin, uj.AlapElSzin = src.AlapElSzin, uj.AlapLapSzin = src.AlapLapSzin;
-  uj.CsucsMeretAlak = src.CsucsMeretAlak, uj.ElVastagsagAlak = src.ElVastagsagAlak;
-  uj.CsucsCimkeMutat = src.CsucsCimkeMutat;
-  uj.CsucsokMutat = src.CsucsokMutat, uj.ElekMutat = src.ElekMutat, uj.LapokMutat = src.LapokMutat;
-  uj.Lathato = src.Lathato;
-  uj.SzinesCsucsok = src.SzinesCsucsok, uj.SzinesElek = src.SzinesElek, uj.SzinesLapok = src.SzinesLapok;
-  uj.SimaArnyalas = src.SimaArnyalas;
-  uj.Leiras = src.Leiras;
+void FixAsNewSolid(ProjectState& state, int source, const tAlakzat& work) {
+  const tAlakzat& src = Solid(state, source);
+  tAlakzat added;
+  added.Nev = "Transformated " + src.Nev;
+  added.AlapCsucsSzin = src.AlapCsucsSzin, added.AlapElSzin = src.AlapElSzin, added.AlapLapSzin = src.AlapLapSzin;
+  added.CsucsMeretAlak = src.CsucsMeretAlak, added.ElVastagsagAlak = src.ElVastagsagAlak;
+  added.CsucsCimkeMutat = src.CsucsCimkeMutat;
+  added.CsucsokMutat = src.CsucsokMutat, added.ElekMutat = src.ElekMutat, added.LapokMutat = src.LapokMutat;
+  added.Lathato = src.Lathato;
+  added.SzinesCsucsok = src.SzinesCsucsok, added.SzinesElek = src.SzinesElek, added.SzinesLapok = src.SzinesLapok;
+  added.SimaArnyalas = src.SimaArnyalas;
+  added.Leiras = src.Leiras;
 
   // The working copy's elements already carry just what the new solid
   // takes (layer 0, no normals); only their labels stay behind.
-  uj.Csucsok = munka.Csucsok;
-  uj.Elek = munka.Elek;
-  uj.Lapok = munka.Lapok;
-  for (tCsucs& v : uj.Csucsok) v.Cimke = 0;
-  for (tEl& e : uj.Elek) e.Cimke = 0;
-  for (tLap& l : uj.Lapok) l.Cimke = 0;
+  added.Csucsok = work.Csucsok;
+  added.Elek = work.Elek;
+  added.Lapok = work.Lapok;
+  for (tCsucs& v : added.Csucsok) v.Cimke = 0;
+  for (tEl& e : added.Elek) e.Cimke = 0;
+  for (tLap& l : added.Lapok) l.Cimke = 0;
 
   // The array never holds an element past the count.
   state.Alakzatok.resize(static_cast<std::size_t>(state.AlakzatSzam));
-  state.Alakzatok.push_back(std::move(uj));
+  state.Alakzatok.push_back(std::move(added));
   ++state.AlakzatSzam;
   Finish(state, state.AlakzatSzam - 1);
 }
 
-void ForrasbaKotes(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes) {
-  tAlakzat& a = Solid(state, forras);
-  const Renumbering renumber = BindVertices(a, host, munka, vesszozes);
-  BindEdges(a, host, munka, renumber, vesszozes);
-  BindFaces(a, munka, renumber, vesszozes);
-  LapElojelekSzamitasa(state, forras);
-  AzonosCsucsokSzurese(state, forras);
-  NormalisokSzamitasa(state, forras);
+void JoinIntoSource(ProjectState& state, Host& host, int source, const tAlakzat& work, bool priming) {
+  tAlakzat& a = Solid(state, source);
+  const Renumbering renumber = BindVertices(a, host, work, priming);
+  BindEdges(a, host, work, renumber, priming);
+  BindFaces(a, work, renumber, priming);
+  ComputeFaceSigns(state, source);
+  AzonosCsucsokSzurese(state, source);
+  NormalisokSzamitasa(state, source);
 }
 
-void ForrasFelulirasa(ProjectState& state, int forras, const tAlakzat& munka) {
-  tAlakzat& a = Solid(state, forras);
-  const std::size_t n = std::min(a.Csucsok.size(), munka.Csucsok.size());
+void OverwriteSource(ProjectState& state, int source, const tAlakzat& work) {
+  tAlakzat& a = Solid(state, source);
+  const std::size_t n = std::min(a.Csucsok.size(), work.Csucsok.size());
   for (std::size_t i = 0; i < n; ++i) {
-    a.Csucsok[i].X = munka.Csucsok[i].X;
-    a.Csucsok[i].Y = munka.Csucsok[i].Y;
-    a.Csucsok[i].Z = munka.Csucsok[i].Z;
+    a.Csucsok[i].X = work.Csucsok[i].X;
+    a.Csucsok[i].Y = work.Csucsok[i].Y;
+    a.Csucsok[i].Z = work.Csucsok[i].Z;
   }
-  Finish(state, forras);
+  Finish(state, source);
 }

@@ -3,7 +3,7 @@
 #include "model/ProjectState.h"
 
 // The three ways a transformed working copy (see WorkingCopy.h) of solid
-// `forras` (0-based) is fixed in the project. Each recomputes the face
+// `source` (0-based) is fixed in the project. Each recomputes the face
 // signs and normals of the solid it changes.
 
 // The items of the fixing-mode combo, in order.
@@ -12,18 +12,18 @@ enum TranszfmRogzitesMod : int { RogzitesUjAlakzat = 0, RogzitesKotes = 1, Rogzi
 // Appends the copy as a new solid "Transformated <name>" with the source's
 // colours, sizes, display flags and description; its elements sit on layer
 // 0 without labels. The current solid stays.
-void UjAlakzatkentRogzites(ProjectState& state, int forras, const tAlakzat& munka);
+void FixAsNewSolid(ProjectState& state, int source, const tAlakzat& work);
 
 // Binds the copy into the source solid. A copy vertex with exactly the
 // coordinates of a source vertex (the last such) is that vertex; the others
 // are appended as plain numbers on layer 0, and so are every edge and face
-// of the copy, renumbered. With `vesszozes` appended elements get primed
+// of the copy, renumbered. With `priming` appended elements get primed
 // labels (`VesszosCimke`) and a shared vertex's label becomes
 // "<its label> = <primed copy label>" when both have labels. Then vertices
 // that coincide within 1e-6 are merged. Lets pending window events through
 // every 100 vertices and edges.
-void ForrasbaKotes(ProjectState& state, Host& host, int forras, const tAlakzat& munka, bool vesszozes);
+void JoinIntoSource(ProjectState& state, Host& host, int source, const tAlakzat& work, bool priming);
 
 // Writes the copy's coordinates over the source solid's vertices; bindings,
 // colours, layers, labels, edges and faces stay.
-void ForrasFelulirasa(ProjectState& state, int forras, const tAlakzat& munka);
+void OverwriteSource(ProjectState& state, int source, const tAlakzat& work);

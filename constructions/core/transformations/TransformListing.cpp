@@ -6,31 +6,31 @@
 
 namespace {
 
-constexpr int kSzamOszlop = 0;
-constexpr int kElsoSzovegOszlop = 1;
+constexpr int kNumberColumn = 0;
+constexpr int kFirstTextColumn = 1;
 
 }  // namespace
 
-void FillTransformRows(const std::vector<tTranszformacio>& lista, ITable& racs) {
-  racs.Clear();
-  racs.BeginUpdate();
-  for (const tTranszformacio& lepes : lista) {
-    racs.AddRows(1);
-    const int sor = racs.RowCount() - 1;
-    racs.SetCellBold(kSzamOszlop, sor);
-    const TranszformacioSor szovegek = TransformRowTexts(lepes);
-    const std::string_view cellak[] = {szovegek.Transzformacio, szovegek.Parameter, szovegek.Forras,
-                                       szovegek.Mertek};
-    racs.SetRowTexts(sor, kElsoSzovegOszlop, cellak);
+void FillTransformRows(const std::vector<tTranszformacio>& list, ITable& grid) {
+  grid.Clear();
+  grid.BeginUpdate();
+  for (const tTranszformacio& step : list) {
+    grid.AddRows(1);
+    const int row = grid.RowCount() - 1;
+    grid.SetCellBold(kNumberColumn, row);
+    const TranszformacioSor texts = TransformRowTexts(step);
+    const std::string_view cells[] = {texts.Transzformacio, texts.Parameter, texts.Forras,
+                                       texts.Mertek};
+    grid.SetRowTexts(row, kFirstTextColumn, cells);
   }
-  racs.EndUpdate();
-  racs.AddRows(1);
-  const int utolso = racs.RowCount() - 1;
-  racs.SetCellBold(kSzamOszlop, utolso);
-  const std::string_view jelek[] = {UjTranszformacioSorJel, UjTranszformacioSorJel, UjTranszformacioSorJel,
-                                    UjTranszformacioSorJel};
-  racs.SetRowTexts(utolso, kElsoSzovegOszlop, jelek);
-  racs.SetCurrentRow(utolso);
+  grid.EndUpdate();
+  grid.AddRows(1);
+  const int last = grid.RowCount() - 1;
+  grid.SetCellBold(kNumberColumn, last);
+  const std::string_view marks[] = {NewTransformRowMark, NewTransformRowMark, NewTransformRowMark,
+                                    NewTransformRowMark};
+  grid.SetRowTexts(last, kFirstTextColumn, marks);
+  grid.SetCurrentRow(last);
 }
 
 bool HasTransformations(const ProjectState& state) {
@@ -40,10 +40,10 @@ bool HasTransformations(const ProjectState& state) {
 }
 
 void ClearTransformations(ProjectState& state) {
-  for (tAlakzat& alakzat : state.Alakzatok) alakzat.Transzformaciok.clear();
+  for (tAlakzat& solid : state.Alakzatok) solid.Transzformaciok.clear();
 }
 
-TranszfmMozgatoGombok TransformMoveButtons(int alakzatSzam, int lepesSzam, int sor) {
-  if (alakzatSzam < 1 || lepesSzam < 2 || sor < 0 || sor >= lepesSzam) return {};
-  return {sor > 0, sor < lepesSzam - 1};
+TranszfmMozgatoGombok TransformMoveButtons(int solidCount, int stepCount, int row) {
+  if (solidCount < 1 || stepCount < 2 || row < 0 || row >= stepCount) return {};
+  return {row > 0, row < stepCount - 1};
 }

@@ -10,7 +10,7 @@
 
 // Fills the grid: each step's row with its number bold, then the entry row,
 // bold too, with "?" in every text column; the entry row becomes current.
-void FillTransformRows(const std::vector<tTranszformacio>& lista, ITable& racs);
+void FillTransformRows(const std::vector<tTranszformacio>& list, ITable& grid);
 
 // Some solid of the project holds a step: Execute has work to do.
 bool HasTransformations(const ProjectState& state);
@@ -27,4 +27,4 @@ struct TranszfmMozgatoGombok {
   bool Le = false;
   bool operator==(const TranszfmMozgatoGombok&) const = default;
 };
-TranszfmMozgatoGombok TransformMoveButtons(int alakzatSzam, int lepesSzam, int sor);
+TranszfmMozgatoGombok TransformMoveButtons(int solidCount, int stepCount, int row);

@@ -12,20 +12,20 @@ struct TranszfmUzenet {
 };
 
 // An option the source solid has not enough elements for.
-inline constexpr TranszfmUzenet NincsElegLap{"There aren't Enough Faces to Add this Transformation!",
+inline constexpr TranszfmUzenet NotEnoughFaces{"There aren't Enough Faces to Add this Transformation!",
                                              "Not Enough Data"};
-inline constexpr TranszfmUzenet NincsElegEl{"There aren't Enough Edges to Add this Transformation!",
+inline constexpr TranszfmUzenet NotEnoughEdges{"There aren't Enough Edges to Add this Transformation!",
                                             "Not Enough Data"};
-inline constexpr TranszfmUzenet NincsElegCsucs{"There aren't Enough Vertices to Add this Transformation!",
+inline constexpr TranszfmUzenet NotEnoughVertices{"There aren't Enough Vertices to Add this Transformation!",
                                                "Not Enough Data"};
 // A step that cannot be stored.
-inline constexpr TranszfmUzenet HaromCsucsEgyezik{"The Three Vertices must be Different!", "Error in the Parameterss"};
-inline constexpr TranszfmUzenet KetCsucsEgyezik{"The Two Vertices must be Different!", "Error in the Parameterss"};
-inline constexpr TranszfmUzenet EltolasNulla{"The Extent of the Translation must be Greater than 0!",
+inline constexpr TranszfmUzenet ThreeVerticesEqual{"The Three Vertices must be Different!", "Error in the Parameterss"};
+inline constexpr TranszfmUzenet TwoVerticesEqual{"The Two Vertices must be Different!", "Error in the Parameterss"};
+inline constexpr TranszfmUzenet ZeroTranslation{"The Extent of the Translation must be Greater than 0!",
                                              "Error in the Parameters"};
-inline constexpr TranszfmUzenet ForgatasNulla{"The Angle of the Rotation must be Greater than 0!",
+inline constexpr TranszfmUzenet ZeroRotation{"The Angle of the Rotation must be Greater than 0!",
                                               "Error in the Parameters"};
-inline constexpr TranszfmUzenet NyujtasNulla{"The Scale Factor must be Greater than 0!", "Error in the Parameters"};
+inline constexpr TranszfmUzenet ZeroScale{"The Scale Factor must be Greater than 0!", "Error in the Parameters"};
 
 // Shows the warning through the program's message box.
-void ShowTransformMessage(Host& host, const TranszfmUzenet& uzenet);
+void ShowTransformMessage(Host& host, const TranszfmUzenet& message);

@@ -41,19 +41,19 @@ constexpr PlaneOrAxisTexts kRotate{"Rotate",
                                    true,
                                    "°"};
 
-TranszformacioSor PlaneOrAxis(const PlaneOrAxisTexts& t, const tTranszformacio& lepes) {
+TranszformacioSor PlaneOrAxis(const PlaneOrAxisTexts& t, const tTranszformacio& step) {
   TranszformacioSor row{t.Kind, "", "", ""};
-  const int code = lepes.Parameter;
+  const int code = step.Parameter;
   if (code < 1 || code > 5) return row;
   row.Parameter = t.Parameter[static_cast<std::size_t>(code - 1)];
-  row.Forras = code == 4 ? Numbered(lepes.Elem, t.Element) : code == 5 ? kCoordinates : kDash;
-  row.Mertek = t.Extent ? FormatFixedLocal(lepes.Mertek, 2) + t.Unit : kDash;
+  row.Forras = code == 4 ? Numbered(step.Elem, t.Element) : code == 5 ? kCoordinates : kDash;
+  row.Mertek = t.Extent ? FormatFixedLocal(step.Mertek, 2) + t.Unit : kDash;
   return row;
 }
 
-TranszformacioSor Scale(const tTranszformacio& lepes) {
+TranszformacioSor Scale(const tTranszformacio& step) {
   TranszformacioSor row{kScale, "", "", ""};
-  const int centre = lepes.Parameter / 10, direction = lepes.Parameter % 10;
+  const int centre = step.Parameter / 10, direction = step.Parameter % 10;
   if ((centre != 1 && centre != 2) || direction < 1 || direction > 7) return row;
   const std::string axes = std::string(" (") + kDirections[static_cast<std::size_t>(direction - 1)] + ")";
   if (centre == 1) {
@@ -61,20 +61,20 @@ TranszformacioSor Scale(const tTranszformacio& lepes) {
     row.Forras = kDash;
   } else {
     row.Parameter = "from Specified Vertex" + axes;
-    row.Forras = lepes.Elem == 0 ? kCoordinates : Numbered(lepes.Elem, ". csúcs");
+    row.Forras = step.Elem == 0 ? kCoordinates : Numbered(step.Elem, ". csúcs");
   }
-  row.Mertek = FormatFixedLocal(lepes.Mertek, 2);
+  row.Mertek = FormatFixedLocal(step.Mertek, 2);
   return row;
 }
 
 }  // namespace
 
-TranszformacioSor TransformRowTexts(const tTranszformacio& lepes) {
-  switch (lepes.Tipus) {
-    case TrTukrozes: return PlaneOrAxis(kReflect, lepes);
-    case TrEltolas: return PlaneOrAxis(kTranslate, lepes);
-    case TrForgatas: return PlaneOrAxis(kRotate, lepes);
-    case TrNagyitas: return Scale(lepes);
+TranszformacioSor TransformRowTexts(const tTranszformacio& step) {
+  switch (step.Tipus) {
+    case TrTukrozes: return PlaneOrAxis(kReflect, step);
+    case TrEltolas: return PlaneOrAxis(kTranslate, step);
+    case TrForgatas: return PlaneOrAxis(kRotate, step);
+    case TrNagyitas: return Scale(step);
   }
   return {};
 }

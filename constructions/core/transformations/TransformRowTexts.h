@@ -15,7 +15,7 @@ struct TranszformacioSor {
   std::string Mertek;
 };
 
-TranszformacioSor TransformRowTexts(const tTranszformacio& lepes);
+TranszformacioSor TransformRowTexts(const tTranszformacio& step);
 
 // The texts of the row below the steps, through which the next one is entered.
-inline constexpr const char* UjTranszformacioSorJel = "?";
+inline constexpr const char* NewTransformRowMark = "?";

@@ -14,15 +14,15 @@
 enum TranszfmOldalSzam : int { OldalTukrozes = 0, OldalEltolas = 1, OldalForgatas = 2, OldalNyujtas = 3 };
 
 // Option items that need elements of the source solid.
-inline constexpr int OpcioMegadottElem = 3;    // reflect: face; translate, rotate: edge
-inline constexpr int OpcioKetVagyHaromPont = 4;  // reflect: three points; translate, rotate: two
-inline constexpr int OpcioMegadottKozeppont = 1;  // scale about a vertex or typed point
+inline constexpr int OptionGivenElement = 3;    // reflect: face; translate, rotate: edge
+inline constexpr int OptionTwoOrThreePoints = 4;  // reflect: three points; translate, rotate: two
+inline constexpr int OptionGivenCenter = 1;  // scale about a vertex or typed point
 
 // What an option needs in the source solid: at least one face for a face
 // reflection, one edge for an edge translation or rotation, four vertices
 // for the plane of three points, three for the line of two points, one for
 // a scale centre. The warning when the solid has less, nullopt otherwise.
-std::optional<TranszfmUzenet> TransformOptionShortfall(int oldal, int opcio, const tAlakzat& forras);
+std::optional<TranszfmUzenet> TransformOptionShortfall(int oldal, int option, const tAlakzat& source);
 
 // One point row: its vertex-number spin edit (0: the typed point) and its
 // three coordinate edits, which show the vertex's coordinates otherwise.
@@ -56,9 +56,9 @@ struct TranszfmEpites {
 // that vertex of the source solid; equal points are judged by the
 // coordinate edits. Only a value that is exactly 0 is refused; negative
 // extents, angles and factors pass.
-TranszfmEpites BuildTransformStep(const TranszfmOldal& oldal, const tAlakzat& forras);
+TranszfmEpites BuildTransformStep(const TranszfmOldal& oldal, const tAlakzat& source);
 
 // The number of the source solid's vertex at exactly this point (the highest
 // of several), 0 when there is none: a stored point is shown by its vertex
 // again when its step is loaded for modifying.
-int VertexAtPoint(const tAlakzat& forras, const std::array<float, 3>& pont);
+int VertexAtPoint(const tAlakzat& source, const std::array<float, 3>& point);

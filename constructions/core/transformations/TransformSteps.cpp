@@ -11,31 +11,31 @@ namespace {
 Vec3 Point(const std::array<float, 3>& p) { return {p[0], p[1], p[2]}; }
 Vec3 Point(const tCsucs& v) { return {v.X, v.Y, v.Z}; }
 
-const tCsucs* VertexNumbered(const tAlakzat& munka, std::int32_t number) {
-  if (number < 1 || static_cast<std::size_t>(number) > munka.Csucsok.size()) return nullptr;
-  return &munka.Csucsok[static_cast<std::size_t>(number - 1)];
+const tCsucs* VertexNumbered(const tAlakzat& work, std::int32_t number) {
+  if (number < 1 || static_cast<std::size_t>(number) > work.Csucsok.size()) return nullptr;
+  return &work.Csucsok[static_cast<std::size_t>(number - 1)];
 }
 
 // The two end points of edge `number` of the working copy.
-std::optional<std::array<Vec3, 2>> EdgeEnds(const tAlakzat& munka, std::int32_t number) {
-  if (number < 1 || static_cast<std::size_t>(number) > munka.Elek.size()) return std::nullopt;
-  const tEl& el = munka.Elek[static_cast<std::size_t>(number - 1)];
-  const tCsucs* a = VertexNumbered(munka, el.Csucs1);
-  const tCsucs* b = VertexNumbered(munka, el.Csucs2);
+std::optional<std::array<Vec3, 2>> EdgeEnds(const tAlakzat& work, std::int32_t number) {
+  if (number < 1 || static_cast<std::size_t>(number) > work.Elek.size()) return std::nullopt;
+  const tEl& edge = work.Elek[static_cast<std::size_t>(number - 1)];
+  const tCsucs* a = VertexNumbered(work, edge.Csucs1);
+  const tCsucs* b = VertexNumbered(work, edge.Csucs2);
   if (!a || !b) return std::nullopt;
   return std::array<Vec3, 2>{Point(*a), Point(*b)};
 }
 
-void Negate(std::vector<tCsucs>& csucsok, float tCsucs::* coordinate) {
-  for (tCsucs& v : csucsok) v.*coordinate = static_cast<float>(v.*coordinate * -1.0);
+void Negate(std::vector<tCsucs>& vertices, float tCsucs::* coordinate) {
+  for (tCsucs& v : vertices) v.*coordinate = static_cast<float>(v.*coordinate * -1.0);
 }
 
 // Mirrors every vertex in the plane n.X = d: P' = 2Q - P with
 // Q = P + t n, t = (d - n.P) / (n.n). A zero normal mirrors nothing.
-bool Mirror(std::vector<tCsucs>& csucsok, const Vec3& n, float d) {
+bool Mirror(std::vector<tCsucs>& vertices, const Vec3& n, float d) {
   const double nn = static_cast<double>(n.X) * n.X + static_cast<double>(n.Y) * n.Y + static_cast<double>(n.Z) * n.Z;
   if (nn == 0) return false;
-  for (tCsucs& v : csucsok) {
+  for (tCsucs& v : vertices) {
     const double t = (static_cast<double>(d) - Dot(n, Point(v))) / nn;
     v.X = static_cast<float>(2 * (v.X + t * n.X) - v.X);
     v.Y = static_cast<float>(2 * (v.Y + t * n.Y) - v.Y);
@@ -44,59 +44,59 @@ bool Mirror(std::vector<tCsucs>& csucsok, const Vec3& n, float d) {
   return true;
 }
 
-bool Reflect(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes) {
-  switch (lepes.Parameter) {
-    case 1: Negate(munka.Csucsok, &tCsucs::Z); return true;
-    case 2: Negate(munka.Csucsok, &tCsucs::X); return true;
-    case 3: Negate(munka.Csucsok, &tCsucs::Y); return true;
+bool Reflect(const ProjectState& state, int solid, tAlakzat& work, const tTranszformacio& step) {
+  switch (step.Parameter) {
+    case 1: Negate(work.Csucsok, &tCsucs::Z); return true;
+    case 2: Negate(work.Csucsok, &tCsucs::X); return true;
+    case 3: Negate(work.Csucsok, &tCsucs::Y); return true;
     case 4: {
-      const std::int32_t face = lepes.Elem;
-      if (face < 1 || static_cast<std::size_t>(face) > munka.Lapok.size()) return false;
-      const auto& list = munka.Lapok[static_cast<std::size_t>(face - 1)].Csucsok;
-      const tCsucs* first = list.empty() ? nullptr : VertexNumbered(munka, list[0]);
+      const std::int32_t face = step.Elem;
+      if (face < 1 || static_cast<std::size_t>(face) > work.Lapok.size()) return false;
+      const auto& list = work.Lapok[static_cast<std::size_t>(face - 1)].Csucsok;
+      const tCsucs* first = list.empty() ? nullptr : VertexNumbered(work, list[0]);
       if (!first) return false;
       const Vec3 n = FaceNormal(state, solid, face - 1);
-      return Mirror(munka.Csucsok, n, Dot(n, Point(*first)));
+      return Mirror(work.Csucsok, n, Dot(n, Point(*first)));
     }
     case 5: {
-      const Vec3 p1 = Point(lepes.Pont1);
-      const Vec3 n = Cross(Sub(Point(lepes.Pont2), p1), Sub(Point(lepes.Pont3), p1));
-      return Mirror(munka.Csucsok, n, Dot(n, p1));
+      const Vec3 p1 = Point(step.Pont1);
+      const Vec3 n = Cross(Sub(Point(step.Pont2), p1), Sub(Point(step.Pont3), p1));
+      return Mirror(work.Csucsok, n, Dot(n, p1));
     }
   }
   return false;
 }
 
-bool Translate(tAlakzat& munka, const tTranszformacio& lepes) {
-  const float m = lepes.Mertek;
-  switch (lepes.Parameter) {
-    case 1: Eltol(munka.Csucsok, {m, 0, 0}); return true;
-    case 2: Eltol(munka.Csucsok, {0, m, 0}); return true;
-    case 3: Eltol(munka.Csucsok, {0, 0, m}); return true;
+bool Translate(tAlakzat& work, const tTranszformacio& step) {
+  const float m = step.Mertek;
+  switch (step.Parameter) {
+    case 1: TranslateVertices(work.Csucsok, {m, 0, 0}); return true;
+    case 2: TranslateVertices(work.Csucsok, {0, m, 0}); return true;
+    case 3: TranslateVertices(work.Csucsok, {0, 0, m}); return true;
     case 4: {
-      const auto ends = EdgeEnds(munka, lepes.Elem);
+      const auto ends = EdgeEnds(work, step.Elem);
       if (!ends) return false;
-      Eltol(munka.Csucsok, Sub((*ends)[1], (*ends)[0]));
+      TranslateVertices(work.Csucsok, Sub((*ends)[1], (*ends)[0]));
       return true;
     }
-    case 5: Eltol(munka.Csucsok, Sub(Point(lepes.Pont2), Point(lepes.Pont1))); return true;
+    case 5: TranslateVertices(work.Csucsok, Sub(Point(step.Pont2), Point(step.Pont1))); return true;
   }
   return false;
 }
 
-bool Rotate(tAlakzat& munka, const tTranszformacio& lepes) {
-  switch (lepes.Parameter) {
-    case 1: Forgat(munka.Csucsok, Tengely::X, ForgatasFokban(lepes.Mertek)); return true;
-    case 2: Forgat(munka.Csucsok, Tengely::Y, ForgatasFokban(lepes.Mertek)); return true;
-    case 3: Forgat(munka.Csucsok, Tengely::Z, ForgatasFokban(lepes.Mertek)); return true;
+bool Rotate(tAlakzat& work, const tTranszformacio& step) {
+  switch (step.Parameter) {
+    case 1: RotateAboutAxis(work.Csucsok, Tengely::X, RotationInDegrees(step.Mertek)); return true;
+    case 2: RotateAboutAxis(work.Csucsok, Tengely::Y, RotationInDegrees(step.Mertek)); return true;
+    case 3: RotateAboutAxis(work.Csucsok, Tengely::Z, RotationInDegrees(step.Mertek)); return true;
     case 4: {
-      const auto ends = EdgeEnds(munka, lepes.Elem);
+      const auto ends = EdgeEnds(work, step.Elem);
       if (!ends) return false;
-      EgyenesKoruliForgatas(munka.Csucsok, (*ends)[0], (*ends)[1], lepes.Mertek);
+      RotateAboutLine(work.Csucsok, (*ends)[0], (*ends)[1], step.Mertek);
       return true;
     }
     case 5:
-      EgyenesKoruliForgatas(munka.Csucsok, Point(lepes.Pont1), Point(lepes.Pont2), lepes.Mertek);
+      RotateAboutLine(work.Csucsok, Point(step.Pont1), Point(step.Pont2), step.Mertek);
       return true;
   }
   return false;
@@ -115,14 +115,14 @@ std::optional<std::array<bool, 3>> ScaledAxes(int direction) {
   return kAxes[static_cast<std::size_t>(direction - 1)];
 }
 
-bool Scale(tAlakzat& munka, const tTranszformacio& lepes) {
-  const int centre = lepes.Parameter / 10;
-  const auto axes = ScaledAxes(lepes.Parameter % 10);
+bool Scale(tAlakzat& work, const tTranszformacio& step) {
+  const int centre = step.Parameter / 10;
+  const auto axes = ScaledAxes(step.Parameter % 10);
   if ((centre != 1 && centre != 2) || !axes) return false;
-  const double f = lepes.Mertek;
+  const double f = step.Mertek;
   const std::array<double, 3> c = centre == 1 ? std::array<double, 3>{0, 0, 0}
-                                              : std::array<double, 3>{lepes.Pont1[0], lepes.Pont1[1], lepes.Pont1[2]};
-  for (tCsucs& v : munka.Csucsok) {
+                                              : std::array<double, 3>{step.Pont1[0], step.Pont1[1], step.Pont1[2]};
+  for (tCsucs& v : work.Csucsok) {
     float* p[3] = {&v.X, &v.Y, &v.Z};
     for (std::size_t i = 0; i < 3; ++i)
       if ((*axes)[i]) *p[i] = static_cast<float>((*p[i] - c[i]) * f + c[i]);
@@ -132,12 +132,12 @@ bool Scale(tAlakzat& munka, const tTranszformacio& lepes) {
 
 }  // namespace
 
-bool TranszformacioLepes(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes) {
-  switch (lepes.Tipus) {
-    case TrTukrozes: return Reflect(state, solid, munka, lepes);
-    case TrEltolas: return Translate(munka, lepes);
-    case TrForgatas: return Rotate(munka, lepes);
-    case TrNagyitas: return Scale(munka, lepes);
+bool ApplyTransformStep(const ProjectState& state, int solid, tAlakzat& work, const tTranszformacio& step) {
+  switch (step.Tipus) {
+    case TrTukrozes: return Reflect(state, solid, work, step);
+    case TrEltolas: return Translate(work, step);
+    case TrForgatas: return Rotate(work, step);
+    case TrNagyitas: return Scale(work, step);
   }
   return false;
 }

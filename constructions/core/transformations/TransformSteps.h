@@ -13,11 +13,11 @@
 //   Tipus 4 scale:     by Mertek the coordinates XYZ, XY, YZ, XZ, X, Y, Z
 //                      about the origin (11..17) or about Pont1 (21..27)
 
-// Applies `lepes` to `munka`, the working copy of solid `solid` of the
+// Applies `step` to `work`, the working copy of solid `solid` of the
 // project. A face reflection takes the plane's normal from the face's first
 // three vertices as the project stores them (before the execution) and its
 // position from the face's first vertex in the working copy, as moved by the
 // earlier steps. Returns false, leaving the vertices as they were, for a
 // kind or code outside the table, an element number outside the working
 // copy, and a reflection whose plane has no normal (collinear points).
-bool TranszformacioLepes(const ProjectState& state, int solid, tAlakzat& munka, const tTranszformacio& lepes);
+bool ApplyTransformStep(const ProjectState& state, int solid, tAlakzat& work, const tTranszformacio& step);

@@ -1,27 +1,27 @@
 #include "constructions/core/transformations/WorkingCopy.h"
 
-tAlakzat MunkaPeldany(const tAlakzat& forras) {
-  tAlakzat munka;
-  munka.Csucsok.reserve(forras.Csucsok.size());
-  for (const tCsucs& v : forras.Csucsok) {
+tAlakzat WorkingCopy(const tAlakzat& source) {
+  tAlakzat work;
+  work.Csucsok.reserve(source.Csucsok.size());
+  for (const tCsucs& v : source.Csucsok) {
     tCsucs c;
     c.X = v.X, c.Y = v.Y, c.Z = v.Z;
     c.Szin = v.Szin;
     c.KonstansX = v.KonstansX, c.KonstansY = v.KonstansY, c.KonstansZ = v.KonstansZ;
     c.ElojelX = v.ElojelX, c.ElojelY = v.ElojelY, c.ElojelZ = v.ElojelZ;
     c.Cimke = v.Cimke;
-    munka.Csucsok.push_back(c);
+    work.Csucsok.push_back(c);
   }
-  munka.Elek.reserve(forras.Elek.size());
-  for (const tEl& e : forras.Elek) {
+  work.Elek.reserve(source.Elek.size());
+  for (const tEl& e : source.Elek) {
     tEl c;
     c.Csucs1 = e.Csucs1, c.Csucs2 = e.Csucs2;
     c.Szin = e.Szin;
     c.Cimke = e.Cimke;
-    munka.Elek.push_back(c);
+    work.Elek.push_back(c);
   }
-  munka.Lapok.reserve(forras.Lapok.size());
-  for (const tLap& l : forras.Lapok) {
+  work.Lapok.reserve(source.Lapok.size());
+  for (const tLap& l : source.Lapok) {
     tLap c;
     c.Csucsok = l.Csucsok;
     c.Szin = l.Szin;
@@ -32,11 +32,11 @@ tAlakzat MunkaPeldany(const tAlakzat& forras) {
       c.Haromszogek.push_back(h);
     }
     c.Cimke = l.Cimke;
-    munka.Lapok.push_back(std::move(c));
+    work.Lapok.push_back(std::move(c));
   }
-  munka.CsucsCimkek = forras.CsucsCimkek;
-  munka.ElCimkek = forras.ElCimkek;
-  munka.LapCimkek = forras.LapCimkek;
-  munka.Transzformaciok = forras.Transzformaciok;
-  return munka;
+  work.CsucsCimkek = source.CsucsCimkek;
+  work.ElCimkek = source.ElCimkek;
+  work.LapCimkek = source.LapCimkek;
+  work.Transzformaciok = source.Transzformaciok;
+  return work;
 }

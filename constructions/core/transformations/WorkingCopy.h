@@ -8,4 +8,4 @@
 // normals, face signs or the non-planar flag; the label lists as they are
 // now, so that binding reads each copy label as it was before anything is
 // joined to it; and the transformation list.
-tAlakzat MunkaPeldany(const tAlakzat& forras);
+tAlakzat WorkingCopy(const tAlakzat& source);

@@ -9,35 +9,35 @@
 
 namespace {
 
-std::array<float, 3> PontKoordinatai(const ProjectState& state, Host& host, const KulsoPont& p) {
+std::array<float, 3> PointCoordinates(const ProjectState& state, Host& host, const KulsoPont& p) {
   if (p.CsucsSzam == 0) return p.Koord;
-  const auto& csucsok = state.Akt().Csucsok;
-  if (p.CsucsSzam < 0 || static_cast<std::size_t>(p.CsucsSzam) > csucsok.size())
-    Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
-  const tCsucs& c = csucsok[static_cast<std::size_t>(p.CsucsSzam - 1)];
+  const auto& vertices = state.Akt().Csucsok;
+  if (p.CsucsSzam < 0 || static_cast<std::size_t>(p.CsucsSzam) > vertices.size())
+    Refuse(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
+  const tCsucs& c = vertices[static_cast<std::size_t>(p.CsucsSzam - 1)];
   return {c.X, c.Y, c.Z};
 }
 
 }  // namespace
 
-std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const std::array<float, 3>& b,
-                                           float arany) {
+std::array<float, 3> VertexOnLineCoordinates(const std::array<float, 3>& a, const std::array<float, 3>& b,
+                                           float ratio) {
   std::array<float, 3> p{};
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto kulonbseg = static_cast<float>(double(b[i]) - a[i]);
-    p[i] = static_cast<float>(double(kulonbseg) * arany + a[i]);
+    const auto difference = static_cast<float>(double(b[i]) - a[i]);
+    p[i] = static_cast<float>(double(difference) * ratio + a[i]);
   }
   return p;
 }
 
-void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
-                        TColor szin) {
-  if (arany == 0 || arany == 1) Elutasitas(host, "Az arány nem lehet 0 és 1!", "Invalid Value");
+void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float ratio,
+                        TColor color) {
+  if (ratio == 0 || ratio == 1) Refuse(host, "Az arány nem lehet 0 és 1!", "Invalid Value");
   if (!HasCurrentSolid(state))
-    Elutasitas(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
-  const auto p = KulsoCsucsKoordinatak(PontKoordinatai(state, host, a), PontKoordinatai(state, host, b), arany);
-  EredmenyKorlatEllenorzes(host, p[0], p[1], p[2]);
-  state.Akt().Csucsok.push_back(SzerkesztettCsucs(p[0], p[1], p[2], szin));
+    Refuse(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
+  const auto p = VertexOnLineCoordinates(PointCoordinates(state, host, a), PointCoordinates(state, host, b), ratio);
+  CheckResultBound(host, p[0], p[1], p[2]);
+  state.Akt().Csucsok.push_back(ConstructedVertex(p[0], p[1], p[2], color));
   CsucsAdatokBetoltese(state, host);
   Modositas(state, host);
   host.SzerkesztoMezokTorlese();

@@ -16,8 +16,8 @@ struct KulsoPont {
 };
 
 // Per coordinate (B - A) rounded to single precision, times r, plus A.
-std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const std::array<float, 3>& b,
-                                           float arany);
+std::array<float, 3> VertexOnLineCoordinates(const std::array<float, 3>& a, const std::array<float, 3>& b,
+                                           float ratio);
 
 // Appends the vertex at the ratio to the current solid and refreshes the
 // vertex table. A numbered end is read from the current solid's vertex
@@ -25,5 +25,5 @@ std::array<float, 3> KulsoCsucsKoordinatak(const std::array<float, 3>& a, const 
 // exactly 0 or 1, when there is no current solid or a numbered end is
 // beyond its vertices (the solid may have changed while the dialog was open),
 // and when the vertex would lie beyond the coordinate bound.
-void KulsoCsucsBeszuras(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float arany,
-                        TColor szin);
+void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float ratio,
+                        TColor color);

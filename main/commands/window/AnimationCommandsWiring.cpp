@@ -16,9 +16,9 @@ void ConnectAnimationCommands(Tf_Main& window) {
   Host& host = window.GetHost();
   // The playback switches Play's picture within the same image list.
   const std::pair<const char*, int> pictures[] = {
-      {"mi_AnimacioStart", kAnimKepPlay}, {"mi_AnimacioStop", kAnimKepStop}, {"mi_AnimacioBeallitas", kAnimKepBeallitas},
-      {"tb_Play", kAnimKepPlay},          {"tb_Stop", kAnimKepStop},         {"tb_Prev", kAnimKepPrev},
-      {"tb_Next", kAnimKepNext}};
+      {"mi_AnimacioStart", kAnimImagePlay}, {"mi_AnimacioStop", kAnimImageStop}, {"mi_AnimacioBeallitas", kAnimImageSettings},
+      {"tb_Play", kAnimImagePlay},          {"tb_Stop", kAnimImageStop},         {"tb_Prev", kAnimImagePrev},
+      {"tb_Next", kAnimImageNext}};
   for (const auto& [control, picture] : pictures) host.SetImageIndex(control, picture);
   for (const char* play : {"mi_AnimacioStart", "tb_Play"})
     window.SetHandler(play, [&state, &host] { mi_AnimacioStartClick(state, host); });
@@ -29,9 +29,9 @@ void ConnectAnimationCommands(Tf_Main& window) {
   window.SetHandler("tb_Next", [&state, &host] { tb_NextClick(state, host); });
   window.AnimTimer().SetOnTimer([&state, &host](QObject*) { AnimTimerTimer(state, host); });
 
-  QMenu* lepeskoz = window.findChild<QMenu*>("pm_Lepeskoz");
-  window.SetHandler("mi_AnimacioBeallitas", [&window, &state, &host, lepeskoz] {
+  QMenu* increment = window.findChild<QMenu*>("pm_Lepeskoz");
+  window.SetHandler("mi_AnimacioBeallitas", [&window, &state, &host, increment] {
     RegistryStore settings = CurrentSettings(window);
-    mi_AnimacioBeallitasClick(state, host, settings, lepeskoz, &window);
+    mi_AnimacioBeallitasClick(state, host, settings, increment, &window);
   });
 }

@@ -14,22 +14,22 @@
 namespace {
 
 void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
-  for (const KapcsoloAdat& k : kKapcsolok) {
+  for (const KapcsoloAdat& k : kToggles) {
     const Kapcsolo kind = k.Kind;
     window.SetHandler(k.Forras, [&state, &host, kind] { ViewSwitchClicked(state, host, kind); });
     window.SetHandler(k.Menu, [&state, &host, kind] { ViewSwitchMenuClicked(state, host, kind); });
   }
   window.SetHandler("tb_MultiVezerlo", [&host] { AllSolidsButtonClicked(host); });
   window.SetHandler("mi_MultiVezerlo", [&host] { AllSolidsMenuClicked(host); });
-  for (int feny = 1; feny <= 2; ++feny) {
-    const std::string n = std::to_string(feny);
-    window.SetHandler("tb_Feny" + n, [&state, &host, feny] { LightButtonClicked(state, host, feny); });
-    window.SetHandler("mi_Feny" + n, [&state, &host, feny] { LightMenuClicked(state, host, feny); });
+  for (int light = 1; light <= 2; ++light) {
+    const std::string n = std::to_string(light);
+    window.SetHandler("tb_Feny" + n, [&state, &host, light] { LightButtonClicked(state, host, light); });
+    window.SetHandler("mi_Feny" + n, [&state, &host, light] { LightMenuClicked(state, host, light); });
   }
   window.SetHandler("tb_Koord", [&state, &host] { AxesButtonClicked(state, host); });
   window.SetHandler("mi_Koord", [&state, &host] { AxesMenuClicked(state, host); });
-  for (int mod = 0; mod < static_cast<int>(kLapRajzolasElemek.size()); ++mod)
-    for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(mod)])
+  for (int mod = 0; mod < static_cast<int>(kFaceDrawingItems.size()); ++mod)
+    for (std::string_view item : kFaceDrawingItems[static_cast<std::size_t>(mod)])
       window.SetHandler(item, [&state, &host, mod] { SetFaceDrawingMode(state, host, mod); });
 }
 
@@ -51,14 +51,14 @@ void ConnectBackground(Tf_Main& window, ProjectState& state, Host& host) {
 void ConnectPanelsAndNavigator(Tf_Main& window, ProjectState& state, Host& host) {
   window.SetHandler("tb_SzerkPanel", [&host] { EditPanelButtonClicked(host); });
   window.SetHandler("mi_SzerkPanel", [&host] { EditPanelMenuClicked(host); });
-  for (const auto& [item, toolBar] : kEszkoztarElemek)
+  for (const auto& [item, toolBar] : kToolBarItems)
     window.SetHandler(item, [&host, item = item, toolBar = toolBar] { SetToolBarVisibility(host, item, toolBar); });
   const std::pair<const char*, Navigalas> moves[] = {{"tb_Elso", Navigalas::Elso},
                                                      {"tb_Elozo", Navigalas::Elozo},
                                                      {"tb_Kovetkezo", Navigalas::Kovetkezo},
                                                      {"tb_Utolso", Navigalas::Utolso}};
-  for (const auto& [button, irany] : moves)
-    window.SetHandler(button, [&state, &host, irany = irany] { NavigateSolids(state, host, irany); });
+  for (const auto& [button, direction] : moves)
+    window.SetHandler(button, [&state, &host, direction = direction] { NavigateSolids(state, host, direction); });
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ T& Named(Tf_Main& window, const std::string& name) {
 const DualisAllapot* OpenDualDialog(const ProjectState& state) {
   if (!state.DualisNyitva) return nullptr;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->Allapot();
+    if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->State();
   return nullptr;
 }
 
@@ -92,7 +92,7 @@ void DrawingWiring::ConnectViewers() {
   };
   fullScreen.OnMouseMove = [this](TShiftState shift, int x, int y) { navigation_.GLFullScrMouseMove(shift, x, y); };
   fullScreen.OnMouseUp = [&fullScreen](TMouseButton, TShiftState, int, int) { fullScreen.SetCursor(crDefault); };
-  const TNotifyEvent leave = window_.Command([this] { navigation_.TeljesKepernyoVege(window_.GLFullScr()); });
+  const TNotifyEvent leave = window_.Command([this] { navigation_.LeaveFullScreen(window_.GLFullScr()); });
   fullScreen.OnDblClick = [leave] { leave(nullptr); };
   fullScreen.OnKeyPress = [leave](char16_t& key) {
     if (key == 27) leave(nullptr);
@@ -103,67 +103,67 @@ void DrawingWiring::ConnectCommands() {
   const auto fullScreen = [this] {
     const QScreen* screen = QApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(800, 600);
-    navigation_.TeljesKepernyo(window_.GLFullScr(), size.width(), size.height());
+    navigation_.EnterFullScreen(window_.GLFullScr(), size.width(), size.height());
   };
   window_.SetHandler("mi_FullScr", fullScreen);
   window_.SetHandler("tb_FullScr", fullScreen);
   const std::pair<const char*, const char*> modes[] = {
       {"mi_MenuKorbejaras", "mi_KorbeJaras"}, {"mi_MenuKorbenezes", "mi_KorbeNezes"}, {"mi_MenuCsuszas", "mi_Csuszas"}};
   for (int mod = 0; mod < 3; ++mod) {
-    window_.SetHandler(modes[mod].first, [this, mod] { navigation_.KameraModValtas(mod); });
-    window_.SetHandler(modes[mod].second, [this, mod] { navigation_.KameraModValtas(mod); });
+    window_.SetHandler(modes[mod].first, [this, mod] { navigation_.SwitchCameraMode(mod); });
+    window_.SetHandler(modes[mod].second, [this, mod] { navigation_.SwitchCameraMode(mod); });
   }
-  for (const char* item : {"mi_Perspektiv", "mi_Pers"}) window_.SetHandler(item, [this] { navigation_.Perspektiv(); });
+  for (const char* item : {"mi_Perspektiv", "mi_Pers"}) window_.SetHandler(item, [this] { navigation_.Perspective(); });
   for (const char* item : {"mi_Ortogonalis", "mi_Ortho"})
-    window_.SetHandler(item, [this] { navigation_.Ortogonalis(); });
+    window_.SetHandler(item, [this] { navigation_.Orthographic(); });
   // The open point settled: Move Camera to Default Position does what the
   // camera button's own click does.
   for (const char* item : {"tb_KameraMod", "mi_KameraHome"})
-    window_.SetHandler(item, [this] { navigation_.KameraHaza(); });
+    window_.SetHandler(item, [this] { navigation_.CameraHome(); });
 }
 
 void DrawingWiring::ConnectLightsPage() {
   ProjectState& state = window_.State();
   Host& host = window_.GetHost();
-  for (int feny = 1; feny <= 2; ++feny) {
-    const std::string n = std::to_string(feny);
+  for (int light = 1; light <= 2; ++light) {
+    const std::string n = std::to_string(light);
     const char* axes[] = {"X", "Y", "Z"};
-    for (int tengely = 0; tengely < 3; ++tengely) {
-      auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[tengely]);
+    for (int axis = 0; axis < 3; ++axis) {
+      auto& edit = Named<TflCustomFlatFloatEdit>(window_, "le_Feny" + n + "Poz" + axes[axis]);
       edit.OnChange =
-          window_.Command([&state, &host, feny, tengely] { FenyPozicioValtozas(state, host, feny, tengely); });
-      edit.OnEnter = window_.Command([&host, feny] { FenyPozicioBelepes(host, feny); });
+          window_.Command([&state, &host, light, axis] { LightPositionChange(state, host, light, axis); });
+      edit.OnEnter = window_.Command([&host, light] { LightPositionEnter(host, light); });
     }
     auto& intensity = Named<TflCustomFlatFloatSpinEdit>(window_, "se_Feny" + n + "Int");
     intensity.OnChange = window_.Command(
-        [this, &state, &host, feny] { FenyIntenzitasValtozas(state, host, drawing_.MunkaPozok(), feny); });
-    intensity.OnEnter = window_.Command([&host, feny] { FenyIntenzitasBelepes(host, feny); });
+        [this, &state, &host, light] { LightIntensityChange(state, host, drawing_.WorkPositions(), light); });
+    intensity.OnEnter = window_.Command([&host, light] { LightIntensityEnter(host, light); });
     Named<TVcXPCheckbox>(window_, "cb_KameraFeny" + n).OnClick =
-        window_.Command([&state, &host, feny] { CameraLightClicked(state, host, feny); });
+        window_.Command([&state, &host, light] { CameraLightClicked(state, host, light); });
     Named<TVcOfficeColorButton>(window_, "cb_Feny" + n + "SzortFeny").OnColorChange =
-        window_.Command([&state, &host, feny] { FenySzinValtozas(state, host, feny); });
+        window_.Command([&state, &host, light] { LightColorChange(state, host, light); });
   }
   Named<TVcOfficeColorButton>(window_, "cb_KornyFeny").OnColorChange =
-      window_.Command([&state, &host] { KornyezetiFenyValtozas(state, host); });
+      window_.Command([&state, &host] { AmbientLightChange(state, host); });
   // The renderer reads the box every frame.
   Named<TVcXPCheckbox>(window_, "cb_Csillog").OnClick = window_.Command([&host] { host.Repaint(); });
 }
 
-QWidget* DrawingWiring::LepeskozOpener() const { return lepeskozOpener_->Opener(); }
+QWidget* DrawingWiring::StepSizeOpener() const { return stepSizeOpener_->Opener(); }
 
 void DrawingWiring::ConnectStepMenu() {
   auto& menu = Named<TVcPopupMenu>(window_, "pm_Lepeskoz");
-  lepeskozOpener_ = new PopupOpener(menu);
+  stepSizeOpener_ = new PopupOpener(menu);
   menu.OnPopup = [this](QObject*) {
-    auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener());
+    auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener());
     if (!editor) return;
-    for (const LepeskozElem& elem : kLepeskozElemek)
-      window_.Action(elem.Nev)->setChecked(LepeskozJelolt(elem, editor->Increment()));
+    for (const LepeskozElem& element : kStepSizeItems)
+      window_.Action(element.Nev)->setChecked(StepSizeChecked(element, editor->Increment()));
   };
-  for (const LepeskozElem& elem : kLepeskozElemek)
-    window_.SetHandler(elem.Nev, [this, &elem] {
-      for (const LepeskozElem& other : kLepeskozElemek) window_.Action(other.Nev)->setChecked(&other == &elem);
-      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(LepeskozOpener())) editor->SetIncrement(elem.Lepes);
+  for (const LepeskozElem& element : kStepSizeItems)
+    window_.SetHandler(element.Nev, [this, &element] {
+      for (const LepeskozElem& other : kStepSizeItems) window_.Action(other.Nev)->setChecked(&other == &element);
+      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener())) editor->SetIncrement(element.Lepes);
     });
 }
 
@@ -172,7 +172,7 @@ void DrawingWiring::HandHostRoutines() {
   Host& host = window_.GetHost();
   HostRoutines& routines = window_.GetHostRoutines();
   routines.FenyVezerlokFeltoltese = [&state, &host] { FenyVezerlokFeltoltese(state, host); };
-  routines.FenyKameraPozicio = [this, &host] { FenyKameraPozicio(host, drawing_.MunkaPozok()); };
+  routines.FenyKameraPozicio = [this, &host] { FenyKameraPozicio(host, drawing_.WorkPositions()); };
   routines.CaptureFrame = [this] { return CaptureFrame(window_.GLViewer().Buffer()); };
 }
 

@@ -23,7 +23,7 @@ class DrawingWiring : public QObject {
   SceneDrawing& Drawing() { return drawing_; }
   ViewerNavigation& Navigation() { return navigation_; }
   // The control pm_Lepeskoz was last opened on.
-  QWidget* LepeskozOpener() const;
+  QWidget* StepSizeOpener() const;
 
  private:
   void ConnectRender();
@@ -37,7 +37,7 @@ class DrawingWiring : public QObject {
   SceneDrawing drawing_;
   SceneInputs inputs_;
   ViewerNavigation navigation_;
-  PopupOpener* lepeskozOpener_ = nullptr;
+  PopupOpener* stepSizeOpener_ = nullptr;
 };
 
 // Makes the window's DrawingWiring.

@@ -87,7 +87,7 @@ void ShowStartupTips(ProjectState& state, MainWindowSettings& window) {
 }
 
 void ReadOptions(RegistryStore& store, ProjectState& state, Host& host, MainWindowSettings& window,
-                 bool indulasiBetoltes) {
+                 bool loadAtStart) {
   for (const std::string_view subKey : OptionSubKeys()) {
     // A missing sub-key leaves no key open, so its first read fails.
     store.OpenKey(OptionsKey(subKey), false);
@@ -95,7 +95,7 @@ void ReadOptions(RegistryStore& store, ProjectState& state, Host& host, MainWind
       if (setting.SubKey == subKey) ReadSetting(store, setting, state, host, window);
     store.CloseKey();
   }
-  if (!indulasiBetoltes) return;
+  if (!loadAtStart) return;
 
   // A place outside the virtual screen would hide the tool bar: it takes
   // the layout's place instead.
@@ -144,7 +144,7 @@ void FirstRun(ProjectState& state, Host& host, MainWindowSettings& window, const
 
 }  // namespace
 
-void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& window, bool indulasiBetoltes,
+void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& window, bool loadAtStart,
                           const std::string& fileName) {
   std::optional<RegistryStore> store;
   try {
@@ -156,7 +156,7 @@ void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& w
   }
   if (store && store->KeyExists(kPresenceKey)) {
     try {
-      ReadOptions(*store, state, host, window, indulasiBetoltes);
+      ReadOptions(*store, state, host, window, loadAtStart);
     } catch (const std::exception&) {
       ShowLoadError(host);
     }

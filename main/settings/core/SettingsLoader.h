@@ -6,7 +6,7 @@
 #include "model/ProjectState.h"
 
 // The settings loader, run once while the Options dialog is created at
-// start-up (`indulasiBetoltes` true; the tool bars, column widths, folder
+// start-up (`loadAtStart` true; the tool bars, column widths, folder
 // globals and tips are taken over only then).
 //
 // With the presence key in the store the option values are read into the
@@ -21,5 +21,5 @@
 // the writer stores everything. Either way the main window then takes the settings
 // over, and start-up ends with a new project from the settings, followed
 // by the file named on the command line when the tips deferred it.
-void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& window, bool indulasiBetoltes,
+void BeallitasokBetoltese(ProjectState& state, Host& host, MainWindowSettings& window, bool loadAtStart,
                           const std::string& fileName);

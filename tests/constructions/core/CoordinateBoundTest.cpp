@@ -167,7 +167,7 @@ std::vector<EntryPoint> EntryPoints() {
       {"vertex on a line",
        [](T& t, const std::string&, double value) {
          try {
-           KulsoCsucsBeszuras(t.state, t.host, {0, {0, 0, 0}}, {0, {1, 0, 0}}, static_cast<float>(value), 0);
+           InsertVertexOnLine(t.state, t.host, {0, {0, 0, 0}}, {0, {1, 0, 0}}, static_cast<float>(value), 0);
          } catch (const SilentAbort&) {
            EXPECT_TRUE(t.LastMessageIs("A Coordinate of the Result would Exceed 1E18 in Absolute Value!"));
            return Outcome::Refused;

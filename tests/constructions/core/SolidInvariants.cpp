@@ -101,7 +101,7 @@ tAlakzat SolidOf(const std::vector<std::array<float, 3>>& vertices, const std::v
                  const std::vector<std::array<std::int32_t, 2>>& edges) {
   tAlakzat a;
   a.Nev = "Test";
-  for (const auto& v : vertices) a.Csucsok.push_back(SzerkesztettCsucs(v[0], v[1], v[2], 0));
+  for (const auto& v : vertices) a.Csucsok.push_back(ConstructedVertex(v[0], v[1], v[2], 0));
   for (const auto& e : edges) {
     tEl el;
     el.Csucs1 = e[0];

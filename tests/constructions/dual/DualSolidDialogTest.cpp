@@ -93,8 +93,8 @@ TEST_F(DualDialog, StartsAsTheFormIsLaidOut) {
   EXPECT_EQ(dialog->cb_Alakzatok->itemText(1), "2. Big Cube");
   EXPECT_EQ(dialog->cb_Alakzatok->currentIndex(), 0);
   EXPECT_TRUE(state.DualisNyitva);
-  EXPECT_EQ(dialog->Allapot().DualisEredetiSzam, 2);
-  EXPECT_EQ(dialog->Allapot().DualisForras, 0);
+  EXPECT_EQ(dialog->State().DualisEredetiSzam, 2);
+  EXPECT_EQ(dialog->State().DualisForras, 0);
 }
 
 // Every way of closing leaves the project as it was, with drops accepted
@@ -130,7 +130,7 @@ TEST_F(DualDialog, PreviewTwiceThenFixAppendsOneDual) {
     Open();
     dialog->cb_Alakzatok->setFocus();
     QTest::keyClick(dialog->cb_Alakzatok, Qt::Key_Up);
-    ASSERT_EQ(dialog->Allapot().DualisForras, 0);
+    ASSERT_EQ(dialog->State().DualisForras, 0);
 
     Click(dialog->b_Elonezet);
     EXPECT_EQ(state.AlakzatSzam, 3);
@@ -188,7 +188,7 @@ TEST_F(DualDialog, SourceChangeDropsThePreview) {
   QTest::keyClick(dialog->cb_Alakzatok, Qt::Key_Down);
 
   EXPECT_EQ(dialog->cb_Alakzatok->currentIndex(), 1);
-  EXPECT_EQ(dialog->Allapot().DualisForras, 1);
+  EXPECT_EQ(dialog->State().DualisForras, 1);
   EXPECT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.Alakzatok.size(), 2u);
   EXPECT_FALSE(dialog->b_Rogzites->isEnabled());

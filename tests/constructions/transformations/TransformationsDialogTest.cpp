@@ -143,7 +143,7 @@ TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOf
   EXPECT_EQ(dialog->pc_Transzformaciok->ActivePage(), p->ts_Tukrozes);
 
   // Every editor of the pages starts disabled; ranges come from the source.
-  for (const auto& [control, prompt] : p->Sugok()) EXPECT_FALSE(control->isEnabled()) << prompt;
+  for (const auto& [control, prompt] : p->Hints()) EXPECT_FALSE(control->isEnabled()) << prompt;
   EXPECT_EQ(p->se_TLapSorszam->MaxValue(), 1);
   EXPECT_EQ(p->se_EElSorszam->MaxValue(), 1);
   EXPECT_EQ(p->TPontok[2].Csucs->MaxValue(), 4);
@@ -461,7 +461,7 @@ TEST_F(TransformationsDialog, EscInAPageEditorCancels) {
     EXPECT_EQ(Grid().GetCellText(1, 0), "kept");
     EXPECT_FALSE(dialog->b_Felvetel->isEnabled());
     EXPECT_FALSE(dialog->b_OK->isEnabled());
-    for (const auto& [control, prompt] : p->Sugok()) EXPECT_FALSE(control->isEnabled()) << prompt;
+    for (const auto& [control, prompt] : p->Hints()) EXPECT_FALSE(control->isEnabled()) << prompt;
     EXPECT_EQ(p->cb_NyujtasParam->currentIndex(), 0);
     EXPECT_TRUE(Grid().hasFocus());
   }

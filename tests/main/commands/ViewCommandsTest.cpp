@@ -18,7 +18,7 @@ class ViewCommands : public ::testing::Test {
   }
 
   std::uint8_t Field(int solid, Kapcsolo kind) const {
-    return state.Alakzatok[static_cast<std::size_t>(solid)].*KapcsoloOf(kind).Mezo;
+    return state.Alakzatok[static_cast<std::size_t>(solid)].*ToggleOf(kind).Mezo;
   }
 
   ProjectState state;
@@ -28,7 +28,7 @@ class ViewCommands : public ::testing::Test {
 // Each switch, from its source and from its View item, with the scope
 // switch up and down: the solids written and both copies' ticks.
 TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree) {
-  for (const KapcsoloAdat& k : kKapcsolok)
+  for (const KapcsoloAdat& k : kToggles)
     for (const bool multi : {false, true})
       for (const bool fromMenu : {false, true}) {
         SCOPED_TRACE(std::string(k.Forras) + (multi ? " all" : " current") + (fromMenu ? " menu" : " button"));
@@ -120,7 +120,7 @@ TEST_F(ViewCommands, FaceCullingTicksBothCopiesOfTheChoiceOnly) {
     SetFaceDrawingMode(state, host, mod);
     EXPECT_EQ(state.LapRajzolasMod, mod);
     for (int m = 0; m < 3; ++m)
-      for (std::string_view item : kLapRajzolasElemek[static_cast<std::size_t>(m)])
+      for (std::string_view item : kFaceDrawingItems[static_cast<std::size_t>(m)])
         EXPECT_EQ(host.Checked(item), m == mod) << item;
   }
   EXPECT_FALSE(state.Modositott);
@@ -178,7 +178,7 @@ TEST_F(ViewCommands, TheEditingPanelAndTheToolBarsFollowTheirSwitches) {
   EXPECT_TRUE(host.ControlNamed("p_Vezerlok").Visible);
   EXPECT_TRUE(host.Checked("mi_SzerkPanel"));
 
-  for (const auto& [item, toolBar] : kEszkoztarElemek) {
+  for (const auto& [item, toolBar] : kToolBarItems) {
     host.SetChecked(item, false);
     SetToolBarVisibility(host, item, toolBar);
     EXPECT_FALSE(host.ControlNamed(toolBar).Visible) << toolBar;

@@ -129,7 +129,7 @@ class DrawingCalls : public TGLFakeCalls {
 
 // Glyphs of one pixel: the drawing's own tests need no fonts.
 inline std::vector<LabelGlyph> OnePixelGlyphs(const LabelFontChoice&) {
-  return std::vector<LabelGlyph>(kBetuListaSzam, LabelGlyph{1, 1, 0, 0, 1, {0x80}});
+  return std::vector<LabelGlyph>(kGlyphListCount, LabelGlyph{1, 1, 0, 0, 1, {0x80}});
 }
 
 // A solid of three vertices at (1,0,0), (0,1,0), (0,0,1) with its three
@@ -165,7 +165,7 @@ class DrawingTest : public ::testing::Test {
     context.Activate();
     rci.GLStates = &states;
     for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
-    drawing.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+    drawing.Font().OGLBetukeszlet(OnePixelGlyphs({}));
     state.BetukeszletKesz = true;
     state.FenyPozFrissites = false;
   }

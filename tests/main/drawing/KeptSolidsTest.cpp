@@ -128,7 +128,7 @@ class KeptSolids : public DrawingTest {
     TRenderContextInfo info;
     info.GLStates = &cache;
     SceneDrawing byItself(OnePixelGlyphs);
-    byItself.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+    byItself.Font().OGLBetukeszlet(OnePixelGlyphs({}));
     std::array<std::vector<std::string>, 2> pictures;
     for (std::vector<std::string>& picture : pictures) {
       plain.ClearLog();
@@ -411,7 +411,7 @@ TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
   Solids({Assorted()});
   setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
   SceneDrawing checked(OnePixelGlyphs);
-  checked.Betukeszlet().OGLBetukeszlet(OnePixelGlyphs({}));
+  checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
   checked.DOpenGLRender(state, in, rci);
   checked.DOpenGLRender(state, in, rci);
   state.SolidsChanged();

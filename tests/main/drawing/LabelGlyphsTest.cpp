@@ -16,7 +16,7 @@ int LitPixels(const LabelGlyph& glyph) {
 LabelFontChoice Choice(int size, bool bold = false) { return {TestFont().family().toStdString(), size, bold, false}; }
 
 const LabelGlyph& Glyph(const std::vector<LabelGlyph>& glyphs, unsigned char code) {
-  return glyphs.at(code - kElsoBetuKod);
+  return glyphs.at(code - kFirstGlyphCode);
 }
 
 TEST(LabelGlyphs, TheCodes32To255OfWindows1250BecomeOneBitPicturesOnTheBaseLine) {
@@ -25,8 +25,8 @@ TEST(LabelGlyphs, TheCodes32To255OfWindows1250BecomeOneBitPicturesOnTheBaseLine)
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const LabelGlyph& g = glyphs[i];
     EXPECT_EQ(g.Bits.size(), static_cast<std::size_t>((g.Width + 7) / 8 * g.Height));
-    if (i + kElsoBetuKod != 0xAD) {  // 0xAD: the soft hyphen
-      EXPECT_GT(g.Advance, 0) << i + kElsoBetuKod;
+    if (i + kFirstGlyphCode != 0xAD) {  // 0xAD: the soft hyphen
+      EXPECT_GT(g.Advance, 0) << i + kFirstGlyphCode;
     }
   }
   EXPECT_EQ(LitPixels(Glyph(glyphs, ' ')), 0);

@@ -29,14 +29,14 @@ TEST_F(LightsPageTest, APositionTextThatIsNoNumberYetKeepsTheCoordinateButStillM
     state.Modositott = false;
     host.Calls.clear();
     host.SetText("le_Feny2PozX", c.text);
-    FenyPozicioValtozas(state, host, 2, 0);
+    LightPositionChange(state, host, 2, 0);
     EXPECT_EQ(state.Feny2.X, c.x);
     EXPECT_EQ(state.Feny1.X, 0);
     EXPECT_TRUE(state.Modositott);
     EXPECT_EQ(host.CountCalls("Repaint"), 1);
   }
   host.SetText("le_Feny1PozZ", "7");
-  FenyPozicioValtozas(state, host, 1, 2);
+  LightPositionChange(state, host, 1, 2);
   EXPECT_EQ(state.Feny1.Z, 7);
 }
 
@@ -44,7 +44,7 @@ TEST_F(LightsPageTest, TheIntensityAlsoSetsTheWorkPositionsWAndAsksForARefresh) 
   state.FenyPozFrissites = false;
   munka.Feny1MunkaPoz = {1, 2, 3, 0.5f};
   host.SetText("se_Feny1Int", "0");
-  FenyIntenzitasValtozas(state, host, munka, 1);
+  LightIntensityChange(state, host, munka, 1);
   EXPECT_EQ(state.Feny1.Intenzitas, 0);
   // w = 0: a light from the direction of its position.
   EXPECT_EQ(munka.Feny1MunkaPoz, (std::array<float, 4>{1, 2, 3, 0}));
@@ -53,7 +53,7 @@ TEST_F(LightsPageTest, TheIntensityAlsoSetsTheWorkPositionsWAndAsksForARefresh) 
 
   state.FenyPozFrissites = false;
   host.SetText("se_Feny2Int", "x");
-  FenyIntenzitasValtozas(state, host, munka, 2);  // never raises
+  LightIntensityChange(state, host, munka, 2);  // never raises
   EXPECT_FALSE(state.FenyPozFrissites);
 }
 
@@ -76,14 +76,14 @@ TEST_F(LightsPageTest, TheHeadlightBoxSwitchesThePositionEditsAndTickedAsksForAR
 TEST_F(LightsPageTest, ColoursAreStoredTimes0039215AndShownBackRoundedHalfToEven) {
   host.SetColor("cb_Feny1SzortFeny", 0x00FF8000);
   state.Feny1.Szin[3] = 0.75f;
-  FenySzinValtozas(state, host, 1);
+  LightColorChange(state, host, 1);
   EXPECT_FLOAT_EQ(state.Feny1.Szin[0], 0);
   EXPECT_FLOAT_EQ(state.Feny1.Szin[1], 128 * 0.0039215f);
   EXPECT_FLOAT_EQ(state.Feny1.Szin[2], 0.9999825f);
   EXPECT_EQ(state.Feny1.Szin[3], 0.75f);  // alpha untouched
 
   host.SetColor("cb_KornyFeny", 0x00FFFFFF);
-  KornyezetiFenyValtozas(state, host);
+  AmbientLightChange(state, host);
   EXPECT_FLOAT_EQ(state.KornyezetiFeny[0], 0.9999825f);
 
   state.Feny2.Szin = {0.5f, 0.0019607f, 1.5f, 1};  // 127.5 → 128; 0.49998 → 0; past 1 → 255
@@ -99,14 +99,14 @@ TEST_F(LightsPageTest, ColoursAreStoredTimes0039215AndShownBackRoundedHalfToEven
 }
 
 TEST_F(LightsPageTest, HintsAreWrittenOnlyWhileTheStatusBarIsNotTinted) {
-  FenyPozicioBelepes(host, 1);
-  FenyIntenzitasBelepes(host, 2);
+  LightPositionEnter(host, 1);
+  LightIntensityEnter(host, 2);
   EXPECT_THAT(host.Trace, ::testing::ElementsAre("SetStatusText Specify Position of the 1st Lightsource!",
                                                  "SetStatusText Specify Light Intensity of the 2nd Lightsource!"));
   host.Trace.clear();
   host.ControlNamed("sb_Info").Color = 0x009696FF;
-  FenyPozicioBelepes(host, 2);
-  FenyIntenzitasBelepes(host, 1);
+  LightPositionEnter(host, 2);
+  LightIntensityEnter(host, 1);
   EXPECT_TRUE(host.Trace.empty());
 }
 

@@ -98,7 +98,7 @@ TEST_F(NavigationTest, ARightDragZoomsByOneAndAHalfToThePowerOfTheDragTimesTheSp
 }
 
 TEST_F(NavigationTest, TheOrthogonalZoomScalesThePictureAsThePerspectiveOneWould) {
-  nav.Ortogonalis();
+  nav.Orthographic();
   const float scale = orbit->SceneScale();
   Drag(mbRight, 0, 0, 200, 0, 0);
   EXPECT_NEAR(orbit->SceneScale(), scale / std::pow(1.5, -0.5), 1e-5);
@@ -109,7 +109,7 @@ TEST_F(NavigationTest, LeftDragsOrbitLookAroundAndSlideWithTheirOwnDirectionsAnd
   twin->OrbitTarget(20 * 0.5f, -30 * 0.5f);
   ExpectAt(*orbit, At(*twin));
 
-  nav.KameraModValtas(1);
+  nav.SwitchCameraMode(1);
   TGLCamera& reference = *twin;
   reference.SetTargetObject(nullptr);
   reference.Position().AssignVector(szabad->Position().AsVector());
@@ -121,7 +121,7 @@ TEST_F(NavigationTest, LeftDragsOrbitLookAroundAndSlideWithTheirOwnDirectionsAnd
   for (std::size_t k = 0; k < 3; ++k)
     EXPECT_NEAR(szabad->Direction().AsVector()[k], reference.Direction().AsVector()[k], 1e-5);
 
-  nav.KameraModValtas(2);
+  nav.SwitchCameraMode(2);
   Drag(mbLeft, 0, 0, 0, 50, 25);
   reference.ShiftSideways(50 * 0.5f / 25);
   reference.ShiftAlongUp(-25 * 0.5f / 25);
@@ -130,7 +130,7 @@ TEST_F(NavigationTest, LeftDragsOrbitLookAroundAndSlideWithTheirOwnDirectionsAnd
 
 TEST_F(NavigationTest, ModeSwitchesHandTheViewBetweenTheCamerasAndTickBothCopies) {
   orbit->SetSceneScale(2);
-  nav.KameraModValtas(1);
+  nav.SwitchCameraMode(1);
   EXPECT_EQ(buffer.Camera(), szabad);
   ExpectAt(*szabad, {0, 0, 10});
   EXPECT_EQ(szabad->SceneScale(), 2);
@@ -142,12 +142,12 @@ TEST_F(NavigationTest, ModeSwitchesHandTheViewBetweenTheCamerasAndTickBothCopies
   // Look around, then slide: the free camera stays where it is.
   szabad->Position().AssignPointXYZ(1, 2, 3);
   const TVector direction = szabad->Direction().AsVector();
-  nav.KameraModValtas(2);
+  nav.SwitchCameraMode(2);
   ExpectAt(*szabad, {1, 2, 3});
   EXPECT_EQ(szabad->Direction().AsVector(), direction);
   EXPECT_EQ(state.KameraMod, 2);
 
-  nav.KameraModValtas(0);
+  nav.SwitchCameraMode(0);
   EXPECT_EQ(buffer.Camera(), orbit);
   ExpectAt(*orbit, {1, 2, 3});
   EXPECT_TRUE(host.Checked("mi_MenuKorbejaras"));
@@ -159,7 +159,7 @@ TEST_F(NavigationTest, OrthogonalAndBackKeepsThePicturesSize) {
   const double n = orbit->NearPlane(), f = orbit->FocalLength();
   ASSERT_GT(n, 0);
   orbit->Position().AssignPointXYZ(0, 0, 20);
-  nav.Ortogonalis();
+  nav.Orthographic();
   EXPECT_EQ(orbit->CameraStyle(), TGLCameraStyle::csOrthogonal);
   const double s = orbit->SceneScale();
   EXPECT_NEAR(s, (1 / 20.0) * (100 / f) * n, 1e-6);
@@ -168,7 +168,7 @@ TEST_F(NavigationTest, OrthogonalAndBackKeepsThePicturesSize) {
   EXPECT_TRUE(host.Checked("mi_Ortho"));
 
   orbit->SetSceneScale(static_cast<float>(s * 2));  // zoomed in while orthogonal
-  nav.Perspektiv();
+  nav.Perspective();
   EXPECT_EQ(orbit->CameraStyle(), TGLCameraStyle::csPerspective);
   EXPECT_NEAR(orbit->TargetDistance(), 100 * n / (f * s * 2), 1e-4);
   EXPECT_EQ(orbit->SceneScale(), 1);
@@ -177,17 +177,17 @@ TEST_F(NavigationTest, OrthogonalAndBackKeepsThePicturesSize) {
   EXPECT_FALSE(host.Checked("mi_Ortogonalis"));
 
   // Through the free camera: the orbit camera takes its place first.
-  nav.KameraModValtas(1);
+  nav.SwitchCameraMode(1);
   szabad->Position().AssignPointXYZ(0, 0, 40);
-  nav.Ortogonalis();
+  nav.Orthographic();
   EXPECT_EQ(szabad->CameraStyle(), TGLCameraStyle::csOrthogonal);
   ExpectAt(*orbit, {0, 0, 40});
   EXPECT_NEAR(szabad->SceneScale(), (1 / 40.0) * (100 / f) * n, 1e-6);
 }
 
 TEST_F(NavigationTest, AMoveOntoTheTargetInAnOrthogonalViewKeepsTheScale) {
-  nav.KameraModValtas(1);
-  nav.Ortogonalis();
+  nav.SwitchCameraMode(1);
+  nav.Orthographic();
   const float scale = szabad->SceneScale();
   // 1000 px up at 0.5 / 50: forward by 10, onto the drawing.
   Drag(mbRight, 0, 0, 1000, 0, 0);
@@ -245,7 +245,7 @@ TEST_F(NavigationTest, PendingRestoresRunAfterTheFrameAndShowTheDrawing) {
   // The camera-mode button's own click: back to the project's position.
   state.ProjectKameraPoz = {0, 0, 7};
   host.FullScreen = true;
-  nav.KameraHaza();
+  nav.CameraHome();
   ExpectAt(*orbit, {0, 0, 7});
   EXPECT_FALSE(state.ProjectKameraVissza);
   EXPECT_TRUE(state.Modositott);
@@ -256,11 +256,11 @@ TEST(StepSizeMenu, TheItemWhoseCaptionIsTheStepIsTickedWhateverTheSeparator) {
   const char separator = DecimalSeparator();
   for (char s : {'.', ','}) {
     SetDecimalSeparator(s);
-    for (const LepeskozElem& elem : kLepeskozElemek) {
-      EXPECT_TRUE(LepeskozJelolt(elem, elem.Lepes)) << elem.Nev;
-      EXPECT_EQ(LepeskozJelolt(elem, 0.3), false) << elem.Nev;
+    for (const LepeskozElem& elem : kStepSizeItems) {
+      EXPECT_TRUE(StepSizeChecked(elem, elem.Lepes)) << elem.Nev;
+      EXPECT_EQ(StepSizeChecked(elem, 0.3), false) << elem.Nev;
     }
-    EXPECT_TRUE(LepeskozJelolt(kLepeskozElemek[4], 0.0500001));  // three significant digits
+    EXPECT_TRUE(StepSizeChecked(kStepSizeItems[4], 0.0500001));  // three significant digits
   }
   SetDecimalSeparator(separator);
 }

@@ -404,8 +404,8 @@ TEST_F(DrawingTest, LightsArePlacedOnceAndOneRequestPlacesBothCameraFollowers) {
   state.FenyPozFrissites = true;
   EXPECT_EQ(countPositions(Frame()), 2);
   EXPECT_FALSE(state.FenyPozFrissites);
-  EXPECT_EQ(drawing.MunkaPozok().Feny1MunkaPoz, (std::array<float, 4>{7, 8, 9, 0.5f}));
-  EXPECT_EQ(drawing.MunkaPozok().Feny2MunkaPoz, (std::array<float, 4>{7, 8, 9, 0}));
+  EXPECT_EQ(drawing.WorkPositions().Feny1MunkaPoz, (std::array<float, 4>{7, 8, 9, 0.5f}));
+  EXPECT_EQ(drawing.WorkPositions().Feny2MunkaPoz, (std::array<float, 4>{7, 8, 9, 0}));
 }
 
 TEST_F(DrawingTest, FacesAreLitOnlyWhileALightIsOnAndTheirLabelsNever) {
@@ -468,7 +468,7 @@ TEST_F(DrawingTest, TheLabelFontIsBuiltOnceIntoNewListsAfterTheOldOnesAreDeleted
   EXPECT_EQ(gl.CallsNamed("glBitmap").size(), 224u);
   EXPECT_TRUE(gl.CallsNamed("glDeleteLists").empty());  // none built before
 
-  const GLuint first = drawing.Betukeszlet().BetuListaAlap();
+  const GLuint first = drawing.Font().BetuListaAlap();
   state.BetukeszletKesz = false;  // the Options dialog's OK
   const auto& calls = Frame();
   EXPECT_THAT(ArgsOf(calls, "glDeleteLists"), ElementsAre(std::vector<double>{static_cast<double>(first), 224}));
@@ -478,7 +478,7 @@ TEST_F(DrawingTest, TheLabelFontIsBuiltOnceIntoNewListsAfterTheOldOnesAreDeleted
   EXPECT_TRUE(ArgsOf(Frame(), "glGenLists").empty());
 
   // A new context without the lists: built again, nothing deleted there.
-  const GLuint lost = drawing.Betukeszlet().BetuListaAlap();
+  const GLuint lost = drawing.Font().BetuListaAlap();
   for (GLuint list = lost; list < lost + 224; ++list) gl.Lists.erase(list);
   const auto& again = Frame();
   EXPECT_TRUE(ArgsOf(again, "glDeleteLists").empty());

@@ -39,7 +39,7 @@ class ConstantsPageTest : public PagesTest {
 
 TEST_F(ConstantsPageTest, EnterOnTheNewRowOffersTheFreeLettersInOrder) {
   OnRow(2);
-  KonstansokKeyDown(state, host, VK_RETURN);
+  ConstantTableKeyDown(state, host, VK_RETURN);
   EXPECT_TRUE(state.KonstansFelvetel);
   std::vector<std::string> letters{"B"};
   for (char c = 'D'; c <= 'Z'; ++c) letters.emplace_back(1, c);
@@ -55,27 +55,27 @@ TEST_F(ConstantsPageTest, EnterOnTheNewRowOffersTheFreeLettersInOrder) {
   EXPECT_EQ(host.CountCalls("AnimacioStop"), 1);
 
   // Enter in the letter list waits for a letter; one chosen enables the value.
-  KonstansBetuKeyDown(state, host, VK_RETURN);
+  ConstantLetterKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(host.CountCalls("SetFocus fe_KonstansErtek"), 0);
   host.SetItemIndex("cb_Konstans", 0);
-  KonstansBetuValtozas(host);
+  ConstantLetterChange(host);
   EXPECT_TRUE(host.Enabled("fe_KonstansErtek"));
-  KonstansBetuKeyDown(state, host, VK_RETURN);
+  ConstantLetterKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(host.CountCalls("SetFocus fe_KonstansErtek"), 1);
 
   // Enter with an empty value does nothing; with a value the constant is added.
   host.ControlNamed("cb_Konstans").Text = "B";
-  KonstansErtekKeyDown(state, host, VK_RETURN);
+  ConstantValueKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(state.KonstansBetuk.size(), 2u);
   host.ControlNamed("fe_KonstansErtek").Text = "5";
-  KonstansErtekKeyDown(state, host, VK_RETURN);
+  ConstantValueKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(state.KonstansBetuk, (std::vector<char>{'A', 'C', 'B'}));
   EXPECT_FALSE(state.KonstansFelvetel);
 }
 
 TEST_F(ConstantsPageTest, ADoubleClickOnAConstantChangesItWithEveryUsingFaceHighlighted) {
   OnRow(1);
-  KonstansokDblClick(state, host);
+  ConstantTableDblClick(state, host);
   EXPECT_TRUE(state.KonstansSzerkesztes);
   EXPECT_EQ(state.SzerkKonstans, 1);
   EXPECT_EQ(host.Text("sb_Info.0"), "KONSTANS MÓDOSÍTÁSA");
@@ -92,10 +92,10 @@ TEST_F(ConstantsPageTest, ADoubleClickOnAConstantChangesItWithEveryUsingFaceHigh
   // Every key let go in the value redraws the view before the commit.
   const int repaints = host.CountCalls("Repaint");
   host.ControlNamed("fe_KonstansErtek").Text = "2.5";
-  KonstansErtekKeyUp(host);
+  ConstantValueKeyUp(host);
   EXPECT_EQ(host.CountCalls("Repaint"), repaints + 1);
 
-  KonstansErtekKeyPress(state, host, static_cast<char>(VK_ESCAPE));
+  ConstantValueKeyPress(state, host, static_cast<char>(VK_ESCAPE));
   EXPECT_FALSE(state.KonstansSzerkesztes);
   EXPECT_EQ(Solid(0).Lapok[0].Kiemelt, 0);
   EXPECT_EQ(Solid(1).Lapok[0].Kiemelt, 0);
@@ -104,22 +104,22 @@ TEST_F(ConstantsPageTest, ADoubleClickOnAConstantChangesItWithEveryUsingFaceHigh
 
 TEST_F(ConstantsPageTest, EnterCommitsAChangeDelDeletesAndNothingRunsWithoutASolid) {
   OnRow(1);
-  KonstansokKeyDown(state, host, VK_RETURN);
+  ConstantTableKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(host.Text("sb_Info.0"), "MODIFY CONSTANT");
   host.ControlNamed("fe_KonstansErtek").Text = "3";
-  KonstansErtekKeyDown(state, host, VK_RETURN);
+  ConstantValueKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(state.KonstansErtekek[1], 3.0f);
   EXPECT_EQ(Solid(1).Csucsok[0].X, 3.0f);
 
   OnRow(0);
-  KonstansokKeyDown(state, host, VK_DELETE);
+  ConstantTableKeyDown(state, host, VK_DELETE);
   EXPECT_EQ(host.Messages.back().Caption, "Delete Constant");
   EXPECT_EQ(state.KonstansBetuk, std::vector<char>{'C'});
 
   ProjectState empty;
   FakeHost fresh;
-  KonstansokKeyDown(empty, fresh, VK_RETURN);
-  KonstansokDblClick(empty, fresh);
+  ConstantTableKeyDown(empty, fresh, VK_RETURN);
+  ConstantTableDblClick(empty, fresh);
   EXPECT_FALSE(empty.KonstansFelvetel);
   EXPECT_TRUE(fresh.Calls.empty());
 }

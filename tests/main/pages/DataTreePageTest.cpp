@@ -85,25 +85,25 @@ TEST_F(DataTreePageTest, ASolidWithoutVerticesOrACategoryWithoutElementsExpandsT
 
 TEST_F(DataTreePageTest, EveryKeyLetGoInADescriptionStoresItAndTheHintWaitsForAnUntintedBar) {
   host.SetText("re_Leiras", "A cube.");
-  LeirasKeyUp(state, host);
+  DescriptionKeyUp(state, host);
   EXPECT_EQ(Solid(0).Leiras, "A cube.");
   EXPECT_TRUE(state.Modositott);
   host.SetText("re_ProjectIsmerteto", "Solids of a lesson");
-  ProjectIsmertetoKeyUp(state, host);
+  ProjectInfoKeyUp(state, host);
   EXPECT_EQ(state.ProjectLeiras, "Solids of a lesson");
 
   host.SetColor("sb_Info", 0x009696FF);
-  LeirasEnter(host);
-  ProjectIsmertetoEnter(host);
+  DescriptionEnter(host);
+  ProjectInfoEnter(host);
   EXPECT_EQ(host.StatusText, "");
   host.SetColor("sb_Info", clBtnFace);
-  LeirasEnter(host);
+  DescriptionEnter(host);
   EXPECT_EQ(host.StatusText, "Edit Description");
-  ProjectIsmertetoEnter(host);
+  ProjectInfoEnter(host);
   EXPECT_EQ(host.StatusText, "Edit Project Info");
 
   ProjectState none;
-  LeirasKeyUp(none, host);
+  DescriptionKeyUp(none, host);
   EXPECT_FALSE(none.Modositott);
 }
 

@@ -28,29 +28,29 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
     std::function<void(ProjectState&, FakeHost&)> run;
   };
   const Case cases[] = {
-      {"another solid clicked in the list", [](ProjectState& s, FakeHost& h) { AlakzatListaClick(s, h, 2); }},
+      {"another solid clicked in the list", [](ProjectState& s, FakeHost& h) { SolidListClick(s, h, 2); }},
       {"another solid's visibility ticked",
        [](ProjectState& s, FakeHost& h) {
          h.FakeListNamed("clb_AlakzatLista").SetChecked(2, false);
-         AlakzatListaClickCheck(s, h, 2);
+         SolidListClickCheck(s, h, 2);
        }},
       {"the current solid's visibility ticked",
        [](ProjectState& s, FakeHost& h) {
          h.FakeListNamed("clb_AlakzatLista").SetChecked(1, false);
-         AlakzatListaClickCheck(s, h, 1);
+         SolidListClickCheck(s, h, 1);
        }},
       {"only the current solid shown",
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("cb_CsakAktivLathato").Checked = true;
-         CsakAktivLathatoClick(s, h);
+         OnlyCurrentVisibleClick(s, h);
        }},
       {"every solid shown, none, inverted",
        [](ProjectState& s, FakeHost& h) {
-         EgyikSemLathatoClick(s, h);
-         MindLathatoClick(s, h);
-         InverzKijelolesClick(s, h);
+         HideAllClick(s, h);
+         ShowAllClick(s, h);
+         InverseHighlightClick(s, h);
        }},
-      {"the solid renamed", [](ProjectState& s, FakeHost& h) { AlakzatAtnevezesClick(s, h); }},
+      {"the solid renamed", [](ProjectState& s, FakeHost& h) { RenameSolidClick(s, h); }},
       {"the next solid, the first, the last",
        [](ProjectState& s, FakeHost& h) {
          NavigateSolids(s, h, Navigalas::Kovetkezo);
@@ -62,13 +62,13 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
       {"the solid's point size",
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("se_AlakCsucsMeret").Text = "6";
-         AlakzatMeretValtozas(s, h, false);
+         SolidSizeChange(s, h, false);
        }},
       {"the solid's description and the project's typed",
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("re_Leiras").Text = "typed";
-         LeirasKeyUp(s, h);
-         ProjectIsmertetoKeyUp(s, h);
+         DescriptionKeyUp(s, h);
+         ProjectInfoKeyUp(s, h);
        }},
       // What these change is noted beside the kept arrays' stamp, drawn by
       // the frame itself, or not drawn at all (the solid's edge and face
@@ -84,7 +84,7 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        [](ProjectState& s, FakeHost& h) {
          LightMenuClicked(s, h, 2);
          h.ControlNamed("le_Feny1PozX").Text = "40";
-         FenyPozicioValtozas(s, h, 1, 0);
+         LightPositionChange(s, h, 1, 0);
        }},
       {"the axes and the background", [](ProjectState& s, FakeHost& h) {
          AxesMenuClicked(s, h);
@@ -95,12 +95,12 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
          for (const char* button : {"cb_AlakCsucsSzin", "cb_AlakElSzin", "cb_AlakLapSzin"})
            h.ControlNamed(button).Color = 0x00FF00;
          for (SolidColor which : {SolidColor::Vertex, SolidColor::Edge, SolidColor::Face})
-           AlakzatSzinValtozas(s, h, which);
+           SolidColorChange(s, h, which);
        }},
       {"a layer of the solid hidden",
        [](ProjectState& s, FakeHost& h) {
          h.FakeTableNamed(std::string(FoliaTabla.Control)).SetCellText(FoliaLathatoOszlop, 0, "False");
-         FoliakChange(s, h, FoliaLathatoOszlop, 0);
+         LayerTableChange(s, h, FoliaLathatoOszlop, 0);
        }},
       {"a layer added, one renamed",
        [](ProjectState& s, FakeHost& h) {

@@ -21,12 +21,12 @@ class LayersPageTest : public PagesTest {
 TEST_F(LayersPageTest, TheLimitAllows255LayersPerSolid) {
   Layers(254);
   Grid().SetCurrentRow(254);
-  FoliakKeyDown(state, host, VK_RETURN);
+  LayerTableKeyDown(state, host, VK_RETURN);
   EXPECT_TRUE(state.FoliaFelvetel);
   EXPECT_EQ(host.Text("fe_FoliaNev"), "255. fólia");
   EXPECT_TRUE(host.Enabled("fe_FoliaNev"));
   EXPECT_EQ(host.Text("sb_Info.0"), "ADD NEW LAYER");
-  FoliaNevKeyDown(state, host, VK_RETURN);
+  LayerNameKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(Solid(0).Foliak.size(), 255u);
   EXPECT_EQ(Solid(0).Foliak.back().Nev, "255. fólia");
   EXPECT_TRUE(host.Messages.empty());
@@ -37,9 +37,9 @@ TEST_F(LayersPageTest, TheLimitAllows255LayersPerSolid) {
     const char* Caption;
   };
   const Refusal refusals[] = {
-      {[](ProjectState& s, Host& h) { FoliakKeyDown(s, h, VK_RETURN); }, "You can Use a Maximum of 255 Layers per Solid!",
+      {[](ProjectState& s, Host& h) { LayerTableKeyDown(s, h, VK_RETURN); }, "You can Use a Maximum of 255 Layers per Solid!",
        "Maximum Number of Layers"},
-      {FoliakDblClick, "Alakzatonként maximum 255 db fólia használható!", "Maximális fóliaszám"},
+      {LayerTableDblClick, "Alakzatonként maximum 255 db fólia használható!", "Maximális fóliaszám"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.Caption);
@@ -59,42 +59,42 @@ TEST_F(LayersPageTest, TheLimitAllows255LayersPerSolid) {
 
 TEST_F(LayersPageTest, TheFirstLayerIsProposedAsOneAndADoubleClickRenamesInHungarian) {
   Grid().SetCurrentRow(0);
-  FoliakDblClick(state, host);
+  LayerTableDblClick(state, host);
   EXPECT_EQ(host.Text("fe_FoliaNev"), "1. fólia");
   EXPECT_EQ(host.Text("sb_Info.0"), "ÚJ FÓLIA FELVÉTELE");
-  FoliaNevKeyDown(state, host, VK_ESCAPE);
+  LayerNameKeyDown(state, host, VK_ESCAPE);
   EXPECT_FALSE(state.FoliaFelvetel);
 
   Layers(2);
   Solid(0).Foliak[1].Nev = "top";
   Grid().SetCurrentRow(1);
-  FoliakDblClick(state, host);
+  LayerTableDblClick(state, host);
   EXPECT_TRUE(state.FoliaSzerkesztes);
   EXPECT_EQ(state.SzerkFolia, 2);
   EXPECT_EQ(host.Text("fe_FoliaNev"), "top");
   EXPECT_EQ(host.Text("sb_Info.0"), "FÓLIA MÓDOSÍTÁSA");
   host.SetText("fe_FoliaNev", "roof");
-  FoliaNevKeyDown(state, host, VK_RETURN);
+  LayerNameKeyDown(state, host, VK_RETURN);
   EXPECT_EQ(Solid(0).Foliak[1].Nev, "roof");
   EXPECT_FALSE(state.FoliaSzerkesztes);
 }
 
 TEST_F(LayersPageTest, OnlyTheVisibleCellOfALayerRowEditsAndItSwitchesTheLayer) {
   Layers(2);
-  EXPECT_TRUE(FoliakBeforeEdit(state, 1, 1));
-  EXPECT_FALSE(FoliakBeforeEdit(state, 0, 1));
-  EXPECT_FALSE(FoliakBeforeEdit(state, 2, 1));
-  EXPECT_FALSE(FoliakBeforeEdit(state, 1, 2));  // the new-row line
+  EXPECT_TRUE(LayerTableBeforeEdit(state, 1, 1));
+  EXPECT_FALSE(LayerTableBeforeEdit(state, 0, 1));
+  EXPECT_FALSE(LayerTableBeforeEdit(state, 2, 1));
+  EXPECT_FALSE(LayerTableBeforeEdit(state, 1, 2));  // the new-row line
 
   Grid().SetCellChecked(1, 1, false);
-  FoliakChange(state, host, 1, 1);
+  LayerTableChange(state, host, 1, 1);
   EXPECT_EQ(Solid(0).Foliak[1].Lathato, 0);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
   // A write showing the flag as it is marks nothing.
   state.Modositott = false;
-  FoliakChange(state, host, 1, 1);
-  FoliakChange(state, host, 2, 0);
+  LayerTableChange(state, host, 1, 1);
+  LayerTableChange(state, host, 2, 0);
   EXPECT_FALSE(state.Modositott);
 }
 
@@ -113,7 +113,7 @@ TEST_F(LayersPageTest, TheMoveButtonsNeedTwoLayersAndStopAtTheEnds) {
     SCOPED_TRACE(c.Row);
     Layers(c.Layers);
     for (int row : c.Selected) Grid().SetRowSelected(row, true);
-    FoliakSelectCell(state, host, c.Row, false);
+    LayerTableSelectCell(state, host, c.Row, false);
     EXPECT_EQ(host.Enabled("tb_FoliaFel"), c.Up);
     EXPECT_EQ(host.Enabled("tb_FoliaLe"), c.Down);
   }
@@ -122,14 +122,14 @@ TEST_F(LayersPageTest, TheMoveButtonsNeedTwoLayersAndStopAtTheEnds) {
 TEST_F(LayersPageTest, DelAsksOnceForSeveralSelectedLayersAndNeverOnTheNewRow) {
   Layers(3);
   Grid().SetCurrentRow(3);
-  FoliakKeyDown(state, host, VK_DELETE);
+  LayerTableKeyDown(state, host, VK_DELETE);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(host.CountCalls("Repaint"), 1);  // every key redraws
 
   Grid().SetCurrentRow(0);
   Grid().SetRowSelected(0, true);
   Grid().SetRowSelected(2, true);
-  FoliakKeyDown(state, host, VK_DELETE);
+  LayerTableKeyDown(state, host, VK_DELETE);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Caption, "Delete Selected Layers");
   EXPECT_EQ(Solid(0).Foliak.size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 void BM_DualOfRevolution150x150(benchmark::State& run) {
   ProjectState state;
   tAlakzat& source = state.Alakzatok.emplace_back();
-  ForgastestEpitese(source, 150, 150, static_cast<double>(run.range(0)), ForgastestBeallitasok{});
+  BuildSolidOfRevolution(source, 150, 150, static_cast<double>(run.range(0)), ForgastestBeallitasok{});
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
   TextlessHost host;

@@ -16,10 +16,10 @@ namespace {
 // vertices, 22,350 edges, 11,250 faces), with signs and normals.
 ProjectState Revolution150x150() {
   ProjectState state;
-  ForgastestEpitese(state.Alakzatok.emplace_back(), 150, 150, 3.0, ForgastestBeallitasok{});
+  BuildSolidOfRevolution(state.Alakzatok.emplace_back(), 150, 150, 3.0, ForgastestBeallitasok{});
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
-  LapElojelekSzamitasa(state, 0);
+  ComputeFaceSigns(state, 0);
   NormalisokSzamitasa(state, 0);
   return state;
 }
@@ -38,8 +38,8 @@ tTranszformacio Step(int tipus, int parameter, float mertek = 0) {
 void BM_BindTransformedCopy150x150(benchmark::State& run) {
   const ProjectState source = Revolution150x150();
   const tTranszformacio step = run.range(0) == 0 ? Step(TrTukrozes, 2) : Step(TrEltolas, 1, 10);
-  tAlakzat munka = MunkaPeldany(source.Alakzatok[0]);
-  TranszformacioLepes(source, 0, munka, step);
+  tAlakzat munka = WorkingCopy(source.Alakzatok[0]);
+  ApplyTransformStep(source, 0, munka, step);
   TextlessHost host;
   ProjectState state;
   for (auto _ : run) {
@@ -48,7 +48,7 @@ void BM_BindTransformedCopy150x150(benchmark::State& run) {
     host.Calls.clear();
     host.Trace.clear();
     run.ResumeTiming();
-    ForrasbaKotes(state, host, 0, munka, true);
+    JoinIntoSource(state, host, 0, munka, true);
     RemoveDuplicateEdgesAndFaces(state, 0, true);
     benchmark::DoNotOptimize(state.Alakzatok[0].Lapok.data());
   }

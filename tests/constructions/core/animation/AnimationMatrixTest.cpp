@@ -46,25 +46,25 @@ tAnimAllapot Move(float x, float y, float z) {
 
 TEST(AnimacioModellMatrixTest, ALaterStepActsOnTheSolidFirst) {
   // Turn Z 90 then move X 2: the point moves first, then turns.
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(2, 90), Move(2, 0, 0)}), 0), {0, 0, 0}), 0, 2, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(2, 90), Move(2, 0, 0)}), 0), {0, 0, 0}), 0, 2, 0);
   // Move X 2 then turn Z 90: the point turns first, then moves.
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Move(2, 0, 0), Turn(2, 90)}), 0), {1, 0, 0}), 2, 1, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Move(2, 0, 0), Turn(2, 90)}), 0), {1, 0, 0}), 2, 1, 0);
 }
 
 TEST(AnimacioModellMatrixTest, TurnsAreRightHandedAboutEachAxis) {
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(0, 90)}), 0), {0, 1, 0}), 0, 0, 1);
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(1, 90)}), 0), {0, 0, 1}), 1, 0, 0);
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({Turn(2, 90)}), 0), {1, 0, 0}), 0, 1, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(0, 90)}), 0), {0, 1, 0}), 0, 0, 1);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(1, 90)}), 0), {0, 0, 1}), 1, 0, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(2, 90)}), 0), {1, 0, 0}), 0, 1, 0);
   // One run state's three turns: X first, then Y, then Z, each onto the right.
   tAnimAllapot all;
   all.Forgatas = {90, 90, 0};
-  ExpectPoint(Apply(AnimacioModellMatrix(WithRunStates({all}), 0), {0, 0, 1}), 1, 0, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({all}), 0), {0, 0, 1}), 1, 0, 0);
 }
 
 TEST(AnimacioModellMatrixTest, IdentityWithoutAPreparedRun) {
   ProjectState st = WithRunStates({Turn(2, 90), Move(1, 2, 3)});
   st.AnimElokeszitve = false;
-  const AnimMatrix m = AnimacioModellMatrix(st, 0);
+  const AnimMatrix m = AnimationModelMatrix(st, 0);
   EXPECT_EQ(m, (AnimMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
 }
 
@@ -79,13 +79,13 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
 
   PrepareAnimation(st);
   for (int tick = 0; tick < 3; ++tick) {
-    const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
+    const auto p = Apply(AnimationModelMatrix(st, 0), {1, 0, 0});
     EXPECT_NEAR(p[0], std::sqrt(0.5), 1e-7);
     EXPECT_NEAR(p[1], std::sqrt(0.5), 1e-7);
     AnimacioLeptetes(st, host, AnimElore);
   }
   AnimacioAlaphelyzet(st, host);
-  ExpectPoint(Apply(AnimacioModellMatrix(st, 0), {1, 0, 0}), 1, 0, 0);
+  ExpectPoint(Apply(AnimationModelMatrix(st, 0), {1, 0, 0}), 1, 0, 0);
 }
 
 // Where Play puts a solid before the first tick: at the start value when
@@ -110,7 +110,7 @@ TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) 
     st.Alakzatok[0].AnimLepesek = {step};
     PrepareAnimation(st);
     SCOPED_TRACE(testing::Message() << int(c.tipus) << ": " << c.kezdet << ".." << c.veg);
-    const auto p = Apply(AnimacioModellMatrix(st, 0), {1, 0, 0});
+    const auto p = Apply(AnimationModelMatrix(st, 0), {1, 0, 0});
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.at[i], 1e-7);
   }
 }

@@ -27,7 +27,7 @@ class AnimationRowTexts : public testing::TestWithParam<RowCase> {};
 
 TEST_P(AnimationRowTexts, KindMotionValuesWithTheSeparatorAndWholePauses) {
   const RowCase& c = GetParam();
-  EXPECT_EQ(AnimLepesSzovegei(c.Lepes, c.Separator), c.Texts);
+  EXPECT_EQ(AnimationStepTexts(c.Lepes, c.Separator), c.Texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

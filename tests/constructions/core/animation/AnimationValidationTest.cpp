@@ -14,9 +14,9 @@ class AnimLepesEllenorzesTest : public testing::TestWithParam<AnimCase> {};
 
 TEST_P(AnimLepesEllenorzesTest, AcceptedOrTheFirstFailedRule) {
   const AnimCase& c = GetParam();
-  EXPECT_EQ(AnimLepesEllenorzes(c.kezdet, c.veg, c.lepeskoz), c.hiba);
+  EXPECT_EQ(CheckAnimationStep(c.kezdet, c.veg, c.lepeskoz), c.hiba);
   // The steps store floats; their values pass the same way.
-  EXPECT_EQ(AnimLepesEllenorzes(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
+  EXPECT_EQ(CheckAnimationStep(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
                                 static_cast<float>(c.lepeskoz)),
             c.hiba);
 }
@@ -29,26 +29,26 @@ INSTANTIATE_TEST_SUITE_P(
                     // Two-decimal multiples that a division in binary floating point would refuse.
                     AnimCase{0, 0.7, 0.1, std::nullopt}, AnimCase{0.3, 0.9, 0.3, std::nullopt},
                     AnimCase{-0.7, 1.4, 0.07, std::nullopt}, AnimCase{0.05, 100000, 0.05, std::nullopt},
-                    AnimCase{10, 90, 15, AnimNemTobbszoros}, AnimCase{15, 95, 15, AnimNemTobbszoros},
-                    AnimCase{1, 2, 0.3, AnimNemTobbszoros}, AnimCase{30, 30, 7, AnimNemTobbszoros},
-                    AnimCase{0, 0, 0, AnimNullaIntervallum}, AnimCase{30, 30, 15, AnimEgyenloVegek},
-                    AnimCase{0, 0, 5, AnimEgyenloVegek}, AnimCase{0, 90, 0, AnimNullaLepeskoz},
-                    AnimCase{-5, 5, 0, AnimNullaLepeskoz}));
+                    AnimCase{10, 90, 15, AnimNotMultiple}, AnimCase{15, 95, 15, AnimNotMultiple},
+                    AnimCase{1, 2, 0.3, AnimNotMultiple}, AnimCase{30, 30, 7, AnimNotMultiple},
+                    AnimCase{0, 0, 0, AnimZeroInterval}, AnimCase{30, 30, 15, AnimEqualEnds},
+                    AnimCase{0, 0, 5, AnimEqualEnds}, AnimCase{0, 90, 0, AnimZeroIncrement},
+                    AnimCase{-5, 5, 0, AnimZeroIncrement}));
 
 TEST(AnimHibaTest, TextsAndEditorsAsWritten) {
-  EXPECT_EQ(AnimNemTobbszoros.Szoveg, "The Starting and End Value must be the Multiple of the Increment!");
-  EXPECT_EQ(AnimNemTobbszoros.Fokusz, "se_KezdoErtek");
-  EXPECT_EQ(AnimNullaIntervallum.Szoveg, "Undefined Intervals: The Starting and End Value is 0!");
-  EXPECT_EQ(AnimNullaIntervallum.Fokusz, "se_LepesKoz");
-  EXPECT_EQ(AnimEgyenloVegek.Szoveg, "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!");
-  EXPECT_EQ(AnimEgyenloVegek.Fokusz, "se_LepesKoz");
-  EXPECT_EQ(AnimNullaLepeskoz.Szoveg, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
-  EXPECT_EQ(AnimNullaLepeskoz.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimNotMultiple.Szoveg, "The Starting and End Value must be the Multiple of the Increment!");
+  EXPECT_EQ(AnimNotMultiple.Fokusz, "se_KezdoErtek");
+  EXPECT_EQ(AnimZeroInterval.Szoveg, "Undefined Intervals: The Starting and End Value is 0!");
+  EXPECT_EQ(AnimZeroInterval.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimEqualEnds.Szoveg, "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!");
+  EXPECT_EQ(AnimEqualEnds.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimZeroIncrement.Szoveg, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
+  EXPECT_EQ(AnimZeroIncrement.Fokusz, "se_LepesKoz");
 }
 
 TEST(AnimHibaTest, ShownWithOneOkButtonThenTheEditorIsFocused) {
   FakeHost host;
-  AnimHibaMegjelenitese(host, AnimNullaLepeskoz);
+  ShowAnimationError(host, AnimZeroIncrement);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
   EXPECT_EQ(host.Messages[0].Caption, "Invalid Value");

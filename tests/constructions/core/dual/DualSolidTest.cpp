@@ -349,14 +349,14 @@ TEST_F(DualisTest, SourceOutsideTheProjectIsAnError) {
   EXPECT_THROW(DualisCsucsSzamitas(state, host, dualis, p), std::out_of_range);
 }
 
-TEST(PolusKerekites, HalfAddedBeforeTruncationTowardZero) {
+TEST(RoundPole, HalfAddedBeforeTruncationTowardZero) {
   const struct {
     float in, out;
   } cases[] = {{-0.0000014f, 0},   {0.0000016f, 0.000002f}, {-0.0000016f, -0.000001f}, {-4, -3.999999f},
                {4, 4},             {0.25f, 0.25f},          {-0.0000004f, 0},          {1e18f, 1e18f}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PolusKerekites(c.in), c.out) << c.in;
-    EXPECT_FALSE(std::signbit(PolusKerekites(c.in)) && c.out == 0) << "negative zero from " << c.in;
+    EXPECT_EQ(RoundPole(c.in), c.out) << c.in;
+    EXPECT_FALSE(std::signbit(RoundPole(c.in)) && c.out == 0) << "negative zero from " << c.in;
   }
 }
 
@@ -374,11 +374,11 @@ TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
   // Two fans of three faces meeting only at vertex 1, their faces interleaved.
   const tAlakzat a = SolidOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
                              {{1, 2, 3}, {1, 5, 6}, {1, 3, 4}, {1, 6, 7}, {1, 4, 2}, {1, 7, 5}});
-  const auto lapjai = CsucsokLapjai(a);
+  const auto lapjai = FacesOfVertices(a);
   ASSERT_EQ(lapjai[0], (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(SzomszedLapokE(a, 0, 1, 2));
   EXPECT_FALSE(SzomszedLapokE(a, 0, 1, 1));
-  const auto lancok = LapLancok(a, 1, lapjai[0]);
+  const auto lancok = FaceChains(a, 1, lapjai[0]);
   EXPECT_EQ(lancok, (std::vector<std::vector<std::int32_t>>{{0, 2, 4}, {1, 3, 5}}));
 }
 
@@ -400,7 +400,7 @@ TEST(DualisKorbejaras, NeighboursAtTheLastOccurrence) {
 
 TEST(DualisKorbejaras, FaceListingAVertexTwiceCountsOnce) {
   const tAlakzat a = SolidOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 1, 3}, {2, 3, 1}});
-  EXPECT_EQ(CsucsokLapjai(a)[0], (std::vector<std::int32_t>{0, 1}));
+  EXPECT_EQ(FacesOfVertices(a)[0], (std::vector<std::int32_t>{0, 1}));
 }
 
 TEST(DualDescription, SphereDataWithCarriageReturnsAndTheLocaleSeparator) {

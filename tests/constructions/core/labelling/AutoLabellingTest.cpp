@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CimkeSzoveg, BijectiveBase26) {
+TEST(AutoLabelText, BijectiveBase26) {
   const struct {
     int i;
     const char* upper;
@@ -15,8 +15,8 @@ TEST(CimkeSzoveg, BijectiveBase26) {
                {27, "AB", "ab"},  {51, "AZ", "az"},  {52, "BA", "ba"},    {701, "ZZ", "zz"},
                {702, "AAA", "aaa"}, {18277, "ZZZ", "zzz"}, {18278, "AAAA", "aaaa"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(CimkeSzoveg(c.i, true), c.upper) << c.i;
-    EXPECT_EQ(CimkeSzoveg(c.i, false), c.lower) << c.i;
+    EXPECT_EQ(AutoLabelText(c.i, true), c.upper) << c.i;
+    EXPECT_EQ(AutoLabelText(c.i, false), c.lower) << c.i;
   }
 }
 

@@ -22,7 +22,7 @@ ForgastestBeallitasok Look() {
 
 tAlakzat Build(int n, int m, double r, ForgastestBeallitasok b = Look()) {
   tAlakzat a;
-  ForgastestEpitese(a, n, m, r, b);
+  BuildSolidOfRevolution(a, n, m, r, b);
   for (tLap& f : a.Lapok) f.Elojel = '+';  // signs are the caller's
   CheckSolidInvariants(a);
   return a;
@@ -165,11 +165,11 @@ TEST(Forgastest, ElementsAndSettingsFollowTheDialog) {
 
 TEST(Forgastest, CountsAndRadiusOutOfRangeAreRejected) {
   tAlakzat a;
-  EXPECT_THROW(ForgastestEpitese(a, 2, 5, 1, Look()), std::invalid_argument);
-  EXPECT_THROW(ForgastestEpitese(a, 5, 1, 1, Look()), std::invalid_argument);
-  EXPECT_THROW(ForgastestEpitese(a, 151, 5, 1, Look()), std::invalid_argument);
-  EXPECT_THROW(ForgastestEpitese(a, 5, 5, 1e39, Look()), std::invalid_argument);
-  EXPECT_THROW(ForgastestEpitese(a, 5, 5, 1.1e18, Look()), std::invalid_argument);
+  EXPECT_THROW(BuildSolidOfRevolution(a, 2, 5, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(BuildSolidOfRevolution(a, 5, 1, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(BuildSolidOfRevolution(a, 151, 5, 1, Look()), std::invalid_argument);
+  EXPECT_THROW(BuildSolidOfRevolution(a, 5, 5, 1e39, Look()), std::invalid_argument);
+  EXPECT_THROW(BuildSolidOfRevolution(a, 5, 5, 1.1e18, Look()), std::invalid_argument);
   EXPECT_TRUE(a.Csucsok.empty());
   // The largest radius still gives finite normals.
   ProjectState state;

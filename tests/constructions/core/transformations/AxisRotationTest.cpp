@@ -49,19 +49,19 @@ void ExpectPoint(const tCsucs& v, double x, double y, double z, double tolerance
 
 TEST(ForgatasTest, QuarterTurnsAboutTheCoordinateAxes) {
   auto v = OnePoint(0, 1, 0);
-  Forgat(v, Tengely::X, ForgatasFokban(90));
+  RotateAboutAxis(v, Tengely::X, RotationInDegrees(90));
   ExpectPoint(v[0], 0, 0, 1, 1e-6);
   v = OnePoint(0, 0, 1);
-  Forgat(v, Tengely::Y, ForgatasFokban(90));
+  RotateAboutAxis(v, Tengely::Y, RotationInDegrees(90));
   ExpectPoint(v[0], 1, 0, 0, 1e-6);
   v = OnePoint(1, 0, 0);
-  Forgat(v, Tengely::Z, ForgatasFokban(90));
+  RotateAboutAxis(v, Tengely::Z, RotationInDegrees(90));
   ExpectPoint(v[0], 0, 1, 0, 1e-6);
 }
 
 TEST(EgyenesKoruliForgatasTest, HalfTurnAboutTheDiagonalOfTheYZPlane) {
   auto v = OnePoint(0, 1, 0);
-  EgyenesKoruliForgatas(v, {0, 0, 0}, {0, 1, 1}, 180);
+  RotateAboutLine(v, {0, 0, 0}, {0, 1, 1}, 180);
   ExpectPoint(v[0], 0, 0, 1, 1e-6);
 }
 
@@ -77,7 +77,7 @@ TEST(EgyenesKoruliForgatasTest, LinesAlongAnAxisTurnAboutItsPositiveDirection) {
   };
   for (const Case& c : cases) {
     auto v = OnePoint(1, 1, 1);
-    EgyenesKoruliForgatas(v, {0, 0, 0}, c.b, 90);
+    RotateAboutLine(v, {0, 0, 0}, c.b, 90);
     ExpectPoint(v[0], c.expected.X, c.expected.Y, c.expected.Z, 1e-6);
   }
 }
@@ -100,7 +100,7 @@ TEST(EgyenesKoruliForgatasTest, AgreesWithRodriguesAboutTheSignedDirection) {
     for (int i = 0; i < 4; ++i) points.push_back(Vertex(coordinate(random), coordinate(random), coordinate(random)));
     const std::vector<tCsucs> before = points;
 
-    EgyenesKoruliForgatas(points, a, b, deg);
+    RotateAboutLine(points, a, b, deg);
 
     const Vec3 dd = Sub(b, a);
     const D3 axis = ExpectedAxis({dd.X, dd.Y, dd.Z});
@@ -115,7 +115,7 @@ TEST(EgyenesKoruliForgatasTest, AgreesWithRodriguesAboutTheSignedDirection) {
 
 TEST(EgyenesKoruliForgatasTest, TinyDirectionsStayFinite) {
   auto v = OnePoint(1, 2, 3);
-  EgyenesKoruliForgatas(v, {0, 0, 0}, {1e-30f, 1e-30f, 1e-30f}, 30);
+  RotateAboutLine(v, {0, 0, 0}, {1e-30f, 1e-30f, 1e-30f}, 30);
   EXPECT_TRUE(std::isfinite(v[0].X) && std::isfinite(v[0].Y) && std::isfinite(v[0].Z));
   const D3 want = Rodrigues({1, 2, 3}, {0, 0, 0}, ExpectedAxis({1e-30, 1e-30, 1e-30}), 30);
   ExpectPoint(v[0], want.x, want.y, want.z, 1e-4);

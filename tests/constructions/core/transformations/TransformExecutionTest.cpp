@@ -343,8 +343,8 @@ TEST_F(TranszformaciokVegrehajtasaTest, RefillsTheViewsAndRepaintsLast) {
 
 TEST_F(TranszformaciokVegrehajtasaTest, ReadsTheFixingModeAndLabelSwitchFromTheDialog) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
-  host.SetItemIndex(TranszfmRogzitesCombo, RogzitesKotes);
-  host.SetChecked(VesszozesCheckBox, false);
+  host.SetItemIndex(FixingModeCombo, RogzitesKotes);
+  host.SetChecked(PrimingCheckBox, false);
 
   TranszformaciokVegrehajtasa(st, host);
 

@@ -86,42 +86,42 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"ReflectPlaneOfVertices", Page(OldalTukrozes, 4, 0, 1, {VertexRow(2), Typed(0, 4, 0), VertexRow(7)}),
                   Built{1, 5, 0, 1, {3, 0, 0}, {0, 4, 0}, {1.0000001f, 1, 1}}, std::nullopt},
         BuildCase{"ReflectSamePoints", Page(OldalTukrozes, 4, 0, 1, {Typed(1, 2, 3), Typed(0, 0, 0), Typed(1, 2, 3)}),
-                  std::nullopt, HaromCsucsEgyezik},
+                  std::nullopt, ThreeVerticesEqual},
         BuildCase{"ReflectVerticesThatLookTheSame",
                   Page(OldalTukrozes, 4, 0, 1, {VertexRow(6), VertexRow(1), VertexRow(7)}), std::nullopt,
-                  HaromCsucsEgyezik},
+                  ThreeVerticesEqual},
         BuildCase{"ReflectXYDoesNotCompareThePoints", Page(OldalTukrozes, 0, 0, 1, {}), Built{1, 1, 0, 1},
                   std::nullopt},
         // Translate: the extent; an edge's or two points' length rounded as the edit shows it.
         BuildCase{"TranslateX", Page(OldalEltolas, 0, 1.5), Built{2, 1, 1.5f, 1}, std::nullopt},
         BuildCase{"TranslateYNegative", Page(OldalEltolas, 1, -2), Built{2, 2, -2, 1}, std::nullopt},
-        BuildCase{"TranslateZero", Page(OldalEltolas, 2, 0), std::nullopt, EltolasNulla},
+        BuildCase{"TranslateZero", Page(OldalEltolas, 2, 0), std::nullopt, ZeroTranslation},
         BuildCase{"TranslateAlongEdge", Page(OldalEltolas, 3, 0, 2), Built{2, 4, 5, 2}, std::nullopt, 5.0},
         BuildCase{"TranslateAlongSlantedEdge", Page(OldalEltolas, 3, 9, 4), Built{2, 4, 1.73f, 4}, std::nullopt,
                   1.73},
-        BuildCase{"TranslateAlongTinyEdge", Page(OldalEltolas, 3, 7, 3), std::nullopt, EltolasNulla, 0.0},
+        BuildCase{"TranslateAlongTinyEdge", Page(OldalEltolas, 3, 7, 3), std::nullopt, ZeroTranslation, 0.0},
         BuildCase{"TranslateByTwoPoints", Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(3, 4, 0)}),
                   Built{2, 5, 5, 1, {0, 0, 0}, {3, 4, 0}}, std::nullopt, 5.0},
         BuildCase{"TranslateByVertexAndPoint", Page(OldalEltolas, 4, 0, 1, {VertexRow(3), Typed(0, 4, 1)}),
                   Built{2, 5, 1, 1, {0, 4, 0}, {0, 4, 1}}, std::nullopt, 1.0},
         BuildCase{"TranslateBySamePoints", Page(OldalEltolas, 4, 0, 1, {Typed(1, 1, 1), Typed(1, 1, 1)}),
-                  std::nullopt, KetCsucsEgyezik},
+                  std::nullopt, TwoVerticesEqual},
         // Rotate: the angle.
         BuildCase{"RotateZ", Page(OldalForgatas, 2, 45), Built{3, 3, 45, 1}, std::nullopt},
         BuildCase{"RotateXNegative", Page(OldalForgatas, 0, -30), Built{3, 1, -30, 1}, std::nullopt},
-        BuildCase{"RotateZero", Page(OldalForgatas, 1, 0), std::nullopt, ForgatasNulla},
+        BuildCase{"RotateZero", Page(OldalForgatas, 1, 0), std::nullopt, ZeroRotation},
         BuildCase{"RotateAboutEdge", Page(OldalForgatas, 3, 30, 2), Built{3, 4, 30, 2}, std::nullopt},
         BuildCase{"RotateAboutTwoPoints", Page(OldalForgatas, 4, 90, 1, {VertexRow(1), Typed(0, 1, 1)}),
                   Built{3, 5, 90, 1, {0, 0, 0}, {0, 1, 1}}, std::nullopt},
         BuildCase{"RotateAboutSamePointsBeforeTheAngle", Page(OldalForgatas, 4, 0, 1, {Typed(2, 2, 2), Typed(2, 2, 2)}),
-                  std::nullopt, KetCsucsEgyezik},
+                  std::nullopt, TwoVerticesEqual},
         // Scale: the factor, the centre and the direction.
         BuildCase{"ScaleFromOriginXZ", Page(OldalNyujtas, 0, 2, 1, {}, 3), Built{4, 14, 2, 0}, std::nullopt},
         BuildCase{"ScaleFromVertexZ", Page(OldalNyujtas, 1, 0.5, 1, {VertexRow(2)}, 6),
                   Built{4, 27, 0.5f, 2, {3, 0, 0}}, std::nullopt},
         BuildCase{"ScaleFromTypedPointXYZ", Page(OldalNyujtas, 1, -1, 1, {Typed(1, 2, 3)}, 0),
                   Built{4, 21, -1, 0, {1, 2, 3}}, std::nullopt},
-        BuildCase{"ScaleByZero", Page(OldalNyujtas, 0, 0), std::nullopt, NyujtasNulla}),
+        BuildCase{"ScaleByZero", Page(OldalNyujtas, 0, 0), std::nullopt, ZeroScale}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
 
 TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
@@ -130,13 +130,13 @@ TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
     std::size_t vertices, edges, faces;
     std::optional<TranszfmUzenet> message;
   } cases[] = {
-      {OldalTukrozes, 0, 0, 0, 0, std::nullopt},    {OldalTukrozes, 3, 3, 3, 0, NincsElegLap},
-      {OldalTukrozes, 3, 3, 3, 1, std::nullopt},    {OldalTukrozes, 4, 3, 3, 1, NincsElegCsucs},
-      {OldalTukrozes, 4, 4, 0, 0, std::nullopt},    {OldalEltolas, 3, 4, 0, 1, NincsElegEl},
-      {OldalEltolas, 3, 2, 1, 0, std::nullopt},     {OldalEltolas, 4, 2, 1, 1, NincsElegCsucs},
-      {OldalEltolas, 4, 3, 0, 0, std::nullopt},     {OldalForgatas, 3, 4, 0, 1, NincsElegEl},
-      {OldalForgatas, 3, 2, 1, 0, std::nullopt},    {OldalForgatas, 4, 2, 1, 1, NincsElegCsucs},
-      {OldalForgatas, 4, 3, 0, 0, std::nullopt},    {OldalNyujtas, 1, 0, 0, 0, NincsElegCsucs},
+      {OldalTukrozes, 0, 0, 0, 0, std::nullopt},    {OldalTukrozes, 3, 3, 3, 0, NotEnoughFaces},
+      {OldalTukrozes, 3, 3, 3, 1, std::nullopt},    {OldalTukrozes, 4, 3, 3, 1, NotEnoughVertices},
+      {OldalTukrozes, 4, 4, 0, 0, std::nullopt},    {OldalEltolas, 3, 4, 0, 1, NotEnoughEdges},
+      {OldalEltolas, 3, 2, 1, 0, std::nullopt},     {OldalEltolas, 4, 2, 1, 1, NotEnoughVertices},
+      {OldalEltolas, 4, 3, 0, 0, std::nullopt},     {OldalForgatas, 3, 4, 0, 1, NotEnoughEdges},
+      {OldalForgatas, 3, 2, 1, 0, std::nullopt},    {OldalForgatas, 4, 2, 1, 1, NotEnoughVertices},
+      {OldalForgatas, 4, 3, 0, 0, std::nullopt},    {OldalNyujtas, 1, 0, 0, 0, NotEnoughVertices},
       {OldalNyujtas, 1, 1, 0, 0, std::nullopt},     {OldalNyujtas, 0, 0, 0, 0, std::nullopt},
       {OldalForgatas, 2, 0, 0, 0, std::nullopt},
   };
@@ -152,14 +152,14 @@ TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
 
 TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
   const std::pair<TranszfmUzenet, std::pair<const char*, const char*>> cases[] = {
-      {NincsElegLap, {"There aren't Enough Faces to Add this Transformation!", "Not Enough Data"}},
-      {NincsElegEl, {"There aren't Enough Edges to Add this Transformation!", "Not Enough Data"}},
-      {NincsElegCsucs, {"There aren't Enough Vertices to Add this Transformation!", "Not Enough Data"}},
-      {HaromCsucsEgyezik, {"The Three Vertices must be Different!", "Error in the Parameterss"}},
-      {KetCsucsEgyezik, {"The Two Vertices must be Different!", "Error in the Parameterss"}},
-      {EltolasNulla, {"The Extent of the Translation must be Greater than 0!", "Error in the Parameters"}},
-      {ForgatasNulla, {"The Angle of the Rotation must be Greater than 0!", "Error in the Parameters"}},
-      {NyujtasNulla, {"The Scale Factor must be Greater than 0!", "Error in the Parameters"}},
+      {NotEnoughFaces, {"There aren't Enough Faces to Add this Transformation!", "Not Enough Data"}},
+      {NotEnoughEdges, {"There aren't Enough Edges to Add this Transformation!", "Not Enough Data"}},
+      {NotEnoughVertices, {"There aren't Enough Vertices to Add this Transformation!", "Not Enough Data"}},
+      {ThreeVerticesEqual, {"The Three Vertices must be Different!", "Error in the Parameterss"}},
+      {TwoVerticesEqual, {"The Two Vertices must be Different!", "Error in the Parameterss"}},
+      {ZeroTranslation, {"The Extent of the Translation must be Greater than 0!", "Error in the Parameters"}},
+      {ZeroRotation, {"The Angle of the Rotation must be Greater than 0!", "Error in the Parameters"}},
+      {ZeroScale, {"The Scale Factor must be Greater than 0!", "Error in the Parameters"}},
   };
   for (const auto& [message, texts] : cases) {
     EXPECT_EQ(message.Szoveg, texts.first);
@@ -169,7 +169,7 @@ TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
 
 TEST(TranszfmUzenetTest, AWarningWithOneOkButton) {
   FakeHost host;
-  ShowTransformMessage(host, HaromCsucsEgyezik);
+  ShowTransformMessage(host, ThreeVerticesEqual);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "The Three Vertices must be Different!");
   EXPECT_EQ(host.Messages[0].Caption, "Error in the Parameterss");

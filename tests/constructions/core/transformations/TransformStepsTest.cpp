@@ -40,8 +40,8 @@ class SingleStepTest : public testing::TestWithParam<StepCase> {};
 TEST_P(SingleStepTest, MovesThePoint) {
   const StepCase& c = GetParam();
   ProjectState st = OnePointProject(c.from);
-  tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-  EXPECT_TRUE(TranszformacioLepes(st, 0, munka, c.step));
+  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+  EXPECT_TRUE(ApplyTransformStep(st, 0, munka, c.step));
   EXPECT_NEAR(munka.Csucsok[0].X, c.to.X, 1e-6);
   EXPECT_NEAR(munka.Csucsok[0].Y, c.to.Y, 1e-6);
   EXPECT_NEAR(munka.Csucsok[0].Z, c.to.Z, 1e-6);
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TranszformacioLepesTest, ReflectionsInCoordinatePlanesAreExact) {
   ProjectState st = OnePointProject({0.1f, -0.3f, 1e-7f});
-  tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-  for (int p : {1, 2, 3}) TranszformacioLepes(st, 0, munka, Step(1, p));
+  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+  for (int p : {1, 2, 3}) ApplyTransformStep(st, 0, munka, Step(1, p));
   EXPECT_EQ(munka.Csucsok[0].X, -0.1f);
   EXPECT_EQ(munka.Csucsok[0].Y, 0.3f);
   EXPECT_EQ(munka.Csucsok[0].Z, -1e-7f);
@@ -96,9 +96,9 @@ TEST(TranszformacioLepesTest, UnknownKindsAndCodesChangeNothing) {
   for (const tTranszformacio& step : {Step(0, 1), Step(5, 1), Step(1, 6), Step(2, 0), Step(3, 6, 10),
                                       Step(4, 10, 2), Step(4, 18, 2), Step(4, 31, 2), Step(4, 1, 2)}) {
     ProjectState st = OnePointProject({1, 2, 3});
-    tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
+    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
     const tAlakzat before = munka;
-    EXPECT_FALSE(TranszformacioLepes(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter;
+    EXPECT_FALSE(ApplyTransformStep(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter;
     for (std::size_t i = 0; i < munka.Csucsok.size(); ++i) {
       EXPECT_EQ(munka.Csucsok[i].X, before.Csucsok[i].X);
       EXPECT_EQ(munka.Csucsok[i].Y, before.Csucsok[i].Y);
@@ -116,8 +116,8 @@ TEST(TranszformacioLepesTest, StepsWithoutAPlaneOrElementAreSkipped) {
   for (const tTranszformacio& step :
        {Step(1, 5, 0, 0, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}), Step(1, 5, 0, 0, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}),
         Step(1, 4, 0, 2), Step(1, 4, 0, 3), Step(1, 4, 0, 0), Step(2, 4, 1, 2), Step(2, 4, 1, 3), Step(3, 4, 30, 0)}) {
-    tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-    EXPECT_FALSE(TranszformacioLepes(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter << " " << step.Elem;
+    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+    EXPECT_FALSE(ApplyTransformStep(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter << " " << step.Elem;
     EXPECT_EQ(PointOf(munka.Csucsok[0]), (Vec3{1, 2, 3}));
   }
 }
@@ -127,9 +127,9 @@ TEST(TranszformacioLepesTest, StepsWithoutAPlaneOrElementAreSkipped) {
 TEST(TranszformacioLepesTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFirstVertex) {
   {
     ProjectState st = OnePointProject({1, 2, 3});
-    tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-    TranszformacioLepes(st, 0, munka, Step(2, 1, 1));     // translate X by 1: the plane stays z = 1
-    TranszformacioLepes(st, 0, munka, Step(1, 4, 0, 1));  // reflect in face 1
+    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+    ApplyTransformStep(st, 0, munka, Step(2, 1, 1));     // translate X by 1: the plane stays z = 1
+    ApplyTransformStep(st, 0, munka, Step(1, 4, 0, 1));  // reflect in face 1
     EXPECT_EQ(PointOf(munka.Csucsok[0]), (Vec3{2, 2, -1}));
   }
   {
@@ -140,9 +140,9 @@ TEST(TranszformacioLepesTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFi
     a.Csucsok = {Vertex(1, 0, 0), Vertex(1, 1, 0), Vertex(1, 0, 1), Vertex(3, 2, 5)};
     a.Lapok = {Face({1, 2, 3})};
     ProjectState st = ProjectOf({a});
-    tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-    TranszformacioLepes(st, 0, munka, Step(3, 3, 90));
-    TranszformacioLepes(st, 0, munka, Step(1, 4, 0, 1));
+    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+    ApplyTransformStep(st, 0, munka, Step(3, 3, 90));
+    ApplyTransformStep(st, 0, munka, Step(1, 4, 0, 1));
     EXPECT_NEAR(munka.Csucsok[3].X, 2, 1e-5);  // (3, 2, 5) turned to (-2, 3, 5), mirrored in x = 0
     EXPECT_NEAR(munka.Csucsok[3].Y, 3, 1e-5);
     EXPECT_NEAR(munka.Csucsok[3].Z, 5, 1e-5);
@@ -151,18 +151,18 @@ TEST(TranszformacioLepesTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFi
 
 TEST(TranszformacioLepesTest, EdgeTranslationTakesTheVectorBeforeMoving) {
   ProjectState st = OnePointProject({0, 0, 0});
-  tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-  TranszformacioLepes(st, 0, munka, Step(2, 4, 0, 1));  // edge 1 runs from (0,0,1) to (1,0,1)
+  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+  ApplyTransformStep(st, 0, munka, Step(2, 4, 0, 1));  // edge 1 runs from (0,0,1) to (1,0,1)
   EXPECT_EQ(PointOf(munka.Csucsok[1]), (Vec3{1, 0, 1}));
   EXPECT_EQ(PointOf(munka.Csucsok[2]), (Vec3{2, 0, 1}));
 }
 
 TEST(TranszformacioLepesTest, StepsActOnTheCoordinatesTheEarlierOnesLeft) {
   ProjectState st = OnePointProject({1, 0, 0});
-  tAlakzat munka = MunkaPeldany(st.Alakzatok[0]);
-  TranszformacioLepes(st, 0, munka, Step(3, 3, 90));   // (1,0,0) -> (0,1,0)
-  TranszformacioLepes(st, 0, munka, Step(2, 2, 1));    // -> (0,2,0)
-  TranszformacioLepes(st, 0, munka, Step(4, 16, 3));   // -> (0,6,0)
+  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
+  ApplyTransformStep(st, 0, munka, Step(3, 3, 90));   // (1,0,0) -> (0,1,0)
+  ApplyTransformStep(st, 0, munka, Step(2, 2, 1));    // -> (0,2,0)
+  ApplyTransformStep(st, 0, munka, Step(4, 16, 3));   // -> (0,6,0)
   EXPECT_NEAR(munka.Csucsok[0].X, 0, 1e-6);
   EXPECT_NEAR(munka.Csucsok[0].Y, 6, 1e-6);
   EXPECT_EQ(munka.Csucsok[0].Z, 0);

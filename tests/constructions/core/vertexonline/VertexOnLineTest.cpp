@@ -26,7 +26,7 @@ TEST_F(KulsoCsucsTest, RatioTable) {
     float x;
   } cases[] = {{0.5f, 1}, {2, 4}, {-1, -2}, {0.33f, 0.66f}, {1000, 2000}};
   for (const auto& c : cases) {
-    KulsoCsucsBeszuras(state, host, Vertex(1), Vertex(2), c.ratio, 0xABCDEF);
+    InsertVertexOnLine(state, host, Vertex(1), Vertex(2), c.ratio, 0xABCDEF);
     const tCsucs& v = state.Akt().Csucsok.back();
     EXPECT_EQ(v.X, c.x) << c.ratio;
     EXPECT_EQ(v.Y, 0);
@@ -43,7 +43,7 @@ TEST_F(KulsoCsucsTest, RatioTable) {
 
 TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
   for (float r : {0.0f, 1.0f}) {
-    EXPECT_THROW(KulsoCsucsBeszuras(state, host, Vertex(1), Vertex(2), r, 0), SilentAbort);
+    EXPECT_THROW(InsertVertexOnLine(state, host, Vertex(1), Vertex(2), r, 0), SilentAbort);
   }
   EXPECT_EQ(state.Akt().Csucsok.size(), 3u);
   EXPECT_FALSE(state.Modositott);
@@ -55,7 +55,7 @@ TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
 }
 
 TEST_F(KulsoCsucsTest, NewVertexIsAPlainNumberOfTheChosenColour) {
-  KulsoCsucsBeszuras(state, host, Vertex(1), Vertex(2), 0.5f, 0xABCDEF);
+  InsertVertexOnLine(state, host, Vertex(1), Vertex(2), 0.5f, 0xABCDEF);
   const tCsucs& v = state.Akt().Csucsok.back();
   EXPECT_EQ(v.Szin, 0xABCDEFu);
   EXPECT_EQ(v.KonstansX, KonstansNincs);
@@ -68,7 +68,7 @@ TEST_F(KulsoCsucsTest, NewVertexIsAPlainNumberOfTheChosenColour) {
 }
 
 TEST_F(KulsoCsucsTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
-  KulsoCsucsBeszuras(state, host, Vertex(3), {0, {1, 2, 3}}, 0.25f, 0);
+  InsertVertexOnLine(state, host, Vertex(3), {0, {1, 2, 3}}, 0.25f, 0);
   const float ax = 1.0f / 3;
   const auto expected = [](float a, float b) {
     return static_cast<float>(double(static_cast<float>(double(b) - a)) * 0.25f + a);
@@ -80,9 +80,9 @@ TEST_F(KulsoCsucsTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
 }
 
 TEST_F(KulsoCsucsTest, NumberBeyondTheCurrentSolidIsRefused) {
-  EXPECT_THROW(KulsoCsucsBeszuras(state, host, Vertex(1), Vertex(4), 0.5f, 0), SilentAbort);
+  EXPECT_THROW(InsertVertexOnLine(state, host, Vertex(1), Vertex(4), 0.5f, 0), SilentAbort);
   state.AktAlakzat = -1;
-  EXPECT_THROW(KulsoCsucsBeszuras(state, host, {0, {}}, {0, {1, 1, 1}}, 0.5f, 0), SilentAbort);
+  EXPECT_THROW(InsertVertexOnLine(state, host, {0, {}}, {0, {1, 1, 1}}, 0.5f, 0), SilentAbort);
   ASSERT_EQ(host.Messages.size(), 2u);
   EXPECT_EQ(host.Messages[0].Text, "There aren't Enough Vertices in the Solid!");
   EXPECT_EQ(host.Messages[0].Caption, "Not Enough Data");

@@ -73,7 +73,7 @@ class DrawingInViewers : public ::testing::Test {
     };
     viewer.OnMouseMove = [this](TShiftState shift, int x, int y) { nav.GLViewerMouseMove(shift, x, y); };
     fullScreen.OnKeyPress = [this](char16_t& key) {
-      if (key == 27) nav.TeljesKepernyoVege(fullScreen);
+      if (key == 27) nav.LeaveFullScreen(fullScreen);
     };
   }
   ~DrawingInViewers() override {
@@ -128,9 +128,9 @@ TEST_F(DrawingInViewers, ARightDragUpSentAsMouseEventsComesCloserAndShowsTheAngl
 
 TEST_F(DrawingInViewers, FullScreenShowsTheLabelsWithTheSharedListsAndEscLeavesIt) {
   Show();
-  const GLuint lists = drawing.Betukeszlet().BetuListaAlap();
+  const GLuint lists = drawing.Font().BetuListaAlap();
   ASSERT_NE(lists, 0u);
-  nav.TeljesKepernyo(fullScreen, 1280, 1024);
+  nav.EnterFullScreen(fullScreen, 1280, 1024);
   ASSERT_TRUE(fullScreen.Active());
   ASSERT_NE(fullScreen.Handle(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fullScreen.Handle()));
@@ -138,7 +138,7 @@ TEST_F(DrawingInViewers, FullScreenShowsTheLabelsWithTheSharedListsAndEscLeavesI
   EXPECT_EQ(fullScreen.Width(), 1280);
   fullScreen.Buffer().RenderFrame();
   EXPECT_GT(White(*fullScreen.Buffer().CaptureFrame()), 20);
-  EXPECT_EQ(drawing.Betukeszlet().BetuListaAlap(), lists);  // not built again
+  EXPECT_EQ(drawing.Font().BetuListaAlap(), lists);  // not built again
 
   QTest::keyClick(fullScreen.Handle(), Qt::Key_Escape);
   EXPECT_FALSE(fullScreen.Active());

@@ -203,7 +203,7 @@ TEST_F(DrawingInMainWindow, TheLightsPageWritesTheLightRecords) {
 
   Named<TflCustomFlatFloatSpinEdit>("se_Feny2Int")->SetValue(0);
   EXPECT_FLOAT_EQ(state.Feny2.Intenzitas, 0);
-  EXPECT_FLOAT_EQ(wiring->Drawing().MunkaPozok().Feny2MunkaPoz[3], 0);
+  EXPECT_FLOAT_EQ(wiring->Drawing().WorkPositions().Feny2MunkaPoz[3], 0);
   EXPECT_TRUE(state.FenyPozFrissites);
 
   auto* headlight = Named<TVcXPCheckbox>("cb_KameraFeny1");
@@ -227,7 +227,7 @@ TEST_F(DrawingInMainWindow, TheStepPopupTicksAndSetsTheStepOfTheEditorItOpenedOn
   QTimer::singleShot(0, menu, [menu] { menu->close(); });
   QApplication::sendEvent(edgeWidth, &request);
   QTRY_VERIFY(!menu->isVisible());
-  ASSERT_EQ(wiring->LepeskozOpener(), edgeWidth);
+  ASSERT_EQ(wiring->StepSizeOpener(), edgeWidth);
   EXPECT_TRUE(Ticked("mi_Lepeskoz01")) << "the editor's step is 0.1";
   EXPECT_FALSE(Ticked("mi_Lepeskoz1"));
 

@@ -95,7 +95,7 @@ class KeptSolidsInMainWindow : public MainWindowTest {
     SceneInputs inputs;
     dopengl.OnRender = [&](TObject*, TRenderContextInfo& rci) {
       ReadSceneInputs(GetHost(), *viewer.Camera(), nullptr, nullptr, inputs);
-      fresh.MunkaPozok() = window->findChild<DrawingWiring*>()->Drawing().MunkaPozok();
+      fresh.WorkPositions() = window->findChild<DrawingWiring*>()->Drawing().WorkPositions();
       fresh.DOpenGLRender(State(), inputs, rci);
     };
     const QImage expected = viewer.grabFramebuffer();
@@ -179,7 +179,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       {"the vertices' layer hidden", [&] {
          ITable& layers = host.Table(FoliaTabla.Control);
          layers.SetCellText(FoliaLathatoOszlop, 0, "False");
-         FoliakChange(state, host, FoliaLathatoOszlop, 0);
+         LayerTableChange(state, host, FoliaLathatoOszlop, 0);
        }},
       {"edges hidden", [&] { ViewSwitchMenuClicked(state, host, Kapcsolo::Elek); }},
       {"a face deleted", [&] {
@@ -192,23 +192,23 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
        }},
       {"a second solid, the first hidden", [&] {
          Cube();
-         AlakzatListaClickCheck(state, host, 0);
+         SolidListClickCheck(state, host, 0);
        }},
       // Switches that change which solids show, drawing nothing afresh.
       {"the first shown again", [&] {
          host.ItemList("clb_AlakzatLista").SetChecked(0, true);
-         AlakzatListaClickCheck(state, host, 0);
+         SolidListClickCheck(state, host, 0);
        }},
       {"the current solid alone shown", [&] {
          host.SetChecked("cb_CsakAktivLathato", true);
-         CsakAktivLathatoClick(state, host);
+         OnlyCurrentVisibleClick(state, host);
        }},
       {"the second made current, both shown", [&] {
          NavigateSolids(state, host, Navigalas::Kovetkezo);
          host.SetChecked("cb_CsakAktivLathato", false);
-         CsakAktivLathatoClick(state, host);
+         OnlyCurrentVisibleClick(state, host);
        }},
-      {"the first made current", [&] { AlakzatListaClick(state, host, 0); }},
+      {"the first made current", [&] { SolidListClick(state, host, 0); }},
       // A transformation fixed over its source moves it in place.
       {"the first moved by a transformation", [&] {
          tTranszformacio move;
