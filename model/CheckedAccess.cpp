@@ -30,8 +30,8 @@ const tCsucs& VertexAt(const tAlakzat& solid, std::int32_t number) {
   return solid.Csucsok[static_cast<std::size_t>(number - 1)];
 }
 
-const std::string& LabelAt(const std::vector<std::string>& labels, std::int32_t cimke) {
-  if (cimke < 1 || cimke > static_cast<std::int32_t>(labels.size()))
-    throw std::out_of_range("Label number out of bounds (" + std::to_string(cimke) + ")");
-  return labels[static_cast<std::size_t>(cimke - 1)];
+const std::string& LabelAt(const std::vector<std::string>& labels, std::int32_t label) {
+  if (label < 1 || label > static_cast<std::int32_t>(labels.size()))
+    throw std::out_of_range("Label number out of bounds (" + std::to_string(label) + ")");
+  return labels[static_cast<std::size_t>(label - 1)];
 }

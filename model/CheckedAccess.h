@@ -22,5 +22,5 @@ const tAlakzat& CurrentSolid(const ProjectState& state);
 // Vertex `number` (1-based) of a solid.
 const tCsucs& VertexAt(const tAlakzat& solid, std::int32_t number);
 
-// Label `cimke` (1-based) of a label list.
-const std::string& LabelAt(const std::vector<std::string>& labels, std::int32_t cimke);
+// Label `label` (1-based) of a label list.
+const std::string& LabelAt(const std::vector<std::string>& labels, std::int32_t label);

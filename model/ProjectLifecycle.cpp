@@ -25,14 +25,14 @@ void RefreshAfterNewSolid(ProjectState& state, Host& host) {
 
 }  // namespace
 
-void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev) {
+void AppendNewSolid(ProjectState& state, Host& host, const std::string& name) {
   // Nothing past the count survives, and the new solid starts from scratch.
   state.Alakzatok.resize(static_cast<std::size_t>(state.AlakzatSzam));
   state.AlakzatSzam += 1;
   state.AktAlakzat = state.AlakzatSzam - 1;
   tAlakzat& solid = state.Alakzatok.emplace_back();
 
-  solid.Nev = nev;
+  solid.Nev = name;
   solid.Lathato = 1;
   solid.SzinesCsucsok = solid.SzinesElek = solid.SzinesLapok = 0;
   solid.CsucsokMutat = solid.ElekMutat = solid.LapokMutat = 1;
@@ -52,8 +52,8 @@ void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev) {
   host.SetValue(f_Main::se_AlakFolia, 0);
 }
 
-void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev) {
-  AppendNewSolid(state, host, nev);
+void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& name) {
+  AppendNewSolid(state, host, name);
   RefreshAfterNewSolid(state, host);
 }
 
@@ -204,7 +204,7 @@ void StartNewProject(ProjectState& state, Host& host) {
   host.CloseToolDialogs();
   UjProjectAlapallapot(state, host);
   if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
-    UjAlakzatFelvetel(state, host, UjProjectElsoAlakzatNev);
+    UjAlakzatFelvetel(state, host, NewProjectFirstSolidName);
   state.Modositott = false;
   host.Repaint();
 }
@@ -212,7 +212,7 @@ void StartNewProject(ProjectState& state, Host& host) {
 void StartUpProject(ProjectState& state, Host& host) {
   UjProjectAlapallapot(state, host);
   if (host.Checked(OptionsControl(f_Beallitas::cb_UjAlakzatUjProjectnel)))
-    UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);
+    UjAlakzatFelvetel(state, host, StartupFirstSolidName);
   else
     AlakzatListaBetoltese(state, host);
   host.SetBackgroundColor(host.Color(OptionsControl(f_Beallitas::cb_HatterSzin)));

@@ -9,17 +9,17 @@
 
 // The first solid of a new project made by File > New Project, and the one
 // made at start-up (the two names differ by the full stop).
-inline constexpr const char* UjProjectElsoAlakzatNev = "Solid #1";
-inline constexpr const char* InditasElsoAlakzatNev = "Solid #1.";
+inline constexpr const char* NewProjectFirstSolidName = "Solid #1";
+inline constexpr const char* StartupFirstSolidName = "Solid #1.";
 
 // Appends a solid with the defaults of a new solid, makes it current and
 // refreshes the views. Does not mark the project modified.
-void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& nev);
+void UjAlakzatFelvetel(ProjectState& state, Host& host, const std::string& name);
 
 // The same without refreshing the views (the solid list, the current
 // solid's views, the information tree and the menus), for a command that
 // appends many solids and refreshes those views once at its end.
-void AppendNewSolid(ProjectState& state, Host& host, const std::string& nev);
+void AppendNewSolid(ProjectState& state, Host& host, const std::string& name);
 
 // Resets everything to a new empty project, taking the check options,
 // lights, camera and view from the settings dialog. Leaves Modositott, the

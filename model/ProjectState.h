@@ -48,11 +48,11 @@ struct ProjectState {
   // Pending edits, one group per table.
   bool CsucsFelvetel = false, CsucsSzerkesztes = false, SegedCsucsMutat = false;
   std::int32_t SzerkCsucs = -1;  // 1-based vertex number
-  // The faces of solid SzerkCsucsAlakzat holding vertex SzerkCsucs (0-based,
+  // The faces of solid EditedVertexSolid holding vertex SzerkCsucs (0-based,
   // ascending), which its modification marks `Kiemelt`: its checks and its
   // commit visit these alone while that solid is the current one.
-  std::int32_t SzerkCsucsAlakzat = -1;
-  std::vector<int> SzerkCsucsLapjai;
+  std::int32_t EditedVertexSolid = -1;
+  std::vector<int> EditedVertexFaces;
   bool ElFelvetel = false, ElSzerkesztes = false, SegedElMutat = false;
   std::int32_t SzerkEl = -1;  // 1-based edge number
   bool LapFelvetel = false, LapSzerkesztes = false, SegedLapMutat = false;

@@ -98,8 +98,8 @@ struct tAnimAllapot {
   std::array<float, 3> Forgatas{};
 
   // The six offsets as one array indexed by the step's `Tipus`.
-  float& Ertek(std::uint8_t tipus) { return tipus < 3 ? Eltolas[tipus] : Forgatas[tipus - 3]; }
-  float Ertek(std::uint8_t tipus) const { return tipus < 3 ? Eltolas[tipus] : Forgatas[tipus - 3]; }
+  float& Offset(std::uint8_t kind) { return kind < 3 ? Eltolas[kind] : Forgatas[kind - 3]; }
+  float Offset(std::uint8_t kind) const { return kind < 3 ? Eltolas[kind] : Forgatas[kind - 3]; }
 
   bool operator==(const tAnimAllapot&) const = default;
 };

@@ -26,7 +26,7 @@ QFont PreviewFont() {
 Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
                      QWidget* parent)
     : QDialog(parent), state_(state), host_(host), defaults_(defaults) {
-  const ImportModAdatok& m = ImportModTabla(mode);
+  const ImportModAdatok& m = ModeData(mode);
   SetUpDialog(*this, "f_Import", QString::fromUtf8(m.Caption), {568, 464}, m.HelpContext);
 
   gb_ImportFajl = MakeFormGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
@@ -61,8 +61,8 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
       PlaceCheckBox(gb_Feldolgozas, "cb_HatterSzin", {332, 90, 210, 17}, "Use Loaded Background Color", true);
   for (QWidget* colours : std::initializer_list<QWidget*>{l_CsucsSzin, cb_CsucsSzin, l_ElSzin, cb_ElSzin,
                                                           l_LapSzin, cb_LapSzin})
-    colours->setVisible(m.SzinekLathatok);
-  cb_HatterSzin->setVisible(m.HatterSzinLathato);
+    colours->setVisible(m.ColorsShown);
+  cb_HatterSzin->setVisible(m.BackgroundColorShown);
 
   g_Szazalek = Place<QProgressBar>(this, "g_Szazalek", {8, 386, 552, 16});
   g_Szazalek->setRange(0, 100);
@@ -88,7 +88,7 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
 ImportBeallitasok Tf_Import::Options() const {
   ImportBeallitasok options;
   options.fe_File = fe_File->FileName().toStdString();
-  if (ImportModSzurobol(fe_File->Filter().toStdString()) == ImportMod::Vrml1)
+  if (ModeOfFilter(fe_File->Filter().toStdString()) == ImportMod::Vrml1)
     options.re_Forras = re_Forras->Text();
   options.se_Nyujtas = se_Nyujtas->Value();
   options.se_CsucsMeret = se_CsucsMeret->Value();
@@ -103,7 +103,7 @@ ImportBeallitasok Tf_Import::Options() const {
 }
 
 void Tf_Import::fe_FileBeforeDialog() {
-  const std::string& dir = state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa;
+  const std::string& dir = state_.*ModeData(ModeOfFilter(fe_File->Filter().toStdString())).LastFolder;
   fe_File->SetInitialDir(QString::fromStdString(StartFolder(dir)));
 }
 
@@ -113,7 +113,7 @@ void Tf_Import::fe_FileChange() {
     // The text changes with every key typed: only a whole name of a file reads.
     if (!FileExists(fileName)) return;
     re_Forras->LoadFile(fileName);
-    state_.*ImportModTabla(ImportModSzurobol(fe_File->Filter().toStdString())).UtolsoMappa =
+    state_.*ModeData(ModeOfFilter(fe_File->Filter().toStdString())).LastFolder =
         ExtractFilePath(fileName);
     b_Feldolgoz->setEnabled(true);
     b_Feldolgoz->setFocus();
@@ -123,7 +123,7 @@ void Tf_Import::fe_FileChange() {
 
 void Tf_Import::b_FeldolgozClick() {
   RunCommand([this] {
-    ImportFeldolgozasa(state_, host_, ImportModSzurobol(fe_File->Filter().toStdString()), Options());
+    RunImport(state_, host_, ModeOfFilter(fe_File->Filter().toStdString()), Options());
   });
 }
 

@@ -52,7 +52,8 @@ void Tf_AlakzatProjectbol::fe_ProjectFajlChange() {
     {
       BusyCursor busy(host_);
       CheckListItems items(*clb_Alakzatok);
-      if (ProjectAlakzatListaBetoltes(state_, host_, kulso_, items, fileName)) forrasNev_ = ExtractFileName(fileName);
+      if (ProjectAlakzatListaBetoltes(state_, host_, external_, items, fileName))
+        sourceName_ = ExtractFileName(fileName);
       state_.ProjectMegnyitasDir = ExtractFilePath(fileName);
     }
     clb_Alakzatok->setFocus();
@@ -76,7 +77,7 @@ void Tf_AlakzatProjectbol::b_BeszurasClick() {
     host_.AnimacioStop();
     {
       BusyCursor busy(host_);
-      AlakzatBeszurasProjectbol(state_, host_, kulso_, ticked, forrasNev_);
+      AlakzatBeszurasProjectbol(state_, host_, external_, ticked, sourceName_);
       for (const int i : ticked) clb_Alakzatok->SetChecked(i, false);
     }
     b_Bezaras->SetCaption("Close");

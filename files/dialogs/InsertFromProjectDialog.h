@@ -37,10 +37,10 @@ class Tf_AlakzatProjectbol : public QDialog {
 
   ProjectState& state_;
   Host& host_;
-  KulsoProject kulso_;
+  KulsoProject external_;
   // The file whose solids the list holds, without its folder: the edit's
   // text may name another file by now (typed, or one that could not be read).
-  std::string forrasNev_;
+  std::string sourceName_;
 };
 
 // The main window's Insert Solid from External Project command: the dialog

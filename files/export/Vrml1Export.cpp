@@ -51,7 +51,7 @@ void WritePose(ExportText& out, const tAlakzat& solid) {
   for (std::size_t k = 0; k < solid.AnimLepesek.size(); ++k) {
     const std::uint8_t kind = solid.AnimLepesek[k].Tipus;
     if (kind > AnimForgatasZ) continue;
-    const float value = k < solid.AnimAllapotok.size() ? solid.AnimAllapotok[k].Ertek(kind) : 0.0f;
+    const float value = k < solid.AnimAllapotok.size() ? solid.AnimAllapotok[k].Offset(kind) : 0.0f;
     if (kind <= AnimEltolasZ) {
       static const char* const kAxes[] = {" 0 0 }", " 0 }", " }"};
       static const char* const kLeads[] = {"", "0 ", "0 0 "};

@@ -9,21 +9,21 @@
 #include "model/ProjectState.h"
 #include "model/tables/TableFilling.h"
 
-tAlakzat* ImportMunka::Cel() {
+tAlakzat* ImportMunka::Target() {
   if (Eredmeny.Kitoltott.empty()) return nullptr;
   const auto index = static_cast<std::size_t>(Eredmeny.Kitoltott.back());
   return index < Allapot.Alakzatok.size() ? &Allapot.Alakzatok[index] : nullptr;
 }
 
-void ImportMunka::StartSolid(const std::string& nev, bool csucsokMutat) {
+void ImportMunka::StartSolid(const std::string& name, bool showVertices) {
   ProjectState& s = Allapot;
   const auto& filled = Eredmeny.Kitoltott;
   const bool reuse = HasCurrentSolid(s) && s.Akt().Csucsok.empty() &&
                      std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
-    s.Akt().Nev = nev;
+    s.Akt().Nev = name;
   } else {
-    AppendNewSolid(s, host, nev);
+    AppendNewSolid(s, host, name);
     SolidAppended = true;
   }
   Eredmeny.Kitoltott.push_back(s.AktAlakzat);
@@ -35,7 +35,7 @@ void ImportMunka::StartSolid(const std::string& nev, bool csucsokMutat) {
   a.AlapCsucsSzin = s.CsucsSzin;
   a.AlapElSzin = s.ElSzin;
   a.AlapLapSzin = s.LapSzin;
-  a.CsucsokMutat = csucsokMutat ? 1 : 0;
+  a.CsucsokMutat = showVertices ? 1 : 0;
   a.ElekMutat = 1;
   a.LapokMutat = 1;
   a.SimaArnyalas = 0;

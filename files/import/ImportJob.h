@@ -26,13 +26,13 @@ struct ImportMunka {
 
   // The solid the import fills now, or nullptr before its first solid: data
   // met there is dropped, so it never reaches a solid the import did not fill.
-  tAlakzat* Cel();
+  tAlakzat* Target();
 
-  // Starts the next solid of the file under `nev`: an empty current solid
+  // Starts the next solid of the file under `name`: an empty current solid
   // that this import has not filled yet is reused (only its name changes),
   // otherwise a new solid is appended (its views wait for the closing
   // steps). Then the dialog's sizes and the settings' colours are applied.
-  void StartSolid(const std::string& nev, bool csucsokMutat);
+  void StartSolid(const std::string& name, bool showVertices);
 
   // Drops from every filled solid the edges and faces that name a vertex
   // outside 1..vertex count, and the faces with fewer than three vertices, so

@@ -14,8 +14,8 @@ const ImportModAdatok kVexorText{
 
 }  // namespace
 
-const ImportModAdatok& ImportModTabla(ImportMod mode) { return mode == ImportMod::Vrml1 ? kVrml : kVexorText; }
+const ImportModAdatok& ModeData(ImportMod mode) { return mode == ImportMod::Vrml1 ? kVrml : kVexorText; }
 
-ImportMod ImportModSzurobol(std::string_view filter) {
+ImportMod ModeOfFilter(std::string_view filter) {
   return filter == kVrml.Filter ? ImportMod::Vrml1 : ImportMod::VexorText;
 }

@@ -14,15 +14,15 @@ struct ImportModAdatok {
   std::string_view l_Fajl;       // the file label
   std::string_view Filter;       // fe_File's filter
   std::string_view DialogTitle;  // the browse dialog's title
-  bool HatterSzinLathato;        // cb_HatterSzin shown
-  bool SzinekLathatok;           // the three colour buttons and their labels shown
+  bool BackgroundColorShown;     // cb_HatterSzin shown
+  bool ColorsShown;              // the three colour buttons and their labels shown
   int HelpContext;
-  std::string ProjectState::*UtolsoMappa;  // the mode's last-folder variable
-  std::string_view EredetElotag;           // first line of the origin note
+  std::string ProjectState::*LastFolder;  // the mode's last-folder variable
+  std::string_view OriginPrefix;          // first line of the origin note
 };
 
-const ImportModAdatok& ImportModTabla(ImportMod mode);
+const ImportModAdatok& ModeData(ImportMod mode);
 
 // The mode is recognised by fe_File's filter: the VRML filter exactly means
 // VRML 1.0, anything else Vexor Text.
-ImportMod ImportModSzurobol(std::string_view filter);
+ImportMod ModeOfFilter(std::string_view filter);

@@ -34,43 +34,45 @@ std::string_view WithoutTrailingComma(std::string_view text) {
 
 bool ValosSzamE(std::string_view text) { return !text.empty() && TryParseNumber(text).has_value(); }
 
-std::optional<double> ImportSzam(std::string_view text) {
+std::optional<double> FileNumberValue(std::string_view text) {
   if (text.empty() || HasComma(text)) return std::nullopt;
   return TryParseNumber(text, '.');
 }
 
-bool ImportSzamE(std::string_view text) { return ImportSzam(text).has_value(); }
+bool IsFileNumber(std::string_view text) { return FileNumberValue(text).has_value(); }
 
-std::optional<std::int32_t> ImportEgeszSzam(std::string_view text) {
+std::optional<std::int32_t> FileIntegerValue(std::string_view text) {
   std::int32_t value = 0;
   if (!TryParseInt32(WithoutTrailingComma(text), value)) return std::nullopt;
   return value;
 }
 
-bool EgeszSzamE(std::string_view text) { return ImportEgeszSzam(text).has_value(); }
+bool EgeszSzamE(std::string_view text) { return FileIntegerValue(text).has_value(); }
 
-double ImportValos(std::string_view text) {
+double ReadFileReal(std::string_view text) {
   if (HasComma(text)) throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
-  if (const std::optional<double> value = ImportSzam(text)) return *value;
+  if (const std::optional<double> value = FileNumberValue(text)) return *value;
   // The message names the text as the conversion saw it.
   return ParseNumber(PontbolTizedesJel(std::string(text)));
 }
 
-float ImportKoordinata(std::string_view text, double scale) { return ImportKoordinata(ImportValos(text), text, scale); }
+float ReadFileCoordinate(std::string_view text, double scale) {
+  return ReadFileCoordinate(ReadFileReal(text), text, scale);
+}
 
-float ImportKoordinata(double value, std::string_view text, double scale) {
+float ReadFileCoordinate(double value, std::string_view text, double scale) {
   const double scaled = value * scale;
   if (!WithinCoordinateBound(scaled))
     throw ConvertError("'" + std::string(text) + "' is not a valid floating point value");
   return static_cast<float>(scaled);
 }
 
-std::int32_t ImportEgesz(std::string_view text) {
-  if (const std::optional<std::int32_t> value = ImportEgeszSzam(text)) return *value;
+std::int32_t ReadFileInteger(std::string_view text) {
+  if (const std::optional<std::int32_t> value = FileIntegerValue(text)) return *value;
   throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-std::uint8_t SzinKomponens(double value) {
+std::uint8_t ColorComponent(double value) {
   // fmod keeps the low bits exact for any magnitude without an overflowing
   // cast; past the double range every low bit is zero.
   const double scaled = value * 255.0;
@@ -79,6 +81,6 @@ std::uint8_t SzinKomponens(double value) {
   return static_cast<std::uint8_t>(byte < 0 ? byte + 256 : byte);
 }
 
-TColor SzinHarmas(double red, double green, double blue) {
-  return RGB(SzinKomponens(red), SzinKomponens(green), SzinKomponens(blue));
+TColor ColorOfTriple(double red, double green, double blue) {
+  return RGB(ColorComponent(red), ColorComponent(green), ColorComponent(blue));
 }

@@ -8,24 +8,24 @@ class Host;
 // keep the program responsive. The gauge is written only when its percentage
 // changes, and pending events are let through at most once per interval, so a
 // large file is not slowed down by the window. The clock is read only when
-// the percentage changes and once per OraOlvasasKoz reports, not per line.
+// the percentage changes and once per kReportsPerClockRead reports, not per line.
 class ImportHaladas {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
-  static constexpr std::chrono::milliseconds Intervallum{30};
-  static constexpr int OraOlvasasKoz = 4096;
+  static constexpr std::chrono::milliseconds kInterval{30};
+  static constexpr int kReportsPerClockRead = 4096;
 
   explicit ImportHaladas(Host& host, Clock clock = &std::chrono::steady_clock::now);
 
   // Shows the percentage (0..100) and, when it reads the clock, lets pending
   // events through if the interval has passed since the last time (or since
   // the start).
-  void Jelez(int percent);
+  void ShowPercent(int percent);
   // i × 100 / n rounded to the nearest integer (halves to even); n = 0 counts
   // as done.
-  void JelezArany(std::size_t i, std::size_t n);
+  void ShowRatio(std::size_t i, std::size_t n);
   // i × 100 div n.
-  void JelezEgeszOsztas(std::size_t i, std::size_t n);
+  void ShowWholeRatio(std::size_t i, std::size_t n);
 
  private:
   Host& host_;

@@ -17,7 +17,7 @@
 void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
                       const ImportEredmeny& result) {
   for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index, options.cb_Siktores);
-  const std::string note = std::string(ImportModTabla(mode).EredetElotag) + "\rSource: " +
+  const std::string note = std::string(ModeData(mode).OriginPrefix) + "\rSource: " +
                            ExtractFileName(options.fe_File);
   for (const std::int32_t index : result.Kitoltott) {
     NormalisokSzamitasa(state, index);
@@ -39,7 +39,7 @@ void Finish(ProjectState& state, Host& host) {
 
 }  // namespace
 
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
+ImportEredmeny RunImport(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options, ImportHaladas::Clock clock) {
   ImportEredmeny result;
   // A click that the events let through while an import runs starts none.
@@ -47,14 +47,14 @@ ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mod
   state.ImportFolyamatban = true;
   host.SetBusyCursor(true);
   ImportHaladas progress(host, std::move(clock));
-  ImportMunka munka{state, host, options, progress, result};
-  munka.ViewsRefilledAfter = true;
+  ImportMunka job{state, host, options, progress, result};
+  job.ViewsRefilledAfter = true;
   // A reader's error is shown only after its solids are completed; the
   // first error wins.
   std::exception_ptr error;
   try {
-    if (mode == ImportMod::Vrml1) VRMLImport(munka);
-    else SzovegesImport(munka);
+    if (mode == ImportMod::Vrml1) VRMLImport(job);
+    else SzovegesImport(job);
   } catch (...) {
     error = std::current_exception();
   }

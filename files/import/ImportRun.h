@@ -23,6 +23,6 @@ struct ProjectState;
 void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
                       const ImportEredmeny& result);
 
-ImportEredmeny ImportFeldolgozasa(ProjectState& state, Host& host, ImportMod mode,
+ImportEredmeny RunImport(ProjectState& state, Host& host, ImportMod mode,
                                   const ImportBeallitasok& options,
                                   ImportHaladas::Clock clock = &std::chrono::steady_clock::now);

@@ -37,4 +37,4 @@ std::size_t CountLines(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // The text without the characters of codes 0..32 at both ends.
-std::string_view Levag(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);

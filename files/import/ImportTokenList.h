@@ -23,7 +23,7 @@ class ImportTokenLista {
   // The token at the position with blanks trimmed.
   std::string_view At(std::size_t pos) const {
     if (pos >= tokens_.size()) throw ImportIndexError(pos);
-    return Levag(tokens_[pos]);
+    return TrimBlanks(tokens_[pos]);
   }
   // KovetkezoSor: the token at the position, trimmed; the position moves on.
   std::string_view KovetkezoSor(std::size_t& pos) const { return At(pos++); }

@@ -13,4 +13,4 @@ bool SzovegFejlecEllenorzes(const ImportTokenLista& tokens);
 // header message on a file that is not Vexor Text; a number that does not
 // convert or a file cut off inside an item raises after the solids read so
 // far are made consistent and the main window is refreshed.
-void SzovegesImport(ImportMunka& munka);
+void SzovegesImport(ImportMunka& job);

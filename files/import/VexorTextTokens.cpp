@@ -55,7 +55,7 @@ std::vector<std::string> SplitCommaSeparated(std::string_view text) {
 }
 
 void SplitOffBrackets(std::string_view token, std::vector<std::string>& out) {
-  const std::string_view trimmed = Levag(token);
+  const std::string_view trimmed = TrimBlanks(token);
   if (trimmed.size() == 1) {
     out.emplace_back(trimmed);
     return;
@@ -69,7 +69,7 @@ void SplitOffBrackets(std::string_view token, std::vector<std::string>& out) {
   }
 }
 
-std::vector<std::string> SzovegTokenek(std::string_view text, ImportHaladas* progress) {
+std::vector<std::string> TokensOfVexorText(std::string_view text, ImportHaladas* progress) {
   // Comments end at the line break; the lines are joined again so the comma
   // text splitting sees one text.
   std::string joined;
@@ -83,7 +83,7 @@ std::vector<std::string> SzovegTokenek(std::string_view text, ImportHaladas* pro
   tokens.reserve(commaTokens.size());
   const std::size_t n = commaTokens.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (progress && (i % 2 == 0 || i + 1 == n)) progress->JelezArany(i, n);
+    if (progress && (i % 2 == 0 || i + 1 == n)) progress->ShowRatio(i, n);
     SplitOffBrackets(commaTokens[i], tokens);
   }
   return tokens;
@@ -93,5 +93,5 @@ std::vector<std::string> ImportForrasElokeszites(const std::string& fileName, Ho
                                                  ImportHaladas& progress) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
   host.SetText(f_Import::sb_Info, "Prepare Data...");
-  return SzovegTokenek(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &progress);
+  return TokensOfVexorText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &progress);
 }

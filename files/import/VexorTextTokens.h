@@ -24,7 +24,7 @@ void SplitOffBrackets(std::string_view token, std::vector<std::string>& out);
 // The tokens of a Vexor Text: comments ('#' to the end of a line) removed,
 // the text split as comma text, each token split at its brackets. Reports
 // progress at every even token and at the last.
-std::vector<std::string> SzovegTokenek(std::string_view text, ImportHaladas* progress);
+std::vector<std::string> TokensOfVexorText(std::string_view text, ImportHaladas* progress);
 
 // Reads the file (status "Prepare Data...") and returns its tokens.
 std::vector<std::string> ImportForrasElokeszites(const std::string& fileName, Host& host,

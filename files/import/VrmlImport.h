@@ -9,4 +9,4 @@ struct ImportMunka;
 // over every solid and the success box; a header that is not VRML 1.0 shows
 // its message instead. A single colour that is not a number raises after the
 // solids read so far are made consistent and the main window is refreshed.
-void VRMLImport(ImportMunka& munka);
+void VRMLImport(ImportMunka& job);

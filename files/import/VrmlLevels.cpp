@@ -12,51 +12,51 @@ void UnmarkTop(std::vector<std::size_t>& levels, std::size_t top) {
 
 }  // namespace
 
-void VrmlSzintek::Vissza() {
-  if (szintek_.size() < 2) return;
-  const std::size_t top = szintek_.size() - 1;
-  UnmarkTop(listak_, top);
-  UnmarkTop(lapSzinek_, top);
-  UnmarkTop(elSzinek_, top);
-  szintek_.pop_back();
+void VrmlSzintek::CloseLevel() {
+  if (levels_.size() < 2) return;
+  const std::size_t top = levels_.size() - 1;
+  UnmarkTop(listLevels_, top);
+  UnmarkTop(faceColorLevels_, top);
+  UnmarkTop(edgeColorLevels_, top);
+  levels_.pop_back();
 }
 
-void VrmlSzintek::SzinListaUrites() {
-  Akt().Szinek.clear();
-  UnmarkTop(listak_, szintek_.size() - 1);
+void VrmlSzintek::ClearColorList() {
+  Current().Szinek.clear();
+  UnmarkTop(listLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::SzinHozzaadas(TColor color) {
-  Akt().Szinek.push_back(color);
-  MarkTop(listak_, szintek_.size() - 1);
+void VrmlSzintek::AddColor(TColor color) {
+  Current().Szinek.push_back(color);
+  MarkTop(listLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::LapSzinBeallitas(TColor color) {
-  Akt().AnyagLapSzin = color;
-  MarkTop(lapSzinek_, szintek_.size() - 1);
+void VrmlSzintek::SetFaceColor(TColor color) {
+  Current().AnyagLapSzin = color;
+  MarkTop(faceColorLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::ElSzinBeallitas(TColor color) {
-  Akt().AnyagElSzin = color;
-  MarkTop(elSzinek_, szintek_.size() - 1);
+void VrmlSzintek::SetEdgeColor(TColor color) {
+  Current().AnyagElSzin = color;
+  MarkTop(edgeColorLevels_, levels_.size() - 1);
 }
 
-const std::vector<TColor>* VrmlSzintek::BelsoSzinLista() const {
-  return listak_.empty() ? nullptr : &szintek_[listak_.back()].Szinek;
+const std::vector<TColor>* VrmlSzintek::InnermostColorList() const {
+  return listLevels_.empty() ? nullptr : &levels_[listLevels_.back()].Szinek;
 }
 
-TColor VrmlSzintek::SzinSzabaly(bool el) const {
-  const auto& singles = el ? elSzinek_ : lapSzinek_;
-  const long list = listak_.empty() ? -1 : static_cast<long>(listak_.back());
+TColor VrmlSzintek::NewElementColor(bool edge) const {
+  const auto& singles = edge ? edgeColorLevels_ : faceColorLevels_;
+  const long list = listLevels_.empty() ? -1 : static_cast<long>(listLevels_.back());
   const long single = singles.empty() ? -1 : static_cast<long>(singles.back());
   const auto singleColor = [&] {
-    const tVrmlSzint& s = szintek_[static_cast<std::size_t>(single)];
-    return el ? s.AnyagElSzin : s.AnyagLapSzin;
+    const tVrmlSzint& s = levels_[static_cast<std::size_t>(single)];
+    return edge ? s.AnyagElSzin : s.AnyagLapSzin;
   };
-  const TColor none = el ? 0 : VrmlDefaultFaceColor;
+  const TColor none = edge ? 0 : VrmlDefaultFaceColor;
   if (list < 0 && single < 0) return none;
   if (single > list) return singleColor();
-  const std::vector<TColor>& colors = szintek_[static_cast<std::size_t>(list)].Szinek;
+  const std::vector<TColor>& colors = levels_[static_cast<std::size_t>(list)].Szinek;
   if (colors.size() == 1) return colors.front();
   return list == single ? singleColor() : none;
 }

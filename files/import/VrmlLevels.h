@@ -36,32 +36,32 @@ struct tVrmlSzint {
 // stack however deep a file nests.
 class VrmlSzintek {
  public:
-  VrmlSzintek() : szintek_(1) {}
+  VrmlSzintek() : levels_(1) {}
 
-  tVrmlSzint& Akt() { return szintek_.back(); }
+  tVrmlSzint& Current() { return levels_.back(); }
   // A Separator opens a new level; its end removes it (never the file level).
-  void Uj() { szintek_.emplace_back(); }
-  void Vissza();
+  void OpenLevel() { levels_.emplace_back(); }
+  void CloseLevel();
 
   // The current level's colours.
-  void SzinListaUrites();
-  void SzinHozzaadas(TColor color);
-  void LapSzinBeallitas(TColor color);
-  void ElSzinBeallitas(TColor color);
+  void ClearColorList();
+  void AddColor(TColor color);
+  void SetFaceColor(TColor color);
+  void SetEdgeColor(TColor color);
 
   // The innermost non-empty colour list, or nullptr.
-  const std::vector<TColor>* BelsoSzinLista() const;
-  // The colour of a new face (`el` false) or edge: the innermost colour list
+  const std::vector<TColor>* InnermostColorList() const;
+  // The colour of a new face (`edge` false) or edge: the innermost colour list
   // L against the innermost single colour S. L more inner with one colour:
   // that colour; S more inner, or no L: S's colour; the same level: the
   // list's only colour, else S's; otherwise VRML's default diffuse colour
   // for a face (black faces vanish on the default black background) and 0
   // for an edge.
-  TColor SzinSzabaly(bool el) const;
+  TColor NewElementColor(bool edge) const;
 
  private:
-  std::vector<tVrmlSzint> szintek_;
+  std::vector<tVrmlSzint> levels_;
   // Ascending indexes of the levels that have a colour list, a single face
   // colour, a single edge colour.
-  std::vector<std::size_t> listak_, lapSzinek_, elSzinek_;
+  std::vector<std::size_t> listLevels_, faceColorLevels_, edgeColorLevels_;
 };

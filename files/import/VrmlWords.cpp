@@ -1,6 +1,6 @@
 #include "files/import/VrmlWords.h"
 
-void VrmlSzavak(std::string_view line, std::vector<std::string_view>& words) {
+void SplitVrmlWords(std::string_view line, std::vector<std::string_view>& words) {
   words.clear();
   std::size_t i = 0;
   const std::size_t n = line.size();
@@ -13,7 +13,7 @@ void VrmlSzavak(std::string_view line, std::vector<std::string_view>& words) {
   }
 }
 
-void VrmlTetelek(const std::vector<std::string_view>& words, std::vector<std::string_view>& items) {
+void SplitVrmlItems(const std::vector<std::string_view>& words, std::vector<std::string_view>& items) {
   items.clear();
   for (const std::string_view word : words) {
     std::size_t start = 0;

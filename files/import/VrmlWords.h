@@ -8,9 +8,9 @@
 // The words of a line into `words`: blanks and tabs separate words; a word
 // that begins with '#' ends the line (a '#' inside a word is an ordinary
 // character).
-void VrmlSzavak(std::string_view line, std::vector<std::string_view>& words);
+void SplitVrmlWords(std::string_view line, std::vector<std::string_view>& words);
 
 // The items of a line's words into `items`: a comma or the end of a word ends
 // an item and stays in it; an item that is only "," is dropped. So "0,1," gives
 // "0," and "1,".
-void VrmlTetelek(const std::vector<std::string_view>& words, std::vector<std::string_view>& items);
+void SplitVrmlItems(const std::vector<std::string_view>& words, std::vector<std::string_view>& items);

@@ -118,7 +118,7 @@ ProjectFileData ReadProject(BinaryReader& in, double programVersion, bool withSc
   }
   if (!withScene) return data;
 
-  data.Szene = ReadScene(in, data.UtolsoVerzio());
+  data.Szene = ReadScene(in, data.SceneVersion());
   for (tAlakzat& solid : data.Alakzatok) UnbindUnknownConstants(solid, data.Szene.KonstansBetuk.size());
   const auto last = static_cast<std::int32_t>(count) - 1;
   data.Szene.AktAlakzat = count == 0 ? -1 : std::clamp(data.Szene.AktAlakzat, 0, last);

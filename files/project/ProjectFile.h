@@ -45,7 +45,7 @@ struct ProjectFileData {
 
   // The version that governs the scene block: the last solid's, or the
   // file's when it holds no solid.
-  double UtolsoVerzio() const { return SzakaszVerziok.empty() ? FajlVerzio : SzakaszVerziok.back(); }
+  double SceneVersion() const { return SzakaszVerziok.empty() ? FajlVerzio : SzakaszVerziok.back(); }
 };
 
 struct SolidFileData {

@@ -27,11 +27,11 @@
 
 namespace {
 
-constexpr const char* kFenyPozicio[2][3] = {{f_Main::le_Feny1PozX, f_Main::le_Feny1PozY, f_Main::le_Feny1PozZ},
+constexpr const char* kLightPositionEditors[2][3] = {{f_Main::le_Feny1PozX, f_Main::le_Feny1PozY, f_Main::le_Feny1PozZ},
                                             {f_Main::le_Feny2PozX, f_Main::le_Feny2PozY, f_Main::le_Feny2PozZ}};
-constexpr const char* kKameraFeny[2] = {f_Main::cb_KameraFeny1, f_Main::cb_KameraFeny2};
+constexpr const char* kLightFollowsCamera[2] = {f_Main::cb_KameraFeny1, f_Main::cb_KameraFeny2};
 // The menu pairs of the face drawing modes 0, 1 and 2.
-constexpr const char* kLapRajzolasMenuk[3][2] = {{f_Main::mi_MenuMindenLapRajzol, f_Main::mi_MindenLapRajzol},
+constexpr const char* kFaceDrawingItems[3][2] = {{f_Main::mi_MenuMindenLapRajzol, f_Main::mi_MindenLapRajzol},
                                                  {f_Main::mi_MenuPozLapRajzol, f_Main::mi_PozLapRajzol},
                                                  {f_Main::mi_MenuNegLapRajzol, f_Main::mi_NegLapRajzol}};
 
@@ -50,14 +50,14 @@ void StoreLight(tFeny& light, const tFeny& read) {
 
 // The first headlight byte of a light also locks its position editors.
 void ApplyHeadlight(Host& host, int light, bool followsCamera) {
-  host.SetChecked(kKameraFeny[light], followsCamera);
-  for (const char* editor : kFenyPozicio[light]) host.SetEnabled(editor, !followsCamera);
+  host.SetChecked(kLightFollowsCamera[light], followsCamera);
+  for (const char* editor : kLightPositionEditors[light]) host.SetEnabled(editor, !followsCamera);
 }
 
 void ApplyFaceDrawingMode(Host& host, std::uint8_t mode) {
   if (mode > 2) return;
   for (std::uint8_t m = 0; m < 3; ++m)
-    for (const char* item : kLapRajzolasMenuk[m]) host.SetChecked(item, m == mode);
+    for (const char* item : kFaceDrawingItems[m]) host.SetChecked(item, m == mode);
 }
 
 void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) {
@@ -68,8 +68,8 @@ void ApplyScene(ProjectState& state, Host& host, const SceneBlock& s, double v) 
   for (int i = 0; i < 3; ++i) state.KornyezetiFeny[i] = s.KornyezetiFeny[i];
   host.SetChecked(f_Main::cb_Csillog, s.Csillog != 0);
   if (filever::HasViewState(v)) {
-    host.SetChecked(kKameraFeny[0], s.KameraFeny1Ismet != 0);
-    host.SetChecked(kKameraFeny[1], s.KameraFeny2Ismet != 0);
+    host.SetChecked(kLightFollowsCamera[0], s.KameraFeny1Ismet != 0);
+    host.SetChecked(kLightFollowsCamera[1], s.KameraFeny2Ismet != 0);
     host.SetChecked(f_Main::cb_CsakAktivLathato, s.CsakAktivLathato != 0);
     host.SetColor(f_Main::cb_HatterSzin, s.HatterSzin);
   }
@@ -107,7 +107,7 @@ BackgroundRelease& ReplacedSolids() {
 }
 
 void ApplyProject(ProjectState& state, Host& host, ProjectFileData&& data, const std::string& fileName) {
-  const double lastVersion = data.UtolsoVerzio();
+  const double lastVersion = data.SceneVersion();
   ReplacedSolids().Release(std::exchange(state.Alakzatok, std::move(data.Alakzatok)));
   state.AlakzatSzam = static_cast<std::int32_t>(state.Alakzatok.size());
   if (data.KoordTengelyMutat) state.KoordTengelyMutat = *data.KoordTengelyMutat != 0;
@@ -157,8 +157,8 @@ void ProjectMentes(ProjectState& state, Host& host, const std::string& fileName)
   SceneBlock s;
   s.Feny1 = state.Feny1;
   s.Feny2 = state.Feny2;
-  s.KameraFeny1 = s.KameraFeny1Ismet = host.Checked(kKameraFeny[0]) ? 1 : 0;
-  s.KameraFeny2 = s.KameraFeny2Ismet = host.Checked(kKameraFeny[1]) ? 1 : 0;
+  s.KameraFeny1 = s.KameraFeny1Ismet = host.Checked(kLightFollowsCamera[0]) ? 1 : 0;
+  s.KameraFeny2 = s.KameraFeny2Ismet = host.Checked(kLightFollowsCamera[1]) ? 1 : 0;
   for (int i = 0; i < 3; ++i) s.KornyezetiFeny[i] = state.KornyezetiFeny[i];
   s.Csillog = host.Checked(f_Main::cb_Csillog) ? 1 : 0;
   s.CsakAktivLathato = host.Checked(f_Main::cb_CsakAktivLathato) ? 1 : 0;

@@ -49,9 +49,9 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
 
 // Solid `index` of the list into the current solid when it has no vertex,
 // else into a new solid made current; true when a solid was appended.
-bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& kulso, int index,
+bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& external, int index,
                      const std::string& sourceName) {
-  const tAlakzat& source = kulso.KulsoAlakzatok.at(static_cast<std::size_t>(index));
+  const tAlakzat& source = external.KulsoAlakzatok.at(static_cast<std::size_t>(index));
   const bool append = !HasCurrentSolid(state) || !state.Akt().Csucsok.empty();
   if (append)
     AppendNewSolid(state, host, source.Nev);
@@ -71,7 +71,7 @@ bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& kulso,
 
 }  // namespace
 
-bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& kulso, IItemList& lista,
+bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& external, IItemList& list,
                                  const std::string& fileName) {
   ProjectFileData data;
   try {
@@ -87,16 +87,16 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
     ShowFormatError(host);
     return false;
   }
-  kulso.KulsoAlakzatok = std::move(data.Alakzatok);
-  kulso.KulsoAlakzatSzam = static_cast<std::int32_t>(kulso.KulsoAlakzatok.size());
-  lista.BeginUpdate();
-  lista.Clear();
-  for (const tAlakzat& solid : kulso.KulsoAlakzatok) lista.SetChecked(lista.Add(solid.Nev), true);
-  lista.EndUpdate();
+  external.KulsoAlakzatok = std::move(data.Alakzatok);
+  external.KulsoAlakzatSzam = static_cast<std::int32_t>(external.KulsoAlakzatok.size());
+  list.BeginUpdate();
+  list.Clear();
+  for (const tAlakzat& solid : external.KulsoAlakzatok) list.SetChecked(list.Add(solid.Nev), true);
+  list.EndUpdate();
   return true;
 }
 
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& kulso,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& external,
                                const std::vector<int>& indexes, const std::string& sourceName) {
   bool appended = false;
   // The views are filled once, after the last solid (or after one that
@@ -111,7 +111,7 @@ void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProje
     host.Repaint();
   };
   try {
-    for (const int index : indexes) appended = CopyIntoProject(state, host, kulso, index, sourceName) || appended;
+    for (const int index : indexes) appended = CopyIntoProject(state, host, external, index, sourceName) || appended;
   } catch (...) {
     refill();
     throw;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::uint8_t kLastAnimTipus = AnimForgatasZ;
-constexpr std::uint8_t kLastAnimMozgas = AnimFolyamatos;
+constexpr std::uint8_t kLastStepKind = AnimForgatasZ;
+constexpr std::uint8_t kLastMotion = AnimFolyamatos;
 
 // A vertex's, face's or triangle's normal: its three fields in file order.
 template <class Element>
@@ -106,15 +106,15 @@ class SectionReader {
 
   // The extremes of the layer and label numbers met, per kind of element.
   struct SoftNumbers {
-    std::uint8_t MaxFolia = 0;
-    std::int32_t MinCimke = 0, MaxCimke = 0;
-    void Meet(std::uint8_t folia, std::int32_t cimke) {
-      MaxFolia = std::max(MaxFolia, folia);
-      MinCimke = std::min(MinCimke, cimke);
-      MaxCimke = std::max(MaxCimke, cimke);
+    std::uint8_t MaxLayer = 0;
+    std::int32_t MinLabel = 0, MaxLabel = 0;
+    void Meet(std::uint8_t layer, std::int32_t label) {
+      MaxLayer = std::max(MaxLayer, layer);
+      MinLabel = std::min(MinLabel, label);
+      MaxLabel = std::max(MaxLabel, label);
     }
     bool Within(std::size_t layers, std::size_t labels) const {
-      return MaxFolia <= layers && MinCimke >= 0 && static_cast<std::size_t>(MaxCimke) <= labels;
+      return MaxLayer <= layers && MinLabel >= 0 && static_cast<std::size_t>(MaxLabel) <= labels;
     }
   };
 
@@ -243,7 +243,7 @@ void SectionReader::ReadAnimSteps(tAlakzat& a) {
     FieldReader r(in_.Take(kSize));
     s.Tipus = r.U8();
     s.Mozgas = r.U8();
-    if (s.Tipus > kLastAnimTipus || s.Mozgas > kLastAnimMozgas) throw FileFormatError("Unknown animation step");
+    if (s.Tipus > kLastStepKind || s.Mozgas > kLastMotion) throw FileFormatError("Unknown animation step");
     s.Kezdet = r.F32();
     s.Veg = r.F32();
     s.Novekmeny = r.F32();

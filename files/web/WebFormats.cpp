@@ -46,17 +46,17 @@ bool UsesDisplayFile(int viewer) {
   return viewer == static_cast<int>(WebViewer::JavaView) || viewer == static_cast<int>(WebViewer::JvLite);
 }
 
-FormatListChange ChangeViewer(int viewer, int formatIndex, bool& javaViewLista) {
+FormatListChange ChangeViewer(int viewer, int formatIndex, bool& javaViewList) {
   FormatListChange change;
   const auto& formats = WebModelFormats(viewer);
   for (const WebModelFormat& format : formats) change.Items.emplace_back(format.Caption);
   if (!UsesDisplayFile(viewer)) {
-    javaViewLista = false;
+    javaViewList = false;
     return change;
   }
-  const bool keep = javaViewLista && formatIndex >= 0 && static_cast<std::size_t>(formatIndex) < formats.size();
+  const bool keep = javaViewList && formatIndex >= 0 && static_cast<std::size_t>(formatIndex) < formats.size();
   change.ItemIndex = keep ? formatIndex : 0;
   change.BorderEnabled = true;
-  javaViewLista = true;
+  javaViewList = true;
   return change;
 }

@@ -29,8 +29,8 @@ struct FormatListChange {
   bool BorderEnabled = false;  // the "Border" box
 };
 
-// Refills the format list for `viewer`. `javaViewLista` says whether the
+// Refills the format list for `viewer`. `javaViewList` says whether the
 // list holds the JavaView formats and is kept for the whole run: switching
 // between the two JavaView viewers keeps `formatIndex` (the selected item
 // before the change) while the new list has that many items.
-FormatListChange ChangeViewer(int viewer, int formatIndex, bool& javaViewLista);
+FormatListChange ChangeViewer(int viewer, int formatIndex, bool& javaViewList);

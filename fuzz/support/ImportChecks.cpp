@@ -21,7 +21,7 @@ void CheckImport(ImportMod mode, const std::uint8_t* data, std::size_t size) {
   // The VRML reader reads the dialog's preview of the file.
   if (mode == ImportMod::Vrml1) options.re_Forras = std::string_view(reinterpret_cast<const char*>(data), size);
   try {
-    ImportFeldolgozasa(state, host, mode, options);
+    RunImport(state, host, mode, options);
   } catch (const ConvertError&) {
   } catch (const ImportIndexError&) {
   } catch (const std::exception& e) {

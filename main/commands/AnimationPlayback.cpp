@@ -42,12 +42,12 @@ void mi_AnimacioStopClick(ProjectState& state, Host& host) {
   AnimacioAlaphelyzet(state, host);
 }
 
-void AnimTimerTimer(ProjectState& state, Host& host) { AnimacioLeptetes(state, host, AnimElore); }
+void AnimTimerTimer(ProjectState& state, Host& host) { AnimacioLeptetes(state, host, StepForward); }
 
 void tb_NextClick(ProjectState& state, Host& host) {
-  if (Paused(state, host)) AnimacioLeptetes(state, host, AnimElore);
+  if (Paused(state, host)) AnimacioLeptetes(state, host, StepForward);
 }
 
 void tb_PrevClick(ProjectState& state, Host& host) {
-  if (Paused(state, host)) AnimacioLeptetes(state, host, AnimVissza);
+  if (Paused(state, host)) AnimacioLeptetes(state, host, StepBackward);
 }

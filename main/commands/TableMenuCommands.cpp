@@ -68,7 +68,7 @@ const std::pair<const char*, Command> kSingleItems[] = {
 
 }  // namespace
 
-void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto chooseColor) {
+void ConnectTableMenuCommands(const CommandBinding& binding, ColorChooser chooseColor) {
   ProjectState& state = binding.State;
   Host& host = binding.WindowHost;
   const auto bind = [&](const char* item, Command command) {

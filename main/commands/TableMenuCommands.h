@@ -5,4 +5,4 @@
 // Ties every item of the four table menus (pm_CsucsLista, pm_ElLista,
 // pm_LapLista, pm_FoliaLista) to its command; the colour items choose
 // through `chooseColor`.
-void ConnectTableMenuCommands(const CommandBinding& binding, SzinValaszto chooseColor);
+void ConnectTableMenuCommands(const CommandBinding& binding, ColorChooser chooseColor);

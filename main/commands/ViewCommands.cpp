@@ -111,7 +111,7 @@ void SetFaceDrawingMode(ProjectState& state, Host& host, int mod) {
   host.Repaint();
 }
 
-void ChooseBackgroundColor(Host& host, const SzinValaszto& chooseColor) {
+void ChooseBackgroundColor(Host& host, const ColorChooser& chooseColor) {
   if (const std::optional<TColor> color = chooseColor(host.BackgroundColor())) host.SetColor("cb_HatterSzin", *color);
 }
 

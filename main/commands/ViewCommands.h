@@ -1,12 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string_view>
 
 #include "model/Host.h"
 #include "model/ProjectState.h"
+#include "model/commands/ColorCommands.h"
 
 // The View menu and the display tool bars. Each handler sets every tick it
 // concerns itself, so the menu item and its tool-bar twin always agree
@@ -62,8 +61,7 @@ inline constexpr std::array<std::array<std::string_view, 2>, 3> kFaceDrawingItem
 // returns the colour, or nothing on Cancel). cb_HatterSzinClick: the
 // Options dialog's default background. cb_HatterSzinColorChange: both
 // viewers' background, Modositas.
-using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
-void ChooseBackgroundColor(Host& host, const SzinValaszto& chooseColor);
+void ChooseBackgroundColor(Host& host, const ColorChooser& chooseColor);
 void ResetBackgroundColor(Host& host);
 void BackgroundColorChanged(ProjectState& state, Host& host);
 

@@ -23,7 +23,7 @@ void ForEachStep(ProjectState& state, Visit visit) {
   }
 }
 
-bool At(float end, float x) { return Kozel(end, x, AnimVegTures); }
+bool At(float end, float x) { return WithinTolerance(end, x, AnimationEndTolerance); }
 
 std::uint8_t Flip(std::uint8_t v) { return static_cast<std::uint8_t>(1 - v); }
 
@@ -31,7 +31,7 @@ std::uint8_t Flip(std::uint8_t v) { return static_cast<std::uint8_t>(1 - v); }
 class StepTick {
  public:
   StepTick(tAnimLepes& step, tAnimAllapot& state, std::uint8_t d)
-      : l_(step), a_(state), x_(state.Ertek(step.Tipus)), d_(d), sgn_(step.Kezdet <= step.Veg ? 1 : -1) {}
+      : l_(step), a_(state), x_(state.Offset(step.Tipus)), d_(d), sgn_(step.Kezdet <= step.Veg ? 1 : -1) {}
 
   void Run() {
     // The first tick against the old direction at an end still counts in it.
@@ -160,7 +160,7 @@ void PrepareAnimation(ProjectState& state) {
     step.Irany = 1;
     run.UtolsoLeptetes = 1;
     const bool sameSign = (step.Kezdet > 0 && step.Veg > 0) || (step.Kezdet < 0 && step.Veg < 0);
-    if (sameSign && step.Tipus <= LastKind) run.Ertek(step.Tipus) = step.Kezdet;
+    if (sameSign && step.Tipus <= LastKind) run.Offset(step.Tipus) = step.Kezdet;
     run.SzunetSzamlaloElotte = step.SzunetElotte;
     run.Visszafordulas = 0;
   });

@@ -5,8 +5,8 @@
 #include "model/ProjectState.h"
 
 // Directions of one animation tick.
-inline constexpr std::uint8_t AnimVissza = 0;  // Previous
-inline constexpr std::uint8_t AnimElore = 1;   // Next, and every timer tick
+inline constexpr std::uint8_t StepBackward = 0;  // Previous
+inline constexpr std::uint8_t StepForward = 1;   // Next, and every timer tick
 
 // The set-up of the first Play: steps whose start equals their end get no
 // increment; every run state starts from zero, forward, at the start value

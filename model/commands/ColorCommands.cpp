@@ -3,7 +3,7 @@
 #include "model/CheckedAccess.h"
 #include "model/ProjectLifecycle.h"
 
-void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto) {
+void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const ColorChooser& chooser) {
   const std::optional<int> row = GuardedCurrentRow(state, host, kind);
   if (!row) return;
   tAlakzat& solid = CurrentSolid(state);
@@ -11,7 +11,7 @@ void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope s
   const int column = ColorColumnOf(kind);
   WithElements(solid, kind, [&](auto& elements) {
     const TColor rowColor = elements[static_cast<std::size_t>(*row)].Szin;
-    const std::optional<TColor> chosen = valaszto(scope == MenuScope::All ? elements.front().Szin : rowColor);
+    const std::optional<TColor> chosen = chooser(scope == MenuScope::All ? elements.front().Szin : rowColor);
     if (!chosen) return;
     const auto set = [&](int j) {
       elements[static_cast<std::size_t>(j)].Szin = *chosen;

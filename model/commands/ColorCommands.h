@@ -11,7 +11,7 @@
 
 // The program's colour choice started at a colour: the colour chosen, or
 // nullopt when the picker was cancelled. The window hands in its picker.
-using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
+using ColorChooser = std::function<std::optional<TColor>(TColor start)>;
 
 // Offers the picker at the current row's colour (the first element's for
 // MenuScope::All) and gives the chosen colour to the elements in scope and
@@ -19,4 +19,4 @@ using SzinValaszto = std::function<std::optional<TColor>(TColor start)>;
 // the current row's exactly, the selected element rows, or all. A cancelled
 // picker changes nothing. Then the project is modified and the view
 // repainted.
-void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const SzinValaszto& valaszto);
+void ChangeColors(ProjectState& state, Host& host, ElementKind kind, MenuScope scope, const ColorChooser& chooser);

@@ -138,9 +138,9 @@ class SolidMerger {
   // A layer of `s` on the receiving solid: the base layer stays; a layer of
   // `s` moves past the receiving solid's own when they came along, else
   // (or when `s` has no such layer) to the base layer.
-  std::uint8_t Layer(std::uint8_t folia) const {
-    if (folia == 0 || !layersFit_ || folia > s_.Foliak.size()) return 0;
-    return static_cast<std::uint8_t>(folia + layerShift_);
+  std::uint8_t Layer(std::uint8_t layer) const {
+    if (layer == 0 || !layersFit_ || layer > s_.Foliak.size()) return 0;
+    return static_cast<std::uint8_t>(layer + layerShift_);
   }
 
   // A vertex number of `s` in the receiving solid. Numbers that name no

@@ -16,19 +16,19 @@ struct Paragraphs {
 };
 
 const Paragraphs& ParagraphsOf(ShapeEditor editor) {
-  static const Paragraphs kLapFelvetel{
+  static const Paragraphs kFaceAdd{
       {},
       {},
       {" The face to be kept intersects the existing face in its plain!"},
       {" The face to be kept intersects itself!"},
       {" Any three vertices of the face to be kept", "   which follow one another are on one straight line!"}};
-  static const Paragraphs kLapModositas{
+  static const Paragraphs kFaceModify{
       {},
       {},
       {" The face to be modified intersects the existing face in its plain!"},
       {" The face to be modified intersects itself!"},
       {" Any three vertices of the face to be modified", "   which follow one another are on one straight line!"}};
-  static const Paragraphs kCsucsModositas{
+  static const Paragraphs kVertexModify{
       {"The Specified Vertex is in the Solid, yet!"},
       {" The new coordinates of the vertex to be modified", "   do not fit with the plain of the faces that contain",
        "   the previous coordinates!"},
@@ -37,7 +37,7 @@ const Paragraphs& ParagraphsOf(ShapeEditor editor) {
       {" The face(s) will intersect themselves", "   with the new coordinates of the vertex to be modified!"},
       {" Any three vertices of the face which follow one another",
        "   and fit with the vertex to be modified are on one straight line!"}};
-  static const Paragraphs kKonstansModositas{
+  static const Paragraphs kConstantModify{
       {" There has already been a constant with the given value in the project!"},
       {" The vertices given with the new constant value", "   do not link up with the level of the original face!"},
       {" The face given with constant value to be modified",
@@ -46,16 +46,16 @@ const Paragraphs& ParagraphsOf(ShapeEditor editor) {
       {" Any  three vertices of the face which follow one another",
        "   and fit with the vertex using the new constant value are on one straight line!"}};
   switch (editor) {
-    case ShapeEditor::LapFelvetel: return kLapFelvetel;
-    case ShapeEditor::LapModositas: return kLapModositas;
-    case ShapeEditor::CsucsModositas: return kCsucsModositas;
-    case ShapeEditor::KonstansModositas: break;
+    case ShapeEditor::FaceAdd: return kFaceAdd;
+    case ShapeEditor::FaceModify: return kFaceModify;
+    case ShapeEditor::VertexModify: return kVertexModify;
+    case ShapeEditor::ConstantModify: break;
   }
-  return kKonstansModositas;
+  return kConstantModify;
 }
 
 bool FaceEditor(ShapeEditor editor) {
-  return editor == ShapeEditor::LapFelvetel || editor == ShapeEditor::LapModositas;
+  return editor == ShapeEditor::FaceAdd || editor == ShapeEditor::FaceModify;
 }
 
 void Append(std::string& text, const std::vector<const char*>& lines) {
@@ -86,6 +86,6 @@ std::string CheckMessageText(ShapeEditor editor, const ProjectState& state, cons
 
 void RefuseShapeEdit(Host& host, ShapeEditor editor, const ProjectState& state, const CheckFailures& failures) {
   ShowOkMessage(host, CheckMessageText(editor, state, failures),
-                editor == ShapeEditor::LapFelvetel ? "ERROR" : "Error", MsgDlgType::Warning);
+                editor == ShapeEditor::FaceAdd ? "ERROR" : "Error", MsgDlgType::Warning);
   throw SilentAbort();
 }

@@ -8,7 +8,7 @@
 // returns, then one bulleted paragraph per failure. Each editor has its own
 // heading, caption and wording.
 
-enum class ShapeEditor { LapFelvetel, LapModositas, CsucsModositas, KonstansModositas };
+enum class ShapeEditor { FaceAdd, FaceModify, VertexModify, ConstantModify };
 
 // What the checks of one attempt found. `Duplicate` is the vertex and
 // constant editors' own test; the face editors report an identical face in

@@ -10,8 +10,8 @@ namespace {
 
 struct Coordinate {
   float& Value;
-  std::uint8_t& Konstans;
-  char& Elojel;
+  std::uint8_t& Constant;
+  char& Sign;
 };
 
 void ForEachCoordinate(tCsucs& v, auto&& action) {
@@ -24,8 +24,8 @@ float Signed(float value, char sign) { return sign == '+' ? value : -value; }
 
 bool KeepsBinding(const ProjectState& state, const Coordinate& c) {
   const std::size_t count = state.KonstansErtekek.size();
-  return c.Konstans != KonstansNincs && c.Konstans < count &&
-         Kozel(c.Value, Signed(state.KonstansErtekek[c.Konstans], c.Elojel), KonstansMegtartasTures);
+  return c.Constant != KonstansNincs && c.Constant < count &&
+         WithinTolerance(c.Value, Signed(state.KonstansErtekek[c.Constant], c.Sign), ConstantKeepTolerance);
 }
 
 }  // namespace
@@ -38,18 +38,18 @@ void KonstansErtekKereses(ProjectState& state, bool search, int solid) {
     ForEachCoordinate(vertex, [&](Coordinate c) { keep = keep && KeepsBinding(state, c); });
     if (keep) continue;
     ForEachCoordinate(vertex, [](Coordinate c) {
-      c.Konstans = KonstansNincs;
-      c.Elojel = '+';
+      c.Constant = KonstansNincs;
+      c.Sign = '+';
     });
     if (!search) continue;
     for (std::size_t k = 0; k < values.size(); ++k) {
       ForEachCoordinate(vertex, [&](Coordinate c) {
-        if (Kozel(c.Value, values[k], KonstansKeresesTures)) {
-          c.Konstans = static_cast<std::uint8_t>(k);
-          c.Elojel = '+';
-        } else if (Kozel(c.Value, -values[k], KonstansKeresesTures)) {
-          c.Konstans = static_cast<std::uint8_t>(k);
-          c.Elojel = '-';
+        if (WithinTolerance(c.Value, values[k], ConstantSearchTolerance)) {
+          c.Constant = static_cast<std::uint8_t>(k);
+          c.Sign = '+';
+        } else if (WithinTolerance(c.Value, -values[k], ConstantSearchTolerance)) {
+          c.Constant = static_cast<std::uint8_t>(k);
+          c.Sign = '-';
         }
       });
     }
@@ -64,12 +64,12 @@ void RemoveConstant(ProjectState& state, int index) {
   for (int s = 0; s < SolidCount(state); ++s) {
     for (tCsucs& vertex : state.Alakzatok[static_cast<std::size_t>(s)].Csucsok) {
       ForEachCoordinate(vertex, [&](Coordinate c) {
-        if (c.Konstans == index) {
-          c.Value = Signed(value, c.Elojel);
-          c.Konstans = KonstansNincs;
-          c.Elojel = '+';
-        } else if (c.Konstans > index && c.Konstans != KonstansNincs) {
-          --c.Konstans;
+        if (c.Constant == index) {
+          c.Value = Signed(value, c.Sign);
+          c.Constant = KonstansNincs;
+          c.Sign = '+';
+        } else if (c.Constant > index && c.Constant != KonstansNincs) {
+          --c.Constant;
         }
       });
     }

@@ -21,12 +21,12 @@
 
 namespace {
 
-const char* const kFeKonstansErtek = f_Main::fe_KonstansErtek;
+const char* const kValueEditor = f_Main::fe_KonstansErtek;
 
 // The editor's value as the constant would store it. Compared in single
 // precision, so that a value typed again is found although the typed
 // number and the stored one differ in their last bits.
-float EditorValue(const Host& host) { return CheckedSingle(host.Value(kFeKonstansErtek)); }
+float EditorValue(const Host& host) { return CheckedSingle(host.Value(kValueEditor)); }
 
 // A constant other than `skip` has the value.
 bool ValueExists(const ProjectState& state, float value, int skip) {
@@ -200,7 +200,7 @@ void KonstansModositasa(ProjectState& state, Host& host) {
   state.KonstansErtekek.at(static_cast<std::size_t>(state.SzerkKonstans));
   const float value = EditorValue(host);
   const Findings found = Check(state, value);
-  if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::KonstansModositas, state, found.Failures);
+  if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::ConstantModify, state, found.Failures);
   Commit(state, host, found, value);
 }
 

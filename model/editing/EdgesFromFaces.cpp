@@ -20,34 +20,34 @@ std::uint64_t PairKey(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-int AppendEdgesFromFaces(tAlakzat& alakzat) {
+int AppendEdgesFromFaces(tAlakzat& solid) {
   // Every edge joins its pair once in the index, the ones appended here
   // too, so a side shared by two faces gets one edge: what a scan of the
   // edge list before each append would find.
   std::unordered_set<std::uint64_t> joined;
-  joined.reserve(alakzat.Elek.size() * 2 + alakzat.Lapok.size() * 4);
-  for (const tEl& el : alakzat.Elek) joined.insert(PairKey(el.Csucs1, el.Csucs2));
+  joined.reserve(solid.Elek.size() * 2 + solid.Lapok.size() * 4);
+  for (const tEl& edge : solid.Elek) joined.insert(PairKey(edge.Csucs1, edge.Csucs2));
 
   int appended = 0;
   const auto join = [&](std::int32_t from, std::int32_t to) {
     if (!joined.insert(PairKey(from, to)).second) return;
-    alakzat.Elek.push_back(tEl{from, to, alakzat.AlapElSzin, 0, 0});
+    solid.Elek.push_back(tEl{from, to, solid.AlapElSzin, 0, 0});
     ++appended;
   };
-  for (const tLap& lap : alakzat.Lapok) {
-    if (lap.Onmetszo != 0 || lap.Csucsok.empty()) continue;
-    const std::vector<std::int32_t>& v = lap.Csucsok;
+  for (const tLap& face : solid.Lapok) {
+    if (face.Onmetszo != 0 || face.Csucsok.empty()) continue;
+    const std::vector<std::int32_t>& v = face.Csucsok;
     for (std::size_t j = 1; j < v.size(); ++j) join(v[j - 1], v[j]);
     join(v.back(), v.front());
   }
   return appended;
 }
 
-void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat) {
+void EdgesFromFaces(ProjectState& state, Host& host, bool allSolids) {
   {
     BusyCursor busy(host);
-    const bool currentOnly = !mindenAlakzat && HasCurrentSolid(state);
-    if (mindenAlakzat) {
+    const bool currentOnly = !allSolids && HasCurrentSolid(state);
+    if (allSolids) {
       for (int i = 0; i < state.AlakzatSzam; ++i) AppendEdgesFromFaces(state.Alakzatok[static_cast<std::size_t>(i)]);
     } else if (currentOnly) {
       AppendEdgesFromFaces(state.Akt());

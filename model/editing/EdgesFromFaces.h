@@ -6,11 +6,11 @@
 // that does not cross itself (the closing side last), an edge is appended
 // when none joins its two vertices in either direction yet, in the solid's
 // default edge colour, without label, on the base layer. Works on every
-// solid, hidden ones too, when `mindenAlakzat` ("Use Viewing Options for
+// solid, hidden ones too, when `allSolids` ("Use Viewing Options for
 // All Solids" is down), else on the current one; then the edge table, the
 // editors, the modified mark and the view.
-void EdgesFromFaces(ProjectState& state, Host& host, bool mindenAlakzat);
+void EdgesFromFaces(ProjectState& state, Host& host, bool allSolids);
 
 // The same edges for one solid, appended in the same order; the number
 // appended.
-int AppendEdgesFromFaces(tAlakzat& alakzat);
+int AppendEdgesFromFaces(tAlakzat& solid);

@@ -20,18 +20,18 @@ bool Holds(const tLap& face, std::int32_t number) {
 
 void HighlightFacesOfVertex(ProjectState& state, std::int32_t number) {
   std::vector<tLap>& faces = CurrentSolid(state).Lapok;
-  state.SzerkCsucsAlakzat = state.AktAlakzat;
-  state.SzerkCsucsLapjai.clear();
+  state.EditedVertexSolid = state.AktAlakzat;
+  state.EditedVertexFaces.clear();
   for (std::size_t f = 0; f < faces.size(); ++f)
     if (Holds(faces[f], number)) {
       faces[f].Kiemelt = 1;
-      state.SzerkCsucsLapjai.push_back(static_cast<int>(f));
+      state.EditedVertexFaces.push_back(static_cast<int>(f));
     }
   CurrentSolid(state).Stamp.Renew();
 }
 
 FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
-  if (state.SzerkCsucsAlakzat == state.AktAlakzat) return {state.SzerkCsucsLapjai, state.SzerkCsucsLapjai};
+  if (state.EditedVertexSolid == state.AktAlakzat) return {state.EditedVertexFaces, state.EditedVertexFaces};
   // The solid was switched while the edit was pending.
   const std::vector<tLap>& faces = CurrentSolid(state).Lapok;
   FacesOfVertex found;
@@ -46,8 +46,8 @@ void ClearFacesOfVertex(ProjectState& state, const FacesOfVertex& faces) {
   std::vector<tLap>& all = CurrentSolid(state).Lapok;
   for (int f : faces.Marked) all[static_cast<std::size_t>(f)].Kiemelt = 0;
   CurrentSolid(state).Stamp.Renew();
-  state.SzerkCsucsAlakzat = -1;
-  state.SzerkCsucsLapjai.clear();
+  state.EditedVertexSolid = -1;
+  state.EditedVertexFaces.clear();
 }
 
 void HighlightFacesOfConstant(ProjectState& state, int constant) {

@@ -17,7 +17,7 @@ inline bool BoundToConstant(const tCsucs& v, int constant) {
 bool HoldsVertexBoundTo(const tAlakzat& solid, const tLap& face, int constant);
 
 // Marks every face of the current solid that holds vertex `number` (1-based)
-// and lists them in `SzerkCsucsLapjai`.
+// and lists them in `EditedVertexFaces`.
 void HighlightFacesOfVertex(ProjectState& state, std::int32_t number);
 
 // The faces of the current solid that a pending modification of vertex

@@ -72,11 +72,11 @@ std::optional<int> EditRow(const ProjectState& state, Host& host, ElementKind ki
 
 // A coordinate as its editor shows it: the letter of a defined constant
 // ("-" in front for a '-' sign), otherwise the value with six decimals.
-std::string CoordinateText(const ProjectState& state, float value, std::uint8_t konstans, char elojel) {
-  if (konstans < state.KonstansBetuk.size()) {
-    const char letter = state.KonstansBetuk[konstans];
+std::string CoordinateText(const ProjectState& state, float value, std::uint8_t constant, char sign) {
+  if (constant < state.KonstansBetuk.size()) {
+    const char letter = state.KonstansBetuk[constant];
     if (state.KonstansBetuHalmaz.test(static_cast<unsigned char>(letter)))
-      return (elojel == '-' ? "-" : "") + std::string(1, letter);
+      return (sign == '-' ? "-" : "") + std::string(1, letter);
   }
   return FormatFixedLocal(value, 6);
 }

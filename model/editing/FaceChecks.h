@@ -10,7 +10,7 @@
 // the costly one, stops at its first hit.
 
 // The face left out of a check, or none.
-inline constexpr int NincsKihagyott = -1;
+inline constexpr int NoSkippedFace = -1;
 
 // The subject is already a face of the solid: some face with as many
 // vertices lists the same numbers from some start, forwards or backwards.

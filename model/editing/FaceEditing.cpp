@@ -38,7 +38,7 @@ EditorValues ReadEditors(const ProjectState& state, const Host& host) {
 std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, const EditedVertexReader& reader,
                                       Mode mode) {
   const int s = state.AktAlakzat;
-  const int skip = mode == Mode::Modify ? state.SzerkLap - 1 : NincsKihagyott;
+  const int skip = mode == Mode::Modify ? state.SzerkLap - 1 : NoSkippedFace;
   const bool identical = IsIdenticalFace(state, s, skip);
   CheckFailures failed;
   // An identical new face is refused on its own anyway.
@@ -52,7 +52,7 @@ std::optional<CheckFailures> Accepted(const ProjectState& state, Host& host, con
     return std::nullopt;
   }
   if (RefusesEdit(state, failed))
-    RefuseShapeEdit(host, mode == Mode::Add ? ShapeEditor::LapFelvetel : ShapeEditor::LapModositas, state, failed);
+    RefuseShapeEdit(host, mode == Mode::Add ? ShapeEditor::FaceAdd : ShapeEditor::FaceModify, state, failed);
   return failed;
 }
 

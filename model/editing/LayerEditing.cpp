@@ -87,10 +87,10 @@ void Renumber(std::vector<Element>& elements, const std::vector<std::uint8_t>& n
               const std::vector<std::string>& layerTexts, ITable& table, int column) {
   UpdateBracket bracket(table);
   for (int j = 0; j < static_cast<int>(elements.size()); ++j) {
-    std::uint8_t& folia = elements[static_cast<std::size_t>(j)].Folia;
-    if (newLayer[folia] == folia) continue;
-    folia = newLayer[folia];
-    table.SetCellText(column, j, layerTexts[folia]);
+    std::uint8_t& layer = elements[static_cast<std::size_t>(j)].Folia;
+    if (newLayer[layer] == layer) continue;
+    layer = newLayer[layer];
+    table.SetCellText(column, j, layerTexts[layer]);
   }
 }
 

@@ -50,10 +50,10 @@ void Renumber(std::vector<Element>& elements, const LayerPermutation& moved,
   UpdateBracket bracket(table);
   const int rows = table.RowCount();
   for (int j = 0; j < static_cast<int>(elements.size()); ++j) {
-    std::uint8_t& folia = elements[static_cast<std::size_t>(j)].Folia;
-    const std::uint8_t now = moved[folia];
-    if (now == folia) continue;
-    folia = now;
+    std::uint8_t& layer = elements[static_cast<std::size_t>(j)].Folia;
+    const std::uint8_t now = moved[layer];
+    if (now == layer) continue;
+    layer = now;
     // A table that could not show every element (a damaged label) has no
     // row to write.
     if (j < rows) table.SetCellText(column, j, texts[now]);

@@ -4,12 +4,12 @@
 #include "model/geometry/Predicates.h"
 
 void SetEditedFaceNormals(ProjectState& state, int solid, int face) {
-  tLap& lap = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
+  tLap& edited = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
   const Vec3 n = FaceNormal(state, solid, face);
-  lap.NX = n.X, lap.NY = n.Y, lap.NZ = n.Z;
-  for (std::size_t t = 0; t < lap.Haromszogek.size(); ++t) {
+  edited.NX = n.X, edited.NY = n.Y, edited.NZ = n.Z;
+  for (std::size_t t = 0; t < edited.Haromszogek.size(); ++t) {
     const Vec3 tn = FaceTriangleNormal(state, solid, face, static_cast<int>(t));
-    lap.Haromszogek[t].NX = tn.X, lap.Haromszogek[t].NY = tn.Y, lap.Haromszogek[t].NZ = tn.Z;
+    edited.Haromszogek[t].NX = tn.X, edited.Haromszogek[t].NY = tn.Y, edited.Haromszogek[t].NZ = tn.Z;
   }
 }
 

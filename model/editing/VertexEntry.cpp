@@ -16,8 +16,8 @@ namespace {
 
 struct Coordinate {
   float& Value;
-  std::uint8_t& Konstans;
-  char& Elojel;
+  std::uint8_t& Constant;
+  char& Sign;
 };
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -33,8 +33,8 @@ void BindToConstant(const ProjectState& state, char typed, char sign, Coordinate
     if (state.KonstansBetuk[i] != letter) continue;
     const float value = state.KonstansErtekek.at(i);
     out.Value = sign == '-' ? -value : value;
-    out.Konstans = static_cast<std::uint8_t>(i);
-    out.Elojel = sign;
+    out.Constant = static_cast<std::uint8_t>(i);
+    out.Sign = sign;
     return;
   }
   throw ConvertError("'" + std::string(1, typed) + "' is not a defined constant");
@@ -48,8 +48,8 @@ void ReadCoordinate(const ProjectState& state, std::string text, Coordinate out)
   // A lone "-" is a negative number being typed: keep the coordinate.
   if (text == "-") return;
   out.Value = ParseSingle(text);
-  out.Konstans = KonstansNincs;
-  out.Elojel = '+';
+  out.Constant = KonstansNincs;
+  out.Sign = '+';
 }
 
 }  // namespace

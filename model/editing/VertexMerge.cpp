@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double kTolerance = CsucsEgyezesTures;
-constexpr double kCellSize = 2 * CsucsEgyezesTures;
+constexpr double kTolerance = VertexMatchTolerance;
+constexpr double kCellSize = 2 * VertexMatchTolerance;
 
 bool Near(float a, float b) {
   return std::fabs(static_cast<float>(static_cast<double>(a) - static_cast<double>(b))) <= kTolerance;

@@ -145,6 +145,6 @@ void CsucsModositasa(ProjectState& state, Host& host) {
   VertexAt(CurrentSolid(state), state.SzerkCsucs);
   const FacesOfVertex faces = FacesOfEditedVertex(state);
   const Findings found = Check(state, host, faces.Marked);
-  if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::CsucsModositas, state, found.Failures);
+  if (RefusesEdit(state, found.Failures)) RefuseShapeEdit(host, ShapeEditor::VertexModify, state, found.Failures);
   Commit(state, host, found, faces);
 }

@@ -19,31 +19,31 @@ bool LeavesPlane(const ProjectState& state, const EditedVertexReader& reader, in
 
 void AnalyseFace(ProjectState& state, const EditedVertexReader& reader, bool planeTest, int solid, int face,
                  std::vector<Vec3>& points) {
-  tLap& lap = state.Alakzatok[static_cast<std::size_t>(solid)].Lapok[static_cast<std::size_t>(face)];
-  const int n = static_cast<int>(lap.Csucsok.size());
+  tLap& target = state.Alakzatok[static_cast<std::size_t>(solid)].Lapok[static_cast<std::size_t>(face)];
+  const int n = static_cast<int>(target.Csucsok.size());
   if (n < 3) return;
 
-  if (n > 3 && planeTest) lap.NemSik = LeavesPlane(state, reader, solid, face, n) ? 1 : 0;
+  if (n > 3 && planeTest) target.NemSik = LeavesPlane(state, reader, solid, face, n) ? 1 : 0;
 
   const tAlakzat& owner = state.Alakzatok[static_cast<std::size_t>(solid)];
-  const FaceTurns turn(owner, lap.Csucsok, points);
+  const FaceTurns turn(owner, target.Csucsok, points);
   const bool collinear = HasCollinearCorner(turn);
-  if (!collinear && n > 3) lap.Onmetszo = CrossesItself(turn) ? 1 : 0;
+  if (!collinear && n > 3) target.Onmetszo = CrossesItself(turn) ? 1 : 0;
 
   const int extreme = ExtremePosition(state, solid, face);
   const int reference = turn(extreme - 1, extreme, extreme + 1);
-  lap.Konvex = 1;
+  target.Konvex = 1;
   for (int k = 0; k < n; ++k)
-    if (turn(k, k + 1, k + 2) != reference) lap.Konvex = 0;
-  lap.Elojel = reference >= 1 ? '+' : '-';
+    if (turn(k, k + 1, k + 2) != reference) target.Konvex = 0;
+  target.Elojel = reference >= 1 ? '+' : '-';
 
-  if (lap.Konvex)
-    lap.Haromszogek.clear();
-  else if (!lap.Onmetszo && !collinear)
+  if (target.Konvex)
+    target.Haromszogek.clear();
+  else if (!target.Onmetszo && !collinear)
     ClipEars(state, solid, face, extreme);
   // A face with a collinear corner keeps the triangles it had; one that
   // never had any (a face an import made) would be neither drawn nor exported.
-  else if (collinear && !lap.Onmetszo && lap.Haromszogek.empty())
+  else if (collinear && !target.Onmetszo && target.Haromszogek.empty())
     ClipAroundStraightCorners(state, solid, face, extreme);
 }
 

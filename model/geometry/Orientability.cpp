@@ -67,13 +67,13 @@ class EdgeAdjacency {
 };
 
 bool Conflicts(std::uint8_t direction, char markK, char markF) {
-  return (direction == KozosElAzonos && markK == markF) || (direction == KozosElEllentetes && markK != markF);
+  return (direction == SharedEdgeSameWay && markK == markF) || (direction == SharedEdgeOppositeWays && markK != markF);
 }
 
 char MarkFor(std::uint8_t direction, char markF) {
-  const bool invert = (direction == KozosElAzonos && markF == IranyMarad) ||
-                      (direction == KozosElEllentetes && markF == IranyFordit);
-  return invert ? IranyFordit : IranyMarad;
+  const bool invert = (direction == SharedEdgeSameWay && markF == OrientationKeep) ||
+                      (direction == SharedEdgeOppositeWays && markF == OrientationInvert);
+  return invert ? OrientationInvert : OrientationKeep;
 }
 
 }  // namespace
@@ -85,10 +85,10 @@ std::uint8_t KozosElIranya(const ProjectState& state, int a, int b) {
     for (std::size_t j = 0; j < fb.size(); ++j) {
       if (fb[j] != fa[i]) continue;
       const std::int32_t next = AtPosition(fb, static_cast<long long>(j) + 1);
-      if (next == AtPosition(fa, static_cast<long long>(i) + 1)) return KozosElAzonos;
-      if (next == AtPosition(fa, static_cast<long long>(i) - 1)) return KozosElEllentetes;
+      if (next == AtPosition(fa, static_cast<long long>(i) + 1)) return SharedEdgeSameWay;
+      if (next == AtPosition(fa, static_cast<long long>(i) - 1)) return SharedEdgeOppositeWays;
     }
-  return KozosElNincs;
+  return NoSharedEdge;
 }
 
 std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
@@ -105,10 +105,10 @@ std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
     }
     const int k = adjacency.Neighbour(next++);
     const std::uint8_t direction = KozosElIranya(state, k, face);
-    if (direction == KozosElNincs) continue;
+    if (direction == NoSharedEdge) continue;
     char& markK = marks.at(static_cast<std::size_t>(k));
     const char markF = marks.at(static_cast<std::size_t>(face));
-    if (markK != IranyNemLatott) {
+    if (markK != OrientationUnvisited) {
       if (Conflicts(direction, markK, markF)) return 0;
       continue;
     }
@@ -123,7 +123,7 @@ void LapokIranyitasa(ProjectState& state, Host& host) {
   ITable& table = host.Table(f_Main::sg_Lapok);
   UpdateBracket bracket(table);
   for (std::size_t k = 0; k < faces.size() && k < state.LapIranyitas.size(); ++k) {
-    if (state.LapIranyitas[k] != IranyFordit) continue;
+    if (state.LapIranyitas[k] != OrientationInvert) continue;
     tLap& face = faces[k];
     ReverseFace(face);
     table.SetCellText(1, static_cast<int>(k), FaceNumbersText(face));
@@ -152,10 +152,10 @@ void CheckSurfaceOrientability(ProjectState& state, Host& host) {
     return;
   }
   BusyCursor busy(host);
-  state.LapIranyitas.assign(faces, IranyNemLatott);
-  state.LapIranyitas[0] = IranyMarad;
+  state.LapIranyitas.assign(faces, OrientationUnvisited);
+  state.LapIranyitas[0] = OrientationKeep;
   bool ok = LapIranyitasTerjesztes(state, 0) == 1;
-  if (std::find(state.LapIranyitas.begin(), state.LapIranyitas.end(), IranyNemLatott) != state.LapIranyitas.end())
+  if (std::find(state.LapIranyitas.begin(), state.LapIranyitas.end(), OrientationUnvisited) != state.LapIranyitas.end())
     ok = false;
 
   const std::string name = state.Akt().Nev;

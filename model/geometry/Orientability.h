@@ -7,14 +7,14 @@
 // Consistent orientation of the faces of the current solid. Marks in
 // `LapIranyitas`, one per face: '?' not yet visited, 'n' keep the vertex
 // order, 'i' invert it.
-inline constexpr char IranyNemLatott = '?';
-inline constexpr char IranyMarad = 'n';
-inline constexpr char IranyFordit = 'i';
+inline constexpr char OrientationUnvisited = '?';
+inline constexpr char OrientationKeep = 'n';
+inline constexpr char OrientationInvert = 'i';
 
 // Results of `KozosElIranya`.
-inline constexpr std::uint8_t KozosElAzonos = 1;      // a shared edge runs the same way in both faces
-inline constexpr std::uint8_t KozosElEllentetes = 255;  // it runs opposite ways
-inline constexpr std::uint8_t KozosElNincs = 0;
+inline constexpr std::uint8_t SharedEdgeSameWay = 1;      // a shared edge runs the same way in both faces
+inline constexpr std::uint8_t SharedEdgeOppositeWays = 255;  // it runs opposite ways
+inline constexpr std::uint8_t NoSharedEdge = 0;
 
 // The direction of the first shared edge of faces a and b of the current
 // solid, scanning a's positions (outer) and b's (inner) in order.

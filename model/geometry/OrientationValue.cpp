@@ -21,8 +21,8 @@ float SmallestNonZeroScan(std::initializer_list<float> values) {
 
 int OrientationOf(const Vec3& a, const Vec3& b, const Vec3& c, float s) {
   float m = SmallestNonZeroScan({a.X, a.Y, a.Z, b.X, b.Y, b.Z});
-  if (m < IranyitasTuresAlsoHatar) m = IranyitasTuresAlsoHatar;
-  if (Kozel(s, 0, m / TuresOszto)) return c.IsZero() ? OrientationCollinear : 0;
+  if (m < OrientationToleranceFloor) m = OrientationToleranceFloor;
+  if (WithinTolerance(s, 0, m / ToleranceDivisor)) return c.IsZero() ? OrientationCollinear : 0;
   return s < 0 ? -1 : 1;
 }
 
@@ -50,6 +50,6 @@ int OrientationBySum(const Vec3& p0, const Vec3& p1, const Vec3& p2) {
 
 double PlaneTolerance(const Vec3& n) {
   float m = SmallestNonZeroScan({n.X, n.Y, n.Z});
-  if (m < SikTuresAlsoHatar) m = SikTuresAlsoHatar;
-  return m / TuresOszto;
+  if (m < PlaneToleranceFloor) m = PlaneToleranceFloor;
+  return m / ToleranceDivisor;
 }

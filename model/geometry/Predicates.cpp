@@ -78,7 +78,7 @@ bool CsucsLapSikjaban(const ProjectState& state, const EditedVertexReader& reade
   if (list.size() < 3) return true;
   const Vec3 p0 = reader.Read(solid, list[0]);
   const Vec3 n = TriangleNormal(p0, reader.Read(solid, list[1]), reader.Read(solid, list[2]));
-  return Kozel(Dot(n, reader.Read(solid, AtPosition(list, vertex))), Dot(n, p0), PlaneTolerance(n));
+  return WithinTolerance(Dot(n, reader.Read(solid, AtPosition(list, vertex))), Dot(n, p0), PlaneTolerance(n));
 }
 
 SubjectPlane::SubjectPlane(const ProjectState& state, const EditedVertexReader& reader, int solid)
@@ -93,7 +93,7 @@ SubjectPlane::SubjectPlane(const ProjectState& state, const EditedVertexReader& 
 }
 
 bool SubjectPlane::Contains(std::int32_t number) const {
-  return !spans_ || Kozel(Dot(n_, StoredVertex(solid_, number)), d_, tolerance_);
+  return !spans_ || WithinTolerance(Dot(n_, StoredVertex(solid_, number)), d_, tolerance_);
 }
 
 int PontIranyitas(const ProjectState& state, const EditedVertexReader& reader, long long i0, long long i1,

@@ -88,10 +88,10 @@ bool ClipWorkList(ProjectState& state, int solid, int face, bool dropStraight, E
 // straight extreme corner gives the face the sign '-' whichever way it
 // turns. Then the face is cut anew without the tolerance; when that finds
 // no ear either, the first clipping's triangles stay.
-void SettleTriangles(const tAlakzat& solid, const std::vector<std::int32_t>& boundary, bool finished, tLap& lap) {
-  if (finished && TilesTheBoundary(solid, boundary, lap.Haromszogek)) return;
+void SettleTriangles(const tAlakzat& solid, const std::vector<std::int32_t>& boundary, bool finished, tLap& target) {
+  if (finished && TilesTheBoundary(solid, boundary, target.Haromszogek)) return;
   std::vector<tHaromszog> exact;
-  if (ClipExactly(solid, boundary, exact)) lap.Haromszogek = std::move(exact);
+  if (ClipExactly(solid, boundary, exact)) target.Haromszogek = std::move(exact);
 }
 
 }  // namespace
@@ -132,22 +132,22 @@ int ExtremePosition(const tAlakzat& solid, const std::vector<std::int32_t>& vert
 }
 
 void ClipEars(ProjectState& state, int solid, int face, int start) {
-  tLap& lap = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
-  lap.Haromszogek.clear();
-  if (lap.Csucsok.size() < 3) return;
-  FillWorkList(state, lap.Csucsok, start, FaceOrientation(state, solid, face, start, start - 1, start + 1));
-  const char sign = lap.Elojel;
+  tLap& target = state.Alakzatok.at(static_cast<std::size_t>(solid)).Lapok.at(static_cast<std::size_t>(face));
+  target.Haromszogek.clear();
+  if (target.Csucsok.size() < 3) return;
+  FillWorkList(state, target.Csucsok, start, FaceOrientation(state, solid, face, start, start - 1, start + 1));
+  const char sign = target.Elojel;
   const bool finished = ClipWorkList(state, solid, face, false, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
-    lap.Haromszogek.push_back(Triangle(a, b, c, sign));
+    target.Haromszogek.push_back(Triangle(a, b, c, sign));
   });
-  SettleTriangles(state.Alakzatok[static_cast<std::size_t>(solid)], lap.Csucsok, finished, lap);
+  SettleTriangles(state.Alakzatok[static_cast<std::size_t>(solid)], target.Csucsok, finished, target);
 }
 
 void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::vector<std::int32_t>& corners,
                           int start) {
   tAlakzat& owner = state.Alakzatok.at(static_cast<std::size_t>(solid));
-  tLap& lap = owner.Lapok.at(static_cast<std::size_t>(face));
-  lap.Haromszogek.clear();
+  tLap& target = owner.Lapok.at(static_cast<std::size_t>(face));
+  target.Haromszogek.clear();
   if (corners.size() < 3) return;
   const Vec3 previous = StoredVertex(owner, AtPosition(corners, start - 1));
   const Vec3 extreme = StoredVertex(owner, AtPosition(corners, start));
@@ -155,7 +155,7 @@ void ClipStraightenedFace(ProjectState& state, int solid, int face, const std::v
   const Vec3 facing = TriangleNormal(previous, extreme, next);
   FillWorkList(state, corners, start, OrientationOnAxis(extreme, previous, next, DominantAxis(facing)));
   const bool finished = ClipWorkList(state, solid, face, true, [&](std::int32_t a, std::int32_t b, std::int32_t c) {
-    lap.Haromszogek.push_back(Triangle(a, b, c, Turns(owner, a, b, c, facing) ? '+' : '-'));
+    target.Haromszogek.push_back(Triangle(a, b, c, Turns(owner, a, b, c, facing) ? '+' : '-'));
   });
-  SettleTriangles(owner, corners, finished, lap);
+  SettleTriangles(owner, corners, finished, target);
 }

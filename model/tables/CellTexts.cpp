@@ -11,12 +11,12 @@ namespace {
 // A coordinate: the letter of its constant ("-" in front for a '-' sign) when
 // it is bound to a constant the project still defines, otherwise its value
 // as "0.000000" with the given separator.
-void AppendCoordinateText(TextBuffer& out, const ProjectState& state, float value, std::uint8_t konstans,
-                          char elojel, char separator) {
-  if (konstans < state.KonstansBetuk.size()) {
-    const char letter = state.KonstansBetuk[konstans];
+void AppendCoordinateText(TextBuffer& out, const ProjectState& state, float value, std::uint8_t constant,
+                          char sign, char separator) {
+  if (constant < state.KonstansBetuk.size()) {
+    const char letter = state.KonstansBetuk[constant];
     if (state.KonstansBetuHalmaz.test(static_cast<unsigned char>(letter))) {
-      if (elojel == '-') out.Append('-');
+      if (sign == '-') out.Append('-');
       out.Append(letter);
       return;
     }
@@ -36,9 +36,9 @@ void AddCoordinateTexts(RowTexts& texts, const ProjectState& state, const tCsucs
 }
 
 // The colour cell's empty text and the layer number that close every element row.
-void AddColourAndLayer(RowTexts& texts, std::uint8_t folia) {
+void AddColourAndLayer(RowTexts& texts, std::uint8_t layer) {
   texts.EndText();
-  AppendInteger(texts.Out(), folia);
+  AppendInteger(texts.Out(), layer);
   texts.EndText();
 }
 
@@ -51,17 +51,17 @@ void AppendFaceVertices(TextBuffer& out, const tAlakzat& solid, const tLap& face
 
 }  // namespace
 
-std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
+std::string OwnName(const std::vector<std::string>& labels, std::int32_t label, std::int32_t number) {
   TextBuffer name;
-  AppendOwnName(name, labels, cimke, number);
+  AppendOwnName(name, labels, label, number);
   return std::string(name.View());
 }
 
-void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number) {
-  if (cimke < 1)
+void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t label, std::int32_t number) {
+  if (label < 1)
     AppendInteger(out, number);
   else
-    out.Append(LabelAt(labels, cimke));
+    out.Append(LabelAt(labels, label));
 }
 
 std::string VertexName(const tAlakzat& solid, std::int32_t number) {

@@ -17,8 +17,8 @@
 
 // An element in its own row: its label when it has one (`Cimke` >= 1),
 // otherwise its 1-based number.
-std::string OwnName(const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number);
-void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t cimke, std::int32_t number);
+std::string OwnName(const std::vector<std::string>& labels, std::int32_t label, std::int32_t number);
+void AppendOwnName(TextBuffer& out, const std::vector<std::string>& labels, std::int32_t label, std::int32_t number);
 
 // Vertex `number` named inside another element's cell: its label when its
 // `Cimke` is not 0, otherwise its number.

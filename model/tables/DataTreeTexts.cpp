@@ -18,9 +18,9 @@ float Difference(float to, float from) { return static_cast<float>(static_cast<d
 template <class Element>
 std::string NodeText(const std::vector<Element>& elements, const std::vector<std::string>& labels, int index,
                      const char* noun, const char* kind) {
-  const std::int32_t cimke = elements.at(static_cast<std::size_t>(index)).Cimke;
-  if (cimke >= 1 && cimke <= static_cast<int>(labels.size()))
-    return "\"" + labels[static_cast<std::size_t>(cimke - 1)] + "\" " + noun;
+  const std::int32_t label = elements.at(static_cast<std::size_t>(index)).Cimke;
+  if (label >= 1 && label <= static_cast<int>(labels.size()))
+    return "\"" + labels[static_cast<std::size_t>(label - 1)] + "\" " + noun;
   return std::to_string(index + 1) + ". " + kind;
 }
 

@@ -107,7 +107,7 @@ class NameableVertices {
 constexpr std::size_t kSerialRows = std::size_t{1} << 18;
 
 // Elements past a label list's length cannot show their own name.
-bool OwnLabelShowable(std::int32_t cimke, int labels) { return cimke <= labels; }
+bool OwnLabelShowable(std::int32_t label, int labels) { return label <= labels; }
 
 }  // namespace
 

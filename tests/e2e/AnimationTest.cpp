@@ -304,7 +304,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   };
   int tick = 0;
   while (tick < 6 && error(copy, pausedCorners) > 2.0) {
-    AnimacioLeptetes(copy, host, AnimElore);
+    AnimacioLeptetes(copy, host, StepForward);
     ++tick;
   }
   ASSERT_LE(error(copy, pausedCorners), 2.0) << "the paused picture is one of the run's first ticks";
@@ -313,7 +313,7 @@ TEST_F(Animation, AddedTurnPlaysPausesStepsAndStopsBackToTheRestingPicture) {
   // Step Forward: every corner shown moves to where the next tick's
   // matrix and the camera put it.
   ASSERT_TRUE(program_.Click("tb_Next"));
-  AnimacioLeptetes(copy, host, AnimElore);
+  AnimacioLeptetes(copy, host, StepForward);
   QImage stepped;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, FileMenuOffersSaveProjectOnceThereIsASolid) {
   QTest::keyClick(window->menuBar(), Qt::Key_Escape);
   QTRY_VERIFY(!file->isVisible());
 
-  UjAlakzatFelvetel(window->State(), window->GetHost(), InditasElsoAlakzatNev);
+  UjAlakzatFelvetel(window->State(), window->GetHost(), StartupFirstSolidName);
   file = OpenFileMenu(*window);
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(SaveProject(*window)->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, ScreenShowsABlackViewAndTheStatusBarTintedWhileAnAddIsPen
   EXPECT_EQ(At(shot, *window, viewer, viewCentre), QColor(Qt::black));
   EXPECT_EQ(At(shot, *window, status, statusGround), ToQColor(clBtnFace));
 
-  UjAlakzatFelvetel(window->State(), window->GetHost(), InditasElsoAlakzatNev);
+  UjAlakzatFelvetel(window->State(), window->GetHost(), StartupFirstSolidName);
   window->State().CsucsFelvetel = true;
   window->GetHost().SzerkesztesZarolas();
   shot = Screenshot(*window);
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, ScreenShowsABlackViewAndTheStatusBarTintedWhileAnAddIsPen
 
 TEST_F(MainWindowTest, SelectedRowsOfTheDataTablesStayReadable) {
   ProjectState& state = window->State();
-  UjAlakzatFelvetel(state, window->GetHost(), InditasElsoAlakzatNev);
+  UjAlakzatFelvetel(state, window->GetHost(), StartupFirstSolidName);
   state.KonstansBetuk = {'A', 'B'};
   state.KonstansErtekek = {1.5f, -2.0f};
   KonstansAdatokBetoltese(state, window->GetHost());

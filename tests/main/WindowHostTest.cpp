@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, NumbersAreReadWithTheCheckingAccessors) {
   EXPECT_EQ(host.IntValue("se_AlakFolia"), 0);
 
   // The element layer editors hold 0 while the solid has no layers.
-  UjAlakzatFelvetel(window->State(), host, InditasElsoAlakzatNev);
+  UjAlakzatFelvetel(window->State(), host, StartupFirstSolidName);
   window->State().Akt().Foliak.resize(5);
   host.SetMinMax("se_CsucsFolia", 0, 3);
   host.SetValue("se_CsucsFolia", 7);

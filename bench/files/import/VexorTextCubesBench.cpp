@@ -46,7 +46,7 @@ void BM_VexorTextCubesRun(benchmark::State& bench) {
   for (auto _ : bench) {
     ProjectState state;
     TextlessHost host;
-    const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::VexorText, options);
+    const ImportEredmeny result = RunImport(state, host, ImportMod::VexorText, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (result.Kitoltott.size() != static_cast<std::size_t>(cubes)) bench.SkipWithError("cubes missing");
   }

@@ -99,7 +99,7 @@ void BM_VrmlImportRun(benchmark::State& bench) {
   for (auto _ : bench) {
     ProjectState state;
     TextlessHost host;
-    const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+    const ImportEredmeny result = RunImport(state, host, ImportMod::Vrml1, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
     if (result.Kitoltott.size() != 1) bench.SkipWithError("no solid");
   }

@@ -51,7 +51,7 @@ void OurVrmlImport(const std::string& file) {
   ImportBeallitasok options;
   options.fe_File = file;
   options.re_Forras = preview;
-  const ImportEredmeny result = ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+  const ImportEredmeny result = RunImport(state, host, ImportMod::Vrml1, options);
   if (result.Kitoltott.size() != 1 || state.Alakzatok[0].Lapok.empty()) throw std::runtime_error("VRML import failed");
 }
 

@@ -8,8 +8,8 @@ static void BM_Orientability(benchmark::State& state) {
   ProjectState st = fixtures::With(fixtures::FlippedGrid(static_cast<int>(state.range(0))));
   const std::size_t faces = st.Akt().Lapok.size();
   for (auto _ : state) {
-    st.LapIranyitas.assign(faces, IranyNemLatott);
-    st.LapIranyitas[0] = IranyMarad;
+    st.LapIranyitas.assign(faces, OrientationUnvisited);
+    st.LapIranyitas[0] = OrientationKeep;
     benchmark::DoNotOptimize(LapIranyitasTerjesztes(st, 0));
   }
   state.counters["faces"] = static_cast<double>(faces);

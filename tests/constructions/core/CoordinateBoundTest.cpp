@@ -77,7 +77,7 @@ class Scenario {
     options.fe_File = File("import", text);
     options.re_Forras = text;
     try {
-      ImportFeldolgozasa(state, host, mode, options);
+      RunImport(state, host, mode, options);
     } catch (const ConvertError&) {
       return Outcome::Refused;
     }

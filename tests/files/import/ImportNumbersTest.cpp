@@ -15,7 +15,7 @@ class ImportNumbers : public ::testing::Test {
 
 struct NumberCase {
   const char* text;
-  bool real;     // ImportSzamE
+  bool real;     // IsFileNumber
   bool integer;  // EgeszSzamE
 };
 
@@ -31,38 +31,38 @@ TEST_F(ImportNumbers, NumberTests) {
       {" 1", true, false},          {"abc", false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ImportSzamE(c.text), c.real) << '"' << c.text << '"';
+    EXPECT_EQ(IsFileNumber(c.text), c.real) << '"' << c.text << '"';
     EXPECT_EQ(EgeszSzamE(c.text), c.integer) << '"' << c.text << '"';
   }
   EXPECT_FALSE(ValosSzamE(""));
 }
 
 TEST_F(ImportNumbers, ConversionsRaiseWithTheirTexts) {
-  EXPECT_EQ(ImportEgesz("-1,"), -1);
-  EXPECT_EQ(ImportEgesz("+42"), 42);
+  EXPECT_EQ(ReadFileInteger("-1,"), -1);
+  EXPECT_EQ(ReadFileInteger("+42"), 42);
   try {
-    ImportEgesz("x1");
+    ReadFileInteger("x1");
     FAIL();
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "'x1' is not a valid integer value");
   }
   try {
-    ImportValos("1.2.3");
+    ReadFileReal("1.2.3");
     FAIL();
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "'1.2.3' is not a valid floating point value");
   }
   // A product that does not fit a Single is refused instead of becoming infinite.
-  EXPECT_THROW(ImportKoordinata("1e38", 100.0), ConvertError);
-  EXPECT_FLOAT_EQ(ImportKoordinata("-2", 2.0), -4.0f);
+  EXPECT_THROW(ReadFileCoordinate("1e38", 100.0), ConvertError);
+  EXPECT_FLOAT_EQ(ReadFileCoordinate("-2", 2.0), -4.0f);
 }
 
 TEST_F(ImportNumbers, DotNumbersReadUnderACommaLocale) {
   SetDecimalSeparator(',');
-  EXPECT_TRUE(ImportSzamE("0.5"));
-  EXPECT_FALSE(ImportSzamE("0,5"));
-  EXPECT_DOUBLE_EQ(ImportValos("-1.25"), -1.25);
-  EXPECT_FLOAT_EQ(ImportKoordinata("0.5", 2.0), 1.0f);
+  EXPECT_TRUE(IsFileNumber("0.5"));
+  EXPECT_FALSE(IsFileNumber("0,5"));
+  EXPECT_DOUBLE_EQ(ReadFileReal("-1.25"), -1.25);
+  EXPECT_FLOAT_EQ(ReadFileCoordinate("0.5", 2.0), 1.0f);
 }
 
 // The file's '.' is the separator under any locale, also in a word longer
@@ -71,11 +71,11 @@ TEST_F(ImportNumbers, TheDotIsTheSeparatorWhateverTheLocale) {
   const std::string longWord = "0." + std::string(90, '0') + "1";
   for (const char separator : {'.', ',', '#'}) {
     SetDecimalSeparator(separator);
-    EXPECT_EQ(ImportSzam("-2.5e1"), -25.0) << separator;
-    EXPECT_EQ(ImportSzam(longWord), 1e-91) << separator;
-    EXPECT_FALSE(ImportSzamE("1,5")) << separator;
+    EXPECT_EQ(FileNumberValue("-2.5e1"), -25.0) << separator;
+    EXPECT_EQ(FileNumberValue(longWord), 1e-91) << separator;
+    EXPECT_FALSE(IsFileNumber("1,5")) << separator;
   }
-  EXPECT_FALSE(ImportSzamE("1#5"));
+  EXPECT_FALSE(IsFileNumber("1#5"));
 }
 
 TEST_F(ImportNumbers, ColourComponentsRoundToEvenAndKeepTheLowByte) {
@@ -84,8 +84,8 @@ TEST_F(ImportNumbers, ColourComponentsRoundToEvenAndKeepTheLowByte) {
     int byte;
   } cases[] = {{0.0, 0}, {1.0, 255}, {0.5, 128}, {0.501961, 128}, {0.301961, 77},
                {1.5, 126}, {-0.5, 128}, {2.0, 254}, {1e300, 0}};
-  for (const auto& c : cases) EXPECT_EQ(SzinKomponens(c.value), c.byte) << c.value;
-  EXPECT_EQ(SzinHarmas(1.0, 0.0, 0.5), 0x008000FFu);
+  for (const auto& c : cases) EXPECT_EQ(ColorComponent(c.value), c.byte) << c.value;
+  EXPECT_EQ(ColorOfTriple(1.0, 0.0, 0.5), 0x008000FFu);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class ImportRunTest : public ImportFixture {
  protected:
   ImportEredmeny Run(ImportMod mode, const std::string& fileName) {
     options.fe_File = fileName;
-    return ImportFeldolgozasa(state, host, mode, options, [this] { return now; });
+    return RunImport(state, host, mode, options, [this] { return now; });
   }
   // A solid made elsewhere whose one face has never been analysed.
   void AddUnanalysedSolid(const std::string& name) {
@@ -53,39 +53,39 @@ TEST(ImportModes, Table) {
         .l_Fajl = "VRML 1.0 File:",
         .Filter = "VRML 1.0 File (*.wrl)|*.wrl",
         .DialogTitle = "Open VRML 1.0 File",
-        .HatterSzinLathato = true,
-        .SzinekLathatok = false,
+        .BackgroundColorShown = true,
+        .ColorsShown = false,
         .HelpContext = 60,
-        .UtolsoMappa = &ProjectState::VrmlImportDir,
-        .EredetElotag = "Imported from VRML 1.0 File"}},
+        .LastFolder = &ProjectState::VrmlImportDir,
+        .OriginPrefix = "Imported from VRML 1.0 File"}},
       {ImportMod::VexorText,
        {.Caption = "Import from Vexor Text File",
         .l_Fajl = "Vexor Text File:",
         .Filter = "Vexor Text File (*.vxt)|*.vxt",
         .DialogTitle = "Open Vexor Text File",
-        .HatterSzinLathato = false,
-        .SzinekLathatok = true,
+        .BackgroundColorShown = false,
+        .ColorsShown = true,
         .HelpContext = 61,
-        .UtolsoMappa = &ProjectState::SzovegImportDir,
-        .EredetElotag = "Imported from Vexor Text File"}},
+        .LastFolder = &ProjectState::SzovegImportDir,
+        .OriginPrefix = "Imported from Vexor Text File"}},
   };
   for (const auto& [mode, want] : cases) {
-    const ImportModAdatok& got = ImportModTabla(mode);
+    const ImportModAdatok& got = ModeData(mode);
     SCOPED_TRACE(want.Caption);
     EXPECT_EQ(got.Caption, want.Caption);
     EXPECT_EQ(got.l_Fajl, want.l_Fajl);
     EXPECT_EQ(got.Filter, want.Filter);
     EXPECT_EQ(got.DialogTitle, want.DialogTitle);
-    EXPECT_EQ(got.HatterSzinLathato, want.HatterSzinLathato);
-    EXPECT_EQ(got.SzinekLathatok, want.SzinekLathatok);
+    EXPECT_EQ(got.BackgroundColorShown, want.BackgroundColorShown);
+    EXPECT_EQ(got.ColorsShown, want.ColorsShown);
     EXPECT_EQ(got.HelpContext, want.HelpContext);
-    EXPECT_EQ(got.UtolsoMappa, want.UtolsoMappa);
-    EXPECT_EQ(got.EredetElotag, want.EredetElotag);
+    EXPECT_EQ(got.LastFolder, want.LastFolder);
+    EXPECT_EQ(got.OriginPrefix, want.OriginPrefix);
   }
 
-  EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)|*.wrl"), ImportMod::Vrml1);
-  EXPECT_EQ(ImportModSzurobol("VRML 1.0 File (*.wrl)"), ImportMod::VexorText);
-  EXPECT_EQ(ImportModSzurobol(""), ImportMod::VexorText);
+  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)|*.wrl"), ImportMod::Vrml1);
+  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)"), ImportMod::VexorText);
+  EXPECT_EQ(ModeOfFilter(""), ImportMod::VexorText);
 }
 
 TEST_F(ImportRunTest, AFileThatDoesNotExistChangesNothing) {
@@ -214,11 +214,11 @@ TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
   int clicks = 0;
   clicking.OnEvents = [&] {
     if (clicks++ > 0) return;
-    const ImportEredmeny nested = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+    const ImportEredmeny nested = RunImport(state, clicking, ImportMod::VexorText, options, clock);
     EXPECT_TRUE(nested.Kitoltott.empty());
     EXPECT_TRUE(state.ImportFolyamatban);
   };
-  const ImportEredmeny r = ImportFeldolgozasa(state, clicking, ImportMod::VexorText, options, clock);
+  const ImportEredmeny r = RunImport(state, clicking, ImportMod::VexorText, options, clock);
   EXPECT_GT(clicks, 0);
   EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
   ASSERT_EQ(state.AlakzatSzam, 1);
@@ -233,7 +233,7 @@ TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
   text += " ] ]";
   options.fe_File = TempFile("long.vxt", text);
   int clockReads = 0;
-  ImportFeldolgozasa(state, host, ImportMod::VexorText, options, [&] {
+  RunImport(state, host, ImportMod::VexorText, options, [&] {
     ++clockReads;
     return now += std::chrono::milliseconds(1);
   });
@@ -302,7 +302,7 @@ TEST_F(ImportRunTest, OneFillOfTheTablesEndsAsTwoFillsDo) {
     ImportBeallitasok importOptions;
     importOptions.fe_File = TempFile(isVrml ? "scene.wrl" : "scene.vxt", isVrml ? vrml : kFaces);
     if (isVrml) importOptions.re_Forras = vrml;
-    ImportFeldolgozasa(oneFill, a, mode, importOptions, [this] { return now; });
+    RunImport(oneFill, a, mode, importOptions, [this] { return now; });
 
     // The same run with the reader's own fills kept.
     ImportEredmeny filled;
@@ -398,8 +398,8 @@ TEST_F(ImportRunTest, ThreeSolidsEndAsTheRefreshPerSolidDid) {
     if (isVrml) importOptions.re_Forras = text;
     a.Trace.clear();
     a.Calls.clear();
-    ImportFeldolgozasa(once, a, mode, importOptions, [this] { return now; });
-    ImportFeldolgozasa(perSolid, b, mode, importOptions, [this] { return now; });
+    RunImport(once, a, mode, importOptions, [this] { return now; });
+    RunImport(perSolid, b, mode, importOptions, [this] { return now; });
 
     ASSERT_EQ(once.AlakzatSzam, 4);
     EXPECT_EQ(once.Alakzatok[3].Lapok.size(), 6u);
@@ -449,7 +449,7 @@ TEST_F(ImportRunTest, TheWindowIsReadOncePerImportNotPerFace) {
       ImportBeallitasok importOptions;
       importOptions.fe_File = TempFile(isVrml ? "quads.wrl" : "quads.vxt", text);
       if (isVrml) importOptions.re_Forras = text;
-      ImportFeldolgozasa(project, window, mode, importOptions, [this] { return now; });
+      RunImport(project, window, mode, importOptions, [this] { return now; });
       ASSERT_EQ(project.Alakzatok.at(0).Lapok.size(), static_cast<std::size_t>(faces));
       EXPECT_EQ(project.Alakzatok[0].Lapok.back().NemSik, 1) << "the plane test ran";
       reads[faces == 1 ? 0 : 1] = window.Reads;
@@ -467,9 +467,9 @@ TEST_F(ImportRunTest, TheClockIsReadEveryFewThousandLines) {
   options.re_Forras = text;
   options.fe_File = TempFile("comments.wrl", "");
   int reads = 0;
-  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options, [&] {
+  RunImport(state, host, ImportMod::Vrml1, options, [&] {
     ++reads;
     return now;
   });
-  EXPECT_LE(reads, 1 + 101 + lines / ImportHaladas::OraOlvasasKoz);
+  EXPECT_LE(reads, 1 + 101 + lines / ImportHaladas::kReportsPerClockRead);
 }

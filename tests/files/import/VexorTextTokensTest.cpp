@@ -55,7 +55,7 @@ TEST(VexorTextTokens, CommentsEndAtTheLineBreakAndEmptyTokensVanish) {
       "Solid [ # Start\n"
       " V:=[ [0.5,,1, -2 ] ] # 1.\r"
       "]";
-  EXPECT_EQ(SzovegTokenek(text, nullptr),
+  EXPECT_EQ(TokensOfVexorText(text, nullptr),
             (Tokens{"Vexor", "Text", "Solid", "[", "V:=", "[", "[", "0.5", "1", "-2", "]", "]", "]"}));
 }
 
@@ -63,7 +63,7 @@ TEST(VexorTextTokens, ProgressAtEveryEvenTokenAndTheLast) {
   FakeHost host;
   std::chrono::steady_clock::time_point now{};
   ImportHaladas progress(host, [&] { return now += std::chrono::milliseconds(10); });
-  SzovegTokenek("a b c d e f g", &progress);  // seven tokens: 0, 2, 4, 6 report
+  TokensOfVexorText("a b c d e f g", &progress);  // seven tokens: 0, 2, 4, 6 report
   EXPECT_EQ(host.ControlNamed("f_Import.g_Szazalek").Value, 86);  // 6 × 100 / 7
   // One clock step is 10 ms: events are let through only once 30 ms have passed.
   EXPECT_EQ(host.CountCalls("ProcessMessages"), 1);

@@ -80,7 +80,7 @@ ProjectState ImportVrml(const std::string& path, const std::string& vrml) {
   ImportBeallitasok options;
   options.fe_File = path;
   options.re_Forras = vrml;
-  ImportFeldolgozasa(state, host, ImportMod::Vrml1, options);
+  RunImport(state, host, ImportMod::Vrml1, options);
   return state;
 }
 

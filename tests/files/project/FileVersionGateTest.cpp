@@ -75,7 +75,7 @@ TEST(FileVersionGates, TheSceneBlockFollowsTheLastSectionsVersion) {
   const std::string bytes = sections.w.Bytes() + tail.w.Bytes();
 
   const ProjectFileData data = DecodeProject(Bytes(bytes), 2.1);
-  EXPECT_EQ(data.UtolsoVerzio(), 1.0);
+  EXPECT_EQ(data.SceneVersion(), 1.0);
   EXPECT_EQ(Dump(data.Alakzatok[0]), Dump(ExpectedSolid(fixtures::RichSolid(0), full.has)));
   EXPECT_EQ(Dump(data.Alakzatok[1]), Dump(ExpectedSolid(fixtures::RichSolid(1), old.has)));
   EXPECT_EQ(Dump(data.Szene), Dump(ExpectedScene(SceneOfTwoSolids(), old.has)));

@@ -146,7 +146,7 @@ TEST(ProjectFile, AProjectWithoutSolidsKeepsNoAxesByteAndNoCurrentSolid) {
   const ProjectFileData data = DecodeProject(Bytes(EncodeProject({}, 1, scene, kVersion)), kVersion);
   EXPECT_TRUE(data.Alakzatok.empty());
   EXPECT_FALSE(data.KoordTengelyMutat.has_value());
-  EXPECT_EQ(data.UtolsoVerzio(), kVersion);
+  EXPECT_EQ(data.SceneVersion(), kVersion);
   EXPECT_EQ(data.Szene.AktAlakzat, -1);
 }
 

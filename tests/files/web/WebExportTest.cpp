@@ -215,7 +215,7 @@ TEST(WebFormats, TheFormatListFollowsTheViewerAndRemembersTheJavaViewChoice) {
     int expected;
     bool border;
   };
-  bool javaViewLista = false;
+  bool javaViewList = false;
   for (const Row& row : std::vector<Row>{{1, 0, 6, 0, true},   // VRML list to JavaView: first item
                                          {2, 5, 5, 0, true},   // STL has no place in jvLite's list
                                          {1, 3, 6, 3, true},   // jvLite's fourth item stays
@@ -223,18 +223,18 @@ TEST(WebFormats, TheFormatListFollowsTheViewerAndRemembersTheJavaViewChoice) {
                                          {1, 3, 6, 0, true},   // ... so nothing is remembered
                                          {3, 2, 1, 0, false},
                                          {2, 0, 5, 0, true}}) {
-    const FormatListChange change = ChangeViewer(row.viewer, row.selected, javaViewLista);
+    const FormatListChange change = ChangeViewer(row.viewer, row.selected, javaViewList);
     EXPECT_EQ(change.Items.size(), row.items) << row.viewer;
     EXPECT_EQ(change.ItemIndex, row.expected) << row.viewer << " " << row.selected;
     EXPECT_EQ(change.BorderEnabled, row.border);
-    EXPECT_EQ(javaViewLista, row.border);
+    EXPECT_EQ(javaViewList, row.border);
   }
-  EXPECT_EQ(ChangeViewer(1, 0, javaViewLista).Items,
+  EXPECT_EQ(ChangeViewer(1, 0, javaViewList).Items,
             (std::vector<std::string>{"JavaView model (*.jvx)", "Maple Input (*.mpl)", "Mathematica Graphics (*.mgs)",
                                       "Wavefront/Alias object (*.obj)", "Movie.Byu (*.byu)",
                                       "Stereo Lithography (*.stl)"}));
-  EXPECT_EQ(ChangeViewer(0, 0, javaViewLista).Items, std::vector<std::string>{"VRML 1.0 (*.wrl)"});
-  EXPECT_EQ(ChangeViewer(3, 0, javaViewLista).Items, std::vector<std::string>{"Mathematica graphics (*.mgs)"});
+  EXPECT_EQ(ChangeViewer(0, 0, javaViewList).Items, std::vector<std::string>{"VRML 1.0 (*.wrl)"});
+  EXPECT_EQ(ChangeViewer(3, 0, javaViewList).Items, std::vector<std::string>{"Mathematica graphics (*.mgs)"});
 }
 
 class WebExportTest : public ::testing::Test {

@@ -50,7 +50,7 @@ class AnimationInWindow : public MainWindowTest {
     MainWindowTest::SetUp();
     ProjectState& state = window->State();
     Host& host = window->GetHost();
-    UjAlakzatFelvetel(state, host, InditasElsoAlakzatNev);
+    UjAlakzatFelvetel(state, host, StartupFirstSolidName);
     tAlakzat& solid = state.Alakzatok[0];
     solid.Csucsok.push_back(tCsucs{.X = 1});
     tAnimLepes step;

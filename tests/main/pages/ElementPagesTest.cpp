@@ -32,7 +32,7 @@ class ElementPagesTest : public MainWindowTest {
     });
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    UjAlakzatFelvetel(window->State(), window->GetHost(), InditasElsoAlakzatNev);
+    UjAlakzatFelvetel(window->State(), window->GetHost(), StartupFirstSolidName);
   }
 
   ProjectState& State() { return window->State(); }

@@ -34,9 +34,9 @@ TEST_P(AnimacioLeptetesTest, ValueAfterEachTick) {
   PrepareAnimation(st);
   ASSERT_EQ(c.directions.size(), c.expected.size());
   for (std::size_t i = 0; i < c.directions.size(); ++i) {
-    AnimacioLeptetes(st, host, c.directions[i] == '>' ? AnimElore : AnimVissza);
+    AnimacioLeptetes(st, host, c.directions[i] == '>' ? StepForward : StepBackward);
     const tAnimAllapot& run = st.Alakzatok[0].AnimAllapotok[0];
-    EXPECT_NEAR(run.Ertek(c.tipus), c.expected[i], 1e-5) << "tick " << i + 1;
+    EXPECT_NEAR(run.Offset(c.tipus), c.expected[i], 1e-5) << "tick " << i + 1;
     EXPECT_EQ(run.IranyValtozott, 0);
     EXPECT_EQ(run.VegeElerve, 0);
   }
@@ -118,23 +118,23 @@ TEST_F(AnimationStateTest, PlaySetUp) {
 
 TEST_F(AnimationStateTest, EveryStepOfEverySolidAdvancesAndTheViewRedraws) {
   PrepareAnimation(st);
-  AnimacioLeptetes(st, host, AnimElore);
-  AnimacioLeptetes(st, host, AnimElore);
-  AnimacioLeptetes(st, host, AnimElore);
-  AnimacioLeptetes(st, host, AnimElore);
+  AnimacioLeptetes(st, host, StepForward);
+  AnimacioLeptetes(st, host, StepForward);
+  AnimacioLeptetes(st, host, StepForward);
+  AnimacioLeptetes(st, host, StepForward);
   EXPECT_EQ(st.Alakzatok[0].AnimAllapotok[0].Eltolas[0], 0.5f);  // after a pause of three ticks
   EXPECT_EQ(st.Alakzatok[1].AnimAllapotok[0].Forgatas[2], 10.0f);  // 15, 20, 15, 10
   // A step of no known kind only keeps its direction bookkeeping.
   const tAnimAllapot& unknown = st.Alakzatok[0].AnimAllapotok[1];
   EXPECT_EQ(unknown.Eltolas, (std::array<float, 3>{}));
   EXPECT_EQ(unknown.Forgatas, (std::array<float, 3>{}));
-  AnimacioLeptetes(st, host, AnimVissza);
+  AnimacioLeptetes(st, host, StepBackward);
   EXPECT_EQ(unknown.UtolsoLeptetes, 0);
   EXPECT_EQ(unknown.Visszafordulas, 1);
   EXPECT_EQ(host.CountCalls("Repaint"), 5);
 
   host.FullScreen = true;
-  AnimacioLeptetes(st, host, AnimElore);
+  AnimacioLeptetes(st, host, StepForward);
   EXPECT_EQ(host.CountCalls("Repaint"), 5);
   EXPECT_EQ(host.CountCalls("FullScreenCameraBeginUpdate"), 1);
   EXPECT_EQ(host.CountCalls("FullScreenCameraEndUpdate"), 1);
@@ -142,8 +142,8 @@ TEST_F(AnimationStateTest, EveryStepOfEverySolidAdvancesAndTheViewRedraws) {
 
 TEST_F(AnimationStateTest, ResetClearsTheValuesAndKeepsTheCounters) {
   PrepareAnimation(st);
-  AnimacioLeptetes(st, host, AnimElore);
-  AnimacioLeptetes(st, host, AnimVissza);
+  AnimacioLeptetes(st, host, StepForward);
+  AnimacioLeptetes(st, host, StepBackward);
   tAnimAllapot& a = st.Alakzatok[1].AnimAllapotok[0];
   a.VegeElerve = 1;
   a.IranyValtozott = 1;
@@ -163,10 +163,10 @@ TEST_F(AnimationStateTest, ResetClearsTheValuesAndKeepsTheCounters) {
 TEST(AnimacioLeptetesEmptyTest, OnlyRepaints) {
   ProjectState st;
   FakeHost host;
-  AnimacioLeptetes(st, host, AnimElore);
+  AnimacioLeptetes(st, host, StepForward);
   st.Alakzatok.resize(1);
   st.AlakzatSzam = 1;
-  AnimacioLeptetes(st, host, AnimElore);
+  AnimacioLeptetes(st, host, StepForward);
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"Repaint", "Repaint"}));
 }
 

@@ -27,19 +27,19 @@ TEST(CheckMessage, EveryEditorsParagraphsInTheirOrder) {
     CheckFailures failures;
     std::string text;
   } cases[] = {
-      {ShapeEditor::LapFelvetel, all, "ERROR!\r\r" + face_add::kCoplanar + face_add::kSelf + face_add::kCollinear},
-      {ShapeEditor::LapModositas, all,
+      {ShapeEditor::FaceAdd, all, "ERROR!\r\r" + face_add::kCoplanar + face_add::kSelf + face_add::kCollinear},
+      {ShapeEditor::FaceModify, all,
        "ERROR!\r\r" + face_modify::kCoplanar + face_modify::kSelf + face_modify::kCollinear},
-      {ShapeEditor::CsucsModositas, all,
+      {ShapeEditor::VertexModify, all,
        "Error!\r\r" + vertex_modify::kDuplicate + vertex_modify::kPlaneBreak + vertex_modify::kCoplanar +
            vertex_modify::kCollinear},
-      {ShapeEditor::CsucsModositas, noPlane,
+      {ShapeEditor::VertexModify, noPlane,
        "Error!\r\r" + vertex_modify::kDuplicate + vertex_modify::kCoplanar + vertex_modify::kSelf +
            vertex_modify::kCollinear},
-      {ShapeEditor::KonstansModositas, all,
+      {ShapeEditor::ConstantModify, all,
        "Error!\r\r" + constant_modify::kDuplicate + constant_modify::kPlaneBreak + constant_modify::kCoplanar +
            constant_modify::kCollinear},
-      {ShapeEditor::KonstansModositas, noPlane,
+      {ShapeEditor::ConstantModify, noPlane,
        "Error!\r\r" + constant_modify::kDuplicate + constant_modify::kCoplanar + constant_modify::kSelf +
            constant_modify::kCollinear},
   };
@@ -52,16 +52,16 @@ TEST(CheckMessage, OptionsSuppressTheirParagraphs) {
   // The plane break is reported only with its option; while a face breaks
   // its plane the self-intersection is not reported either: heading only.
   const ProjectState selfOnly = Options(false, false, true);
-  EXPECT_EQ(CheckMessageText(ShapeEditor::CsucsModositas, selfOnly, planeAndSelf), "Error!\r\r");
-  EXPECT_EQ(CheckMessageText(ShapeEditor::KonstansModositas, selfOnly, planeAndSelf), "Error!\r\r");
+  EXPECT_EQ(CheckMessageText(ShapeEditor::VertexModify, selfOnly, planeAndSelf), "Error!\r\r");
+  EXPECT_EQ(CheckMessageText(ShapeEditor::ConstantModify, selfOnly, planeAndSelf), "Error!\r\r");
   EXPECT_TRUE(RefusesEdit(selfOnly, planeAndSelf));
   // The face editors know no plane break.
-  EXPECT_EQ(CheckMessageText(ShapeEditor::LapModositas, selfOnly, planeAndSelf),
+  EXPECT_EQ(CheckMessageText(ShapeEditor::FaceModify, selfOnly, planeAndSelf),
             "ERROR!\r\r" + face_modify::kSelf);
 
   const ProjectState off = Options(false, false, false);
   EXPECT_FALSE(RefusesEdit(off, planeAndSelf));
-  EXPECT_EQ(CheckMessageText(ShapeEditor::CsucsModositas, off, planeAndSelf), "Error!\r\r");
+  EXPECT_EQ(CheckMessageText(ShapeEditor::VertexModify, off, planeAndSelf), "Error!\r\r");
 }
 
 TEST(CheckMessage, WhatRefuses) {
@@ -91,10 +91,10 @@ TEST(CheckMessage, ARefusalShowsOneBoxAndAbortsSilently) {
   struct Case {
     ShapeEditor editor;
     const char* caption;
-  } cases[] = {{ShapeEditor::LapFelvetel, "ERROR"},
-               {ShapeEditor::LapModositas, "Error"},
-               {ShapeEditor::CsucsModositas, "Error"},
-               {ShapeEditor::KonstansModositas, "Error"}};
+  } cases[] = {{ShapeEditor::FaceAdd, "ERROR"},
+               {ShapeEditor::FaceModify, "Error"},
+               {ShapeEditor::VertexModify, "Error"},
+               {ShapeEditor::ConstantModify, "Error"}};
   for (const Case& c : cases) {
     host.Messages.clear();
     EXPECT_THROW(RefuseShapeEdit(host, c.editor, state, collinear), SilentAbort);

@@ -35,14 +35,14 @@ TEST_F(FaceChecksTest, IdenticalFaceMatchesAnyStartInEitherDirection) {
     int skip;
     bool identical;
   } cases[] = {
-      {{1, 2, 3, 4}, NincsKihagyott, true},   // the other direction, another start
-      {{4, 3, 2, 1}, NincsKihagyott, true},   // another start
-      {{2, 1, 4, 3}, NincsKihagyott, true},
-      {{1, 2, 4, 3}, NincsKihagyott, false},  // other edges
+      {{1, 2, 3, 4}, NoSkippedFace, true},   // the other direction, another start
+      {{4, 3, 2, 1}, NoSkippedFace, true},   // another start
+      {{2, 1, 4, 3}, NoSkippedFace, true},
+      {{1, 2, 4, 3}, NoSkippedFace, false},  // other edges
       {{1, 2, 3, 4}, 0, false},               // the face itself left out
       {{5, 1, 2}, 0, true},
-      {{1, 2, 3}, NincsKihagyott, false},     // fewer vertices
-      {{1, 2, 3, 4, 5}, NincsKihagyott, false},
+      {{1, 2, 3}, NoSkippedFace, false},     // fewer vertices
+      {{1, 2, 3, 4, 5}, NoSkippedFace, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(On(c.subject, [&] { return IsIdenticalFace(state, 0, c.skip); }), c.identical)
@@ -63,15 +63,15 @@ TEST_F(FaceChecksTest, CoplanarOverlapNeedsCrossingEdgesInTheSamePlane) {
     int skip;
     bool overlaps;
   } cases[] = {
-      {"shares an edge", {2, 5, 6, 3}, NincsKihagyott, false},
-      {"shares an edge, triangle turning alike", {2, 5, 3}, NincsKihagyott, false},
-      {"shares an edge, triangle turning opposite", {3, 5, 2}, NincsKihagyott, false},
-      {"shares a vertex", {3, 8, 7, 6}, NincsKihagyott, false},
+      {"shares an edge", {2, 5, 6, 3}, NoSkippedFace, false},
+      {"shares an edge, triangle turning alike", {2, 5, 3}, NoSkippedFace, false},
+      {"shares an edge, triangle turning opposite", {3, 5, 2}, NoSkippedFace, false},
+      {"shares a vertex", {3, 8, 7, 6}, NoSkippedFace, false},
       // Edges meeting at the common vertex touch without crossing, whichever
       // way the two faces turn.
-      {"shares a vertex, turning alike", {3, 6, 7, 8}, NincsKihagyott, false},
-      {"overlaps a corner", {9, 10, 11, 12}, NincsKihagyott, true},
-      {"an edge through the interior", {17, 18, 19}, NincsKihagyott, true},
+      {"shares a vertex, turning alike", {3, 6, 7, 8}, NoSkippedFace, false},
+      {"overlaps a corner", {9, 10, 11, 12}, NoSkippedFace, true},
+      {"an edge through the interior", {17, 18, 19}, NoSkippedFace, true},
       {"the crossed face left out", {9, 10, 11, 12}, 0, false},
   };
   for (const Case& c : cases)
@@ -82,7 +82,7 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsBlindInPlanesWhoseNormalSumsToZero) {
   // Two overlapping squares in the plane x = y: every orientation is 0 or 2.
   state = With(Solid({{0, 0, 0}, {2, 2, 0}, {2, 2, 2}, {0, 0, 2}, {1, 1, -1}, {3, 3, -1}, {3, 3, 1}, {1, 1, 1}},
                      {{1, 2, 3, 4}}));
-  EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, Reader(), 0, NincsKihagyott); }));
+  EXPECT_FALSE(On({5, 6, 7, 8}, [&] { return OverlapsCoplanarFace(state, Reader(), 0, NoSkippedFace); }));
 }
 
 // The check as defined: every edge pair of the subject and of each stored face

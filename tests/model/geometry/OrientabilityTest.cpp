@@ -200,14 +200,14 @@ TEST_F(CheckCommandTest, FewerThanFourFacesIsNotEnoughData) {
 
 TEST(KozosElIranyaTest, FirstSharedEdgeDecides) {
   ProjectState st = fixtures::With(fixtures::Cube());
-  EXPECT_EQ(KozosElIranya(st, 0, 2), KozosElEllentetes);  // edge 1-2, opposite ways
-  EXPECT_EQ(KozosElIranya(st, 2, 0), KozosElEllentetes);
-  EXPECT_EQ(KozosElIranya(st, 0, 0), KozosElAzonos);
-  EXPECT_EQ(KozosElIranya(st, 0, 1), KozosElNincs);  // bottom and top
+  EXPECT_EQ(KozosElIranya(st, 0, 2), SharedEdgeOppositeWays);  // edge 1-2, opposite ways
+  EXPECT_EQ(KozosElIranya(st, 2, 0), SharedEdgeOppositeWays);
+  EXPECT_EQ(KozosElIranya(st, 0, 0), SharedEdgeSameWay);
+  EXPECT_EQ(KozosElIranya(st, 0, 1), NoSharedEdge);  // bottom and top
   st.Akt().Lapok[1].Csucsok = {3, 9, 10};            // a shared vertex only
-  EXPECT_EQ(KozosElIranya(st, 0, 1), KozosElNincs);
+  EXPECT_EQ(KozosElIranya(st, 0, 1), NoSharedEdge);
   st.Akt().Lapok[1].Csucsok = {7, 1, 2, 8};          // edge 1-2 the same way as face 2
-  EXPECT_EQ(KozosElIranya(st, 1, 2), KozosElAzonos);
+  EXPECT_EQ(KozosElIranya(st, 1, 2), SharedEdgeSameWay);
 }
 
 TEST(ElLetezikTest, EitherDirection) {

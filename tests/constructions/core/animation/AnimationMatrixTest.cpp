@@ -82,7 +82,7 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
     const auto p = Apply(AnimationModelMatrix(st, 0), {1, 0, 0});
     EXPECT_NEAR(p[0], std::sqrt(0.5), 1e-7);
     EXPECT_NEAR(p[1], std::sqrt(0.5), 1e-7);
-    AnimacioLeptetes(st, host, AnimElore);
+    AnimacioLeptetes(st, host, StepForward);
   }
   AnimacioAlaphelyzet(st, host);
   ExpectPoint(Apply(AnimationModelMatrix(st, 0), {1, 0, 0}), 1, 0, 0);
