@@ -18,10 +18,10 @@ root=$PWD
 ./scripts/check-control-names.sh
 
 build=build/sanitize
-# Clang and its linker: the tests' headers (the test framework's, Qt's) are
-# parsed in well over half the time GCC takes, which a two-core machine feels
-# most. Line tables only (-g1): the sanitizers' reports need files and lines,
-# not variables.
+# Clang and its linker: most of a test file's compile is parsing the test
+# framework's and Qt's headers, which Clang does faster (a clean build takes
+# about 60% of GCC's time), and a two-core machine feels it most. Line tables
+# only (-g1): the sanitizers' reports need files and lines, not variables.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVEXOR_SANITIZE=ON >/dev/null
 cmake --build "$build" --parallel "${VEXOR_JOBS:-$(nproc)}"

@@ -15,7 +15,7 @@ packages=(
   libjpeg-dev
   libx11-dev libxrandr-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  # the sanitizer build of the tests and the fuzzers; lld links them
+  # the compiler of the sanitizer build and the fuzzers; lld links the former
   clang-14 libclang-rt-14-dev llvm-14 lld
   libcoin-dev libassimp-dev
   xvfb xauth fonts-dejavu-core

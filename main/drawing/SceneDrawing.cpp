@@ -82,12 +82,12 @@ void SceneDrawing::Frame::Lights() {
   const struct {
     GLenum light;
     const tFeny& lightData;
-    bool kovet;
+    bool followsCamera;
     const std::array<float, 4>& workPosition;
   } lights[] = {{GL_LIGHT0, state_.Feny1, in_.KameraFeny1, drawing_.munka_.Feny1MunkaPoz},
                 {GL_LIGHT1, state_.Feny2, in_.KameraFeny2, drawing_.munka_.Feny2MunkaPoz}};
   for (const auto& l : lights) {
-    if (!l.kovet) {
+    if (!l.followsCamera) {
       const float position[4] = {l.lightData.X, l.lightData.Y, l.lightData.Z, l.lightData.Intenzitas};
       gl_.Lightfv(l.light, GL_POSITION, position);
     } else if (refresh) {
