@@ -115,8 +115,8 @@ struct ProjectState {
   bool JavaViewLista = false;
 
   // The current solid; only valid while AktAlakzat names one.
-  tAlakzat& Akt() { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
-  const tAlakzat& Akt() const { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
+  tAlakzat& Current() { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
+  const tAlakzat& Current() const { return Alakzatok[static_cast<std::size_t>(AktAlakzat)]; }
 
   // Every solid may look different now: the scene drawing builds what it
   // keeps of each again.

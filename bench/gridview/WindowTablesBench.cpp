@@ -88,7 +88,7 @@ void RepaintBench(benchmark::State& bench, const PeerFiles& files, int top) {
 // The torus with an edge along two sides of every face, normals set.
 ProjectState DeletionSolid(int faces) {
   ProjectState state = fixtures::With(fixtures::Torus(faces));
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   for (const tLap& face : solid.Lapok) solid.Elek.push_back({face.Csucsok[0], face.Csucsok[1], 0, 0, 0});
   NormalisokSzamitasa(state, 0);
   return state;

@@ -60,7 +60,7 @@ void OpenProject(QTemporaryDir& folder) {
   AppendTorus(*theWindow, kFaces);
   UjAlakzatFelvetel(state, host, "Cube");
   tAlakzat shape = fixtures::Cube();
-  tAlakzat& cube = state.Akt();
+  tAlakzat& cube = state.Current();
   cube.Csucsok = std::move(shape.Csucsok);
   cube.Lapok = std::move(shape.Lapok);
   LapokElemzese(state, host, 1, 1);

@@ -71,7 +71,8 @@ void OpenTorus(int faces) {
   const std::string file = theFolder->filePath(QString("torus-%1.vxr").arg(faces)).toStdString();
   ProjectMentes(state, host, file);
   ProjectBetoltes(state, host, file);
-  if (state.AlakzatSzam != 1 || state.Akt().Lapok.size() != made) throw std::runtime_error("the torus did not open");
+  if (state.AlakzatSzam != 1 || state.Current().Lapok.size() != made)
+    throw std::runtime_error("the torus did not open");
   if (state.KontrollAzonosSik) theWindow->findChild<QAction*>(kCoplanarCheck)->trigger();
 }
 
@@ -107,14 +108,14 @@ QWidget* OpenEditorsAndType(Tf_Main& window, int faces, int turn) {
   ProjectState& state = window.State();
   auto* grid = window.findChild<TGridView*>("sg_Csucsok");
   auto* editor = window.findChild<QWidget*>("fe_UjCsucsZ");
-  const int row = static_cast<int>(state.Akt().Csucsok.size()) / 2;
+  const int row = static_cast<int>(state.Current().Csucsok.size()) / 2;
   grid->setFocus();
   grid->SetCurrentRow(row);
   const auto start = Clock::now();
   QTest::keyClick(grid, Qt::Key_Return);
   samples["Start/" + std::to_string(faces)].push_back(MsSince(start));
   if (!state.CsucsSzerkesztes) throw std::runtime_error("the vertex's editors did not open");
-  const double z = state.Akt().Csucsok[static_cast<std::size_t>(row)].Z + (turn % 2 == 0 ? 0.001 : -0.001);
+  const double z = state.Current().Csucsok[static_cast<std::size_t>(row)].Z + (turn % 2 == 0 ? 0.001 : -0.001);
   editor->setFocus();
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(editor, QString::fromStdString(FormatFixed(z, 6)));

@@ -36,7 +36,7 @@ inline tAlakzat& OnlySolid(Tf_Main& window) {
   state.AlakzatSzam = 0;
   state.AktAlakzat = -1;
   UjAlakzatFelvetel(state, window.GetHost(), "Solid #1.");
-  return state.Akt();
+  return state.Current();
 }
 
 // Makes the window's project one new solid of `vertices` vertices along
@@ -44,10 +44,10 @@ inline tAlakzat& OnlySolid(Tf_Main& window) {
 inline tAlakzat& SolidOfVerticesOnALine(Tf_Main& window, int vertices) {
   ProjectState& state = window.State();
   OnlySolid(window);
-  auto& points = state.Akt().Csucsok;
+  auto& points = state.Current().Csucsok;
   points.resize(static_cast<std::size_t>(vertices));
   for (int i = 0; i < vertices; ++i) points[static_cast<std::size_t>(i)].X = static_cast<float>(i);
-  return state.Akt();
+  return state.Current();
 }
 
 // Appends to the window's project a new solid "Torus" given the shape of
@@ -58,7 +58,7 @@ inline tAlakzat& AppendTorus(Tf_Main& window, int faces) {
   ProjectState& state = window.State();
   UjAlakzatFelvetel(state, window.GetHost(), "Torus");
   tAlakzat torus = fixtures::BandedTorus(faces);
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   solid.CsucsCimkeMutat = 0;
   solid.Csucsok = std::move(torus.Csucsok);
   for (tCsucs& vertex : solid.Csucsok) vertex.Szin = solid.AlapCsucsSzin;

@@ -19,7 +19,7 @@ constexpr double kMaxRatio = 1000;
 const tCsucs* NumberedVertex(const ProjectState& state, const TflFlatSpinEdit& number) {
   const auto n = TryParseInteger(number.text().toStdString());
   if (!n || *n < 1 || !HasCurrentSolid(state)) return nullptr;
-  const auto& vertices = state.Akt().Csucsok;
+  const auto& vertices = state.Current().Csucsok;
   return static_cast<std::size_t>(*n) <= vertices.size() ? &vertices[static_cast<std::size_t>(*n - 1)] : nullptr;
 }
 
@@ -42,7 +42,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
   ratioCaption->setWordWrap(true);
   fe_Arany = PlaceNumber<TflFlatFloatEdit>(g, "fe_Arany", QRect(270, 142, 82, 22), {-kMaxRatio, kMaxRatio, 0, 2, 0});
   PlaceCaption(g, QRect(12, 178, 90, 16), "Point Color:");
-  const TColor color = HasCurrentSolid(state) ? state.Akt().AlapCsucsSzin : state.CsucsSzin;
+  const TColor color = HasCurrentSolid(state) ? state.Current().AlapCsucsSzin : state.CsucsSzin;
   cb_CsucsSzin = PlaceColorButton(g, "cb_CsucsSzin", QRect(104, 174, 60, 22), color, DragBar::Hidden);
 
   // Enter inserts (in the ratio edit too) while Insert is enabled; Esc closes.
@@ -67,7 +67,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
                              const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
   // The bound is the current solid's vertex count when the dialog opens.
-  const int vertexCount = HasCurrentSolid(state_) ? static_cast<int>(state_.Akt().Csucsok.size()) : 0;
+  const int vertexCount = HasCurrentSolid(state_) ? static_cast<int>(state_.Current().Csucsok.size()) : 0;
   PlaceCaption(group, QRect(12, y + 4, 84, 16), caption);
   number = PlaceNumber<TflFlatSpinEdit>(group, spinName, QRect(100, y, 70, 22),
                                         {0, static_cast<double>(vertexCount), 1, 0, 0});

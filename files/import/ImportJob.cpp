@@ -18,17 +18,17 @@ tAlakzat* ImportMunka::Target() {
 void ImportMunka::StartSolid(const std::string& name, bool showVertices) {
   ProjectState& s = Allapot;
   const auto& filled = Eredmeny.Kitoltott;
-  const bool reuse = HasCurrentSolid(s) && s.Akt().Csucsok.empty() &&
+  const bool reuse = HasCurrentSolid(s) && s.Current().Csucsok.empty() &&
                      std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
-    s.Akt().Nev = name;
+    s.Current().Nev = name;
   } else {
     AppendNewSolid(s, host, name);
     SolidAppended = true;
   }
   Eredmeny.Kitoltott.push_back(s.AktAlakzat);
 
-  tAlakzat& a = s.Akt();
+  tAlakzat& a = s.Current();
   a.CsucsMeretAlak = static_cast<float>(Beallitasok.se_CsucsMeret);
   a.ElVastagsagAlak = static_cast<float>(Beallitasok.se_ElVastagsag);
   a.CsucsCimkeMutat = 0;

@@ -52,13 +52,13 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
 bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& external, int index,
                      const std::string& sourceName) {
   const tAlakzat& source = external.KulsoAlakzatok.at(static_cast<std::size_t>(index));
-  const bool append = !HasCurrentSolid(state) || !state.Akt().Csucsok.empty();
+  const bool append = !HasCurrentSolid(state) || !state.Current().Csucsok.empty();
   if (append)
     AppendNewSolid(state, host, source.Nev);
   else
-    state.Akt().Nev = source.Nev;
+    state.Current().Nev = source.Nev;
 
-  tAlakzat& target = state.Akt();
+  tAlakzat& target = state.Current();
   CopyInto(target, source);
   UnbindUnknownConstants(target, state.KonstansBetuk.size());
   target.Eredet += "Inserted from External Project File\rSource: " + sourceName;

@@ -19,7 +19,7 @@ namespace {
 
 // The current solid when it has no vertex yet, else a new one.
 void ChooseTarget(ProjectState& state, Host& host) {
-  if (!HasCurrentSolid(state) || !state.Akt().Csucsok.empty())
+  if (!HasCurrentSolid(state) || !state.Current().Csucsok.empty())
     UjAlakzatFelvetel(state, host, "");
 }
 
@@ -52,7 +52,7 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fil
 
   ChooseTarget(state, host);
   UnbindUnknownConstants(data.Alakzat, state.KonstansBetuk.size());
-  state.Akt() = std::move(data.Alakzat);
+  state.Current() = std::move(data.Alakzat);
   if (filever::NeedsFaceAnalysis(data.Verzio)) LapokElemzese(state, host, state.AktAlakzat, state.AktAlakzat);
   if (!filever::HasTriangleNormals(data.Verzio)) NormalisokSzamitasa(state, state.AktAlakzat);
   RefreshViewsAfterRead(state, host);

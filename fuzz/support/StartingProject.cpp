@@ -22,7 +22,7 @@ void StartingProject(ProjectState& state, FakeHost& host) {
   state.KonstansBetuHalmaz.set('A');
   state.KonstansBetuHalmaz.set('B');
   UjAlakzatFelvetel(state, host, "Start");
-  tAlakzat& a = state.Akt();
+  tAlakzat& a = state.Current();
   a.Csucsok = {Vertex(0, 0, 0), Vertex(1, 0, 0), Vertex(0, 1, 0)};
   a.Csucsok[1].KonstansX = 0;
   tLap face;

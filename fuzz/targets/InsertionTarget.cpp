@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakeHost host;
   StartingProject(state, host);
   KulsoProject kulso;
-  kulso.KulsoAlakzatok = {state.Akt()};
+  kulso.KulsoAlakzatok = {state.Current()};
   kulso.KulsoAlakzatSzam = 1;
   FakeItemList lista;
-  lista.Add(state.Akt().Nev);
+  lista.Add(state.Current().Nev);
   const KulsoProject before = kulso;
 
   ProjectAlakzatListaBetoltes(state, host, kulso, lista, file);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckProjectInRange(state);
   if (VersionRefused(host)) {
     FuzzCheck(state.AlakzatSzam == 2 && state.Alakzatok[0] == before[0] && state.AktAlakzat == 1 &&
-                  state.Akt().Csucsok.empty(),
+                  state.Current().Csucsok.empty(),
               "a solid file of a newer version leaves an empty appended solid");
     return 0;
   }

@@ -207,8 +207,9 @@ void SceneDrawing::Frame::Previews() {
   if (in_.CsucsSimitas) Alpha(false);
   Alpha(in_.ElSimitas);
   // Vertex numbers into the current solid; one past its list is left out.
-  const tAlakzat* current =
-      state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size()) ? &state_.Akt() : nullptr;
+  const tAlakzat* current = state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size())
+                                ? &state_.Current()
+                                : nullptr;
   const auto vertex = [&](std::int32_t number) -> const tCsucs* {
     if (!current || number < 1 || number > static_cast<std::int32_t>(current->Csucsok.size())) return nullptr;
     return &current->Csucsok[static_cast<std::size_t>(number - 1)];

@@ -22,7 +22,7 @@ void SzerkesztoMezokTorlese(ProjectState& state, Host& host) {
   if (state.AlakzatSzam > 0 && state.AktAlakzat >= 0 && state.AktAlakzat < state.AlakzatSzam) {
     // One item per vertex; a list that is shorter (a filler that failed)
     // is reset as far as it goes.
-    const int vertices = static_cast<int>(state.Akt().Csucsok.size());
+    const int vertices = static_cast<int>(state.Current().Csucsok.size());
     for (const char* list : {"clb_ElCsucsok", "clb_LapCsucsok"}) host.ItemList(list).UntickAndEnable(vertices);
   }
   host.SetEnabled("clb_ElCsucsok", false);

@@ -50,7 +50,7 @@ void EdgesFromFaces(ProjectState& state, Host& host, bool allSolids) {
     if (allSolids) {
       for (int i = 0; i < state.AlakzatSzam; ++i) AppendEdgesFromFaces(state.Alakzatok[static_cast<std::size_t>(i)]);
     } else if (currentOnly) {
-      AppendEdgesFromFaces(state.Akt());
+      AppendEdgesFromFaces(state.Current());
     }
     ElAdatokBetoltese(state, host);
     host.SzerkesztoMezokTorlese();

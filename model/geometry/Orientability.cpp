@@ -16,7 +16,7 @@
 namespace {
 
 const std::vector<std::int32_t>& FaceList(const ProjectState& state, int face) {
-  return state.Akt().Lapok.at(static_cast<std::size_t>(face)).Csucsok;
+  return state.Current().Lapok.at(static_cast<std::size_t>(face)).Csucsok;
 }
 
 // For every face, the faces that share an edge with it (either direction),
@@ -92,7 +92,7 @@ std::uint8_t KozosElIranya(const ProjectState& state, int a, int b) {
 }
 
 std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
-  const EdgeAdjacency adjacency(state.Akt());
+  const EdgeAdjacency adjacency(state.Current());
   auto& marks = state.LapIranyitas;
   // Each frame is a face whose neighbours are being visited and the next
   // neighbour to visit, as the recursion would hold them.
@@ -119,7 +119,7 @@ std::uint8_t LapIranyitasTerjesztes(ProjectState& state, int f) {
 }
 
 void LapokIranyitasa(ProjectState& state, Host& host) {
-  auto& faces = state.Akt().Lapok;
+  auto& faces = state.Current().Lapok;
   ITable& table = host.Table(f_Main::sg_Lapok);
   UpdateBracket bracket(table);
   for (std::size_t k = 0; k < faces.size() && k < state.LapIranyitas.size(); ++k) {
@@ -145,7 +145,7 @@ bool ElLetezik(const ProjectState& state, int solid, int face, int p, int q) {
 void CheckSurfaceOrientability(ProjectState& state, Host& host) {
   host.AnimacioStop();
   if (state.AktAlakzat < 0 || state.AktAlakzat >= static_cast<int>(state.Alakzatok.size())) return;
-  const std::size_t faces = state.Akt().Lapok.size();
+  const std::size_t faces = state.Current().Lapok.size();
   if (faces < 4) {
     host.UzenetAblak("There is Not Enought Data to Perform the Check!", "Not Enough Data", MsgDlgType::Warning, mbOK,
                      {"OK"});
@@ -158,7 +158,7 @@ void CheckSurfaceOrientability(ProjectState& state, Host& host) {
   if (std::find(state.LapIranyitas.begin(), state.LapIranyitas.end(), OrientationUnvisited) != state.LapIranyitas.end())
     ok = false;
 
-  const std::string name = state.Akt().Nev;
+  const std::string name = state.Current().Nev;
   if (!ok) {
     host.UzenetAblak("The Surface of the \"" + name + "\" cannot be Oriented!", "Checking Orientation",
                      MsgDlgType::Information, mbOK, {"OK"});

@@ -35,7 +35,7 @@ QByteArray CoreBuiltCube(const std::string& saved, const std::string& path) {
   host.Project = &state;
   UjAlakzatFelvetel(state, host, "");
   AlakzatFajlBetoltes(state, host, saved);
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   if (solid.Csucsok.size() != 8) return {};
   solid.Csucsok.clear();
   solid.Elek.clear();

@@ -7,7 +7,7 @@
 
 bool EnterSolidThroughEditors(ProjectState& state, Host& host, const std::vector<std::array<int, 3>>& corners,
                               const std::vector<std::vector<std::int32_t>>& faces) {
-  const tAlakzat& solid = state.Akt();
+  const tAlakzat& solid = state.Current();
   for (const auto& corner : corners) {
     host.SetText("fe_UjCsucsX", std::to_string(corner[0]));
     host.SetText("fe_UjCsucsY", std::to_string(corner[1]));

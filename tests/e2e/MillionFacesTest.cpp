@@ -53,10 +53,10 @@ class MillionFaces : public ::testing::Test {
     UserProject project;
     project.Add(fixtures::BandedTorus(kFaces));
     NormalisokSzamitasa(project.State, 0);
-    project.State.Akt().CsucsCimkek = {"Apex"};
-    project.State.Akt().Csucsok[1].Cimke = 1;
-    lastVertex_ = new tCsucs(project.State.Akt().Csucsok.back());
-    vertexRows_ = static_cast<int>(project.State.Akt().Csucsok.size());
+    project.State.Current().CsucsCimkek = {"Apex"};
+    project.State.Current().Csucsok[1].Cimke = 1;
+    lastVertex_ = new tCsucs(project.State.Current().Csucsok.back());
+    vertexRows_ = static_cast<int>(project.State.Current().Csucsok.size());
     ProjectMentes(project.State, project.Host, File());
   }
   static void TearDownTestSuite() {

@@ -87,7 +87,7 @@ TEST_F(FileMenuTest, NewSolidWithThreeSolidsProposesSolid4) {
   EXPECT_EQ(asked[0].Prompt, "New Name of Solid:");
   EXPECT_EQ(asked[0].Default, "Solid #4");
   EXPECT_EQ(window->State().AlakzatSzam, 4);
-  EXPECT_EQ(window->State().Akt().Nev, "D");
+  EXPECT_EQ(window->State().Current().Nev, "D");
 }
 
 TEST_F(FileMenuTest, AnObjExportOfKorEsGulaProposesKorEsGulaObj) {
@@ -104,7 +104,7 @@ TEST_F(FileMenuTest, AnObjExportOfKorEsGulaProposesKorEsGulaObj) {
 TEST_F(FileMenuTest, CancelOfTheTriangulationQuestionOpensNoDialogAndKeepsTheFolder) {
   FileTestDir dir;
   AddSolids({"Concave"});
-  tAlakzat& solid = window->State().Akt();
+  tAlakzat& solid = window->State().Current();
   solid.Lapok.emplace_back();
   solid.Lapok.back().Konvex = 0;
   window->State().VrmlExportDir = dir.Path("");
@@ -212,7 +212,7 @@ TEST_F(FileMenuTest, AnImportRunsInTheWindowWithItsGaugeAndStatusBar) {
   EXPECT_EQ(status, "Ready");
   EXPECT_GE(gauge, 0);
   ASSERT_EQ(window->State().AlakzatSzam, 1);
-  EXPECT_EQ(window->State().Akt().Csucsok.size(), 4u);
+  EXPECT_EQ(window->State().Current().Csucsok.size(), 4u);
 }
 
 TEST_F(FileMenuTest, SaveToWebWritesThePageWithItsModelBesideIt) {

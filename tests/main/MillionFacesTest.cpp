@@ -63,7 +63,7 @@ class MillionFaces : public MainWindowTest {
   void OpenFromCommandLine() {
     FormShow(window->State(), window->GetHost(), {File()});
     ASSERT_EQ(window->State().AlakzatSzam, 1);
-    ASSERT_EQ(window->State().Akt().Lapok.size(), std::size_t{kFaces});
+    ASSERT_EQ(window->State().Current().Lapok.size(), std::size_t{kFaces});
   }
 
   TGridView& Grid(const TableLayout& layout) const {
@@ -78,7 +78,7 @@ QTemporaryDir* MillionFaces::folder_ = nullptr;
 TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
   OpenFromCommandLine();
   TGridView& vertices = Grid(CsucsTabla);
-  const int last = static_cast<int>(window->State().Akt().Csucsok.size()) - 1;
+  const int last = static_cast<int>(window->State().Current().Csucsok.size()) - 1;
   ASSERT_EQ(vertices.RowCount(), last + 2) << "a row per vertex and the new-entry row";
 
   vertices.setFocus();
@@ -88,7 +88,7 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
   EXPECT_GT(vertices.TopRow() + vertices.VisibleRowCount(), last) << "the last vertex's row is in view";
   EXPECT_GE(vertices.TopRow(), last - vertices.VisibleRowCount()) << "the page at the end";
 
-  const tCsucs& vertex = window->State().Akt().Csucsok.back();
+  const tCsucs& vertex = window->State().Current().Csucsok.back();
   const char point = DecimalSeparator();
   for (const auto& [column, value] : {std::pair{1, vertex.X}, std::pair{2, vertex.Y}, std::pair{3, vertex.Z}}) {
     std::string text = vertices.GetCellText(column, last);
@@ -114,7 +114,7 @@ TEST_F(MillionFaces, AFaceDeletedNearTheEndLeavesTheRowBelowInItsPlace) {
   host.Table(LapTabla.Control).SetCurrentRow(row);
   ASSERT_TRUE(DeleteFacesCommand(window->State(), host, DeleteScope::CurrentRow));
 
-  EXPECT_EQ(window->State().Akt().Lapok.size(), std::size_t{kFaces - 1});
+  EXPECT_EQ(window->State().Current().Lapok.size(), std::size_t{kFaces - 1});
   EXPECT_EQ(faces.RowCount(), kFaces) << "the faces and the new-entry row";
   EXPECT_EQ(faces.GetCellText(LapCsucsokOszlop, row), below);
   EXPECT_EQ(host.Table(LapTabla.Control).CurrentRow(), row);

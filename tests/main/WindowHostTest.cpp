@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, NumbersAreReadWithTheCheckingAccessors) {
 
   // The element layer editors hold 0 while the solid has no layers.
   UjAlakzatFelvetel(window->State(), host, StartupFirstSolidName);
-  window->State().Akt().Foliak.resize(5);
+  window->State().Current().Foliak.resize(5);
   host.SetMinMax("se_CsucsFolia", 0, 3);
   host.SetValue("se_CsucsFolia", 7);
   EXPECT_EQ(host.IntValue("se_CsucsFolia"), 3) << "a value is kept within the range";

@@ -131,9 +131,9 @@ TEST_F(RoutinesTest, NavigationButtonsFollowTheCurrentSolid) {
 
 TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
   AddSolid("Solid #1.");
-  state().Akt().Csucsok.resize(3);
+  state().Current().Csucsok.resize(3);
   // Layer 2 exists: a solid without layers sets its default layer back to 0.
-  state().Akt().Foliak.resize(2);
+  state().Current().Foliak.resize(2);
   CsucsAdatokBetoltese(state(), host());
   host().SetColor("cb_AlakElSzin", 0x0000FF00);
   host().SetValue("se_AlakFolia", 2);
@@ -187,7 +187,7 @@ TEST_F(RoutinesTest, EditorResetPutsEveryEditorBackToItsIdleState) {
 TEST_F(RoutinesTest, EditorResetCopesWithVertexListsShorterThanTheSolid) {
   // A vertex filler that failed half-way leaves fewer items than vertices.
   AddSolid("Solid #1.");
-  state().Akt().Csucsok.resize(4);
+  state().Current().Csucsok.resize(4);
   CsucsAdatokBetoltese(state(), host());
   host().ItemList("clb_LapCsucsok").Delete(3);
   host().ItemList("clb_LapCsucsok").SetChecked(0, true);

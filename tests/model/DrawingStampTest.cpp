@@ -156,7 +156,7 @@ TEST(DrawingStamp, AnEditOfTheCurrentSolidRenewsItsStampAndNoOthers) {
     state.UjElCsucs1 = 1;  // the edge editors' ends: two vertices no edge joins yet
     state.UjElCsucs2 = 7;
     LoadCurrentSolidViews(state, host);
-    const tAlakzat unedited = state.Akt();
+    const tAlakzat unedited = state.Current();
     if (c.clicked) {
       FakeTable& table = host.FakeTableNamed(std::string(c.clicked->Control));
       table.SetCurrentRow(0);
@@ -165,7 +165,7 @@ TEST(DrawingStamp, AnEditOfTheCurrentSolidRenewsItsStampAndNoOthers) {
     std::vector<std::uint64_t> before;
     for (const tAlakzat& a : state.Alakzatok) before.push_back(a.Stamp.Value());
     c.run(state, host);
-    EXPECT_FALSE(state.Akt() == unedited) << "the edit must change the current solid";
+    EXPECT_FALSE(state.Current() == unedited) << "the edit must change the current solid";
     std::vector<bool> renewed;
     for (std::size_t i = 0; i < 3; ++i) renewed.push_back(state.Alakzatok[i].Stamp.Value() != before[i]);
     EXPECT_EQ(renewed, (std::vector<bool>{false, true, false}));

@@ -16,7 +16,7 @@ ProjectState FoldedSheet() {
   ProjectState state = fixtures::With(tAlakzat{});
   state.KonstansBetuk = {'K'};
   state.KonstansErtekek = {1};
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   const int n = 50;
   for (int i = 0; i <= n; ++i) {
     for (int j = 0; j <= n; ++j) {
@@ -38,18 +38,18 @@ void ChangeConstant(benchmark::State& bench) {
   const bool checks = bench.range(0) != 0;
   state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = checks;
   TextlessHost host;
-  host.Table(LapTabla.Control).AddRows(static_cast<int>(state.Akt().Lapok.size()) + 1);
+  host.Table(LapTabla.Control).AddRows(static_cast<int>(state.Current().Lapok.size()) + 1);
   const char* values[] = {"2", "1"};
   int next = 0;
   for (auto _ : bench) {
     state.KonstansSzerkesztes = true;
     state.SzerkKonstans = 0;
-    for (tLap& face : state.Akt().Lapok) face.Kiemelt = 1;
+    for (tLap& face : state.Current().Lapok) face.Kiemelt = 1;
     host.ControlNamed("fe_KonstansErtek").Text = values[next];
     next = 1 - next;
     KonstansModositasa(state, host);
   }
-  bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(state.Akt().Lapok.size()));
+  bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(state.Current().Lapok.size()));
 }
 BENCHMARK(ChangeConstant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

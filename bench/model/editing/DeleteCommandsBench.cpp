@@ -21,7 +21,7 @@ namespace {
 // over 20 layers and every tenth vertex's Z bound to constant K, normals set.
 ProjectState Solid(int faces) {
   ProjectState state = fixtures::With(fixtures::Torus(faces));
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   for (int l = 1; l <= 20; ++l) solid.Foliak.push_back({1, "Layer " + std::to_string(l)});
   for (std::size_t f = 0; f < solid.Lapok.size(); ++f) {
     tLap& face = solid.Lapok[f];

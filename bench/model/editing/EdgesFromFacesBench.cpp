@@ -19,7 +19,7 @@ ProjectState Revolution(int n, int m) {
   state.AktAlakzat = 0;
   ForgastestBeallitasok b;
   b.ElFelvesz = false;
-  BuildSolidOfRevolution(state.Akt(), n, m, 3.0, b);
+  BuildSolidOfRevolution(state.Current(), n, m, 3.0, b);
   return state;
 }
 
@@ -32,11 +32,11 @@ void BM_EdgesFromFaces(benchmark::State& st) {
     ProjectState state = built;
     st.ResumeTiming();
     EdgesFromFaces(state, host, false);
-    edges = state.Akt().Elek.size();
+    edges = state.Current().Elek.size();
     benchmark::DoNotOptimize(edges);
   }
-  st.counters["vertices"] = static_cast<double>(built.Akt().Csucsok.size());
-  st.counters["faces"] = static_cast<double>(built.Akt().Lapok.size());
+  st.counters["vertices"] = static_cast<double>(built.Current().Csucsok.size());
+  st.counters["faces"] = static_cast<double>(built.Current().Lapok.size());
   st.counters["edges"] = static_cast<double>(edges);
 }
 BENCHMARK(BM_EdgesFromFaces)->Arg(75)->Arg(150)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ void FillVertexTable(benchmark::State& bench) {
   std::mt19937 random(1);
   std::uniform_real_distribution<float> coordinate(-100, 100);
   for (int i = 0; i < n; ++i)
-    state.Akt().Csucsok.push_back(PlainVertex(coordinate(random), coordinate(random), coordinate(random)));
+    state.Current().Csucsok.push_back(PlainVertex(coordinate(random), coordinate(random), coordinate(random)));
   TextlessHost host;
   for (auto _ : bench) CsucsAdatokBetoltese(state, host);
   bench.SetItemsProcessed(bench.iterations() * n);
@@ -37,7 +37,7 @@ void MergeVertices(benchmark::State& bench) {
   std::uniform_int_distribution<int> earlier(0, n / 2 - 1);
   std::vector<tCsucs> distinct;
   for (int i = 0; i < n / 2; ++i) distinct.push_back(PlainVertex(coordinate(random), coordinate(random), coordinate(random)));
-  tAlakzat& solid = original.Akt();
+  tAlakzat& solid = original.Current();
   for (int i = 0; i < n / 2; ++i) {
     solid.Csucsok.push_back(distinct[static_cast<std::size_t>(i)]);
     tCsucs twin = distinct[static_cast<std::size_t>(earlier(random))];
@@ -61,7 +61,7 @@ void MergeVertices(benchmark::State& bench) {
     ProjectState state = original;
     bench.ResumeTiming();
     AzonosCsucsokSzurese(state, 0);
-    benchmark::DoNotOptimize(state.Akt().Csucsok.size());
+    benchmark::DoNotOptimize(state.Current().Csucsok.size());
   }
   bench.SetItemsProcessed(bench.iterations() * n);
 }

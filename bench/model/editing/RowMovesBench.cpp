@@ -22,7 +22,7 @@ namespace {
 ProjectState Solid(int vertices) {
   const tAlakzat torus = fixtures::Torus(vertices);
   ProjectState state = fixtures::With(torus);
-  tAlakzat& solid = state.Akt();
+  tAlakzat& solid = state.Current();
   solid.Lapok.clear();
   for (const tLap& quad : torus.Lapok) {
     const auto& v = quad.Csucsok;

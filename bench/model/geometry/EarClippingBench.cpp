@@ -9,8 +9,8 @@ static void BM_EarClipping(benchmark::State& state) {
   const int start = ExtremePosition(st, 0, 0);
   for (auto _ : state) {
     ClipEars(st, 0, 0, start);
-    benchmark::DoNotOptimize(st.Akt().Lapok[0].Haromszogek.data());
+    benchmark::DoNotOptimize(st.Current().Lapok[0].Haromszogek.data());
   }
-  state.counters["triangles"] = static_cast<double>(st.Akt().Lapok[0].Haromszogek.size());
+  state.counters["triangles"] = static_cast<double>(st.Current().Lapok[0].Haromszogek.size());
 }
 BENCHMARK(BM_EarClipping)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);

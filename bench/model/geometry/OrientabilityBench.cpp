@@ -6,7 +6,7 @@
 // Marking every face of a grid, half of whose faces run the wrong way.
 static void BM_Orientability(benchmark::State& state) {
   ProjectState st = fixtures::With(fixtures::FlippedGrid(static_cast<int>(state.range(0))));
-  const std::size_t faces = st.Akt().Lapok.size();
+  const std::size_t faces = st.Current().Lapok.size();
   for (auto _ : state) {
     st.LapIranyitas.assign(faces, OrientationUnvisited);
     st.LapIranyitas[0] = OrientationKeep;

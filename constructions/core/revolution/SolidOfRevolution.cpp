@@ -154,11 +154,11 @@ void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double s
   if (!(sugar > 0)) Refuse(host, "The Radius must be Greater than 0!", kParameterError);
   if (sugar > kMaxCoordinate) Refuse(host, "The Radius is too Large!", kParameterError);
   host.SetBusyCursor(true);
-  const bool emptyCurrent = HasCurrentSolid(state) && state.Akt().Csucsok.empty();
-  if (emptyCurrent) state.Akt().Nev = kSolidName;
+  const bool emptyCurrent = HasCurrentSolid(state) && state.Current().Csucsok.empty();
+  if (emptyCurrent) state.Current().Nev = kSolidName;
   else UjAlakzatFelvetel(state, host, kSolidName);
 
-  BuildSolidOfRevolution(state.Akt(), n, m, sugar, b);
+  BuildSolidOfRevolution(state.Current(), n, m, sugar, b);
   ComputeFaceSigns(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 

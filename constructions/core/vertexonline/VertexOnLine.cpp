@@ -11,7 +11,7 @@ namespace {
 
 std::array<float, 3> PointCoordinates(const ProjectState& state, Host& host, const KulsoPont& p) {
   if (p.CsucsSzam == 0) return p.Koord;
-  const auto& vertices = state.Akt().Csucsok;
+  const auto& vertices = state.Current().Csucsok;
   if (p.CsucsSzam < 0 || static_cast<std::size_t>(p.CsucsSzam) > vertices.size())
     Refuse(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const tCsucs& c = vertices[static_cast<std::size_t>(p.CsucsSzam - 1)];
@@ -37,7 +37,7 @@ void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, con
     Refuse(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
   const auto p = VertexOnLineCoordinates(PointCoordinates(state, host, a), PointCoordinates(state, host, b), ratio);
   CheckResultBound(host, p[0], p[1], p[2]);
-  state.Akt().Csucsok.push_back(ConstructedVertex(p[0], p[1], p[2], color));
+  state.Current().Csucsok.push_back(ConstructedVertex(p[0], p[1], p[2], color));
   CsucsAdatokBetoltese(state, host);
   Modositas(state, host);
   host.SzerkesztoMezokTorlese();

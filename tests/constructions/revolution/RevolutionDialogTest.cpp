@@ -71,7 +71,7 @@ TEST_F(RevolutionDialog, InsertWithTheDefaultsAddsASolidAndCloses) {
   EXPECT_TRUE(Released(dialog));
   ASSERT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.AktAlakzat, 1);
-  const tAlakzat& solid = state.Akt();
+  const tAlakzat& solid = state.Current();
   EXPECT_EQ(solid.Nev, "Rotational Solid");
   EXPECT_EQ(solid.Csucsok.size(), 1202u);
   EXPECT_EQ(solid.Elek.size(), 2450u);
@@ -97,9 +97,9 @@ TEST_F(RevolutionDialog, BoxesSwitchTheirControlsAndTheElements) {
   TypeInto(dialog->fe_Sugar, "1");
   Click(dialog->b_Beszuras);
   ASSERT_EQ(state.AlakzatSzam, 2);
-  EXPECT_EQ(state.Akt().Csucsok.size(), 6u) << "an octahedron";
-  EXPECT_TRUE(state.Akt().Elek.empty());
-  EXPECT_EQ(state.Akt().Lapok.size(), 8u);
+  EXPECT_EQ(state.Current().Csucsok.size(), 6u) << "an octahedron";
+  EXPECT_TRUE(state.Current().Elek.empty());
+  EXPECT_EQ(state.Current().Lapok.size(), 8u);
 }
 
 TEST_F(RevolutionDialog, AnEmptyCurrentSolidIsFilled) {
@@ -108,8 +108,8 @@ TEST_F(RevolutionDialog, AnEmptyCurrentSolidIsFilled) {
   state.AktAlakzat = 1;
   Click(dialog->b_Beszuras);
   EXPECT_EQ(state.AlakzatSzam, 2) << "no solid added";
-  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
-  EXPECT_EQ(state.Akt().Csucsok.size(), 1202u);
+  EXPECT_EQ(state.Current().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Current().Csucsok.size(), 1202u);
 }
 
 // A radius the core refuses keeps the dialog open and builds nothing; a
@@ -144,8 +144,8 @@ TEST_F(RevolutionDialog, ColourButtonFacesTakeTheOptionsColours) {
   ClickFace(dialog->cb_ElSzin);
   EXPECT_EQ(dialog->cb_ElSzin->SelectedColor(), 0x123456u);
   Click(dialog->b_Beszuras);
-  EXPECT_EQ(state.Akt().AlapElSzin, 0x123456u);
-  EXPECT_EQ(state.Akt().Elek.front().Szin, 0x123456u);
+  EXPECT_EQ(state.Current().AlapElSzin, 0x123456u);
+  EXPECT_EQ(state.Current().Elek.front().Szin, 0x123456u);
 }
 
 }  // namespace

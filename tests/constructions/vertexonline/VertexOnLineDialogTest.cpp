@@ -22,7 +22,7 @@ class VertexOnLineDialog : public ::testing::Test {
     if (dialog) dialog->close();
     Released(dialog);
   }
-  const std::vector<tCsucs>& Vertices() const { return state.Akt().Csucsok; }
+  const std::vector<tCsucs>& Vertices() const { return state.Current().Csucsok; }
 
   ProjectState state;
   FakeHost host;
@@ -107,7 +107,7 @@ TEST_F(VertexOnLineDialog, RatioTable) {
     }
   }
   EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
-  CheckSolidInvariants(state.Akt());
+  CheckSolidInvariants(state.Current());
 }
 
 TEST_F(VertexOnLineDialog, ANumberFillsAndLocksItsCoordinates) {
@@ -173,7 +173,7 @@ TEST_F(VertexOnLineDialog, EndsMovedMeanwhileAreReadAgainAtInsertion) {
   TypeInto(dialog->se_B, "2");
   TypeInto(dialog->fe_Arany, "2");
   ASSERT_TRUE(dialog->b_Beszuras->isEnabled());
-  state.Akt().Csucsok[1].X = 0;  // vertex 2 moved onto vertex 1
+  state.Current().Csucsok[1].X = 0;  // vertex 2 moved onto vertex 1
   Click(dialog->b_Beszuras);
   EXPECT_EQ(Vertices().size(), 3u);
   EXPECT_FALSE(dialog->b_Beszuras->isEnabled());
@@ -181,7 +181,7 @@ TEST_F(VertexOnLineDialog, EndsMovedMeanwhileAreReadAgainAtInsertion) {
 
 TEST_F(VertexOnLineDialog, ANumberPastAShrunkSolidIsNotRead) {
   TypeInto(dialog->se_B, "3");
-  state.Akt().Csucsok.resize(2);
+  state.Current().Csucsok.resize(2);
   TypeInto(dialog->se_A, "1");
   EXPECT_FALSE(dialog->b_Beszuras->isEnabled());
   state.AktAlakzat = -1;

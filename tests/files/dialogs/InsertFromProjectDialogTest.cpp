@@ -46,7 +46,7 @@ class InsertFromProjectDialogTest : public ::testing::Test {
   InsertFromProjectDialogTest() {
     host.UseDefaultSettings();
     UjAlakzatFelvetel(state, host, "Own");
-    state.Akt().Csucsok.emplace_back();
+    state.Current().Csucsok.emplace_back();
     source = SourceProject("src.vxr", {"A", "B", "C"});
   }
   ~InsertFromProjectDialogTest() override { delete dialog; }

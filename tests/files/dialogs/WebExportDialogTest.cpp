@@ -41,7 +41,7 @@ class WebExportDialogTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       tCsucs c;
       c.X = static_cast<float>(i);
-      state.Akt().Csucsok.push_back(c);
+      state.Current().Csucsok.push_back(c);
     }
   }
   ~WebExportDialogTest() override { delete dialog; }
@@ -165,7 +165,7 @@ TEST_F(WebExportDialogTest, SaveWritesThePageWithItsModelBeside) {
 TEST_F(WebExportDialogTest, CancelWritesNothing) {
   tLap concave;
   concave.Csucsok = {1, 2, 3};
-  state.Akt().Lapok.push_back(concave);  // Konvex 0: the question is asked
+  state.Current().Lapok.push_back(concave);  // Konvex 0: the question is asked
   Open();
   state.WebExportDir = "kept/";
   host.Answers.push_back(mrCancel);

@@ -41,7 +41,7 @@ void ImportFixture::AddSolid(const std::string& name, int vertices) {
   for (int i = 0; i < vertices; ++i) {
     tCsucs c;
     c.X = static_cast<float>(i);
-    state.Akt().Csucsok.push_back(c);
+    state.Current().Csucsok.push_back(c);
   }
   host.Calls.clear();
 }

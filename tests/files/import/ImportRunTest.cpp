@@ -30,7 +30,7 @@ class ImportRunTest : public ImportFixture {
     AddSolid(name, 3);
     tLap face;
     face.Csucsok = {1, 2, 3};
-    state.Akt().Lapok.push_back(face);
+    state.Current().Lapok.push_back(face);
   }
   static bool Analysed(const tLap& face) { return face.Elojel == '+' || face.Elojel == '-'; }
 };
@@ -348,8 +348,8 @@ class PerSolidRefreshHost : public FakeHost {
 // table and the constant table show something the new solids change.
 void StartingProject(ProjectState& state, FakeHost& host) {
   UjAlakzatFelvetel(state, host, "Base");
-  state.Akt().Csucsok.emplace_back();
-  state.Akt().Foliak.push_back({1, "Layer"});
+  state.Current().Csucsok.emplace_back();
+  state.Current().Foliak.push_back({1, "Layer"});
   state.KonstansBetuk.push_back('a');
   state.KonstansErtekek.push_back(2.5f);
   LoadProjectViews(state, host);

@@ -416,7 +416,7 @@ TEST_F(VrmlImportTest, CleanUpPassesOverEverySolid) {
   tLap pair;
   pair.Csucsok = {2, 3};
   pair.Szin = kGreen;
-  state.Akt().Lapok = {closed, pair};
+  state.Current().Lapok = {closed, pair};
   VrmlImport(std::string("#VRML V1.0 ascii\n") + kFour);
   const tAlakzat& a = state.Alakzatok[0];
   ASSERT_EQ(a.Lapok.size(), 1u);

@@ -144,7 +144,7 @@ TEST(ProjectInsert, ASolidWithoutANoteGetsOnlyTheInsertionNote) {
   Target t;
   t.List(SourceProject(dir));
   t.Insert({1});
-  EXPECT_EQ(t.state.Akt().Eredet, "Inserted from External Project File\rSource: forras.vxr");
+  EXPECT_EQ(t.state.Current().Eredet, "Inserted from External Project File\rSource: forras.vxr");
 }
 
 TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
@@ -155,19 +155,19 @@ TEST(ProjectInsert, TheEmptyCurrentSolidIsFilledFirst) {
   t.state.Alakzatok[1].Transzformaciok.resize(2);
   t.state.AlakzatSzam = 3;
   t.state.AktAlakzat = 1;
-  const std::uint64_t stamp = t.state.Akt().Stamp.Value();
+  const std::uint64_t stamp = t.state.Current().Stamp.Value();
   t.List(SourceProject(dir));
   t.Insert({0});
   ASSERT_EQ(t.state.AlakzatSzam, 3);
   EXPECT_EQ(t.state.AktAlakzat, 1);
-  EXPECT_NE(t.state.Akt().Stamp.Value(), stamp) << "filled in place, drawn afresh";
-  EXPECT_EQ(t.state.Akt().Nev, fixtures::RichSolid(0).Nev);
-  EXPECT_EQ(t.state.Akt().Csucsok.size(), 7u);
-  EXPECT_EQ(t.state.Akt().Transzformaciok.size(), 2u);  // the list is not the source's to replace
+  EXPECT_NE(t.state.Current().Stamp.Value(), stamp) << "filled in place, drawn afresh";
+  EXPECT_EQ(t.state.Current().Nev, fixtures::RichSolid(0).Nev);
+  EXPECT_EQ(t.state.Current().Csucsok.size(), 7u);
+  EXPECT_EQ(t.state.Current().Transzformaciok.size(), 2u);  // the list is not the source's to replace
   t.Insert({1});
   ASSERT_EQ(t.state.AlakzatSzam, 4);
   EXPECT_EQ(t.state.AktAlakzat, 3);
-  EXPECT_EQ(t.state.Akt().Nev, fixtures::RichSolid(1).Nev);
+  EXPECT_EQ(t.state.Current().Nev, fixtures::RichSolid(1).Nev);
 }
 
 TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
@@ -185,8 +185,8 @@ TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
     EXPECT_FALSE(fixtures::FacesAnalysed(t.kulso.KulsoAlakzatok[0]));  // listing upgrades nothing
     t.Insert({0});
     ASSERT_EQ(t.state.AktAlakzat, 1);
-    EXPECT_TRUE(fixtures::FacesAnalysed(t.state.Akt()));
-    EXPECT_TRUE(fixtures::NormalsRecomputed(t.state.Akt()));
+    EXPECT_TRUE(fixtures::FacesAnalysed(t.state.Current()));
+    EXPECT_TRUE(fixtures::NormalsRecomputed(t.state.Current()));
     EXPECT_NE(t.host.TraceIndex("Repaint"), -1);
     EXPECT_EQ(t.host.FakeListNamed("clb_AlakzatLista").Count(), 2);
   }
@@ -201,6 +201,6 @@ TEST(ProjectInsert, ConstantsTheProjectDoesNotHaveAreUnbound) {
   Target t;
   t.List(dir.Path("k.vxr"));
   t.Insert({0});
-  EXPECT_EQ(t.state.Akt().Csucsok[6].KonstansZ, KonstansNincs);
-  EXPECT_EQ(t.state.Akt().Csucsok[6].Z, -2.5f);
+  EXPECT_EQ(t.state.Current().Csucsok[6].KonstansZ, KonstansNincs);
+  EXPECT_EQ(t.state.Current().Csucsok[6].Z, -2.5f);
 }

@@ -543,7 +543,7 @@ TEST(CommandLineFile, OpensByTheExtension) {
     ParameterFajlMegnyitas(o.state, o.host, dir.Path("d.Vxa"));
     ASSERT_EQ(o.state.AlakzatSzam, 1);
     EXPECT_EQ(o.state.AktAlakzat, 0);
-    EXPECT_EQ(o.state.Akt().Nev, fixtures::RichSolid(5).Nev);
+    EXPECT_EQ(o.state.Current().Nev, fixtures::RichSolid(5).Nev);
     EXPECT_FALSE(o.state.AlakzatKameraVissza);
   }
   {

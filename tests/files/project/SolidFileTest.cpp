@@ -60,7 +60,7 @@ TEST(SolidFile, ASavedSolidOpensWithEveryStoredField) {
   ASSERT_EQ(q.state.AlakzatSzam, 1);
   EXPECT_EQ(q.state.AktAlakzat, 0);
   tAlakzat expected = Opened(fixtures::RichSolid(11));
-  EXPECT_EQ(Dump(q.state.Akt()), Dump(expected));
+  EXPECT_EQ(Dump(q.state.Current()), Dump(expected));
   EXPECT_TRUE(q.host.Messages.empty());
   EXPECT_FALSE(q.state.Modositott);
   EXPECT_TRUE(q.state.AlakzatKameraVissza);
@@ -86,7 +86,7 @@ TEST(SolidFile, OpensIntoAnEmptyCurrentSolidOrANewOne) {
     p.Open(dir.Path("s.vxa"));
     ASSERT_EQ(p.state.AlakzatSzam, c.count) << c.name;
     EXPECT_EQ(p.state.AktAlakzat, c.target) << c.name;
-    EXPECT_EQ(p.state.Akt().Nev, fixtures::RichSolid(1).Nev) << c.name;
+    EXPECT_EQ(p.state.Current().Nev, fixtures::RichSolid(1).Nev) << c.name;
     for (std::size_t i = 0; i < before.size(); ++i) {
       if (static_cast<int>(i) == c.target) continue;
       EXPECT_EQ(Dump(p.state.Alakzatok[i]), Dump(before[i])) << c.name;
@@ -110,10 +110,10 @@ TEST(SolidFile, OlderSolidFilesAreUpgradedWithoutANotice) {
     p.Open(dir.Path("old.vxa"));
     EXPECT_TRUE(p.host.Messages.empty());
     ASSERT_EQ(p.state.AlakzatSzam, 2);
-    EXPECT_EQ(fixtures::FacesAnalysed(p.state.Akt()), c.analysed);
-    EXPECT_EQ(fixtures::NormalsRecomputed(p.state.Akt()), c.normals);
+    EXPECT_EQ(fixtures::FacesAnalysed(p.state.Current()), c.analysed);
+    EXPECT_EQ(fixtures::NormalsRecomputed(p.state.Current()), c.normals);
     if (!c.analysed && !c.normals) {
-      EXPECT_EQ(Dump(p.state.Akt()), Dump(Opened(oldfiles::ExpectedSolid(fixtures::MarkedSolid(3), has))));
+      EXPECT_EQ(Dump(p.state.Current()), Dump(Opened(oldfiles::ExpectedSolid(fixtures::MarkedSolid(3), has))));
     }
   }
 }
@@ -126,9 +126,9 @@ TEST(SolidFile, ConstantsTheProjectDoesNotHaveAreUnbound) {
   WriteWholeFile(dir.Path("k.vxa"), EncodeSolidFile(solid, 2.1));
   Project p(0, -1);  // one constant
   p.Open(dir.Path("k.vxa"));
-  EXPECT_EQ(p.state.Akt().Csucsok[6].KonstansZ, KonstansNincs);
-  EXPECT_EQ(p.state.Akt().Csucsok[6].Z, -2.5f);
-  EXPECT_EQ(p.state.Akt().Csucsok[5].KonstansX, 0);
+  EXPECT_EQ(p.state.Current().Csucsok[6].KonstansZ, KonstansNincs);
+  EXPECT_EQ(p.state.Current().Csucsok[6].Z, -2.5f);
+  EXPECT_EQ(p.state.Current().Csucsok[5].KonstansX, 0);
 }
 
 TEST(SolidFile, ANewerSolidFileLeavesTheChosenSolidEmpty) {
@@ -145,8 +145,8 @@ TEST(SolidFile, ANewerSolidFileLeavesTheChosenSolidEmpty) {
   EXPECT_EQ(p.host.Messages[0].Caption, "Version Error");
   ASSERT_EQ(p.state.AlakzatSzam, 2);
   EXPECT_EQ(p.state.AktAlakzat, 1);
-  EXPECT_EQ(p.state.Akt().Nev, "");
-  EXPECT_TRUE(p.state.Akt().Csucsok.empty());
+  EXPECT_EQ(p.state.Current().Nev, "");
+  EXPECT_TRUE(p.state.Current().Csucsok.empty());
   EXPECT_TRUE(p.state.AlakzatKameraVissza);
 }
 

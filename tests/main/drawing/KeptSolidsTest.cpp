@@ -221,7 +221,7 @@ TEST_F(KeptSolids, WhatTheArraysHoldRewritesThemAndNothingElseDoes) {
     std::function<void(ProjectState&)> change;
     int points, lines, faces;  // writings of each kind
   };
-  const auto akt = [](ProjectState& s) -> tAlakzat& { return s.Akt(); };
+  const auto akt = [](ProjectState& s) -> tAlakzat& { return s.Current(); };
   const Case cases[] = {
       {"every solid changed", [](ProjectState& s) { s.SolidsChanged(); }, 1, 1, 1},
       {"the solid's stamp renewed", [&](ProjectState& s) { akt(s).Stamp.Renew(); }, 1, 1, 1},
@@ -269,12 +269,12 @@ TEST_F(KeptSolids, WhatAFrameShowsOtherwiseItDrawsByItself) {
   };
   const Case cases[] = {
       {"nothing", [](ProjectState&, SceneInputs&) {}, true, true, true},
-      {"vertex labels", [](ProjectState& s, SceneInputs&) { s.Akt().CsucsCimkeMutat = 1; }, false, true, true},
-      {"edge labels", [](ProjectState& s, SceneInputs&) { s.Akt().ElCimkeMutat = 1; }, true, false, true},
-      {"face labels", [](ProjectState& s, SceneInputs&) { s.Akt().LapCimkeMutat = 1; }, true, true, false},
+      {"vertex labels", [](ProjectState& s, SceneInputs&) { s.Current().CsucsCimkeMutat = 1; }, false, true, true},
+      {"edge labels", [](ProjectState& s, SceneInputs&) { s.Current().ElCimkeMutat = 1; }, true, false, true},
+      {"face labels", [](ProjectState& s, SceneInputs&) { s.Current().LapCimkeMutat = 1; }, true, true, false},
       {"labels while a constant is edited",
        [](ProjectState& s, SceneInputs&) {
-         s.Akt().CsucsCimkeMutat = s.Akt().ElCimkeMutat = s.Akt().LapCimkeMutat = 1;
+         s.Current().CsucsCimkeMutat = s.Current().ElCimkeMutat = s.Current().LapCimkeMutat = 1;
          s.KonstansSzerkesztes = true;
        },
        true, true, true},
@@ -320,14 +320,14 @@ TEST_F(KeptSolids, AStoreIsWrittenOverWhileItHasRoomAndMadeAnewWhenItHasTooLittl
   state.SolidsChanged();
   Frame();
   EXPECT_EQ(made(), 0u) << "the same room";
-  state.Akt().Csucsok.resize(2);
+  state.Current().Csucsok.resize(2);
   Frame();
   EXPECT_EQ(made(), 0u) << "less, but more than half";
-  state.Akt().Csucsok.resize(5, state.Akt().Csucsok[0]);
+  state.Current().Csucsok.resize(5, state.Current().Csucsok[0]);
   Frame();
   ASSERT_EQ(made(), 1u) << "more";
   EXPECT_EQ(gl.CallsNamed("glBufferData")[0].Args[1], 5 * sizeof(PlainCorner));
-  state.Akt().Csucsok.resize(2);
+  state.Current().Csucsok.resize(2);
   Frame();
   EXPECT_EQ(made(), 1u) << "less than half";
   EXPECT_EQ(CornersOf(gl.Corners, GL_POINTS), (std::vector<std::vector<double>>{{1, 0, 0}, {0, 1, 0}}));
@@ -415,9 +415,9 @@ TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
   checked.DOpenGLRender(state, in, rci);
   checked.DOpenGLRender(state, in, rci);
   state.SolidsChanged();
-  state.Akt().Lapok[1].Szin = 0x00123456;
+  state.Current().Lapok[1].Szin = 0x00123456;
   checked.DOpenGLRender(state, in, rci);
-  state.Akt().Lapok[1].Szin = 0x00654321;
+  state.Current().Lapok[1].Szin = 0x00654321;
   EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
 }
 

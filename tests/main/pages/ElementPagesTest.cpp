@@ -36,7 +36,7 @@ class ElementPagesTest : public MainWindowTest {
   }
 
   ProjectState& State() { return window->State(); }
-  tAlakzat& Solid() { return State().Akt(); }
+  tAlakzat& Solid() { return State().Current(); }
   TGridView& Grid(const char* name) { return *Named<TGridView>(name); }
   std::string Panel(int panel) { return window->GetHost().Text("sb_Info." + std::to_string(panel)); }
 

@@ -75,7 +75,7 @@ TEST_F(EdgesFromFacesTest, AllSolidsWhenMultiIsDownHiddenOnesToo) {
 // The edges the command appends, found by scanning the edge list before
 // every append as ElLetezik does.
 std::vector<std::pair<int, int>> ByScan(ProjectState state) {
-  tAlakzat& a = state.Akt();
+  tAlakzat& a = state.Current();
   for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
     const tLap& lap = a.Lapok[f];
     if (lap.Onmetszo) continue;

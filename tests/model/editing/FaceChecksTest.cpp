@@ -93,8 +93,8 @@ bool EveryEdgePairCrossing(const ProjectState& state, const EditedVertexReader& 
   const SubjectPlane plane(state, reader, 0);
   const auto crossing = [](int p, int q) { return (p == -1) != (q == -1); };
   bool overlaps = false;
-  for (int face = 0; face < static_cast<int>(state.Akt().Lapok.size()); ++face) {
-    const auto& g = state.Akt().Lapok[static_cast<std::size_t>(face)].Csucsok;
+  for (int face = 0; face < static_cast<int>(state.Current().Lapok.size()); ++face) {
+    const auto& g = state.Current().Lapok[static_cast<std::size_t>(face)].Csucsok;
     const long long m = static_cast<long long>(g.size());
     if (m < 3 || face == skipFace || !plane.Contains(g[0]) || !plane.Contains(g[1]) || !plane.Contains(g[2]))
       continue;
@@ -135,7 +135,7 @@ TEST_F(FaceChecksTest, CoplanarOverlapIsEveryEdgePairTestedWithPontIranyitas) {
                                                      u * axes[0].Z + v * axes[1].Z));
     for (int trial = 0; trial < 50; ++trial) {
       state = With(grid);
-      for (int f = 0; f < 4; ++f) state.Akt().Lapok.emplace_back().Csucsok = corners();
+      for (int f = 0; f < 4; ++f) state.Current().Lapok.emplace_back().Csucsok = corners();
       const int skip = std::uniform_int_distribution<int>(-1, 3)(random);
       const bool expected = On(corners(), [&] { return EveryEdgePairCrossing(state, Reader(), skip); });
       EXPECT_EQ(OverlapsCoplanarFace(state, Reader(), 0, skip), expected)

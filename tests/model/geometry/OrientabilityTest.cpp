@@ -43,7 +43,7 @@ tAlakzat Band(int n, bool twisted) {
 
 // The face-by-face recursion, as the marks are defined.
 std::uint8_t RecursiveReference(ProjectState& st, int f) {
-  const int n = static_cast<int>(st.Akt().Lapok.size());
+  const int n = static_cast<int>(st.Current().Lapok.size());
   std::uint8_t ok = 1;
   for (int k = 0; k < n && ok == 1; ++k) {
     const std::uint8_t r = KozosElIranya(st, k, f);
@@ -61,7 +61,7 @@ std::uint8_t RecursiveReference(ProjectState& st, int f) {
 }
 
 void StartMarks(ProjectState& st) {
-  st.LapIranyitas.assign(st.Akt().Lapok.size(), '?');
+  st.LapIranyitas.assign(st.Current().Lapok.size(), '?');
   st.LapIranyitas[0] = 'n';
 }
 
@@ -69,10 +69,10 @@ class CheckCommandTest : public testing::Test {
  protected:
   void Load(tAlakzat a) {
     st = fixtures::With(std::move(a));
-    st.Akt().Nev = "Kocka";
+    st.Current().Nev = "Kocka";
     LapokElemzese(st, host, 0, 0);
     NormalisokSzamitasa(st, 0);
-    host.Table("sg_Lapok").AddRows(static_cast<int>(st.Akt().Lapok.size()) + 1);
+    host.Table("sg_Lapok").AddRows(static_cast<int>(st.Current().Lapok.size()) + 1);
   }
   std::string Cell(int column, int row) { return host.Table("sg_Lapok").CellText(column, row); }
 
@@ -85,7 +85,7 @@ const char* const kCanText =
 
 TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
   Load(fixtures::Cube());
-  const tAlakzat before = st.Akt();
+  const tAlakzat before = st.Current();
   CheckSurfaceOrientability(st, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, kCanText);
@@ -93,7 +93,7 @@ TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
   EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Confirmation);
   EXPECT_EQ(host.Messages[0].Captions, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_EQ(st.LapIranyitas, std::vector<char>(6, 'n'));
-  for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(st.Akt().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
+  for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(st.Current().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
   EXPECT_TRUE(st.Modositott);  // "&Yes" arranges, even when nothing turns
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
   EXPECT_EQ(host.Calls.front(), "AnimacioStop");
@@ -103,7 +103,7 @@ TEST_F(CheckCommandTest, ConsistentCubeChangesNothing) {
 
 TEST_F(CheckCommandTest, OneReversedFaceIsTurnedBack) {
   Load(Reversed(fixtures::Cube(), 3));
-  tLap& face = st.Akt().Lapok[3];
+  tLap& face = st.Current().Lapok[3];
   ASSERT_EQ(face.Csucsok, (List{6, 7, 3, 2}));
   ASSERT_EQ(face.NX, -1);
   face.Haromszogek.resize(2);
@@ -132,11 +132,11 @@ TEST_F(CheckCommandTest, WhenTheFirstFaceIsReversedTheOthersTurn) {
   CheckSurfaceOrientability(st, host);
   EXPECT_EQ(st.LapIranyitas, (std::vector<char>{'n', 'i', 'i', 'i', 'i', 'i'}));
   const tAlakzat cube = fixtures::Cube();
-  EXPECT_EQ(st.Akt().Lapok[0].Csucsok, (List{2, 3, 4, 1}));
+  EXPECT_EQ(st.Current().Lapok[0].Csucsok, (List{2, 3, 4, 1}));
   for (std::size_t f = 1; f < 6; ++f) {
     List reversed = cube.Lapok[f].Csucsok;
     std::reverse(reversed.begin(), reversed.end());
-    EXPECT_EQ(st.Akt().Lapok[f].Csucsok, reversed);
+    EXPECT_EQ(st.Current().Lapok[f].Csucsok, reversed);
   }
   EXPECT_EQ(Cell(1, 1), "8;7;6;5");
 }
@@ -144,9 +144,9 @@ TEST_F(CheckCommandTest, WhenTheFirstFaceIsReversedTheOthersTurn) {
 TEST_F(CheckCommandTest, AnsweringNoChangesNothing) {
   Load(Reversed(fixtures::Cube(), 3));
   host.Answers.push_back(mrCancel);
-  const tAlakzat before = st.Akt();
+  const tAlakzat before = st.Current();
   CheckSurfaceOrientability(st, host);
-  EXPECT_EQ(st.Akt().Lapok[3].Csucsok, before.Lapok[3].Csucsok);
+  EXPECT_EQ(st.Current().Lapok[3].Csucsok, before.Lapok[3].Csucsok);
   EXPECT_EQ(st.LapIranyitas[3], 'i');
   EXPECT_FALSE(st.Modositott);
 }
@@ -160,14 +160,15 @@ class NotOrientableTest : public CheckCommandTest, public testing::WithParamInte
 
 TEST_P(NotOrientableTest, ReportsAndChangesNothing) {
   Load(GetParam().solid);
-  const tAlakzat before = st.Akt();
+  const tAlakzat before = st.Current();
   CheckSurfaceOrientability(st, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "The Surface of the \"Kocka\" cannot be Oriented!");
   EXPECT_EQ(host.Messages[0].Caption, "Checking Orientation");
   EXPECT_EQ(host.Messages[0].Type, MsgDlgType::Information);
   EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
-  for (std::size_t f = 0; f < before.Lapok.size(); ++f) EXPECT_EQ(st.Akt().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
+  for (std::size_t f = 0; f < before.Lapok.size(); ++f)
+    EXPECT_EQ(st.Current().Lapok[f].Csucsok, before.Lapok[f].Csucsok);
   EXPECT_EQ(host.Calls.back(), "DefaultCursor");
 }
 
@@ -204,9 +205,9 @@ TEST(KozosElIranyaTest, FirstSharedEdgeDecides) {
   EXPECT_EQ(KozosElIranya(st, 2, 0), SharedEdgeOppositeWays);
   EXPECT_EQ(KozosElIranya(st, 0, 0), SharedEdgeSameWay);
   EXPECT_EQ(KozosElIranya(st, 0, 1), NoSharedEdge);  // bottom and top
-  st.Akt().Lapok[1].Csucsok = {3, 9, 10};            // a shared vertex only
+  st.Current().Lapok[1].Csucsok = {3, 9, 10};        // a shared vertex only
   EXPECT_EQ(KozosElIranya(st, 0, 1), NoSharedEdge);
-  st.Akt().Lapok[1].Csucsok = {7, 1, 2, 8};          // edge 1-2 the same way as face 2
+  st.Current().Lapok[1].Csucsok = {7, 1, 2, 8};      // edge 1-2 the same way as face 2
   EXPECT_EQ(KozosElIranya(st, 1, 2), SharedEdgeSameWay);
 }
 
@@ -215,7 +216,7 @@ TEST(ElLetezikTest, EitherDirection) {
   EXPECT_FALSE(ElLetezik(st, 0, 0, 0, 1));
   tEl e;
   e.Csucs1 = 4, e.Csucs2 = 1;
-  st.Akt().Elek.push_back(e);
+  st.Current().Elek.push_back(e);
   EXPECT_TRUE(ElLetezik(st, 0, 0, 0, 1));  // 1-4
   EXPECT_TRUE(ElLetezik(st, 0, 0, 1, 0));
   EXPECT_FALSE(ElLetezik(st, 0, 0, 1, 2));

@@ -175,7 +175,7 @@ TEST(Forgastest, CountsAndRadiusOutOfRangeAreRejected) {
   ProjectState state;
   FakeHost host;
   ForgastestGeneralas(state, host, 4, 150, 1e18, Look());
-  CheckSolidInvariants(state.Akt());
+  CheckSolidInvariants(state.Current());
 }
 
 class ForgastestGeneralasTest : public ::testing::Test {
@@ -197,8 +197,8 @@ TEST_F(ForgastestGeneralasTest, EmptyProjectGetsANewSolid) {
   ForgastestGeneralas(state, host, 4, 4, 1, Look());
   ASSERT_EQ(state.AlakzatSzam, 1);
   EXPECT_EQ(state.AktAlakzat, 0);
-  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
-  EXPECT_EQ(state.Akt().Csucsok.size(), 6u);
+  EXPECT_EQ(state.Current().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Current().Csucsok.size(), 6u);
   EXPECT_TRUE(state.Modositott);
   // The tables show the new solid, each with its empty new row.
   EXPECT_EQ(host.FakeTableNamed("sg_Csucsok").RowCount(), 7);
@@ -207,7 +207,7 @@ TEST_F(ForgastestGeneralasTest, EmptyProjectGetsANewSolid) {
   const std::vector<std::string> tail(host.Calls.end() - 5, host.Calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"MenukEngedelyezese", "SetCaption", "SzerkesztoMezokTorlese",
                                             "DefaultCursor", "Repaint"}));
-  CheckSolidInvariants(state.Akt());
+  CheckSolidInvariants(state.Current());
 }
 
 // The sign of a face is read on the axis of its normal's largest component:
@@ -218,7 +218,7 @@ TEST_F(ForgastestGeneralasTest, SignsAndNormalsFollowTheOutwardFaces) {
     SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(m));
     state = ProjectState();
     ForgastestGeneralas(state, host, n, m, 2, Look());
-    const tAlakzat& a = state.Akt();
+    const tAlakzat& a = state.Current();
     CheckSolidInvariants(a);
     for (const tLap& f : a.Lapok) {
       double area[3] = {0, 0, 0}, centre[3] = {0, 0, 0};
@@ -254,8 +254,8 @@ TEST_F(ForgastestGeneralasTest, CurrentSolidWithoutVerticesIsReused) {
   ForgastestGeneralas(state, host, 4, 4, 1, Look());
   EXPECT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.AktAlakzat, 1);
-  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
-  EXPECT_EQ(state.Akt().Csucsok.size(), 6u);
+  EXPECT_EQ(state.Current().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Current().Csucsok.size(), 6u);
   EXPECT_EQ(state.Alakzatok[0].Nev, "First");
 }
 
@@ -266,7 +266,7 @@ TEST_F(ForgastestGeneralasTest, CurrentSolidWithVerticesGetsANewSolidAfterIt) {
   ForgastestGeneralas(state, host, 4, 4, 1, Look());
   EXPECT_EQ(state.AlakzatSzam, 3);
   EXPECT_EQ(state.AktAlakzat, 2);
-  EXPECT_EQ(state.Akt().Nev, "Rotational Solid");
+  EXPECT_EQ(state.Current().Nev, "Rotational Solid");
   EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 1u);
 }
 
@@ -293,7 +293,7 @@ TEST_F(ForgastestGeneralasTest, RefusedParametersChangeNothing) {
   EXPECT_THROW(ForgastestGeneralas(state, host, 151, 4, 1, Look()), std::invalid_argument);
   EXPECT_THROW(ForgastestGeneralas(state, host, 4, 1, 1, Look()), std::invalid_argument);
   EXPECT_EQ(state.AlakzatSzam, 1);
-  EXPECT_EQ(state.Akt().Nev, "Empty");
+  EXPECT_EQ(state.Current().Nev, "Empty");
   EXPECT_FALSE(state.Modositott);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 0);
 }

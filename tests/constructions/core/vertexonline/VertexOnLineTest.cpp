@@ -27,25 +27,25 @@ TEST_F(KulsoCsucsTest, RatioTable) {
   } cases[] = {{0.5f, 1}, {2, 4}, {-1, -2}, {0.33f, 0.66f}, {1000, 2000}};
   for (const auto& c : cases) {
     InsertVertexOnLine(state, host, Vertex(1), Vertex(2), c.ratio, 0xABCDEF);
-    const tCsucs& v = state.Akt().Csucsok.back();
+    const tCsucs& v = state.Current().Csucsok.back();
     EXPECT_EQ(v.X, c.x) << c.ratio;
     EXPECT_EQ(v.Y, 0);
     EXPECT_EQ(v.Z, 0);
   }
-  EXPECT_EQ(state.Akt().Csucsok.size(), 8u);
+  EXPECT_EQ(state.Current().Csucsok.size(), 8u);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 5);
   EXPECT_EQ(host.CountCalls("Repaint"), 5);
   EXPECT_EQ(host.FakeTableNamed("sg_Csucsok").RowCount(), 9);
-  CheckSolidInvariants(state.Akt());
+  CheckSolidInvariants(state.Current());
 }
 
 TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
   for (float r : {0.0f, 1.0f}) {
     EXPECT_THROW(InsertVertexOnLine(state, host, Vertex(1), Vertex(2), r, 0), SilentAbort);
   }
-  EXPECT_EQ(state.Akt().Csucsok.size(), 3u);
+  EXPECT_EQ(state.Current().Csucsok.size(), 3u);
   EXPECT_FALSE(state.Modositott);
   ASSERT_EQ(host.Messages.size(), 2u);
   EXPECT_EQ(host.Messages[0].Text, "Az arány nem lehet 0 és 1!");
@@ -56,7 +56,7 @@ TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
 
 TEST_F(KulsoCsucsTest, NewVertexIsAPlainNumberOfTheChosenColour) {
   InsertVertexOnLine(state, host, Vertex(1), Vertex(2), 0.5f, 0xABCDEF);
-  const tCsucs& v = state.Akt().Csucsok.back();
+  const tCsucs& v = state.Current().Csucsok.back();
   EXPECT_EQ(v.Szin, 0xABCDEFu);
   EXPECT_EQ(v.KonstansX, KonstansNincs);
   EXPECT_EQ(v.KonstansY, KonstansNincs);
@@ -73,7 +73,7 @@ TEST_F(KulsoCsucsTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
   const auto expected = [](float a, float b) {
     return static_cast<float>(double(static_cast<float>(double(b) - a)) * 0.25f + a);
   };
-  const tCsucs& v = state.Akt().Csucsok.back();
+  const tCsucs& v = state.Current().Csucsok.back();
   EXPECT_EQ(v.X, expected(ax, 1));
   EXPECT_EQ(v.Y, expected(20000, 2));
   EXPECT_EQ(v.Z, expected(0, 3));

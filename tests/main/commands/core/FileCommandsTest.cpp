@@ -70,7 +70,7 @@ TEST(FileCommands, SaveProjectAsksForANameOnlyWhenItHasNone) {
 
 TEST(FileCommands, DialogsOpenInTheLastFolderThatExistsAndStoreTheFolderAfterSuccessOnly) {
   FileWindow w(1);
-  w.state.Akt().Nev = "Kör";
+  w.state.Current().Nev = "Kör";
   w.state.AlakzatMentesDir = kNoFolder;
   w.host.FileDialogAnswers = {std::nullopt, w.dir.Path("kor.vxa"), std::nullopt};
 

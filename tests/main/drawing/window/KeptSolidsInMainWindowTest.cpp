@@ -53,7 +53,7 @@ class KeptSolidsInMainWindow : public MainWindowTest {
   // its vertices in a layer of their own, lit by the settings' lights.
   void Cube() {
     UjAlakzatFelvetel(State(), GetHost(), "Cube");
-    tAlakzat& a = State().Akt();
+    tAlakzat& a = State().Current();
     for (int k = 0; k < 8; ++k) {
       a.Csucsok.push_back(
           fixtures::PlainVertex(k & 1 ? 200.f : -200.f, k & 2 ? 200.f : -200.f, k & 4 ? 200.f : -200.f));
@@ -137,7 +137,7 @@ TEST_F(KeptSolidsInMainWindow, AVertexModifiedOrLeftThroughItsEditorsShowsAsItIs
   Key("fe_UjCsucsY", Qt::Key_Return);
   Key("fe_UjCsucsZ", Qt::Key_Return);
   ASSERT_FALSE(State().CsucsSzerkesztes);
-  ASSERT_FLOAT_EQ(State().Akt().Csucsok[7].X, 350);
+  ASSERT_FLOAT_EQ(State().Current().Csucsok[7].X, 350);
   ExpectFreshPicture("the vertex moved");
 
   ShowTable("ts_Csucsok", "sg_Csucsok", 0);
@@ -213,7 +213,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       {"the first moved by a transformation", [&] {
          tTranszformacio move;
          move.Tipus = TrEltolas, move.Parameter = 1, move.Mertek = 150;
-         state.Akt().Transzformaciok = {move};
+         state.Current().Transzformaciok = {move};
          TranszformaciokVegrehajtasa(state, host, TranszformacioVegrehajtas{RogzitesFeluliras, false});
        }},
   };
@@ -238,15 +238,15 @@ TEST_F(KeptSolidsInMainWindow, AProjectOpenedNewOrOpenedAgainShowsAsItIs) {
     window->Action("mi_ProjectMegnyitas")->trigger();
     SetFileDialogService(nullptr);
   };
-  State().Akt().Csucsok[0].X = -600;
+  State().Current().Csucsok[0].X = -600;
   Modositas(State(), GetHost());
   ExpectFreshPicture("a vertex moved");
   open();
-  ASSERT_FLOAT_EQ(State().Akt().Csucsok[0].X, -200);
+  ASSERT_FLOAT_EQ(State().Current().Csucsok[0].X, -200);
   ExpectFreshPicture("the saved cube opened again");
   window->Action("mi_UjProject")->trigger();
   Cube();
-  State().Akt().Lapok.pop_back();
+  State().Current().Lapok.pop_back();
   LoadProjectViews(State(), GetHost());
   ExpectFreshPicture("a new project");
 }

@@ -28,7 +28,7 @@ TEST(FileDrop, OpensTheFirstFileByItsExactExtension) {
 
     EXPECT_EQ(WMDropFiles(w.state, w.host, {files.solid}), DropOutcome::SolidOpened);
     EXPECT_EQ(w.state.AlakzatSzam, 2);  // read into the current solid, which has no vertex
-    EXPECT_EQ(w.state.Akt().Nev, "Tetraeder");
+    EXPECT_EQ(w.state.Current().Nev, "Tetraeder");
     EXPECT_EQ(w.state.AlakzatKameraPoz, (std::array<float, 3>{1, 2, 3}));
     EXPECT_EQ(w.state.AlakzatMegnyitasDir, files.dir.Path(""));
   }

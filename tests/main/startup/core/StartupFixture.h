@@ -31,7 +31,7 @@ struct StartupFiles {
     UjAlakzatFelvetel(state, host, "Kocka");
     UjAlakzatFelvetel(state, host, "Gula");
     ProjectMentes(state, host, project);
-    state.Akt().Nev = "Tetraeder";
+    state.Current().Nev = "Tetraeder";
     AlakzatFajlMentes(state, solid);
     WriteWholeFile(text, "not a model");
   }
