@@ -16,7 +16,7 @@
 inline constexpr std::uint8_t KonstansNincs = 100;
 
 // A solid has at most this many layers: the layer number is one byte.
-inline constexpr int MaxFoliaSzam = 255;
+inline constexpr int MaxLayerCount = 255;
 
 struct tCsucs {
   float X = 0, Y = 0, Z = 0;
@@ -70,8 +70,8 @@ struct tFolia {
 };
 
 // Animation step kinds (`Tipus`) and motions (`Mozgas`).
-enum : std::uint8_t { AnimEltolasX = 0, AnimEltolasY, AnimEltolasZ, AnimForgatasX, AnimForgatasY, AnimForgatasZ };
-enum : std::uint8_t { AnimOdaVissza = 0, AnimFolyamatos = 1 };
+enum : std::uint8_t { AnimTranslateX = 0, AnimTranslateY, AnimTranslateZ, AnimRotateX, AnimRotateY, AnimRotateZ };
+enum : std::uint8_t { AnimBackAndForth = 0, AnimContinuous = 1 };
 
 struct tAnimLepes {
   std::uint8_t Tipus = 0;
@@ -105,7 +105,7 @@ struct tAnimAllapot {
 };
 
 // Transformation kinds (`Tipus`).
-enum : std::int32_t { TrTukrozes = 1, TrEltolas = 2, TrForgatas = 3, TrNagyitas = 4 };
+enum : std::int32_t { TransformReflect = 1, TransformTranslate = 2, TransformRotate = 3, TransformScale = 4 };
 
 // One entry of a solid's transformation list; kept in memory only.
 struct tTranszformacio {

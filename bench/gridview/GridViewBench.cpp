@@ -26,13 +26,13 @@ void AddTextColumns(TGridView& grid, int count) {
 void BM_RefillTableOf50kRows(benchmark::State& state) {
   constexpr int kRows = 50'000;
   TGridView grid;
-  AddTextColumns(grid, CsucsTabla.ColumnCount());
+  AddTextColumns(grid, VerticesTable.ColumnCount());
   grid.show();
   TGridViewTable table(grid);
   std::vector<std::string> texts;
   for (int r = 0; r < kRows; ++r) {
     texts.push_back("*" + std::to_string(r + 1));
-    for (int c = 1; c < CsucsTabla.ColumnCount(); ++c) texts.push_back(std::to_string(r * 7 + c) + ".250000");
+    for (int c = 1; c < VerticesTable.ColumnCount(); ++c) texts.push_back(std::to_string(r * 7 + c) + ".250000");
   }
   for (auto _ : state) {
     table.BeginUpdate();
@@ -40,12 +40,12 @@ void BM_RefillTableOf50kRows(benchmark::State& state) {
     table.AddRows(kRows);
     std::size_t next = 0;
     for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < CsucsTabla.ColumnCount(); ++c) table.SetCellText(c, r, texts[next++]);
+      for (int c = 0; c < VerticesTable.ColumnCount(); ++c) table.SetCellText(c, r, texts[next++]);
     }
     table.SetCellBold(0, 0);
     table.EndUpdate();
   }
-  state.SetItemsProcessed(state.iterations() * kRows * CsucsTabla.ColumnCount());
+  state.SetItemsProcessed(state.iterations() * kRows * VerticesTable.ColumnCount());
 }
 BENCHMARK(BM_RefillTableOf50kRows)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +101,7 @@ void BM_RepaintA1280x1024Grid(benchmark::State& state) {
   MeasuredGrid grid;
   grid.SetOptions(goHeader | goGrid | goSelectFullRow);
   grid.SetAppearanceOptions(aoAlphaBlendedSelection);
-  for (int c = 0; c < CsucsTabla.ColumnCount(); ++c) {
+  for (int c = 0; c < VerticesTable.ColumnCount(); ++c) {
     grid.Columns().Add(std::make_unique<TTextualColumn>()).SetWidth(200);
   }
   grid.resize(1280, 1024);
@@ -110,7 +110,7 @@ void BM_RepaintA1280x1024Grid(benchmark::State& state) {
   grid.AddRows(1000);
   for (int r = 0; r < 1000; ++r) {
     grid.SetCellText(0, r, "*" + std::to_string(r + 1));
-    for (int c = 1; c < CsucsTabla.ColumnCount(); ++c) grid.SetCellText(c, r, std::to_string(r * 7 + c) + ",250000");
+    for (int c = 1; c < VerticesTable.ColumnCount(); ++c) grid.SetCellText(c, r, std::to_string(r * 7 + c) + ",250000");
   }
   grid.EndUpdate();
   grid.SetRowSelected(3, true);
@@ -133,7 +133,7 @@ void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const 
 // 100,000 rows, the first 99,999 named "P<n>".
 void FillVertexTable(CountingGrid& grid) {
   grid.SetOptions(goHeader | goGrid | goDissableColumnMoving | goSelectFullRow | goMultiSelect);
-  for (int c = 0; c < CsucsTabla.ColumnCount(); ++c) grid.Columns().Add(std::make_unique<TTextualColumn>());
+  for (int c = 0; c < VerticesTable.ColumnCount(); ++c) grid.Columns().Add(std::make_unique<TTextualColumn>());
   grid.resize(600, 400);
   grid.show();
   grid.BeginUpdate();

@@ -77,7 +77,7 @@ void RepaintBench(benchmark::State& bench, const PeerFiles& files, int top) {
   host.UseDefaultSettings();
   ProjectState state;
   ProjectBetoltes(state, host, files.ProjectFile());
-  TGridView& grid = host.Grid(LapTabla);
+  TGridView& grid = host.Grid(FacesTable);
   grid.show();
   grid.VertScrollBar().SetPosition(top);
   QImage picture(grid.viewport()->size(), QImage::Format_RGB32);
@@ -103,7 +103,7 @@ void DeleteTenthBench(benchmark::State& bench) {
     auto state = std::make_unique<ProjectState>(original);
     auto host = std::make_unique<WindowTablesHost>();
     LoadCurrentSolidViews(*state, *host);
-    ITable& table = host->Table(LapTabla.Control);
+    ITable& table = host->Table(FacesTable.Control);
     for (int row = 0; row + 1 < table.RowCount(); row += 10) table.SetRowSelected(row, true);
     table.SetCurrentRow(0);
     bench.ResumeTiming();

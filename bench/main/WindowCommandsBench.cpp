@@ -57,7 +57,7 @@ void BM_DeleteLabelsOfEveryVertex(benchmark::State& bench) {
     bench.PauseTiming();
     for (std::size_t i = 0; i < solid.Csucsok.size(); ++i) solid.Csucsok[i].Cimke = static_cast<std::int32_t>(i + 1);
     LoadCurrentSolidViews(state, host);
-    ITable& table = host.Table(CsucsTabla.Control);
+    ITable& table = host.Table(VerticesTable.Control);
     for (int row = 0; row + 1 < table.RowCount(); ++row) table.SetRowSelected(row, true);
     LetTheWindowSettle();
     bench.ResumeTiming();

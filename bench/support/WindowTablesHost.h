@@ -16,7 +16,7 @@
 class WindowTablesHost : public TextlessHost {
  public:
   WindowTablesHost() {
-    for (const TableLayout* layout : AdatTablak) {
+    for (const TableLayout* layout : DataTables) {
       const std::string name(layout->Control);
       auto& grid = grids_[name] = std::make_unique<TGridView>();
       grid->setObjectName(QString::fromStdString(name));

@@ -50,16 +50,16 @@ void WriteHead(ExportText& out, const ProjectState& state, const ExportContext& 
 void WritePose(ExportText& out, const tAlakzat& solid) {
   for (std::size_t k = 0; k < solid.AnimLepesek.size(); ++k) {
     const std::uint8_t kind = solid.AnimLepesek[k].Tipus;
-    if (kind > AnimForgatasZ) continue;
+    if (kind > AnimRotateZ) continue;
     const float value = k < solid.AnimAllapotok.size() ? solid.AnimAllapotok[k].Offset(kind) : 0.0f;
-    if (kind <= AnimEltolasZ) {
+    if (kind <= AnimTranslateZ) {
       static const char* const kAxes[] = {" 0 0 }", " 0 }", " }"};
       static const char* const kLeads[] = {"", "0 ", "0 0 "};
       out.Put("  Translation { translation ").Put(kLeads[kind]).Put(FormatFixed(value, 4)).Put(kAxes[kind]).EndLine();
     } else {
       static const char* const kAxes[] = {"1 0 0 ", "0 1 0 ", "0 0 1 "};
       const auto radians = static_cast<float>(static_cast<double>(value) * std::numbers::pi / 180.0);
-      out.Put("  Rotation { rotation ").Put(kAxes[kind - AnimForgatasX]).Put(FormatFixed(radians, 4)).Put(" }");
+      out.Put("  Rotation { rotation ").Put(kAxes[kind - AnimRotateX]).Put(FormatFixed(radians, 4)).Put(" }");
       out.EndLine();
     }
   }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::uint8_t kLastStepKind = AnimForgatasZ;
-constexpr std::uint8_t kLastMotion = AnimFolyamatos;
+constexpr std::uint8_t kLastStepKind = AnimRotateZ;
+constexpr std::uint8_t kLastMotion = AnimContinuous;
 
 // A vertex's, face's or triangle's normal: its three fields in file order.
 template <class Element>
@@ -364,7 +364,7 @@ void WriteSolidSection(BinaryWriter& out, const tAlakzat& a, std::optional<std::
   out.U8(a.SzinesCsucsok);
   out.U8(a.SzinesElek);
   out.U8(a.SzinesLapok);
-  if (a.Foliak.size() > static_cast<std::size_t>(MaxFoliaSzam)) throw std::length_error("Too many layers");
+  if (a.Foliak.size() > static_cast<std::size_t>(MaxLayerCount)) throw std::length_error("Too many layers");
   out.U8(static_cast<std::uint8_t>(a.Foliak.size()));
   for (const tFolia& f : a.Foliak) {
     out.U8(f.Lathato);

@@ -61,14 +61,14 @@ void CheckSolid(const tAlakzat& a, std::size_t constantCount) {
   }
   for (const tFolia& layer : a.Foliak) FuzzCheck(IsFlag(layer.Lathato), "layer flag");
   FuzzCheck(InList(a.AlapFolia, layers), "default layer");
-  FuzzCheck(layers <= static_cast<std::size_t>(MaxFoliaSzam), "layer count");
+  FuzzCheck(layers <= static_cast<std::size_t>(MaxLayerCount), "layer count");
   FuzzCheck(std::isfinite(a.CsucsMeretAlak) && std::isfinite(a.ElVastagsagAlak), "sizes finite");
   for (const std::uint8_t flag : {a.CsucsCimkeMutat, a.ElCimkeMutat, a.LapCimkeMutat, a.SzinesCsucsok, a.SzinesElek,
                                   a.SzinesLapok, a.Lathato, a.CsucsokMutat, a.ElekMutat, a.LapokMutat, a.SimaArnyalas})
     FuzzCheck(IsFlag(flag), "solid flags");
   FuzzCheck(a.AnimLepesek.size() == a.AnimAllapotok.size(), "a run state per animation step");
   for (const tAnimLepes& s : a.AnimLepesek) {
-    FuzzCheck(s.Tipus <= AnimForgatasZ && s.Mozgas <= AnimFolyamatos, "known animation step");
+    FuzzCheck(s.Tipus <= AnimRotateZ && s.Mozgas <= AnimContinuous, "known animation step");
     CheckFinite(s.Kezdet, s.Veg, s.Novekmeny);
   }
 }

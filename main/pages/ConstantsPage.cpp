@@ -54,7 +54,7 @@ void StartChange(ProjectState& state, Host& host, int row, EditStart start) {
 
 void StartEdit(ProjectState& state, Host& host, EditStart start) {
   if (state.AlakzatSzam < 1 || EditPending(state)) return;
-  const ITable& table = host.Table(KonstansTabla.Control);
+  const ITable& table = host.Table(ConstantsTable.Control);
   const int row = table.CurrentRow();
   if (row == table.RowCount() - 1)
     StartAdd(state, host, start);
@@ -65,14 +65,14 @@ void StartEdit(ProjectState& state, Host& host, EditStart start) {
 }  // namespace
 
 void ConstantTableShow(Host& host) {
-  if (!host.Enabled(KonstansTabla.Control)) return;
-  host.SetFocus(KonstansTabla.Control);
-  ITable& table = host.Table(KonstansTabla.Control);
+  if (!host.Enabled(ConstantsTable.Control)) return;
+  host.SetFocus(ConstantsTable.Control);
+  ITable& table = host.Table(ConstantsTable.Control);
   table.SetRowSelected(table.CurrentRow(), true);
 }
 
 void ConstantTableHint(Host& host) {
-  const ITable& table = host.Table(KonstansTabla.Control);
+  const ITable& table = host.Table(ConstantsTable.Control);
   SetKeyHint(host, table.CurrentRow() == table.RowCount() - 1 ? "Press <ENTER> to Add New Constant!"
                                                               : "Press <ENTER> to Modify Constant!");
 }

@@ -18,7 +18,7 @@ constexpr const char* kName = "fe_FoliaNev";
 int LayerCount(const ProjectState& state) { return static_cast<int>(CurrentSolid(state).Foliak.size()); }
 
 void StartAdd(ProjectState& state, Host& host, EditStart start) {
-  if (LayerCount(state) >= MaxFoliaSzam) {
+  if (LayerCount(state) >= MaxLayerCount) {
     if (start == EditStart::Key)
       ShowOkMessage(host, "You can Use a Maximum of 255 Layers per Solid!", "Maximum Number of Layers",
                     MsgDlgType::Warning);
@@ -52,7 +52,7 @@ void StartRename(ProjectState& state, Host& host, int row, EditStart start) {
 
 void StartEdit(ProjectState& state, Host& host, EditStart start) {
   if (!HasCurrentSolid(state) || EditPending(state)) return;
-  const ITable& table = host.Table(FoliaTabla.Control);
+  const ITable& table = host.Table(LayersTable.Control);
   const int row = table.CurrentRow();
   if (row == table.RowCount() - 1)
     StartAdd(state, host, start);
@@ -61,7 +61,7 @@ void StartEdit(ProjectState& state, Host& host, EditStart start) {
 }
 
 void DeleteLayers(ProjectState& state, Host& host) {
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int row = table.CurrentRow();
   if (row < 0 || row >= LayerCount(state)) return;
   StopAnimation(state, host);
@@ -69,15 +69,15 @@ void DeleteLayers(ProjectState& state, Host& host) {
   for (int r = 0; r < LayerCount(state); ++r) selected += table.RowSelected(r) ? 1 : 0;
   if (selected == 1) DeleteLayersCommand(state, host, DeleteScope::CurrentRow);
   if (selected > 1) DeleteLayersCommand(state, host, DeleteScope::SelectedRows);
-  host.SetFocus(FoliaTabla.Control);
+  host.SetFocus(LayersTable.Control);
 }
 
 }  // namespace
 
 void LayerTableShow(Host& host) {
-  if (!host.Enabled(FoliaTabla.Control)) return;
-  host.SetFocus(FoliaTabla.Control);
-  ITable& table = host.Table(FoliaTabla.Control);
+  if (!host.Enabled(LayersTable.Control)) return;
+  host.SetFocus(LayersTable.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int row = table.CurrentRow();
   if (row < 0 || row >= table.RowCount())
     table.SetCurrentRow(table.RowCount() - 1);
@@ -96,7 +96,7 @@ void LayerTableKeyDown(ProjectState& state, Host& host, int key) {
 void LayerTableDblClick(ProjectState& state, Host& host) { StartEdit(state, host, EditStart::DoubleClick); }
 
 void LayerTableSelectCell(const ProjectState& state, Host& host, int row, bool focused) {
-  const ITable& table = host.Table(FoliaTabla.Control);
+  const ITable& table = host.Table(LayersTable.Control);
   const int rows = table.RowCount();
   if (focused)
     SetKeyHint(host, table.CurrentRow() == rows - 1 ? "Press <ENTER> to Add New Layer!"
@@ -112,12 +112,12 @@ void LayerTableSelectCell(const ProjectState& state, Host& host, int row, bool f
 }
 
 bool LayerTableBeforeEdit(const ProjectState& state, int column, int row) {
-  return HasCurrentSolid(state) && column == FoliaLathatoOszlop && row >= 0 && row < LayerCount(state);
+  return HasCurrentSolid(state) && column == LayerVisibleColumn && row >= 0 && row < LayerCount(state);
 }
 
 void LayerTableChange(ProjectState& state, Host& host, int column, int row) {
   if (!LayerTableBeforeEdit(state, column, row)) return;
-  const bool visible = host.Table(FoliaTabla.Control).CellText(column, row) == "True";
+  const bool visible = host.Table(LayersTable.Control).CellText(column, row) == "True";
   std::uint8_t& flag = CurrentSolid(state).Foliak[static_cast<std::size_t>(row)].Lathato;
   // A program write that shows the flag as it is changes nothing.
   if ((flag != 0) == visible) return;

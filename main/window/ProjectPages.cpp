@@ -134,7 +134,7 @@ void BuildConstantsPage(Tf_Main& window, QWidget& page) {
                                                   {-1000000, 1000000, 1, 6, 0}, window.findChild<QMenu*>("pm_Lepeskoz"));
   WithHint(value, "Constant Value");
   value->setEnabled(false);
-  BuildDataTable(page, KonstansTabla, {50, 106, 106});
+  BuildDataTable(page, ConstantsTable, {50, 106, 106});
 }
 
 void BuildLightGroup(QWidget& page, int light, int top) {

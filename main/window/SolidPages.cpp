@@ -101,7 +101,7 @@ void BuildVerticesPage(Tf_Main& window, QWidget& page) {
   }
   MoveButtons(window, row, 182, "tb_CsucsFel", "tb_CsucsLe", "Vertices");
   WithHint(LayerEdit(row, "se_CsucsFolia", 234), "Vertex's Layer ID");
-  auto* grid = BuildDataTable(page, CsucsTabla, {44, 57, 57, 57, 19, 32});
+  auto* grid = BuildDataTable(page, VerticesTable, {44, 57, 57, 57, 19, 32});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_CsucsLista"));
 }
 
@@ -113,7 +113,7 @@ void BuildEdgesPage(Tf_Main& window, QWidget& page) {
   PlaceLabel(&row, nullptr, {170, kRowTop + 4, 36, 16}, "Layer:");
   LayerEdit(row, "se_ElFolia", 206);
   VertexList(page, "clb_ElCsucsok");
-  auto* grid = BuildDataTable(page, ElTabla, {48, 47, 47, 19, 35});
+  auto* grid = BuildDataTable(page, EdgesTable, {48, 47, 47, 19, 35});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_ElLista"));
 }
 
@@ -125,7 +125,7 @@ void BuildFacesPage(Tf_Main& window, QWidget& page) {
   PlaceLabel(&row, nullptr, {170, kRowTop + 4, 36, 16}, "Layer:");
   LayerEdit(row, "se_LapFolia", 206);
   VertexList(page, "clb_LapCsucsok");
-  auto* grid = BuildDataTable(page, LapTabla, {49, 80, 14, 19, 35});
+  auto* grid = BuildDataTable(page, FacesTable, {49, 80, 14, 19, 35});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_LapLista"));
 }
 
@@ -135,7 +135,7 @@ void BuildLayersPage(Tf_Main& window, QWidget& page) {
   auto* name = Place<TflFlatEdit>(&row, "fe_FoliaNev", {36, kRowTop, 150, 22});
   name->setEnabled(false);
   MoveButtons(window, row, 192, "tb_FoliaFel", "tb_FoliaLe", "Layers");
-  auto* grid = BuildDataTable(page, FoliaTabla, {35, 45, 184});
+  auto* grid = BuildDataTable(page, LayersTable, {35, 45, 184});
   grid->SetPopupMenu(window.findChild<QMenu*>("pm_FoliaLista"));
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::uint8_t LastKind = AnimForgatasZ;
+constexpr std::uint8_t LastKind = AnimRotateZ;
 
 // Every step has its run state beside it.
 std::vector<tAnimAllapot>& States(tAlakzat& solid) {
@@ -50,7 +50,7 @@ class StepTick {
   }
 
  private:
-  bool Continuous() const { return l_.Mozgas == AnimFolyamatos; }
+  bool Continuous() const { return l_.Mozgas == AnimContinuous; }
   bool Forward() const { return d_ == l_.Irany; }
   void TurnAround() { l_.Irany = Flip(l_.Irany); }
 

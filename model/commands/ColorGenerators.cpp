@@ -61,9 +61,9 @@ void RandomColors(ProjectState& state, Host& host, bool faces, const RandomByte&
   for (int s : solids) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
     if (faces)
-      Recolor(solid.Lapok, TableFor(state, host, s, LapTabla), LapSzinOszlop, draw);
+      Recolor(solid.Lapok, TableFor(state, host, s, FacesTable), FaceColorColumn, draw);
     else
-      Recolor(solid.Csucsok, TableFor(state, host, s, CsucsTabla), CsucsSzinOszlop, draw);
+      Recolor(solid.Csucsok, TableFor(state, host, s, VerticesTable), VertexColorColumn, draw);
   }
   Finish(state, host);
 }
@@ -91,7 +91,7 @@ void VertexColorsFromCoordinates(ProjectState& state, Host& host) {
       if (v.Z > high.Z) high.Z = v.Z;
       if (v.Z < low.Z) low.Z = v.Z;
     }
-    Recolor(solid.Csucsok, TableFor(state, host, s, CsucsTabla), CsucsSzinOszlop, [&](const tCsucs& v) {
+    Recolor(solid.Csucsok, TableFor(state, host, s, VerticesTable), VertexColorColumn, [&](const tCsucs& v) {
       return Rgb(Scaled(v.X, low.X, high.X), Scaled(v.Y, low.Y, high.Y), Scaled(v.Z, low.Z, high.Z));
     });
   }
@@ -103,7 +103,7 @@ void EdgeAndFaceColorsFromVertices(ProjectState& state, Host& host) {
   if (solids.empty()) return;
   for (int s : solids) {
     tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
-    Recolor(solid.Lapok, TableFor(state, host, s, LapTabla), LapSzinOszlop, [&](const tLap& f) {
+    Recolor(solid.Lapok, TableFor(state, host, s, FacesTable), FaceColorColumn, [&](const tLap& f) {
       if (f.Csucsok.empty()) return f.Szin;
       std::int64_t sum[3] = {0, 0, 0};
       for (std::int32_t number : f.Csucsok)
@@ -111,7 +111,7 @@ void EdgeAndFaceColorsFromVertices(ProjectState& state, Host& host) {
       const double n = static_cast<double>(f.Csucsok.size());
       return Rgb(RoundHalfEven(sum[0] / n), RoundHalfEven(sum[1] / n), RoundHalfEven(sum[2] / n));
     });
-    Recolor(solid.Elek, TableFor(state, host, s, ElTabla), ElSzinOszlop, [&](const tEl& e) {
+    Recolor(solid.Elek, TableFor(state, host, s, EdgesTable), EdgeColorColumn, [&](const tEl& e) {
       const TColor a = VertexAt(solid, e.Csucs1).Szin, b = VertexAt(solid, e.Csucs2).Szin;
       const auto mean = [&](int shift) { return RoundHalfEven((Channel(a, shift) + Channel(b, shift)) / 2.0); };
       return Rgb(mean(0), mean(8), mean(16));

@@ -4,19 +4,23 @@
 
 const TableLayout& LayoutOf(ElementKind kind) {
   switch (kind) {
-    case ElementKind::Vertex: return CsucsTabla;
-    case ElementKind::Edge: return ElTabla;
-    case ElementKind::Face: return LapTabla;
-    default: return FoliaTabla;
+    case ElementKind::Vertex: return VerticesTable;
+    case ElementKind::Edge: return EdgesTable;
+    case ElementKind::Face: return FacesTable;
+    default: return LayersTable;
   }
 }
 
 int ColorColumnOf(ElementKind kind) {
-  return kind == ElementKind::Vertex ? CsucsSzinOszlop : kind == ElementKind::Edge ? ElSzinOszlop : LapSzinOszlop;
+  return kind == ElementKind::Vertex ? VertexColorColumn
+         : kind == ElementKind::Edge ? EdgeColorColumn
+                                     : FaceColorColumn;
 }
 
 int LayerColumnOf(ElementKind kind) {
-  return kind == ElementKind::Vertex ? CsucsFoliaOszlop : kind == ElementKind::Edge ? ElFoliaOszlop : LapFoliaOszlop;
+  return kind == ElementKind::Vertex ? VertexLayerColumn
+         : kind == ElementKind::Edge ? EdgeLayerColumn
+                                     : FaceLayerColumn;
 }
 
 std::size_t ElementCount(const tAlakzat& solid, ElementKind kind) {

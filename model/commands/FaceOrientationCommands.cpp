@@ -11,14 +11,14 @@ void ReverseFaceOrientation(ProjectState& state, Host& host, MenuScope scope) {
   const std::optional<int> row = GuardedCurrentRow(state, host, ElementKind::Face);
   if (!row) return;
   std::vector<tLap>& faces = CurrentSolid(state).Lapok;
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   ForRowsInScope(
       table, faces.size(), scope, *row, [](int) { return false; },
       [&](int j) {
         tLap& face = faces[static_cast<std::size_t>(j)];
         ReverseFace(face);
-        table.SetCellText(LapCsucsokOszlop, j, FaceNumbersText(face));
-        table.SetCellText(LapElojelOszlop, j, std::string(1, face.Elojel));
+        table.SetCellText(FaceVerticesColumn, j, FaceNumbersText(face));
+        table.SetCellText(FaceSignColumn, j, std::string(1, face.Elojel));
       });
   NormalisokSzamitasa(state, state.AktAlakzat);
   Modositas(state, host);

@@ -53,7 +53,7 @@ void RefreshVertexNames(const tAlakzat& solid, Host& host, const std::vector<cha
   const auto marked = [&](std::int32_t number) {
     return number >= 1 && static_cast<std::size_t>(number) < renamed.size() && renamed[static_cast<std::size_t>(number)];
   };
-  ITable& edges = host.Table(ElTabla.Control);
+  ITable& edges = host.Table(EdgesTable.Control);
   {
     UpdateBracket bracket(edges);
     for (int row = 0; static_cast<std::size_t>(row) < solid.Elek.size(); ++row) {
@@ -62,13 +62,13 @@ void RefreshVertexNames(const tAlakzat& solid, Host& host, const std::vector<cha
       if (marked(edge.Csucs2)) edges.SetCellText(2, row, VertexName(solid, edge.Csucs2));
     }
   }
-  ITable& faces = host.Table(LapTabla.Control);
+  ITable& faces = host.Table(FacesTable.Control);
   UpdateBracket bracket(faces);
   for (int row = 0; static_cast<std::size_t>(row) < solid.Lapok.size(); ++row) {
     const tLap& face = solid.Lapok[static_cast<std::size_t>(row)];
     for (std::int32_t number : face.Csucsok)
       if (marked(number)) {
-        faces.SetCellText(LapCsucsokOszlop, row, FaceVerticesText(solid, face));
+        faces.SetCellText(FaceVerticesColumn, row, FaceVerticesText(solid, face));
         break;
       }
   }
@@ -90,7 +90,7 @@ void EditLabel(ProjectState& state, Host& host, ElementKind kind) {
 
   labels.push_back(text);
   LabelNumber(solid, kind, *row) = static_cast<std::int32_t>(labels.size());
-  host.Table(LayoutOf(kind).Control).SetCellText(CimkeOszlop, *row, text);
+  host.Table(LayoutOf(kind).Control).SetCellText(LabelColumn, *row, text);
   if (kind == ElementKind::Vertex) {
     SetVertexItems(host, *row, text);
     ElCimkekFrissitese(state, host, number);
@@ -110,7 +110,7 @@ void DeleteLabels(ProjectState& state, Host& host, ElementKind kind) {
     UpdateBracket bracket(table);
     for (int row : rows) {
       LabelNumber(solid, kind, row) = 0;
-      table.SetCellText(CimkeOszlop, row, std::to_string(row + 1));
+      table.SetCellText(LabelColumn, row, std::to_string(row + 1));
       if (kind == ElementKind::Vertex) renamed[static_cast<std::size_t>(row) + 1] = 1;
     }
   }

@@ -82,7 +82,7 @@ class SolidMerger {
     // The layers come along only while the receiving solid stays within
     // 255; otherwise the elements go to the base layer.
     layerShift_ = static_cast<int>(r_.Foliak.size());
-    layersFit_ = r_.Foliak.size() + s_.Foliak.size() <= static_cast<std::size_t>(MaxFoliaSzam);
+    layersFit_ = r_.Foliak.size() + s_.Foliak.size() <= static_cast<std::size_t>(MaxLayerCount);
 
     newNumber_.assign(s_.Csucsok.size() + 1, 0);
     for (std::size_t j = 0; j < s_.Csucsok.size(); ++j) {

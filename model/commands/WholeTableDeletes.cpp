@@ -49,7 +49,7 @@ bool RemoveUnusedVertices(ProjectState& state, Host& host) {
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);
   host.Repaint();
-  host.Table(CsucsTabla.Control).SetCurrentRow(0);
+  host.Table(VerticesTable.Control).SetCurrentRow(0);
   return true;
 }
 
@@ -59,7 +59,7 @@ bool DeleteAllEdges(ProjectState& state, Host& host) {
   ElAdatokBetoltese(state, host);
   Modositas(state, host);
   host.Repaint();
-  host.Table(ElTabla.Control).SetCurrentRow(0);
+  host.Table(EdgesTable.Control).SetCurrentRow(0);
   return true;
 }
 
@@ -71,7 +71,7 @@ bool DeleteAllFaces(ProjectState& state, Host& host) {
   LapAdatokBetoltese(state, host);
   Modositas(state, host);
   host.Repaint();
-  host.Table(LapTabla.Control).SetCurrentRow(0);
+  host.Table(FacesTable.Control).SetCurrentRow(0);
   return true;
 }
 
@@ -93,6 +93,6 @@ bool DeleteAllLayers(ProjectState& state, Host& host) {
   FoliaAdatokBetoltese(state, host);
   Modositas(state, host);
   host.Repaint();
-  host.Table(FoliaTabla.Control).SetCurrentRow(0);
+  host.Table(LayersTable.Control).SetCurrentRow(0);
   return true;
 }

@@ -107,7 +107,7 @@ void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
   face.Konvex = 1;
   for (int k = 1; k < n; ++k)
     if ((FaceOrientation(state, s, f, k, k + 1, k + 2) == -1) != (r == -1)) face.Konvex = 0;
-  if (s == state.AktAlakzat) faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  if (s == state.AktAlakzat) faceTable.SetCellText(FaceSignColumn, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
@@ -135,7 +135,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
     }
   }
   {
-    ITable& faceTable = host.Table(LapTabla.Control);
+    ITable& faceTable = host.Table(FacesTable.Control);
     UpdateBracket faceRows(faceTable);
     for (int s = 0; s < solids; ++s) {
       const tAlakzat& solid = state.Alakzatok[static_cast<std::size_t>(s)];
@@ -155,7 +155,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
   for (int s = 0; s < solids; ++s)
     ClearFaceHighlights(state.Alakzatok[static_cast<std::size_t>(s)]);
 
-  ITable& table = host.Table(KonstansTabla.Control);
+  ITable& table = host.Table(ConstantsTable.Control);
   const int row = table.CurrentRow();
   state.KonstansSzerkesztes = false;
   state.SzerkKonstans = -1;
@@ -164,7 +164,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, float value)
   host.SzerkesztesZarolas();
   KonstansAdatokBetoltese(state, host);
   host.Repaint();
-  host.SetFocus(KonstansTabla.Control);
+  host.SetFocus(ConstantsTable.Control);
   table.SetCurrentRow(row);
   table.SetRowSelected(row, true);
 }
@@ -191,8 +191,8 @@ void UjKonstansFelvetele(ProjectState& state, Host& host) {
   state.KonstansFelvetel = false;
   Modositas(state, host);
   host.SzerkesztesZarolas();
-  host.SetFocus(KonstansTabla.Control);
-  ITable& table = host.Table(KonstansTabla.Control);
+  host.SetFocus(ConstantsTable.Control);
+  ITable& table = host.Table(ConstantsTable.Control);
   table.SetCurrentRow(table.RowCount() - 1);
 }
 
@@ -205,7 +205,7 @@ void KonstansModositasa(ProjectState& state, Host& host) {
 }
 
 void KonstansSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
-  ITable& table = host.Table(KonstansTabla.Control);
+  ITable& table = host.Table(ConstantsTable.Control);
   const int row = table.CurrentRow();
   if (state.KonstansFelvetel) {
     state.KonstansFelvetel = false;
@@ -223,5 +223,5 @@ void KonstansSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   host.SzerkesztesZarolas();
   host.MenukEngedelyezese();
-  host.SetFocus(KonstansTabla.Control);
+  host.SetFocus(ConstantsTable.Control);
 }

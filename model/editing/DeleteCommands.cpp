@@ -54,14 +54,14 @@ std::vector<int> RowsToDelete(const ITable& table, int elementCount, DeleteScope
 
 bool DeleteVerticesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
-  const std::vector<int> rows = GuardedRows(state, host, CsucsTabla, CurrentSolid(state).Csucsok.size(), scope);
+  const std::vector<int> rows = GuardedRows(state, host, VerticesTable, CurrentSolid(state).Csucsok.size(), scope);
   if (rows.empty()) return false;
   const bool one = scope == DeleteScope::CurrentRow;
   const std::string warning = one ? "If You Delete the Vertex, the Edges and Faces Associated with It will be Deleted as Well!"
                                   : "If You Delete the Vertices the Edges and Faces Associated with Them will be Deleted as Well!";
   if (!ConfirmYesNo(host, warning + "\r\r" + kAreYouSure, one ? "Delete Vertex" : "Delete Selected Vertices"))
     return false;
-  ITable& table = host.Table(CsucsTabla.Control);
+  ITable& table = host.Table(VerticesTable.Control);
   const int current = table.CurrentRow();
   {
     BusyCursor busy(host);
@@ -79,11 +79,11 @@ bool DeleteVerticesCommand(ProjectState& state, Host& host, DeleteScope scope) {
 bool DeleteEdgesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   tAlakzat& solid = CurrentSolid(state);
-  const std::vector<int> rows = GuardedRows(state, host, ElTabla, solid.Elek.size(), scope);
+  const std::vector<int> rows = GuardedRows(state, host, EdgesTable, solid.Elek.size(), scope);
   if (rows.empty()) return false;
   const bool one = scope == DeleteScope::CurrentRow;
   if (!ConfirmYesNo(host, kAreYouSure, one ? "Delete Edge" : "Delete Selected Edges")) return false;
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   const int current = table.CurrentRow();
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Elek.size());
   DeleteEdges(state, rows);
@@ -98,11 +98,11 @@ bool DeleteEdgesCommand(ProjectState& state, Host& host, DeleteScope scope) {
 bool DeleteFacesCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
   tAlakzat& solid = CurrentSolid(state);
-  const std::vector<int> rows = GuardedRows(state, host, LapTabla, solid.Lapok.size(), scope);
+  const std::vector<int> rows = GuardedRows(state, host, FacesTable, solid.Lapok.size(), scope);
   if (rows.empty()) return false;
   const bool one = scope == DeleteScope::CurrentRow;
   if (!ConfirmYesNo(host, kAreYouSure, one ? "Delete Face" : "Delete Selected Faces")) return false;
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   const int current = table.CurrentRow();
   state.MaradoElemSzam = static_cast<std::int32_t>(solid.Lapok.size());
   if (one) {
@@ -122,7 +122,7 @@ bool DeleteFacesCommand(ProjectState& state, Host& host, DeleteScope scope) {
 
 bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope) {
   if (state.AlakzatSzam < 1) return false;
-  const std::vector<int> rows = GuardedRows(state, host, FoliaTabla, CurrentSolid(state).Foliak.size(), scope);
+  const std::vector<int> rows = GuardedRows(state, host, LayersTable, CurrentSolid(state).Foliak.size(), scope);
   if (rows.empty()) return false;
   const bool one = scope == DeleteScope::CurrentRow;
   const std::string warning =
@@ -130,7 +130,7 @@ bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope) {
           : "If You Delete the Layer(s), the Vertices, Edges and Faces will Get to the 0. Layer!";
   if (!ConfirmYesNo(host, warning + "\r\r" + kAreYouSure, one ? "Delete Layer" : "Delete Selected Layers"))
     return false;
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int current = table.CurrentRow();
   if (one) {
     FoliaTorlese(state, host, rows.front());
@@ -148,7 +148,7 @@ bool DeleteLayersCommand(ProjectState& state, Host& host, DeleteScope scope) {
 
 bool DeleteConstantCommand(ProjectState& state, Host& host) {
   if (EditPending(state) || state.AlakzatSzam < 1) return false;
-  ITable& table = host.Table(KonstansTabla.Control);
+  ITable& table = host.Table(ConstantsTable.Control);
   const int row = table.CurrentRow();
   if (row < 0 || row >= static_cast<int>(state.KonstansErtekek.size())) return false;
   if (!ConfirmYesNo(host, std::string("The Coordinate Values which Use the Constant will be Fixed!\r\r") + kAreYouSure,

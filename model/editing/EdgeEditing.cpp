@@ -40,16 +40,16 @@ void UjElFelvetele(ProjectState& state, Host& host) {
   solid.Elek.push_back(edge);
 
   const int count = static_cast<int>(solid.Elek.size());
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   WriteEdgeCells(table, count - 1, solid, edge);
-  AppendNewEntryRow(table, ElTabla, count + 1);
+  AppendNewEntryRow(table, EdgesTable, count + 1);
   table.SetCurrentRow(table.RowCount() - 1);
 
   host.SzerkesztoMezokTorlese();
   Modositas(state, host, state.AktAlakzat);
   state.ElFelvetel = false;
   host.SzerkesztesZarolas();
-  host.SetFocus(ElTabla.Control);
+  host.SetFocus(EdgesTable.Control);
 }
 
 void ElModositasa(ProjectState& state, Host& host) {
@@ -66,18 +66,18 @@ void ElModositasa(ProjectState& state, Host& host) {
   edge.Folia = layer;
   state.SegedElMutat = false;
 
-  WriteEdgeCells(host.Table(ElTabla.Control), state.SzerkEl - 1, solid, edge);
+  WriteEdgeCells(host.Table(EdgesTable.Control), state.SzerkEl - 1, solid, edge);
 
   host.SzerkesztoMezokTorlese();
   state.SzerkEl = -1;
   state.ElSzerkesztes = false;
   Modositas(state, host, state.AktAlakzat);
   host.SzerkesztesZarolas();
-  host.SetFocus(ElTabla.Control);
+  host.SetFocus(EdgesTable.Control);
 }
 
 void ElSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   const int row = table.CurrentRow();
   if (state.ElFelvetel) {
     state.ElFelvetel = false;
@@ -95,7 +95,7 @@ void ElSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   state.SegedElMutat = false;
   host.SzerkesztoMezokTorlese();
   host.SzerkesztesZarolas();
-  host.SetFocus(ElTabla.Control);
+  host.SetFocus(EdgesTable.Control);
 }
 
 void ElTorlese(ProjectState& state, int index) { DeleteEdges(state, {index}); }

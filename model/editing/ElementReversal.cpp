@@ -31,7 +31,7 @@ void Finish(ProjectState& state, Host& host) {
 bool ReverseSelectedEdges(ProjectState& state, Host& host) {
   if (!Allowed(state, host, ElementKind::Edge)) return false;
   std::vector<tEl>& edges = CurrentSolid(state).Elek;
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   {
     UpdateBracket bracket(table);
     for (int e : SelectedElementRows(table, edges.size())) {
@@ -48,15 +48,15 @@ bool ReverseSelectedEdges(ProjectState& state, Host& host) {
 bool ReverseSelectedFaces(ProjectState& state, Host& host) {
   if (!Allowed(state, host, ElementKind::Face)) return false;
   const int solidIndex = state.AktAlakzat;
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   std::vector<std::int32_t> touched;
   {
     UpdateBracket bracket(table);
     for (int f : SelectedElementRows(table, CurrentSolid(state).Lapok.size())) {
       tLap& face = CurrentSolid(state).Lapok[static_cast<std::size_t>(f)];
       ReverseFace(face);
-      table.SetCellText(LapCsucsokOszlop, f, FaceNumbersText(face));
-      table.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+      table.SetCellText(FaceVerticesColumn, f, FaceNumbersText(face));
+      table.SetCellText(FaceSignColumn, f, std::string(1, face.Elojel));
       const Vec3 normal = FaceNormal(state, solidIndex, f);
       face.NX = normal.X;
       face.NY = normal.Y;
@@ -80,7 +80,7 @@ bool RotateCurrentFace(ProjectState& state, Host& host, RotateDirection directio
     else
       std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
   }
-  host.Table(LapTabla.Control).SetCellText(LapCsucsokOszlop, *row, FaceNumbersText(face));
+  host.Table(FacesTable.Control).SetCellText(FaceVerticesColumn, *row, FaceNumbersText(face));
   Finish(state, host);
   return true;
 }

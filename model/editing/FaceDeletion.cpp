@@ -9,26 +9,26 @@
 #include "model/tables/TableLayouts.h"
 
 void LapSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   const int row = table.CurrentRow();
   if (state.LapFelvetel) {
     state.LapFelvetel = false;
-    table.SetCellText(LapCsucsokOszlop, row, "?");
-    table.SetCellText(LapElojelOszlop, row, "?");
+    table.SetCellText(FaceVerticesColumn, row, "?");
+    table.SetCellText(FaceSignColumn, row, "?");
     host.MenukEngedelyezese();
   } else if (state.LapSzerkesztes) {
     // Plain numbers, each closed by ";": the next refill brings the labels back.
     const tLap& face = CurrentSolid(state).Lapok.at(static_cast<std::size_t>(state.SzerkLap - 1));
     std::string text;
     for (std::int32_t v : face.Csucsok) text += std::to_string(v) + ";";
-    table.SetCellText(LapCsucsokOszlop, row, text);
+    table.SetCellText(FaceVerticesColumn, row, text);
     state.SzerkLap = -1;
     state.LapSzerkesztes = false;
   }
   state.SegedLapMutat = false;
   host.SzerkesztoMezokTorlese();
   host.SzerkesztesZarolas();
-  host.SetFocus(LapTabla.Control);
+  host.SetFocus(FacesTable.Control);
 }
 
 void LapTorlese(ProjectState& state, int index) { DeleteFaces(state, {index}); }

@@ -114,9 +114,9 @@ void UjLapFelvetele(ProjectState& state, Host& host) {
   solid.Lapok.emplace_back();
   Derive(state, reader, index, editors, found->SelfIntersection);
 
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   WriteFaceCells(table, index, solid, solid.Lapok[static_cast<std::size_t>(index)]);
-  AppendNewEntryRow(table, LapTabla, index + 2);
+  AppendNewEntryRow(table, FacesTable, index + 2);
   table.SetCurrentRow(table.RowCount() - 1);
   SetNormals(state, index);
 
@@ -124,7 +124,7 @@ void UjLapFelvetele(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   state.LapFelvetel = false;
   host.SzerkesztesZarolas();
-  host.SetFocus(LapTabla.Control);
+  host.SetFocus(FacesTable.Control);
 }
 
 void LapModositasa(ProjectState& state, Host& host) {
@@ -140,7 +140,7 @@ void LapModositasa(ProjectState& state, Host& host) {
   Derive(state, reader, f, editors, found->SelfIntersection);
 
   state.SegedLapMutat = false;
-  WriteFaceCells(host.Table(LapTabla.Control), f, solid, solid.Lapok[static_cast<std::size_t>(f)]);
+  WriteFaceCells(host.Table(FacesTable.Control), f, solid, solid.Lapok[static_cast<std::size_t>(f)]);
   SetNormals(state, f);
 
   state.SzerkLap = -1;
@@ -149,5 +149,5 @@ void LapModositasa(ProjectState& state, Host& host) {
   Modositas(state, host, state.AktAlakzat);
   state.LapSzerkesztes = false;
   host.SzerkesztesZarolas();
-  host.SetFocus(LapTabla.Control);
+  host.SetFocus(FacesTable.Control);
 }

@@ -13,7 +13,7 @@
 #include "model/tables/UpdateBracket.h"
 
 bool CheckRoomForLayer(const ProjectState& state, Host& host) {
-  if (static_cast<int>(CurrentSolid(state).Foliak.size()) < MaxFoliaSzam) return true;
+  if (static_cast<int>(CurrentSolid(state).Foliak.size()) < MaxLayerCount) return true;
   ShowOkMessage(host, "You can Use a Maximum of 255 Layers per Solid!", "Maximum Number of Layers",
                 MsgDlgType::Warning);
   return false;
@@ -33,8 +33,8 @@ void UjFoliaFelvetele(ProjectState& state, Host& host) {
   ModifiedKeepingDrawings(state, host);
   state.FoliaFelvetel = false;
   host.SzerkesztesZarolas();
-  host.SetFocus(FoliaTabla.Control);
-  ITable& table = host.Table(FoliaTabla.Control);
+  host.SetFocus(LayersTable.Control);
+  ITable& table = host.Table(LayersTable.Control);
   table.SetCurrentRow(table.RowCount() - 1);
 }
 
@@ -44,7 +44,7 @@ void FoliaModositasa(ProjectState& state, Host& host) {
     throw std::out_of_range("Layer number out of bounds (" + std::to_string(state.SzerkFolia) + ")");
   solid.Foliak[static_cast<std::size_t>(state.SzerkFolia - 1)].Nev = host.Text(f_Main::fe_FoliaNev);
 
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int row = table.CurrentRow();
   FoliaAdatokBetoltese(state, host);
   host.SzerkesztoMezokTorlese();
@@ -53,29 +53,29 @@ void FoliaModositasa(ProjectState& state, Host& host) {
   // A name is not drawn.
   ModifiedKeepingDrawings(state, host);
   host.SzerkesztesZarolas();
-  host.SetFocus(FoliaTabla.Control);
+  host.SetFocus(LayersTable.Control);
   table.SetCurrentRow(row);
   table.SetRowSelected(row, true);
 }
 
 void FoliaSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int row = table.CurrentRow();
   if (state.FoliaFelvetel) {
     state.FoliaFelvetel = false;
-    table.SetCellText(FoliaLathatoOszlop, row, "?");
-    table.SetCellText(FoliaNevOszlop, row, "?");
+    table.SetCellText(LayerVisibleColumn, row, "?");
+    table.SetCellText(LayerNameColumn, row, "?");
     host.MenukEngedelyezese();
   } else if (state.FoliaSzerkesztes) {
     const tFolia& layer = CurrentSolid(state).Foliak.at(static_cast<std::size_t>(state.SzerkFolia - 1));
-    table.SetCellChecked(FoliaLathatoOszlop, row, layer.Lathato != 0);
-    table.SetCellText(FoliaNevOszlop, row, layer.Nev);
+    table.SetCellChecked(LayerVisibleColumn, row, layer.Lathato != 0);
+    table.SetCellText(LayerNameColumn, row, layer.Nev);
     state.SzerkFolia = -1;
     state.FoliaSzerkesztes = false;
   }
   host.SzerkesztoMezokTorlese();
   host.SzerkesztesZarolas();
-  host.SetFocus(FoliaTabla.Control);
+  host.SetFocus(LayersTable.Control);
 }
 
 namespace {
@@ -99,7 +99,7 @@ void Renumber(std::vector<Element>& elements, const std::vector<std::uint8_t>& n
 void FoliaTorlese(ProjectState& state, Host& host, int index, LayerRow row) {
   DeleteLayers(state, host, {index});
   if (row == LayerRow::Delete) {
-    ITable& table = host.Table(FoliaTabla.Control);
+    ITable& table = host.Table(LayersTable.Control);
     const int current = table.CurrentRow();
     if (current >= 0 && current < table.RowCount()) table.DeleteRow(current);
   }
@@ -125,7 +125,7 @@ void DeleteLayers(ProjectState& state, Host& host, const std::vector<int>& index
   host.SetValue(f_Main::se_AlakFolia, solid.AlapFolia);
   std::vector<std::string> layerTexts(256);
   for (std::size_t layer = 0; layer < layerTexts.size(); ++layer) layerTexts[layer] = std::to_string(layer);
-  Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
-  Renumber(solid.Elek, newLayer, layerTexts, host.Table(ElTabla.Control), ElFoliaOszlop);
-  Renumber(solid.Lapok, newLayer, layerTexts, host.Table(LapTabla.Control), LapFoliaOszlop);
+  Renumber(solid.Csucsok, newLayer, layerTexts, host.Table(VerticesTable.Control), VertexLayerColumn);
+  Renumber(solid.Elek, newLayer, layerTexts, host.Table(EdgesTable.Control), EdgeLayerColumn);
+  Renumber(solid.Lapok, newLayer, layerTexts, host.Table(FacesTable.Control), FaceLayerColumn);
 }

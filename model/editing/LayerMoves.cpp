@@ -63,7 +63,7 @@ void Renumber(std::vector<Element>& elements, const LayerPermutation& moved,
 bool MoveLayers(ProjectState& state, Host& host, int direction) {
   if (!HasCurrentSolid(state) || LayerNumbersHeld(state)) return false;
   tAlakzat& solid = CurrentSolid(state);
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int layers = static_cast<int>(solid.Foliak.size());
   const int blockedRow = direction == kUp ? 0 : layers - 1;
   if (layers < 2 || table.RowSelected(blockedRow)) return false;
@@ -84,9 +84,9 @@ bool MoveLayers(ProjectState& state, Host& host, int direction) {
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = std::to_string(i);
     return all;
   }();
-  Renumber(solid.Csucsok, numbers, texts, host.Table(CsucsTabla.Control), CsucsFoliaOszlop);
-  Renumber(solid.Elek, numbers, texts, host.Table(ElTabla.Control), ElFoliaOszlop);
-  Renumber(solid.Lapok, numbers, texts, host.Table(LapTabla.Control), LapFoliaOszlop);
+  Renumber(solid.Csucsok, numbers, texts, host.Table(VerticesTable.Control), VertexLayerColumn);
+  Renumber(solid.Elek, numbers, texts, host.Table(EdgesTable.Control), EdgeLayerColumn);
+  Renumber(solid.Lapok, numbers, texts, host.Table(FacesTable.Control), FaceLayerColumn);
 
   // The rows show the records where they are now; the marks follow them.
   FoliaAdatokBetoltese(state, host);

@@ -79,7 +79,7 @@ void RenumberVertices(tAlakzat& solid, Host& host, const Reordering& r) {
     return true;
   };
 
-  ITable& edges = host.Table(ElTabla.Control);
+  ITable& edges = host.Table(EdgesTable.Control);
   UpdateBracket edgeBracket(edges);
   const int edgeRows = edges.RowCount();
   for (int e = 0; e < static_cast<int>(solid.Elek.size()); ++e) {
@@ -88,7 +88,7 @@ void RenumberVertices(tAlakzat& solid, Host& host, const Reordering& r) {
     if (renumber(edge.Csucs2) && e < edgeRows) edges.SetCellText(2, e, std::to_string(edge.Csucs2));
   }
 
-  ITable& faces = host.Table(LapTabla.Control);
+  ITable& faces = host.Table(FacesTable.Control);
   UpdateBracket faceBracket(faces);
   const int faceRows = faces.RowCount();
   for (int f = 0; f < static_cast<int>(solid.Lapok.size()); ++f) {
@@ -100,7 +100,7 @@ void RenumberVertices(tAlakzat& solid, Host& host, const Reordering& r) {
       renumber(t.Csucs2);
       renumber(t.Csucs3);
     }
-    if (changed && f < faceRows) faces.SetCellText(LapCsucsokOszlop, f, FaceNumbersText(face));
+    if (changed && f < faceRows) faces.SetCellText(FaceVerticesColumn, f, FaceNumbersText(face));
   }
 }
 
@@ -114,15 +114,15 @@ void RewriteMovedRows(const ProjectState& state, ITable& table, ElementKind kind
     const auto index = static_cast<std::size_t>(row);
     switch (kind) {
       case ElementKind::Vertex:
-        table.SetCellText(CimkeOszlop, row, OwnName(solid.CsucsCimkek, solid.Csucsok[index].Cimke, row + 1));
+        table.SetCellText(LabelColumn, row, OwnName(solid.CsucsCimkek, solid.Csucsok[index].Cimke, row + 1));
         WriteVertexCells(table, row, state, solid.Csucsok[index]);
         break;
       case ElementKind::Edge:
-        table.SetCellText(CimkeOszlop, row, OwnName(solid.ElCimkek, solid.Elek[index].Cimke, row + 1));
+        table.SetCellText(LabelColumn, row, OwnName(solid.ElCimkek, solid.Elek[index].Cimke, row + 1));
         WriteEdgeCells(table, row, solid, solid.Elek[index]);
         break;
       default:
-        table.SetCellText(CimkeOszlop, row, OwnName(solid.LapCimkek, solid.Lapok[index].Cimke, row + 1));
+        table.SetCellText(LabelColumn, row, OwnName(solid.LapCimkek, solid.Lapok[index].Cimke, row + 1));
         WriteFaceCells(table, row, solid, solid.Lapok[index]);
         break;
     }

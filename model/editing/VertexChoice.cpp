@@ -48,7 +48,7 @@ void EnableByPlane(const ProjectState& state, const Host& host, IItemList& list)
 void EdgeVertexToggled(ProjectState& state, Host& host, int item) {
   const tAlakzat& solid = CurrentSolid(state);
   IItemList& list = host.ItemList(f_Main::clb_ElCsucsok);
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   {
     UpdateBracket bracket(list);
     const int n = TickedCount(list);
@@ -107,7 +107,7 @@ void FaceVertexToggled(ProjectState& state, Host& host, int item) {
 
     std::string text;
     for (std::int32_t v : chosen) text += VertexName(solid, v) + ";";
-    SetCurrentRowCell(host.Table(LapTabla.Control), LapCsucsokOszlop, text);
+    SetCurrentRowCell(host.Table(FacesTable.Control), FaceVerticesColumn, text);
 
     if (n == 1) {
       state.SegedLapMutat = false;

@@ -19,7 +19,7 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   } else if (state.CsucsSzerkesztes) {
     ClearFacesOfVertex(state, FacesOfEditedVertex(state));
     // The stored vertex was never changed; show it again.
-    WriteVertexCoordinates(host.Table(CsucsTabla.Control), state.SzerkCsucs - 1, state,
+    WriteVertexCoordinates(host.Table(VerticesTable.Control), state.SzerkCsucs - 1, state,
                            VertexAt(CurrentSolid(state), state.SzerkCsucs));
     state.SzerkCsucs = -1;
     state.CsucsSzerkesztes = false;
@@ -28,7 +28,7 @@ void CsucsSzerkesztesMegszakitasa(ProjectState& state, Host& host) {
   host.SzerkesztoMezokTorlese();
   host.SzerkesztesZarolas();
   host.Repaint();
-  host.SetFocus(CsucsTabla.Control);
+  host.SetFocus(VerticesTable.Control);
 }
 
 void CsucsTorlese(ProjectState& state, Host& host, int index) { DeleteVertices(state, host, {index}); }
@@ -89,7 +89,7 @@ void DeleteVertices(ProjectState& state, Host& host, const std::vector<int>& ind
 
 void ElCimkekFrissitese(ProjectState& state, Host& host, std::int32_t number) {
   const tAlakzat& solid = CurrentSolid(state);
-  ITable& table = host.Table(ElTabla.Control);
+  ITable& table = host.Table(EdgesTable.Control);
   UpdateBracket bracket(table);
   for (int row = 0; row < static_cast<int>(solid.Elek.size()); ++row) {
     const tEl& edge = solid.Elek[static_cast<std::size_t>(row)];
@@ -100,11 +100,11 @@ void ElCimkekFrissitese(ProjectState& state, Host& host, std::int32_t number) {
 
 void LapCimkekFrissitese(ProjectState& state, Host& host, std::int32_t number) {
   const tAlakzat& solid = CurrentSolid(state);
-  ITable& table = host.Table(LapTabla.Control);
+  ITable& table = host.Table(FacesTable.Control);
   UpdateBracket bracket(table);
   for (int row = 0; row < static_cast<int>(solid.Lapok.size()); ++row) {
     const tLap& face = solid.Lapok[static_cast<std::size_t>(row)];
     if (std::find(face.Csucsok.begin(), face.Csucsok.end(), number) != face.Csucsok.end())
-      table.SetCellText(LapCsucsokOszlop, row, FaceVerticesText(solid, face));
+      table.SetCellText(FaceVerticesColumn, row, FaceVerticesText(solid, face));
   }
 }

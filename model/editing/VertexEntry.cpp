@@ -102,10 +102,10 @@ void UjCsucsFelvetele(ProjectState& state, Host& host) {
 
   const int count = static_cast<int>(solid.Csucsok.size());
   const int row = count - 1;
-  ITable& table = host.Table(CsucsTabla.Control);
-  table.SetCellText(CimkeOszlop, row, OwnName(solid.CsucsCimkek, vertex.Cimke, count));
+  ITable& table = host.Table(VerticesTable.Control);
+  table.SetCellText(LabelColumn, row, OwnName(solid.CsucsCimkek, vertex.Cimke, count));
   WriteVertexCells(table, row, state, vertex);
-  AppendNewEntryRow(table, CsucsTabla, count + 1);
+  AppendNewEntryRow(table, VerticesTable, count + 1);
   table.SetCurrentRow(table.RowCount() - 1);
   host.ItemList(f_Main::clb_ElCsucsok).Add(std::to_string(count));
   host.ItemList(f_Main::clb_LapCsucsok).Add(std::to_string(count));
@@ -116,5 +116,5 @@ void UjCsucsFelvetele(ProjectState& state, Host& host) {
   host.MenukEngedelyezese();
   host.SzerkesztesZarolas();
   host.Repaint();
-  host.SetFocus(CsucsTabla.Control);
+  host.SetFocus(VerticesTable.Control);
 }

@@ -89,7 +89,7 @@ void Reanalyse(ProjectState& state, ITable& faceTable, int s, int f) {
     if ((o == -1) != (r == -1)) face.Konvex = 0;
   }
   face.Elojel = r > 0 ? '+' : '-';
-  faceTable.SetCellText(LapElojelOszlop, f, std::string(1, face.Elojel));
+  faceTable.SetCellText(FaceSignColumn, f, std::string(1, face.Elojel));
   if (face.Konvex)
     face.Haromszogek.clear();
   else if (!face.Onmetszo)
@@ -115,7 +115,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
     face.NemSik = Holds(found.PlaneBreaking, f) ? 1 : 0;
   }
   // Once per occurrence of the vertex: a face holding it twice is analysed twice.
-  ITable& faceTable = host.Table(LapTabla.Control);
+  ITable& faceTable = host.Table(FacesTable.Control);
   for (int f : faces.Holding) {
     if (solid.Lapok[static_cast<std::size_t>(f)].NemSik) continue;
     const std::vector<std::int32_t> list = solid.Lapok[static_cast<std::size_t>(f)].Csucsok;
@@ -123,7 +123,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
       if (v == number) Reanalyse(state, faceTable, s, f);
   }
 
-  WriteVertexCells(host.Table(CsucsTabla.Control), number - 1, state, vertex);
+  WriteVertexCells(host.Table(VerticesTable.Control), number - 1, state, vertex);
   state.SegedCsucsMutat = false;
 
   for (int f : faces.Marked) SetEditedFaceNormals(state, s, f);
@@ -136,7 +136,7 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
   Modositas(state, host, s);
   host.SzerkesztesZarolas();
   host.Repaint();
-  host.SetFocus(CsucsTabla.Control);
+  host.SetFocus(VerticesTable.Control);
 }
 
 }  // namespace

@@ -122,21 +122,21 @@ void WriteVertexCells(ITable& table, int row, const ProjectState& state, const t
   RowTexts texts;
   AddVertexTexts(texts, state, vertex);
   WriteRowTexts(table, row, 1, texts);
-  table.SetCellColor(CsucsSzinOszlop, row, vertex.Szin);
+  table.SetCellColor(VertexColorColumn, row, vertex.Szin);
 }
 
 void WriteEdgeCells(ITable& table, int row, const tAlakzat& solid, const tEl& edge) {
   RowTexts texts;
   AddEdgeTexts(texts, solid, edge);
   WriteRowTexts(table, row, 1, texts);
-  table.SetCellColor(ElSzinOszlop, row, edge.Szin);
+  table.SetCellColor(EdgeColorColumn, row, edge.Szin);
 }
 
 void WriteFaceCells(ITable& table, int row, const tAlakzat& solid, const tLap& face) {
   RowTexts texts;
   AddFaceTexts(texts, solid, face);
   WriteRowTexts(table, row, 1, texts);
-  table.SetCellColor(LapSzinOszlop, row, face.Szin);
+  table.SetCellColor(FaceColorColumn, row, face.Szin);
 }
 
 int AppendNewEntryRow(ITable& table, const TableLayout& layout, std::int32_t number) {

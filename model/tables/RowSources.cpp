@@ -112,17 +112,17 @@ bool OwnLabelShowable(std::int32_t label, int labels) { return label <= labels; 
 }  // namespace
 
 RowSource VertexRows(const ProjectState& state, int solid) {
-  return ElementRows(state, solid, CsucsTabla, &tAlakzat::Csucsok, &tAlakzat::CsucsCimkek, CsucsSzinOszlop,
+  return ElementRows(state, solid, VerticesTable, &tAlakzat::Csucsok, &tAlakzat::CsucsCimkek, VertexColorColumn,
                      [&state](RowTexts& texts, const tAlakzat&, const tCsucs& v) { AddVertexTexts(texts, state, v); });
 }
 
 RowSource EdgeRows(const ProjectState& state, int solid) {
-  return ElementRows(state, solid, ElTabla, &tAlakzat::Elek, &tAlakzat::ElCimkek, ElSzinOszlop,
+  return ElementRows(state, solid, EdgesTable, &tAlakzat::Elek, &tAlakzat::ElCimkek, EdgeColorColumn,
                      [](RowTexts& texts, const tAlakzat& s, const tEl& e) { AddEdgeTexts(texts, s, e); });
 }
 
 RowSource FaceRows(const ProjectState& state, int solid) {
-  return ElementRows(state, solid, LapTabla, &tAlakzat::Lapok, &tAlakzat::LapCimkek, LapSzinOszlop,
+  return ElementRows(state, solid, FacesTable, &tAlakzat::Lapok, &tAlakzat::LapCimkek, FaceColorColumn,
                      [](RowTexts& texts, const tAlakzat& s, const tLap& f) { AddFaceTexts(texts, s, f); });
 }
 
@@ -130,12 +130,12 @@ RowSource LayerRows(const ProjectState& state, int solid) {
   return [&state, solid](int row, std::span<TableCell> cells) {
     const tAlakzat* s = SolidOf(state, solid);
     if (!s || row < 0) return;
-    if (row == Count(s->Foliak.size())) EntryRow(cells, FoliaTabla, row + 1);
-    if (row >= Count(s->Foliak.size()) || cells.size() <= static_cast<std::size_t>(FoliaNevOszlop)) return;
+    if (row == Count(s->Foliak.size())) EntryRow(cells, LayersTable, row + 1);
+    if (row >= Count(s->Foliak.size()) || cells.size() <= static_cast<std::size_t>(LayerNameColumn)) return;
     const tFolia& layer = s->Foliak[static_cast<std::size_t>(row)];
     cells[0].Bold = true;
-    cells[FoliaLathatoOszlop].Checked = layer.Lathato != 0;
-    cells[FoliaNevOszlop].Text = layer.Nev;
+    cells[LayerVisibleColumn].Checked = layer.Lathato != 0;
+    cells[LayerNameColumn].Text = layer.Nev;
   };
 }
 
@@ -143,7 +143,7 @@ RowSource ConstantRows(const ProjectState& state) {
   return [&state](int row, std::span<TableCell> cells) {
     const int constants = Count(std::min(state.KonstansBetuk.size(), state.KonstansErtekek.size()));
     if (row < 0 || cells.size() < 3) return;
-    if (row == constants) EntryRow(cells, KonstansTabla, row + 1);
+    if (row == constants) EntryRow(cells, ConstantsTable, row + 1);
     if (row >= constants) return;
     cells[0].Bold = true;
     cells[1].Text.assign(1, state.KonstansBetuk[static_cast<std::size_t>(row)]);

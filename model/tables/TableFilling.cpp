@@ -57,7 +57,7 @@ class ShowableVertices {
 
 void FillVertexTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Vertex Data!", "Error", [&] {
-    ITable& table = host.Table(CsucsTabla.Control);
+    ITable& table = host.Table(VerticesTable.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
@@ -73,7 +73,7 @@ void FillVertexTable(ProjectState& state, Host& host, ShowableVertices& vertices
 
 void FillEdgeTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Edge Data!", "ERROR", [&] {
-    ITable& table = host.Table(ElTabla.Control);
+    ITable& table = host.Table(EdgesTable.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
@@ -85,7 +85,7 @@ void FillEdgeTable(ProjectState& state, Host& host, ShowableVertices& vertices) 
 
 void FillFaceTable(ProjectState& state, Host& host, ShowableVertices& vertices) {
   Guarded(host, "Error when Loading Face Data!", "Error", [&] {
-    ITable& table = host.Table(LapTabla.Control);
+    ITable& table = host.Table(FacesTable.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const tAlakzat& solid = CurrentSolid(state);
@@ -113,7 +113,7 @@ void LapAdatokBetoltese(ProjectState& state, Host& host) {
 
 void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Layer Data!", "Error", [&] {
-    ITable& table = host.Table(FoliaTabla.Control);
+    ITable& table = host.Table(LayersTable.Control);
     table.Clear();
     if (!HasSolid(state)) return;
     const int layers = Count(CurrentSolid(state).Foliak.size());
@@ -129,7 +129,7 @@ void FoliaAdatokBetoltese(ProjectState& state, Host& host) {
 
 void KonstansAdatokBetoltese(ProjectState& state, Host& host) {
   Guarded(host, "Error when Loading Constant Data!", "Error", [&] {
-    ITable& table = host.Table(KonstansTabla.Control);
+    ITable& table = host.Table(ConstantsTable.Control);
     table.Clear();
     state.KonstansBetuHalmaz.reset();
     if (!HasSolid(state)) return;

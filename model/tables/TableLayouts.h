@@ -55,18 +55,18 @@ inline constexpr std::array<ColumnLayout, 3> kConstants{{{"#", ColumnKind::Runni
                                                          {"Constant Value", ColumnKind::Text, kCoordinate}}};
 }  // namespace table_layout_detail
 
-inline constexpr TableLayout CsucsTabla{f_Main::sg_Csucsok, table_layout_detail::kVertices};
-inline constexpr TableLayout ElTabla{f_Main::sg_Elek, table_layout_detail::kEdges};
-inline constexpr TableLayout LapTabla{f_Main::sg_Lapok, table_layout_detail::kFaces};
-inline constexpr TableLayout FoliaTabla{f_Main::sg_Foliak, table_layout_detail::kLayers};
-inline constexpr TableLayout KonstansTabla{f_Main::sg_Konstansok, table_layout_detail::kConstants};
+inline constexpr TableLayout VerticesTable{f_Main::sg_Csucsok, table_layout_detail::kVertices};
+inline constexpr TableLayout EdgesTable{f_Main::sg_Elek, table_layout_detail::kEdges};
+inline constexpr TableLayout FacesTable{f_Main::sg_Lapok, table_layout_detail::kFaces};
+inline constexpr TableLayout LayersTable{f_Main::sg_Foliak, table_layout_detail::kLayers};
+inline constexpr TableLayout ConstantsTable{f_Main::sg_Konstansok, table_layout_detail::kConstants};
 
-inline constexpr std::array<const TableLayout*, 5> AdatTablak{&CsucsTabla, &ElTabla, &LapTabla, &FoliaTabla,
-                                                              &KonstansTabla};
+inline constexpr std::array<const TableLayout*, 5> DataTables{&VerticesTable, &EdgesTable, &FacesTable, &LayersTable,
+                                                              &ConstantsTable};
 
 // Columns shared by the element tables.
-inline constexpr int CimkeOszlop = 0;
-inline constexpr int CsucsSzinOszlop = 4, CsucsFoliaOszlop = 5;
-inline constexpr int ElSzinOszlop = 3, ElFoliaOszlop = 4;
-inline constexpr int LapCsucsokOszlop = 1, LapElojelOszlop = 2, LapSzinOszlop = 3, LapFoliaOszlop = 4;
-inline constexpr int FoliaLathatoOszlop = 1, FoliaNevOszlop = 2;
+inline constexpr int LabelColumn = 0;
+inline constexpr int VertexColorColumn = 4, VertexLayerColumn = 5;
+inline constexpr int EdgeColorColumn = 3, EdgeLayerColumn = 4;
+inline constexpr int FaceVerticesColumn = 1, FaceSignColumn = 2, FaceColorColumn = 3, FaceLayerColumn = 4;
+inline constexpr int LayerVisibleColumn = 1, LayerNameColumn = 2;

@@ -75,7 +75,7 @@ tAlakzat Cube() {
 // The step the user adds, as the dialog stores it.
 tAnimLepes UsersStep() {
   tAnimLepes step;
-  step.Tipus = AnimForgatasY;
+  step.Tipus = AnimRotateY;
   step.Veg = 90;
   step.Novekmeny = 15;
   step.Irany = 1;

@@ -45,7 +45,7 @@ TEST(DataTablesGolden, SourcesShowWhatTheCellByCellFillWrote) {
   ProjectState state = Project();
   GridHost host;
   std::map<std::string, std::unique_ptr<TGridView>> filled, eager;
-  for (const TableLayout* layout : AdatTablak) {
+  for (const TableLayout* layout : DataTables) {
     const std::string name(layout->Control);
     for (auto* grids : {&filled, &eager}) {
       auto& grid = (*grids)[name] = std::make_unique<TGridView>();
@@ -56,7 +56,7 @@ TEST(DataTablesGolden, SourcesShowWhatTheCellByCellFillWrote) {
   }
   LoadCurrentSolidViews(state, host);
   ASSERT_TRUE(host.Messages.empty());
-  for (const TableLayout* layout : AdatTablak) {
+  for (const TableLayout* layout : DataTables) {
     const std::string name(layout->Control);
     TGridViewTable eagerTable(*eager[name]);
     FillEagerly(state, *layout, eagerTable);

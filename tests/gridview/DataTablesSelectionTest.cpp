@@ -50,7 +50,7 @@ class DataTablesSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     int place = 0;
-    for (const TableLayout* layout : AdatTablak) {
+    for (const TableLayout* layout : DataTables) {
       auto& grid = grids[std::string(layout->Control)];
       grid = std::make_unique<TGridView>(&window);
       grid->setObjectName(QString::fromUtf8(layout->Control.data(), static_cast<int>(layout->Control.size())));
@@ -83,7 +83,7 @@ class DataTablesSelectionTest : public ::testing::Test {
 // where several rows can be selected, row 4 alone in the constant table.
 TEST_F(DataTablesSelectionTest, ClickCtrlClickAndShiftClickInEveryTable) {
   const TColor focused = MixColors(kTableColor, clHighlight, 0.25);
-  for (const TableLayout* layout : AdatTablak) {
+  for (const TableLayout* layout : DataTables) {
     TGridView& grid = Grid(*layout);
     ASSERT_GE(grid.RowCount(), 5) << layout->Control;
     Click(grid, Inside(grid, 0, 1));
@@ -99,7 +99,7 @@ TEST_F(DataTablesSelectionTest, ClickCtrlClickAndShiftClickInEveryTable) {
     EXPECT_EQ(ShownAt(grid, 2), kTableColor) << layout->Control;
   }
   // The tables left behind show their selection in the button face.
-  const TGridView& vertices = Grid(CsucsTabla);
+  const TGridView& vertices = Grid(VerticesTable);
   QTRY_COMPARE(ShownAt(vertices, 3), clBtnFace);
   EXPECT_EQ(ShownAt(vertices, 4), clBtnFace);
   EXPECT_EQ(ShownAt(vertices, 1), kTableColor);

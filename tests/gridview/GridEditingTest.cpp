@@ -28,7 +28,7 @@ std::string Coord(int col, int row) { return std::to_string(col) + "," + std::to
 // current. Every grid event is logged.
 struct LayerWindow {
   LayerWindow() {
-    SetUpAsDataTable(grid, FoliaTabla);
+    SetUpAsDataTable(grid, LayersTable);
     TCustomColumn& name = grid.Columns().Items(kName);
     name.SetOptions(name.Options() | coEditing);
     name.SetWidth(120);

@@ -37,7 +37,7 @@ std::string Coord(int col, int row) { return std::to_string(col) + "," + std::to
 class GridInteractionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpAsDataTable(grid, CsucsTabla);
+    SetUpAsDataTable(grid, VerticesTable);
     grid.resize(420, 200);
     grid.AddRows(30);
     for (int r = 0; r < 30; ++r) grid.SetCellText(kLabel, r, "P" + std::to_string(r));
@@ -389,7 +389,7 @@ TEST(GridSideways, MovesSkipHiddenColumnsAndFollowTheDisplayOrder) {
     TSelectionMoveDirection direction;
     int to;
   };
-  const int last = CsucsTabla.ColumnCount() - 1;
+  const int last = VerticesTable.ColumnCount() - 1;
   const Case cases[] = {
       {"Right past a hidden column", true, false, kLabel, Qt::Key_Right, mdDown, kY},
       {"Left past a hidden column", true, false, kY, Qt::Key_Left, mdDown, kLabel},
@@ -403,7 +403,7 @@ TEST(GridSideways, MovesSkipHiddenColumnsAndFollowTheDisplayOrder) {
   };
   for (const Case& c : cases) {
     TGridView grid;
-    SetUpAsDataTable(grid, CsucsTabla);
+    SetUpAsDataTable(grid, VerticesTable);
     grid.SetWantReturns(true);
     grid.SetSelectionMoveDirection(c.direction);
     grid.AddRows(5);
@@ -469,7 +469,7 @@ TEST_F(GridInteractionTest, FittedColumnsShowTheirHeadersAndTypicalTextsWhole) {
     before.push_back(grid.Columns().Items(c).Width());
   }
   const TCustomColumn& x = grid.Columns().Items(kX);
-  const TCustomColumn& colour = grid.Columns().Items(CsucsSzinOszlop);
+  const TCustomColumn& colour = grid.Columns().Items(VertexColorColumn);
   const QFontMetrics metrics(x.Font());
   ASSERT_GT(metrics.horizontalAdvance("C"), colour.Width() - grid.HeaderCaptionLeft(colour))
       << "the layout's width cuts \"C\"";
@@ -484,7 +484,7 @@ TEST_F(GridInteractionTest, FittedColumnsShowTheirHeadersAndTypicalTextsWhole) {
     EXPECT_EQ(column.MinWidth(), std::max(before[static_cast<std::size_t>(c)], FittingWidth(grid, column, typical[c])));
   }
   EXPECT_LE(metrics.horizontalAdvance("-10.000000") + TCustomGridView::kCellTextMargin, x.Width());
-  const TCustomColumn& last = grid.Columns().Items(CsucsFoliaOszlop);
+  const TCustomColumn& last = grid.Columns().Items(VertexLayerColumn);
   EXPECT_EQ(last.ColumnLeft() + last.Width(), grid.Geometry().AvailableWidth()) << "the last column stretches";
   grid.resize(600, 200);
   EXPECT_EQ(last.ColumnLeft() + last.Width(), grid.Geometry().AvailableWidth()) << "and follows the grid";

@@ -37,7 +37,7 @@ constexpr int kNumber = 0, kVisible = 1, kName = 2;
 class GridPaintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpAsDataTable(grid, FoliaTabla);
+    SetUpAsDataTable(grid, LayersTable);
     grid.Columns().Items(kNumber).SetWidth(30);
     grid.Columns().Items(kVisible).SetWidth(50);
     grid.Columns().Items(kName).SetWidth(120);

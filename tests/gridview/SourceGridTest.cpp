@@ -24,7 +24,7 @@ constexpr int kQuarter = 999'990;  // the only row whose label starts with "Q"
 class SourceGridTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpAsDataTable(grid, CsucsTabla);
+    SetUpAsDataTable(grid, VerticesTable);
     TCustomColumn& x = grid.Columns().Items(kX);
     x.SetOptions(x.Options() | coEditing);
     grid.Columns().Items(kLabel).SetOptions(grid.Columns().Items(kLabel).Options() | coSearchColumn);

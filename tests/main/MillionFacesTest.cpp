@@ -77,7 +77,7 @@ QTemporaryDir* MillionFaces::folder_ = nullptr;
 
 TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
   OpenFromCommandLine();
-  TGridView& vertices = Grid(CsucsTabla);
+  TGridView& vertices = Grid(VerticesTable);
   const int last = static_cast<int>(window->State().Current().Csucsok.size()) - 1;
   ASSERT_EQ(vertices.RowCount(), last + 2) << "a row per vertex and the new-entry row";
 
@@ -101,23 +101,23 @@ TEST_F(MillionFaces, CtrlEndOnTheVertexTableShowsTheLastVertex) {
 TEST_F(MillionFaces, AFaceDeletedNearTheEndLeavesTheRowBelowInItsPlace) {
   OpenFromCommandLine();
   window->findChild<TVcPageControl*>("pc_AlakzatAdatai")->SetActivePageIndex(2);
-  TGridView& faces = Grid(LapTabla);
+  TGridView& faces = Grid(FacesTable);
   constexpr int row = 999'990;
-  const std::string below = faces.GetCellText(LapCsucsokOszlop, row + 1);
-  ASSERT_NE(below, faces.GetCellText(LapCsucsokOszlop, row));
+  const std::string below = faces.GetCellText(FaceVerticesColumn, row + 1);
+  ASSERT_NE(below, faces.GetCellText(FaceVerticesColumn, row));
 
   SetMessageDialogService([](const MessageRequest& request) {
     EXPECT_EQ(request.Caption, "Delete Face");
     return mrOk;
   });
   Host& host = window->GetHost();
-  host.Table(LapTabla.Control).SetCurrentRow(row);
+  host.Table(FacesTable.Control).SetCurrentRow(row);
   ASSERT_TRUE(DeleteFacesCommand(window->State(), host, DeleteScope::CurrentRow));
 
   EXPECT_EQ(window->State().Current().Lapok.size(), std::size_t{kFaces - 1});
   EXPECT_EQ(faces.RowCount(), kFaces) << "the faces and the new-entry row";
-  EXPECT_EQ(faces.GetCellText(LapCsucsokOszlop, row), below);
-  EXPECT_EQ(host.Table(LapTabla.Control).CurrentRow(), row);
+  EXPECT_EQ(faces.GetCellText(FaceVerticesColumn, row), below);
+  EXPECT_EQ(host.Table(FacesTable.Control).CurrentRow(), row);
 }
 
 TEST_F(MillionFaces, TheWindowHoldsLittleMoreThanTheProject) {

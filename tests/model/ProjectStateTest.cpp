@@ -24,7 +24,7 @@ static_assert(std::is_same_v<decltype(tAlakzat::AlapFolia), std::uint8_t> && std
 static_assert(std::is_same_v<decltype(tFeny::Be), std::uint8_t> && std::is_same_v<decltype(tFeny::Intenzitas), float>);
 static_assert(std::is_same_v<decltype(ProjectState::FajlVerzio), double> && std::is_same_v<decltype(ProjectState::LapRajzolasMod), std::uint8_t>);
 static_assert(KonstansNincs == 100 && KonstansNincs == 'd');
-static_assert(MaxFoliaSzam == 255);
+static_assert(MaxLayerCount == 255);
 
 TEST(ProjectState, InitialValues) {
   const ProjectState s;

@@ -90,26 +90,26 @@ void FillEagerly(const ProjectState& state, const TableLayout& layout, ITable& t
   table.Clear();
   const tAlakzat& solid = CurrentSolid(state);
   int rows = 0;
-  if (&layout == &CsucsTabla) {
-    ElementRowsEagerly(table, solid.Csucsok, solid.CsucsCimkek, CsucsSzinOszlop,
+  if (&layout == &VerticesTable) {
+    ElementRowsEagerly(table, solid.Csucsok, solid.CsucsCimkek, VertexColorColumn,
                        [&](RowTexts& texts, const tCsucs& v) { AddVertexTexts(texts, state, v); });
     rows = Count(solid.Csucsok.size());
-  } else if (&layout == &ElTabla) {
-    ElementRowsEagerly(table, solid.Elek, solid.ElCimkek, ElSzinOszlop,
+  } else if (&layout == &EdgesTable) {
+    ElementRowsEagerly(table, solid.Elek, solid.ElCimkek, EdgeColorColumn,
                        [&](RowTexts& texts, const tEl& e) { AddEdgeTexts(texts, solid, e); });
     rows = Count(solid.Elek.size());
-  } else if (&layout == &LapTabla) {
-    ElementRowsEagerly(table, solid.Lapok, solid.LapCimkek, LapSzinOszlop,
+  } else if (&layout == &FacesTable) {
+    ElementRowsEagerly(table, solid.Lapok, solid.LapCimkek, FaceColorColumn,
                        [&](RowTexts& texts, const tLap& f) { AddFaceTexts(texts, solid, f); });
     rows = Count(solid.Lapok.size());
-  } else if (&layout == &FoliaTabla) {
+  } else if (&layout == &LayersTable) {
     rows = Count(solid.Foliak.size());
     table.AddRows(rows);
     for (int i = 0; i < rows; ++i) {
       const tFolia& layer = solid.Foliak[static_cast<std::size_t>(i)];
       table.SetCellBold(0, i);
-      table.SetCellChecked(FoliaLathatoOszlop, i, layer.Lathato != 0);
-      table.SetCellText(FoliaNevOszlop, i, layer.Nev);
+      table.SetCellChecked(LayerVisibleColumn, i, layer.Lathato != 0);
+      table.SetCellText(LayerNameColumn, i, layer.Nev);
     }
   } else {
     rows = Count(state.KonstansBetuk.size());

@@ -38,7 +38,7 @@ void ChangeConstant(benchmark::State& bench) {
   const bool checks = bench.range(0) != 0;
   state.KontrollSikTores = state.KontrollAzonosSik = state.KontrollOnatmetszes = checks;
   TextlessHost host;
-  host.Table(LapTabla.Control).AddRows(static_cast<int>(state.Current().Lapok.size()) + 1);
+  host.Table(FacesTable.Control).AddRows(static_cast<int>(state.Current().Lapok.size()) + 1);
   const char* values[] = {"2", "1"};
   int next = 0;
   for (auto _ : bench) {

@@ -67,14 +67,14 @@ bool SelectedRows(ProjectState& state, Host& host) {
   return Delete(state, host, DeleteScope::SelectedRows);
 }
 
-void DeleteSelectedFaces(benchmark::State& bench) { RunDelete(bench, LapTabla, SelectedRows<DeleteFacesCommand>); }
+void DeleteSelectedFaces(benchmark::State& bench) { RunDelete(bench, FacesTable, SelectedRows<DeleteFacesCommand>); }
 void DeleteSelectedVertices(benchmark::State& bench) {
-  RunDelete(bench, CsucsTabla, SelectedRows<DeleteVerticesCommand>);
+  RunDelete(bench, VerticesTable, SelectedRows<DeleteVerticesCommand>);
 }
-void DeleteSelectedEdges(benchmark::State& bench) { RunDelete(bench, ElTabla, SelectedRows<DeleteEdgesCommand>); }
-void DeleteSelectedLayers(benchmark::State& bench) { RunDelete(bench, FoliaTabla, SelectedRows<DeleteLayersCommand>); }
+void DeleteSelectedEdges(benchmark::State& bench) { RunDelete(bench, EdgesTable, SelectedRows<DeleteEdgesCommand>); }
+void DeleteSelectedLayers(benchmark::State& bench) { RunDelete(bench, LayersTable, SelectedRows<DeleteLayersCommand>); }
 void DeleteConstant(benchmark::State& bench) {
-  RunDelete(bench, KonstansTabla, [](ProjectState& s, Host& h) { return DeleteConstantCommand(s, h); });
+  RunDelete(bench, ConstantsTable, [](ProjectState& s, Host& h) { return DeleteConstantCommand(s, h); });
 }
 
 BENCHMARK(DeleteSelectedFaces)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

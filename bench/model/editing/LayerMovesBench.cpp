@@ -20,7 +20,7 @@ ProjectState Solid() {
   tAlakzat& solid = state.Alakzatok.emplace_back();
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
-  for (int l = 1; l <= MaxFoliaSzam; ++l) solid.Foliak.push_back({1, "Layer " + std::to_string(l)});
+  for (int l = 1; l <= MaxLayerCount; ++l) solid.Foliak.push_back({1, "Layer " + std::to_string(l)});
   solid.Csucsok.resize(100000);
   for (std::size_t v = 0; v < solid.Csucsok.size(); ++v) {
     tCsucs& vertex = solid.Csucsok[v];
@@ -45,7 +45,7 @@ void MoveLayersUp(benchmark::State& bench) {
   ProjectState state = Solid();
   TextlessHost host;
   LoadCurrentSolidViews(state, host);
-  ITable& table = host.Table(FoliaTabla.Control);
+  ITable& table = host.Table(LayersTable.Control);
   const int block = static_cast<int>(bench.range(0));
   for (auto _ : bench) {
     bench.PauseTiming();

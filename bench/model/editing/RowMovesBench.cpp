@@ -49,7 +49,7 @@ void MoveSelectedVerticesUp(benchmark::State& bench) {
     state = original;
     host = std::make_unique<TextlessHost>();
     LoadCurrentSolidViews(state, *host);
-    ITable& table = host->Table(CsucsTabla.Control);
+    ITable& table = host->Table(VerticesTable.Control);
     for (int k = 0; k < selected; ++k) table.SetRowSelected(1 + static_cast<int>(static_cast<long long>(k) * (count - 1) / selected), true);
     table.SetCurrentRow(1);
     bench.ResumeTiming();

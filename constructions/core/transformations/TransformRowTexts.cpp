@@ -71,10 +71,10 @@ TranszformacioSor Scale(const tTranszformacio& step) {
 
 TranszformacioSor TransformRowTexts(const tTranszformacio& step) {
   switch (step.Tipus) {
-    case TrTukrozes: return PlaneOrAxis(kReflect, step);
-    case TrEltolas: return PlaneOrAxis(kTranslate, step);
-    case TrForgatas: return PlaneOrAxis(kRotate, step);
-    case TrNagyitas: return Scale(step);
+    case TransformReflect: return PlaneOrAxis(kReflect, step);
+    case TransformTranslate: return PlaneOrAxis(kTranslate, step);
+    case TransformRotate: return PlaneOrAxis(kRotate, step);
+    case TransformScale: return Scale(step);
   }
   return {};
 }

@@ -68,7 +68,7 @@ TranszfmEpites Reflect(const TranszfmOldal& o, const tAlakzat& source) {
   const auto& p = o.Pontok;
   if (o.Opcio == OptionTwoOrThreePoints && !(Different(p[0], p[1]) && Different(p[1], p[2]) && Different(p[0], p[2])))
     return Refused(ThreeVerticesEqual);
-  return {Step(TrTukrozes, o.Opcio + 1, 0, o.ElemSzam, o, source, 3), std::nullopt, std::nullopt};
+  return {Step(TransformReflect, o.Opcio + 1, 0, o.ElemSzam, o, source, 3), std::nullopt, std::nullopt};
 }
 
 TranszfmEpites Translate(const TranszfmOldal& o, const tAlakzat& source) {
@@ -79,19 +79,19 @@ TranszfmEpites Translate(const TranszfmOldal& o, const tAlakzat& source) {
     length = AsValueEdit(Distance(o.Pontok[0].Koordinatak, o.Pontok[1].Koordinatak));
   const double extent = length.value_or(o.Ertek);
   if (extent == 0) return Refused(ZeroTranslation, length);
-  return {Step(TrEltolas, o.Opcio + 1, extent, o.ElemSzam, o, source, 2), std::nullopt, length};
+  return {Step(TransformTranslate, o.Opcio + 1, extent, o.ElemSzam, o, source, 2), std::nullopt, length};
 }
 
 TranszfmEpites Rotate(const TranszfmOldal& o, const tAlakzat& source) {
   if (o.Opcio == OptionTwoOrThreePoints && !Different(o.Pontok[0], o.Pontok[1])) return Refused(TwoVerticesEqual);
   if (o.Ertek == 0) return Refused(ZeroRotation);
-  return {Step(TrForgatas, o.Opcio + 1, o.Ertek, o.ElemSzam, o, source, 2), std::nullopt, std::nullopt};
+  return {Step(TransformRotate, o.Opcio + 1, o.Ertek, o.ElemSzam, o, source, 2), std::nullopt, std::nullopt};
 }
 
 TranszfmEpites Scale(const TranszfmOldal& o, const tAlakzat& source) {
   if (o.Ertek == 0) return Refused(ZeroScale);
   const int parameter = (o.Opcio == OptionGivenCenter ? 21 : 11) + o.Irany;
-  return {Step(TrNagyitas, parameter, o.Ertek, o.Pontok[0].Csucs, o, source, 1), std::nullopt, std::nullopt};
+  return {Step(TransformScale, parameter, o.Ertek, o.Pontok[0].Csucs, o, source, 1), std::nullopt, std::nullopt};
 }
 
 }  // namespace

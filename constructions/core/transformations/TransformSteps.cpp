@@ -134,10 +134,10 @@ bool Scale(tAlakzat& work, const tTranszformacio& step) {
 
 bool ApplyTransformStep(const ProjectState& state, int solid, tAlakzat& work, const tTranszformacio& step) {
   switch (step.Tipus) {
-    case TrTukrozes: return Reflect(state, solid, work, step);
-    case TrEltolas: return Translate(work, step);
-    case TrForgatas: return Rotate(work, step);
-    case TrNagyitas: return Scale(work, step);
+    case TransformReflect: return Reflect(state, solid, work, step);
+    case TransformTranslate: return Translate(work, step);
+    case TransformRotate: return Rotate(work, step);
+    case TransformScale: return Scale(work, step);
   }
   return false;
 }

@@ -41,7 +41,7 @@ class DialogHost : public FakeHost {
 
 tAnimLepes Step(float veg) {
   tAnimLepes l;
-  l.Tipus = AnimEltolasX;
+  l.Tipus = AnimTranslateX;
   l.Veg = veg;
   l.Novekmeny = 1;
   l.Irany = 1;
@@ -255,8 +255,8 @@ TEST_F(AnimationDialog, ZeroToNinetyByFifteenIsStored) {
   const tAlakzat& cube = state.Alakzatok[0];
   ASSERT_EQ(cube.AnimLepesek.size(), 1u);
   const tAnimLepes& l = cube.AnimLepesek[0];
-  EXPECT_EQ(l.Tipus, AnimForgatasY);
-  EXPECT_EQ(l.Mozgas, AnimOdaVissza);
+  EXPECT_EQ(l.Tipus, AnimRotateY);
+  EXPECT_EQ(l.Mozgas, AnimBackAndForth);
   EXPECT_EQ(l.Kezdet, 0);
   EXPECT_EQ(l.Veg, 90);
   EXPECT_EQ(l.Novekmeny, 15);
@@ -328,8 +328,8 @@ TEST_F(AnimationDialog, TheCloseBoxWhileModifyingUnlocksTheMainWindow) {
 
 TEST_F(AnimationDialog, DoubleClickOnAStepLoadsItForModifyAndStoresOverIt) {
   tAnimLepes l;
-  l.Tipus = AnimForgatasZ;
-  l.Mozgas = AnimFolyamatos;
+  l.Tipus = AnimRotateZ;
+  l.Mozgas = AnimContinuous;
   l.Kezdet = -30;
   l.Veg = 30;
   l.Novekmeny = 7.5f;

@@ -187,7 +187,7 @@ std::vector<EntryPoint> EntryPoints() {
       {"transformation",
        [](T& t, const std::string&, double value) {
          tTranszformacio scale;
-         scale.Tipus = TrNagyitas;
+         scale.Tipus = TransformScale;
          scale.Parameter = 11;
          scale.Mertek = static_cast<float>(value);
          t.state.Alakzatok[0].Transzformaciok = {scale};

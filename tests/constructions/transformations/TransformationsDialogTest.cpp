@@ -108,7 +108,7 @@ class TransformationsDialog : public ::testing::Test {
 TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOff) {
   SetProject(state, {Kocka(), Solid(4, 1, 1), Kocka()});
   state.AktAlakzat = 1;
-  for (tAlakzat& a : state.Alakzatok) a.Transzformaciok = {Lepes(TrEltolas, 1, 2)};
+  for (tAlakzat& a : state.Alakzatok) a.Transzformaciok = {Lepes(TransformTranslate, 1, 2)};
   Open();
 
   EXPECT_EQ(dialog->objectName(), "f_Transzformacio");
@@ -160,7 +160,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Open();
   AddTranslateX("2");
   ASSERT_EQ(List().size(), 1u);
-  EXPECT_EQ(List()[0], Lepes(TrEltolas, 1, 2));
+  EXPECT_EQ(List()[0], Lepes(TransformTranslate, 1, 2));
   EXPECT_FALSE(Pending());
   EXPECT_EQ(dialog->b_Felvetel->Caption(), "Insert");
   EXPECT_FALSE(dialog->b_Felvetel->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   TypeInto(p->se_ForgatasSzoge, "45");
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
-  EXPECT_EQ(List()[1], Lepes(TrForgatas, 3, 45));
+  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
   EXPECT_EQ(Row(1), (std::vector<std::string>{"Rotate", "around Z Axes", "-", "45.00°"}));
 
   // Modify: the step shows on its page; another page stores another kind in place.
@@ -204,8 +204,8 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Page(OldalTukrozes);
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
-  EXPECT_EQ(List()[0], Lepes(TrTukrozes, 1, 0));
-  EXPECT_EQ(List()[1], Lepes(TrForgatas, 3, 45));
+  EXPECT_EQ(List()[0], Lepes(TransformReflect, 1, 0));
+  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
 
   // Up on row 1: the step and its row move; the row stays current and selected.
   Grid().SetCurrentRow(1);
@@ -214,8 +214,8 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Grid().SetCellText(4, 1, "moved");  // a row moves whole; nothing refills it
   dialog->tb_TranszfmFel->trigger();
   EXPECT_EQ(Grid().GetCellText(4, 0), "moved");
-  EXPECT_EQ(List()[0], Lepes(TrForgatas, 3, 45));
-  EXPECT_EQ(List()[1], Lepes(TrTukrozes, 1, 0));
+  EXPECT_EQ(List()[0], Lepes(TransformRotate, 3, 45));
+  EXPECT_EQ(List()[1], Lepes(TransformReflect, 1, 0));
   EXPECT_EQ(Row(0)[0], "Rotate");
   EXPECT_EQ(Grid().GetCellText(0, 0), "1");
   EXPECT_EQ(Grid().CurrentRow(), 0);
@@ -224,7 +224,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_FALSE(dialog->tb_TranszfmFel->isEnabled());
   EXPECT_TRUE(dialog->tb_TranszfmLe->isEnabled());
   dialog->tb_TranszfmLe->trigger();
-  EXPECT_EQ(List()[1], Lepes(TrForgatas, 3, 45));
+  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
   EXPECT_EQ(Grid().CurrentRow(), 1);
   EXPECT_FALSE(dialog->tb_TranszfmLe->isEnabled());
   // Judged on the row being selected, not on the one left.
@@ -244,7 +244,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_EQ(List().size(), 2u);
   QTest::keyClick(&Grid(), Qt::Key_Delete);
   ASSERT_EQ(List().size(), 1u);
-  EXPECT_EQ(List()[0], Lepes(TrTukrozes, 1, 0));
+  EXPECT_EQ(List()[0], Lepes(TransformReflect, 1, 0));
   EXPECT_EQ(Grid().RowCount(), 2);
 
   // Delete on the entry row asks nothing.

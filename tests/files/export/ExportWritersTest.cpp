@@ -31,9 +31,9 @@ ProjectState Project() {
   s.Csucsok[0].X = -0.125f;
   s.AnimLepesek.resize(2);
   s.AnimAllapotok.resize(2);
-  s.AnimLepesek[0].Tipus = AnimEltolasY;
+  s.AnimLepesek[0].Tipus = AnimTranslateY;
   s.AnimAllapotok[0].Eltolas[1] = 0.75f;
-  s.AnimLepesek[1].Tipus = AnimForgatasZ;
+  s.AnimLepesek[1].Tipus = AnimRotateZ;
   s.AnimAllapotok[1].Forgatas[2] = 45.0f;
   ProjectState st = StateWith({s});
   st.AnimElokeszitve = true;

@@ -351,11 +351,11 @@ TEST(Vrml1Export, APausedAnimationWritesItsPose) {
   tAlakzat s = Faces(1, 1);
   s.AnimLepesek.resize(3);
   s.AnimAllapotok.resize(3);
-  s.AnimLepesek[0].Tipus = AnimEltolasX;
+  s.AnimLepesek[0].Tipus = AnimTranslateX;
   s.AnimAllapotok[0].Eltolas[0] = 1.5f;
-  s.AnimLepesek[1].Tipus = AnimForgatasY;
+  s.AnimLepesek[1].Tipus = AnimRotateY;
   s.AnimAllapotok[1].Forgatas[1] = 90.0f;
-  s.AnimLepesek[2].Tipus = AnimEltolasZ;
+  s.AnimLepesek[2].Tipus = AnimTranslateZ;
   s.AnimAllapotok[2].Eltolas[2] = -0.25f;
   ProjectState st = StateWith({s});
   const std::string pose =

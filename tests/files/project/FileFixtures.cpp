@@ -99,16 +99,16 @@ tAlakzat RichSolid(int seed) {
   a.LapCimkek = {"alap", "oldal"};
 
   tAnimLepes step;
-  step.Tipus = AnimForgatasZ;
-  step.Mozgas = AnimFolyamatos;
+  step.Tipus = AnimRotateZ;
+  step.Mozgas = AnimContinuous;
   step.Kezdet = 0;
   step.Veg = 360;
   step.Novekmeny = 1.5f;
   step.SzunetElotte = 3;
   step.SzunetUtana = 4;
   a.AnimLepesek.push_back(step);
-  step.Tipus = AnimEltolasY;
-  step.Mozgas = AnimOdaVissza;
+  step.Tipus = AnimTranslateY;
+  step.Mozgas = AnimBackAndForth;
   step.Kezdet = -1;
   step.Veg = 2 + s;
   step.Novekmeny = 0.25f;

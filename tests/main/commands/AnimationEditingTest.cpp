@@ -21,7 +21,7 @@ tAlakzat Solid(const char* nev, int csucsok, int lepesek) {
   a.Csucsok.resize(static_cast<std::size_t>(csucsok));
   for (int i = 0; i < lepesek; ++i) {
     tAnimLepes l;
-    l.Tipus = AnimEltolasX;
+    l.Tipus = AnimTranslateX;
     l.Veg = 2;
     l.Novekmeny = 1;
     a.AnimLepesek.push_back(l);

@@ -54,7 +54,7 @@ class AnimationInWindow : public MainWindowTest {
     tAlakzat& solid = state.Alakzatok[0];
     solid.Csucsok.push_back(tCsucs{.X = 1});
     tAnimLepes step;
-    step.Tipus = AnimForgatasY;
+    step.Tipus = AnimRotateY;
     step.Veg = 180;
     step.Novekmeny = 15;
     solid.AnimLepesek = {step};

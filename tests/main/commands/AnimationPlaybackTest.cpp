@@ -18,7 +18,7 @@ class Playback : public testing::Test {
     tAlakzat solid;
     solid.Csucsok.resize(1);
     tAnimLepes step;
-    step.Tipus = AnimForgatasY;
+    step.Tipus = AnimRotateY;
     step.Kezdet = 0;
     step.Veg = 90;
     step.Novekmeny = 15;

@@ -99,8 +99,8 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        }},
       {"a layer of the solid hidden",
        [](ProjectState& s, FakeHost& h) {
-         h.FakeTableNamed(std::string(FoliaTabla.Control)).SetCellText(FoliaLathatoOszlop, 0, "False");
-         LayerTableChange(s, h, FoliaLathatoOszlop, 0);
+         h.FakeTableNamed(std::string(LayersTable.Control)).SetCellText(LayerVisibleColumn, 0, "False");
+         LayerTableChange(s, h, LayerVisibleColumn, 0);
        }},
       {"a layer added, one renamed",
        [](ProjectState& s, FakeHost& h) {

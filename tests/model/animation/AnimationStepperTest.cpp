@@ -42,41 +42,41 @@ TEST_P(AnimacioLeptetesTest, ValueAfterEachTick) {
   }
 }
 
-constexpr std::uint8_t OdaVissza = AnimOdaVissza, Folyamatos = AnimFolyamatos;
+constexpr std::uint8_t OdaVissza = AnimBackAndForth, Folyamatos = AnimContinuous;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, AnimacioLeptetesTest,
     testing::Values(
-        TickCase{"ContinuousWrapsInTheSameTick", AnimEltolasX, Folyamatos, 0, 1, 0.25f, 0, 0, ">>>>>>",
+        TickCase{"ContinuousWrapsInTheSameTick", AnimTranslateX, Folyamatos, 0, 1, 0.25f, 0, 0, ">>>>>>",
                  {0.25f, 0.5f, 0.75f, 0, 0.25f, 0.5f}},
-        TickCase{"BackAndForthTurnsAtTheEnds", AnimEltolasY, OdaVissza, 0, 1, 0.5f, 0, 0, ">>>>>>",
+        TickCase{"BackAndForthTurnsAtTheEnds", AnimTranslateY, OdaVissza, 0, 1, 0.5f, 0, 0, ">>>>>>",
                  {0.5f, 1, 0.5f, 0, 0.5f, 1}},
-        TickCase{"PauseAfterIsWaitedTwice", AnimEltolasZ, OdaVissza, 0, 1, 0.5f, 0, 3, ">>>>>>>>>>>",
+        TickCase{"PauseAfterIsWaitedTwice", AnimTranslateZ, OdaVissza, 0, 1, 0.5f, 0, 3, ">>>>>>>>>>>",
                  {0.5f, 1, 1, 1, 1, 1, 1, 1, 0.5f, 0, 0.5f}},
-        TickCase{"ContinuousPauseBeforeAfterPlayAndWrap", AnimForgatasX, Folyamatos, 0, 1, 0.25f, 2, 0, ">>>>>>>>>",
+        TickCase{"ContinuousPauseBeforeAfterPlayAndWrap", AnimRotateX, Folyamatos, 0, 1, 0.25f, 2, 0, ">>>>>>>>>",
                  {0, 0, 0.25f, 0.5f, 0.75f, 0, 0, 0, 0.25f}},
-        TickCase{"PreviousRetracesAndWraps", AnimForgatasY, Folyamatos, 0, 1, 0.25f, 0, 0, ">>><<<<",
+        TickCase{"PreviousRetracesAndWraps", AnimRotateY, Folyamatos, 0, 1, 0.25f, 0, 0, ">>><<<<",
                  {0.25f, 0.5f, 0.75f, 0.5f, 0.25f, 1, 0.75f}},
-        TickCase{"PreviousWaitsOutThePauseAtTheStart", AnimForgatasZ, Folyamatos, 0, 1, 0.5f, 1, 0, ">>><<<",
+        TickCase{"PreviousWaitsOutThePauseAtTheStart", AnimRotateZ, Folyamatos, 0, 1, 0.5f, 1, 0, ">>><<<",
                  {0, 0.5f, 0, 0, 1, 0.5f}},
         // The first reversed tick still counts up; the pending turn is cancelled and the pause counted back.
-        TickCase{"PreviousAtAnEndCountsThePauseBack", AnimEltolasX, OdaVissza, 0, 1, 0.5f, 0, 2, ">>><<<<",
+        TickCase{"PreviousAtAnEndCountsThePauseBack", AnimTranslateX, OdaVissza, 0, 1, 0.5f, 0, 2, ">>><<<<",
                  {0.5f, 1, 1, 1, 1, 1, 0.5f}},
-        TickCase{"StartAboveEndDecreases", AnimEltolasX, OdaVissza, 2, 1, 0.5f, 0, 0, ">>>>>",
+        TickCase{"StartAboveEndDecreases", AnimTranslateX, OdaVissza, 2, 1, 0.5f, 0, 0, ">>>>>",
                  {1.5f, 1, 1.5f, 2, 1.5f}},
-        TickCase{"StartsAtStartOnlyWithOneSign", AnimEltolasX, OdaVissza, -3, -1, 1, 0, 0, ">>>",
+        TickCase{"StartsAtStartOnlyWithOneSign", AnimTranslateX, OdaVissza, -3, -1, 1, 0, 0, ">>>",
                  {-2, -1, -2}},
-        TickCase{"WithinHalfAHundredthIsAtTheEnd", AnimEltolasX, OdaVissza, 0, 1, 0.3333f, 0, 0, ">>>>",
+        TickCase{"WithinHalfAHundredthIsAtTheEnd", AnimTranslateX, OdaVissza, 0, 1, 0.3333f, 0, 0, ">>>>",
                  {0.3333f, 0.6666f, 0.9999f, 0.6666f}},
         // The range is no multiple of the increment: the value stops at the ends.
-        TickCase{"OvershootStopsAtTheEnd", AnimEltolasX, OdaVissza, 0, 1, 0.3f, 0, 0, ">>>>>>>>>",
+        TickCase{"OvershootStopsAtTheEnd", AnimTranslateX, OdaVissza, 0, 1, 0.3f, 0, 0, ">>>>>>>>>",
                  {0.3f, 0.6f, 0.9f, 1, 0.7f, 0.4f, 0.1f, 0, 0.3f}},
-        TickCase{"OvershootWrapsWhenContinuous", AnimEltolasX, Folyamatos, 0, 1, 0.4f, 0, 0, ">>>>",
+        TickCase{"OvershootWrapsWhenContinuous", AnimTranslateX, Folyamatos, 0, 1, 0.4f, 0, 0, ">>>>",
                  {0.4f, 0.8f, 0, 0.4f}},
         // Play starts at 0 when start and end differ in sign; the value then stays in range.
-        TickCase{"StartFromZeroBetweenSigns", AnimEltolasX, OdaVissza, 1, 0, 0.5f, 0, 0, ">>>>>",
+        TickCase{"StartFromZeroBetweenSigns", AnimTranslateX, OdaVissza, 1, 0, 0.5f, 0, 0, ">>>>>",
                  {0, 0.5f, 1, 0.5f, 0}},
-        TickCase{"EqualStartAndEndNeverMove", AnimEltolasX, OdaVissza, 2, 2, 0.5f, 0, 0, ">>>", {2, 2, 2}}),
+        TickCase{"EqualStartAndEndNeverMove", AnimTranslateX, OdaVissza, 2, 2, 0.5f, 0, 0, ">>>", {2, 2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AnimationStateTest : public testing::Test {
@@ -85,9 +85,9 @@ class AnimationStateTest : public testing::Test {
     st.Alakzatok.resize(2);
     st.AlakzatSzam = 2;
     tAnimLepes move;
-    move.Tipus = AnimEltolasX, move.Kezdet = 0, move.Veg = 1, move.Novekmeny = 0.5f, move.SzunetElotte = 3;
+    move.Tipus = AnimTranslateX, move.Kezdet = 0, move.Veg = 1, move.Novekmeny = 0.5f, move.SzunetElotte = 3;
     tAnimLepes turn = move;
-    turn.Tipus = AnimForgatasZ, turn.Kezdet = 10, turn.Veg = 20, turn.Novekmeny = 5, turn.SzunetElotte = 0;
+    turn.Tipus = AnimRotateZ, turn.Kezdet = 10, turn.Veg = 20, turn.Novekmeny = 5, turn.SzunetElotte = 0;
     tAnimLepes unknown = move;
     unknown.Tipus = 6;
     st.Alakzatok[0].AnimLepesek = {move, unknown};

@@ -42,8 +42,8 @@ TEST_F(SolidDuplicateTest, CopiesEverythingButLabelsAndSomeDefaults) {
   s.CsucsokMutat = 0, s.ElekMutat = 1, s.LapokMutat = 0;
   s.Leiras = "d", s.Eredet = "o";
   s.SimaArnyalas = 1;
-  s.Transzformaciok = {{TrEltolas, 1, 2.5f, 3, {}, {}, {}}};
-  s.AnimLepesek = {{AnimForgatasX, AnimFolyamatos, 0, 90, 1, 2, 3, 1}};
+  s.Transzformaciok = {{TransformTranslate, 1, 2.5f, 3, {}, {}, {}}};
+  s.AnimLepesek = {{AnimRotateX, AnimContinuous, 0, 90, 1, 2, 3, 1}};
   s.AnimAllapotok = {{4, 5, 1, 1, 1, 1, {1, 2, 3}, {4, 5, 6}}};
   const tAlakzat source = s;
 

@@ -49,17 +49,17 @@ TEST_F(TableMenuTest, DeletingVertex2TakesItsEdgesAndRenumbersTheRest) {
   for (int i = 0; i < 4; ++i) Solid().Csucsok.push_back(Vertex(i, 0, 0));
   Solid().Elek = {Edge(1, 2), Edge(2, 3), Edge(3, 4)};
   Fill();
-  Table(CsucsTabla).SetCurrentRow(1);
+  Table(VerticesTable).SetCurrentRow(1);
   EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(EdgeEnds(), (std::vector<std::vector<std::int32_t>>{{2, 3}}));
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "2");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "2");
 }
 
 TEST_F(TableMenuTest, SelectedRows2And5DeleteVertices3And6) {
-  Table(CsucsTabla).SetRowSelected(2, true);
-  Table(CsucsTabla).SetRowSelected(5, true);
-  Table(CsucsTabla).SetRowSelected(8, true);  // the new row: ignored
-  Table(CsucsTabla).SetCurrentRow(2);
+  Table(VerticesTable).SetRowSelected(2, true);
+  Table(VerticesTable).SetRowSelected(5, true);
+  Table(VerticesTable).SetRowSelected(8, true);  // the new row: ignored
+  Table(VerticesTable).SetCurrentRow(2);
   EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Csucsok.size(), 6u);
   // Vertices 3 (0,1,0) and 6 (1,0,1) went: index 2, then index 5 - 1 = 4.
@@ -71,12 +71,12 @@ TEST_F(TableMenuTest, SelectedRows2And5DeleteVertices3And6) {
 
 TEST_F(TableMenuTest, DeleteUnusedVerticesAsksNothingAndAlwaysModifies) {
   // Every vertex used: nothing goes, yet the project is modified.
-  Table(CsucsTabla).SetCurrentRow(5);
+  Table(VerticesTable).SetCurrentRow(5);
   EXPECT_TRUE(RemoveUnusedVertices(state, host));
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
   EXPECT_TRUE(state.Modositott);
   EXPECT_TRUE(host.Messages.empty());
-  EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 0);
+  EXPECT_EQ(Table(VerticesTable).CurrentRow(), 0);
 
   // Vertices in no edge and no face go; the others are renumbered.
   Solid().Csucsok.insert(Solid().Csucsok.begin(), Vertex(9, 9, 9));  // now vertex 1, used by none
@@ -91,7 +91,7 @@ TEST_F(TableMenuTest, DeleteUnusedVerticesAsksNothingAndAlwaysModifies) {
   EXPECT_EQ(Solid().Csucsok[0].X, 0);
   EXPECT_EQ(Solid().Elek.back().Csucs1, 9);
   EXPECT_EQ(Solid().Lapok[0].Csucsok, (std::vector<std::int32_t>{1, 3, 4, 2}));
-  EXPECT_EQ(Table(CsucsTabla).RowCount(), 10);
+  EXPECT_EQ(Table(VerticesTable).RowCount(), 10);
   EXPECT_EQ(List("clb_ElCsucsok").Count(), 9);
 }
 
@@ -101,13 +101,13 @@ TEST_F(TableMenuTest, DeleteAllEdgesAndFacesLeaveTheNewRow) {
     const TableLayout* layout;
     const char* caption;
   };
-  for (const Case& c : {Case{DeleteAllEdges, &ElTabla, "Delete All Edges"},
-                        Case{DeleteAllFaces, &LapTabla, "Delete All Faces"}}) {
+  for (const Case& c : {Case{DeleteAllEdges, &EdgesTable, "Delete All Edges"},
+                        Case{DeleteAllFaces, &FacesTable, "Delete All Faces"}}) {
     SCOPED_TRACE(c.caption);
     Table(*c.layout).SetCurrentRow(3);
     host.Answers = {mrCancel};
     EXPECT_FALSE(c.command(state, host));
-    EXPECT_EQ(Solid().Elek.size() + Solid().Lapok.size(), c.layout == &ElTabla ? 18u : 6u);
+    EXPECT_EQ(Solid().Elek.size() + Solid().Lapok.size(), c.layout == &EdgesTable ? 18u : 6u);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text, "Are You Sure You Want to Delete?");
     EXPECT_EQ(host.Messages[0].Caption, c.caption);
@@ -115,8 +115,8 @@ TEST_F(TableMenuTest, DeleteAllEdgesAndFacesLeaveTheNewRow) {
     host.Messages.clear();
 
     EXPECT_TRUE(c.command(state, host));
-    EXPECT_EQ(Dump(*c.layout), std::string(c.layout == &ElTabla ? "Label | SP. | EP. | C | Layer\n"
-                                                                : "Label | Vertices | Q | C | Layer\n") +
+    EXPECT_EQ(Dump(*c.layout), std::string(c.layout == &EdgesTable ? "Label | SP. | EP. | C | Layer\n"
+                                                                   : "Label | Vertices | Q | C | Layer\n") +
                                    "*1 | ? | ? | ? | ?\n");
     EXPECT_EQ(Table(*c.layout).CurrentRow(), 0);
     EXPECT_TRUE(state.Modositott);
@@ -139,7 +139,7 @@ TEST_F(TableMenuTest, DeleteAllLayersPutsEverythingOnTheBaseLayer) {
   Solid().AlapFolia = 3;
   host.SetText("se_AlakFolia", "3");
   Fill();
-  Table(FoliaTabla).SetCurrentRow(1);
+  Table(LayersTable).SetCurrentRow(1);
   EXPECT_TRUE(DeleteAllLayers(state, host));
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text,
@@ -150,11 +150,11 @@ TEST_F(TableMenuTest, DeleteAllLayersPutsEverythingOnTheBaseLayer) {
   EXPECT_EQ(Solid().Csucsok[1].Folia, 0);
   EXPECT_EQ(Solid().Elek[2].Folia, 0);
   EXPECT_EQ(Solid().Lapok[4].Folia, 0);
-  EXPECT_EQ(Table(CsucsTabla).CellText(CsucsFoliaOszlop, 1), "0");
-  EXPECT_EQ(Table(ElTabla).CellText(ElFoliaOszlop, 2), "0");
-  EXPECT_EQ(Table(LapTabla).CellText(LapFoliaOszlop, 4), "0");
-  EXPECT_EQ(Dump(FoliaTabla), "# | Visible | Name\n*# | [ ] | ?\n");
-  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 0);
+  EXPECT_EQ(Table(VerticesTable).CellText(VertexLayerColumn, 1), "0");
+  EXPECT_EQ(Table(EdgesTable).CellText(EdgeLayerColumn, 2), "0");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceLayerColumn, 4), "0");
+  EXPECT_EQ(Dump(LayersTable), "# | Visible | Name\n*# | [ ] | ?\n");
+  EXPECT_EQ(Table(LayersTable).CurrentRow(), 0);
   // The default layer and the layer spins stay inside the (empty) list.
   EXPECT_EQ(Solid().AlapFolia, 0);
   EXPECT_EQ(host.IntValue("se_AlakFolia"), 0);
@@ -164,7 +164,7 @@ TEST_F(TableMenuTest, DeleteAllLayersPutsEverythingOnTheBaseLayer) {
 
 TEST_F(TableMenuTest, NothingIsDeletedWhileAnEditIsPending) {
   state.ElSzerkesztes = true;
-  Table(ElTabla).SetCurrentRow(0);
+  Table(EdgesTable).SetCurrentRow(0);
   EXPECT_FALSE(DeleteAllEdges(state, host));
   EXPECT_FALSE(RemoveUnusedVertices(state, host));
   EXPECT_EQ(Solid().Elek.size(), 12u);
@@ -174,7 +174,7 @@ TEST_F(TableMenuTest, NothingIsDeletedWhileAnEditIsPending) {
 // --- Labels --------------------------------------------------------------------
 
 TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
-  Table(CsucsTabla).SetCurrentRow(0);
+  Table(VerticesTable).SetCurrentRow(0);
   host.InputAnswers = {"A"};
   EditLabel(state, host, ElementKind::Vertex);
   ASSERT_EQ(host.Inputs.size(), 1u);
@@ -183,11 +183,11 @@ TEST_F(TableMenuTest, VertexLabelReachesTheCheckListsAndTheNamingCells) {
   EXPECT_EQ(host.Inputs[0].Default, "1");
   EXPECT_EQ(Solid().CsucsCimkek, std::vector<std::string>{"A"});
   EXPECT_EQ(Solid().Csucsok[0].Cimke, 1);
-  EXPECT_EQ(Table(CsucsTabla).CellText(0, 0), "A");
+  EXPECT_EQ(Table(VerticesTable).CellText(0, 0), "A");
   EXPECT_EQ(List("clb_ElCsucsok").Text(0), "A");
   EXPECT_EQ(List("clb_LapCsucsok").Text(0), "A");
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "A");  // edge (1,2)
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "A;3;4;2");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "A");  // edge (1,2)
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 0), "A;3;4;2");
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 
@@ -216,9 +216,9 @@ TEST_F(TableMenuTest, LabelAnswersThatChangeNothing) {
   host.InputAnswers = {"top"};
   EditLabel(state, host, ElementKind::Face);
   EXPECT_EQ(Solid().Lapok[2].Cimke, 1);
-  EXPECT_EQ(Table(LapTabla).CellText(0, 2), "top");
+  EXPECT_EQ(Table(FacesTable).CellText(0, 2), "top");
   // Guard: the new row is no element.
-  Table(LapTabla).SetCurrentRow(6);
+  Table(FacesTable).SetCurrentRow(6);
   EditLabel(state, host, ElementKind::Face);
   EXPECT_EQ(host.Inputs.size(), 7u);
 }
@@ -228,17 +228,17 @@ TEST_F(TableMenuTest, DeleteLabelShowsTheNumbersOfTheSelectedRows) {
   Solid().Csucsok[0].Cimke = 1;
   Solid().Csucsok[3].Cimke = 2;
   Fill();
-  Table(CsucsTabla).SetRowSelected(0, true);
-  Table(CsucsTabla).SetRowSelected(8, true);  // the new row
+  Table(VerticesTable).SetRowSelected(0, true);
+  Table(VerticesTable).SetRowSelected(8, true);  // the new row
   DeleteLabels(state, host, ElementKind::Vertex);
   EXPECT_EQ(Solid().Csucsok[0].Cimke, 0);
   EXPECT_EQ(Solid().Csucsok[3].Cimke, 2);
   EXPECT_EQ(Solid().CsucsCimkek, (std::vector<std::string>{"A", "B"}));  // the texts stay
-  EXPECT_EQ(Table(CsucsTabla).CellText(0, 0), "1");
-  EXPECT_EQ(Table(CsucsTabla).CellText(0, 8), "9");
+  EXPECT_EQ(Table(VerticesTable).CellText(0, 0), "1");
+  EXPECT_EQ(Table(VerticesTable).CellText(0, 8), "9");
   EXPECT_EQ(List("clb_LapCsucsok").Text(0), "1");
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "1");
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "1;3;B;2");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "1");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 0), "1;3;B;2");
   EXPECT_TRUE(state.Modositott);
 }
 
@@ -260,7 +260,7 @@ TEST_F(TableMenuTest, VertexListsAreLaidOutAsOftenForManyRowsAsForOne) {
       Solid() = tAlakzat{};
       MakeCube();
       Fill();
-      for (int row = 0; row < rows; ++row) Table(CsucsTabla).SetRowSelected(row, true);
+      for (int row = 0; row < rows; ++row) Table(VerticesTable).SetRowSelected(row, true);
       const int before = layouts();
       c.run();
       counts.push_back(layouts() - before);
@@ -285,9 +285,9 @@ TEST_F(TableMenuTest, ColourScopes) {
                         Case{MenuScope::All, 5, {1, 1, 1, 1, 1, 1}}}) {
     for (std::size_t f = 0; f < start.size(); ++f) Solid().Lapok[f].Szin = start[f];
     Fill();
-    Table(LapTabla).SetCurrentRow(2);
-    Table(LapTabla).SetRowSelected(1, true);
-    Table(LapTabla).SetRowSelected(3, true);
+    Table(FacesTable).SetCurrentRow(2);
+    Table(FacesTable).SetRowSelected(1, true);
+    Table(FacesTable).SetRowSelected(3, true);
     std::vector<TColor> offered;
     ChangeColors(state, host, ElementKind::Face, c.scope, [&](TColor s) -> std::optional<TColor> {
       offered.push_back(s);
@@ -296,17 +296,17 @@ TEST_F(TableMenuTest, ColourScopes) {
     std::vector<TColor> after;
     for (int f = 0; f < 6; ++f) {
       after.push_back(Solid().Lapok[static_cast<std::size_t>(f)].Szin);
-      EXPECT_EQ(Table(LapTabla).At(LapSzinOszlop, f).Color, after.back());
+      EXPECT_EQ(Table(FacesTable).At(FaceColorColumn, f).Color, after.back());
     }
     EXPECT_EQ(offered, std::vector<TColor>{c.offered});
     EXPECT_EQ(after, c.after);
-    EXPECT_EQ(Table(LapTabla).UpdateCount(), 0);
+    EXPECT_EQ(Table(FacesTable).UpdateCount(), 0);
   }
   // "Same" compares exactly; "All" starts at the first element's colour.
   Solid().Csucsok[0].Szin = 0x010203;
   Solid().Csucsok[1].Szin = 0x010204;
   Fill();
-  Table(CsucsTabla).SetCurrentRow(1);
+  Table(VerticesTable).SetCurrentRow(1);
   TColor offered = 0;
   ChangeColors(state, host, ElementKind::Vertex, MenuScope::All, [&](TColor s) -> std::optional<TColor> {
     offered = s;
@@ -340,7 +340,7 @@ TEST_F(TableMenuTest, LayerInput) {
     SCOPED_TRACE(c.answer.value_or("(cancel)"));
     Solid().Elek[0].Folia = 1;
     host.Messages.clear();
-    Table(ElTabla).SetCurrentRow(0);
+    Table(EdgesTable).SetCurrentRow(0);
     host.InputAnswers = {c.answer};
     ChangeLayerIds(state, host, ElementKind::Edge, MenuScope::CurrentRow);
     EXPECT_EQ(host.Inputs.back().Caption, "Modify Edge's Layer ID");
@@ -355,7 +355,7 @@ TEST_F(TableMenuTest, LayerInput) {
       EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
     } else {
       EXPECT_TRUE(host.Messages.empty());
-      EXPECT_EQ(Table(ElTabla).CellText(ElFoliaOszlop, 0), std::to_string(c.layer));
+      EXPECT_EQ(Table(EdgesTable).CellText(EdgeLayerColumn, 0), std::to_string(c.layer));
     }
   }
 }
@@ -364,8 +364,8 @@ TEST_F(TableMenuTest, LayerScopes) {
   Solid().Foliak = {{1, "a"}, {1, "b"}};
   for (std::size_t v = 0; v < 8; ++v) Solid().Csucsok[v].Folia = static_cast<std::uint8_t>(v % 2);
   Fill();
-  Table(CsucsTabla).SetCurrentRow(1);
-  Table(CsucsTabla).SetRowSelected(2, true);
+  Table(VerticesTable).SetCurrentRow(1);
+  Table(VerticesTable).SetRowSelected(2, true);
   host.InputAnswers = {"2"};
   ChangeLayerIds(state, host, ElementKind::Vertex, MenuScope::SameValue);
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Vertices' Layer ID");
@@ -375,7 +375,7 @@ TEST_F(TableMenuTest, LayerScopes) {
   ChangeLayerIds(state, host, ElementKind::Vertex, MenuScope::SelectedRows);
   EXPECT_EQ(Solid().Csucsok[2].Folia, 1);
   EXPECT_EQ(Solid().Csucsok[4].Folia, 0);
-  EXPECT_EQ(Table(CsucsTabla).CellText(CsucsFoliaOszlop, 2), "1");
+  EXPECT_EQ(Table(VerticesTable).CellText(VertexLayerColumn, 2), "1");
   host.InputAnswers = {"1"};
   ChangeLayerIds(state, host, ElementKind::Face, MenuScope::All);  // "Delete All Layer ID"
   EXPECT_EQ(host.Inputs.back().Caption, "Modify Faces' Layer ID");
@@ -394,14 +394,14 @@ TEST_F(TableMenuTest, ReversingTwiceRestoresTheFace) {
   face.Haromszogek = {{5, 7, 9, 0, 0, 0}};
   Solid().Lapok = {face};
   Fill();
-  Table(LapTabla).SetCurrentRow(0);
+  Table(FacesTable).SetCurrentRow(0);
   ReverseFaceOrientation(state, host, MenuScope::CurrentRow);
   EXPECT_EQ(Solid().Lapok[0].Csucsok, (std::vector<std::int32_t>{9, 7, 5}));
   EXPECT_EQ(Solid().Lapok[0].Elojel, '-');
   EXPECT_EQ(Solid().Lapok[0].Haromszogek[0].Csucs1, 7);
   EXPECT_EQ(Solid().Lapok[0].Haromszogek[0].Csucs2, 5);
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "9;7;5");  // numbers, not the label
-  EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 0), "-");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 0), "9;7;5");  // numbers, not the label
+  EXPECT_EQ(Table(FacesTable).CellText(FaceSignColumn, 0), "-");
   EXPECT_EQ(Solid().Lapok[0].NZ, -1);  // normals follow the new order
   ReverseFaceOrientation(state, host, MenuScope::All);
   const tLap& back = Solid().Lapok[0];
@@ -410,31 +410,31 @@ TEST_F(TableMenuTest, ReversingTwiceRestoresTheFace) {
   EXPECT_EQ((std::vector<std::int32_t>{back.Haromszogek[0].Csucs1, back.Haromszogek[0].Csucs2, back.Haromszogek[0].Csucs3}),
             face.Csucsok);
   EXPECT_EQ(back.NZ, 1);
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 0), "5;7;9");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 0), "5;7;9");
   EXPECT_TRUE(state.Modositott);
 }
 
 TEST_F(TableMenuTest, ReversingSelectedFacesAndOtherSigns) {
   Solid().Lapok[3].Elojel = '?';
-  Table(LapTabla).SetCurrentRow(0);
-  Table(LapTabla).SetRowSelected(1, true);
-  Table(LapTabla).SetRowSelected(3, true);
+  Table(FacesTable).SetCurrentRow(0);
+  Table(FacesTable).SetRowSelected(1, true);
+  Table(FacesTable).SetRowSelected(3, true);
   ReverseFaceOrientation(state, host, MenuScope::SelectedRows);
   EXPECT_EQ(Solid().Lapok[0].Elojel, '+');
   EXPECT_EQ(Solid().Lapok[1].Csucsok, (std::vector<std::int32_t>{7, 8, 6, 5}));
   EXPECT_EQ(Solid().Lapok[3].Elojel, '+');
-  EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 1), "-");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceSignColumn, 1), "-");
 }
 
 TEST_F(TableMenuTest, InverseHighlightLeavesTheNewRowAlone) {
   Table(LayoutOf(ElementKind::Layer)).SetRowSelected(0, true);
   InvertSelection(state, host, ElementKind::Layer);  // no layers: the guard holds
-  EXPECT_TRUE(Table(FoliaTabla).RowSelected(0));
+  EXPECT_TRUE(Table(LayersTable).RowSelected(0));
 
-  Table(ElTabla).SetRowSelected(4, true);
+  Table(EdgesTable).SetRowSelected(4, true);
   InvertSelection(state, host, ElementKind::Edge);
-  for (int row = 0; row < 12; ++row) EXPECT_EQ(Table(ElTabla).RowSelected(row), row != 4);
-  EXPECT_FALSE(Table(ElTabla).RowSelected(12));
+  for (int row = 0; row < 12; ++row) EXPECT_EQ(Table(EdgesTable).RowSelected(row), row != 4);
+  EXPECT_FALSE(Table(EdgesTable).RowSelected(12));
   EXPECT_FALSE(state.Modositott);
 }
 

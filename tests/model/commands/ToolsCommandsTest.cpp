@@ -39,8 +39,8 @@ TEST_F(ToolsCommandsTest, CoordinateColoursOfTheUnitCube) {
   EXPECT_EQ(Solid().Csucsok[7].Szin, 0x00FFFFFFu);  // (1,1,1)
   EXPECT_EQ(Solid().Csucsok[1].Szin, 0x000000FFu);  // (1,0,0)
   EXPECT_EQ(Solid().Csucsok[2].Szin, 0x0000FF00u);  // (0,1,0)
-  EXPECT_EQ(Table(CsucsTabla).At(CsucsSzinOszlop, 7).Color, 0x00FFFFFFu);
-  EXPECT_EQ(Table(CsucsTabla).UpdateCount(), 0);
+  EXPECT_EQ(Table(VerticesTable).At(VertexColorColumn, 7).Color, 0x00FFFFFFu);
+  EXPECT_EQ(Table(VerticesTable).UpdateCount(), 0);
   EXPECT_EQ(Other().Csucsok[1].Szin, 0x123456u);  // out of scope
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
@@ -70,8 +70,8 @@ TEST_F(ToolsCommandsTest, EdgeAndFaceColoursAreAveragesHalvesToEven) {
   EXPECT_EQ(Solid().Elek[0].Szin, 0x00000002u);
   EXPECT_EQ(Solid().Elek[1].Szin, 0x00000504u);
   EXPECT_EQ(Solid().Lapok[0].Szin, 0x00000202u);
-  EXPECT_EQ(Table(ElTabla).At(ElSzinOszlop, 1).Color, 0x00000504u);
-  EXPECT_EQ(Table(LapTabla).At(LapSzinOszlop, 0).Color, 0x00000202u);
+  EXPECT_EQ(Table(EdgesTable).At(EdgeColorColumn, 1).Color, 0x00000504u);
+  EXPECT_EQ(Table(FacesTable).At(FaceColorColumn, 0).Color, 0x00000202u);
   EXPECT_EQ(Other().Lapok[0].Szin, 0u);  // out of scope
 
   host.SetChecked("tb_MultiVezerlo", true);
@@ -91,13 +91,13 @@ TEST_F(ToolsCommandsTest, RandomColoursDrawRedGreenBlueInTurn) {
   RandomVertexColors(state, host, random);
   EXPECT_EQ(Solid().Csucsok[0].Szin, 0x00020100u);
   EXPECT_EQ(Solid().Csucsok[7].Szin, 0x00171615u);
-  EXPECT_EQ(Table(CsucsTabla).At(CsucsSzinOszlop, 7).Color, 0x00171615u);
+  EXPECT_EQ(Table(VerticesTable).At(VertexColorColumn, 7).Color, 0x00171615u);
   host.SetChecked("tb_MultiVezerlo", true);
   RandomFaceColors(state, host, random);
   EXPECT_EQ(Solid().Lapok[0].Szin, 0x001A1918u);
   EXPECT_EQ(Other().Lapok[0].Szin, 0x002C2B2Au);
   EXPECT_EQ(Other().Csucsok[0].Szin, 0x123456u);
-  EXPECT_EQ(Table(LapTabla).At(LapSzinOszlop, 0).Color, 0x001A1918u);
+  EXPECT_EQ(Table(FacesTable).At(FaceColorColumn, 0).Color, 0x001A1918u);
   EXPECT_TRUE(state.Modositott);
 
   // The clock-seeded source gives bytes of every size.
@@ -118,7 +118,7 @@ TEST_F(ToolsCommandsTest, FilteringEqualVerticesFollowsTheScope) {
   EXPECT_EQ(Solid().Csucsok.size(), 8u);
   EXPECT_EQ(Solid().Elek.back().Csucs1, 8);
   EXPECT_EQ(Other().Csucsok.size(), 3u);
-  EXPECT_EQ(Table(CsucsTabla).RowCount(), 9);
+  EXPECT_EQ(Table(VerticesTable).RowCount(), 9);
   EXPECT_EQ(List("clb_ElCsucsok").Count(), 8);
   EXPECT_NE(Solid().Csucsok[0].NX, 0);  // normals recomputed
   EXPECT_EQ(host.CountCalls("AnimacioStop"), 1);

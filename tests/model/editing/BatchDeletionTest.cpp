@@ -181,9 +181,9 @@ void RemoveLayer(ProjectState& state, FakeHost& host, int index) {
   tAlakzat& solid = state.Alakzatok[0];
   const auto d = static_cast<std::uint8_t>(index + 1);
   solid.Foliak.erase(solid.Foliak.begin() + index);
-  MoveDown(solid.Csucsok, d, host.FakeTableNamed("sg_Csucsok"), CsucsFoliaOszlop);
-  MoveDown(solid.Elek, d, host.FakeTableNamed("sg_Elek"), ElFoliaOszlop);
-  MoveDown(solid.Lapok, d, host.FakeTableNamed("sg_Lapok"), LapFoliaOszlop);
+  MoveDown(solid.Csucsok, d, host.FakeTableNamed("sg_Csucsok"), VertexLayerColumn);
+  MoveDown(solid.Elek, d, host.FakeTableNamed("sg_Elek"), EdgeLayerColumn);
+  MoveDown(solid.Lapok, d, host.FakeTableNamed("sg_Lapok"), FaceLayerColumn);
 }
 
 }  // namespace one_at_a_time

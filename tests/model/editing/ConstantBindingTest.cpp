@@ -92,18 +92,18 @@ TEST_F(ConstantBindingTest, TheDeleteCommandRefreshesEveryTable) {
   Solid().Csucsok = {Bound(-1, 2, 0, {{0, '-'}, {1, '+'}, kPlain})};
   KonstansAdatokBetoltese(state, host);
   CsucsAdatokBetoltese(state, host);
-  EXPECT_EQ(Table(CsucsTabla).CellText(1, 0), "-A");
-  Table(KonstansTabla).SetCurrentRow(0);
+  EXPECT_EQ(Table(VerticesTable).CellText(1, 0), "-A");
+  Table(ConstantsTable).SetCurrentRow(0);
   host.Calls.clear();
   EXPECT_TRUE(DeleteConstantCommand(state, host));
-  EXPECT_EQ(Dump(CsucsTabla), "Label | X | Y | Z | C | Layer\n"
+  EXPECT_EQ(Dump(VerticesTable), "Label | X | Y | Z | C | Layer\n"
                               "*1 | -1.000000 | B | 0.000000 | #000000 | 0\n"
                               "*2 | ? | ? | ? | ? | ?\n");
-  EXPECT_EQ(Dump(KonstansTabla), "# | Constant Letter | Constant Value\n"
+  EXPECT_EQ(Dump(ConstantsTable), "# | Constant Letter | Constant Value\n"
                                  "*# | B | 2.000000\n"
                                  "*# | ? | ?\n");
-  EXPECT_EQ(Table(KonstansTabla).CurrentRow(), 0);
-  EXPECT_TRUE(Table(KonstansTabla).RowSelected(0));
+  EXPECT_EQ(Table(ConstantsTable).CurrentRow(), 0);
+  EXPECT_TRUE(Table(ConstantsTable).RowSelected(0));
   EXPECT_TRUE(state.Modositott);
   EXPECT_LT(host.TraceIndex("AnimacioStop"), host.TraceIndex("SetCaption"));
   EXPECT_LT(host.TraceIndex("SetCaption"), host.TraceIndex("MenukEngedelyezese"));

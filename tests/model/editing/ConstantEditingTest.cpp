@@ -53,7 +53,7 @@ class ConstantEditingTest : public EditingTest {
     state.KonstansSzerkesztes = true;
     state.SzerkKonstans = k;
     HighlightFacesOfConstant(state, k);
-    Table(KonstansTabla).SetCurrentRow(k);
+    Table(ConstantsTable).SetCurrentRow(k);
     host.ControlNamed("fe_KonstansErtek").Text = value;
     host.Calls.clear();
   }
@@ -121,9 +121,9 @@ TEST_F(ConstantEditingTest, AddingAppendsTheConstant) {
   EXPECT_EQ(state.KonstansErtekek.back(), 0.1f);
   EXPECT_TRUE(state.KonstansBetuHalmaz.test('A'));
   EXPECT_FALSE(state.KonstansFelvetel);
-  EXPECT_EQ(Dump(KonstansTabla), "# | Constant Letter | Constant Value\n"
+  EXPECT_EQ(Dump(ConstantsTable), "# | Constant Letter | Constant Value\n"
                                  "*# | K | 1.000000\n*# | L | 5.000000\n*# | A | 0.100000\n*# | ? | ?\n");
-  EXPECT_EQ(Table(KonstansTabla).CurrentRow(), 3);
+  EXPECT_EQ(Table(ConstantsTable).CurrentRow(), 3);
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"SzerkesztoMezokTorlese", "SetCaption", "SzerkesztesZarolas",
                                                   "SetFocus sg_Konstansok"}));
 }
@@ -141,21 +141,21 @@ TEST_F(ConstantEditingTest, CancellingAnAddOrAChange) {
   TwoSolids();
   KonstansAdatokBetoltese(state, host);
   state.KonstansFelvetel = true;
-  Table(KonstansTabla).SetCurrentRow(2);
-  Table(KonstansTabla).SetCellText(1, 2, "A");
+  Table(ConstantsTable).SetCurrentRow(2);
+  Table(ConstantsTable).SetCellText(1, 2, "A");
   host.Calls.clear();
   KonstansSzerkesztesMegszakitasa(state, host);
   EXPECT_FALSE(state.KonstansFelvetel);
-  EXPECT_EQ(Table(KonstansTabla).CellText(1, 2), "?");
-  EXPECT_EQ(Table(KonstansTabla).CellText(2, 2), "?");
+  EXPECT_EQ(Table(ConstantsTable).CellText(1, 2), "?");
+  EXPECT_EQ(Table(ConstantsTable).CellText(2, 2), "?");
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"SzerkesztoMezokTorlese", "SzerkesztesZarolas", "MenukEngedelyezese",
                                                   "SetFocus sg_Konstansok"}));
 
   Open(0, "7");
-  Table(KonstansTabla).SetCellText(2, 0, "7.000000");
+  Table(ConstantsTable).SetCellText(2, 0, "7.000000");
   KonstansSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Table(KonstansTabla).CellText(1, 0), "K");
-  EXPECT_EQ(Table(KonstansTabla).CellText(2, 0), "1.000000");
+  EXPECT_EQ(Table(ConstantsTable).CellText(1, 0), "K");
+  EXPECT_EQ(Table(ConstantsTable).CellText(2, 0), "1.000000");
   EXPECT_EQ(Solid().Lapok[0].Kiemelt, 0);
   EXPECT_EQ(state.Alakzatok[1].Lapok[0].Kiemelt, 0);
   EXPECT_EQ(state.SzerkKonstans, -1);
@@ -182,7 +182,7 @@ TEST_F(ConstantEditingTest, AChangeMovesTheBoundCoordinatesOfEverySolid) {
   const tLap& square = Solid().Lapok[0];
   EXPECT_EQ(square.NZ, 9);  // the cross product as it comes
   EXPECT_EQ(square.Elojel, '+');
-  EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 0), "+");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceSignColumn, 0), "+");
   EXPECT_EQ(state.Alakzatok[1].Lapok[0].Elojel, '-');  // analysed again: its corner turns negatively on Y
   const tCsucs& c = state.Alakzatok[1].Csucsok[0];
   EXPECT_FLOAT_EQ(std::hypot(c.NX, c.NY, c.NZ), 1);
@@ -190,9 +190,9 @@ TEST_F(ConstantEditingTest, AChangeMovesTheBoundCoordinatesOfEverySolid) {
   EXPECT_FALSE(state.KonstansSzerkesztes);
   EXPECT_EQ(state.SzerkKonstans, -1);
   EXPECT_TRUE(state.Modositott);
-  EXPECT_EQ(Table(KonstansTabla).CellText(2, 0), "3.000000");
-  EXPECT_EQ(Table(KonstansTabla).CurrentRow(), 0);
-  EXPECT_TRUE(Table(KonstansTabla).RowSelected(0));
+  EXPECT_EQ(Table(ConstantsTable).CellText(2, 0), "3.000000");
+  EXPECT_EQ(Table(ConstantsTable).CurrentRow(), 0);
+  EXPECT_TRUE(Table(ConstantsTable).RowSelected(0));
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"SetCaption", "SzerkesztoMezokTorlese", "SzerkesztesZarolas",
                                                   "Repaint", "SetFocus sg_Konstansok"}));
 }

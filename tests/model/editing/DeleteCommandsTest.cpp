@@ -60,7 +60,7 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
        "Are You Sure You Want to Delete?",
        "Delete Selected Layers"},
   };
-  for (const TableLayout* layout : AdatTablak) Select(*layout, {0});
+  for (const TableLayout* layout : DataTables) Select(*layout, {0});
   host.DefaultAnswer = mrCancel;  // "&No"
   const ProjectState before = state;
   for (const Case& c : cases) {
@@ -77,7 +77,7 @@ TEST_F(DeleteCommandsTest, AsksWithTheTextOfEachCommand) {
 }
 
 TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
-  Select(CsucsTabla, {1, 4, 8});  // vertices 2 and 5; the new-entry row is ignored
+  Select(VerticesTable, {1, 4, 8});  // vertices 2 and 5; the new-entry row is ignored
   EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::SelectedRows));
   EXPECT_EQ(Solid().Csucsok.size(), 6u);
   EXPECT_EQ(Solid().Csucsok[3].X, 1);  // old vertex 6 at (1, 0, 1)
@@ -85,79 +85,79 @@ TEST_F(DeleteCommandsTest, DeletingSelectedVerticesRefillsTheTables) {
   std::vector<std::vector<std::int32_t>> edges;
   for (const tEl& e : Solid().Elek) edges.push_back({e.Csucs1, e.Csucs2});
   EXPECT_EQ(edges, (std::vector<std::vector<std::int32_t>>{{2, 3}, {5, 6}, {1, 2}, {4, 6}, {2, 5}, {3, 6}}));
-  EXPECT_EQ(Table(CsucsTabla).RowCount(), 7);
-  EXPECT_EQ(Table(ElTabla).RowCount(), 7);
-  EXPECT_EQ(Table(LapTabla).RowCount(), 2);  // only the face 3-7-8-4 uses neither vertex
-  EXPECT_EQ(Table(LapTabla).CellText(1, 0), "2;5;6;3");
+  EXPECT_EQ(Table(VerticesTable).RowCount(), 7);
+  EXPECT_EQ(Table(EdgesTable).RowCount(), 7);
+  EXPECT_EQ(Table(FacesTable).RowCount(), 2);  // only the face 3-7-8-4 uses neither vertex
+  EXPECT_EQ(Table(FacesTable).CellText(1, 0), "2;5;6;3");
   EXPECT_EQ(Texts("clb_ElCsucsok").size(), 6u);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
-  EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 1);
+  EXPECT_EQ(Table(VerticesTable).CurrentRow(), 1);
 }
 
 TEST_F(DeleteCommandsTest, DeletingTheCurrentVertexRow) {
-  Table(CsucsTabla).SetRowSelected(4, true);  // only the current row counts
-  Table(CsucsTabla).SetCurrentRow(1);
+  Table(VerticesTable).SetRowSelected(4, true);  // only the current row counts
+  Table(VerticesTable).SetCurrentRow(1);
   EXPECT_TRUE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Csucsok.size(), 7u);
   EXPECT_EQ(Solid().Elek.size(), 9u);
   EXPECT_EQ(Solid().Lapok.size(), 3u);
-  EXPECT_EQ(Table(CsucsTabla).RowCount(), 8);
-  EXPECT_EQ(Table(ElTabla).RowCount(), 10);
-  EXPECT_EQ(Table(LapTabla).RowCount(), 4);
+  EXPECT_EQ(Table(VerticesTable).RowCount(), 8);
+  EXPECT_EQ(Table(EdgesTable).RowCount(), 10);
+  EXPECT_EQ(Table(FacesTable).RowCount(), 4);
   EXPECT_EQ(Texts("clb_LapCsucsok").size(), 7u);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Calls.back(), "Repaint");
-  EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 1);
+  EXPECT_EQ(Table(VerticesTable).CurrentRow(), 1);
 }
 
 TEST_F(DeleteCommandsTest, DeletingSelectedEdgesKeepsTheOthersInOrder) {
   Solid().Elek.resize(5);
   for (int i = 0; i < 5; ++i) Solid().Elek[static_cast<std::size_t>(i)].Csucs1 = i + 1;
   ElAdatokBetoltese(state, host);
-  Select(ElTabla, {1, 3});
+  Select(EdgesTable, {1, 3});
   EXPECT_TRUE(DeleteEdgesCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Elek.size(), 3u);
   EXPECT_EQ(Solid().Elek[0].Csucs1, 1);
   EXPECT_EQ(Solid().Elek[1].Csucs1, 3);
   EXPECT_EQ(Solid().Elek[2].Csucs1, 5);
   EXPECT_EQ(state.MaradoElemSzam, 3);
-  EXPECT_EQ(Table(ElTabla).RowCount(), 4);
-  EXPECT_EQ(Table(ElTabla).CellText(1, 1), "3");
+  EXPECT_EQ(Table(EdgesTable).RowCount(), 4);
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 1), "3");
 }
 
 TEST_F(DeleteCommandsTest, DeletingTheCurrentEdgeRow) {
-  Table(ElTabla).SetCurrentRow(11);
+  Table(EdgesTable).SetCurrentRow(11);
   EXPECT_TRUE(DeleteEdgesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Elek.size(), 11u);
-  EXPECT_EQ(Table(ElTabla).CurrentRow(), 11);  // now the new-entry row
+  EXPECT_EQ(Table(EdgesTable).CurrentRow(), 11);  // now the new-entry row
 }
 
 TEST_F(DeleteCommandsTest, DeletingSelectedLayersNeverRunsPastTheTable) {
-  Select(FoliaTabla, {1, 2, 3});
-  Table(FoliaTabla).SetCurrentRow(3);
+  Select(LayersTable, {1, 2, 3});
+  Table(LayersTable).SetCurrentRow(3);
   EXPECT_TRUE(DeleteLayersCommand(state, host, DeleteScope::SelectedRows));
   ASSERT_EQ(Solid().Foliak.size(), 1u);
   EXPECT_EQ(Solid().Foliak[0].Nev, "a");
   std::vector<int> layers;
   for (const tCsucs& v : Solid().Csucsok) layers.push_back(v.Folia);
   EXPECT_EQ(layers, (std::vector<int>{0, 1, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(Dump(FoliaTabla), "# | Visible | Name\n*# | [x] | a\n*# | [ ] | ?\n");
+  EXPECT_EQ(Dump(LayersTable), "# | Visible | Name\n*# | [x] | a\n*# | [ ] | ?\n");
   EXPECT_EQ(host.ControlNamed("se_CsucsFolia").MaxValue, 1);
   EXPECT_EQ(host.Messages.size(), 1u);  // the question only
   EXPECT_TRUE(state.Modositott);
 }
 
 TEST_F(DeleteCommandsTest, DeletingTheCurrentLayer) {
-  Table(FoliaTabla).SetCurrentRow(0);
+  Table(LayersTable).SetCurrentRow(0);
   EXPECT_TRUE(DeleteLayersCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(Solid().Foliak.size(), 3u);
-  EXPECT_EQ(Table(FoliaTabla).RowCount(), 4);
-  EXPECT_EQ(Table(FoliaTabla).CellText(2, 0), "b");
-  EXPECT_EQ(Table(CsucsTabla).CellText(5, 1), "0");
-  EXPECT_EQ(Table(CsucsTabla).CellText(5, 2), "1");
+  EXPECT_EQ(Table(LayersTable).RowCount(), 4);
+  EXPECT_EQ(Table(LayersTable).CellText(2, 0), "b");
+  EXPECT_EQ(Table(VerticesTable).CellText(5, 1), "0");
+  EXPECT_EQ(Table(VerticesTable).CellText(5, 2), "1");
 }
 
 TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
@@ -166,7 +166,7 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
       &ProjectState::ElSzerkesztes, &ProjectState::LapFelvetel,      &ProjectState::LapSzerkesztes,
       &ProjectState::FoliaFelvetel, &ProjectState::FoliaSzerkesztes, &ProjectState::KonstansFelvetel,
       &ProjectState::KonstansSzerkesztes, &ProjectState::AnimFelvetel, &ProjectState::AnimModositas};
-  for (const TableLayout* layout : AdatTablak) Select(*layout, {0});
+  for (const TableLayout* layout : DataTables) Select(*layout, {0});
   for (auto flag : flags) {
     state.*flag = true;
     EXPECT_TRUE(EditPending(state));
@@ -185,16 +185,16 @@ TEST_F(DeleteCommandsTest, NothingIsDeletedWhileAnEditIsPending) {
 }
 
 TEST_F(DeleteCommandsTest, TheNewEntryRowOrAnEmptyProjectDeletesNothing) {
-  Table(CsucsTabla).SetCurrentRow(8);
+  Table(VerticesTable).SetCurrentRow(8);
   EXPECT_FALSE(DeleteVerticesCommand(state, host, DeleteScope::CurrentRow));
-  Table(ElTabla).SetCurrentRow(12);
-  Table(ElTabla).SetRowSelected(0, true);
+  Table(EdgesTable).SetCurrentRow(12);
+  Table(EdgesTable).SetRowSelected(0, true);
   EXPECT_FALSE(DeleteEdgesCommand(state, host, DeleteScope::SelectedRows));
-  Table(LapTabla).SetCurrentRow(6);
+  Table(FacesTable).SetCurrentRow(6);
   EXPECT_FALSE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
-  Table(KonstansTabla).SetCurrentRow(1);
+  Table(ConstantsTable).SetCurrentRow(1);
   EXPECT_FALSE(DeleteConstantCommand(state, host));
-  Table(FoliaTabla).SetCurrentRow(0);
+  Table(LayersTable).SetCurrentRow(0);
   EXPECT_FALSE(DeleteLayersCommand(state, host, DeleteScope::SelectedRows));  // nothing selected
   state.Alakzatok.clear();
   state.AlakzatSzam = 0;

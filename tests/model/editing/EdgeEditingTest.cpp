@@ -57,12 +57,12 @@ TEST_F(EdgeEditingTest, AddWritesTheRowAndANewEntryRow) {
   host.Project = &state;
   state.SegedElMutat = true;
   Add(2, 5);
-  EXPECT_EQ(Dump(ElTabla),
+  EXPECT_EQ(Dump(EdgesTable),
             "Label | SP. | EP. | C | Layer\n"
             "*1 | 1 | 3 | #000000 | 0\n"
             "*2 | Apex | 5 | #0000FF | 1\n"
             "*3 | ? | ? | ? | ?\n");
-  EXPECT_EQ(Table(ElTabla).CurrentRow(), 2);
+  EXPECT_EQ(Table(EdgesTable).CurrentRow(), 2);
   const tEl& e = Solid().Elek[1];
   EXPECT_EQ(e.Szin, 0x0000FFu);
   EXPECT_EQ(e.Folia, 1);
@@ -95,9 +95,9 @@ TEST_F(EdgeEditingTest, ModifyHasNoDuplicateTestAndKeepsTheLabel) {
   EXPECT_EQ(Solid().Elek[1].Csucs1, 2);
   EXPECT_EQ(Solid().Elek[1].Csucs2, 1);
   EXPECT_EQ(Solid().Elek[1].Cimke, 1);
-  EXPECT_EQ(Table(ElTabla).CellText(0, 1), "e");
-  EXPECT_EQ(Table(ElTabla).CellText(1, 1), "2");
-  EXPECT_EQ(Table(ElTabla).At(3, 1).Color, 0x5u);
+  EXPECT_EQ(Table(EdgesTable).CellText(0, 1), "e");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 1), "2");
+  EXPECT_EQ(Table(EdgesTable).At(3, 1).Color, 0x5u);
   EXPECT_EQ(state.SzerkEl, -1);
   EXPECT_FALSE(state.ElSzerkesztes);
   EXPECT_FALSE(state.SegedElMutat);
@@ -106,11 +106,11 @@ TEST_F(EdgeEditingTest, ModifyHasNoDuplicateTestAndKeepsTheLabel) {
 
 TEST_F(EdgeEditingTest, CancellingAnAddResetsTheNewEntryRow) {
   ElAdatokBetoltese(state, host);
-  Table(ElTabla).SetCurrentRow(0);
-  Table(ElTabla).SetCellText(1, 0, "1;2");
+  Table(EdgesTable).SetCurrentRow(0);
+  Table(EdgesTable).SetCellText(1, 0, "1;2");
   state.ElFelvetel = true;
   ElSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "?");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "?");
   EXPECT_FALSE(state.ElFelvetel);
   EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 1);
 }
@@ -120,12 +120,12 @@ TEST_F(EdgeEditingTest, CancellingAChangeShowsPlainNumbers) {
   Solid().Csucsok[0].Cimke = 1;
   Solid().Elek = {Edge(1, 2)};
   ElAdatokBetoltese(state, host);
-  Table(ElTabla).SetCurrentRow(0);
+  Table(EdgesTable).SetCurrentRow(0);
   state.ElSzerkesztes = true;
   state.SzerkEl = 1;
   ElSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "1");
-  EXPECT_EQ(Table(ElTabla).CellText(2, 0), "2");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "1");
+  EXPECT_EQ(Table(EdgesTable).CellText(2, 0), "2");
   EXPECT_EQ(state.SzerkEl, -1);
   EXPECT_FALSE(state.ElSzerkesztes);
   EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 0);

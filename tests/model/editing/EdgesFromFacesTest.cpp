@@ -35,7 +35,7 @@ TEST_F(EdgesFromFacesTest, ASquareFaceGetsItsFourSidesTheLastBackToTheFirst) {
     EXPECT_EQ(e.Cimke, 0);
   }
   EXPECT_TRUE(state.Modositott);
-  EXPECT_EQ(Table(ElTabla).RowCount(), 5);  // four edges and the new-entry row
+  EXPECT_EQ(Table(EdgesTable).RowCount(), 5);  // four edges and the new-entry row
   EXPECT_EQ(host.CountCalls("SzerkesztoMezokTorlese"), 1);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);

@@ -34,7 +34,7 @@ class ElementPageCommandsTest : public EditingTest {
 
 TEST_F(ElementPageCommandsTest, EnterOnTheNewRowStartsAVertexAdd) {
   Fill();
-  Table(CsucsTabla).SetCurrentRow(0);
+  Table(VerticesTable).SetCurrentRow(0);
   host.SetText("fe_UjCsucsY", "7");
   ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::EnterKey));
   EXPECT_TRUE(state.CsucsFelvetel);
@@ -79,7 +79,7 @@ TEST_F(ElementPageCommandsTest, AVertexModifyLoadsConstantsAndHighlightsExactlyI
   v.Folia = 1;
   Solid().Foliak.push_back({1, "L"});
   Fill();
-  Table(CsucsTabla).SetCurrentRow(1);
+  Table(VerticesTable).SetCurrentRow(1);
   ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::DoubleClick));
   EXPECT_EQ(state.SzerkCsucs, 2);
   EXPECT_TRUE(state.CsucsSzerkesztes);
@@ -102,7 +102,7 @@ TEST_F(ElementPageCommandsTest, AVertexModifyLoadsConstantsAndHighlightsExactlyI
 TEST_F(ElementPageCommandsTest, AnUndefinedLetterWarnsOnChangeAndOnEnter) {
   MakeCube();
   Fill();
-  Table(CsucsTabla).SetCurrentRow(8);
+  Table(VerticesTable).SetCurrentRow(8);
   ASSERT_TRUE(StartVertexEdit(state, host, StartedBy::EnterKey));
   host.SetText("fe_UjCsucsY", "B");
   VertexCoordinateChanged(state, host);
@@ -123,11 +123,11 @@ TEST_F(ElementPageCommandsTest, AnUndefinedLetterWarnsOnChangeAndOnEnter) {
 TEST_F(ElementPageCommandsTest, EdgesNeedTwoVerticesAndFacesThree) {
   for (int n = 0; n < 4; ++n) {
     Fill();
-    Table(ElTabla).SetCurrentRow(0);
-    Table(LapTabla).SetCurrentRow(0);
-    EXPECT_EQ(TableHint(state, Table(ElTabla), ElementKind::Edge),
+    Table(EdgesTable).SetCurrentRow(0);
+    Table(FacesTable).SetCurrentRow(0);
+    EXPECT_EQ(TableHint(state, Table(EdgesTable), ElementKind::Edge),
               n < 2 ? "There are Not Enough Vertices to Add New Edge!" : "Press <ENTER> to Add New Edge!");
-    EXPECT_EQ(TableHint(state, Table(LapTabla), ElementKind::Face),
+    EXPECT_EQ(TableHint(state, Table(FacesTable), ElementKind::Face),
               n < 3 ? "There are Not Enough Vertices to Add New Face!" : "Press <ENTER> to Add New Face!");
     const ProjectState before = state;
     if (n < 2) {
@@ -145,7 +145,7 @@ TEST_F(ElementPageCommandsTest, EdgesNeedTwoVerticesAndFacesThree) {
 TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnlyWhenComplete) {
   MakeCube();
   Fill();
-  Table(ElTabla).SetCurrentRow(12);
+  Table(EdgesTable).SetCurrentRow(12);
   ASSERT_TRUE(StartEdgeEdit(state, host, StartedBy::DoubleClick));
   EXPECT_TRUE(state.ElFelvetel);
   EXPECT_EQ(host.Text("sb_Info.0"), "ÚJ ÉL FELVÉTELE");
@@ -162,7 +162,7 @@ TEST_F(ElementPageCommandsTest, EdgeAndFaceEditsStartWithTheirTitlesAndCommitOnl
   EXPECT_EQ(Solid().Elek[12].Szin, 0x223344u);
   EXPECT_FALSE(state.ElFelvetel);
 
-  Table(LapTabla).SetCurrentRow(2);
+  Table(FacesTable).SetCurrentRow(2);
   ASSERT_TRUE(StartFaceEdit(state, host, StartedBy::EnterKey));
   EXPECT_TRUE(state.LapSzerkesztes);
   EXPECT_EQ(state.SzerkLap, 3);
@@ -186,7 +186,7 @@ TEST_F(ElementPageCommandsTest, DelDeletesTheCurrentRowOrTheSelectedRows) {
   } cases[] = {{{3}, 3, 11, "Delete Edge"}, {{0, 4, 5}, 4, 8, "Delete Selected Edges"}, {{}, 8, 8, nullptr}};
   for (const Case& c : cases) {
     host.Messages.clear();
-    FakeTable& table = Table(ElTabla);
+    FakeTable& table = Table(EdgesTable);
     table.SetCurrentRow(c.current);
     for (int r : c.selected) table.SetRowSelected(r, true);
     DeleteKeyOnTable(state, host, ElementKind::Edge, static_cast<int>(c.selected.size()));
@@ -201,7 +201,7 @@ TEST_F(ElementPageCommandsTest, DelDeletesTheCurrentRowOrTheSelectedRows) {
   // Declined: nothing deleted, the project not marked modified.
   state.Modositott = false;
   host.DefaultAnswer = mrCancel;
-  Table(LapTabla).SetCurrentRow(0);
+  Table(FacesTable).SetCurrentRow(0);
   EXPECT_FALSE(DeleteKeyOnTable(state, host, ElementKind::Face, 1));
   EXPECT_EQ(Solid().Lapok.size(), 6u);
   EXPECT_FALSE(state.Modositott);

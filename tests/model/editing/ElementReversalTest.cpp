@@ -34,14 +34,14 @@ class ElementReversalTest : public EditingTest {
 };
 
 TEST_F(ElementReversalTest, SpaceOnSelectedEdgesExchangesTheirEndsShownAsNumbers) {
-  Select(ElTabla, {0, 4});  // 1-2 and 1-3
+  Select(EdgesTable, {0, 4});  // 1-2 and 1-3
   ASSERT_TRUE(ReverseSelectedEdges(state, host));
   EXPECT_EQ(Solid().Elek[0], Edge(2, 1));
   EXPECT_EQ(Solid().Elek[4], Edge(3, 1));
   EXPECT_EQ(Solid().Elek[1], Edge(3, 4));
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "2");
-  EXPECT_EQ(Table(ElTabla).CellText(2, 0), "1") << "numbers, though vertex 1 has a label";
-  EXPECT_EQ(Table(ElTabla).CellText(2, 1), "4");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "2");
+  EXPECT_EQ(Table(EdgesTable).CellText(2, 0), "1") << "numbers, though vertex 1 has a label";
+  EXPECT_EQ(Table(EdgesTable).CellText(2, 1), "4");
   ExpectModifiedOnce();
 }
 
@@ -49,7 +49,7 @@ TEST_F(ElementReversalTest, SpaceTwiceOnTwoFacesRestoresThem) {
   Solid().Lapok[0].Haromszogek = {{1, 3, 4, 0, 0, 0}, {1, 4, 2, 0, 0, 0}};
   Solid().Lapok[2].Elojel = '?';
   const tAlakzat original = Solid();
-  Select(LapTabla, {0, 2});
+  Select(FacesTable, {0, 2});
 
   ASSERT_TRUE(ReverseSelectedFaces(state, host));
   const tLap& face = Solid().Lapok[0];
@@ -67,9 +67,9 @@ TEST_F(ElementReversalTest, SpaceTwiceOnTwoFacesRestoresThem) {
   const Vec3 vertexNormal = CsucsNormalis(state, 0, 0);
   EXPECT_EQ(Solid().Csucsok[0].NX, vertexNormal.X);
   EXPECT_EQ(Solid().Csucsok[0].NZ, vertexNormal.Z);
-  EXPECT_EQ(Table(LapTabla).CellText(1, 0), "2;4;3;1");
-  EXPECT_EQ(Table(LapTabla).CellText(2, 0), "-");
-  EXPECT_EQ(Table(LapTabla).CellText(2, 2), "+");
+  EXPECT_EQ(Table(FacesTable).CellText(1, 0), "2;4;3;1");
+  EXPECT_EQ(Table(FacesTable).CellText(2, 0), "-");
+  EXPECT_EQ(Table(FacesTable).CellText(2, 2), "+");
   ExpectModifiedOnce();
 
   ASSERT_TRUE(ReverseSelectedFaces(state, host));
@@ -78,17 +78,17 @@ TEST_F(ElementReversalTest, SpaceTwiceOnTwoFacesRestoresThem) {
     EXPECT_EQ(Solid().Lapok[f].Haromszogek, original.Lapok[f].Haromszogek);
   }
   EXPECT_EQ(Solid().Lapok[0].Elojel, '+');
-  EXPECT_EQ(Table(LapTabla).CellText(1, 0), "1;3;4;2");
+  EXPECT_EQ(Table(FacesTable).CellText(1, 0), "1;3;4;2");
   ExpectModifiedOnce();
 }
 
 TEST_F(ElementReversalTest, LeftAndRightRotateTheCurrentFaceOnly) {
   Solid().Lapok[3] = Face({1, 2, 3, 4});
   Solid().Lapok[3].NX = 7;
-  Select(LapTabla, {3, 0});
+  Select(FacesTable, {3, 0});
   ASSERT_TRUE(RotateCurrentFace(state, host, RotateDirection::Front));
   EXPECT_EQ(Solid().Lapok[3].Csucsok, (std::vector<std::int32_t>{2, 3, 4, 1}));
-  EXPECT_EQ(Table(LapTabla).CellText(1, 3), "2;3;4;1");
+  EXPECT_EQ(Table(FacesTable).CellText(1, 3), "2;3;4;1");
   ExpectModifiedOnce();
   ASSERT_TRUE(RotateCurrentFace(state, host, RotateDirection::Back));
   ASSERT_TRUE(RotateCurrentFace(state, host, RotateDirection::Back));
@@ -99,14 +99,14 @@ TEST_F(ElementReversalTest, LeftAndRightRotateTheCurrentFaceOnly) {
 
 TEST_F(ElementReversalTest, NothingOnTheNewRowWithoutASolidOrWhileAnEditIsPending) {
   const ProjectState before = state;
-  Table(LapTabla).SetCurrentRow(6);
-  Table(LapTabla).SetRowSelected(0, true);
-  Table(ElTabla).SetCurrentRow(12);
+  Table(FacesTable).SetCurrentRow(6);
+  Table(FacesTable).SetRowSelected(0, true);
+  Table(EdgesTable).SetCurrentRow(12);
   EXPECT_FALSE(ReverseSelectedFaces(state, host));
   EXPECT_FALSE(RotateCurrentFace(state, host, RotateDirection::Front));
   EXPECT_FALSE(ReverseSelectedEdges(state, host));
-  Table(LapTabla).SetCurrentRow(0);
-  Table(ElTabla).SetCurrentRow(0);
+  Table(FacesTable).SetCurrentRow(0);
+  Table(EdgesTable).SetCurrentRow(0);
   state.AlakzatSzam = 0;
   EXPECT_FALSE(ReverseSelectedFaces(state, host));
   state.AlakzatSzam = 1;

@@ -32,14 +32,14 @@ class FaceDeletionTest : public EditingTest {
 TEST_F(FaceDeletionTest, CancellingAnAddPutsBackTheQuestionMarks) {
   state.LapFelvetel = true;
   state.SegedLapMutat = true;
-  Table(LapTabla).SetCurrentRow(6);
-  Table(LapTabla).SetCellText(LapCsucsokOszlop, 6, "1;2;3");
-  Table(LapTabla).SetCellText(LapElojelOszlop, 6, "+");
+  Table(FacesTable).SetCurrentRow(6);
+  Table(FacesTable).SetCellText(FaceVerticesColumn, 6, "1;2;3");
+  Table(FacesTable).SetCellText(FaceSignColumn, 6, "+");
   LapSzerkesztesMegszakitasa(state, host);
   EXPECT_FALSE(state.LapFelvetel);
   EXPECT_FALSE(state.SegedLapMutat);
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 6), "?");
-  EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 6), "?");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 6), "?");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceSignColumn, 6), "?");
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"MenukEngedelyezese", "SzerkesztoMezokTorlese",
                                                   "SzerkesztesZarolas", "SetFocus sg_Lapok"}));
 }
@@ -50,11 +50,11 @@ TEST_F(FaceDeletionTest, CancellingAModificationShowsTheStoredListAsNumbers) {
   state.LapSzerkesztes = true;
   state.SzerkLap = 2;
   state.UjLapCsucsok = {5, 6, 7};
-  Table(LapTabla).SetCurrentRow(1);
-  Table(LapTabla).SetCellText(LapCsucsokOszlop, 1, "5;6;7");
+  Table(FacesTable).SetCurrentRow(1);
+  Table(FacesTable).SetCellText(FaceVerticesColumn, 1, "5;6;7");
   const std::vector<tLap> faces = Solid().Lapok;
   LapSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 1), "5;6;8;7;");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 1), "5;6;8;7;");
   EXPECT_EQ(state.SzerkLap, -1);
   EXPECT_FALSE(state.LapSzerkesztes);
   EXPECT_EQ(Solid().Lapok, faces);
@@ -89,20 +89,20 @@ TEST_F(FaceDeletionTest, DeletingSelectedFacesKeepsEdgesLabelsAndOrder) {
   Solid().Lapok[1].Cimke = 1;
   Solid().Lapok[4].Cimke = 1;
   LapAdatokBetoltese(state, host);
-  for (int row : {1, 3, 6}) Table(LapTabla).SetRowSelected(row, true);  // the new-entry row is ignored
-  Table(LapTabla).SetCurrentRow(5);
+  for (int row : {1, 3, 6}) Table(FacesTable).SetRowSelected(row, true);  // the new-entry row is ignored
+  Table(FacesTable).SetCurrentRow(5);
   EXPECT_TRUE(DeleteFacesCommand(state, host, DeleteScope::SelectedRows));
   EXPECT_EQ(FaceColors(), (std::vector<TColor>{1, 3, 5, 6}));
   EXPECT_EQ(state.MaradoElemSzam, 4);
   EXPECT_EQ(Solid().Elek.size(), 12u);
   EXPECT_EQ(Solid().LapCimkek, std::vector<std::string>{"second"});
-  EXPECT_EQ(Dump(LapTabla), "Label | Vertices | Q | C | Layer\n"
+  EXPECT_EQ(Dump(FacesTable), "Label | Vertices | Q | C | Layer\n"
                             "*1 | 1;3;4;2 | + | #000001 | 0\n"
                             "*2 | 1;2;6;5 | + | #000003 | 0\n"
                             "*second | 1;5;7;3 | + | #000005 | 0\n"
                             "*4 | 2;4;8;6 | + | #000006 | 0\n"
                             "*5 | ? | ? | ? | ?\n");
-  EXPECT_EQ(Table(LapTabla).CurrentRow(), 4);  // row 5 shows no face any more
+  EXPECT_EQ(Table(FacesTable).CurrentRow(), 4);  // row 5 shows no face any more
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("BusyCursor"), 1);
   EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
@@ -110,14 +110,14 @@ TEST_F(FaceDeletionTest, DeletingSelectedFacesKeepsEdgesLabelsAndOrder) {
 }
 
 TEST_F(FaceDeletionTest, DeletingTheCurrentFaceRenumbersTheRowsBelow) {
-  Table(LapTabla).SetCurrentRow(2);
+  Table(FacesTable).SetCurrentRow(2);
   EXPECT_TRUE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(FaceColors(), (std::vector<TColor>{1, 2, 4, 5, 6}));
-  EXPECT_EQ(Table(LapTabla).RowCount(), 6);
-  EXPECT_EQ(Table(LapTabla).CellText(LapCsucsokOszlop, 2), "3;7;8;4");
+  EXPECT_EQ(Table(FacesTable).RowCount(), 6);
+  EXPECT_EQ(Table(FacesTable).CellText(FaceVerticesColumn, 2), "3;7;8;4");
   // The rows below name the faces they now show, not the ones before.
-  for (int row = 0; row < 5; ++row) EXPECT_EQ(Table(LapTabla).CellText(CimkeOszlop, row), std::to_string(row + 1));
-  EXPECT_EQ(Table(LapTabla).CurrentRow(), 2);
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(Table(FacesTable).CellText(LabelColumn, row), std::to_string(row + 1));
+  EXPECT_EQ(Table(FacesTable).CurrentRow(), 2);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
 }

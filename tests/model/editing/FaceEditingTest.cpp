@@ -42,7 +42,7 @@ class FaceEditingTest : public EditingTest {
     Fill();
     state.LapFelvetel = true;
     state.UjLapCsucsok = std::move(list);
-    Table(LapTabla).SetCurrentRow(Table(LapTabla).RowCount() - 1);
+    Table(FacesTable).SetCurrentRow(Table(FacesTable).RowCount() - 1);
   }
 
   void OpenModify(std::int32_t face, std::vector<std::int32_t> list) {
@@ -51,7 +51,7 @@ class FaceEditingTest : public EditingTest {
     state.SegedLapMutat = true;
     state.SzerkLap = face;
     state.UjLapCsucsok = std::move(list);
-    Table(LapTabla).SetCurrentRow(face - 1);
+    Table(FacesTable).SetCurrentRow(face - 1);
   }
 
   const tLap& Last() { return Solid().Lapok.back(); }
@@ -124,11 +124,11 @@ TEST_F(FaceEditingTest, AddingWritesTheFaceWithItsDerivedData) {
   EXPECT_FLOAT_EQ(Solid().Csucsok[4].NZ, -1);
   EXPECT_EQ(Solid().Csucsok[0].NZ, 0);
 
-  EXPECT_EQ(Dump(LapTabla), "Label | Vertices | Q | C | Layer\n"
+  EXPECT_EQ(Dump(FacesTable), "Label | Vertices | Q | C | Layer\n"
                             "*1 | 1;2;3;4 | + | #000000 | 0\n"
                             "*2 | 5;6;7 | - | #00AA00 | 1\n"
                             "*3 | ? | ? | ? | ?\n");
-  EXPECT_EQ(Table(LapTabla).CurrentRow(), 2);
+  EXPECT_EQ(Table(FacesTable).CurrentRow(), 2);
   EXPECT_FALSE(state.LapFelvetel);
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Calls,
@@ -223,7 +223,7 @@ TEST_F(FaceEditingTest, ModifyingKeepsTheLabelAndTheNormalsOfVerticesThatLeft) {
   EXPECT_EQ(f.NZ, 4);
   EXPECT_EQ(Solid().Csucsok[3].NZ, 7);
   EXPECT_FLOAT_EQ(Solid().Csucsok[4].NZ, 1);
-  EXPECT_EQ(Dump(LapTabla), "Label | Vertices | Q | C | Layer\n"
+  EXPECT_EQ(Dump(FacesTable), "Label | Vertices | Q | C | Layer\n"
                             "*top | 1;2;3;5 | + | #00AA00 | 0\n"
                             "*2 | ? | ? | ? | ?\n");
   EXPECT_FALSE(state.SegedLapMutat);

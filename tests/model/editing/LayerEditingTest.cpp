@@ -21,8 +21,8 @@ class LayerEditingTest : public LayerTest {
 
 TEST_F(LayerEditingTest, DeletingLayer2MovesItsElementsToTheBaseAndTheHigherOnesDown) {
   MakeLayers();
-  Table(FoliaTabla).SetCurrentRow(1);
-  const int repaints = Table(CsucsTabla).Repaints();
+  Table(LayersTable).SetCurrentRow(1);
+  const int repaints = Table(VerticesTable).Repaints();
   FoliaTorlese(state, host, 1);
   EXPECT_EQ(Layers(), (std::vector<int>{0, 1, 0, 2, 3, 0, 1, 0, 2, 3, 0, 1, 0, 2, 3}));
   EXPECT_EQ(LayerCells(), (std::vector<std::string>{"0", "1", "0", "2", "3", "0", "1", "0", "2", "3", "0", "1",
@@ -32,9 +32,9 @@ TEST_F(LayerEditingTest, DeletingLayer2MovesItsElementsToTheBaseAndTheHigherOnes
   EXPECT_EQ(Solid().Foliak[1].Lathato, 1);
   EXPECT_EQ(Solid().Foliak[2].Nev, "four");
   EXPECT_EQ(Solid().Foliak[2].Lathato, 0);
-  EXPECT_EQ(Table(FoliaTabla).RowCount(), 4);
-  EXPECT_EQ(Table(FoliaTabla).CellText(2, 1), "three");
-  EXPECT_EQ(Table(CsucsTabla).Repaints(), repaints + 1);  // one bracket per table
+  EXPECT_EQ(Table(LayersTable).RowCount(), 4);
+  EXPECT_EQ(Table(LayersTable).CellText(2, 1), "three");
+  EXPECT_EQ(Table(VerticesTable).Repaints(), repaints + 1);  // one bracket per table
   EXPECT_TRUE(host.Messages.empty());
 }
 
@@ -56,7 +56,7 @@ TEST_F(LayerEditingTest, TheDefaultLayerFollowsItsLayer) {
 
 TEST_F(LayerEditingTest, DeletingTheLastLayerRenumbersNothingElse) {
   MakeLayers();
-  Table(FoliaTabla).SetCurrentRow(3);
+  Table(LayersTable).SetCurrentRow(3);
   FoliaTorlese(state, host, 3);
   EXPECT_EQ(Layers(), (std::vector<int>{0, 1, 2, 3, 0, 0, 1, 2, 3, 0, 0, 1, 2, 3, 0}));
 }
@@ -72,10 +72,10 @@ TEST_F(LayerEditingTest, OtherSolidsKeepTheirLayers) {
 
 TEST_F(LayerEditingTest, KeepingTheRowLeavesTheLayerTableAlone) {
   MakeLayers();
-  Table(FoliaTabla).SetCurrentRow(4);
+  Table(LayersTable).SetCurrentRow(4);
   FoliaTorlese(state, host, 0, LayerRow::Keep);
   FoliaTorlese(state, host, 0, LayerRow::Keep);
-  EXPECT_EQ(Table(FoliaTabla).RowCount(), 5);
+  EXPECT_EQ(Table(LayersTable).RowCount(), 5);
   EXPECT_EQ(Solid().Foliak.size(), 2u);
 }
 
@@ -87,8 +87,8 @@ TEST_F(LayerEditingTest, AddAppendsAVisibleLayerWithAnyName) {
   ASSERT_EQ(Solid().Foliak.size(), 1u);
   EXPECT_EQ(Solid().Foliak[0].Lathato, 1);
   EXPECT_EQ(Solid().Foliak[0].Nev, "");
-  EXPECT_EQ(Dump(FoliaTabla), "# | Visible | Name\n*# | [x] | \n*# | [ ] | ?\n");
-  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
+  EXPECT_EQ(Dump(LayersTable), "# | Visible | Name\n*# | [x] | \n*# | [ ] | ?\n");
+  EXPECT_EQ(Table(LayersTable).CurrentRow(), 1);
   EXPECT_EQ(host.ControlNamed("se_CsucsFolia").MaxValue, 1);
   EXPECT_FALSE(state.FoliaFelvetel);
   EXPECT_TRUE(state.Modositott);
@@ -97,7 +97,7 @@ TEST_F(LayerEditingTest, AddAppendsAVisibleLayerWithAnyName) {
 }
 
 TEST_F(LayerEditingTest, A256thLayerIsRefused) {
-  Solid().Foliak.resize(MaxFoliaSzam);
+  Solid().Foliak.resize(MaxLayerCount);
   state.FoliaFelvetel = true;
   UjFoliaFelvetele(state, host);
   ASSERT_EQ(host.Messages.size(), 1u);
@@ -112,38 +112,38 @@ TEST_F(LayerEditingTest, A256thLayerIsRefused) {
 
 TEST_F(LayerEditingTest, RenameKeepsVisibilityAndSelectsTheRowAgain) {
   MakeLayers();
-  Table(FoliaTabla).SetCurrentRow(1);
+  Table(LayersTable).SetCurrentRow(1);
   state.FoliaSzerkesztes = true;
   state.SzerkFolia = 2;
   host.SetText("fe_FoliaNev", "renamed");
   FoliaModositasa(state, host);
   EXPECT_EQ(Solid().Foliak[1].Nev, "renamed");
   EXPECT_EQ(Solid().Foliak[1].Lathato, 0);
-  EXPECT_EQ(Table(FoliaTabla).CellText(2, 1), "renamed");
-  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
-  EXPECT_TRUE(Table(FoliaTabla).RowSelected(1));
+  EXPECT_EQ(Table(LayersTable).CellText(2, 1), "renamed");
+  EXPECT_EQ(Table(LayersTable).CurrentRow(), 1);
+  EXPECT_TRUE(Table(LayersTable).RowSelected(1));
   EXPECT_EQ(state.SzerkFolia, -1);
   EXPECT_FALSE(state.FoliaSzerkesztes);
 }
 
 TEST_F(LayerEditingTest, CancellingRestoresTheRow) {
   MakeLayers();
-  Table(FoliaTabla).SetCurrentRow(0);
-  Table(FoliaTabla).SetCellChecked(1, 0, false);
-  Table(FoliaTabla).SetCellText(2, 0, "typed");
+  Table(LayersTable).SetCurrentRow(0);
+  Table(LayersTable).SetCellChecked(1, 0, false);
+  Table(LayersTable).SetCellText(2, 0, "typed");
   state.FoliaSzerkesztes = true;
   state.SzerkFolia = 1;
   FoliaSzerkesztesMegszakitasa(state, host);
-  EXPECT_TRUE(Table(FoliaTabla).At(1, 0).Checked);
-  EXPECT_EQ(Table(FoliaTabla).CellText(2, 0), "one");
+  EXPECT_TRUE(Table(LayersTable).At(1, 0).Checked);
+  EXPECT_EQ(Table(LayersTable).CellText(2, 0), "one");
   EXPECT_EQ(state.SzerkFolia, -1);
   EXPECT_FALSE(state.FoliaSzerkesztes);
 
-  Table(FoliaTabla).SetCurrentRow(4);
-  Table(FoliaTabla).SetCellText(2, 4, "typed");
+  Table(LayersTable).SetCurrentRow(4);
+  Table(LayersTable).SetCellText(2, 4, "typed");
   state.FoliaFelvetel = true;
   FoliaSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Table(FoliaTabla).CellText(2, 4), "?");
+  EXPECT_EQ(Table(LayersTable).CellText(2, 4), "?");
   EXPECT_FALSE(state.FoliaFelvetel);
   EXPECT_EQ(host.CountCalls("MenukEngedelyezese"), 1);
 }

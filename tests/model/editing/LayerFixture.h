@@ -35,9 +35,9 @@ class LayerTest : public EditingTest {
   // The layer cells of the five vertex, edge and face rows, in that order.
   std::vector<std::string> LayerCells() {
     std::vector<std::string> out;
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(CsucsTabla).CellText(CsucsFoliaOszlop, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(ElTabla).CellText(ElFoliaOszlop, j));
-    for (int j = 0; j <= 4; ++j) out.push_back(Table(LapTabla).CellText(LapFoliaOszlop, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(VerticesTable).CellText(VertexLayerColumn, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(EdgesTable).CellText(EdgeLayerColumn, j));
+    for (int j = 0; j <= 4; ++j) out.push_back(Table(FacesTable).CellText(FaceLayerColumn, j));
     return out;
   }
 };

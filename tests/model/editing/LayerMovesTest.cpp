@@ -15,7 +15,7 @@ class LayerMovesTest : public LayerTest {
     LoadCurrentSolidViews(state, host);
   }
   void Select(std::vector<int> rows, int current) {
-    FakeTable& table = Table(FoliaTabla);
+    FakeTable& table = Table(LayersTable);
     table.SetCurrentRow(current);
     for (int row = 0; row < table.RowCount(); ++row) table.SetRowSelected(row, false);
     for (int row : rows) table.SetRowSelected(row, true);
@@ -27,15 +27,15 @@ class LayerMovesTest : public LayerTest {
   }
   std::vector<int> SelectedRows() {
     std::vector<int> out;
-    for (int row = 0; row < Table(FoliaTabla).RowCount(); ++row)
-      if (Table(FoliaTabla).RowSelected(row)) out.push_back(row);
+    for (int row = 0; row < Table(LayersTable).RowCount(); ++row)
+      if (Table(LayersTable).RowSelected(row)) out.push_back(row);
     return out;
   }
 };
 
 TEST_F(LayerMovesTest, MovingLayers2And3UpRenumbersEveryElementAndItsLayerCells) {
   // A cell written earlier shows the element's new number afterwards too.
-  Table(CsucsTabla).SetCellText(CsucsFoliaOszlop, 1, "stale");
+  Table(VerticesTable).SetCellText(VertexLayerColumn, 1, "stale");
   Select({1, 2}, 2);
   EXPECT_TRUE(MoveLayerRowsUp(state, host));
   EXPECT_EQ(Names(), (std::vector<std::string>{"two", "three", "one", "four"}));
@@ -47,10 +47,10 @@ TEST_F(LayerMovesTest, MovingLayers2And3UpRenumbersEveryElementAndItsLayerCells)
   std::vector<std::string> cells;
   for (int n : all) cells.push_back(std::to_string(n));
   EXPECT_EQ(LayerCells(), cells);
-  EXPECT_EQ(Table(FoliaTabla).CellText(FoliaNevOszlop, 0), "two");
-  EXPECT_EQ(Table(FoliaTabla).CellText(FoliaNevOszlop, 2), "one");
+  EXPECT_EQ(Table(LayersTable).CellText(LayerNameColumn, 0), "two");
+  EXPECT_EQ(Table(LayersTable).CellText(LayerNameColumn, 2), "one");
   EXPECT_EQ(SelectedRows(), (std::vector<int>{0, 1}));
-  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 1);
+  EXPECT_EQ(Table(LayersTable).CurrentRow(), 1);
   EXPECT_FALSE(host.Enabled("tb_FoliaFel"));
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.CountCalls("Repaint"), 1);
@@ -64,9 +64,9 @@ TEST_F(LayerMovesTest, MovingLayers1And2DownMirrorsItAndMovingBackRestoresEveryt
   EXPECT_EQ(Solid().Csucsok[1].Folia, 2);
   EXPECT_EQ(Solid().Elek[2].Folia, 3);
   EXPECT_EQ(Solid().Lapok[3].Folia, 1);
-  EXPECT_EQ(Table(LapTabla).CellText(LapFoliaOszlop, 3), "1");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceLayerColumn, 3), "1");
   EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2}));
-  EXPECT_EQ(Table(FoliaTabla).CurrentRow(), 2);
+  EXPECT_EQ(Table(LayersTable).CurrentRow(), 2);
   EXPECT_TRUE(MoveLayerRowsUp(state, host));
   EXPECT_TRUE(Solid() == original);
 }

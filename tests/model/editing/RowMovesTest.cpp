@@ -67,40 +67,40 @@ TEST_F(RowMovesTest, ButtonsFollowTheRowTheSelectionAndTheCount) {
   for (const Case& c : cases) {
     Solid().Lapok.resize(static_cast<std::size_t>(c.faces), Face({1, 2, 3}));
     Fill();
-    Select(LapTabla, c.selected, c.row);
-    const MoveButtonStates b = MoveButtonsFor(state, Table(LapTabla), ElementKind::Face, c.row);
+    Select(FacesTable, c.selected, c.row);
+    const MoveButtonStates b = MoveButtonsFor(state, Table(FacesTable), ElementKind::Face, c.row);
     EXPECT_EQ(b.Up, c.up) << c.faces << " faces, row " << c.row;
     EXPECT_EQ(b.Down, c.down) << c.faces << " faces, row " << c.row;
   }
   state.AlakzatSzam = 0;
-  EXPECT_FALSE(MoveButtonsFor(state, Table(LapTabla), ElementKind::Face, 1).Up);
+  EXPECT_FALSE(MoveButtonsFor(state, Table(FacesTable), ElementKind::Face, 1).Up);
 }
 
 TEST_F(RowMovesTest, ABlockMovesOnePlaceKeepsItsSelectionAndTheCurrentRowFollows) {
   FiveEdges();
-  Select(ElTabla, {2, 3}, 3);
+  Select(EdgesTable, {2, 3}, 3);
   ASSERT_TRUE(MoveSelectedRows(state, host, ElementKind::Edge, MoveDirection::Up));
   EXPECT_EQ(EdgeColors(), (std::vector<TColor>{0, 2, 3, 1, 4}));
-  EXPECT_EQ(Selected(ElTabla), (std::set<int>{1, 2}));
-  EXPECT_EQ(Table(ElTabla).CurrentRow(), 2);
+  EXPECT_EQ(Selected(EdgesTable), (std::set<int>{1, 2}));
+  EXPECT_EQ(Table(EdgesTable).CurrentRow(), 2);
   EXPECT_TRUE(state.Modositott);
   EXPECT_TRUE(host.Enabled("tb_ElFel"));
   EXPECT_TRUE(host.Enabled("tb_ElLe"));
 
   ASSERT_TRUE(MoveSelectedRows(state, host, ElementKind::Edge, MoveDirection::Up));
   EXPECT_EQ(EdgeColors(), (std::vector<TColor>{2, 3, 0, 1, 4}));
-  EXPECT_EQ(Selected(ElTabla), (std::set<int>{0, 1}));
-  EXPECT_EQ(Table(ElTabla).CurrentRow(), 1);
+  EXPECT_EQ(Selected(EdgesTable), (std::set<int>{0, 1}));
+  EXPECT_EQ(Table(EdgesTable).CurrentRow(), 1);
   EXPECT_FALSE(host.Enabled("tb_ElFel")) << "the first row is selected now";
 
   ASSERT_TRUE(MoveSelectedRows(state, host, ElementKind::Edge, MoveDirection::Down));
   EXPECT_EQ(EdgeColors(), (std::vector<TColor>{0, 2, 3, 1, 4}));
-  EXPECT_EQ(Selected(ElTabla), (std::set<int>{1, 2}));
-  EXPECT_EQ(Table(ElTabla).CurrentRow(), 2);
+  EXPECT_EQ(Selected(EdgesTable), (std::set<int>{1, 2}));
+  EXPECT_EQ(Table(EdgesTable).CurrentRow(), 2);
   // The rows show the moved records, own numbers in the label column.
-  EXPECT_EQ(Table(ElTabla).CellText(0, 1), "2");
-  EXPECT_EQ(Table(ElTabla).CellText(1, 1), "3");
-  EXPECT_EQ(Table(ElTabla).CellText(2, 1), "4");
+  EXPECT_EQ(Table(EdgesTable).CellText(0, 1), "2");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 1), "3");
+  EXPECT_EQ(Table(EdgesTable).CellText(2, 1), "4");
 }
 
 TEST_F(RowMovesTest, TheFirstRowUpTheLastDownOrAPendingEditIsRefusedAndChangesNothing) {
@@ -115,11 +115,11 @@ TEST_F(RowMovesTest, TheFirstRowUpTheLastDownOrAPendingEditIsRefusedAndChangesNo
     // A pending modify names its element by number: nothing moves under it.
     state.ElSzerkesztes = c.pending;
     state.SzerkEl = c.pending ? 3 : -1;
-    Select(ElTabla, c.selected, 1);
+    Select(EdgesTable, c.selected, 1);
     const ProjectState before = state;
     EXPECT_FALSE(MoveSelectedRows(state, host, ElementKind::Edge, c.direction));
     EXPECT_TRUE(state == before);
-    EXPECT_EQ(Selected(ElTabla), c.selected);
+    EXPECT_EQ(Selected(EdgesTable), c.selected);
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(RowMovesTest, MovingVertexThreeOverTwoRenumbersEdgesFacesAndTriangles) {
   Solid().Lapok = {Face({1, 2, 3}), Face({1, 3, 4})};
   Solid().Lapok[1].Haromszogek = {{1, 2, 3, 0, 0, 0}, {3, 2, 4, 0, 0, 0}};
   Fill();
-  Select(CsucsTabla, {2}, 2);
+  Select(VerticesTable, {2}, 2);
   ASSERT_TRUE(MoveSelectedRows(state, host, ElementKind::Vertex, MoveDirection::Up));
 
   EXPECT_EQ(Solid().Csucsok[1].X, 2.0f);
@@ -148,14 +148,14 @@ TEST_F(RowMovesTest, MovingVertexThreeOverTwoRenumbersEdgesFacesAndTriangles) {
 
   // Changed references show numbers, the labelled vertex too; the moved
   // vertex rows name their own records.
-  EXPECT_EQ(Table(ElTabla).CellText(1, 0), "3");
-  EXPECT_EQ(Table(ElTabla).CellText(2, 0), "2");
-  EXPECT_EQ(Table(LapTabla).CellText(1, 0), "1;3;2");
-  EXPECT_EQ(Table(LapTabla).CellText(1, 1), "1;2;4");
-  EXPECT_EQ(Table(CsucsTabla).CellText(0, 1), "2");
-  EXPECT_EQ(Table(CsucsTabla).CellText(1, 1), "2.000000");
-  EXPECT_EQ(Table(CsucsTabla).CellText(0, 2), "B");
-  EXPECT_EQ(Table(CsucsTabla).CellText(1, 2), "1.000000");
+  EXPECT_EQ(Table(EdgesTable).CellText(1, 0), "3");
+  EXPECT_EQ(Table(EdgesTable).CellText(2, 0), "2");
+  EXPECT_EQ(Table(FacesTable).CellText(1, 0), "1;3;2");
+  EXPECT_EQ(Table(FacesTable).CellText(1, 1), "1;2;4");
+  EXPECT_EQ(Table(VerticesTable).CellText(0, 1), "2");
+  EXPECT_EQ(Table(VerticesTable).CellText(1, 1), "2.000000");
+  EXPECT_EQ(Table(VerticesTable).CellText(0, 2), "B");
+  EXPECT_EQ(Table(VerticesTable).CellText(1, 2), "1.000000");
 }
 
 // The one-pass block move against exchanging the rows one after another,
@@ -193,12 +193,12 @@ TEST_F(RowMovesTest, ABlockVertexMoveEqualsOneExchangeAfterAnother) {
       for (auto i = c.selected.rbegin(); i != c.selected.rend(); ++i) exchange(*i, *i + 1);
     }
     Fill();
-    Select(CsucsTabla, c.selected, *c.selected.begin());
+    Select(VerticesTable, c.selected, *c.selected.begin());
     ASSERT_TRUE(MoveSelectedRows(state, host, ElementKind::Vertex, c.direction));
     EXPECT_TRUE(Solid() == expected);
     std::set<int> moved;
     for (int i : c.selected) moved.insert(c.direction == MoveDirection::Up ? i - 1 : i + 1);
-    EXPECT_EQ(Selected(CsucsTabla), moved);
+    EXPECT_EQ(Selected(VerticesTable), moved);
   }
 }
 

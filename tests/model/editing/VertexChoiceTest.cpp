@@ -43,7 +43,7 @@ class EdgeChoiceTest : public VertexChoiceTest {
     for (int i = 0; i < 5; ++i) Solid().Csucsok.push_back(Vertex(static_cast<float>(i), 0, 0));
     Solid().Elek = {Edge(3, 1), Edge(4, 3)};
     Fill();
-    Table(ElTabla).SetCurrentRow(2);
+    Table(EdgesTable).SetCurrentRow(2);
     state.ElFelvetel = true;
   }
 };
@@ -52,22 +52,22 @@ TEST_F(EdgeChoiceTest, TheStartPointGreysTheVerticesJoinedToIt) {
   Toggle("clb_ElCsucsok", 3);
   EXPECT_EQ(state.UjElCsucs1, 3);
   EXPECT_EQ(Enabled("clb_ElCsucsok"), (std::vector<int>{2, 3, 5}));
-  EXPECT_EQ(Cell(ElTabla, 1), "3");
-  EXPECT_EQ(Cell(ElTabla, 2), "?");
+  EXPECT_EQ(Cell(EdgesTable, 1), "3");
+  EXPECT_EQ(Cell(EdgesTable, 2), "?");
   EXPECT_FALSE(state.SegedElMutat);
 
   Toggle("clb_ElCsucsok", 5);
   EXPECT_EQ(state.UjElCsucs2, 5);
   EXPECT_EQ(Enabled("clb_ElCsucsok"), (std::vector<int>{3, 5}));
-  EXPECT_EQ(Cell(ElTabla, 2), "5");
+  EXPECT_EQ(Cell(EdgesTable, 2), "5");
   EXPECT_TRUE(state.SegedElMutat);
 
   Toggle("clb_ElCsucsok", 5);
   Toggle("clb_ElCsucsok", 3);
   EXPECT_EQ(state.UjElCsucs1, 0);
   EXPECT_EQ(state.UjElCsucs2, 0);
-  EXPECT_EQ(Cell(ElTabla, 1), "?");
-  EXPECT_EQ(Cell(ElTabla, 2), "?");
+  EXPECT_EQ(Cell(EdgesTable, 1), "?");
+  EXPECT_EQ(Cell(EdgesTable, 2), "?");
 }
 
 TEST_F(EdgeChoiceTest, TheEdgeBeingModifiedDoesNotGreyItsOwnEnd) {
@@ -76,7 +76,7 @@ TEST_F(EdgeChoiceTest, TheEdgeBeingModifiedDoesNotGreyItsOwnEnd) {
   state.ElFelvetel = false;
   state.ElSzerkesztes = true;
   state.SzerkEl = 1;
-  Table(ElTabla).SetCurrentRow(0);
+  Table(EdgesTable).SetCurrentRow(0);
   List("clb_ElCsucsok").SetChecked(0, true);
   List("clb_ElCsucsok").SetChecked(2, true);
   Toggle("clb_ElCsucsok", 1);
@@ -95,8 +95,8 @@ TEST_F(EdgeChoiceTest, EndsAreNamedByTheirLabels) {
   Solid().Csucsok[1].Cimke = 1;
   Toggle("clb_ElCsucsok", 2);
   Toggle("clb_ElCsucsok", 4);
-  EXPECT_EQ(Cell(ElTabla, 1), "P");
-  EXPECT_EQ(Cell(ElTabla, 2), "4");
+  EXPECT_EQ(Cell(EdgesTable, 1), "P");
+  EXPECT_EQ(Cell(EdgesTable, 2), "4");
 }
 
 TEST_F(EdgeChoiceTest, AModifyTicksBothEndsAndGreysEveryOtherVertex) {
@@ -119,21 +119,21 @@ class FaceChoiceTest : public VertexChoiceTest {
     for (const auto& p : xyz) Solid().Csucsok.push_back(Vertex(p[0], p[1], p[2]));
     Solid().Lapok = {Face({1, 2, 3, 4})};
     Fill();
-    Table(LapTabla).SetCurrentRow(1);
+    Table(FacesTable).SetCurrentRow(1);
     state.LapFelvetel = true;
   }
 };
 
 TEST_F(FaceChoiceTest, TicksAreAppendedInClickOrderAndGateTheNextOnes) {
   Toggle("clb_LapCsucsok", 4);
-  EXPECT_EQ(Cell(LapTabla, 1), "4;");
+  EXPECT_EQ(Cell(FacesTable, 1), "4;");
   EXPECT_FALSE(state.SegedLapMutat);
   Toggle("clb_LapCsucsok", 1);
   EXPECT_TRUE(state.SegedLapMutat);
   EXPECT_EQ(Enabled("clb_LapCsucsok"), (std::vector<int>{1, 2, 3, 5, 6}));
   Toggle("clb_LapCsucsok", 2);
   EXPECT_EQ(state.UjLapCsucsok, (std::vector<std::int32_t>{4, 1, 2}));
-  EXPECT_EQ(Cell(LapTabla, 1), "4;1;2;");
+  EXPECT_EQ(Cell(FacesTable, 1), "4;1;2;");
   // Off the plane: 5; chosen but not last: 4 and 1.
   EXPECT_EQ(Enabled("clb_LapCsucsok"), (std::vector<int>{2, 3, 6}));
 
@@ -141,7 +141,7 @@ TEST_F(FaceChoiceTest, TicksAreAppendedInClickOrderAndGateTheNextOnes) {
   Toggle("clb_LapCsucsok", 2);
   EXPECT_EQ(state.UjLapCsucsok, (std::vector<std::int32_t>{4, 1}));
   EXPECT_EQ(Enabled("clb_LapCsucsok"), (std::vector<int>{1, 2, 3, 5, 6}));
-  EXPECT_EQ(Cell(LapTabla, 1), "4;1;");
+  EXPECT_EQ(Cell(FacesTable, 1), "4;1;");
   Toggle("clb_LapCsucsok", 1);
   EXPECT_EQ(Enabled("clb_LapCsucsok"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_FALSE(state.SegedLapMutat);
@@ -152,7 +152,7 @@ TEST_F(FaceChoiceTest, LabelsNameTheTickedVertices) {
   Solid().Csucsok[0].Cimke = 1;
   Toggle("clb_LapCsucsok", 2);
   Toggle("clb_LapCsucsok", 1);
-  EXPECT_EQ(Cell(LapTabla, 1), "2;Q;");
+  EXPECT_EQ(Cell(FacesTable, 1), "2;Q;");
 }
 
 TEST_F(FaceChoiceTest, AModifyEnablesByTheFacesPlaneAndOnlyItsLastVertex) {

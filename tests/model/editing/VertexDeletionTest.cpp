@@ -84,16 +84,16 @@ TEST_F(VertexDeletionTest, CancellingAnAddEnablesTheMenus) {
 TEST_F(VertexDeletionTest, CancellingAModificationRestoresTheRow) {
   MakeCube();
   CsucsAdatokBetoltese(state, host);
-  const std::string before = Dump(CsucsTabla);
+  const std::string before = Dump(VerticesTable);
   const ProjectState original = state;
   for (tLap& f : Solid().Lapok) f.Kiemelt = 1;
   state.CsucsSzerkesztes = true;
   state.SegedCsucsMutat = true;
   state.SzerkCsucs = 2;
   state.UjCsucs = Vertex(9, 9, 9);
-  Table(CsucsTabla).SetCellText(1, 1, "9.000000");  // the editors' preview
+  Table(VerticesTable).SetCellText(1, 1, "9.000000");  // the editors' preview
   CsucsSzerkesztesMegszakitasa(state, host);
-  EXPECT_EQ(Dump(CsucsTabla), before);
+  EXPECT_EQ(Dump(VerticesTable), before);
   EXPECT_FALSE(state.CsucsSzerkesztes);
   EXPECT_FALSE(state.SegedCsucsMutat);
   EXPECT_EQ(state.SzerkCsucs, -1);
@@ -107,21 +107,21 @@ TEST_F(VertexDeletionTest, RelabellingRewritesOnlyTheCellsNamingTheVertex) {
   CsucsAdatokBetoltese(state, host);
   ElAdatokBetoltese(state, host);
   LapAdatokBetoltese(state, host);
-  for (int r = 0; r < Table(ElTabla).RowCount(); ++r)
-    for (int c = 1; c <= 2; ++c) Table(ElTabla).SetCellText(c, r, "-");
-  for (int r = 0; r < 6; ++r) Table(LapTabla).SetCellText(1, r, "-");
+  for (int r = 0; r < Table(EdgesTable).RowCount(); ++r)
+    for (int c = 1; c <= 2; ++c) Table(EdgesTable).SetCellText(c, r, "-");
+  for (int r = 0; r < 6; ++r) Table(FacesTable).SetCellText(1, r, "-");
   Solid().CsucsCimkek = {"Q"};
   Solid().Csucsok[2].Cimke = 1;
   ElCimkekFrissitese(state, host, 3);
   LapCimkekFrissitese(state, host, 3);
   // Vertex 3 starts edge 2 ({3,4}) and edge 11 ({3,7}) and ends edge 5 ({1,3}).
   for (int r = 0; r < 12; ++r) {
-    EXPECT_EQ(Table(ElTabla).CellText(1, r), r == 1 || r == 10 ? "Q" : "-") << r;
-    EXPECT_EQ(Table(ElTabla).CellText(2, r), r == 4 ? "Q" : "-") << r;
+    EXPECT_EQ(Table(EdgesTable).CellText(1, r), r == 1 || r == 10 ? "Q" : "-") << r;
+    EXPECT_EQ(Table(EdgesTable).CellText(2, r), r == 4 ? "Q" : "-") << r;
   }
-  EXPECT_EQ(Table(ElTabla).UpdateCount(), 0);
+  EXPECT_EQ(Table(EdgesTable).UpdateCount(), 0);
   const std::vector<std::string> faces{"1;Q;4;2", "-", "-", "Q;7;8;4", "1;5;7;Q", "-", "?"};
-  for (int r = 0; r < 7; ++r) EXPECT_EQ(Table(LapTabla).CellText(1, r), faces[static_cast<std::size_t>(r)]) << r;
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(Table(FacesTable).CellText(1, r), faces[static_cast<std::size_t>(r)]) << r;
 }
 
 }  // namespace

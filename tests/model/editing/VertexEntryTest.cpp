@@ -106,14 +106,14 @@ TEST_F(VertexEntryTest, AddAppendsTheVertexAndUpdatesTheRows) {
   EXPECT_EQ(v.Szin, 0x00FF00u);
   EXPECT_EQ(v.Cimke, 0);
   EXPECT_EQ(v.NX, 0);
-  EXPECT_EQ(Dump(CsucsTabla),
+  EXPECT_EQ(Dump(VerticesTable),
             "Label | X | Y | Z | C | Layer\n"
             "*1 | 0.000000 | 0.000000 | 0.000000 | #000000 | 0\n"
             "*2 | 1.000000 | 0.000000 | 0.000000 | #000000 | 0\n"
             "*3 | -A | 2.000000 | 3.250000 | #00FF00 | 2\n"
             "*4 | ? | ? | ? | ? | ?\n");
-  EXPECT_EQ(Table(CsucsTabla).CurrentRow(), 3);
-  EXPECT_EQ(Table(CsucsTabla).OverrideCount(), 0) << "every cell written shows what the model holds";
+  EXPECT_EQ(Table(VerticesTable).CurrentRow(), 3);
+  EXPECT_EQ(Table(VerticesTable).OverrideCount(), 0) << "every cell written shows what the model holds";
   EXPECT_EQ(Texts("clb_ElCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(Texts("clb_LapCsucsok"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(state.CsucsFelvetel);
@@ -140,7 +140,7 @@ TEST_F(VertexEntryTest, AnExistingPositionIsRefusedOncePerMatch) {
   EXPECT_EQ(Solid().Csucsok.size(), 3u);
   EXPECT_TRUE(state.CsucsFelvetel);
   EXPECT_FALSE(state.Modositott);
-  EXPECT_EQ(Table(CsucsTabla).RowCount(), 4);
+  EXPECT_EQ(Table(VerticesTable).RowCount(), 4);
 }
 
 TEST_F(VertexEntryTest, PositionsAreComparedAsStoredSingles) {

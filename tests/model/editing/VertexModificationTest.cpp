@@ -54,7 +54,7 @@ TEST_F(VertexModificationTest, EnterWithoutAChangeCommitsAndClosesTheEditor) {
   CsucsModositasa(state, host);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(Solid().Lapok[0].Elojel, '+');
-  EXPECT_EQ(Table(LapTabla).CellText(LapElojelOszlop, 0), "+");
+  EXPECT_EQ(Table(FacesTable).CellText(FaceSignColumn, 0), "+");
   EXPECT_EQ(Solid().Csucsok[3].Szin, 0x123456u);
   EXPECT_EQ(Solid().Lapok[0].Kiemelt, 0);
   EXPECT_EQ(state.SzerkCsucs, -1);
@@ -77,7 +77,7 @@ TEST_F(VertexModificationTest, ACommitWritesTheVertexRowAndReanalysesItsFaces) {
   EXPECT_EQ(moved.Y, 1);
   EXPECT_EQ(moved.Cimke, 1);
   EXPECT_EQ(moved.Folia, 1);
-  EXPECT_EQ(Dump(CsucsTabla).substr(Dump(CsucsTabla).find("\n*D")),
+  EXPECT_EQ(Dump(VerticesTable).substr(Dump(VerticesTable).find("\n*D")),
             "\n*D | 1.500000 | 1.000000 | 0.000000 | #123456 | 1\n*5 | 4.000000 | 1.000000 | 0.000000 | #000000 | 0\n"
             "*6 | 3.000000 | 1.000000 | 0.000000 | #000000 | 0\n*7 | ? | ? | ? | ? | ?\n");
 
@@ -285,11 +285,11 @@ TEST_F(VertexModificationTest, ACommitLeavesWhatPassesOverTheWholeSolidGive) {
             << "face " << f << " triangle " << t;
       }
     }
-    const std::string vertices = Dump(CsucsTabla), faces = Dump(LapTabla);
+    const std::string vertices = Dump(VerticesTable), faces = Dump(FacesTable);
     CsucsAdatokBetoltese(state, host);
     LapAdatokBetoltese(state, host);
-    EXPECT_EQ(vertices, Dump(CsucsTabla));
-    EXPECT_EQ(faces, Dump(LapTabla));
+    EXPECT_EQ(vertices, Dump(VerticesTable));
+    EXPECT_EQ(faces, Dump(FacesTable));
   }
 }
 

@@ -37,7 +37,7 @@ TEST(RowSources, TheFiveTablesShowWhatTheEagerFillWrote) {
     FakeHost host;
     LoadCurrentSolidViews(state, host);
     ASSERT_TRUE(host.Messages.empty());
-    for (const TableLayout* layout : AdatTablak) {
+    for (const TableLayout* layout : DataTables) {
       FakeTable eager = MakeTable(*layout);
       FillEagerly(state, *layout, eager);
       const FakeTable& filled = host.FakeTableNamed(std::string(layout->Control));
@@ -60,7 +60,7 @@ TEST(RowSources, RowsAreReadFromTheModelWhenAsked) {
   ProjectState state = Project();
   const RowSource faces = FaceRows(state, 0);
   const auto row = [&](int r) {
-    std::vector<TableCell> cells(LapTabla.Columns.size());
+    std::vector<TableCell> cells(FacesTable.Columns.size());
     faces(r, cells);
     std::string text;
     for (const TableCell& cell : cells) text += (cell.Bold ? "*" : "") + cell.Text + "|";
@@ -97,10 +97,10 @@ TEST(RowSources, ADeletedFaceLeavesTheRowBelowInItsPlace) {
   table.SetCurrentRow(row);
   ASSERT_TRUE(DeleteFacesCommand(state, host, DeleteScope::CurrentRow));
   EXPECT_EQ(table.RowCount(), rows - 1);
-  EXPECT_EQ(table.CellText(LapCsucsokOszlop, row), below);
+  EXPECT_EQ(table.CellText(FaceVerticesColumn, row), below);
   EXPECT_EQ(table.CellText(0, row), std::to_string(row + 1));
   EXPECT_EQ(table.CellText(0, rows - 2), std::to_string(rows - 1)) << "the new-entry row is last";
-  EXPECT_EQ(table.CellText(LapCsucsokOszlop, rows - 2), "?");
+  EXPECT_EQ(table.CellText(FaceVerticesColumn, rows - 2), "?");
 }
 
 // Each element table shows its rows up to the first element that cannot be

@@ -50,28 +50,28 @@ class TableFillingTest : public EditingTest {
 TEST_F(TableFillingTest, FixtureProjectFillsAllFiveTables) {
   MakeFixture();
   FillAll();
-  EXPECT_EQ(Dump(CsucsTabla),
+  EXPECT_EQ(Dump(VerticesTable),
             "Label | X | Y | Z | C | Layer\n"
             "*1 | -A | 0.000000 | 0.000000 | #0000FF | 1\n"
             "*P | 1.500000 | 2.000000 | 0.000000 | #000000 | 0\n"
             "*3 | 0.000000 | 0.007813 | B | #000000 | 2\n"
             "*4 | 3.250000 | 0.000000 | 1.000000 | #000000 | 0\n"
             "*5 | ? | ? | ? | ? | ?\n");
-  EXPECT_EQ(Dump(ElTabla),
+  EXPECT_EQ(Dump(EdgesTable),
             "Label | SP. | EP. | C | Layer\n"
             "*top | 1 | P | #00FF00 | 1\n"
             "*2 | P | 3 | #000000 | 0\n"
             "*3 | ? | ? | ? | ?\n");
-  EXPECT_EQ(Dump(LapTabla),
+  EXPECT_EQ(Dump(FacesTable),
             "Label | Vertices | Q | C | Layer\n"
             "*1 | 1;P;3 | + | #FF0000 | 2\n"
             "*2 | ? | ? | ? | ?\n");
-  EXPECT_EQ(Dump(FoliaTabla),
+  EXPECT_EQ(Dump(LayersTable),
             "# | Visible | Name\n"
             "*# | [x] | Base\n"
             "*# | [ ] | Hidden\n"
             "*# | [ ] | ?\n");
-  EXPECT_EQ(Dump(KonstansTabla),
+  EXPECT_EQ(Dump(ConstantsTable),
             "# | Constant Letter | Constant Value\n"
             "*# | A | 2.500000\n"
             "*# | B | -1.250000\n"
@@ -79,7 +79,7 @@ TEST_F(TableFillingTest, FixtureProjectFillsAllFiveTables) {
   EXPECT_EQ(Texts("clb_ElCsucsok"), (std::vector<std::string>{"1", "P", "3", "4"}));
   EXPECT_EQ(Texts("clb_LapCsucsok"), (std::vector<std::string>{"1", "P", "3", "4"}));
   EXPECT_TRUE(host.Messages.empty());
-  for (const TableLayout* layout : AdatTablak) {
+  for (const TableLayout* layout : DataTables) {
     EXPECT_EQ(Table(*layout).UpdateCount(), 0) << layout->Control;
     EXPECT_EQ(Table(*layout).Repaints(), 2) << layout->Control;  // the clear and the one bracket
   }
@@ -89,8 +89,8 @@ TEST_F(TableFillingTest, NumbersUseTheLocaleSeparator) {
   MakeFixture();
   SetDecimalSeparator(',');
   FillAll();
-  EXPECT_EQ(Table(CsucsTabla).CellText(1, 1), "1,500000");
-  EXPECT_EQ(Table(KonstansTabla).CellText(2, 1), "-1,250000");
+  EXPECT_EQ(Table(VerticesTable).CellText(1, 1), "1,500000");
+  EXPECT_EQ(Table(ConstantsTable).CellText(2, 1), "-1,250000");
 }
 
 TEST_F(TableFillingTest, NoSolidLeavesTablesEmptyAndKeepsTheCheckLists) {
@@ -102,7 +102,7 @@ TEST_F(TableFillingTest, NoSolidLeavesTablesEmptyAndKeepsTheCheckLists) {
   FillAll();
   LeirasBetoltese(state, host);
   AlakzatListaBetoltese(state, host);
-  for (const TableLayout* layout : AdatTablak) EXPECT_EQ(Table(*layout).RowCount(), 0) << layout->Control;
+  for (const TableLayout* layout : DataTables) EXPECT_EQ(Table(*layout).RowCount(), 0) << layout->Control;
   EXPECT_EQ(Texts("clb_ElCsucsok").size(), 4u);
   EXPECT_EQ(Texts("clb_LapCsucsok").size(), 4u);
   EXPECT_TRUE(state.KonstansBetuHalmaz.none());
@@ -115,7 +115,7 @@ TEST_F(TableFillingTest, NoSolidLeavesTablesEmptyAndKeepsTheCheckLists) {
 TEST_F(TableFillingTest, SolidWithoutVerticesHasOnlyTheNewEntryRow) {
   List("clb_ElCsucsok").Add("old");
   CsucsAdatokBetoltese(state, host);
-  EXPECT_EQ(Dump(CsucsTabla), "Label | X | Y | Z | C | Layer\n*1 | ? | ? | ? | ? | ?\n");
+  EXPECT_EQ(Dump(VerticesTable), "Label | X | Y | Z | C | Layer\n*1 | ? | ? | ? | ? | ?\n");
   EXPECT_TRUE(Texts("clb_ElCsucsok").empty());
   EXPECT_TRUE(Texts("clb_LapCsucsok").empty());
 }
@@ -139,7 +139,7 @@ TEST_F(TableFillingTest, CoordinateCellFollowsTheBinding) {
     v.ElojelX = c.elojel;
     Solid().Csucsok = {v};
     CsucsAdatokBetoltese(state, host);
-    EXPECT_EQ(Table(CsucsTabla).CellText(1, 0), c.text) << int(c.konstans) << c.elojel;
+    EXPECT_EQ(Table(VerticesTable).CellText(1, 0), c.text) << int(c.konstans) << c.elojel;
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(TableFillingTest, FailingLayerSpinEditReportsLayerData) {
   FoliaAdatokBetoltese(state, host);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "Error when Loading Layer Data!");
-  EXPECT_EQ(Table(FoliaTabla).RowCount(), 3);
+  EXPECT_EQ(Table(LayersTable).RowCount(), 3);
 }
 
 TEST_F(TableFillingTest, ConstantValuesPastTheirListReportConstantData) {

@@ -37,7 +37,7 @@ tTranszformacio Step(int tipus, int parameter, float mertek = 0) {
 // shares nothing.
 void BM_BindTransformedCopy150x150(benchmark::State& run) {
   const ProjectState source = Revolution150x150();
-  const tTranszformacio step = run.range(0) == 0 ? Step(TrTukrozes, 2) : Step(TrEltolas, 1, 10);
+  const tTranszformacio step = run.range(0) == 0 ? Step(TransformReflect, 2) : Step(TransformTranslate, 1, 10);
   tAlakzat munka = WorkingCopy(source.Alakzatok[0]);
   ApplyTransformStep(source, 0, munka, step);
   TextlessHost host;
@@ -64,7 +64,7 @@ BENCHMARK(BM_BindTransformedCopy150x150)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 // removal and the refill of the (recording) views.
 void BM_ExecuteList150x150(benchmark::State& run) {
   ProjectState source = Revolution150x150();
-  source.Alakzatok[0].Transzformaciok = {Step(TrForgatas, 1, 30), Step(TrTukrozes, 2)};
+  source.Alakzatok[0].Transzformaciok = {Step(TransformRotate, 1, 30), Step(TransformReflect, 2)};
   TranszformacioVegrehajtas b;
   b.Rogzites = static_cast<int>(run.range(0));
   ProjectState state;

@@ -73,7 +73,7 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
   st.Alakzatok.resize(1);
   st.AlakzatSzam = 1;
   tAnimLepes step;
-  step.Tipus = AnimForgatasZ, step.Kezdet = 45, step.Veg = 45, step.Novekmeny = 0;
+  step.Tipus = AnimRotateZ, step.Kezdet = 45, step.Veg = 45, step.Novekmeny = 0;
   st.Alakzatok[0].AnimLepesek = {step};
   FakeHost host;
 
@@ -96,10 +96,10 @@ TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) 
     float kezdet, veg;
     std::array<double, 3> at;  // where (1, 0, 0) is drawn
   } cases[] = {
-      {AnimForgatasZ, 0, 90, {1, 0, 0}},          {AnimForgatasZ, 30, 90, {std::sqrt(0.75), 0.5, 0}},
-      {AnimForgatasZ, -90, 90, {1, 0, 0}},        {AnimForgatasZ, -30, -90, {std::sqrt(0.75), -0.5, 0}},
-      {AnimForgatasZ, 90, 0, {1, 0, 0}},          {AnimEltolasY, 2, 5, {1, 2, 0}},
-      {AnimEltolasZ, -1, -3, {1, 0, -1}},         {AnimEltolasX, -1, 1, {1, 0, 0}},
+      {AnimRotateZ, 0, 90, {1, 0, 0}},      {AnimRotateZ, 30, 90, {std::sqrt(0.75), 0.5, 0}},
+      {AnimRotateZ, -90, 90, {1, 0, 0}},    {AnimRotateZ, -30, -90, {std::sqrt(0.75), -0.5, 0}},
+      {AnimRotateZ, 90, 0, {1, 0, 0}},      {AnimTranslateY, 2, 5, {1, 2, 0}},
+      {AnimTranslateZ, -1, -3, {1, 0, -1}}, {AnimTranslateX, -1, 1, {1, 0, 0}},
   };
   for (const Case& c : cases) {
     ProjectState st;

@@ -14,13 +14,13 @@ using namespace transform_fixtures;
 
 tTranszformacio ReflectXY() {
   tTranszformacio t;
-  t.Tipus = TrTukrozes, t.Parameter = 1;
+  t.Tipus = TransformReflect, t.Parameter = 1;
   return t;
 }
 
 tTranszformacio TranslateX(float by) {
   tTranszformacio t;
-  t.Tipus = TrEltolas, t.Parameter = 1, t.Mertek = by;
+  t.Tipus = TransformTranslate, t.Parameter = 1, t.Mertek = by;
   return t;
 }
 
@@ -139,10 +139,10 @@ TEST_F(TranszformaciokVegrehajtasaTest, NewSolidTakesTheSettingsButNoLabelsOrLay
 TEST_F(TranszformaciokVegrehajtasaTest, ReflectionsReverseTheFacesTurnsAndMovesDoNot) {
   ASSERT_DOUBLE_EQ(SignedVolume(st.Alakzatok[0]), 1);
   tTranszformacio turn;
-  turn.Tipus = TrForgatas, turn.Parameter = 5, turn.Mertek = 33;
+  turn.Tipus = TransformRotate, turn.Parameter = 5, turn.Mertek = 33;
   turn.Pont1 = {0.5f, -1, 2}, turn.Pont2 = {1, 2, 3};
   tTranszformacio plane;
-  plane.Tipus = TrTukrozes, plane.Parameter = 5;
+  plane.Tipus = TransformReflect, plane.Parameter = 5;
   plane.Pont1 = {0, 0, 3}, plane.Pont2 = {1, 0, 4}, plane.Pont3 = {0, 1, 3};
   const std::vector<std::pair<std::vector<tTranszformacio>, double>> cases = {
       {{ReflectXY()}, -1}, {{plane}, -1}, {{TranslateX(2), turn}, 1}, {{ReflectXY(), plane}, 1}};
@@ -204,7 +204,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, BindingSharesTheMirrorPlaneAndPrimesTheL
 TEST_F(TranszformaciokVegrehajtasaTest, ASharedVertexJoinsTheLabelOfTheVertexMappedOntoIt) {
   // Mirroring in the plane x = 0.5 swaps the cube's vertices in pairs.
   tTranszformacio mirror;
-  mirror.Tipus = TrTukrozes, mirror.Parameter = 2;
+  mirror.Tipus = TransformReflect, mirror.Parameter = 2;
   st.Alakzatok[0].Transzformaciok = {TranslateX(-0.5f), mirror, TranslateX(0.5f)};
 
   Run(RogzitesKotes);
@@ -305,7 +305,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, NoStepsNoFixing) {
 
 TEST_F(TranszformaciokVegrehajtasaTest, AStepWithoutAPlaneLeavesNoUndefinedCoordinates) {
   tTranszformacio collinear;
-  collinear.Tipus = TrTukrozes, collinear.Parameter = 5;
+  collinear.Tipus = TransformReflect, collinear.Parameter = 5;
   collinear.Pont1 = {0, 0, 0}, collinear.Pont2 = {1, 1, 1}, collinear.Pont3 = {3, 3, 3};
   st.Alakzatok[0].Transzformaciok = {collinear, TranslateX(1)};
 
@@ -417,7 +417,7 @@ TEST_F(KonstansKerdesTest, TheNewSolidIsRefreshedToo) {
 
 TEST_F(KonstansKerdesTest, AMirrorImageBindsToTheNegatedConstant) {
   tTranszformacio mirror;
-  mirror.Tipus = TrTukrozes, mirror.Parameter = 2;
+  mirror.Tipus = TransformReflect, mirror.Parameter = 2;
   st.Alakzatok[0].Transzformaciok = {mirror};
   host.Answers = {mrYes};
   Run(RogzitesFeluliras);

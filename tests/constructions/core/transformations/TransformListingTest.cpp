@@ -19,7 +19,7 @@ ProjectState Project(std::vector<std::size_t> lepesek) {
   ProjectState state;
   for (std::size_t n : lepesek) {
     tAlakzat a = transform_fixtures::Kocka();
-    a.Transzformaciok.assign(n, Lepes(TrEltolas, 1, 1));
+    a.Transzformaciok.assign(n, Lepes(TransformTranslate, 1, 1));
     state.Alakzatok.push_back(a);
   }
   state.AlakzatSzam = static_cast<int>(state.Alakzatok.size());
@@ -31,7 +31,7 @@ TEST(FillTransformRows, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
   FakeTable racs({ColumnKind::RunningNumber, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
   racs.AddRows(4);  // an earlier list goes
   racs.SetCurrentRow(1);
-  FillTransformRows({Lepes(TrForgatas, 3, 45), Lepes(TrTukrozes, 4, 0, 3), Lepes(9, 1, 2)}, racs);
+  FillTransformRows({Lepes(TransformRotate, 3, 45), Lepes(TransformReflect, 4, 0, 3), Lepes(9, 1, 2)}, racs);
   SetDecimalSeparator('.');
 
   const std::vector<std::vector<std::string>> expected = {

@@ -177,9 +177,9 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       {"every face turned round", [&] { ReverseFaceOrientation(state, host, MenuScope::All); }},
       {"the second light", [&] { window->Action("mi_Feny2")->trigger(); }},
       {"the vertices' layer hidden", [&] {
-         ITable& layers = host.Table(FoliaTabla.Control);
-         layers.SetCellText(FoliaLathatoOszlop, 0, "False");
-         LayerTableChange(state, host, FoliaLathatoOszlop, 0);
+         ITable& layers = host.Table(LayersTable.Control);
+         layers.SetCellText(LayerVisibleColumn, 0, "False");
+         LayerTableChange(state, host, LayerVisibleColumn, 0);
        }},
       {"edges hidden", [&] { ViewSwitchMenuClicked(state, host, Kapcsolo::Elek); }},
       {"a face deleted", [&] {
@@ -212,7 +212,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       // A transformation fixed over its source moves it in place.
       {"the first moved by a transformation", [&] {
          tTranszformacio move;
-         move.Tipus = TrEltolas, move.Parameter = 1, move.Mertek = 150;
+         move.Tipus = TransformTranslate, move.Parameter = 1, move.Mertek = 150;
          state.Current().Transzformaciok = {move};
          TranszformaciokVegrehajtasa(state, host, TranszformacioVegrehajtas{RogzitesFeluliras, false});
        }},
