@@ -18,7 +18,7 @@ constexpr QRgb kWhite = 0xFFFFFF;
 tAlakzat Labelled(tAlakzat a, const std::string& name, const std::string& label) {
   a = e2e::Shown(std::move(a), name);
   a.LapokMutat = a.LapCimkeMutat = 1;
-  for (tLap& lap : a.Lapok) lap.Szin = 0;
+  for (tLap& face : a.Lapok) face.Szin = 0;
   if (!label.empty()) {
     a.LapCimkek = {label};
     a.Lapok[0].Cimke = 1;

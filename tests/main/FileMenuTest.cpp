@@ -90,7 +90,7 @@ TEST_F(FileMenuTest, NewSolidWithThreeSolidsProposesSolid4) {
   EXPECT_EQ(window->State().Current().Nev, "D");
 }
 
-TEST_F(FileMenuTest, AnObjExportOfKorEsGulaProposesKorEsGulaObj) {
+TEST_F(FileMenuTest, AnObjExportProposesTheProjectNameUnaccentedWithUnderscores) {
   AddSolids({"Kocka"});
   window->State().ProjectFajlNev = "/home/anna/Munka/Kör és gúla.vxr";
   AnswerFileDialogs({std::nullopt});

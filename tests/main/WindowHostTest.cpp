@@ -61,9 +61,9 @@ TEST_F(MainWindowTest, FindsControlsOnTheWindowTheModalDialogAndNamedForms) {
   EXPECT_EQ(host.Color("f_Main.cb_CsucsSzin"), 0x00ABCDEFu);
   QWidget import(window.get(), Qt::Window);
   import.setObjectName("f_Import");
-  auto* siktores = new TVcXPCheckbox(&import);
-  siktores->setObjectName("cb_Siktores");
-  siktores->SetChecked(false);
+  auto* planeBreaking = new TVcXPCheckbox(&import);
+  planeBreaking->setObjectName("cb_Siktores");
+  planeBreaking->SetChecked(false);
   host.SetChecked("f_Beallitas.cb_Siktores", true);
   EXPECT_FALSE(host.Checked("f_Import.cb_Siktores"));
   EXPECT_TRUE(window->f_Beallitas()->Controls().Checked("cb_Siktores"));

@@ -15,23 +15,23 @@
 // Builders and a fixture shared by the editing tests.
 namespace editing_test {
 
-inline tCsucs Vertex(float x, float y, float z, std::uint8_t folia = 0) {
+inline tCsucs Vertex(float x, float y, float z, std::uint8_t layer = 0) {
   tCsucs v = fixtures::PlainVertex(x, y, z);
-  v.Folia = folia;
+  v.Folia = layer;
   return v;
 }
-inline tEl Edge(std::int32_t a, std::int32_t b, std::uint8_t folia = 0) {
+inline tEl Edge(std::int32_t a, std::int32_t b, std::uint8_t layer = 0) {
   tEl e;
   e.Csucs1 = a;
   e.Csucs2 = b;
-  e.Folia = folia;
+  e.Folia = layer;
   return e;
 }
-inline tLap Face(std::vector<std::int32_t> vertices, std::uint8_t folia = 0) {
+inline tLap Face(std::vector<std::int32_t> vertices, std::uint8_t layer = 0) {
   tLap f;
   f.Csucsok = std::move(vertices);
   f.Elojel = '+';
-  f.Folia = folia;
+  f.Folia = layer;
   return f;
 }
 

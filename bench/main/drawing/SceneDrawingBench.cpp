@@ -71,13 +71,13 @@ tAlakzat Sphere(int rings, int segments, bool labels) {
       a.Elek.push_back({v00, v10});
       a.Elek.push_back({v01, v10});
       for (const std::array<int, 3>& t : {std::array<int, 3>{v00, v10, v01}, std::array<int, 3>{v01, v10, v11}}) {
-        tLap lap;
-        lap.Csucsok = {t[0], t[1], t[2]};
-        lap.Konvex = 1;
-        lap.Szin = static_cast<TColor>(0x00406080 + a.Lapok.size() % 64);
+        tLap face;
+        face.Csucsok = {t[0], t[1], t[2]};
+        face.Konvex = 1;
+        face.Szin = static_cast<TColor>(0x00406080 + a.Lapok.size() % 64);
         const tCsucs& c = a.Csucsok[static_cast<std::size_t>(t[0] - 1)];
-        lap.NX = c.NX, lap.NY = c.NY, lap.NZ = c.NZ;
-        a.Lapok.push_back(lap);
+        face.NX = c.NX, face.NY = c.NY, face.NZ = c.NZ;
+        a.Lapok.push_back(face);
       }
     }
   a.Lathato = a.CsucsokMutat = a.ElekMutat = a.LapokMutat = 1;
@@ -121,11 +121,11 @@ class Scene {
   void UseVertexBuffer() {
     const tAlakzat& a = state.Alakzatok[0];
     std::vector<float> data;
-    for (const tLap& lap : a.Lapok)
-      for (std::int32_t number : lap.Csucsok) {
+    for (const tLap& face : a.Lapok)
+      for (std::int32_t number : face.Csucsok) {
         const tCsucs& c = a.Csucsok[static_cast<std::size_t>(number - 1)];
-        data.insert(data.end(), {c.X, c.Y, c.Z, lap.NX, lap.NY, lap.NZ, (lap.Szin & 0xFF) * 0.004f,
-                                 (lap.Szin >> 8 & 0xFF) * 0.004f, (lap.Szin >> 16 & 0xFF) * 0.004f});
+        data.insert(data.end(), {c.X, c.Y, c.Z, face.NX, face.NY, face.NZ, (face.Szin & 0xFF) * 0.004f,
+                                 (face.Szin >> 8 & 0xFF) * 0.004f, (face.Szin >> 16 & 0xFF) * 0.004f});
       }
     corners_ = static_cast<GLsizei>(data.size() / 9);
     buffer.RenderingContext()->Activate();

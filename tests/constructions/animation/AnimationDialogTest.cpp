@@ -39,10 +39,10 @@ class DialogHost : public FakeHost {
   std::vector<bool> Locks;  // pending at each evaluation of the lock
 };
 
-tAnimLepes Step(float veg) {
+tAnimLepes Step(float end) {
   tAnimLepes l;
   l.Tipus = AnimTranslateX;
-  l.Veg = veg;
+  l.Veg = end;
   l.Novekmeny = 1;
   l.Irany = 1;
   return l;
@@ -94,10 +94,10 @@ class AnimationDialog : public ::testing::Test {
     Grid().SetCurrentRow(row);
     Key(&Grid(), Qt::Key_Return);
   }
-  void TypeStep(const char* kezdet, const char* veg, const char* lepeskoz) {
-    TypeInto(dialog->se_KezdoErtek, kezdet);
-    TypeInto(dialog->se_VegErtek, veg);
-    TypeInto(dialog->se_LepesKoz, lepeskoz);
+  void TypeStep(const char* start, const char* end, const char* increment) {
+    TypeInto(dialog->se_KezdoErtek, start);
+    TypeInto(dialog->se_VegErtek, end);
+    TypeInto(dialog->se_LepesKoz, increment);
   }
   std::vector<std::string> RowTexts(int row) {
     std::vector<std::string> t;

@@ -103,17 +103,17 @@ tAlakzat SolidOf(const std::vector<std::array<float, 3>>& vertices, const std::v
   a.Nev = "Test";
   for (const auto& v : vertices) a.Csucsok.push_back(ConstructedVertex(v[0], v[1], v[2], 0));
   for (const auto& e : edges) {
-    tEl el;
-    el.Csucs1 = e[0];
-    el.Csucs2 = e[1];
-    a.Elek.push_back(el);
+    tEl edge;
+    edge.Csucs1 = e[0];
+    edge.Csucs2 = e[1];
+    a.Elek.push_back(edge);
   }
   for (const auto& f : faces) {
-    tLap lap;
-    lap.Csucsok = f;
-    lap.Konvex = 1;
-    lap.Elojel = '+';
-    a.Lapok.push_back(lap);
+    tLap face;
+    face.Csucsok = f;
+    face.Konvex = 1;
+    face.Elojel = '+';
+    a.Lapok.push_back(face);
   }
   return a;
 }

@@ -9,15 +9,15 @@
 // triangles within the vertices, no NaN or infinity, label and layer numbers
 // within their lists, triangles only on concave faces that do not intersect
 // themselves, animation steps and run states of equal length.
-void CheckSolidInvariants(const tAlakzat& alakzat);
+void CheckSolidInvariants(const tAlakzat& solid);
 
 // Closedness of a surface: every side of a face is an edge, every edge is
 // made once and borders exactly two faces, V - E + F = 2. When `oriented`,
 // the two faces walk each edge once in each direction.
-void CheckClosedSurface(const tAlakzat& alakzat, bool oriented = true);
+void CheckClosedSurface(const tAlakzat& solid, bool oriented = true);
 
 // The signed volume enclosed by the faces (positive when they turn outward).
-double SignedVolume(const tAlakzat& alakzat);
+double SignedVolume(const tAlakzat& solid);
 
 // Builders of small test solids with plain-number vertices.
 tAlakzat SolidOf(const std::vector<std::array<float, 3>>& vertices, const std::vector<std::vector<std::int32_t>>& faces,

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kSzamitas = "SetText f_Dualis.sb_Dualis=Calculating Dual Solid Dat...";
+constexpr const char* kCalculating = "SetText f_Dualis.sb_Dualis=Calculating Dual Solid Dat...";
 
 tAlakzat Named(tAlakzat solid, const char* name) {
   solid.Nev = name;
@@ -38,7 +38,7 @@ class DualDialog : public ::testing::Test {
   }
   int Runs() const {
     int n = 0;
-    for (const std::string& entry : host.Trace) n += entry == kSzamitas ? 1 : 0;
+    for (const std::string& entry : host.Trace) n += entry == kCalculating ? 1 : 0;
     return n;
   }
   const tAlakzat& Preview() const { return state.Alakzatok.at(2); }

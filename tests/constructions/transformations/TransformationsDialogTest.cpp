@@ -21,23 +21,23 @@
 
 namespace {
 
-using transform_fixtures::Kocka;
+using transform_fixtures::UnitCube;
 
-constexpr const char* kKulcs = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
+constexpr const char* kSettingsKey = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
 
-tTranszformacio Lepes(int tipus, int parameter, float mertek, int elem = 1) {
+tTranszformacio Step(int kind, int parameter, float extent, int element = 1) {
   tTranszformacio t;
-  t.Tipus = tipus, t.Parameter = parameter, t.Mertek = mertek, t.Elem = elem;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
   return t;
 }
 
-// A solid with `csucsok` vertices, `elek` edges and `lapok` faces.
-tAlakzat Solid(int csucsok, int elek, int lapok) {
+// A solid with the given numbers of vertices, edges and faces.
+tAlakzat Solid(int vertices, int edges, int faces) {
   tAlakzat a;
   a.Nev = "Solid";
-  for (int i = 0; i < csucsok; ++i) a.Csucsok.push_back(transform_fixtures::Vertex(float(i), float(i * i), 1));
-  for (int i = 0; i < elek; ++i) a.Elek.push_back(transform_fixtures::Edge(1, 2));
-  for (int i = 0; i < lapok; ++i) a.Lapok.push_back(transform_fixtures::Face({1, 2, 3}));
+  for (int i = 0; i < vertices; ++i) a.Csucsok.push_back(transform_fixtures::Vertex(float(i), float(i * i), 1));
+  for (int i = 0; i < edges; ++i) a.Elek.push_back(transform_fixtures::Edge(1, 2));
+  for (int i = 0; i < faces; ++i) a.Lapok.push_back(transform_fixtures::Face({1, 2, 3}));
   return a;
 }
 
@@ -53,8 +53,8 @@ class TransformationsDialog : public ::testing::Test {
     SetDecimalSeparator('.');  // the texts below are written with it
     host.UseDefaultSettings();
     ASSERT_TRUE(dir.isValid());
-    beallitasok = std::make_unique<RegistryStore>(SettingsFile());
-    SetProject(state, {Kocka()});
+    settings = std::make_unique<RegistryStore>(SettingsFile());
+    SetProject(state, {UnitCube()});
   }
   void TearDown() override {
     if (dialog) dialog->close();
@@ -65,7 +65,7 @@ class TransformationsDialog : public ::testing::Test {
   void Open() {
     if (dialog) dialog->close();
     Released(dialog);
-    dialog = new Tf_Transzformacio(state, host, *beallitasok);
+    dialog = new Tf_Transzformacio(state, host, *settings);
     ShowActive(dialog);
     p = dialog->Oldalak.get();
   }
@@ -100,15 +100,15 @@ class TransformationsDialog : public ::testing::Test {
   QTemporaryDir dir;
   ProjectState state;
   FakeHost host;
-  std::unique_ptr<RegistryStore> beallitasok;
+  std::unique_ptr<RegistryStore> settings;
   QPointer<Tf_Transzformacio> dialog;
   TransformPages* p = nullptr;
 };
 
 TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOff) {
-  SetProject(state, {Kocka(), Solid(4, 1, 1), Kocka()});
+  SetProject(state, {UnitCube(), Solid(4, 1, 1), UnitCube()});
   state.AktAlakzat = 1;
-  for (tAlakzat& a : state.Alakzatok) a.Transzformaciok = {Lepes(TransformTranslate, 1, 2)};
+  for (tAlakzat& a : state.Alakzatok) a.Transzformaciok = {Step(TransformTranslate, 1, 2)};
   Open();
 
   EXPECT_EQ(dialog->objectName(), "f_Transzformacio");
@@ -160,7 +160,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Open();
   AddTranslateX("2");
   ASSERT_EQ(List().size(), 1u);
-  EXPECT_EQ(List()[0], Lepes(TransformTranslate, 1, 2));
+  EXPECT_EQ(List()[0], Step(TransformTranslate, 1, 2));
   EXPECT_FALSE(Pending());
   EXPECT_EQ(dialog->b_Felvetel->Caption(), "Insert");
   EXPECT_FALSE(dialog->b_Felvetel->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   TypeInto(p->se_ForgatasSzoge, "45");
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
-  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
+  EXPECT_EQ(List()[1], Step(TransformRotate, 3, 45));
   EXPECT_EQ(Row(1), (std::vector<std::string>{"Rotate", "around Z Axes", "-", "45.00°"}));
 
   // Modify: the step shows on its page; another page stores another kind in place.
@@ -204,8 +204,8 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Page(OldalTukrozes);
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
-  EXPECT_EQ(List()[0], Lepes(TransformReflect, 1, 0));
-  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
+  EXPECT_EQ(List()[0], Step(TransformReflect, 1, 0));
+  EXPECT_EQ(List()[1], Step(TransformRotate, 3, 45));
 
   // Up on row 1: the step and its row move; the row stays current and selected.
   Grid().SetCurrentRow(1);
@@ -214,8 +214,8 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   Grid().SetCellText(4, 1, "moved");  // a row moves whole; nothing refills it
   dialog->tb_TranszfmFel->trigger();
   EXPECT_EQ(Grid().GetCellText(4, 0), "moved");
-  EXPECT_EQ(List()[0], Lepes(TransformRotate, 3, 45));
-  EXPECT_EQ(List()[1], Lepes(TransformReflect, 1, 0));
+  EXPECT_EQ(List()[0], Step(TransformRotate, 3, 45));
+  EXPECT_EQ(List()[1], Step(TransformReflect, 1, 0));
   EXPECT_EQ(Row(0)[0], "Rotate");
   EXPECT_EQ(Grid().GetCellText(0, 0), "1");
   EXPECT_EQ(Grid().CurrentRow(), 0);
@@ -224,7 +224,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_FALSE(dialog->tb_TranszfmFel->isEnabled());
   EXPECT_TRUE(dialog->tb_TranszfmLe->isEnabled());
   dialog->tb_TranszfmLe->trigger();
-  EXPECT_EQ(List()[1], Lepes(TransformRotate, 3, 45));
+  EXPECT_EQ(List()[1], Step(TransformRotate, 3, 45));
   EXPECT_EQ(Grid().CurrentRow(), 1);
   EXPECT_FALSE(dialog->tb_TranszfmLe->isEnabled());
   // Judged on the row being selected, not on the one left.
@@ -244,7 +244,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_EQ(List().size(), 2u);
   QTest::keyClick(&Grid(), Qt::Key_Delete);
   ASSERT_EQ(List().size(), 1u);
-  EXPECT_EQ(List()[0], Lepes(TransformReflect, 1, 0));
+  EXPECT_EQ(List()[0], Step(TransformReflect, 1, 0));
   EXPECT_EQ(Grid().RowCount(), 2);
 
   // Delete on the entry row asks nothing.
@@ -254,7 +254,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
 }
 
 TEST_F(TransformationsDialog, DoubleClickStartsWithItsOwnTexts) {
-  SetProject(state, {Kocka(), Solid(0, 0, 0)});
+  SetProject(state, {UnitCube(), Solid(0, 0, 0)});
   Open();
   AddTranslateX("1");
   DoubleClickOn(0);
@@ -283,9 +283,9 @@ TEST_F(TransformationsDialog, DoubleClickStartsWithItsOwnTexts) {
 // put back to the first item; the others open their editors.
 TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
   const struct {
-    int csucsok, elek, lapok;
-    int oldal, opcio;
-    const char* hiany;  // nullptr: allowed
+    int vertices, edges, faces;
+    int page, option;
+    const char* missing;  // nullptr: allowed
   } cases[] = {
       {4, 0, 0, OldalTukrozes, 3, "There aren't Enough Faces to Add this Transformation!"},
       {4, 0, 1, OldalTukrozes, 3, nullptr},
@@ -302,42 +302,42 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
       {1, 0, 0, OldalNyujtas, 1, nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.csucsok) + " vertices, page " + std::to_string(c.oldal) + " item " +
-                 std::to_string(c.opcio));
-    SetProject(state, {Solid(c.csucsok, c.elek, c.lapok)});
+    SCOPED_TRACE(std::to_string(c.vertices) + " vertices, page " + std::to_string(c.page) + " item " +
+                 std::to_string(c.option));
+    SetProject(state, {Solid(c.vertices, c.edges, c.faces)});
     host.Messages.clear();
     Open();
     EnterOn(0);
     ASSERT_TRUE(dialog->TranszfmFelvetel());
-    Page(c.oldal);
+    Page(c.page);
     TflFlatComboBox* combos[] = {p->cb_TukrozesParam, p->cb_EltolasParam, p->cb_ForgatasParam, p->cb_NyujtasParam};
-    TflFlatComboBox* combo = combos[c.oldal];
-    Pick(combo, c.opcio);
+    TflFlatComboBox* combo = combos[c.page];
+    Pick(combo, c.option);
 
     // The editors of the option: the element spin, or the point rows.
     std::vector<QWidget*> editors;
-    if (c.oldal == OldalTukrozes && c.opcio == 3) editors = {p->se_TLapSorszam};
-    if (c.oldal == OldalTukrozes && c.opcio == 4)
+    if (c.page == OldalTukrozes && c.option == 3) editors = {p->se_TLapSorszam};
+    if (c.page == OldalTukrozes && c.option == 4)
       editors = {p->TPontok[0].Csucs, p->TPontok[1].Csucs, p->TPontok[2].Csucs, p->TPontok[2].Koordinatak[1]};
-    if (c.oldal == OldalEltolas && c.opcio == 3) editors = {p->se_EElSorszam};
-    if (c.oldal == OldalEltolas && c.opcio == 4) editors = {p->EPontok[0].Csucs, p->EPontok[1].Koordinatak[0]};
-    if (c.oldal == OldalForgatas && c.opcio == 3) editors = {p->se_FElSorSzam};
-    if (c.oldal == OldalForgatas && c.opcio == 4) editors = {p->FPontok[0].Csucs, p->FPontok[1].Koordinatak[2]};
-    if (c.oldal == OldalNyujtas) editors = {p->NyPont.Csucs, p->NyPont.Koordinatak[0]};
-    if (c.hiany) {
+    if (c.page == OldalEltolas && c.option == 3) editors = {p->se_EElSorszam};
+    if (c.page == OldalEltolas && c.option == 4) editors = {p->EPontok[0].Csucs, p->EPontok[1].Koordinatak[0]};
+    if (c.page == OldalForgatas && c.option == 3) editors = {p->se_FElSorSzam};
+    if (c.page == OldalForgatas && c.option == 4) editors = {p->FPontok[0].Csucs, p->FPontok[1].Koordinatak[2]};
+    if (c.page == OldalNyujtas) editors = {p->NyPont.Csucs, p->NyPont.Koordinatak[0]};
+    if (c.missing) {
       ASSERT_EQ(host.Messages.size(), 1u) << "one warning, no second option change";
-      EXPECT_EQ(host.Messages[0].Text, c.hiany);
+      EXPECT_EQ(host.Messages[0].Text, c.missing);
       EXPECT_EQ(host.Messages[0].Caption, "Not Enough Data");
       EXPECT_EQ(combo->currentIndex(), 0);
       for (QWidget* e : editors) EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
     } else {
       EXPECT_TRUE(host.Messages.empty());
-      EXPECT_EQ(combo->currentIndex(), c.opcio);
+      EXPECT_EQ(combo->currentIndex(), c.option);
       for (QWidget* e : editors) EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
     // The extent is the edge's or the line's length: not typed then.
-    if (c.oldal == OldalEltolas) {
-      EXPECT_EQ(p->se_EltolasMerteke->isEnabled(), c.hiany != nullptr);
+    if (c.page == OldalEltolas) {
+      EXPECT_EQ(p->se_EltolasMerteke->isEnabled(), c.missing != nullptr);
     }
     EXPECT_TRUE(p->se_ForgatasSzoge->isEnabled());
   }
@@ -349,17 +349,17 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
   EnterOn(0);
   Page(OldalEltolas);
   Pick(p->cb_EltolasParam, 4);
-  TranszfmPontMezok& elso = p->EPontok[0];
-  TranszfmPontMezok& masodik = p->EPontok[1];
-  elso.Csucs->SetValue(3);  // (1, 1, 0)
-  EXPECT_EQ(elso.Koordinatak[0]->text(), "1.000000");
-  EXPECT_EQ(elso.Koordinatak[1]->text(), "1.000000");
-  EXPECT_FALSE(elso.Koordinatak[0]->isEnabled());
-  elso.Csucs->SetValue(0);
-  EXPECT_EQ(elso.Koordinatak[0]->text(), "0.000000");
-  EXPECT_TRUE(elso.Koordinatak[0]->isEnabled());
-  TypeInto(elso.Koordinatak[2], "1");  // vertex 5's place, typed
-  masodik.Csucs->SetValue(7);          // (1, 1, 1)
+  TranszfmPontMezok& first = p->EPontok[0];
+  TranszfmPontMezok& second = p->EPontok[1];
+  first.Csucs->SetValue(3);  // (1, 1, 0)
+  EXPECT_EQ(first.Koordinatak[0]->text(), "1.000000");
+  EXPECT_EQ(first.Koordinatak[1]->text(), "1.000000");
+  EXPECT_FALSE(first.Koordinatak[0]->isEnabled());
+  first.Csucs->SetValue(0);
+  EXPECT_EQ(first.Koordinatak[0]->text(), "0.000000");
+  EXPECT_TRUE(first.Koordinatak[0]->isEnabled());
+  TypeInto(first.Koordinatak[2], "1");  // vertex 5's place, typed
+  second.Csucs->SetValue(7);            // (1, 1, 1)
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 1u);
   const tTranszformacio& t = List()[0];
@@ -370,11 +370,11 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
 
   EnterOn(0);
   EXPECT_EQ(p->cb_EltolasParam->currentIndex(), 4);
-  EXPECT_EQ(elso.Csucs->text(), "5");
-  EXPECT_EQ(masodik.Csucs->text(), "7");
-  EXPECT_TRUE(elso.Csucs->isEnabled());
-  EXPECT_FALSE(elso.Koordinatak[2]->isEnabled());
-  EXPECT_EQ(elso.Koordinatak[2]->text(), "1.000000");
+  EXPECT_EQ(first.Csucs->text(), "5");
+  EXPECT_EQ(second.Csucs->text(), "7");
+  EXPECT_TRUE(first.Csucs->isEnabled());
+  EXPECT_FALSE(first.Koordinatak[2]->isEnabled());
+  EXPECT_EQ(first.Koordinatak[2]->text(), "1.000000");
   Click(dialog->b_FelvetelMegse);
 
   // A scale about vertex 7 in Z: code 27, loaded back with its vertex.
@@ -468,7 +468,7 @@ TEST_F(TransformationsDialog, EscInAPageEditorCancels) {
 }
 
 TEST_F(TransformationsDialog, ExecuteIsOnWhileAnySolidHoldsAStepAndTheSourceKeepsItsList) {
-  SetProject(state, {Kocka(), Kocka()});
+  SetProject(state, {UnitCube(), UnitCube()});
   Open();
   AddTranslateX("1");
   Pick(dialog->cb_Alakzatok, 1);
@@ -485,7 +485,7 @@ TEST_F(TransformationsDialog, ExecuteIsOnWhileAnySolidHoldsAStepAndTheSourceKeep
 }
 
 TEST_F(TransformationsDialog, ExecuteInsertsTheTransformedSolidAndEmptiesTheLists) {
-  SetProject(state, {Kocka(), Kocka()});
+  SetProject(state, {UnitCube(), UnitCube()});
   Open();
   AddTranslateX("2");
   Pick(dialog->cb_Alakzatok, 1);
@@ -493,10 +493,10 @@ TEST_F(TransformationsDialog, ExecuteInsertsTheTransformedSolidAndEmptiesTheList
   Click(dialog->b_OK);
 
   ASSERT_EQ(state.AlakzatSzam, 3);
-  const tAlakzat& uj = state.Alakzatok[2];
-  EXPECT_EQ(uj.Nev, "Transformated Cube");
-  ASSERT_EQ(uj.Csucsok.size(), 8u);
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(uj.Csucsok[i].X, state.Alakzatok[0].Csucsok[i].X + 2) << i;
+  const tAlakzat& made = state.Alakzatok[2];
+  EXPECT_EQ(made.Nev, "Transformated Cube");
+  ASSERT_EQ(made.Csucsok.size(), 8u);
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(made.Csucsok[i].X, state.Alakzatok[0].Csucsok[i].X + 2) << i;
   for (const tAlakzat& a : state.Alakzatok) EXPECT_TRUE(a.Transzformaciok.empty());
   ASSERT_EQ(dialog->cb_Alakzatok->count(), 3);
   EXPECT_EQ(dialog->cb_Alakzatok->itemText(2), "3. Transformated Cube");
@@ -549,17 +549,17 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   ASSERT_TRUE(Released(dialog));
   {
     RegistryStore saved = RegistryStore::Load(SettingsFile());
-    ASSERT_TRUE(saved.OpenKey(kKulcs, false));
+    ASSERT_TRUE(saved.OpenKey(kSettingsKey, false));
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(saved.ReadInteger("Transzformaciok[" + std::to_string(i) + "]"), expected[static_cast<std::size_t>(i)]);
   }
 
   // A key whose values run out early sets the widths read so far; the
   // others keep the form's.
-  beallitasok->OpenKey(kKulcs, true);
-  beallitasok->WriteInteger("Transzformaciok[0]", 50);
-  beallitasok->WriteString("Transzformaciok[1]", "wide");
-  beallitasok->CloseKey();
+  settings->OpenKey(kSettingsKey, true);
+  settings->WriteInteger("Transzformaciok[0]", 50);
+  settings->WriteString("Transzformaciok[1]", "wide");
+  settings->CloseKey();
   Open();
   const int read[] = {50, 85, 130};
   for (int i = 0; i < 3; ++i) ExpectShownWidth(Grid().Columns().Items(i), read[i]);
@@ -567,13 +567,13 @@ TEST_F(TransformationsDialog, ColumnWidthsComeFromTheSettingsAndGoBackOnClose) {
   ASSERT_TRUE(Released(dialog));
 
   // A width no screen shows keeps the form's; the reading goes on.
-  beallitasok->OpenKey(kKulcs, true);
-  beallitasok->WriteInteger("Transzformaciok[0]", 0x7fffffff);
-  beallitasok->WriteInteger("Transzformaciok[1]", static_cast<std::int32_t>(0x80000000u));
-  beallitasok->WriteInteger("Transzformaciok[2]", 0);
-  beallitasok->WriteInteger("Transzformaciok[3]", 91);
-  beallitasok->WriteInteger("Transzformaciok[4]", 41);
-  beallitasok->CloseKey();
+  settings->OpenKey(kSettingsKey, true);
+  settings->WriteInteger("Transzformaciok[0]", 0x7fffffff);
+  settings->WriteInteger("Transzformaciok[1]", static_cast<std::int32_t>(0x80000000u));
+  settings->WriteInteger("Transzformaciok[2]", 0);
+  settings->WriteInteger("Transzformaciok[3]", 91);
+  settings->WriteInteger("Transzformaciok[4]", 41);
+  settings->CloseKey();
   Open();
   const int widths[] = {33, 85, 130, 91, 41};
   for (int i = 0; i < 5; ++i) ExpectShownWidth(Grid().Columns().Items(i), widths[i]);
@@ -604,11 +604,11 @@ TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
   EXPECT_TRUE(p->cb_TukrozesParam->hasFocus());
   EXPECT_EQ(dialog->sb_TranszfmInfo->currentMessage(), "Select Symmetry Plane! (Cancel : <ESC>)");
 
-  TVcPageControl& lapok = *dialog->pc_Transzformaciok;
-  for (const PlacedTab& tab : lapok.Rows().Tabs)
+  TVcPageControl& pages = *dialog->pc_Transzformaciok;
+  for (const PlacedTab& tab : pages.Rows().Tabs)
     if (tab.Page == OldalEltolas)
-      QTest::mouseClick(lapok.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
-  ASSERT_EQ(lapok.ActivePage(), p->ts_Eltolas);
+      QTest::mouseClick(pages.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
+  ASSERT_EQ(pages.ActivePage(), p->ts_Eltolas);
   p->cb_EltolasParam->setFocus();
   QTest::keyClick(p->cb_EltolasParam, Qt::Key_Down);
   QTest::keyClick(p->cb_EltolasParam, Qt::Key_Up);
@@ -630,7 +630,7 @@ TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
   Click(dialog->b_Bezaras);
   EXPECT_TRUE(Released(dialog));
   RegistryStore saved = RegistryStore::Load(SettingsFile());
-  ASSERT_TRUE(saved.OpenKey(kKulcs, false));
+  ASSERT_TRUE(saved.OpenKey(kSettingsKey, false));
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(saved.ValueExists("Transzformaciok[" + std::to_string(i) + "]")) << i;
 }
 
@@ -696,21 +696,21 @@ TEST_F(TransformationsDialog, ASingleFaceOrEdgeIsTheNumberStored) {
   SetProject(state, {Solid(4, 1, 1)});
   Open();
   const struct {
-    int oldal;
-    TflFlatComboBox* TransformPages::*opcio;
-    TflFlatSpinEdit* TransformPages::*elem;
+    int page;
+    TflFlatComboBox* TransformPages::*option;
+    TflFlatSpinEdit* TransformPages::*element;
   } cases[] = {{OldalTukrozes, &TransformPages::cb_TukrozesParam, &TransformPages::se_TLapSorszam},
                {OldalEltolas, &TransformPages::cb_EltolasParam, &TransformPages::se_EElSorszam},
                {OldalForgatas, &TransformPages::cb_ForgatasParam, &TransformPages::se_FElSorSzam}};
   for (const auto& c : cases) {
     EnterOn(Grid().RowCount() - 1);
-    Page(c.oldal);
-    Pick(p->*c.opcio, 3);
-    TypeInto(p->*c.elem, "5");
-    if (c.oldal == OldalForgatas) TypeInto(p->se_ForgatasSzoge, "30");
+    Page(c.page);
+    Pick(p->*c.option, 3);
+    TypeInto(p->*c.element, "5");
+    if (c.page == OldalForgatas) TypeInto(p->se_ForgatasSzoge, "30");
     Click(dialog->b_Felvetel);
-    ASSERT_FALSE(Pending()) << c.oldal;
-    EXPECT_EQ(List().back().Elem, 1) << c.oldal;
+    ASSERT_FALSE(Pending()) << c.page;
+    EXPECT_EQ(List().back().Elem, 1) << c.page;
   }
   Click(dialog->b_OK);
   for (const tCsucs& v : state.Alakzatok.back().Csucsok)

@@ -29,7 +29,7 @@ bool Balanced(const std::string& text) {
   return open.empty();
 }
 
-tAlakzat Lap() {
+tAlakzat Triangle() {
   tAlakzat s = MakeSolid("Lap", {{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}});
   s.CsucsMeretAlak = 1;
   s.ElVastagsagAlak = 2.5f;
@@ -43,7 +43,7 @@ tAlakzat Lap() {
 }  // namespace
 
 TEST(MgsExport, NoShownSolidGivesTheFrameAlone) {
-  ProjectState st = StateWith({Lap()});
+  ProjectState st = StateWith({Triangle()});
   st.Alakzatok[0].Lathato = 0;
   EXPECT_EQ(Export(st), Crlf("(*********************************************\n"
                              "# *  Vexor 3D - Mathematica Graphics export  *\n"
@@ -63,7 +63,7 @@ TEST(MgsExport, NoShownSolidGivesTheFrameAlone) {
 }
 
 TEST(MgsExport, PointsLinesAndPolygonsEachInTheirOwnColour) {
-  const std::string text = Export(StateWith({Lap()}));
+  const std::string text = Export(StateWith({Triangle()}));
   EXPECT_EQ(Body(text, 9), Crlf("Graphics3D[\n"
                                 "  { EdgeForm[],\n"
                                 "    Thickness[0.0020],\n"
@@ -94,7 +94,7 @@ TEST(MgsExport, ThicknessLinesFollowFlagsNotElements) {
   EXPECT_TRUE(Has(Export(StateWith({empty})), "  { EdgeForm[],\n    Thickness[0.0120],\n  },\n"));
 
   // Everything on a hidden layer: both thickness lines, no primitive.
-  tAlakzat s = Lap();
+  tAlakzat s = Triangle();
   s.Foliak = {tFolia{0, "rejtett"}};
   for (tCsucs& v : s.Csucsok) v.Folia = 1;
   s.Elek[0].Folia = 1;
@@ -130,7 +130,7 @@ TEST(MgsExport, ConcaveFacesOneColourAndPolygonPerTriangle) {
 TEST(MgsExport, WritesTheFileAndStoresItsFolderFromTheDialog) {
   const FileTestDir files;
   const std::string dir = Folder(files);
-  ProjectState st = StateWith({Lap()});
+  ProjectState st = StateWith({Triangle()});
   ExportContext context = Context();
   context.DialogFileName = dir + "x.mgs";
   MgsExport(st, context, dir + "t.mgs", false);

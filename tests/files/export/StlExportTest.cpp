@@ -15,7 +15,7 @@ std::string Export(const ProjectState& st) {
   return out.Bytes();
 }
 
-tAlakzat Lap() {
+tAlakzat Triangle() {
   tAlakzat s = MakeSolid("Lap", {{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}});
   tLap& f = AddFace(s, {1, 2, 3});
   f.NZ = 1;  // stored, but the facet takes the normal of its corners
@@ -50,35 +50,35 @@ std::vector<std::string> FacetLines(const std::string& text) {
 
 }  // namespace
 
-TEST(StlExport, LapAsInTheFormatDescriptionWithTheNormalOfItsCorners) {
-  EXPECT_EQ(Export(StateWith({Lap()})), Crlf("solid Lap\n"
-                                             "   facet normal  0.000000  0.000000 -1.000000\n"
-                                             "      outer loop\n"
-                                             "         vertex  0.000000  0.000000  0.000000\n"
-                                             "         vertex -1.000000  0.000000  0.000000\n"
-                                             "         vertex  0.000000  1.000000  0.000000\n"
-                                             "      endloop \n"
-                                             "   endfacet\n"
-                                             "endsolid Lap\n"));
+TEST(StlExport, TriangleAsInTheFormatDescriptionWithTheNormalOfItsCorners) {
+  EXPECT_EQ(Export(StateWith({Triangle()})), Crlf("solid Lap\n"
+                                                  "   facet normal  0.000000  0.000000 -1.000000\n"
+                                                  "      outer loop\n"
+                                                  "         vertex  0.000000  0.000000  0.000000\n"
+                                                  "         vertex -1.000000  0.000000  0.000000\n"
+                                                  "         vertex  0.000000  1.000000  0.000000\n"
+                                                  "      endloop \n"
+                                                  "   endfacet\n"
+                                                  "endsolid Lap\n"));
 }
 
 TEST(StlExport, SolidsWithoutAFacetToWriteAreLeftOut) {
-  tAlakzat noFlag = Lap();
+  tAlakzat noFlag = Triangle();
   noFlag.LapokMutat = 0;
-  tAlakzat hidden = Lap();
+  tAlakzat hidden = Triangle();
   hidden.Lathato = 0;
   tAlakzat edgesOnly = Row("E", 2);
   AddEdge(edgesOnly, 1, 2);
-  tAlakzat crossing = Lap();
+  tAlakzat crossing = Triangle();
   crossing.Lapok[0].Konvex = 0;  // concave without triangles: it crosses itself
   EXPECT_EQ(Export(StateWith({noFlag, hidden, edgesOnly, crossing})), "");
 
-  tAlakzat layered = Lap();
+  tAlakzat layered = Triangle();
   layered.Nev = "Layered";
   layered.Foliak = {tFolia{0, "hidden"}, tFolia{1, "shown"}};
   AddFace(layered, {1, 2, 3}).Folia = 1;
   AddFace(layered, {1, 2, 3}).Folia = 2;
-  tAlakzat allHidden = Lap();
+  tAlakzat allHidden = Triangle();
   allHidden.Foliak = {tFolia{0, "hidden"}};
   allHidden.Lapok[0].Folia = 1;
   const std::string text = Export(StateWith({allHidden, layered, noFlag}));
@@ -141,14 +141,14 @@ TEST(StlExport, TrianglesWithoutAreaGiveNoFacet) {
 TEST(StlExport, WidthComesFromTheCurrentSolidForEverySolid) {
   tAlakzat wide = MakeSolid("W", {{-12.5f, 100, 0}, {0, 0, 0}, {1, 1, 1}});
   AddFace(wide, {1, 2, 3});
-  const ProjectState st = StateWith({Lap(), wide}, 0);
+  const ProjectState st = StateWith({Triangle(), wide}, 0);
   const std::string text = Export(st);
   // C = 9 from "Lap": the longer numbers of "W" are written whole.
   EXPECT_NE(text.find("         vertex -12.500000 100.000000  0.000000\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nendsolid Lap\r\nsolid W\r\n"), std::string::npos);
 
   // The current solid's width counts even while it is hidden.
-  ProjectState hiddenCurrent = StateWith({wide, Lap()}, 0);
+  ProjectState hiddenCurrent = StateWith({wide, Triangle()}, 0);
   hiddenCurrent.Alakzatok[0].Lathato = 0;
   EXPECT_NE(Export(hiddenCurrent).find("         vertex   0.000000   0.000000   0.000000\r\n"), std::string::npos);
 }

@@ -10,7 +10,7 @@ namespace {
 // "Vexor Text", the box of seven lines, the author line and an empty line.
 constexpr int kHeadLines = 10;
 
-tAlakzat Hatszog() {
+tAlakzat Hexagon() {
   const float h = 0.8660254f;
   tAlakzat s = MakeSolid("Hatszog", {{1, 0, 0}, {0.5f, h, 0}, {-0.5f, h, 0}, {-1, 0, 0}, {-0.5f, -h, 0}, {0.5f, -h, 0}});
   AddEdge(s, 1, 2);
@@ -27,8 +27,8 @@ std::string Export(const ProjectState& st, bool triangulate = false) {
 
 }  // namespace
 
-TEST(VexorTextExport, HatszogAsInTheFormatDescription) {
-  const std::string text = Export(StateWith({Hatszog()}));
+TEST(VexorTextExport, HexagonAsInTheFormatDescription) {
+  const std::string text = Export(StateWith({Hexagon()}));
   EXPECT_EQ(text.substr(0, 12), "Vexor Text\r\n");
   EXPECT_EQ(Body(text, kHeadLines), Crlf("# Start of Hatszog\n"
                                           "Solid [\n"

@@ -22,7 +22,7 @@ std::string ImportFixture::TempFile(const std::string& name, const std::string& 
   return path;
 }
 
-void ImportFixture::SzovegImport(const std::string& text) {
+void ImportFixture::ImportText(const std::string& text) {
   options.fe_File = TempFile("import.vxt", text);
   ImportHaladas progress(host, [this] { return now; });
   ImportMunka munka{state, host, options, progress, result};

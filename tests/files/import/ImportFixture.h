@@ -17,7 +17,7 @@ class ImportFixture : public ::testing::Test {
   ImportFixture();
 
   // Runs the Vexor Text reader on the text (written to a temporary file).
-  void SzovegImport(const std::string& text);
+  void ImportText(const std::string& text);
   // Runs the VRML reader on the lines of the text.
   void VrmlImport(const std::string& text);
   // Writes a file into the test's own folder and returns its path.

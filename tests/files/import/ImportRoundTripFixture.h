@@ -21,15 +21,15 @@ using namespace export_fixtures;
 inline ProjectState Source() {
   tAlakzat cube = Cube();
   tAlakzat empty = MakeSolid("Ures", {});
-  tAlakzat ell = MakeSolid("L", {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
-  AddFace(ell, {1, 2, 3, 4, 5, 6});
-  AddEdge(ell, 1, 2);
+  tAlakzat lShape = MakeSolid("L", {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
+  AddFace(lShape, {1, 2, 3, 4, 5, 6});
+  AddEdge(lShape, 1, 2);
   std::vector<std::array<float, 3>> points;
   for (int i = 0; i < 12; ++i) points.push_back({i / 3.0f, -i * 0.125f, 1e-7f * static_cast<float>(i)});
   tAlakzat row = MakeSolid("Sor", points);
   AddFace(row, {1, 5, 12});
   AddEdge(row, 11, 12);
-  ProjectState st = StateWith({cube, empty, ell, row});
+  ProjectState st = StateWith({cube, empty, lShape, row});
   TColor color = 0x00102030;
   for (tAlakzat& s : st.Alakzatok) {
     for (tCsucs& v : s.Csucsok) v.Szin = color += 7;

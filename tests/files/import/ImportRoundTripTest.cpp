@@ -12,7 +12,7 @@ TEST_F(ImportRoundTrip, VexorTextPolygons) {
   ExportText out;
   WriteVexorText(out, source, Context(), false);
   SetDecimalSeparator(',');  // the file reads the same under a ',' locale
-  SzovegImport(out.Bytes());
+  ImportText(out.Bytes());
   SetDecimalSeparator('.');
   EXPECT_TRUE(host.Messages.empty());
   ASSERT_EQ(state.AlakzatSzam, 4);
@@ -35,13 +35,13 @@ TEST_F(ImportRoundTrip, VexorTextTriangulatedConcaveFace) {
   ASSERT_EQ(concave.Haromszogek.size(), 4u);
   ExportText out;
   WriteVexorText(out, source, Context(), true);
-  SzovegImport(out.Bytes());
+  ImportText(out.Bytes());
   ASSERT_EQ(state.AlakzatSzam, 4);
-  const tAlakzat& ell = state.Alakzatok[2];
-  ExpectSameGeometry(source.Alakzatok[2], ell);
+  const tAlakzat& lShape = state.Alakzatok[2];
+  ExpectSameGeometry(source.Alakzatok[2], lShape);
   std::vector<std::vector<std::int32_t>> triangles;
   for (const tHaromszog& t : concave.Haromszogek) triangles.push_back({t.Csucs1, t.Csucs2, t.Csucs3});
-  EXPECT_EQ(Faces(ell), triangles);
+  EXPECT_EQ(Faces(lShape), triangles);
   EXPECT_EQ(Faces(state.Alakzatok[0]), Faces(source.Alakzatok[0]));  // convex faces stay polygons
 }
 

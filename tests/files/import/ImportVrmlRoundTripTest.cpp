@@ -53,11 +53,11 @@ TEST_F(ImportVrmlRoundTrip, TriangulatedConcaveFaceKeepsItsColour) {
   VrmlRoundTrip(source, true);
   ASSERT_EQ(state.AlakzatSzam, 4);
   const tLap& concave = source.Alakzatok[2].Lapok.at(0);
-  const tAlakzat& ell = state.Alakzatok[2];
+  const tAlakzat& lShape = state.Alakzatok[2];
   std::vector<std::vector<std::int32_t>> triangles;
   for (const tHaromszog& t : concave.Haromszogek) triangles.push_back({t.Csucs1, t.Csucs2, t.Csucs3});
-  EXPECT_EQ(Faces(ell), triangles);
-  for (const tLap& f : ell.Lapok) EXPECT_EQ(f.Szin, concave.Szin);
+  EXPECT_EQ(Faces(lShape), triangles);
+  for (const tLap& f : lShape.Lapok) EXPECT_EQ(f.Szin, concave.Szin);
   ExpectSameColours(source.Alakzatok[0], state.Alakzatok[0]);
 }
 

@@ -19,7 +19,7 @@ const char* const kOneLine =
     "E:=[ [1, 2], [2, 3], [3, 4] ] F:=[ [1, 2, 3] ] ]";
 
 TEST_F(VexorTextImport, OneLineExample) {
-  SzovegImport(kOneLine);
+  ImportText(kOneLine);
   ASSERT_EQ(state.AlakzatSzam, 1);
   const tAlakzat& a = state.Alakzatok[0];
   EXPECT_EQ(a.Nev, "Solid #1");
@@ -42,7 +42,7 @@ TEST_F(VexorTextImport, StoredElementsTakeTheDialogColoursAndPlainCoordinates) {
   state.CsucsSzin = 0x000000AA;
   state.ElSzin = 0x000000BB;
   state.LapSzin = 0x000000CC;
-  SzovegImport(kOneLine);
+  ImportText(kOneLine);
   const tAlakzat& a = state.Alakzatok[0];
   const tCsucs& c = a.Csucsok[0];
   EXPECT_EQ(c.Szin, options.cb_CsucsSzin);
@@ -67,7 +67,7 @@ TEST_F(VexorTextImport, StoredElementsTakeTheDialogColoursAndPlainCoordinates) {
 
 TEST_F(VexorTextImport, ScaleMultipliesEveryCoordinate) {
   options.se_Nyujtas = 2.0;
-  SzovegImport("Vexor Text\nSolid [\n V:=[\n [0.5, 1, -2 ]\n ]\n]\n");
+  ImportText("Vexor Text\nSolid [\n V:=[\n [0.5, 1, -2 ]\n ]\n]\n");
   const tCsucs& c = state.Alakzatok.at(0).Csucsok.at(0);
   EXPECT_EQ(c.X, 1.0f);
   EXPECT_EQ(c.Y, 2.0f);
@@ -76,7 +76,7 @@ TEST_F(VexorTextImport, ScaleMultipliesEveryCoordinate) {
 
 TEST_F(VexorTextImport, NumbersWithDotsReadUnderACommaLocale) {
   SetDecimalSeparator(',');
-  SzovegImport("Vexor Text Solid [ V:=[ [0.25, -1.5, 3] ] ]");
+  ImportText("Vexor Text Solid [ V:=[ [0.25, -1.5, 3] ] ]");
   SetDecimalSeparator('.');
   const tCsucs& c = state.Alakzatok.at(0).Csucsok.at(0);
   EXPECT_EQ(c.X, 0.25f);
@@ -88,7 +88,7 @@ TEST_F(VexorTextImport, HeaderIsCaseSensitiveAndFailureStillRunsTheClosingSteps)
   for (const char* text : {"Vexor text Solid [ ]", "Vexor", "", "Text Vexor"}) {
     host.Messages.clear();
     state = ProjectState{};
-    SzovegImport(text);
+    ImportText(text);
     ASSERT_EQ(host.Messages.size(), 1u) << text;
     const auto& m = host.Messages[0];
     EXPECT_EQ(m.Text, "The Loaded File is not a Valid Vexor Text File!");
@@ -105,7 +105,7 @@ TEST_F(VexorTextImport, HeaderIsCaseSensitiveAndFailureStillRunsTheClosingSteps)
 }
 
 TEST_F(VexorTextImport, ClosingStepsInOrder) {
-  SzovegImport(kOneLine);
+  ImportText(kOneLine);
   // The tables show the solid: one row per element and the new-entry row.
   EXPECT_EQ(host.Table("sg_Csucsok").RowCount(), 4);
   EXPECT_EQ(host.Table("sg_Elek").RowCount(), 3);
@@ -123,7 +123,7 @@ TEST_F(VexorTextImport, ClosingStepsInOrder) {
 }
 
 TEST_F(VexorTextImport, StatusTextsAndGaugeThroughTheRun) {
-  SzovegImport("Vexor Text Solid");  // three tokens: progress at 0 and 2 in both passes
+  ImportText("Vexor Text Solid");  // three tokens: progress at 0 and 2 in both passes
   std::vector<std::string> gauge;
   for (const std::string& entry : host.Trace)
     if (entry.find("f_Import.") != std::string::npos) gauge.push_back(entry);
@@ -151,7 +151,7 @@ TEST_F(VexorTextImport, AcceptedForms) {
   };
   for (const auto& c : cases) {
     state = ProjectState{};
-    SzovegImport(std::string("Vexor Text\nSolid [\n") + c.body + "\n]\n");
+    ImportText(std::string("Vexor Text\nSolid [\n") + c.body + "\n]\n");
     ASSERT_EQ(state.AlakzatSzam, 1) << c.name;
     const tAlakzat& a = state.Alakzatok[0];
     EXPECT_EQ(a.Csucsok.size(), c.vertices) << c.name;
@@ -162,7 +162,7 @@ TEST_F(VexorTextImport, AcceptedForms) {
 }
 
 TEST_F(VexorTextImport, EmptyBlocksOfTheExportAreAccepted) {
-  SzovegImport(
+  ImportText(
       "Vexor Text\r\n"
       "Solid [\r\n V:=[ # Vertices\r\n    ]\r\n\r\n E:=[ # Edges\r\n    ]\r\n\r\n F:=[ # Faces\r\n    ]\r\n] # End of A\r\n"
       "\r\n"
@@ -179,7 +179,7 @@ TEST_F(VexorTextImport, EmptyBlocksOfTheExportAreAccepted) {
 TEST_F(VexorTextImport, AnEmptyCurrentSolidIsFilledAndTheNextAppended) {
   AddSolid("Existing", 2);
   AddSolid("Empty", 0);
-  SzovegImport("Vexor Text Solid [ V:=[ [0,0,0] ] ] Solid [ V:=[ [1,1,1] ] ]");
+  ImportText("Vexor Text Solid [ V:=[ [0,0,0] ] ] Solid [ V:=[ [1,1,1] ] ]");
   ASSERT_EQ(state.AlakzatSzam, 3);
   EXPECT_EQ(state.Alakzatok[0].Nev, "Existing");
   EXPECT_EQ(state.Alakzatok[1].Nev, "Solid #1");
@@ -189,7 +189,7 @@ TEST_F(VexorTextImport, AnEmptyCurrentSolidIsFilledAndTheNextAppended) {
 }
 
 TEST_F(VexorTextImport, AnEmptySolidOfTheFileStaysItsOwnSolid) {
-  SzovegImport("Vexor Text Solid [ ] Solid [ V:=[ [1,1,1] ] ]");
+  ImportText("Vexor Text Solid [ ] Solid [ V:=[ [1,1,1] ] ]");
   ASSERT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.Alakzatok[0].Nev, "Solid #1");
   EXPECT_TRUE(state.Alakzatok[0].Csucsok.empty());
@@ -198,21 +198,21 @@ TEST_F(VexorTextImport, AnEmptySolidOfTheFileStaysItsOwnSolid) {
 
 TEST_F(VexorTextImport, DataBeforeTheFirstSolidIsDropped) {
   AddSolid("Existing", 0);
-  SzovegImport("Vexor Text V:=[ [9,9,9] ] Solid [ V:=[ [0,0,0] ] ]");
+  ImportText("Vexor Text V:=[ [9,9,9] ] Solid [ V:=[ [0,0,0] ] ]");
   ASSERT_EQ(state.AlakzatSzam, 1);
   EXPECT_EQ(state.Alakzatok[0].Nev, "Solid #1");
   ASSERT_EQ(state.Alakzatok[0].Csucsok.size(), 1u);
   EXPECT_EQ(state.Alakzatok[0].Csucsok[0].X, 0.0f);
 
   state = ProjectState{};
-  SzovegImport("Vexor Text V:=[ [9,9,9] ] E:=[ [1,1] ] F:=[ [1,1,1] ]");
+  ImportText("Vexor Text V:=[ [9,9,9] ] E:=[ [1,1] ] F:=[ [1,1,1] ]");
   EXPECT_EQ(state.AlakzatSzam, 0);
 }
 
 TEST_F(VexorTextImport, IndexesAreValidatedWhenTheSolidEnds) {
   // Edge numbers of 0 or below and face numbers of any size pass the reader;
   // a later vertex block may also shrink the solid under its edges.
-  SzovegImport(
+  ImportText(
       "Vexor Text Solid [ V:=[ [0,0,0],[1,0,0],[0,1,0],[1,1,0] ] "
       "E:=[ [1,2] [0,1] [-3,2] [4,1] ] F:=[ [1,2,3] [1,2,999] [1,2] [4,3,2] ] "
       "V:=[ [0,0,0],[1,0,0],[0,1,0] ] ]");
@@ -242,7 +242,7 @@ TEST_F(VexorTextImport, ErrorsEndTheImportAfterTheFilledSolidsAreMadeConsistent)
   for (const auto& c : cases) {
     state = ProjectState{};
     try {
-      SzovegImport(c.text);
+      ImportText(c.text);
       ADD_FAILURE() << c.name;
     } catch (const std::exception& e) {
       EXPECT_STREQ(e.what(), c.what) << c.name;

@@ -77,7 +77,7 @@ void AddTetrahedron(tAlakzat& s, float x, float y, float z, float size, TColor c
 }
 
 const std::vector<Point> kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-const std::vector<Point> kEll{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+const std::vector<Point> kLShape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 // A 4 × 4 square less its middle 2 × 2 and a slit of 0.4 from the hole to the
 // front edge: the hole's corners (from position 7 on) are reflex.
 const std::vector<Point> kSlit{{2.2f, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {1.8f, 0},
@@ -101,10 +101,10 @@ std::vector<Project> Projects() {
   cube.Lapok[1].Szin = clAqua;  // the bottom: the sixth colour
   projects.push_back({"cube", Finish({cube}, 0)});
 
-  tAlakzat ell = MakeSolid("L-hasáb", {});
-  AddPrism(ell, kEll, -0.5f, 0.75f, 0, {clRed, clGreen, clNavy}, clBlack);
-  ell.Elek[4].Szin = clWhite;
-  projects.push_back({"ell", Finish({ell}, 0)});
+  tAlakzat lShape = MakeSolid("L-hasáb", {});
+  AddPrism(lShape, kLShape, -0.5f, 0.75f, 0, {clRed, clGreen, clNavy}, clBlack);
+  lShape.Elek[4].Szin = clWhite;
+  projects.push_back({"ell", Finish({lShape}, 0)});
 
   tAlakzat slit = MakeSolid("Résés lap", {});
   AddPrism(slit, kSlit, 0, 0.5f, 7, {clSilver, clMaroon, clOlive, clTeal}, clGray);
@@ -118,7 +118,7 @@ std::vector<Project> Projects() {
   AddPrism(layered, {{3, 0}, {4, 0}, {4, 1}, {3, 1}}, 0, 1, 0, {clYellow, clPurple}, clNavy, 2);
   tAlakzat hidden = MakeSolid("Rejtett", {});
   hidden.Lathato = 0;
-  AddPrism(hidden, kEll, 3, 4, 0, {clRed, clGreen}, clBlack);
+  AddPrism(hidden, kLShape, 3, 4, 0, {clRed, clGreen}, clBlack);
   tAlakzat smooth = MakeSolid("Sima", {});
   smooth.SimaArnyalas = 1;
   AddTetrahedron(smooth, -3, 0, 0, 1.5f, clTeal, clMaroon);

@@ -80,7 +80,7 @@ TEST_F(OwnImports, VexorTextGivesBackEveryElementOfEveryVisibleSolid) {
       state = ProjectState{};
       ExportText out;
       WriteVexorText(out, project.State, export_fixtures::Context(), triangulate);
-      SzovegImport(out.Bytes());
+      ImportText(out.Bytes());
       const std::vector<const tAlakzat*> written = Visible(project.State);
       ASSERT_EQ(state.Alakzatok.size(), written.size());
       for (std::size_t i = 0; i < written.size(); ++i)

@@ -15,11 +15,11 @@
 
 namespace {
 
-tAlakzat Solid(const char* nev, int csucsok, int lepesek) {
+tAlakzat Solid(const char* name, int vertices, int steps) {
   tAlakzat a;
-  a.Nev = nev;
-  a.Csucsok.resize(static_cast<std::size_t>(csucsok));
-  for (int i = 0; i < lepesek; ++i) {
+  a.Nev = name;
+  a.Csucsok.resize(static_cast<std::size_t>(vertices));
+  for (int i = 0; i < steps; ++i) {
     tAnimLepes l;
     l.Tipus = AnimTranslateX;
     l.Veg = 2;

@@ -77,26 +77,26 @@ class AnimationInWindow : public MainWindowTest {
   }
 
   // Play and Stop by their shortcuts, Prev and Next by their buttons.
-  void Run(Parancs p) {
+  void Run(PlayCommand p) {
     switch (p) {
-      case Parancs::Play: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier); break;
-      case Parancs::Stop: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); break;
-      case Parancs::Prev: ClickButton("tb_Prev"); break;
-      case Parancs::Next: ClickButton("tb_Next"); break;
+      case PlayCommand::Play: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier); break;
+      case PlayCommand::Stop: QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier); break;
+      case PlayCommand::Prev: ClickButton("tb_Prev"); break;
+      case PlayCommand::Next: ClickButton("tb_Next"); break;
     }
   }
 
   // Reached through the window, paused or stopped after the timer's first tick.
-  void Reach(Allapot a) {
+  void Reach(PlayState a) {
     ClickButton("tb_Play");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Angle() > 0; }, 5000)) << "the timer ticks";
-    if (a == Allapot::Paused) ClickButton("tb_Play");
-    if (a == Allapot::Stopped) ClickButton("tb_Stop");
+    if (a == PlayState::Paused) ClickButton("tb_Play");
+    if (a == PlayState::Stopped) ClickButton("tb_Stop");
   }
 
-  void ExpectShows(Allapot a) {
-    const bool running = a == Allapot::Running;
-    const bool prepared = a != Allapot::Stopped;
+  void ExpectShows(PlayState a) {
+    const bool running = a == PlayState::Running;
+    const bool prepared = a != PlayState::Stopped;
     EXPECT_EQ(TimerOn(), running);
     EXPECT_EQ(window->State().AnimElokeszitve, prepared);
     EXPECT_EQ(Item("mi_AnimacioStart").text(), running ? "Pause Animation" : "Play Animation");
@@ -105,7 +105,7 @@ class AnimationInWindow : public MainWindowTest {
     for (const char* c : {"mi_AnimacioStart", "tb_Play"}) EXPECT_EQ(Picture(Item(c).icon()), picture) << c;
     for (const char* c : {"mi_AnimacioStart", "tb_Play"}) EXPECT_TRUE(Item(c).isEnabled()) << c;
     for (const char* c : {"mi_AnimacioStop", "tb_Stop"}) EXPECT_EQ(Item(c).isEnabled(), prepared) << c;
-    for (const char* c : {"tb_Prev", "tb_Next"}) EXPECT_EQ(Item(c).isEnabled(), a == Allapot::Paused) << c;
+    for (const char* c : {"tb_Prev", "tb_Next"}) EXPECT_EQ(Item(c).isEnabled(), a == PlayState::Paused) << c;
   }
 
   QTemporaryDir settingsDir_;
@@ -117,38 +117,38 @@ TEST_F(AnimationInWindow, StartsWithTheControlTablesPicturesAndOnlyPlayEnabled) 
                                                   {"mi_AnimacioBeallitas", 26}, {"tb_Play", 21},
                                                   {"tb_Stop", 22}, {"tb_Prev", 24}, {"tb_Next", 25}};
   for (const auto& [item, index] : pictures) EXPECT_EQ(Picture(Item(item).icon()), Picture(ToolBarImage(index))) << item;
-  ExpectShows(Allapot::Stopped);
+  ExpectShows(PlayState::Stopped);
   EXPECT_EQ(Item("tb_Stop").Hint(), "Stop Animation (CTRL+ALT+A)");
   EXPECT_EQ(Item("tb_Prev").Hint(), "Step Backward");
   EXPECT_EQ(Item("tb_Next").Hint(), "Step Forward");
 }
 
-struct Atmenet {
-  Allapot Elotte;
-  Parancs Mit;
-  Allapot Utana;
+struct Transition {
+  PlayState Before;
+  PlayCommand Command;
+  PlayState After;
 };
 
-class AnimationStates : public AnimationInWindow, public testing::WithParamInterface<Atmenet> {};
+class AnimationStates : public AnimationInWindow, public testing::WithParamInterface<Transition> {};
 
 TEST_P(AnimationStates, ShortcutOrButtonTakesTheWindowToTheNextState) {
-  const Atmenet& t = GetParam();
-  SCOPED_TRACE(std::string(Nev(t.Elotte)) + " x " + Nev(t.Mit));
-  Reach(t.Elotte);
+  const Transition& t = GetParam();
+  SCOPED_TRACE(std::string(NameOf(t.Before)) + " x " + NameOf(t.Command));
+  Reach(t.Before);
   const float before = Angle();
-  Run(t.Mit);
-  ExpectShows(t.Utana);
-  if (t.Utana == Allapot::Stopped) {
+  Run(t.Command);
+  ExpectShows(t.After);
+  if (t.After == PlayState::Stopped) {
     EXPECT_EQ(Angle(), 0.0f) << "Stop puts the solid back";
   }
-  if (t.Elotte == Allapot::Paused && t.Utana == Allapot::Paused) {
-    const float step = t.Mit == Parancs::Next ? 15.0f : -15.0f;
+  if (t.Before == PlayState::Paused && t.After == PlayState::Paused) {
+    const float step = t.Command == PlayCommand::Next ? 15.0f : -15.0f;
     EXPECT_FLOAT_EQ(Angle(), before + step) << "one tick by hand";
   }
-  if (t.Utana == Allapot::Running) {
+  if (t.After == PlayState::Running) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Angle() > before; }, 5000)) << "the timer ticks on";
   }
-  if (t.Utana == Allapot::Paused) {
+  if (t.After == PlayState::Paused) {
     const float paused = Angle();
     QTest::qWait(150);
     EXPECT_EQ(Angle(), paused) << "no tick while paused";
@@ -157,24 +157,24 @@ TEST_P(AnimationStates, ShortcutOrButtonTakesTheWindowToTheNextState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AnimationStates,
-    testing::Values(Atmenet{Allapot::Stopped, Parancs::Play, Allapot::Running},
-                    Atmenet{Allapot::Stopped, Parancs::Stop, Allapot::Stopped},
-                    Atmenet{Allapot::Stopped, Parancs::Prev, Allapot::Stopped},
-                    Atmenet{Allapot::Stopped, Parancs::Next, Allapot::Stopped},
-                    Atmenet{Allapot::Running, Parancs::Play, Allapot::Paused},
-                    Atmenet{Allapot::Running, Parancs::Stop, Allapot::Stopped},
-                    Atmenet{Allapot::Running, Parancs::Prev, Allapot::Running},
-                    Atmenet{Allapot::Running, Parancs::Next, Allapot::Running},
-                    Atmenet{Allapot::Paused, Parancs::Play, Allapot::Running},
-                    Atmenet{Allapot::Paused, Parancs::Stop, Allapot::Stopped},
-                    Atmenet{Allapot::Paused, Parancs::Prev, Allapot::Paused},
-                    Atmenet{Allapot::Paused, Parancs::Next, Allapot::Paused}),
-    [](const testing::TestParamInfo<Atmenet>& info) {
-      return std::string(Nev(info.param.Elotte)) + "_" + Nev(info.param.Mit);
+    testing::Values(Transition{PlayState::Stopped, PlayCommand::Play, PlayState::Running},
+                    Transition{PlayState::Stopped, PlayCommand::Stop, PlayState::Stopped},
+                    Transition{PlayState::Stopped, PlayCommand::Prev, PlayState::Stopped},
+                    Transition{PlayState::Stopped, PlayCommand::Next, PlayState::Stopped},
+                    Transition{PlayState::Running, PlayCommand::Play, PlayState::Paused},
+                    Transition{PlayState::Running, PlayCommand::Stop, PlayState::Stopped},
+                    Transition{PlayState::Running, PlayCommand::Prev, PlayState::Running},
+                    Transition{PlayState::Running, PlayCommand::Next, PlayState::Running},
+                    Transition{PlayState::Paused, PlayCommand::Play, PlayState::Running},
+                    Transition{PlayState::Paused, PlayCommand::Stop, PlayState::Stopped},
+                    Transition{PlayState::Paused, PlayCommand::Prev, PlayState::Paused},
+                    Transition{PlayState::Paused, PlayCommand::Next, PlayState::Paused}),
+    [](const testing::TestParamInfo<Transition>& info) {
+      return std::string(NameOf(info.param.Before)) + "_" + NameOf(info.param.Command);
     });
 
 TEST_F(AnimationInWindow, PausedThenNextNextPrevStandsOneIncrementAhead) {
-  Reach(Allapot::Paused);
+  Reach(PlayState::Paused);
   const float paused = Angle();
   ASSERT_LT(paused, 150.0f) << "away from the end";
   ClickButton("tb_Next");
@@ -184,7 +184,7 @@ TEST_F(AnimationInWindow, PausedThenNextNextPrevStandsOneIncrementAhead) {
 }
 
 TEST_F(AnimationInWindow, AnEditThatLocksTheWindowStopsTheRunThroughTheHost) {
-  Reach(Allapot::Paused);
+  Reach(PlayState::Paused);
   ProjectState& state = window->State();
   state.CsucsFelvetel = true;
   window->GetHost().SzerkesztesZarolas();
@@ -227,7 +227,7 @@ class EditAnimationsInWindow : public AnimationInWindow {
 };
 
 TEST_F(EditAnimationsInWindow, StopsTheRunAndTheIntervalChosenIsUsedFromTheNextPlayOn) {
-  Reach(Allapot::Running);
+  Reach(PlayState::Running);
   EXPECT_TRUE(EditAnimations([this](Tf_Animacio& d) {
     EXPECT_FALSE(TimerOn());
     EXPECT_FALSE(window->State().AnimElokeszitve);
@@ -236,7 +236,7 @@ TEST_F(EditAnimationsInWindow, StopsTheRunAndTheIntervalChosenIsUsedFromTheNextP
     QTest::keyClicks(d.se_LepesIntervall, "70");
     QTest::mouseClick(d.b_Bezaras, Qt::LeftButton, {}, d.b_Bezaras->rect().center());
   }));
-  ExpectShows(Allapot::Stopped);
+  ExpectShows(PlayState::Stopped);
   EXPECT_EQ(window->State().AnimLepesIntervallum, 70);
   ClickButton("tb_Play");
   EXPECT_EQ(window->AnimTimer().Interval(), 70u);

@@ -2,19 +2,19 @@
 
 // The states of an animation run and the four playback commands, named for
 // the case tables of the playback tests.
-enum class Allapot { Stopped, Running, Paused };
-enum class Parancs { Play, Stop, Prev, Next };
+enum class PlayState { Stopped, Running, Paused };
+enum class PlayCommand { Play, Stop, Prev, Next };
 
-inline const char* Nev(Allapot a) {
-  return a == Allapot::Stopped ? "Stopped" : a == Allapot::Running ? "Running" : "Paused";
+inline const char* NameOf(PlayState a) {
+  return a == PlayState::Stopped ? "Stopped" : a == PlayState::Running ? "Running" : "Paused";
 }
 
-inline const char* Nev(Parancs p) {
+inline const char* NameOf(PlayCommand p) {
   switch (p) {
-    case Parancs::Play: return "Play";
-    case Parancs::Stop: return "Stop";
-    case Parancs::Prev: return "Prev";
-    case Parancs::Next: return "Next";
+    case PlayCommand::Play: return "Play";
+    case PlayCommand::Stop: return "Stop";
+    case PlayCommand::Prev: return "Prev";
+    case PlayCommand::Next: return "Next";
   }
   return "";
 }

@@ -128,18 +128,18 @@ TEST_F(ViewCommands, FaceCullingTicksBothCopiesOfTheChoiceOnly) {
 
 TEST_F(ViewCommands, SetAsDefaultColorCopiesTheOpenersColourToTheDefaultItStandsFor) {
   const struct {
-    const char* gomb;
-    const char* cel;
+    const char* button;
+    const char* target;
   } rows[] = {{"cb_HatterSzin", "f_Beallitas.cb_HatterSzin"}, {"cb_AlakCsucsSzin", "f_Beallitas.cb_CsucsSzin"},
               {"cb_AlakElSzin", "f_Beallitas.cb_ElSzin"},     {"cb_AlakLapSzin", "f_Beallitas.cb_LapSzin"},
               {"cb_CsucsSzin", "cb_AlakCsucsSzin"},           {"cb_ElSzin", "cb_AlakElSzin"},
               {"cb_LapSzin", "cb_AlakLapSzin"}};
   TColor colour = 0x00010203;
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.gomb);
-    host.SetColor(row.gomb, ++colour);
-    SetAsDefaultColor(host, row.gomb);
-    EXPECT_EQ(host.Color(row.cel), colour);
+    SCOPED_TRACE(row.button);
+    host.SetColor(row.button, ++colour);
+    SetAsDefaultColor(host, row.button);
+    EXPECT_EQ(host.Color(row.target), colour);
   }
   const std::size_t writes = host.Trace.size();
   host.SetColor("cb_KornyFeny", 0x00FFFFFF);

@@ -144,11 +144,11 @@ inline tAlakzat TriangleSolid() {
     c.ElojelX = c.ElojelY = c.ElojelZ = '+';
   }
   a.Elek = {{1, 2}, {2, 3}, {3, 1}};
-  tLap lap;
-  lap.Csucsok = {1, 2, 3};
-  lap.Konvex = 1;
-  lap.NZ = 1;
-  a.Lapok = {lap};
+  tLap face;
+  face.Csucsok = {1, 2, 3};
+  face.Konvex = 1;
+  face.NZ = 1;
+  a.Lapok = {face};
   a.Lathato = a.CsucsokMutat = a.ElekMutat = a.LapokMutat = 1;
   a.CsucsMeretAlak = 6;
   a.ElVastagsagAlak = 2;

@@ -221,28 +221,28 @@ TEST_F(KeptSolids, WhatTheArraysHoldRewritesThemAndNothingElseDoes) {
     std::function<void(ProjectState&)> change;
     int points, lines, faces;  // writings of each kind
   };
-  const auto akt = [](ProjectState& s) -> tAlakzat& { return s.Current(); };
+  const auto current = [](ProjectState& s) -> tAlakzat& { return s.Current(); };
   const Case cases[] = {
       {"every solid changed", [](ProjectState& s) { s.SolidsChanged(); }, 1, 1, 1},
-      {"the solid's stamp renewed", [&](ProjectState& s) { akt(s).Stamp.Renew(); }, 1, 1, 1},
+      {"the solid's stamp renewed", [&](ProjectState& s) { current(s).Stamp.Renew(); }, 1, 1, 1},
       {"a solid put in its place", [&](ProjectState& s) { s.Alakzatok[0] = tAlakzat(s.Alakzatok[0]); }, 1, 1, 1},
-      {"a vertex added", [&](ProjectState& s) { akt(s).Csucsok.push_back(akt(s).Csucsok[0]); }, 1, 1, 1},
-      {"an edge removed", [&](ProjectState& s) { akt(s).Elek.pop_back(); }, 0, 1, 0},
-      {"a face removed", [&](ProjectState& s) { akt(s).Lapok.pop_back(); }, 0, 0, 1},
-      {"a layer hidden", [&](ProjectState& s) { akt(s).Foliak[1].Lathato = 0; }, 1, 1, 1},
-      {"coloured vertices", [&](ProjectState& s) { akt(s).SzinesCsucsok = 1; }, 1, 0, 0},
-      {"the default vertex colour", [&](ProjectState& s) { akt(s).AlapCsucsSzin = 0x00FFFFFF; }, 1, 0, 0},
-      {"coloured edges", [&](ProjectState& s) { akt(s).SzinesElek = 1; }, 0, 1, 0},
-      {"coloured faces", [&](ProjectState& s) { akt(s).SzinesLapok = 1; }, 0, 0, 1},
-      {"smooth shading", [&](ProjectState& s) { akt(s).SimaArnyalas = 1; }, 0, 0, 1},
+      {"a vertex added", [&](ProjectState& s) { current(s).Csucsok.push_back(current(s).Csucsok[0]); }, 1, 1, 1},
+      {"an edge removed", [&](ProjectState& s) { current(s).Elek.pop_back(); }, 0, 1, 0},
+      {"a face removed", [&](ProjectState& s) { current(s).Lapok.pop_back(); }, 0, 0, 1},
+      {"a layer hidden", [&](ProjectState& s) { current(s).Foliak[1].Lathato = 0; }, 1, 1, 1},
+      {"coloured vertices", [&](ProjectState& s) { current(s).SzinesCsucsok = 1; }, 1, 0, 0},
+      {"the default vertex colour", [&](ProjectState& s) { current(s).AlapCsucsSzin = 0x00FFFFFF; }, 1, 0, 0},
+      {"coloured edges", [&](ProjectState& s) { current(s).SzinesElek = 1; }, 0, 1, 0},
+      {"coloured faces", [&](ProjectState& s) { current(s).SzinesLapok = 1; }, 0, 0, 1},
+      {"smooth shading", [&](ProjectState& s) { current(s).SimaArnyalas = 1; }, 0, 0, 1},
       {"a light switched on", [](ProjectState& s) { s.Feny1.Be = 1; }, 0, 0, 0},
       {"only positive faces drawn", [](ProjectState& s) { s.LapRajzolasMod = 1; }, 0, 0, 0},
       {"sizes and the solid's visibility",
        [&](ProjectState& s) {
-         akt(s).CsucsMeretAlak = 9;
-         akt(s).ElVastagsagAlak = 4;
-         akt(s).Lathato = 0;
-         akt(s).Lathato = 1;
+         current(s).CsucsMeretAlak = 9;
+         current(s).ElVastagsagAlak = 4;
+         current(s).Lathato = 0;
+         current(s).Lathato = 1;
        },
        0, 0, 0},
   };

@@ -26,7 +26,7 @@ class NavigationTest : public ::testing::Test {
     context.Activate();
     world.ObjectTree().AppendChild(dopengl);
     world.CameraTree().AppendChild(orbit);
-    world.CameraTree().AppendChild(szabad);
+    world.CameraTree().AppendChild(freeCamera);
     world.CameraTree().AppendChild(twin);
     for (TGLCamera* camera : {orbit, twin}) {
       camera->SetTargetObject(dopengl);
@@ -56,11 +56,11 @@ class NavigationTest : public ::testing::Test {
   TGLWorldBuffer buffer{nullptr};
   TGLDirectOpenGL* dopengl = new TGLDirectOpenGL(nullptr);
   TGLCamera* orbit = new TGLCamera(nullptr);
-  TGLCamera* szabad = new TGLCamera(nullptr);
+  TGLCamera* freeCamera = new TGLCamera(nullptr);
   TGLCamera* twin = new TGLCamera(nullptr);  // moved by hand for comparison
   ProjectState state;
   FakeHost host;
-  ViewerNavigation nav{state, host, {*orbit, *szabad, *dopengl, buffer}};
+  ViewerNavigation nav{state, host, {*orbit, *freeCamera, *dopengl, buffer}};
 };
 
 TEST_F(NavigationTest, ARightDragZoomsByOneAndAHalfToThePowerOfTheDragTimesTheSpeed) {
@@ -112,39 +112,39 @@ TEST_F(NavigationTest, LeftDragsOrbitLookAroundAndSlideWithTheirOwnDirectionsAnd
   nav.SwitchCameraMode(1);
   TGLCamera& reference = *twin;
   reference.SetTargetObject(nullptr);
-  reference.Position().AssignVector(szabad->Position().AsVector());
-  reference.Direction().AssignVector(szabad->Direction().AsVector());
-  reference.Up().AssignVector(szabad->Up().AsVector());
+  reference.Position().AssignVector(freeCamera->Position().AsVector());
+  reference.Direction().AssignVector(freeCamera->Direction().AsVector());
+  reference.Up().AssignVector(freeCamera->Up().AsVector());
   Drag(mbLeft, ssShift, 0, 0, 10, -4);
   reference.SwingAroundUp(10 * 5.0f / 5);
   reference.TiltAroundSide(4 * 5.0f / 5);
   for (std::size_t k = 0; k < 3; ++k)
-    EXPECT_NEAR(szabad->Direction().AsVector()[k], reference.Direction().AsVector()[k], 1e-5);
+    EXPECT_NEAR(freeCamera->Direction().AsVector()[k], reference.Direction().AsVector()[k], 1e-5);
 
   nav.SwitchCameraMode(2);
   Drag(mbLeft, 0, 0, 0, 50, 25);
   reference.ShiftSideways(50 * 0.5f / 25);
   reference.ShiftAlongUp(-25 * 0.5f / 25);
-  ExpectAt(*szabad, At(reference));
+  ExpectAt(*freeCamera, At(reference));
 }
 
 TEST_F(NavigationTest, ModeSwitchesHandTheViewBetweenTheCamerasAndTickBothCopies) {
   orbit->SetSceneScale(2);
   nav.SwitchCameraMode(1);
-  EXPECT_EQ(buffer.Camera(), szabad);
-  ExpectAt(*szabad, {0, 0, 10});
-  EXPECT_EQ(szabad->SceneScale(), 2);
-  EXPECT_NEAR(szabad->Direction().Z(), -1, 1e-6);  // aimed at the drawing
+  EXPECT_EQ(buffer.Camera(), freeCamera);
+  ExpectAt(*freeCamera, {0, 0, 10});
+  EXPECT_EQ(freeCamera->SceneScale(), 2);
+  EXPECT_NEAR(freeCamera->Direction().Z(), -1, 1e-6);  // aimed at the drawing
   EXPECT_TRUE(host.Checked("mi_MenuKorbenezes"));
   EXPECT_TRUE(host.Checked("mi_KorbeNezes"));
   EXPECT_FALSE(host.Checked("mi_KorbeJaras"));
 
   // Look around, then slide: the free camera stays where it is.
-  szabad->Position().AssignPointXYZ(1, 2, 3);
-  const TVector direction = szabad->Direction().AsVector();
+  freeCamera->Position().AssignPointXYZ(1, 2, 3);
+  const TVector direction = freeCamera->Direction().AsVector();
   nav.SwitchCameraMode(2);
-  ExpectAt(*szabad, {1, 2, 3});
-  EXPECT_EQ(szabad->Direction().AsVector(), direction);
+  ExpectAt(*freeCamera, {1, 2, 3});
+  EXPECT_EQ(freeCamera->Direction().AsVector(), direction);
   EXPECT_EQ(state.KameraMod, 2);
 
   nav.SwitchCameraMode(0);
@@ -163,8 +163,8 @@ TEST_F(NavigationTest, OrthogonalAndBackKeepsThePicturesSize) {
   EXPECT_EQ(orbit->CameraStyle(), TGLCameraStyle::csOrthogonal);
   const double s = orbit->SceneScale();
   EXPECT_NEAR(s, (1 / 20.0) * (100 / f) * n, 1e-6);
-  EXPECT_EQ(szabad->SceneScale(), orbit->SceneScale());
-  EXPECT_EQ(szabad->CameraStyle(), TGLCameraStyle::csOrthogonal);
+  EXPECT_EQ(freeCamera->SceneScale(), orbit->SceneScale());
+  EXPECT_EQ(freeCamera->CameraStyle(), TGLCameraStyle::csOrthogonal);
   EXPECT_TRUE(host.Checked("mi_Ortho"));
 
   orbit->SetSceneScale(static_cast<float>(s * 2));  // zoomed in while orthogonal
@@ -172,28 +172,28 @@ TEST_F(NavigationTest, OrthogonalAndBackKeepsThePicturesSize) {
   EXPECT_EQ(orbit->CameraStyle(), TGLCameraStyle::csPerspective);
   EXPECT_NEAR(orbit->TargetDistance(), 100 * n / (f * s * 2), 1e-4);
   EXPECT_EQ(orbit->SceneScale(), 1);
-  ExpectAt(*szabad, At(*orbit));
+  ExpectAt(*freeCamera, At(*orbit));
   EXPECT_TRUE(host.Checked("mi_Pers"));
   EXPECT_FALSE(host.Checked("mi_Ortogonalis"));
 
   // Through the free camera: the orbit camera takes its place first.
   nav.SwitchCameraMode(1);
-  szabad->Position().AssignPointXYZ(0, 0, 40);
+  freeCamera->Position().AssignPointXYZ(0, 0, 40);
   nav.Orthographic();
-  EXPECT_EQ(szabad->CameraStyle(), TGLCameraStyle::csOrthogonal);
+  EXPECT_EQ(freeCamera->CameraStyle(), TGLCameraStyle::csOrthogonal);
   ExpectAt(*orbit, {0, 0, 40});
-  EXPECT_NEAR(szabad->SceneScale(), (1 / 40.0) * (100 / f) * n, 1e-6);
+  EXPECT_NEAR(freeCamera->SceneScale(), (1 / 40.0) * (100 / f) * n, 1e-6);
 }
 
 TEST_F(NavigationTest, AMoveOntoTheTargetInAnOrthogonalViewKeepsTheScale) {
   nav.SwitchCameraMode(1);
   nav.Orthographic();
-  const float scale = szabad->SceneScale();
+  const float scale = freeCamera->SceneScale();
   // 1000 px up at 0.5 / 50: forward by 10, onto the drawing.
   Drag(mbRight, 0, 0, 1000, 0, 0);
-  ExpectAt(*szabad, {0, 0, 0});
-  EXPECT_EQ(szabad->SceneScale(), scale);
-  EXPECT_TRUE(std::isfinite(szabad->SceneScale()));
+  ExpectAt(*freeCamera, {0, 0, 0});
+  EXPECT_EQ(freeCamera->SceneScale(), scale);
+  EXPECT_TRUE(std::isfinite(freeCamera->SceneScale()));
 }
 
 TEST_F(NavigationTest, TheStatusBarShowsTheCameraAnglesOnlyWhileNotTinted) {
@@ -238,7 +238,7 @@ TEST_F(NavigationTest, PendingRestoresRunAfterTheFrameAndShowTheDrawing) {
   nav.GLViewerAfterRender();
   EXPECT_EQ(buffer.UpdateLockCount(), 0);
   ExpectAt(*orbit, {3, 4, 5});
-  ExpectAt(*szabad, {3, 4, 5});
+  ExpectAt(*freeCamera, {3, 4, 5});
   EXPECT_FALSE(state.AlakzatKameraVissza);
   EXPECT_EQ(host.CountCalls("ShowDirectRender"), 1);
 

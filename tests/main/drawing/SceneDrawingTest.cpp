@@ -27,7 +27,7 @@ std::vector<double> Xyz(double x, double y, double z) { return {x, y, z}; }
 TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
   struct Case {
     const char* name;
-    std::uint8_t konvex, onmetszo, kiemelt, nemSik;
+    std::uint8_t convex, selfIntersecting, highlighted, nonPlanar;
     bool triangles;
     std::vector<double> primitives;
   };
@@ -44,9 +44,9 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
     tAlakzat a = TriangleSolid();
     a.CsucsokMutat = a.ElekMutat = 0;
     a.LapCimkeMutat = 1;
-    tLap& lap = a.Lapok[0];
-    lap.Konvex = c.konvex, lap.Onmetszo = c.onmetszo, lap.Kiemelt = c.kiemelt, lap.NemSik = c.nemSik;
-    if (c.triangles) lap.Haromszogek = {{1, 2, 3, 0, 0, -1}};
+    tLap& face = a.Lapok[0];
+    face.Konvex = c.convex, face.Onmetszo = c.selfIntersecting, face.Kiemelt = c.highlighted, face.NemSik = c.nonPlanar;
+    if (c.triangles) face.Haromszogek = {{1, 2, 3, 0, 0, -1}};
     Solids({a});
     state.Feny1.Be = 1;
     in.AlakElVastagsag = 3.5f;
@@ -61,7 +61,7 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
       EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES, &DrawnCorner::Normal),
                   ElementsAre(Xyz(0, 0, -1), Xyz(0, 0, -1), Xyz(0, 0, -1)));
     }
-    if (c.konvex && c.primitives == std::vector<double>{GL_TRIANGLES}) {
+    if (c.convex && c.primitives == std::vector<double>{GL_TRIANGLES}) {
       // Cut as OpenGL cuts a polygon: (2, 3, 1), each corner with the face
       // normal.
       EXPECT_THAT(CornersOf(gl.Corners, GL_TRIANGLES), ElementsAre(Xyz(0, 1, 0), Xyz(0, 0, 1), Xyz(1, 0, 0)));
@@ -153,9 +153,9 @@ TEST_F(DrawingTest, AFaceOfMoreCornersThanTheArraysHoldIsCutWholeAfterWhatIsPend
 TEST_F(DrawingTest, SolidsAreShownByTheirFlagTheCurrentSolidOrTheDualDialog) {
   struct Case {
     const char* name;
-    bool csakAktiv, dualisNyitva;
+    bool currentOnly, dualOpen;
     int solidCount;  // AlakzatSzam; four solids in the array
-    int akt, forras, eredetiSzam;
+    int current, dualSource, countBeforePreview;
     std::vector<double> drawn;  // point sizes: solid i has i + 1
   };
   const Case cases[] = {
@@ -177,11 +177,11 @@ TEST_F(DrawingTest, SolidsAreShownByTheirFlagTheCurrentSolidOrTheDualDialog) {
     solids[2].Lathato = 0;
     Solids(solids);
     state.AlakzatSzam = c.solidCount;
-    state.AktAlakzat = c.akt;
-    state.DualisNyitva = c.dualisNyitva;
-    in.CsakAktivLathato = c.csakAktiv;
-    in.DualisForras = c.forras;
-    in.DualisEredetiSzam = c.eredetiSzam;
+    state.AktAlakzat = c.current;
+    state.DualisNyitva = c.dualOpen;
+    in.CsakAktivLathato = c.currentOnly;
+    in.DualisForras = c.dualSource;
+    in.DualisEredetiSzam = c.countBeforePreview;
     std::vector<double> drawn;
     for (const auto& args : ArgsOf(Frame(), "glPointSize")) drawn.push_back(args[0]);
     EXPECT_EQ(drawn, c.drawn);

@@ -192,7 +192,7 @@ TEST_F(ColorPickerTest, FormAndButtons) {
 TEST_F(ColorPickerTest, OkAndEnterChooseCancelAndEscKeepTheCallersColour) {
   struct Case {
     std::function<void(QWidget&)> close;
-    bool rendben;
+    bool accepted;
   };
   const auto clickButton = [](const char* name) {
     return [name](QWidget& form) {
@@ -215,7 +215,7 @@ TEST_F(ColorPickerTest, OkAndEnterChooseCancelAndEscKeepTheCallersColour) {
     });
     const TColor chosen = SzinValasztas(picker, 0x000000FF);
     EXPECT_EQ(shownAtStart, 0x000000FFu);
-    EXPECT_EQ(picker.Rendben, c.rendben);
+    EXPECT_EQ(picker.Rendben, c.accepted);
     EXPECT_EQ(chosen, 0x0000FF00u);
     EXPECT_FALSE(picker.isVisible());
   }

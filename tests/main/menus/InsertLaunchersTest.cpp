@@ -69,17 +69,17 @@ void SetProject(ProjectState& state, std::vector<tAlakzat> solids) {
 
 using Launcher = std::function<void(ProjectState&, Host&)>;
 
-const Launcher kForgastest = [](ProjectState& s, Host& h) { mi_ForgastestClick(s, h, nullptr, nullptr); };
-const Launcher kKulsoCsucs = [](ProjectState& s, Host& h) { mi_KetCsucsraHarmadikCsucsClick(s, h, nullptr); };
-const Launcher kDualis = [](ProjectState& s, Host& h) { mi_DualisClick(s, h, nullptr, nullptr); };
+const Launcher kRevolution = [](ProjectState& s, Host& h) { mi_ForgastestClick(s, h, nullptr, nullptr); };
+const Launcher kVertexOnLine = [](ProjectState& s, Host& h) { mi_KetCsucsraHarmadikCsucsClick(s, h, nullptr); };
+const Launcher kDual = [](ProjectState& s, Host& h) { mi_DualisClick(s, h, nullptr, nullptr); };
 // The dialog's column widths go to a settings file of the test's.
 const QTemporaryDir kSettingsDir;
-const Launcher kTranszformaciok = [](ProjectState& s, Host& h) {
+const Launcher kTransformations = [](ProjectState& s, Host& h) {
   RegistryStore settings(kSettingsDir.filePath("registry.ini").toStdString());
   mi_TranszformaciokClick(s, h, settings, nullptr, nullptr, nullptr);
 };
-const Launcher kAutoCimkezes = [](ProjectState& s, Host& h) { mi_AutoCimkezesClick(s, h, nullptr); };
-const Launcher kProjectbol = [](ProjectState& s, Host& h) { mi_AlakzatBeszurasProjectbolClick(s, h, nullptr); };
+const Launcher kAutoLabelling = [](ProjectState& s, Host& h) { mi_AutoCimkezesClick(s, h, nullptr); };
+const Launcher kFromProject = [](ProjectState& s, Host& h) { mi_AlakzatBeszurasProjectbolClick(s, h, nullptr); };
 
 TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
   const std::string kMessage = "UzenetAblak";
@@ -90,20 +90,20 @@ TEST(InsertLaunchers, StopMessageOrDialogPerCommandAndProject) {
     std::vector<std::string> expected;  // stops, messages and dialogs in order
     std::string message;
   } cases[] = {
-      {"revolution, empty project", kForgastest, {}, {"AnimacioStop", "dialog f_Forgastest"}, ""},
-      {"vertex, one vertex", kKulsoCsucs, {Vertices(1)}, {"AnimacioStop", kMessage},
+      {"revolution, empty project", kRevolution, {}, {"AnimacioStop", "dialog f_Forgastest"}, ""},
+      {"vertex, one vertex", kVertexOnLine, {Vertices(1)}, {"AnimacioStop", kMessage},
        "There aren't Enough Vertices in the Solid!"},
-      {"vertex, two vertices", kKulsoCsucs, {Vertices(2)}, {"AnimacioStop", "dialog f_KulsoCsucs"}, ""},
-      {"dual, no face anywhere", kDualis, {Vertices(4), Vertices(3)}, {kMessage},
+      {"vertex, two vertices", kVertexOnLine, {Vertices(2)}, {"AnimacioStop", "dialog f_KulsoCsucs"}, ""},
+      {"dual, no face anywhere", kDual, {Vertices(4), Vertices(3)}, {kMessage},
        "There aren't Enough Vertices and Faces in the Solid!"},
-      {"dual, faces only in a solid not current", kDualis, {Vertices(4), fixtures::Cube()},
+      {"dual, faces only in a solid not current", kDual, {Vertices(4), fixtures::Cube()},
        {"AnimacioStop", "lock while dual open", "dialog f_Dualis"}, ""},
-      {"transformations, no vertex anywhere", kTranszformaciok, {tAlakzat{}, tAlakzat{}}, {"AnimacioStop", kMessage},
+      {"transformations, no vertex anywhere", kTransformations, {tAlakzat{}, tAlakzat{}}, {"AnimacioStop", kMessage},
        "There aren't any Vertices in the Project!"},
-      {"transformations, vertices in the second solid", kTranszformaciok, {tAlakzat{}, Vertices(1)},
+      {"transformations, vertices in the second solid", kTransformations, {tAlakzat{}, Vertices(1)},
        {"AnimacioStop", "dialog f_Transzformacio"}, ""},
-      {"automatic labelling", kAutoCimkezes, {fixtures::Cube()}, {"AnimacioStop", "dialog f_AutoCimkezes"}, ""},
-      {"solids from a project file", kProjectbol, {}, {"dialog f_AlakzatProjectbol"}, ""},
+      {"automatic labelling", kAutoLabelling, {fixtures::Cube()}, {"AnimacioStop", "dialog f_AutoCimkezes"}, ""},
+      {"solids from a project file", kFromProject, {}, {"dialog f_AlakzatProjectbol"}, ""},
   };
   for (const Case& c : cases) {
     ProjectState state;

@@ -10,9 +10,9 @@ namespace {
 
 struct TickCase {
   const char* name;
-  std::uint8_t tipus, mozgas;
-  float kezdet, veg, novekmeny;
-  std::int32_t szunetElotte, szunetUtana;
+  std::uint8_t kind, motion;
+  float start, end, increment;
+  std::int32_t pauseBefore, pauseAfter;
   std::string directions;       // one tick per character: '>' Next or timer, '<' Previous
   std::vector<float> expected;  // the value after each tick
 };
@@ -25,9 +25,9 @@ TEST_P(AnimacioLeptetesTest, ValueAfterEachTick) {
   st.Alakzatok.resize(1);
   st.AlakzatSzam = 1;
   tAnimLepes step;
-  step.Tipus = c.tipus, step.Mozgas = c.mozgas;
-  step.Kezdet = c.kezdet, step.Veg = c.veg, step.Novekmeny = c.novekmeny;
-  step.SzunetElotte = c.szunetElotte, step.SzunetUtana = c.szunetUtana;
+  step.Tipus = c.kind, step.Mozgas = c.motion;
+  step.Kezdet = c.start, step.Veg = c.end, step.Novekmeny = c.increment;
+  step.SzunetElotte = c.pauseBefore, step.SzunetUtana = c.pauseAfter;
   st.Alakzatok[0].AnimLepesek.push_back(step);
   FakeHost host;
 
@@ -36,47 +36,47 @@ TEST_P(AnimacioLeptetesTest, ValueAfterEachTick) {
   for (std::size_t i = 0; i < c.directions.size(); ++i) {
     AnimacioLeptetes(st, host, c.directions[i] == '>' ? StepForward : StepBackward);
     const tAnimAllapot& run = st.Alakzatok[0].AnimAllapotok[0];
-    EXPECT_NEAR(run.Offset(c.tipus), c.expected[i], 1e-5) << "tick " << i + 1;
+    EXPECT_NEAR(run.Offset(c.kind), c.expected[i], 1e-5) << "tick " << i + 1;
     EXPECT_EQ(run.IranyValtozott, 0);
     EXPECT_EQ(run.VegeElerve, 0);
   }
 }
 
-constexpr std::uint8_t OdaVissza = AnimBackAndForth, Folyamatos = AnimContinuous;
+constexpr std::uint8_t BackAndForth = AnimBackAndForth, Continuous = AnimContinuous;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, AnimacioLeptetesTest,
     testing::Values(
-        TickCase{"ContinuousWrapsInTheSameTick", AnimTranslateX, Folyamatos, 0, 1, 0.25f, 0, 0, ">>>>>>",
+        TickCase{"ContinuousWrapsInTheSameTick", AnimTranslateX, Continuous, 0, 1, 0.25f, 0, 0, ">>>>>>",
                  {0.25f, 0.5f, 0.75f, 0, 0.25f, 0.5f}},
-        TickCase{"BackAndForthTurnsAtTheEnds", AnimTranslateY, OdaVissza, 0, 1, 0.5f, 0, 0, ">>>>>>",
+        TickCase{"BackAndForthTurnsAtTheEnds", AnimTranslateY, BackAndForth, 0, 1, 0.5f, 0, 0, ">>>>>>",
                  {0.5f, 1, 0.5f, 0, 0.5f, 1}},
-        TickCase{"PauseAfterIsWaitedTwice", AnimTranslateZ, OdaVissza, 0, 1, 0.5f, 0, 3, ">>>>>>>>>>>",
+        TickCase{"PauseAfterIsWaitedTwice", AnimTranslateZ, BackAndForth, 0, 1, 0.5f, 0, 3, ">>>>>>>>>>>",
                  {0.5f, 1, 1, 1, 1, 1, 1, 1, 0.5f, 0, 0.5f}},
-        TickCase{"ContinuousPauseBeforeAfterPlayAndWrap", AnimRotateX, Folyamatos, 0, 1, 0.25f, 2, 0, ">>>>>>>>>",
+        TickCase{"ContinuousPauseBeforeAfterPlayAndWrap", AnimRotateX, Continuous, 0, 1, 0.25f, 2, 0, ">>>>>>>>>",
                  {0, 0, 0.25f, 0.5f, 0.75f, 0, 0, 0, 0.25f}},
-        TickCase{"PreviousRetracesAndWraps", AnimRotateY, Folyamatos, 0, 1, 0.25f, 0, 0, ">>><<<<",
+        TickCase{"PreviousRetracesAndWraps", AnimRotateY, Continuous, 0, 1, 0.25f, 0, 0, ">>><<<<",
                  {0.25f, 0.5f, 0.75f, 0.5f, 0.25f, 1, 0.75f}},
-        TickCase{"PreviousWaitsOutThePauseAtTheStart", AnimRotateZ, Folyamatos, 0, 1, 0.5f, 1, 0, ">>><<<",
+        TickCase{"PreviousWaitsOutThePauseAtTheStart", AnimRotateZ, Continuous, 0, 1, 0.5f, 1, 0, ">>><<<",
                  {0, 0.5f, 0, 0, 1, 0.5f}},
         // The first reversed tick still counts up; the pending turn is cancelled and the pause counted back.
-        TickCase{"PreviousAtAnEndCountsThePauseBack", AnimTranslateX, OdaVissza, 0, 1, 0.5f, 0, 2, ">>><<<<",
+        TickCase{"PreviousAtAnEndCountsThePauseBack", AnimTranslateX, BackAndForth, 0, 1, 0.5f, 0, 2, ">>><<<<",
                  {0.5f, 1, 1, 1, 1, 1, 0.5f}},
-        TickCase{"StartAboveEndDecreases", AnimTranslateX, OdaVissza, 2, 1, 0.5f, 0, 0, ">>>>>",
+        TickCase{"StartAboveEndDecreases", AnimTranslateX, BackAndForth, 2, 1, 0.5f, 0, 0, ">>>>>",
                  {1.5f, 1, 1.5f, 2, 1.5f}},
-        TickCase{"StartsAtStartOnlyWithOneSign", AnimTranslateX, OdaVissza, -3, -1, 1, 0, 0, ">>>",
+        TickCase{"StartsAtStartOnlyWithOneSign", AnimTranslateX, BackAndForth, -3, -1, 1, 0, 0, ">>>",
                  {-2, -1, -2}},
-        TickCase{"WithinHalfAHundredthIsAtTheEnd", AnimTranslateX, OdaVissza, 0, 1, 0.3333f, 0, 0, ">>>>",
+        TickCase{"WithinHalfAHundredthIsAtTheEnd", AnimTranslateX, BackAndForth, 0, 1, 0.3333f, 0, 0, ">>>>",
                  {0.3333f, 0.6666f, 0.9999f, 0.6666f}},
         // The range is no multiple of the increment: the value stops at the ends.
-        TickCase{"OvershootStopsAtTheEnd", AnimTranslateX, OdaVissza, 0, 1, 0.3f, 0, 0, ">>>>>>>>>",
+        TickCase{"OvershootStopsAtTheEnd", AnimTranslateX, BackAndForth, 0, 1, 0.3f, 0, 0, ">>>>>>>>>",
                  {0.3f, 0.6f, 0.9f, 1, 0.7f, 0.4f, 0.1f, 0, 0.3f}},
-        TickCase{"OvershootWrapsWhenContinuous", AnimTranslateX, Folyamatos, 0, 1, 0.4f, 0, 0, ">>>>",
+        TickCase{"OvershootWrapsWhenContinuous", AnimTranslateX, Continuous, 0, 1, 0.4f, 0, 0, ">>>>",
                  {0.4f, 0.8f, 0, 0.4f}},
         // Play starts at 0 when start and end differ in sign; the value then stays in range.
-        TickCase{"StartFromZeroBetweenSigns", AnimTranslateX, OdaVissza, 1, 0, 0.5f, 0, 0, ">>>>>",
+        TickCase{"StartFromZeroBetweenSigns", AnimTranslateX, BackAndForth, 1, 0, 0.5f, 0, 0, ">>>>>",
                  {0, 0.5f, 1, 0.5f, 0}},
-        TickCase{"EqualStartAndEndNeverMove", AnimTranslateX, OdaVissza, 2, 2, 0.5f, 0, 0, ">>>", {2, 2, 2}}),
+        TickCase{"EqualStartAndEndNeverMove", AnimTranslateX, BackAndForth, 2, 2, 0.5f, 0, 0, ">>>", {2, 2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AnimationStateTest : public testing::Test {

@@ -166,13 +166,13 @@ void RemoveEdge(ProjectState& state, int index) {
 template <class Element>
 void MoveDown(std::vector<Element>& elements, std::uint8_t d, FakeTable& table, int column) {
   for (int j = 0; j < static_cast<int>(elements.size()); ++j) {
-    std::uint8_t& folia = elements[static_cast<std::size_t>(j)].Folia;
-    if (folia == d) {
-      folia = 0;
+    std::uint8_t& layer = elements[static_cast<std::size_t>(j)].Folia;
+    if (layer == d) {
+      layer = 0;
       table.SetCellText(column, j, "0");
-    } else if (folia > d) {
-      --folia;
-      table.SetCellText(column, j, std::to_string(folia));
+    } else if (layer > d) {
+      --layer;
+      table.SetCellText(column, j, std::to_string(layer));
     }
   }
 }

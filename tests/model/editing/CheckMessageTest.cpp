@@ -10,11 +10,11 @@ namespace {
 
 using namespace check_paragraphs;
 
-ProjectState Options(bool sikTores, bool azonosSik, bool onatmetszes) {
+ProjectState Options(bool planeBreak, bool coplanar, bool selfIntersection) {
   ProjectState state;
-  state.KontrollSikTores = sikTores;
-  state.KontrollAzonosSik = azonosSik;
-  state.KontrollOnatmetszes = onatmetszes;
+  state.KontrollSikTores = planeBreak;
+  state.KontrollAzonosSik = coplanar;
+  state.KontrollOnatmetszes = selfIntersection;
   return state;
 }
 
@@ -67,7 +67,7 @@ TEST(CheckMessage, OptionsSuppressTheirParagraphs) {
 TEST(CheckMessage, WhatRefuses) {
   struct Case {
     CheckFailures failures;
-    bool sikTores, onatmetszes;
+    bool planeBreak, selfIntersection;
     bool refuses;
   } cases[] = {
       {{}, true, true, false},
@@ -80,7 +80,7 @@ TEST(CheckMessage, WhatRefuses) {
       {{false, false, false, false, true}, false, false, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RefusesEdit(Options(c.sikTores, false, c.onatmetszes), c.failures), c.refuses);
+    EXPECT_EQ(RefusesEdit(Options(c.planeBreak, false, c.selfIntersection), c.failures), c.refuses);
 }
 
 TEST(CheckMessage, ARefusalShowsOneBoxAndAbortsSilently) {

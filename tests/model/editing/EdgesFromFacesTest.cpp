@@ -77,13 +77,13 @@ TEST_F(EdgesFromFacesTest, AllSolidsWhenMultiIsDownHiddenOnesToo) {
 std::vector<std::pair<int, int>> ByScan(ProjectState state) {
   tAlakzat& a = state.Current();
   for (std::size_t f = 0; f < a.Lapok.size(); ++f) {
-    const tLap& lap = a.Lapok[f];
-    if (lap.Onmetszo) continue;
-    const int n = static_cast<int>(lap.Csucsok.size());
+    const tLap& face = a.Lapok[f];
+    if (face.Onmetszo) continue;
+    const int n = static_cast<int>(face.Csucsok.size());
     for (int j = 1; j <= n; ++j) {
       const int p = j - 1, q = j % n;
       if (!ElLetezik(state, 0, static_cast<int>(f), p, q))
-        a.Elek.push_back(tEl{lap.Csucsok[static_cast<std::size_t>(p)], lap.Csucsok[static_cast<std::size_t>(q)],
+        a.Elek.push_back(tEl{face.Csucsok[static_cast<std::size_t>(p)], face.Csucsok[static_cast<std::size_t>(q)],
                              a.AlapElSzin, 0, 0});
     }
   }

@@ -34,8 +34,8 @@ struct ReadCase {
   char separator;
   bool ok;
   float value;
-  std::uint8_t konstans;
-  char elojel;
+  std::uint8_t constant;
+  char sign;
 };
 
 TEST_F(VertexEntryTest, ReadsNumbersAndConstantLetters) {
@@ -57,8 +57,8 @@ TEST_F(VertexEntryTest, ReadsNumbersAndConstantLetters) {
     Type(c.text, "0", "0");
     EXPECT_EQ(UjCsucsBeolvasas(state, host), c.ok) << c.text << " " << c.separator;
     EXPECT_EQ(state.UjCsucs.X, c.value) << c.text << " " << c.separator;
-    EXPECT_EQ(state.UjCsucs.KonstansX, c.konstans) << c.text << " " << c.separator;
-    EXPECT_EQ(state.UjCsucs.ElojelX, c.elojel) << c.text << " " << c.separator;
+    EXPECT_EQ(state.UjCsucs.KonstansX, c.constant) << c.text << " " << c.separator;
+    EXPECT_EQ(state.UjCsucs.ElojelX, c.sign) << c.text << " " << c.separator;
   }
 }
 

@@ -14,13 +14,13 @@ struct FaceCase {
   const char* name;
   std::vector<P> vertices;  // the face runs through them in order
   // Flags the face carries before the analysis, and a stale triangle list.
-  std::uint8_t nemSik, onmetszo;
+  std::uint8_t nonPlanar, selfIntersecting;
   bool staleTriangles;
   // The plane test asked for (an import's "Check for Plane-Breaking").
   bool planeTest;
   // Expected.
-  std::uint8_t expNemSik, expOnmetszo, expKonvex;
-  char expElojel;
+  std::uint8_t expNonPlanar, expSelfIntersecting, expConvex;
+  char expSign;
   std::size_t expTriangles;
 };
 
@@ -30,18 +30,18 @@ TEST_P(LapokElemzeseTest, Flags) {
   const FaceCase& c = GetParam();
   tAlakzat a = fixtures::Polygon(c.vertices);
   tLap& face = a.Lapok[0];
-  face.NemSik = c.nemSik;
-  face.Onmetszo = c.onmetszo;
+  face.NemSik = c.nonPlanar;
+  face.Onmetszo = c.selfIntersecting;
   if (c.staleTriangles) face.Haromszogek.resize(7);
   ProjectState st = fixtures::With(a);
   FakeHost host;
 
   LapokElemzese(st, host, 0, 0, c.planeTest);
   const tLap& f = st.Alakzatok[0].Lapok[0];
-  EXPECT_EQ(f.NemSik, c.expNemSik);
-  EXPECT_EQ(f.Onmetszo, c.expOnmetszo);
-  EXPECT_EQ(f.Konvex, c.expKonvex);
-  EXPECT_EQ(f.Elojel, c.expElojel);
+  EXPECT_EQ(f.NemSik, c.expNonPlanar);
+  EXPECT_EQ(f.Onmetszo, c.expSelfIntersecting);
+  EXPECT_EQ(f.Konvex, c.expConvex);
+  EXPECT_EQ(f.Elojel, c.expSign);
   EXPECT_EQ(f.Haromszogek.size(), c.expTriangles);
 }
 

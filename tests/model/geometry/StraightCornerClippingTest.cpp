@@ -21,8 +21,8 @@ struct StraightCase {
   std::vector<P> points;
   std::vector<std::int32_t> boundary;  // vertex numbers; empty: the points in order
   // The flags the analysis has always given the face.
-  std::uint8_t konvex;
-  char elojel;
+  std::uint8_t convex;
+  char sign;
   std::size_t triangles;
 };
 
@@ -40,8 +40,8 @@ TEST_P(StraightCornerFaceTest, TrianglesCoverTheFaceTurningItsWay) {
   const tLap& f = a.Lapok[0];
   EXPECT_EQ(f.NemSik, 0);
   EXPECT_EQ(f.Onmetszo, 0);
-  EXPECT_EQ(f.Konvex, c.konvex);
-  EXPECT_EQ(f.Elojel, c.elojel);
+  EXPECT_EQ(f.Konvex, c.convex);
+  EXPECT_EQ(f.Elojel, c.sign);
   ASSERT_EQ(f.Haromszogek.size(), c.triangles);
   if (c.triangles > 0) cover::ExpectTrianglesTileTheFace(a, f);
 }

@@ -150,8 +150,8 @@ struct ReferenceResult {
 };
 
 ReferenceResult ReferenceClipping(ProjectState st, int start) {
-  const tLap& lap = st.Alakzatok[0].Lapok[0];
-  const auto& boundary = lap.Csucsok;
+  const tLap& face = st.Alakzatok[0].Lapok[0];
+  const auto& boundary = face.Csucsok;
   const long long n0 = static_cast<long long>(boundary.size());
   const int t = FaceOrientation(st, 0, 0, start, start - 1, start + 1);
   auto& s = st.SokszogCsucsok;
@@ -160,7 +160,7 @@ ReferenceResult ReferenceClipping(ProjectState st, int start) {
   ReferenceResult out;
   const auto emit = [&](long long k) {
     const Corners c{AtPosition(s, k), AtPosition(s, k + 1), AtPosition(s, k + 2)};
-    out.triangles.push_back(lap.Elojel == '+' ? c : Corners{c[2], c[1], c[0]});
+    out.triangles.push_back(face.Elojel == '+' ? c : Corners{c[2], c[1], c[0]});
   };
   long long attempts = 0, k = 0;
   bool reversed = false;

@@ -125,8 +125,8 @@ TEST_F(TableFillingTest, CoordinateCellFollowsTheBinding) {
   state.KonstansErtekek = {2.5f, 4};
   state.KonstansBetuHalmaz.set('A');  // B is left out of the set
   struct Case {
-    std::uint8_t konstans;
-    char elojel;
+    std::uint8_t constant;
+    char sign;
     float value;
     const char* text;
   } cases[] = {
@@ -135,11 +135,11 @@ TEST_F(TableFillingTest, CoordinateCellFollowsTheBinding) {
   };
   for (const Case& c : cases) {
     tCsucs v = Vertex(c.value, 0, 0);
-    v.KonstansX = c.konstans;
-    v.ElojelX = c.elojel;
+    v.KonstansX = c.constant;
+    v.ElojelX = c.sign;
     Solid().Csucsok = {v};
     CsucsAdatokBetoltese(state, host);
-    EXPECT_EQ(Table(VerticesTable).CellText(1, 0), c.text) << int(c.konstans) << c.elojel;
+    EXPECT_EQ(Table(VerticesTable).CellText(1, 0), c.text) << int(c.constant) << c.sign;
   }
 }
 

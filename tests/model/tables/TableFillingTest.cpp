@@ -5,9 +5,9 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-tCsucs Vertex(float x, float y, float z, std::int32_t cimke = 0) {
+tCsucs Vertex(float x, float y, float z, std::int32_t label = 0) {
   tCsucs v = editing_test::Vertex(x, y, z);
-  v.Cimke = cimke;
+  v.Cimke = label;
   return v;
 }
 

@@ -24,9 +24,9 @@ ProjectState Revolution150x150() {
   return state;
 }
 
-tTranszformacio Step(int tipus, int parameter, float mertek = 0) {
+tTranszformacio Step(int kind, int parameter, float extent = 0) {
   tTranszformacio t;
-  t.Tipus = tipus, t.Parameter = parameter, t.Mertek = mertek;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent;
   return t;
 }
 
@@ -38,8 +38,8 @@ tTranszformacio Step(int tipus, int parameter, float mertek = 0) {
 void BM_BindTransformedCopy150x150(benchmark::State& run) {
   const ProjectState source = Revolution150x150();
   const tTranszformacio step = run.range(0) == 0 ? Step(TransformReflect, 2) : Step(TransformTranslate, 1, 10);
-  tAlakzat munka = WorkingCopy(source.Alakzatok[0]);
-  ApplyTransformStep(source, 0, munka, step);
+  tAlakzat copy = WorkingCopy(source.Alakzatok[0]);
+  ApplyTransformStep(source, 0, copy, step);
   TextlessHost host;
   ProjectState state;
   for (auto _ : run) {
@@ -48,7 +48,7 @@ void BM_BindTransformedCopy150x150(benchmark::State& run) {
     host.Calls.clear();
     host.Trace.clear();
     run.ResumeTiming();
-    JoinIntoSource(state, host, 0, munka, true);
+    JoinIntoSource(state, host, 0, copy, true);
     RemoveDuplicateEdgesAndFaces(state, 0, true);
     benchmark::DoNotOptimize(state.Alakzatok[0].Lapok.data());
   }

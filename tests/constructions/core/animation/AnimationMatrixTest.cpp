@@ -44,14 +44,14 @@ tAnimAllapot Move(float x, float y, float z) {
   return a;
 }
 
-TEST(AnimacioModellMatrixTest, ALaterStepActsOnTheSolidFirst) {
+TEST(AnimationModelMatrixTest, ALaterStepActsOnTheSolidFirst) {
   // Turn Z 90 then move X 2: the point moves first, then turns.
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(2, 90), Move(2, 0, 0)}), 0), {0, 0, 0}), 0, 2, 0);
   // Move X 2 then turn Z 90: the point turns first, then moves.
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Move(2, 0, 0), Turn(2, 90)}), 0), {1, 0, 0}), 2, 1, 0);
 }
 
-TEST(AnimacioModellMatrixTest, TurnsAreRightHandedAboutEachAxis) {
+TEST(AnimationModelMatrixTest, TurnsAreRightHandedAboutEachAxis) {
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(0, 90)}), 0), {0, 1, 0}), 0, 0, 1);
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(1, 90)}), 0), {0, 0, 1}), 1, 0, 0);
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({Turn(2, 90)}), 0), {1, 0, 0}), 0, 1, 0);
@@ -61,14 +61,14 @@ TEST(AnimacioModellMatrixTest, TurnsAreRightHandedAboutEachAxis) {
   ExpectPoint(Apply(AnimationModelMatrix(WithRunStates({all}), 0), {0, 0, 1}), 1, 0, 0);
 }
 
-TEST(AnimacioModellMatrixTest, IdentityWithoutAPreparedRun) {
+TEST(AnimationModelMatrixTest, IdentityWithoutAPreparedRun) {
   ProjectState st = WithRunStates({Turn(2, 90), Move(1, 2, 3)});
   st.AnimElokeszitve = false;
   const AnimMatrix m = AnimationModelMatrix(st, 0);
   EXPECT_EQ(m, (AnimMatrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
 }
 
-TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
+TEST(AnimationModelMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
   ProjectState st;
   st.Alakzatok.resize(1);
   st.AlakzatSzam = 1;
@@ -90,10 +90,10 @@ TEST(AnimacioModellMatrixTest, AFixedOffsetHoldsForTheWholeRunAndStopRestores) {
 
 // Where Play puts a solid before the first tick: at the start value when
 // start and end have the same strict sign, else at 0.
-TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) {
+TEST(AnimationModelMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) {
   struct Case {
-    std::uint8_t tipus;
-    float kezdet, veg;
+    std::uint8_t kind;
+    float start, end;
     std::array<double, 3> at;  // where (1, 0, 0) is drawn
   } cases[] = {
       {AnimRotateZ, 0, 90, {1, 0, 0}},      {AnimRotateZ, 30, 90, {std::sqrt(0.75), 0.5, 0}},
@@ -106,10 +106,10 @@ TEST(AnimacioModellMatrixTest, PlayStartsAtTheStartOnlyWhenBothEndsHaveItsSign) 
     st.Alakzatok.resize(1);
     st.AlakzatSzam = 1;
     tAnimLepes step;
-    step.Tipus = c.tipus, step.Kezdet = c.kezdet, step.Veg = c.veg, step.Novekmeny = 1;
+    step.Tipus = c.kind, step.Kezdet = c.start, step.Veg = c.end, step.Novekmeny = 1;
     st.Alakzatok[0].AnimLepesek = {step};
     PrepareAnimation(st);
-    SCOPED_TRACE(testing::Message() << int(c.tipus) << ": " << c.kezdet << ".." << c.veg);
+    SCOPED_TRACE(testing::Message() << int(c.kind) << ": " << c.start << ".." << c.end);
     const auto p = Apply(AnimationModelMatrix(st, 0), {1, 0, 0});
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(p[i], c.at[i], 1e-7);
   }

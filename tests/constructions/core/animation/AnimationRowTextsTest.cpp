@@ -4,21 +4,21 @@
 
 namespace {
 
-tAnimLepes Step(std::uint8_t tipus, std::uint8_t mozgas, float kezdet, float veg, float novekmeny, int elotte,
-                int utana) {
+tAnimLepes Step(std::uint8_t kind, std::uint8_t motion, float start, float end, float increment, int pauseBefore,
+                int pauseAfter) {
   tAnimLepes l;
-  l.Tipus = tipus;
-  l.Mozgas = mozgas;
-  l.Kezdet = kezdet;
-  l.Veg = veg;
-  l.Novekmeny = novekmeny;
-  l.SzunetElotte = elotte;
-  l.SzunetUtana = utana;
+  l.Tipus = kind;
+  l.Mozgas = motion;
+  l.Kezdet = start;
+  l.Veg = end;
+  l.Novekmeny = increment;
+  l.SzunetElotte = pauseBefore;
+  l.SzunetUtana = pauseAfter;
   return l;
 }
 
 struct RowCase {
-  tAnimLepes Lepes;
+  tAnimLepes Step;
   char Separator;
   AnimSorSzovegek Texts;
 };
@@ -27,7 +27,7 @@ class AnimationRowTexts : public testing::TestWithParam<RowCase> {};
 
 TEST_P(AnimationRowTexts, KindMotionValuesWithTheSeparatorAndWholePauses) {
   const RowCase& c = GetParam();
-  EXPECT_EQ(AnimationStepTexts(c.Lepes, c.Separator), c.Texts);
+  EXPECT_EQ(AnimationStepTexts(c.Step, c.Separator), c.Texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,10 +4,10 @@
 
 namespace {
 
-tAnimLepes Step(std::uint8_t tipus, float veg) {
+tAnimLepes Step(std::uint8_t kind, float end) {
   tAnimLepes l;
-  l.Tipus = tipus;
-  l.Veg = veg;
+  l.Tipus = kind;
+  l.Veg = end;
   l.Novekmeny = 1;
   return l;
 }

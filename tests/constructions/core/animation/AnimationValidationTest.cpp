@@ -6,23 +6,23 @@
 namespace {
 
 struct AnimCase {
-  double kezdet, veg, lepeskoz;
-  std::optional<AnimHiba> hiba;
+  double start, end, increment;
+  std::optional<AnimHiba> error;
 };
 
-class AnimLepesEllenorzesTest : public testing::TestWithParam<AnimCase> {};
+class CheckAnimationStepTest : public testing::TestWithParam<AnimCase> {};
 
-TEST_P(AnimLepesEllenorzesTest, AcceptedOrTheFirstFailedRule) {
+TEST_P(CheckAnimationStepTest, AcceptedOrTheFirstFailedRule) {
   const AnimCase& c = GetParam();
-  EXPECT_EQ(CheckAnimationStep(c.kezdet, c.veg, c.lepeskoz), c.hiba);
+  EXPECT_EQ(CheckAnimationStep(c.start, c.end, c.increment), c.error);
   // The steps store floats; their values pass the same way.
-  EXPECT_EQ(CheckAnimationStep(static_cast<float>(c.kezdet), static_cast<float>(c.veg),
-                                static_cast<float>(c.lepeskoz)),
-            c.hiba);
+  EXPECT_EQ(CheckAnimationStep(static_cast<float>(c.start), static_cast<float>(c.end),
+                                static_cast<float>(c.increment)),
+            c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, AnimLepesEllenorzesTest,
+    Values, CheckAnimationStepTest,
     testing::Values(AnimCase{0, 90, 15, std::nullopt}, AnimCase{-90, 90, 10, std::nullopt},
                     AnimCase{90, 0, 10, std::nullopt}, AnimCase{30, 30, 0, std::nullopt},
                     AnimCase{-2.5, -2.5, 0, std::nullopt},

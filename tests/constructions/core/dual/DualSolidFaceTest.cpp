@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   '+', 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DualisLap, ConvexFacesGetNoTriangles) {
+TEST(DualFace, ConvexFacesGetNoTriangles) {
   tAlakzat a = Plane({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
   const tLap& square = AddFace(a, {1, 2, 3, 4});
   EXPECT_EQ(square.Konvex, 1);
@@ -89,14 +89,14 @@ TEST(DualisLap, ConvexFacesGetNoTriangles) {
   EXPECT_EQ(triangle.Elojel, '-');
 }
 
-TEST(DualisLap, CrossingSidesMakeTheFaceSelfIntersecting) {
+TEST(DualFace, CrossingSidesMakeTheFaceSelfIntersecting) {
   tAlakzat a = Plane({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
   const tLap& f = AddFace(a, {1, 2, 3, 4});
   EXPECT_EQ(f.Onmetszo, 1);
   EXPECT_TRUE(f.Haromszogek.empty());
 }
 
-TEST(DualisLap, ExactlyCollinearTripleEndsTheAnalysis) {
+TEST(DualFace, ExactlyCollinearTripleEndsTheAnalysis) {
   tAlakzat a = Plane({{0, 0}, {1, 0}, {2, 0}, {1, 1}});
   const tLap& f = AddFace(a, {1, 2, 3, 4});
   EXPECT_EQ(f.Onmetszo, 1);
@@ -104,7 +104,7 @@ TEST(DualisLap, ExactlyCollinearTripleEndsTheAnalysis) {
   EXPECT_TRUE(f.Haromszogek.empty());
 }
 
-TEST(DualisLap, EarClippingWithoutAnyEarStops) {
+TEST(DualFace, EarClippingWithoutAnyEarStops) {
   // A pentagon walked twice: every corner's triangle holds a copy of a corner,
   // so there is no ear in either turning.
   tAlakzat a;

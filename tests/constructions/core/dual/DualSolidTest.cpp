@@ -12,7 +12,7 @@
 
 namespace {
 
-class DualisTest : public ::testing::Test {
+class DualSolidTest : public ::testing::Test {
  protected:
   ProjectState state;
   FakeHost host;
@@ -60,7 +60,7 @@ struct RadiusCase {
 const RadiusCase kRadii[] = {{0.5f, 0.25f, -0.249999f}, {1, 1, -0.999999f}, {1.7320508f, 3, -2.999999f},
                              {2, 4, -3.999999f}, {3, 9, -8.999999f}};
 
-class CubeToOctahedron : public DualisTest, public ::testing::WithParamInterface<RadiusCase> {};
+class CubeToOctahedron : public DualSolidTest, public ::testing::WithParamInterface<RadiusCase> {};
 
 TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
   const RadiusCase c = GetParam();
@@ -115,7 +115,7 @@ tAlakzat Octahedron() {
   return a;
 }
 
-class OctahedronToCube : public DualisTest, public ::testing::WithParamInterface<RadiusCase> {};
+class OctahedronToCube : public DualSolidTest, public ::testing::WithParamInterface<RadiusCase> {};
 
 // The face x + y + z = 1 lies 1 / sqrt(3) from the centre: its pole is R^2 (1, 1, 1).
 TEST_P(OctahedronToCube, PolesCountsAndFlags) {
@@ -146,7 +146,7 @@ TEST_P(OctahedronToCube, PolesCountsAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Radii, OctahedronToCube, ::testing::ValuesIn(kRadii));
 
-TEST_F(DualisTest, DualSolidTakesTheDialogsLookAndName) {
+TEST_F(DualSolidTest, DualSolidTakesTheDialogsLookAndName) {
   Project({Cube()});
   p.CsucsokMutat = false;
   const tAlakzat& d = Build({0, 0, 0}, 2);
@@ -174,7 +174,7 @@ TEST_F(DualisTest, DualSolidTakesTheDialogsLookAndName) {
   EXPECT_EQ(host.CountCalls("DefaultCursor"), 1);
 }
 
-TEST_F(DualisTest, SecondRunRebuildsThePreviewInPlace) {
+TEST_F(DualSolidTest, SecondRunRebuildsThePreviewInPlace) {
   Project({Cube()});
   Build({0, 0, 0}, 2);
   const tAlakzat& d = Build({0, 0, 0}, 3);
@@ -186,7 +186,7 @@ TEST_F(DualisTest, SecondRunRebuildsThePreviewInPlace) {
   EXPECT_EQ(d.Csucsok[3].X, 9);
 }
 
-TEST_F(DualisTest, FacePlaneThroughTheCentreGivesNoPoleEdgesOrFacesAroundIt) {
+TEST_F(DualSolidTest, FacePlaneThroughTheCentreGivesNoPoleEdgesOrFacesAroundIt) {
   Project({Cube()});
   const tAlakzat& d = Build({1, 0, 0}, 2);
   EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{3}));
@@ -203,7 +203,7 @@ TEST_F(DualisTest, FacePlaneThroughTheCentreGivesNoPoleEdgesOrFacesAroundIt) {
 // component of the face's first two sides, whatever the size of the normal.
 // For the cube face z = -h this reads 4h^2 |h + Cz| <= max(2h, 1) / 50, so a
 // small cube about the centre loses every face.
-TEST_F(DualisTest, CentreInPlaneToleranceOfTheFirstThreeVertices) {
+TEST_F(DualSolidTest, CentreInPlaneToleranceOfTheFirstThreeVertices) {
   const struct {
     float halfSide, centreZ;
     std::vector<std::int32_t> listed;
@@ -219,7 +219,7 @@ TEST_F(DualisTest, CentreInPlaneToleranceOfTheFirstThreeVertices) {
   }
 }
 
-TEST_F(DualisTest, EdgeOnOneFaceAndVertexOnTwoFacesGiveNothing) {
+TEST_F(DualSolidTest, EdgeOnOneFaceAndVertexOnTwoFacesGiveNothing) {
   tAlakzat box = Cube();
   box.Lapok.erase(box.Lapok.begin() + 1);  // the top z = 1 stays open
   Project({box});
@@ -235,7 +235,7 @@ TEST_F(DualisTest, EdgeOnOneFaceAndVertexOnTwoFacesGiveNothing) {
 // Two fans of three faces that meet only at vertex 1, their faces interleaved
 // in face order. With only the first two faces of each fan, the chains are
 // too short.
-TEST_F(DualisTest, VertexOnSeparateFansGivesOneFacePerLongEnoughChain) {
+TEST_F(DualSolidTest, VertexOnSeparateFansGivesOneFacePerLongEnoughChain) {
   const std::vector<std::array<float, 3>> points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
                                                     {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
   const std::vector<std::vector<std::int32_t>> fans = {{1, 2, 3}, {1, 5, 6}, {1, 3, 4},
@@ -257,7 +257,7 @@ TEST_F(DualisTest, VertexOnSeparateFansGivesOneFacePerLongEnoughChain) {
   }
 }
 
-TEST_F(DualisTest, DualVertexNumbersSkipListedFaces) {
+TEST_F(DualSolidTest, DualVertexNumbersSkipListedFaces) {
   Project({Cube()});
   // The centre lies on the edge of faces 0 (z = -1) and 2 (y = -1).
   const tAlakzat& d = Build({0, -1, -1}, 2);
@@ -267,7 +267,7 @@ TEST_F(DualisTest, DualVertexNumbersSkipListedFaces) {
   ExpectVertex(d.Csucsok[1], 4, -0.999999f, -0.999999f);
 }
 
-TEST_F(DualisTest, CollinearFirstVerticesAndShortFacesCountAsHoldingTheCentre) {
+TEST_F(DualSolidTest, CollinearFirstVerticesAndShortFacesCountAsHoldingTheCentre) {
   tAlakzat a = Cube();
   a.Csucsok.push_back(a.Csucsok[0]);
   a.Csucsok.back().X = 3;  // (3, -1, -1): collinear with vertices 1 and 2
@@ -280,7 +280,7 @@ TEST_F(DualisTest, CollinearFirstVerticesAndShortFacesCountAsHoldingTheCentre) {
   EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{6, 7}));
 }
 
-TEST_F(DualisTest, DualOfTheDualGivesTheSolidBack) {
+TEST_F(DualSolidTest, DualOfTheDualGivesTheSolidBack) {
   for (Vec3 centre : {Vec3{0, 0, 0}, Vec3{0.25f, -0.125f, 0.5f}}) {
     SCOPED_TRACE(centre.X);
     state = ProjectState();
@@ -303,7 +303,7 @@ TEST_F(DualisTest, DualOfTheDualGivesTheSolidBack) {
   }
 }
 
-TEST_F(DualisTest, PendingEventsEveryThousandFaces) {
+TEST_F(DualSolidTest, PendingEventsEveryThousandFaces) {
   tAlakzat many = Cube();
   const auto faces = many.Lapok;
   while (many.Lapok.size() < 2001) many.Lapok.push_back(faces[many.Lapok.size() % faces.size()]);
@@ -315,7 +315,7 @@ TEST_F(DualisTest, PendingEventsEveryThousandFaces) {
   EXPECT_EQ(state.Alakzatok[1].Csucsok.size(), 2001u);
 }
 
-TEST_F(DualisTest, RunStartedByPendingEventsIsIgnored) {
+TEST_F(DualSolidTest, RunStartedByPendingEventsIsIgnored) {
   Project({Cube()});
   // Pending events start a second run with another radius, as a tracked
   // edit of the dialog would.
@@ -343,7 +343,7 @@ TEST_F(DualisTest, RunStartedByPendingEventsIsIgnored) {
   EXPECT_EQ(reentering.CountCalls("BusyCursor"), 1);
 }
 
-TEST_F(DualisTest, SourceOutsideTheProjectIsAnError) {
+TEST_F(DualSolidTest, SourceOutsideTheProjectIsAnError) {
   Project({Cube()});
   dualis.DualisForras = 1;
   EXPECT_THROW(DualisCsucsSzamitas(state, host, dualis, p), std::out_of_range);
@@ -370,21 +370,21 @@ TEST(PoleOfFacePlane, PoleBeyondTheCoordinateBoundIsRefused) {
   EXPECT_FALSE(PoleOfFacePlane({4, 0, 0}, {0.001f, 0, 0}, {0, 0, 0}, 1e9f).has_value());
 }
 
-TEST(DualisKorbejaras, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
+TEST(FaceChains, ChainsFollowEdgeAdjacencyAndRestartWhenStuck) {
   // Two fans of three faces meeting only at vertex 1, their faces interleaved.
   const tAlakzat a = SolidOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}},
                              {{1, 2, 3}, {1, 5, 6}, {1, 3, 4}, {1, 6, 7}, {1, 4, 2}, {1, 7, 5}});
-  const auto lapjai = FacesOfVertices(a);
-  ASSERT_EQ(lapjai[0], (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+  const auto facesOfVertices = FacesOfVertices(a);
+  ASSERT_EQ(facesOfVertices[0], (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(SzomszedLapokE(a, 0, 1, 2));
   EXPECT_FALSE(SzomszedLapokE(a, 0, 1, 1));
-  const auto lancok = FaceChains(a, 1, lapjai[0]);
-  EXPECT_EQ(lancok, (std::vector<std::vector<std::int32_t>>{{0, 2, 4}, {1, 3, 5}}));
+  const auto chains = FaceChains(a, 1, facesOfVertices[0]);
+  EXPECT_EQ(chains, (std::vector<std::vector<std::int32_t>>{{0, 2, 4}, {1, 3, 5}}));
 }
 
 // The neighbours of v are taken at its last occurrence in a face, and at
 // position 0 when the face does not hold it.
-TEST(DualisKorbejaras, NeighboursAtTheLastOccurrence) {
+TEST(FaceChains, NeighboursAtTheLastOccurrence) {
   const std::vector<std::array<float, 3>> points(6);
   const struct {
     std::vector<std::int32_t> f, g;
@@ -398,7 +398,7 @@ TEST(DualisKorbejaras, NeighboursAtTheLastOccurrence) {
   }
 }
 
-TEST(DualisKorbejaras, FaceListingAVertexTwiceCountsOnce) {
+TEST(FaceChains, FaceListingAVertexTwiceCountsOnce) {
   const tAlakzat a = SolidOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 1, 3}, {2, 3, 1}});
   EXPECT_EQ(FacesOfVertices(a)[0], (std::vector<std::int32_t>{0, 1}));
 }

@@ -20,7 +20,7 @@ TEST(AutoLabelText, BijectiveBase26) {
   }
 }
 
-class AutoCimkezesTest : public ::testing::Test {
+class AutoLabellingTest : public ::testing::Test {
  protected:
   ProjectState state;
   FakeHost host;
@@ -49,7 +49,7 @@ class AutoCimkezesTest : public ::testing::Test {
   }
 };
 
-TEST_F(AutoCimkezesTest, CurrentSolidGetsLettersInElementOrder) {
+TEST_F(AutoLabellingTest, CurrentSolidGetsLettersInElementOrder) {
   AutoLabel(state, host, {});
   const tAlakzat& a = state.Alakzatok[0];
   ASSERT_EQ(a.CsucsCimkek.size(), 30u);
@@ -71,7 +71,7 @@ TEST_F(AutoCimkezesTest, CurrentSolidGetsLettersInElementOrder) {
   CheckSolidInvariants(a);
 }
 
-TEST_F(AutoCimkezesTest, OnlyTheChosenKindsAreReplaced) {
+TEST_F(AutoLabellingTest, OnlyTheChosenKindsAreReplaced) {
   tAlakzat& a = state.Alakzatok[0];
   a.CsucsCimkek = {"P", "Q"};
   a.Csucsok[0].Cimke = 2;
@@ -89,7 +89,7 @@ TEST_F(AutoCimkezesTest, OnlyTheChosenKindsAreReplaced) {
   EXPECT_EQ(a.Lapok[0].Cimke, 1);
 }
 
-TEST_F(AutoCimkezesTest, AllSolidsAndLabellingTwice) {
+TEST_F(AutoLabellingTest, AllSolidsAndLabellingTwice) {
   state.Alakzatok[1].Lapok.clear();
   AutoCimkezesValasztas v;
   v.Osszes = true;
@@ -106,7 +106,7 @@ TEST_F(AutoCimkezesTest, AllSolidsAndLabellingTwice) {
   EXPECT_TRUE(state.Alakzatok[1].LapCimkek.empty());
 }
 
-TEST_F(AutoCimkezesTest, NothingChosenLeavesTheProjectUnmodified) {
+TEST_F(AutoLabellingTest, NothingChosenLeavesTheProjectUnmodified) {
   AutoLabel(state, host, {false, false, false, true});
   EXPECT_FALSE(state.Modositott);
   state.AktAlakzat = -1;

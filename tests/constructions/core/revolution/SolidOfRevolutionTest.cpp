@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RevolutionCounts,
                                            CountCase{50, 50, 1202, 2450, 1250},
                                            CountCase{150, 150, 11102, 22350, 11250}));
 
-TEST(Forgastest, FourByFourIsTheOctahedron) {
+TEST(SolidOfRevolution, FourByFourIsTheOctahedron) {
   const tAlakzat a = Build(4, 4, 1);
   const float expected[][3] = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};
   ASSERT_EQ(a.Csucsok.size(), 6u);
@@ -70,7 +70,7 @@ TEST(Forgastest, FourByFourIsTheOctahedron) {
   for (const tLap& f : a.Lapok) EXPECT_EQ(f.Csucsok.size(), 3u);
 }
 
-TEST(Forgastest, OddPolygonGetsABottomPolygon) {
+TEST(SolidOfRevolution, OddPolygonGetsABottomPolygon) {
   const tAlakzat a = Build(3, 5, 1);
   ASSERT_EQ(a.Lapok.size(), 6u);
   EXPECT_EQ(a.Lapok.back().Csucsok, (std::vector<std::int32_t>{2, 6, 5, 4, 3}));
@@ -78,7 +78,7 @@ TEST(Forgastest, OddPolygonGetsABottomPolygon) {
 
 std::vector<std::array<std::int32_t, 2>> Edges(const tAlakzat& a) {
   std::vector<std::array<std::int32_t, 2>> e;
-  for (const tEl& el : a.Elek) e.push_back({el.Csucs1, el.Csucs2});
+  for (const tEl& edge : a.Elek) e.push_back({edge.Csucs1, edge.Csucs2});
   return e;
 }
 
@@ -88,7 +88,7 @@ std::vector<std::vector<std::int32_t>> Faces(const tAlakzat& a) {
   return f;
 }
 
-TEST(Forgastest, TwoSegmentsGiveAFlatSolid) {
+TEST(SolidOfRevolution, TwoSegmentsGiveAFlatSolid) {
   const tAlakzat square = Build(4, 2, 1);
   EXPECT_EQ(square.Csucsok.size(), 4u);
   EXPECT_EQ(Edges(square), (std::vector<std::array<std::int32_t, 2>>{{1, 2}, {2, 3}, {1, 4}, {3, 4}}));
@@ -103,7 +103,7 @@ TEST(Forgastest, TwoSegmentsGiveAFlatSolid) {
 // Every edge and face in the order and direction of the index formulas:
 // profile edges, rings (closing edge before the last ring side), top cap,
 // bottom, bands.
-TEST(Forgastest, ElementListsFollowTheIndexFormulas) {
+TEST(SolidOfRevolution, ElementListsFollowTheIndexFormulas) {
   const struct {
     int n, m;
     std::vector<std::array<std::int32_t, 2>> edges;
@@ -127,7 +127,7 @@ TEST(Forgastest, ElementListsFollowTheIndexFormulas) {
   }
 }
 
-TEST(Forgastest, EdgesAndFacesCanBeLeftOut) {
+TEST(SolidOfRevolution, EdgesAndFacesCanBeLeftOut) {
   ForgastestBeallitasok b = Look();
   b.LapFelvesz = false;
   const tAlakzat edgesOnly = Build(6, 5, 2, b);
@@ -140,7 +140,7 @@ TEST(Forgastest, EdgesAndFacesCanBeLeftOut) {
   EXPECT_EQ(Faces(facesOnly), Faces(Build(6, 5, 2)));
 }
 
-TEST(Forgastest, ElementsAndSettingsFollowTheDialog) {
+TEST(SolidOfRevolution, ElementsAndSettingsFollowTheDialog) {
   const tAlakzat a = Build(5, 4, 2);
   EXPECT_EQ(a.CsucsMeretAlak, 4.5f);
   EXPECT_EQ(a.ElVastagsagAlak, 1.5f);
@@ -163,7 +163,7 @@ TEST(Forgastest, ElementsAndSettingsFollowTheDialog) {
   }
 }
 
-TEST(Forgastest, CountsAndRadiusOutOfRangeAreRejected) {
+TEST(SolidOfRevolution, CountsAndRadiusOutOfRangeAreRejected) {
   tAlakzat a;
   EXPECT_THROW(BuildSolidOfRevolution(a, 2, 5, 1, Look()), std::invalid_argument);
   EXPECT_THROW(BuildSolidOfRevolution(a, 5, 1, 1, Look()), std::invalid_argument);

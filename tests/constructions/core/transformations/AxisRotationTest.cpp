@@ -47,7 +47,7 @@ void ExpectPoint(const tCsucs& v, double x, double y, double z, double tolerance
   EXPECT_NEAR(v.Z, z, tolerance);
 }
 
-TEST(ForgatasTest, QuarterTurnsAboutTheCoordinateAxes) {
+TEST(RotateAboutAxisTest, QuarterTurnsAboutTheCoordinateAxes) {
   auto v = OnePoint(0, 1, 0);
   RotateAboutAxis(v, Tengely::X, RotationInDegrees(90));
   ExpectPoint(v[0], 0, 0, 1, 1e-6);
@@ -59,13 +59,13 @@ TEST(ForgatasTest, QuarterTurnsAboutTheCoordinateAxes) {
   ExpectPoint(v[0], 0, 1, 0, 1e-6);
 }
 
-TEST(EgyenesKoruliForgatasTest, HalfTurnAboutTheDiagonalOfTheYZPlane) {
+TEST(RotateAboutLineTest, HalfTurnAboutTheDiagonalOfTheYZPlane) {
   auto v = OnePoint(0, 1, 0);
   RotateAboutLine(v, {0, 0, 0}, {0, 1, 1}, 180);
   ExpectPoint(v[0], 0, 0, 1, 1e-6);
 }
 
-TEST(EgyenesKoruliForgatasTest, LinesAlongAnAxisTurnAboutItsPositiveDirection) {
+TEST(RotateAboutLineTest, LinesAlongAnAxisTurnAboutItsPositiveDirection) {
   struct Case {
     Vec3 b;
     Vec3 expected;  // (1, 1, 1) turned by 90 degrees
@@ -85,7 +85,7 @@ TEST(EgyenesKoruliForgatasTest, LinesAlongAnAxisTurnAboutItsPositiveDirection) {
 // The cosines of the two alignment turns are held as floats, so a line close
 // to an axis turns up to about 1e-4 off at a radius of 20 (the arccos of a
 // float near 1 is coarse); the tolerance allows for that.
-TEST(EgyenesKoruliForgatasTest, AgreesWithRodriguesAboutTheSignedDirection) {
+TEST(RotateAboutLineTest, AgreesWithRodriguesAboutTheSignedDirection) {
   std::mt19937 random(20260214);
   std::uniform_real_distribution<float> coordinate(-10, 10);
   std::uniform_real_distribution<double> angle(-360, 360);
@@ -113,7 +113,7 @@ TEST(EgyenesKoruliForgatasTest, AgreesWithRodriguesAboutTheSignedDirection) {
   }
 }
 
-TEST(EgyenesKoruliForgatasTest, TinyDirectionsStayFinite) {
+TEST(RotateAboutLineTest, TinyDirectionsStayFinite) {
   auto v = OnePoint(1, 2, 3);
   RotateAboutLine(v, {0, 0, 0}, {1e-30f, 1e-30f, 1e-30f}, 30);
   EXPECT_TRUE(std::isfinite(v[0].X) && std::isfinite(v[0].Y) && std::isfinite(v[0].Z));

@@ -19,7 +19,7 @@ std::vector<std::pair<int, int>> Ends(const tAlakzat& a) {
   return out;
 }
 
-TEST(AzonosElekEsLapokTorleseTest, TheLaterRepeatGoes) {
+TEST(RemoveDuplicateEdgesAndFacesTest, TheLaterRepeatGoes) {
   tAlakzat a;
   for (int i = 0; i < 5; ++i) a.Csucsok.push_back(Vertex(static_cast<float>(i), 0, 0));
   a.Elek = {Edge(1, 2), Edge(2, 3), Edge(2, 1), Edge(3, 2), Edge(1, 2), Edge(4, 4), Edge(4, 4), Edge(1, 3)};
@@ -36,7 +36,7 @@ TEST(AzonosElekEsLapokTorleseTest, TheLaterRepeatGoes) {
                           {1, 2, 3}, {1, 2, 3, 4}, {1, 3, 2, 4}, {1, 2, 4}, {1, 1, 2}, {2, 1, 2}}));
 }
 
-TEST(AzonosElekEsLapokTorleseTest, TheKeptElementCollectsTheLabelsOfItsRepeats) {
+TEST(RemoveDuplicateEdgesAndFacesTest, TheKeptElementCollectsTheLabelsOfItsRepeats) {
   tAlakzat a;
   for (int i = 0; i < 4; ++i) a.Csucsok.push_back(Vertex(static_cast<float>(i), 0, 0));
   a.ElCimkek = {"a", "b", "c"};
@@ -59,8 +59,8 @@ TEST(AzonosElekEsLapokTorleseTest, TheKeptElementCollectsTheLabelsOfItsRepeats) 
   EXPECT_EQ(off.Alakzatok[0].Elek.size(), 1u);
 }
 
-TEST(AzonosElekEsLapokTorleseTest, KeptFacesKeepTheirOtherFieldsAndOrder) {
-  tAlakzat a = Kocka();
+TEST(RemoveDuplicateEdgesAndFacesTest, KeptFacesKeepTheirOtherFieldsAndOrder) {
+  tAlakzat a = UnitCube();
   a.Lapok[3].Szin = 0x00ABCDEF;
   a.Lapok[3].Haromszogek.resize(2);
   a.Lapok.push_back(Face({7, 8, 4, 3}));  // the back face read backwards
@@ -69,7 +69,7 @@ TEST(AzonosElekEsLapokTorleseTest, KeptFacesKeepTheirOtherFieldsAndOrder) {
   ASSERT_EQ(st.Alakzatok[0].Lapok.size(), 6u);
   EXPECT_EQ(st.Alakzatok[0].Lapok[3].Szin, 0x00ABCDEFu);
   EXPECT_EQ(st.Alakzatok[0].Lapok[3].Haromszogek.size(), 2u);
-  EXPECT_EQ(Lists(st.Alakzatok[0]), Lists(Kocka()));
+  EXPECT_EQ(Lists(st.Alakzatok[0]), Lists(UnitCube()));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class TranszformaciokVegrehajtasaTest : public testing::Test {
  protected:
   // A labelled cube with display settings, and a second solid without steps.
   void SetUp() override {
-    tAlakzat cube = Kocka(true);
+    tAlakzat cube = UnitCube(true);
     cube.AlapCsucsSzin = 0x00010203, cube.AlapElSzin = 0x00040506, cube.AlapLapSzin = 0x00070809;
     cube.CsucsMeretAlak = 7, cube.ElVastagsagAlak = 3;
     cube.CsucsCimkeMutat = 1, cube.ElCimkeMutat = 1, cube.LapCimkeMutat = 1;
@@ -54,10 +54,10 @@ class TranszformaciokVegrehajtasaTest : public testing::Test {
     st = ProjectOf({cube, other});
   }
 
-  void Run(int mode, bool vesszozes = true) {
+  void Run(int mode, bool primeLabels = true) {
     TranszformacioVegrehajtas b;
     b.Rogzites = mode;
-    b.Vesszozes = vesszozes;
+    b.Vesszozes = primeLabels;
     TranszformaciokVegrehajtasa(st, host, b);
     for (int i = 0; i < st.AlakzatSzam; ++i) CheckSolidInvariants(st.Alakzatok[static_cast<std::size_t>(i)]);
   }
@@ -280,7 +280,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, EverySolidLosesRepeatsEvenWithoutSteps) 
 
 TEST_F(TranszformaciokVegrehajtasaTest, SolidsAddedDuringTheRunAreNotVisited) {
   st.Alakzatok[0].Transzformaciok = {TranslateX(1)};
-  st.Alakzatok[1] = Kocka();
+  st.Alakzatok[1] = UnitCube();
   st.Alakzatok[1].Nev = "Second";
   st.Alakzatok[1].Transzformaciok = {ReflectXY(), TranslateX(2)};
 
@@ -355,7 +355,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, ReadsTheFixingModeAndLabelSwitchFromTheD
 
 // --- The constants question ------------------------------------------------------
 
-class KonstansKerdesTest : public TranszformaciokVegrehajtasaTest, public testing::WithParamInterface<int> {
+class ConstantQuestionTest : public TranszformaciokVegrehajtasaTest, public testing::WithParamInterface<int> {
  protected:
   // Constants A = 1 and B = 2; the cube's vertex 7 (1, 1, 1) bound to A in all three coordinates.
   void SetUp() override {
@@ -377,7 +377,7 @@ class KonstansKerdesTest : public TranszformaciokVegrehajtasaTest, public testin
   }
 };
 
-TEST_P(KonstansKerdesTest, AskedOnceAndTheAnswerDecidesTheNewBindings) {
+TEST_P(ConstantQuestionTest, AskedOnceAndTheAnswerDecidesTheNewBindings) {
   host.Answers = {GetParam()};
 
   Run(RogzitesFeluliras);
@@ -406,16 +406,16 @@ TEST_P(KonstansKerdesTest, AskedOnceAndTheAnswerDecidesTheNewBindings) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, KonstansKerdesTest, testing::Values(mrYes, mrNo));
+INSTANTIATE_TEST_SUITE_P(Answers, ConstantQuestionTest, testing::Values(mrYes, mrNo));
 
-TEST_F(KonstansKerdesTest, TheNewSolidIsRefreshedToo) {
+TEST_F(ConstantQuestionTest, TheNewSolidIsRefreshedToo) {
   host.Answers = {mrNo};
   Run(RogzitesUjAlakzat);
   EXPECT_EQ(Binding(st.Alakzatok[0].Csucsok[6]), "+A+A+A");  // the source still holds its values
   EXPECT_EQ(Binding(st.Alakzatok[2].Csucsok[6]), "ddd");
 }
 
-TEST_F(KonstansKerdesTest, AMirrorImageBindsToTheNegatedConstant) {
+TEST_F(ConstantQuestionTest, AMirrorImageBindsToTheNegatedConstant) {
   tTranszformacio mirror;
   mirror.Tipus = TransformReflect, mirror.Parameter = 2;
   st.Alakzatok[0].Transzformaciok = {mirror};

@@ -9,17 +9,17 @@
 
 namespace {
 
-tTranszformacio Lepes(int tipus, int parameter, float mertek, int elem = 1) {
+tTranszformacio Step(int kind, int parameter, float extent, int element = 1) {
   tTranszformacio t;
-  t.Tipus = tipus, t.Parameter = parameter, t.Mertek = mertek, t.Elem = elem;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
   return t;
 }
 
-ProjectState Project(std::vector<std::size_t> lepesek) {
+ProjectState Project(std::vector<std::size_t> steps) {
   ProjectState state;
-  for (std::size_t n : lepesek) {
-    tAlakzat a = transform_fixtures::Kocka();
-    a.Transzformaciok.assign(n, Lepes(TransformTranslate, 1, 1));
+  for (std::size_t n : steps) {
+    tAlakzat a = transform_fixtures::UnitCube();
+    a.Transzformaciok.assign(n, Step(TransformTranslate, 1, 1));
     state.Alakzatok.push_back(a);
   }
   state.AlakzatSzam = static_cast<int>(state.Alakzatok.size());
@@ -28,10 +28,10 @@ ProjectState Project(std::vector<std::size_t> lepesek) {
 
 TEST(FillTransformRows, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
   SetDecimalSeparator(',');
-  FakeTable racs({ColumnKind::RunningNumber, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
-  racs.AddRows(4);  // an earlier list goes
-  racs.SetCurrentRow(1);
-  FillTransformRows({Lepes(TransformRotate, 3, 45), Lepes(TransformReflect, 4, 0, 3), Lepes(9, 1, 2)}, racs);
+  FakeTable grid({ColumnKind::RunningNumber, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text, ColumnKind::Text});
+  grid.AddRows(4);  // an earlier list goes
+  grid.SetCurrentRow(1);
+  FillTransformRows({Step(TransformRotate, 3, 45), Step(TransformReflect, 4, 0, 3), Step(9, 1, 2)}, grid);
   SetDecimalSeparator('.');
 
   const std::vector<std::vector<std::string>> expected = {
@@ -40,30 +40,30 @@ TEST(FillTransformRows, AStepARowThenTheEntryRowCurrentAllNumbersBold) {
       {"3", "", "", "", ""},  // an unknown kind
       {"4", "?", "?", "?", "?"},
   };
-  EXPECT_EQ(racs.Texts(), expected);
-  for (int sor = 0; sor < 4; ++sor) EXPECT_TRUE(racs.At(0, sor).Bold) << sor;
-  EXPECT_EQ(racs.CurrentRow(), 3);
-  EXPECT_EQ(racs.UpdateCount(), 0);
+  EXPECT_EQ(grid.Texts(), expected);
+  for (int row = 0; row < 4; ++row) EXPECT_TRUE(grid.At(0, row).Bold) << row;
+  EXPECT_EQ(grid.CurrentRow(), 3);
+  EXPECT_EQ(grid.UpdateCount(), 0);
 
-  FillTransformRows({}, racs);
-  EXPECT_EQ(racs.Texts(), (std::vector<std::vector<std::string>>{{"1", "?", "?", "?", "?"}}));
-  EXPECT_EQ(racs.CurrentRow(), 0);
+  FillTransformRows({}, grid);
+  EXPECT_EQ(grid.Texts(), (std::vector<std::vector<std::string>>{{"1", "?", "?", "?", "?"}}));
+  EXPECT_EQ(grid.CurrentRow(), 0);
 }
 
 TEST(HasTransformations, AnySolidWithinTheCountHoldingAStep) {
   const struct {
-    std::vector<std::size_t> lepesek;
-    int alakzatSzam;
-    bool van;
+    std::vector<std::size_t> steps;
+    int solidCount;
+    bool has;
   } cases[] = {
       {{}, 0, false},        {{0}, 1, false},    {{1}, 1, true},
       {{0, 0, 2}, 3, true},  // only another solid than the source
       {{0, 0, 0}, 3, false},
   };
   for (const auto& c : cases) {
-    ProjectState state = Project(c.lepesek);
-    state.AlakzatSzam = c.alakzatSzam;
-    EXPECT_EQ(HasTransformations(state), c.van) << c.lepesek.size();
+    ProjectState state = Project(c.steps);
+    state.AlakzatSzam = c.solidCount;
+    EXPECT_EQ(HasTransformations(state), c.has) << c.steps.size();
   }
 }
 
@@ -75,7 +75,7 @@ TEST(ClearTransformations, EmptiesEverySolidsList) {
 
 TEST(TransformMoveButtons, UpAndDownForTheRowBeingSelected) {
   const struct {
-    int alakzatok, lepesek, sor;
+    int solids, steps, row;
     TranszfmMozgatoGombok gombok;
   } cases[] = {
       {0, 3, 1, {false, false}},  // no solid
@@ -89,8 +89,8 @@ TEST(TransformMoveButtons, UpAndDownForTheRowBeingSelected) {
       {2, 4, -1, {false, false}},  // no row
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TransformMoveButtons(c.alakzatok, c.lepesek, c.sor), c.gombok)
-        << c.alakzatok << " solids, " << c.lepesek << " steps, row " << c.sor;
+    EXPECT_EQ(TransformMoveButtons(c.solids, c.steps, c.row), c.gombok)
+        << c.solids << " solids, " << c.steps << " steps, row " << c.row;
 }
 
 }  // namespace

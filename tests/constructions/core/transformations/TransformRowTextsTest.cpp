@@ -8,9 +8,9 @@
 namespace {
 
 struct RowCase {
-  int tipus, parameter;
-  float mertek;
-  int elem;
+  int kind, parameter;
+  float extent;
+  int element;
   const char* transformation;
   const char* parameterText;
   const char* source;
@@ -25,7 +25,7 @@ class TranszformacioSorTest : public testing::TestWithParam<RowCase> {
 TEST_P(TranszformacioSorTest, TextsOfTheRow) {
   const RowCase& c = GetParam();
   tTranszformacio t;
-  t.Tipus = c.tipus, t.Parameter = c.parameter, t.Mertek = c.mertek, t.Elem = c.elem;
+  t.Tipus = c.kind, t.Parameter = c.parameter, t.Mertek = c.extent, t.Elem = c.element;
   for (char separator : {'.', ','}) {
     SetDecimalSeparator(separator);
     const TranszformacioSor row = TransformRowTexts(t);

@@ -36,8 +36,8 @@ TranszfmOldal Page(int oldal, int opcio, double ertek = 0, int elem = 1, std::ar
 }
 
 struct Built {
-  int tipus, parameter;
-  float mertek;
+  int kind, parameter;
+  float extent;
   int elem;
   std::array<float, 3> p1{}, p2{}, p3{};
 };
@@ -50,9 +50,9 @@ struct BuildCase {
   std::optional<double> extent = std::nullopt;
 };
 
-class TranszfmLepesEpiteseTest : public testing::TestWithParam<BuildCase> {};
+class BuildTransformStepTest : public testing::TestWithParam<BuildCase> {};
 
-TEST_P(TranszfmLepesEpiteseTest, StepOrMessage) {
+TEST_P(BuildTransformStepTest, StepOrMessage) {
   const BuildCase& c = GetParam();
   const TranszfmEpites r = BuildTransformStep(c.page, Source());
   EXPECT_EQ(r.Hiba.has_value(), c.message.has_value());
@@ -63,9 +63,9 @@ TEST_P(TranszfmLepesEpiteseTest, StepOrMessage) {
   EXPECT_EQ(r.Kiterjedes, c.extent);
   ASSERT_EQ(r.Lepes.has_value(), c.step.has_value());
   if (!c.step) return;
-  EXPECT_EQ(r.Lepes->Tipus, c.step->tipus);
+  EXPECT_EQ(r.Lepes->Tipus, c.step->kind);
   EXPECT_EQ(r.Lepes->Parameter, c.step->parameter);
-  EXPECT_EQ(r.Lepes->Mertek, c.step->mertek);
+  EXPECT_EQ(r.Lepes->Mertek, c.step->extent);
   EXPECT_EQ(r.Lepes->Elem, c.step->elem);
   EXPECT_EQ(r.Lepes->Pont1, c.step->p1);
   EXPECT_EQ(r.Lepes->Pont2, c.step->p2);
@@ -75,7 +75,7 @@ TEST_P(TranszfmLepesEpiteseTest, StepOrMessage) {
 const std::array<TranszfmPontSor, 3> kTypedPlane{Typed(0, 0, 2), Typed(1, 0, 2), Typed(0, 1, 2)};
 
 INSTANTIATE_TEST_SUITE_P(
-    Pages, TranszfmLepesEpiteseTest,
+    Pages, BuildTransformStepTest,
     testing::Values(
         // Reflect: no value; the face spin and the points are stored whatever the item.
         BuildCase{"ReflectXY", Page(OldalTukrozes, 0), Built{1, 1, 0, 1}, std::nullopt},
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"ScaleByZero", Page(OldalNyujtas, 0, 0), std::nullopt, ZeroScale}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
 
-TEST(TranszfmOpcioFeltetelTest, ElementsEachOptionNeeds) {
+TEST(TransformOptionShortfallTest, ElementsEachOptionNeeds) {
   struct Case {
     int oldal, opcio;
     std::size_t vertices, edges, faces;
@@ -178,7 +178,7 @@ TEST(TranszfmUzenetTest, AWarningWithOneOkButton) {
   EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
 }
 
-TEST(TranszfmPontCsucsaTest, TheHighestVertexAtExactlyThePoint) {
+TEST(VertexAtPointTest, TheHighestVertexAtExactlyThePoint) {
   tAlakzat a = Source();
   a.Csucsok.push_back(Vertex(3, 0, 0));
   EXPECT_EQ(VertexAtPoint(a, {3, 0, 0}), 8);

@@ -11,10 +11,10 @@ namespace {
 
 using namespace transform_fixtures;
 
-tTranszformacio Step(int tipus, int parameter, float mertek = 0, int elem = 0, std::array<float, 3> p1 = {},
+tTranszformacio Step(int kind, int parameter, float extent = 0, int element = 0, std::array<float, 3> p1 = {},
                      std::array<float, 3> p2 = {}, std::array<float, 3> p3 = {}) {
   tTranszformacio t;
-  t.Tipus = tipus, t.Parameter = parameter, t.Mertek = mertek, t.Elem = elem;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
   t.Pont1 = p1, t.Pont2 = p2, t.Pont3 = p3;
   return t;
 }
@@ -40,11 +40,11 @@ class SingleStepTest : public testing::TestWithParam<StepCase> {};
 TEST_P(SingleStepTest, MovesThePoint) {
   const StepCase& c = GetParam();
   ProjectState st = OnePointProject(c.from);
-  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-  EXPECT_TRUE(ApplyTransformStep(st, 0, munka, c.step));
-  EXPECT_NEAR(munka.Csucsok[0].X, c.to.X, 1e-6);
-  EXPECT_NEAR(munka.Csucsok[0].Y, c.to.Y, 1e-6);
-  EXPECT_NEAR(munka.Csucsok[0].Z, c.to.Z, 1e-6);
+  tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+  EXPECT_TRUE(ApplyTransformStep(st, 0, copy, c.step));
+  EXPECT_NEAR(copy.Csucsok[0].X, c.to.X, 1e-6);
+  EXPECT_NEAR(copy.Csucsok[0].Y, c.to.Y, 1e-6);
+  EXPECT_NEAR(copy.Csucsok[0].Z, c.to.Z, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,54 +83,54 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"ScaleZAboutPoint", Step(4, 27, 2, 0, {1, 1, 1}), {2, 3, 4}, {2, 3, 7}}),
     [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
-TEST(TranszformacioLepesTest, ReflectionsInCoordinatePlanesAreExact) {
+TEST(ApplyTransformStepTest, ReflectionsInCoordinatePlanesAreExact) {
   ProjectState st = OnePointProject({0.1f, -0.3f, 1e-7f});
-  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-  for (int p : {1, 2, 3}) ApplyTransformStep(st, 0, munka, Step(1, p));
-  EXPECT_EQ(munka.Csucsok[0].X, -0.1f);
-  EXPECT_EQ(munka.Csucsok[0].Y, 0.3f);
-  EXPECT_EQ(munka.Csucsok[0].Z, -1e-7f);
+  tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+  for (int p : {1, 2, 3}) ApplyTransformStep(st, 0, copy, Step(1, p));
+  EXPECT_EQ(copy.Csucsok[0].X, -0.1f);
+  EXPECT_EQ(copy.Csucsok[0].Y, 0.3f);
+  EXPECT_EQ(copy.Csucsok[0].Z, -1e-7f);
 }
 
-TEST(TranszformacioLepesTest, UnknownKindsAndCodesChangeNothing) {
+TEST(ApplyTransformStepTest, UnknownKindsAndCodesChangeNothing) {
   for (const tTranszformacio& step : {Step(0, 1), Step(5, 1), Step(1, 6), Step(2, 0), Step(3, 6, 10),
                                       Step(4, 10, 2), Step(4, 18, 2), Step(4, 31, 2), Step(4, 1, 2)}) {
     ProjectState st = OnePointProject({1, 2, 3});
-    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-    const tAlakzat before = munka;
-    EXPECT_FALSE(ApplyTransformStep(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter;
-    for (std::size_t i = 0; i < munka.Csucsok.size(); ++i) {
-      EXPECT_EQ(munka.Csucsok[i].X, before.Csucsok[i].X);
-      EXPECT_EQ(munka.Csucsok[i].Y, before.Csucsok[i].Y);
-      EXPECT_EQ(munka.Csucsok[i].Z, before.Csucsok[i].Z);
+    tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+    const tAlakzat before = copy;
+    EXPECT_FALSE(ApplyTransformStep(st, 0, copy, step)) << step.Tipus << "/" << step.Parameter;
+    for (std::size_t i = 0; i < copy.Csucsok.size(); ++i) {
+      EXPECT_EQ(copy.Csucsok[i].X, before.Csucsok[i].X);
+      EXPECT_EQ(copy.Csucsok[i].Y, before.Csucsok[i].Y);
+      EXPECT_EQ(copy.Csucsok[i].Z, before.Csucsok[i].Z);
     }
   }
 }
 
 // Planes without a normal and elements the solid does not have skip the step
 // instead of writing undefined coordinates.
-TEST(TranszformacioLepesTest, StepsWithoutAPlaneOrElementAreSkipped) {
+TEST(ApplyTransformStepTest, StepsWithoutAPlaneOrElementAreSkipped) {
   ProjectState st = OnePointProject({1, 2, 3});
   st.Alakzatok[0].Lapok.push_back(Face({2, 3, 3}));  // face 2: first three vertices collinear
   st.Alakzatok[0].Elek.push_back(Edge(2, 9));        // edge 2: its end is missing
   for (const tTranszformacio& step :
        {Step(1, 5, 0, 0, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}), Step(1, 5, 0, 0, {1, 1, 1}, {1, 1, 1}, {0, 0, 0}),
         Step(1, 4, 0, 2), Step(1, 4, 0, 3), Step(1, 4, 0, 0), Step(2, 4, 1, 2), Step(2, 4, 1, 3), Step(3, 4, 30, 0)}) {
-    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-    EXPECT_FALSE(ApplyTransformStep(st, 0, munka, step)) << step.Tipus << "/" << step.Parameter << " " << step.Elem;
-    EXPECT_EQ(PointOf(munka.Csucsok[0]), (Vec3{1, 2, 3}));
+    tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+    EXPECT_FALSE(ApplyTransformStep(st, 0, copy, step)) << step.Tipus << "/" << step.Parameter << " " << step.Elem;
+    EXPECT_EQ(PointOf(copy.Csucsok[0]), (Vec3{1, 2, 3}));
   }
 }
 
 // The plane of a face reflection: the normal as the project stores the face,
 // through the face's first vertex where the earlier steps moved it.
-TEST(TranszformacioLepesTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFirstVertex) {
+TEST(ApplyTransformStepTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFirstVertex) {
   {
     ProjectState st = OnePointProject({1, 2, 3});
-    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-    ApplyTransformStep(st, 0, munka, Step(2, 1, 1));     // translate X by 1: the plane stays z = 1
-    ApplyTransformStep(st, 0, munka, Step(1, 4, 0, 1));  // reflect in face 1
-    EXPECT_EQ(PointOf(munka.Csucsok[0]), (Vec3{2, 2, -1}));
+    tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+    ApplyTransformStep(st, 0, copy, Step(2, 1, 1));     // translate X by 1: the plane stays z = 1
+    ApplyTransformStep(st, 0, copy, Step(1, 4, 0, 1));  // reflect in face 1
+    EXPECT_EQ(PointOf(copy.Csucsok[0]), (Vec3{2, 2, -1}));
   }
   {
     // Face 1 in the plane x = 1 with normal +X; after a quarter turn about Z
@@ -140,32 +140,32 @@ TEST(TranszformacioLepesTest, FaceReflectionUsesTheStoredNormalThroughTheMovedFi
     a.Csucsok = {Vertex(1, 0, 0), Vertex(1, 1, 0), Vertex(1, 0, 1), Vertex(3, 2, 5)};
     a.Lapok = {Face({1, 2, 3})};
     ProjectState st = ProjectOf({a});
-    tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-    ApplyTransformStep(st, 0, munka, Step(3, 3, 90));
-    ApplyTransformStep(st, 0, munka, Step(1, 4, 0, 1));
-    EXPECT_NEAR(munka.Csucsok[3].X, 2, 1e-5);  // (3, 2, 5) turned to (-2, 3, 5), mirrored in x = 0
-    EXPECT_NEAR(munka.Csucsok[3].Y, 3, 1e-5);
-    EXPECT_NEAR(munka.Csucsok[3].Z, 5, 1e-5);
+    tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+    ApplyTransformStep(st, 0, copy, Step(3, 3, 90));
+    ApplyTransformStep(st, 0, copy, Step(1, 4, 0, 1));
+    EXPECT_NEAR(copy.Csucsok[3].X, 2, 1e-5);  // (3, 2, 5) turned to (-2, 3, 5), mirrored in x = 0
+    EXPECT_NEAR(copy.Csucsok[3].Y, 3, 1e-5);
+    EXPECT_NEAR(copy.Csucsok[3].Z, 5, 1e-5);
   }
 }
 
-TEST(TranszformacioLepesTest, EdgeTranslationTakesTheVectorBeforeMoving) {
+TEST(ApplyTransformStepTest, EdgeTranslationTakesTheVectorBeforeMoving) {
   ProjectState st = OnePointProject({0, 0, 0});
-  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-  ApplyTransformStep(st, 0, munka, Step(2, 4, 0, 1));  // edge 1 runs from (0,0,1) to (1,0,1)
-  EXPECT_EQ(PointOf(munka.Csucsok[1]), (Vec3{1, 0, 1}));
-  EXPECT_EQ(PointOf(munka.Csucsok[2]), (Vec3{2, 0, 1}));
+  tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+  ApplyTransformStep(st, 0, copy, Step(2, 4, 0, 1));  // edge 1 runs from (0,0,1) to (1,0,1)
+  EXPECT_EQ(PointOf(copy.Csucsok[1]), (Vec3{1, 0, 1}));
+  EXPECT_EQ(PointOf(copy.Csucsok[2]), (Vec3{2, 0, 1}));
 }
 
-TEST(TranszformacioLepesTest, StepsActOnTheCoordinatesTheEarlierOnesLeft) {
+TEST(ApplyTransformStepTest, StepsActOnTheCoordinatesTheEarlierOnesLeft) {
   ProjectState st = OnePointProject({1, 0, 0});
-  tAlakzat munka = WorkingCopy(st.Alakzatok[0]);
-  ApplyTransformStep(st, 0, munka, Step(3, 3, 90));   // (1,0,0) -> (0,1,0)
-  ApplyTransformStep(st, 0, munka, Step(2, 2, 1));    // -> (0,2,0)
-  ApplyTransformStep(st, 0, munka, Step(4, 16, 3));   // -> (0,6,0)
-  EXPECT_NEAR(munka.Csucsok[0].X, 0, 1e-6);
-  EXPECT_NEAR(munka.Csucsok[0].Y, 6, 1e-6);
-  EXPECT_EQ(munka.Csucsok[0].Z, 0);
+  tAlakzat copy = WorkingCopy(st.Alakzatok[0]);
+  ApplyTransformStep(st, 0, copy, Step(3, 3, 90));   // (1,0,0) -> (0,1,0)
+  ApplyTransformStep(st, 0, copy, Step(2, 2, 1));    // -> (0,2,0)
+  ApplyTransformStep(st, 0, copy, Step(4, 16, 3));   // -> (0,6,0)
+  EXPECT_NEAR(copy.Csucsok[0].X, 0, 1e-6);
+  EXPECT_NEAR(copy.Csucsok[0].Y, 6, 1e-6);
+  EXPECT_EQ(copy.Csucsok[0].Z, 0);
 }
 
 }  // namespace

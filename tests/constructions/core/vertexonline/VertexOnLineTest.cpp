@@ -7,7 +7,7 @@
 
 namespace {
 
-class KulsoCsucsTest : public ::testing::Test {
+class VertexOnLineTest : public ::testing::Test {
  protected:
   ProjectState state;
   FakeHost host;
@@ -20,7 +20,7 @@ class KulsoCsucsTest : public ::testing::Test {
   static KulsoPont Vertex(int n) { return {n, {}}; }
 };
 
-TEST_F(KulsoCsucsTest, RatioTable) {
+TEST_F(VertexOnLineTest, RatioTable) {
   const struct {
     float ratio;
     float x;
@@ -41,7 +41,7 @@ TEST_F(KulsoCsucsTest, RatioTable) {
   CheckSolidInvariants(state.Current());
 }
 
-TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
+TEST_F(VertexOnLineTest, RatioZeroOrOneIsRefused) {
   for (float r : {0.0f, 1.0f}) {
     EXPECT_THROW(InsertVertexOnLine(state, host, Vertex(1), Vertex(2), r, 0), SilentAbort);
   }
@@ -54,7 +54,7 @@ TEST_F(KulsoCsucsTest, RatioZeroOrOneIsRefused) {
   EXPECT_EQ(host.Messages[0].Captions, std::vector<std::string>{"OK"});
 }
 
-TEST_F(KulsoCsucsTest, NewVertexIsAPlainNumberOfTheChosenColour) {
+TEST_F(VertexOnLineTest, NewVertexIsAPlainNumberOfTheChosenColour) {
   InsertVertexOnLine(state, host, Vertex(1), Vertex(2), 0.5f, 0xABCDEF);
   const tCsucs& v = state.Current().Csucsok.back();
   EXPECT_EQ(v.Szin, 0xABCDEFu);
@@ -67,7 +67,7 @@ TEST_F(KulsoCsucsTest, NewVertexIsAPlainNumberOfTheChosenColour) {
   EXPECT_EQ(v.Cimke, 0);
 }
 
-TEST_F(KulsoCsucsTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
+TEST_F(VertexOnLineTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
   InsertVertexOnLine(state, host, Vertex(3), {0, {1, 2, 3}}, 0.25f, 0);
   const float ax = 1.0f / 3;
   const auto expected = [](float a, float b) {
@@ -79,7 +79,7 @@ TEST_F(KulsoCsucsTest, NumberedEndIsReadExactlyAndTypedEndAsGiven) {
   EXPECT_EQ(v.Z, expected(0, 3));
 }
 
-TEST_F(KulsoCsucsTest, NumberBeyondTheCurrentSolidIsRefused) {
+TEST_F(VertexOnLineTest, NumberBeyondTheCurrentSolidIsRefused) {
   EXPECT_THROW(InsertVertexOnLine(state, host, Vertex(1), Vertex(4), 0.5f, 0), SilentAbort);
   state.AktAlakzat = -1;
   EXPECT_THROW(InsertVertexOnLine(state, host, {0, {}}, {0, {1, 1, 1}}, 0.5f, 0), SilentAbort);

@@ -108,10 +108,10 @@ TEST_F(KeptSolidsOnOpenGL, KeptArraysLightThePixelsOfTheFramesOwnPass) {
          for (std::size_t f = 0; f < a.Lapok.size(); f += 7) a.Lapok[f].Kiemelt = 1;
          for (std::size_t f = 3; f < a.Lapok.size(); f += 11) a.Lapok[f].Folia = 1;
          for (std::size_t f = 5; f < a.Lapok.size(); f += 13) {
-           tLap& lap = a.Lapok[f];
-           const std::vector<std::int32_t> c = lap.Csucsok;
-           lap.Konvex = 0;
-           lap.Haromszogek = {{c[0], c[1], c[2], lap.NX, lap.NY, lap.NZ}, {c[0], c[2], c[3], 0, 0, 1}};
+           tLap& face = a.Lapok[f];
+           const std::vector<std::int32_t> c = face.Csucsok;
+           face.Konvex = 0;
+           face.Haromszogek = {{c[0], c[1], c[2], face.NX, face.NY, face.NZ}, {c[0], c[2], c[3], 0, 0, 1}};
          }
          for (std::size_t v = 0; v < a.Csucsok.size(); v += 3) a.Csucsok[v].Folia = 1;
          in.CsucsSimitas = in.ElSimitas = true;

@@ -33,7 +33,7 @@ class DrawingInViewers : public ::testing::Test {
     SetErrorReporter([this](const std::string& message) { errors.push_back(message); });
     world.ObjectTree().AppendChild(dopengl);
     world.CameraTree().AppendChild(orbit);
-    world.CameraTree().AppendChild(szabad);
+    world.CameraTree().AppendChild(freeCamera);
     orbit->Position().AssignPointXYZ(0, 0, 10);
     orbit->SetTargetObject(dopengl);
     dopengl->SetUseBuildList(false);
@@ -104,14 +104,14 @@ class DrawingInViewers : public ::testing::Test {
   TGLWorld world{nullptr};
   TGLDirectOpenGL* dopengl = new TGLDirectOpenGL(nullptr);
   TGLCamera* orbit = new TGLCamera(nullptr);
-  TGLCamera* szabad = new TGLCamera(nullptr);
+  TGLCamera* freeCamera = new TGLCamera(nullptr);
   TGLWorldViewer viewer;
   TGLFullScreenViewer fullScreen{nullptr};
   ProjectState state;
   FakeHost host;
   SceneInputs in;
   SceneDrawing drawing;
-  ViewerNavigation nav{state, host, {*orbit, *szabad, *dopengl, viewer.Buffer()}};
+  ViewerNavigation nav{state, host, {*orbit, *freeCamera, *dopengl, viewer.Buffer()}};
 };
 
 TEST_F(DrawingInViewers, ARightDragUpSentAsMouseEventsComesCloserAndShowsTheAngles) {

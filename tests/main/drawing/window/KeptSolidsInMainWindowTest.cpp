@@ -62,10 +62,10 @@ class KeptSolidsInMainWindow : public MainWindowTest {
     const std::int32_t faces[6][4] = {{1, 3, 4, 2}, {5, 6, 8, 7}, {1, 2, 6, 5}, {3, 7, 8, 4}, {1, 5, 7, 3}, {2, 4, 8, 6}};
     const TColor colours[6] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FF00FF, 0x00FFFF00};
     for (int f = 0; f < 6; ++f) {
-      tLap lap;
-      lap.Csucsok.assign(faces[f], faces[f] + 4);
-      lap.Szin = colours[f];
-      a.Lapok.push_back(lap);
+      tLap face;
+      face.Csucsok.assign(faces[f], faces[f] + 4);
+      face.Szin = colours[f];
+      a.Lapok.push_back(face);
       for (int k = 0; k < 4; ++k) {
         const std::int32_t from = faces[f][k], to = faces[f][(k + 1) % 4];
         if (from < to) a.Elek.push_back({from, to, 0x00FFFFFF});

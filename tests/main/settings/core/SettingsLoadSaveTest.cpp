@@ -51,7 +51,7 @@ struct Startup {
   FakeMainWindowSettings window;
 
   Startup() { host.Project = &state; }
-  void Load(bool indulasiBetoltes = true) { BeallitasokBetoltese(state, host, window, indulasiBetoltes, file); }
+  void Load(bool atStartup = true) { BeallitasokBetoltese(state, host, window, atStartup, file); }
   void Save() { BeallitasokMentese(state, host, window, file); }
   int MessagesWithText(const std::string& text) const {
     int n = 0;
