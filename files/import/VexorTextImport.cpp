@@ -23,10 +23,10 @@ struct PendingVertex {
   float X, Y, Z;
 };
 struct PendingEdge {
-  std::int32_t Csucs1, Csucs2;
+  std::int32_t Vertex1, Vertex2;
 };
 struct PendingFace {
-  std::vector<std::int32_t> Csucsok;
+  std::vector<std::int32_t> Vertices;
 };
 
 // Reader states.
@@ -115,7 +115,7 @@ class VexorTextReader {
     PendingFace face;
     std::string_view token = tokens_.KovetkezoSor(pos);
     while (token != "]") {
-      face.Csucsok.push_back(ReadFileInteger(token));
+      face.Vertices.push_back(ReadFileInteger(token));
       token = tokens_.KovetkezoSor(pos);
     }
     faces_->push_back(std::move(face));
@@ -162,8 +162,8 @@ class VexorTextReader {
       target->Elek.reserve(edges_->size());
       for (const PendingEdge& t : *edges_) {
         tEl e;
-        e.Csucs1 = t.Csucs1;
-        e.Csucs2 = t.Csucs2;
+        e.Csucs1 = t.Vertex1;
+        e.Csucs2 = t.Vertex2;
         e.Szin = job_.Options.cb_ElSzin;
         target->Elek.push_back(e);
       }
@@ -177,7 +177,7 @@ class VexorTextReader {
       target->Lapok.reserve(faces_->size());
       for (PendingFace& t : *faces_) {
         tLap f;
-        f.Csucsok = std::move(t.Csucsok);
+        f.Csucsok = std::move(t.Vertices);
         f.Konvex = 1;
         f.Szin = job_.Options.cb_LapSzin;
         target->Lapok.push_back(std::move(f));

@@ -81,7 +81,7 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, External
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    ShowVersionError(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Project, e.Version, state.FajlVerzio);
     return false;
   } catch (const std::exception&) {
     ShowFormatError(host);
