@@ -50,7 +50,7 @@ BENCHMARK(BM_CsucsAdatokBetoltese)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 // dialog is open. The benchmarks' fake window pays the same per read.
 void BM_HostChecked(benchmark::State& bench, Host& (*host)(), const char* control) {
   Tf_Main& window = Window();
-  Tf_Import dialog(window.State(), window.GetHost(), ImportMod::Vrml1, {}, &window);
+  Tf_Import dialog(window.State(), window.GetHost(), ImportMode::Vrml1, {}, &window);
   Host& reading = host();
   for (auto _ : bench) benchmark::DoNotOptimize(reading.Checked(control));
 }

@@ -103,22 +103,22 @@ BENCHMARK(BM_SolidListFill)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMilliseco
 // empty solid; the project is made again untimed.
 void BM_InsertSolidsFromProject(benchmark::State& bench) {
   Tf_Main& window = Window();
-  KulsoProject kulso;
-  kulso.KulsoAlakzatok.assign(static_cast<std::size_t>(bench.range(0)), fixtures::Grid(1, 1, {false}));
-  for (std::size_t i = 0; i < kulso.KulsoAlakzatok.size(); ++i)
-    kulso.KulsoAlakzatok[i].Nev = "Solid " + std::to_string(i + 1);
-  kulso.KulsoAlakzatSzam = static_cast<std::int32_t>(kulso.KulsoAlakzatok.size());
-  std::vector<int> ticked(kulso.KulsoAlakzatok.size());
+  ExternalProject external;
+  external.KulsoAlakzatok.assign(static_cast<std::size_t>(bench.range(0)), fixtures::Grid(1, 1, {false}));
+  for (std::size_t i = 0; i < external.KulsoAlakzatok.size(); ++i)
+    external.KulsoAlakzatok[i].Nev = "Solid " + std::to_string(i + 1);
+  external.KulsoAlakzatSzam = static_cast<std::int32_t>(external.KulsoAlakzatok.size());
+  std::vector<int> ticked(external.KulsoAlakzatok.size());
   std::iota(ticked.begin(), ticked.end(), 0);
   for (auto _ : bench) {
     bench.PauseTiming();
     OnlySolid(window);
     LetTheWindowSettle();
     bench.ResumeTiming();
-    AlakzatBeszurasProjectbol(window.State(), window.GetHost(), kulso, ticked, "source.vxr");
+    AlakzatBeszurasProjectbol(window.State(), window.GetHost(), external, ticked, "source.vxr");
     LetTheWindowSettle();
   }
-  if (window.State().AlakzatSzam != kulso.KulsoAlakzatSzam) bench.SkipWithError("not every solid went in");
+  if (window.State().AlakzatSzam != external.KulsoAlakzatSzam) bench.SkipWithError("not every solid went in");
 }
 BENCHMARK(BM_InsertSolidsFromProject)
     ->Arg(1'000)

@@ -23,10 +23,10 @@ QFont PreviewFont() {
 
 }  // namespace
 
-Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMode mode, const ImportDefaults& defaults,
                      QWidget* parent)
     : QDialog(parent), state_(state), host_(host), defaults_(defaults) {
-  const ImportModAdatok& m = ModeData(mode);
+  const ImportModeData& m = ModeData(mode);
   SetUpDialog(*this, "f_Import", QString::fromUtf8(m.Caption), {568, 464}, m.HelpContext);
 
   gb_ImportFajl = MakeFormGroupBox(this, "gb_ImportFajl", {8, 4, 552, 252}, " File Import ");
@@ -85,10 +85,10 @@ Tf_Import::Tf_Import(ProjectState& state, Host& host, ImportMod mode, const Impo
   b_Bezar->OnClick = [this](QObject*) { close(); };
 }
 
-ImportBeallitasok Tf_Import::Options() const {
-  ImportBeallitasok options;
+ImportOptions Tf_Import::Options() const {
+  ImportOptions options;
   options.fe_File = fe_File->FileName().toStdString();
-  if (ModeOfFilter(fe_File->Filter().toStdString()) == ImportMod::Vrml1)
+  if (ModeOfFilter(fe_File->Filter().toStdString()) == ImportMode::Vrml1)
     options.re_Forras = re_Forras->Text();
   options.se_Nyujtas = se_Nyujtas->Value();
   options.se_CsucsMeret = se_CsucsMeret->Value();
@@ -127,7 +127,7 @@ void Tf_Import::b_FeldolgozClick() {
   });
 }
 
-void RunImportDialog(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+void RunImportDialog(ProjectState& state, Host& host, ImportMode mode, const ImportDefaults& defaults,
                      QWidget* parent) {
   (new Tf_Import(state, host, mode, defaults, parent))->exec();
 }

@@ -34,13 +34,13 @@ struct ImportDefaults {
 // button and the plane check through the Host as "f_Import.<name>".
 class Tf_Import : public QDialog {
  public:
-  Tf_Import(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+  Tf_Import(ProjectState& state, Host& host, ImportMode mode, const ImportDefaults& defaults,
             QWidget* parent = nullptr);
 
   // The options as the import reads them: each control read once, the
   // preview's text seen in place (it stays unchanged while the import runs,
   // which lets no keys or clicks through).
-  ImportBeallitasok Options() const;
+  ImportOptions Options() const;
 
   TVcgGroupBox* gb_ImportFajl;
   TVcLabel* l_Fajl;
@@ -80,5 +80,5 @@ class Tf_Import : public QDialog {
 
 // The main window's two Import commands: the dialog made anew in its mode
 // and shown modally; it frees itself when closed.
-void RunImportDialog(ProjectState& state, Host& host, ImportMod mode, const ImportDefaults& defaults,
+void RunImportDialog(ProjectState& state, Host& host, ImportMode mode, const ImportDefaults& defaults,
                      QWidget* parent);

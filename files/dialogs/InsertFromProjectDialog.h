@@ -37,7 +37,7 @@ class Tf_AlakzatProjectbol : public QDialog {
 
   ProjectState& state_;
   Host& host_;
-  KulsoProject external_;
+  ExternalProject external_;
   // The file whose solids the list holds, without its folder: the edit's
   // text may name another file by now (typed, or one that could not be read).
   std::string sourceName_;

@@ -9,15 +9,15 @@
 #include "model/ProjectState.h"
 #include "model/tables/TableFilling.h"
 
-tAlakzat* ImportMunka::Target() {
-  if (Eredmeny.Kitoltott.empty()) return nullptr;
-  const auto index = static_cast<std::size_t>(Eredmeny.Kitoltott.back());
-  return index < Allapot.Alakzatok.size() ? &Allapot.Alakzatok[index] : nullptr;
+tAlakzat* ImportJob::Target() {
+  if (Result.FilledSolids.empty()) return nullptr;
+  const auto index = static_cast<std::size_t>(Result.FilledSolids.back());
+  return index < State.Alakzatok.size() ? &State.Alakzatok[index] : nullptr;
 }
 
-void ImportMunka::StartSolid(const std::string& name, bool showVertices) {
-  ProjectState& s = Allapot;
-  const auto& filled = Eredmeny.Kitoltott;
+void ImportJob::StartSolid(const std::string& name, bool showVertices) {
+  ProjectState& s = State;
+  const auto& filled = Result.FilledSolids;
   const bool reuse = HasCurrentSolid(s) && s.Current().Csucsok.empty() &&
                      std::find(filled.rbegin(), filled.rend(), s.AktAlakzat) == filled.rend();
   if (reuse) {
@@ -26,11 +26,11 @@ void ImportMunka::StartSolid(const std::string& name, bool showVertices) {
     AppendNewSolid(s, host, name);
     SolidAppended = true;
   }
-  Eredmeny.Kitoltott.push_back(s.AktAlakzat);
+  Result.FilledSolids.push_back(s.AktAlakzat);
 
   tAlakzat& a = s.Current();
-  a.CsucsMeretAlak = static_cast<float>(Beallitasok.se_CsucsMeret);
-  a.ElVastagsagAlak = static_cast<float>(Beallitasok.se_ElVastagsag);
+  a.CsucsMeretAlak = static_cast<float>(Options.se_CsucsMeret);
+  a.ElVastagsagAlak = static_cast<float>(Options.se_ElVastagsag);
   a.CsucsCimkeMutat = 0;
   a.AlapCsucsSzin = s.CsucsSzin;
   a.AlapElSzin = s.ElSzin;
@@ -50,35 +50,35 @@ void DropBadElementsOfSolid(tAlakzat& solid) {
   });
 }
 
-void ImportMunka::DropBadElements() {
-  for (const std::int32_t index : Eredmeny.Kitoltott) {
-    if (index >= 0 && index < static_cast<std::int32_t>(Allapot.Alakzatok.size()))
-      DropBadElementsOfSolid(Allapot.Alakzatok[static_cast<std::size_t>(index)]);
+void ImportJob::DropBadElements() {
+  for (const std::int32_t index : Result.FilledSolids) {
+    if (index >= 0 && index < static_cast<std::int32_t>(State.Alakzatok.size()))
+      DropBadElementsOfSolid(State.Alakzatok[static_cast<std::size_t>(index)]);
   }
 }
 
-void ImportMunka::FinishImport() {
+void ImportJob::FinishImport() {
   host.SetVisible(f_Import::g_Szazalek, false);
   // What an appended solid's refresh shows beyond the fills below.
   if (SolidAppended) {
-    FoliaAdatokBetoltese(Allapot, host);
+    FoliaAdatokBetoltese(State, host);
     host.ClearTree(f_Main::tv_Info);
   }
   if (!ViewsRefilledAfter) {
-    CsucsAdatokBetoltese(Allapot, host);
-    ElAdatokBetoltese(Allapot, host);
-    LapAdatokBetoltese(Allapot, host);
+    CsucsAdatokBetoltese(State, host);
+    ElAdatokBetoltese(State, host);
+    LapAdatokBetoltese(State, host);
   }
-  AlakzatListaBetoltese(Allapot, host);
-  KonstansAdatokBetoltese(Allapot, host);
-  if (!ViewsRefilledAfter) LeirasBetoltese(Allapot, host);
-  AlakzatBeallitasokBetoltese(Allapot, host);
+  AlakzatListaBetoltese(State, host);
+  KonstansAdatokBetoltese(State, host);
+  if (!ViewsRefilledAfter) LeirasBetoltese(State, host);
+  AlakzatBeallitasokBetoltese(State, host);
   host.MenukEngedelyezese();
   host.SzerkesztoMezokTorlese();
-  Modositas(Allapot, host);
-  const bool axes = Beallitasok.cb_KoordRendszer;
+  Modositas(State, host);
+  const bool axes = Options.cb_KoordRendszer;
   host.SetChecked(f_Main::tb_Koord, axes);
-  Allapot.KoordTengelyMutat = axes;
+  State.KoordTengelyMutat = axes;
   host.SetChecked(f_Main::mi_Koord, axes);
   host.FenyKameraPozicio();
   host.Repaint();

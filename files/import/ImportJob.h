@@ -10,12 +10,12 @@ struct tAlakzat;
 
 // Everything one import works with: the project, the window, the dialog's
 // options, the progress and what has been filled.
-struct ImportMunka {
-  ProjectState& Allapot;
+struct ImportJob {
+  ProjectState& State;
   Host& host;
-  const ImportBeallitasok& Beallitasok;
-  ImportHaladas& Haladas;
-  ImportEredmeny& Eredmeny;
+  const ImportOptions& Options;
+  ImportProgress& Progress;
+  ImportResult& Result;
   // Set by the Processing button, whose completion refills the element
   // tables and the description after the face analysis with nothing shown
   // in between: the closing steps then leave those views to it.

@@ -4,18 +4,18 @@
 
 namespace {
 
-const ImportModAdatok kVrml{
+const ImportModeData kVrml{
     "Import from VRML 1.0 File", "VRML 1.0 File:", "VRML 1.0 File (*.wrl)|*.wrl", "Open VRML 1.0 File",
     true, false, 60, &ProjectState::VrmlImportDir, "Imported from VRML 1.0 File"};
 
-const ImportModAdatok kVexorText{
+const ImportModeData kVexorText{
     "Import from Vexor Text File", "Vexor Text File:", "Vexor Text File (*.vxt)|*.vxt", "Open Vexor Text File",
     false, true, 61, &ProjectState::SzovegImportDir, "Imported from Vexor Text File"};
 
 }  // namespace
 
-const ImportModAdatok& ModeData(ImportMod mode) { return mode == ImportMod::Vrml1 ? kVrml : kVexorText; }
+const ImportModeData& ModeData(ImportMode mode) { return mode == ImportMode::Vrml1 ? kVrml : kVexorText; }
 
-ImportMod ModeOfFilter(std::string_view filter) {
-  return filter == kVrml.Filter ? ImportMod::Vrml1 : ImportMod::VexorText;
+ImportMode ModeOfFilter(std::string_view filter) {
+  return filter == kVrml.Filter ? ImportMode::Vrml1 : ImportMode::VexorText;
 }

@@ -5,11 +5,11 @@
 struct ProjectState;
 
 // The two modes of the import dialog.
-enum class ImportMod { Vrml1, VexorText };
+enum class ImportMode { Vrml1, VexorText };
 
 // What a mode decides: the dialog's texts, the options shown, the help
 // context, the last-folder variable and the origin note of the new solids.
-struct ImportModAdatok {
+struct ImportModeData {
   std::string_view Caption;      // the form's caption
   std::string_view l_Fajl;       // the file label
   std::string_view Filter;       // fe_File's filter
@@ -21,8 +21,8 @@ struct ImportModAdatok {
   std::string_view OriginPrefix;          // first line of the origin note
 };
 
-const ImportModAdatok& ModeData(ImportMod mode);
+const ImportModeData& ModeData(ImportMode mode);
 
 // The mode is recognised by fe_File's filter: the VRML filter exactly means
 // VRML 1.0, anything else Vexor Text.
-ImportMod ModeOfFilter(std::string_view filter);
+ImportMode ModeOfFilter(std::string_view filter);

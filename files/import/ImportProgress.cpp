@@ -6,9 +6,9 @@
 #include "model/ControlNames.h"
 #include "model/Host.h"
 
-ImportHaladas::ImportHaladas(Host& host, Clock clock) : host_(host), clock_(std::move(clock)), last_(clock_()) {}
+ImportProgress::ImportProgress(Host& host, Clock clock) : host_(host), clock_(std::move(clock)), last_(clock_()) {}
 
-void ImportHaladas::ShowPercent(int percent) {
+void ImportProgress::ShowPercent(int percent) {
   if (percent != shown_) {
     shown_ = percent;
     host_.SetValue(f_Import::g_Szazalek, percent);
@@ -23,10 +23,10 @@ void ImportHaladas::ShowPercent(int percent) {
   }
 }
 
-void ImportHaladas::ShowRatio(std::size_t i, std::size_t n) {
+void ImportProgress::ShowRatio(std::size_t i, std::size_t n) {
   ShowPercent(n == 0 ? 100 : static_cast<int>(std::nearbyint(static_cast<double>(i) * 100.0 / static_cast<double>(n))));
 }
 
-void ImportHaladas::ShowWholeRatio(std::size_t i, std::size_t n) {
+void ImportProgress::ShowWholeRatio(std::size_t i, std::size_t n) {
   ShowPercent(n == 0 ? 100 : static_cast<int>(i * 100 / n));
 }

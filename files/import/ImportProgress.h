@@ -9,13 +9,13 @@ class Host;
 // changes, and pending events are let through at most once per interval, so a
 // large file is not slowed down by the window. The clock is read only when
 // the percentage changes and once per kReportsPerClockRead reports, not per line.
-class ImportHaladas {
+class ImportProgress {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   static constexpr std::chrono::milliseconds kInterval{30};
   static constexpr int kReportsPerClockRead = 4096;
 
-  explicit ImportHaladas(Host& host, Clock clock = &std::chrono::steady_clock::now);
+  explicit ImportProgress(Host& host, Clock clock = &std::chrono::steady_clock::now);
 
   // Shows the percentage (0..100) and, when it reads the clock, lets pending
   // events through if the interval has passed since the last time (or since

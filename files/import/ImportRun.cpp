@@ -14,12 +14,12 @@
 #include "model/tables/TableFilling.h"
 #include "platform/core/Paths.h"
 
-void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
-                      const ImportEredmeny& result) {
-  for (const std::int32_t index : result.Kitoltott) LapokElemzese(state, host, index, index, options.cb_Siktores);
+void CompleteImport(ProjectState& state, Host& host, ImportMode mode, const ImportOptions& options,
+                    const ImportResult& result) {
+  for (const std::int32_t index : result.FilledSolids) LapokElemzese(state, host, index, index, options.cb_Siktores);
   const std::string note = std::string(ModeData(mode).OriginPrefix) + "\rSource: " +
                            ExtractFileName(options.fe_File);
-  for (const std::int32_t index : result.Kitoltott) {
+  for (const std::int32_t index : result.FilledSolids) {
     NormalisokSzamitasa(state, index);
     state.Alakzatok[static_cast<std::size_t>(index)].Eredet = note;
   }
@@ -39,21 +39,21 @@ void Finish(ProjectState& state, Host& host) {
 
 }  // namespace
 
-ImportEredmeny RunImport(ProjectState& state, Host& host, ImportMod mode,
-                                  const ImportBeallitasok& options, ImportHaladas::Clock clock) {
-  ImportEredmeny result;
+ImportResult RunImport(ProjectState& state, Host& host, ImportMode mode, const ImportOptions& options,
+                       ImportProgress::Clock clock) {
+  ImportResult result;
   // A click that the events let through while an import runs starts none.
   if (state.ImportFolyamatban || !FileExists(options.fe_File)) return result;
   state.ImportFolyamatban = true;
   host.SetBusyCursor(true);
-  ImportHaladas progress(host, std::move(clock));
-  ImportMunka job{state, host, options, progress, result};
+  ImportProgress progress(host, std::move(clock));
+  ImportJob job{state, host, options, progress, result};
   job.ViewsRefilledAfter = true;
   // A reader's error is shown only after its solids are completed; the
   // first error wins.
   std::exception_ptr error;
   try {
-    if (mode == ImportMod::Vrml1) VRMLImport(job);
+    if (mode == ImportMode::Vrml1) VRMLImport(job);
     else SzovegesImport(job);
   } catch (...) {
     error = std::current_exception();

@@ -20,9 +20,8 @@ struct ProjectState;
 // The completion alone, of the solids `result` names: face analysis (the plane
 // test as above), normals and origin note, then the element tables and the
 // description.
-void CompleteImport(ProjectState& state, Host& host, ImportMod mode, const ImportBeallitasok& options,
-                      const ImportEredmeny& result);
+void CompleteImport(ProjectState& state, Host& host, ImportMode mode, const ImportOptions& options,
+                    const ImportResult& result);
 
-ImportEredmeny RunImport(ProjectState& state, Host& host, ImportMod mode,
-                                  const ImportBeallitasok& options,
-                                  ImportHaladas::Clock clock = &std::chrono::steady_clock::now);
+ImportResult RunImport(ProjectState& state, Host& host, ImportMode mode, const ImportOptions& options,
+                       ImportProgress::Clock clock = &std::chrono::steady_clock::now);

@@ -9,7 +9,7 @@
 // What an import reads of its dialog, one field per control, read once by
 // the dialog when the import starts: nothing the import does per element
 // asks the window.
-struct ImportBeallitasok {
+struct ImportOptions {
   std::string fe_File;                // the file to import
   // The preview's text, which the VRML reader parses line by line: a view
   // of the preview's own characters (UTF-8), which must outlive the import.
@@ -26,10 +26,10 @@ struct ImportBeallitasok {
 };
 
 // What a running import has done so far; valid also when it ends by an error.
-struct ImportEredmeny {
+struct ImportResult {
   // Solids started, counted as the readers name them.
   std::int32_t ImportAlakzatSzam = 0;
   // Indexes of the solids the import filled (appended or an empty current
   // solid reused), in order: exactly these are completed afterwards.
-  std::vector<std::int32_t> Kitoltott;
+  std::vector<std::int32_t> FilledSolids;
 };

@@ -15,9 +15,9 @@ struct ImportIndexError : std::out_of_range {
 
 // Checked access to the tokens of a file: a position past the end raises
 // ImportIndexError instead of reading outside the list.
-class ImportTokenLista {
+class ImportTokenList {
  public:
-  explicit ImportTokenLista(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
+  explicit ImportTokenList(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
 
   std::size_t Count() const { return tokens_.size(); }
   // The token at the position with blanks trimmed.

@@ -12,7 +12,7 @@
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
-bool SzovegFejlecEllenorzes(const ImportTokenLista& tokens) {
+bool SzovegFejlecEllenorzes(const ImportTokenList& tokens) {
   return tokens.Count() >= 2 && tokens.At(0) == "Vexor" && tokens.At(1) == "Text";
 }
 
@@ -23,10 +23,10 @@ struct PendingVertex {
   float X, Y, Z;
 };
 struct PendingEdge {
-  std::int32_t Csucs1, Csucs2;
+  std::int32_t Vertex1, Vertex2;
 };
 struct PendingFace {
-  std::vector<std::int32_t> Csucsok;
+  std::vector<std::int32_t> Vertices;
 };
 
 // Reader states.
@@ -34,16 +34,16 @@ enum class ReaderState { OutsideSolid, InSolid, VertexBlock, EdgeBlock, FaceBloc
 
 class VexorTextReader {
  public:
-  VexorTextReader(ImportMunka& job, const ImportTokenLista& tokens) : m_(job), tokens_(tokens) {}
+  VexorTextReader(ImportJob& job, const ImportTokenList& tokens) : job_(job), tokens_(tokens) {}
 
   void Read() {
     std::size_t pos = 2;
     const std::size_t n = tokens_.Count();
     while (pos < n) {
-      if (pos % 2 == 0 || pos + 1 == n) m_.Haladas.ShowRatio(pos, n);
+      if (pos % 2 == 0 || pos + 1 == n) job_.Progress.ShowRatio(pos, n);
       const std::string_view token = tokens_.KovetkezoSor(pos);
       if (token == "Solid") {
-        m_.StartSolid("Solid #" + std::to_string(++m_.Eredmeny.ImportAlakzatSzam), true);
+        job_.StartSolid("Solid #" + std::to_string(++job_.Result.ImportAlakzatSzam), true);
         pos += 1;
         state_ = ReaderState::InSolid;
       } else if (token == "V:=") {
@@ -89,7 +89,7 @@ class VexorTextReader {
 
   // "[" x y z "]": the three numbers at p..p+2; the closing bracket is skipped unread.
   void CsucsSorOlvasas(std::size_t& pos) {
-    const double scale = m_.Beallitasok.se_Nyujtas;
+    const double scale = job_.Options.se_Nyujtas;
     PendingVertex c{};
     c.X = ReadFileCoordinate(tokens_.At(pos), scale);
     c.Y = ReadFileCoordinate(tokens_.At(pos + 1), scale);
@@ -115,14 +115,14 @@ class VexorTextReader {
     PendingFace face;
     std::string_view token = tokens_.KovetkezoSor(pos);
     while (token != "]") {
-      face.Csucsok.push_back(ReadFileInteger(token));
+      face.Vertices.push_back(ReadFileInteger(token));
       token = tokens_.KovetkezoSor(pos);
     }
     faces_->push_back(std::move(face));
   }
 
   std::int64_t VertexCount() {
-    const tAlakzat* target = m_.Target();
+    const tAlakzat* target = job_.Target();
     return target ? static_cast<std::int64_t>(target->Csucsok.size()) : 0;
   }
 
@@ -139,7 +139,7 @@ class VexorTextReader {
   // A stored block replaces the solid's array; blocks met before the first
   // solid of the file are dropped.
   void StoreVertices() {
-    if (tAlakzat* target = m_.Target()) {
+    if (tAlakzat* target = job_.Target()) {
       target->Csucsok.clear();
       target->Csucsok.reserve(vertices_->size());
       for (const PendingVertex& t : *vertices_) {
@@ -147,7 +147,7 @@ class VexorTextReader {
         c.X = t.X;
         c.Y = t.Y;
         c.Z = t.Z;
-        c.Szin = m_.Beallitasok.cb_CsucsSzin;
+        c.Szin = job_.Options.cb_CsucsSzin;
         c.ElojelX = c.ElojelY = c.ElojelZ = '+';
         c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
         target->Csucsok.push_back(c);
@@ -157,14 +157,14 @@ class VexorTextReader {
   }
 
   void StoreEdges() {
-    if (tAlakzat* target = m_.Target()) {
+    if (tAlakzat* target = job_.Target()) {
       target->Elek.clear();
       target->Elek.reserve(edges_->size());
       for (const PendingEdge& t : *edges_) {
         tEl e;
-        e.Csucs1 = t.Csucs1;
-        e.Csucs2 = t.Csucs2;
-        e.Szin = m_.Beallitasok.cb_ElSzin;
+        e.Csucs1 = t.Vertex1;
+        e.Csucs2 = t.Vertex2;
+        e.Szin = job_.Options.cb_ElSzin;
         target->Elek.push_back(e);
       }
     }
@@ -172,22 +172,22 @@ class VexorTextReader {
   }
 
   void StoreFaces() {
-    if (tAlakzat* target = m_.Target()) {
+    if (tAlakzat* target = job_.Target()) {
       target->Lapok.clear();
       target->Lapok.reserve(faces_->size());
       for (PendingFace& t : *faces_) {
         tLap f;
-        f.Csucsok = std::move(t.Csucsok);
+        f.Csucsok = std::move(t.Vertices);
         f.Konvex = 1;
-        f.Szin = m_.Beallitasok.cb_LapSzin;
+        f.Szin = job_.Options.cb_LapSzin;
         target->Lapok.push_back(std::move(f));
       }
     }
     faces_.reset();
   }
 
-  ImportMunka& m_;
-  const ImportTokenLista& tokens_;
+  ImportJob& job_;
+  const ImportTokenList& tokens_;
   ReaderState state_ = ReaderState::OutsideSolid;
   std::optional<std::vector<PendingVertex>> vertices_;
   std::optional<std::vector<PendingEdge>> edges_;
@@ -196,14 +196,14 @@ class VexorTextReader {
 
 }  // namespace
 
-void SzovegesImport(ImportMunka& job) {
+void SzovegesImport(ImportJob& job) {
   Host& host = job.host;
-  job.Eredmeny.ImportAlakzatSzam = 0;
+  job.Result.ImportAlakzatSzam = 0;
   try {
-    const ImportTokenLista tokens(ImportForrasElokeszites(job.Beallitasok.fe_File, host, job.Haladas));
+    const ImportTokenList tokens(ImportForrasElokeszites(job.Options.fe_File, host, job.Progress));
     host.SetText(f_Import::sb_Info, "Processing Data...");
     // Through the progress, which then knows the gauge shows 0 again.
-    job.Haladas.ShowPercent(0);
+    job.Progress.ShowPercent(0);
     host.SetVisible(f_Import::g_Szazalek, true);
     if (SzovegFejlecEllenorzes(tokens)) {
       VexorTextReader(job, tokens).Read();

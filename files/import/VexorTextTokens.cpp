@@ -69,7 +69,7 @@ void SplitOffBrackets(std::string_view token, std::vector<std::string>& out) {
   }
 }
 
-std::vector<std::string> TokensOfVexorText(std::string_view text, ImportHaladas* progress) {
+std::vector<std::string> TokensOfVexorText(std::string_view text, ImportProgress* progress) {
   // Comments end at the line break; the lines are joined again so the comma
   // text splitting sees one text.
   std::string joined;
@@ -90,7 +90,7 @@ std::vector<std::string> TokensOfVexorText(std::string_view text, ImportHaladas*
 }
 
 std::vector<std::string> ImportForrasElokeszites(const std::string& fileName, Host& host,
-                                                 ImportHaladas& progress) {
+                                                 ImportProgress& progress) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
   host.SetText(f_Import::sb_Info, "Prepare Data...");
   return TokensOfVexorText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &progress);

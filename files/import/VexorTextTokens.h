@@ -4,7 +4,7 @@
 #include <vector>
 
 class Host;
-class ImportHaladas;
+class ImportProgress;
 
 // The tokeniser of the Vexor Text reader.
 
@@ -24,8 +24,8 @@ void SplitOffBrackets(std::string_view token, std::vector<std::string>& out);
 // The tokens of a Vexor Text: comments ('#' to the end of a line) removed,
 // the text split as comma text, each token split at its brackets. Reports
 // progress at every even token and at the last.
-std::vector<std::string> TokensOfVexorText(std::string_view text, ImportHaladas* progress);
+std::vector<std::string> TokensOfVexorText(std::string_view text, ImportProgress* progress);
 
 // Reads the file (status "Prepare Data...") and returns its tokens.
 std::vector<std::string> ImportForrasElokeszites(const std::string& fileName, Host& host,
-                                                 ImportHaladas& progress);
+                                                 ImportProgress& progress);

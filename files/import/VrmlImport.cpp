@@ -35,7 +35,7 @@ std::int32_t VertexNumber(std::int32_t index) { return index < INT32_MAX ? index
 
 class VrmlReader {
  public:
-  explicit VrmlReader(ImportMunka& job) : m_(job) {}
+  explicit VrmlReader(ImportJob& job) : job_(job) {}
 
   void ReadLine(std::string_view text) {
     if (text.empty()) return;
@@ -119,9 +119,9 @@ class VrmlReader {
     for (std::size_t i = 0; i + 2 < n; ++i) {
       if (!IsNumber(w_[i]) || !IsNumber(w_[i + 1]) || !IsNumber(w_[i + 2])) continue;
       const TColor color = TripleColor(i);
-      if (m_.Beallitasok.cb_HatterSzin) {
-        m_.host.SetBackgroundColor(color);
-        m_.host.SetColor(f_Main::cb_HatterSzin, color);
+      if (job_.Options.cb_HatterSzin) {
+        job_.host.SetBackgroundColor(color);
+        job_.host.SetColor(f_Main::cb_HatterSzin, color);
       }
     }
   }
@@ -160,8 +160,8 @@ class VrmlReader {
     for (std::size_t i = 0; i + 1 < N(); ++i) {
       std::size_t bracket = 0;
       if (!KeyAt(i, "Coordinate3", '{', false, bracket)) continue;
-      const std::string name = "Alakzat " + std::to_string(++m_.Eredmeny.ImportAlakzatSzam) + ".";
-      m_.StartSolid(name, false);
+      const std::string name = "Alakzat " + std::to_string(++job_.Result.ImportAlakzatSzam) + ".";
+      job_.StartSolid(name, false);
       // A face left open by the previous solid does not go on in this one.
       newFace_ = true;
       Level().Koordinata3 = true;
@@ -189,13 +189,13 @@ class VrmlReader {
       const std::string_view bare = WithoutTrailingComma(word);
       values_.push_back({value, bare.size() == word.size() ? value : FileNumberValue(bare)});
     }
-    const double scale = m_.Beallitasok.se_Nyujtas;
+    const double scale = job_.Options.se_Nyujtas;
     for (std::size_t i = 0; i + 2 < N(); ++i) {
       const Values& x = values_[i];
       const Values& y = values_[i + 1];
       const Values& z = values_[i + 2];
       if (!x.Word || !y.Word || !z.Bare) continue;
-      tAlakzat* target = m_.Target();
+      tAlakzat* target = job_.Target();
       if (!target) continue;
       tCsucs c;
       c.X = ReadFileCoordinate(*x.Word, w_[i], scale);
@@ -272,7 +272,7 @@ class VrmlReader {
   void LapIndexek() {
     if (Level().LapHalmaz && OpenIndexList("coordIndex", "coordIndexLap")) Level().LapIndexek = true;
     if (!Level().LapIndexek) return;
-    tAlakzat* target = m_.Target();
+    tAlakzat* target = job_.Target();
     if (!target) return;
     SplitVrmlItems(w_, items_);
     for (const std::string_view item : items_) {
@@ -319,7 +319,7 @@ class VrmlReader {
       Level().AnyagIndexSzamlalo = 0;
     }
     if (!Level().LapAnyagIndexek) return;
-    if (tAlakzat* target = m_.Target()) ColorByMaterialIndex(target->Lapok);
+    if (tAlakzat* target = job_.Target()) ColorByMaterialIndex(target->Lapok);
   }
 
   // IndexedLineSet {.
@@ -337,7 +337,7 @@ class VrmlReader {
   void ElIndexek() {
     if (Level().VonalHalmaz && OpenIndexList("coordIndex", "coordIndexEl")) Level().ElIndexek = true;
     if (!Level().ElIndexek) return;
-    tAlakzat* target = m_.Target();
+    tAlakzat* target = job_.Target();
     if (!target) return;
     SplitVrmlItems(w_, items_);
     bool pending = true;
@@ -376,7 +376,7 @@ class VrmlReader {
       Level().AnyagIndexSzamlalo = 0;
     }
     if (!Level().ElAnyagIndexek) return;
-    if (tAlakzat* target = m_.Target()) ColorByMaterialIndex(target->Elek);
+    if (tAlakzat* target = job_.Target()) ColorByMaterialIndex(target->Elek);
   }
 
   // A bracket that no recognised node owns opens an unknown node, so that its
@@ -442,7 +442,7 @@ class VrmlReader {
   // A colour list as long as the face set gives its faces their colours in order.
   void ColorFacesInOrder() {
     const std::vector<TColor>* colors = levels_.InnermostColorList();
-    tAlakzat* target = m_.Target();
+    tAlakzat* target = job_.Target();
     const std::int32_t count = Level().HalmazLapSzam;
     if (!colors || !target || count <= 0 || colors->size() != static_cast<std::size_t>(count) ||
         target->Lapok.size() < colors->size())
@@ -451,8 +451,8 @@ class VrmlReader {
     for (std::size_t k = 0; k < colors->size(); ++k) target->Lapok[first + k].Szin = (*colors)[k];
   }
 
-  ImportMunka& m_;
-  VrmlSzintek levels_;
+  ImportJob& job_;
+  VrmlLevels levels_;
   std::vector<std::string_view> nodes_;  // the names of the open nodes, innermost last
   // Values of one word of a point list: the word, and the word without its
   // trailing comma.
@@ -476,22 +476,22 @@ bool IsVrmlHeader(std::string_view firstLine) { return firstLine.substr(0, 16) =
 
 }  // namespace
 
-void VRMLImport(ImportMunka& job) {
+void VRMLImport(ImportJob& job) {
   Host& host = job.host;
-  ProjectState& state = job.Allapot;
-  const std::string_view text = job.Beallitasok.re_Forras;
+  ProjectState& state = job.State;
+  const std::string_view text = job.Options.re_Forras;
   host.SetEnabled(f_Import::b_Feldolgoz, false);
-  job.Eredmeny.ImportAlakzatSzam = -1;
+  job.Result.ImportAlakzatSzam = -1;
   bool parsed = false;
   try {
     LineCutter lines(text);
     std::string_view line;
     if (lines.Next(line) && IsVrmlHeader(line)) {
-      job.Eredmeny.ImportAlakzatSzam = 0;
+      job.Result.ImportAlakzatSzam = 0;
       VrmlReader reader(job);
       const std::size_t count = CountLines(text);
       for (std::size_t i = 1; lines.Next(line); ++i) {
-        job.Haladas.ShowWholeRatio(i, count);
+        job.Progress.ShowWholeRatio(i, count);
         reader.ReadLine(line);
       }
       parsed = true;
@@ -504,7 +504,7 @@ void VRMLImport(ImportMunka& job) {
   } catch (...) {
     // The solids filled so far stay; they are made consistent and shown
     // before the error reaches the user.
-    if (!parsed && job.Eredmeny.ImportAlakzatSzam >= 0) DropRepeatedClosingVertices(state);
+    if (!parsed && job.Result.ImportAlakzatSzam >= 0) DropRepeatedClosingVertices(state);
     RemoveDegenerateFaces(state);
     job.DropBadElements();
     job.FinishImport();

@@ -1,6 +1,6 @@
 #pragma once
 
-struct ImportMunka;
+struct ImportJob;
 
 // Reads the preview's lines as VRML 1.0 into the project: every Coordinate3
 // node starts a solid, indexed face and line sets give its faces and edges,
@@ -9,4 +9,4 @@ struct ImportMunka;
 // over every solid and the success box; a header that is not VRML 1.0 shows
 // its message instead. A single colour that is not a number raises after the
 // solids read so far are made consistent and the main window is refreshed.
-void VRMLImport(ImportMunka& job);
+void VRMLImport(ImportJob& job);

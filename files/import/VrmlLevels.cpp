@@ -12,7 +12,7 @@ void UnmarkTop(std::vector<std::size_t>& levels, std::size_t top) {
 
 }  // namespace
 
-void VrmlSzintek::CloseLevel() {
+void VrmlLevels::CloseLevel() {
   if (levels_.size() < 2) return;
   const std::size_t top = levels_.size() - 1;
   UnmarkTop(listLevels_, top);
@@ -21,31 +21,31 @@ void VrmlSzintek::CloseLevel() {
   levels_.pop_back();
 }
 
-void VrmlSzintek::ClearColorList() {
+void VrmlLevels::ClearColorList() {
   Current().Szinek.clear();
   UnmarkTop(listLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::AddColor(TColor color) {
+void VrmlLevels::AddColor(TColor color) {
   Current().Szinek.push_back(color);
   MarkTop(listLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::SetFaceColor(TColor color) {
+void VrmlLevels::SetFaceColor(TColor color) {
   Current().AnyagLapSzin = color;
   MarkTop(faceColorLevels_, levels_.size() - 1);
 }
 
-void VrmlSzintek::SetEdgeColor(TColor color) {
+void VrmlLevels::SetEdgeColor(TColor color) {
   Current().AnyagElSzin = color;
   MarkTop(edgeColorLevels_, levels_.size() - 1);
 }
 
-const std::vector<TColor>* VrmlSzintek::InnermostColorList() const {
+const std::vector<TColor>* VrmlLevels::InnermostColorList() const {
   return listLevels_.empty() ? nullptr : &levels_[listLevels_.back()].Szinek;
 }
 
-TColor VrmlSzintek::NewElementColor(bool edge) const {
+TColor VrmlLevels::NewElementColor(bool edge) const {
   const auto& singles = edge ? edgeColorLevels_ : faceColorLevels_;
   const long list = listLevels_.empty() ? -1 : static_cast<long>(listLevels_.back());
   const long single = singles.empty() ? -1 : static_cast<long>(singles.back());

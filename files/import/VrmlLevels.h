@@ -21,22 +21,22 @@ struct tVrmlSzint {
   std::int32_t HalmazLapSzam = 0;  // faces made since the face set began
   bool Anyag = false;            // inside a Material node
   bool SzinLista = false;        // inside a diffuseColor list
-  // The colours below change only through VrmlSzintek, which keeps track of
+  // The colours below change only through VrmlLevels, which keeps track of
   // the innermost level that has each.
-  TColor AnyagLapSzin = NincsSzin;  // the material's single diffuseColor
-  TColor AnyagElSzin = NincsSzin;   // the material's single emissiveColor
+  TColor AnyagLapSzin = NoColor;    // the material's single diffuseColor
+  TColor AnyagElSzin = NoColor;     // the material's single emissiveColor
   std::vector<TColor> Szinek;       // the material's diffuseColor list
   std::int32_t AnyagIndexSzamlalo = 0;  // position in the current materialIndex list
 
-  static constexpr TColor NincsSzin = 0xFFFFFFFFu;
+  static constexpr TColor NoColor = 0xFFFFFFFFu;
 };
 
 // The level stack. The innermost level with a colour list and with each
 // single colour is known at once, so colouring a face does not walk the
 // stack however deep a file nests.
-class VrmlSzintek {
+class VrmlLevels {
  public:
-  VrmlSzintek() : levels_(1) {}
+  VrmlLevels() : levels_(1) {}
 
   tVrmlSzint& Current() { return levels_.back(); }
   // A Separator opens a new level; its end removes it (never the file level).

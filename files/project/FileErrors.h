@@ -12,8 +12,8 @@ struct FileFormatError : std::runtime_error {
 // A file (or a section in it) written by a newer version of the program.
 struct NewerVersionError : std::runtime_error {
   explicit NewerVersionError(double version)
-      : std::runtime_error("File version too new"), Verzio(version) {}
-  double Verzio;
+      : std::runtime_error("File version too new"), Version(version) {}
+  double Version;
 };
 
 // The operating system refused to open or read a file; the message names

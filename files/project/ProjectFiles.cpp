@@ -202,7 +202,7 @@ void ProjectBetoltes(ProjectState& state, Host& host, const std::string& fileNam
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    ShowVersionError(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Project, e.Version, state.FajlVerzio);
     ResetAfterFailure(state, host);
   } catch (const std::exception&) {
     ShowFormatError(host);

@@ -49,7 +49,7 @@ void CopyInto(tAlakzat& target, const tAlakzat& source) {
 
 // Solid `index` of the list into the current solid when it has no vertex,
 // else into a new solid made current; true when a solid was appended.
-bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& external, int index,
+bool CopyIntoProject(ProjectState& state, Host& host, const ExternalProject& external, int index,
                      const std::string& sourceName) {
   const tAlakzat& source = external.KulsoAlakzatok.at(static_cast<std::size_t>(index));
   const bool append = !HasCurrentSolid(state) || !state.Current().Csucsok.empty();
@@ -71,7 +71,7 @@ bool CopyIntoProject(ProjectState& state, Host& host, const KulsoProject& extern
 
 }  // namespace
 
-bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoProject& external, IItemList& list,
+bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, ExternalProject& external, IItemList& list,
                                  const std::string& fileName) {
   ProjectFileData data;
   try {
@@ -81,7 +81,7 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   } catch (const SilentAbort&) {
     throw;
   } catch (const NewerVersionError& e) {
-    ShowVersionError(host, FileKind::Project, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Project, e.Version, state.FajlVerzio);
     return false;
   } catch (const std::exception&) {
     ShowFormatError(host);
@@ -96,7 +96,7 @@ bool ProjectAlakzatListaBetoltes(const ProjectState& state, Host& host, KulsoPro
   return true;
 }
 
-void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const KulsoProject& external,
+void AlakzatBeszurasProjectbol(ProjectState& state, Host& host, const ExternalProject& external,
                                const std::vector<int>& indexes, const std::string& sourceName) {
   bool appended = false;
   // The views are filled once, after the last solid (or after one that

@@ -41,7 +41,7 @@ void AlakzatFajlBetoltes(ProjectState& state, Host& host, const std::string& fil
     throw;
   } catch (const NewerVersionError& e) {
     ChooseTarget(state, host);
-    ShowVersionError(host, FileKind::Solid, e.Verzio, state.FajlVerzio);
+    ShowVersionError(host, FileKind::Solid, e.Version, state.FajlVerzio);
     RefreshViewsAfterRead(state, host);
     state.AlakzatKameraVissza = true;
     return;

@@ -11,15 +11,15 @@
 #include "fuzz/support/StartingProject.h"
 #include "platform/core/NumberText.h"
 
-void CheckImport(ImportMod mode, const std::uint8_t* data, std::size_t size) {
+void CheckImport(ImportMode mode, const std::uint8_t* data, std::size_t size) {
   SetDecimalSeparator('.');
   ProjectState state;
   FakeHost host;
   StartingProject(state, host);
-  ImportBeallitasok options;
-  options.fe_File = WriteFuzzFile(mode == ImportMod::Vrml1 ? "import.wrl" : "import.vxt", data, size);
+  ImportOptions options;
+  options.fe_File = WriteFuzzFile(mode == ImportMode::Vrml1 ? "import.wrl" : "import.vxt", data, size);
   // The VRML reader reads the dialog's preview of the file.
-  if (mode == ImportMod::Vrml1) options.re_Forras = std::string_view(reinterpret_cast<const char*>(data), size);
+  if (mode == ImportMode::Vrml1) options.re_Forras = std::string_view(reinterpret_cast<const char*>(data), size);
   try {
     RunImport(state, host, mode, options);
   } catch (const ConvertError&) {

@@ -26,30 +26,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ProjectState state;
   FakeHost host;
   StartingProject(state, host);
-  KulsoProject kulso;
-  kulso.KulsoAlakzatok = {state.Current()};
-  kulso.KulsoAlakzatSzam = 1;
+  ExternalProject external;
+  external.KulsoAlakzatok = {state.Current()};
+  external.KulsoAlakzatSzam = 1;
   FakeItemList lista;
   lista.Add(state.Current().Nev);
-  const KulsoProject before = kulso;
+  const ExternalProject before = external;
 
-  ProjectAlakzatListaBetoltes(state, host, kulso, lista, file);
+  ProjectAlakzatListaBetoltes(state, host, external, lista, file);
   if (ErrorShown(host)) {
-    FuzzCheck(kulso.KulsoAlakzatok == before.KulsoAlakzatok && kulso.KulsoAlakzatSzam == 1 &&
+    FuzzCheck(external.KulsoAlakzatok == before.KulsoAlakzatok && external.KulsoAlakzatSzam == 1 &&
                   lista.Texts() == std::vector<std::string>{"Start"},
               "a refused source file keeps the list and its solids");
     return 0;
   }
-  FuzzCheck(kulso.KulsoAlakzatSzam == static_cast<std::int32_t>(kulso.KulsoAlakzatok.size()) &&
-                lista.Count() == kulso.KulsoAlakzatSzam,
+  FuzzCheck(external.KulsoAlakzatSzam == static_cast<std::int32_t>(external.KulsoAlakzatok.size()) &&
+                lista.Count() == external.KulsoAlakzatSzam,
             "the list holds every solid read");
-  for (std::size_t i = 0; i < kulso.KulsoAlakzatok.size(); ++i)
-    FuzzCheck(lista.Text(static_cast<int>(i)) == kulso.KulsoAlakzatok[i].Nev && lista.Checked(static_cast<int>(i)),
+  for (std::size_t i = 0; i < external.KulsoAlakzatok.size(); ++i)
+    FuzzCheck(lista.Text(static_cast<int>(i)) == external.KulsoAlakzatok[i].Nev && lista.Checked(static_cast<int>(i)),
               "each solid listed by name, ticked");
 
-  std::vector<int> inserted(std::min(kulso.KulsoAlakzatok.size(), kMaxInserted));
+  std::vector<int> inserted(std::min(external.KulsoAlakzatok.size(), kMaxInserted));
   std::iota(inserted.begin(), inserted.end(), 0);
-  AlakzatBeszurasProjectbol(state, host, kulso, inserted, "source.vxr");
+  AlakzatBeszurasProjectbol(state, host, external, inserted, "source.vxr");
   CheckProjectInRange(state);
   CheckSavesAndReadsBack(state, host);
   return 0;

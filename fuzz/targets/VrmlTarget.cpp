@@ -2,6 +2,6 @@
 #include "fuzz/support/ImportChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CheckImport(ImportMod::Vrml1, data, size);
+  CheckImport(ImportMode::Vrml1, data, size);
   return 0;
 }

@@ -23,7 +23,7 @@ ImportDefaults ImportDefaultsFromSettings(Host& host) {
   return defaults;
 }
 
-template <ImportMod mode>
+template <ImportMode mode>
 void Import(ProjectState& state, Host& host, QWidget& window) {
   RunImportDialog(state, host, mode, ImportDefaultsFromSettings(host), &window);
 }
@@ -63,8 +63,8 @@ constexpr auto kItems = std::to_array<FileMenuItem>({
     {"tb_ProjectMentes", SaveProject},
     {"mi_ProjectMentesMaskent", SaveProjectAs},
     {"mi_AlakzatMentes", SaveSolid},
-    {"mi_Vrml1Import", Import<ImportMod::Vrml1>},
-    {"mi_VexorSzovegImport", Import<ImportMod::VexorText>},
+    {"mi_Vrml1Import", Import<ImportMode::Vrml1>},
+    {"mi_VexorSzovegImport", Import<ImportMode::VexorText>},
     {"mi_Vrml1Export", Export<export_commands::Vrml1>},
     {"mi_VexorTextExport", Export<export_commands::VexorText>},
     {"mi_JvxExport", Export<export_commands::Jvx>},

@@ -675,7 +675,7 @@ TEST_F(DesignedWindowTest, EveryControlTheCoreAddressesIsThere) {
 TEST_F(MainWindowTest, EveryDialogControlTheCoreAddressesIsThere) {
   ASSERT_NE(window->f_Beallitas(), nullptr);
   EXPECT_EQ(Missing(*window, f_Beallitas::kAll, kOptionsDialog), std::vector<std::string>{});
-  for (ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
+  for (ImportMode mode : {ImportMode::Vrml1, ImportMode::VexorText}) {
     SCOPED_TRACE(static_cast<int>(mode));
     Tf_Import dialog(window->State(), window->GetHost(), mode, ImportDefaults{}, window.get());
     EXPECT_EQ(Missing(*window, f_Import::kAll), std::vector<std::string>{});

@@ -39,16 +39,16 @@ std::string CubesFile(int cubes) {
 // without refreshing the views per solid keeps it linear in the solids.
 void BM_VexorTextCubesRun(benchmark::State& bench) {
   const int cubes = static_cast<int>(bench.range(0));
-  ImportBeallitasok options;
+  ImportOptions options;
   options.fe_File =
       (std::filesystem::temp_directory_path() / ("vexor_cubes_bench_" + std::to_string(cubes) + ".vxt")).string();
   std::ofstream(options.fe_File, std::ios::binary) << CubesFile(cubes);
   for (auto _ : bench) {
     ProjectState state;
     TextlessHost host;
-    const ImportEredmeny result = RunImport(state, host, ImportMod::VexorText, options);
+    const ImportResult result = RunImport(state, host, ImportMode::VexorText, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
-    if (result.Kitoltott.size() != static_cast<std::size_t>(cubes)) bench.SkipWithError("cubes missing");
+    if (result.FilledSolids.size() != static_cast<std::size_t>(cubes)) bench.SkipWithError("cubes missing");
   }
   std::remove(options.fe_File.c_str());
   bench.SetItemsProcessed(bench.iterations() * cubes);

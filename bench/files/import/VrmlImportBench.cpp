@@ -50,20 +50,20 @@ std::string GridScene(int faces, int edges) {
 }
 
 // The reader alone on the preview's lines, into a new project.
-ProjectState ReadVrml(const ImportBeallitasok& options) {
+ProjectState ReadVrml(const ImportOptions& options) {
   ProjectState state;
   TextlessHost host;
-  ImportEredmeny result;
-  ImportHaladas progress(host);
-  ImportMunka munka{state, host, options, progress, result};
-  VRMLImport(munka);
+  ImportResult result;
+  ImportProgress progress(host);
+  ImportJob job{state, host, options, progress, result};
+  VRMLImport(job);
   return state;
 }
 
 void BM_VrmlImport(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
   const std::string scene = GridScene(count, count);
-  ImportBeallitasok options;
+  ImportOptions options;
   options.re_Forras = scene;
   for (auto _ : bench) {
     const ProjectState state = ReadVrml(options);
@@ -82,7 +82,7 @@ void BM_VrmlLineEnds(benchmark::State& bench) {
     if (c == '\n') scene += ends[bench.range(0)];
     else scene += c;
   }
-  ImportBeallitasok options;
+  ImportOptions options;
   options.re_Forras = scene;
   for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
 }
@@ -92,16 +92,16 @@ void BM_VrmlLineEnds(benchmark::State& bench) {
 void BM_VrmlImportRun(benchmark::State& bench) {
   const int count = static_cast<int>(bench.range(0));
   const std::string scene = GridScene(count, count);
-  ImportBeallitasok options;
+  ImportOptions options;
   options.fe_File = (std::filesystem::temp_directory_path() / "vexor_import_bench.wrl").string();
   std::ofstream(options.fe_File, std::ios::binary) << scene;
   options.re_Forras = scene;
   for (auto _ : bench) {
     ProjectState state;
     TextlessHost host;
-    const ImportEredmeny result = RunImport(state, host, ImportMod::Vrml1, options);
+    const ImportResult result = RunImport(state, host, ImportMode::Vrml1, options);
     benchmark::DoNotOptimize(state.Alakzatok.data());
-    if (result.Kitoltott.size() != 1) bench.SkipWithError("no solid");
+    if (result.FilledSolids.size() != 1) bench.SkipWithError("no solid");
   }
   std::remove(options.fe_File.c_str());
   bench.SetItemsProcessed(bench.iterations() * 2 * count);
@@ -114,7 +114,7 @@ void BM_VrmlBracketLine(benchmark::State& bench) {
   std::string line;
   for (std::size_t i = 0; i < count; ++i) line += "{ ";
   const std::string scene = "#VRML V1.0 ascii\n" + line;
-  ImportBeallitasok options;
+  ImportOptions options;
   options.re_Forras = scene;
   for (auto _ : bench) benchmark::DoNotOptimize(ReadVrml(options).Alakzatok.data());
   bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(count));

@@ -48,11 +48,12 @@ void OurVrmlImport(const std::string& file) {
   ProjectState state;
   TextlessHost host;
   const std::string preview = FileText(file);
-  ImportBeallitasok options;
+  ImportOptions options;
   options.fe_File = file;
   options.re_Forras = preview;
-  const ImportEredmeny result = RunImport(state, host, ImportMod::Vrml1, options);
-  if (result.Kitoltott.size() != 1 || state.Alakzatok[0].Lapok.empty()) throw std::runtime_error("VRML import failed");
+  const ImportResult result = RunImport(state, host, ImportMode::Vrml1, options);
+  if (result.FilledSolids.size() != 1 || state.Alakzatok[0].Lapok.empty())
+    throw std::runtime_error("VRML import failed");
 }
 
 void OurProjectOpen(const std::string& file) {

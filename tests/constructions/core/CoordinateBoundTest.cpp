@@ -72,8 +72,8 @@ class Scenario {
     return EncodeProject(std::span<const tAlakzat>(&solid, 1), 0, scene, state.FajlVerzio);
   }
 
-  Outcome Import(ImportMod mode, const std::string& text) {
-    ImportBeallitasok options;
+  Outcome Import(ImportMode mode, const std::string& text) {
+    ImportOptions options;
     options.fe_File = File("import", text);
     options.re_Forras = text;
     try {
@@ -126,13 +126,13 @@ std::vector<EntryPoint> EntryPoints() {
        }},
       {"Vexor Text import",
        [](T& t, const std::string& text, double) {
-         return t.Import(ImportMod::VexorText, "Vexor Text Solid [ V:=[ [0, 0, 0], [" + text +
+         return t.Import(ImportMode::VexorText, "Vexor Text Solid [ V:=[ [0, 0, 0], [" + text +
                                                    ", 0, 0], [0, 1, 0] ] F:=[ [1, 2, 3] ] ]");
        },
        Refusal::Partial},
       {"VRML import",
        [](T& t, const std::string& text, double) {
-         return t.Import(ImportMod::Vrml1, "#VRML V1.0 ascii\nCoordinate3 { point [\n0 0 0,\n" + text +
+         return t.Import(ImportMode::Vrml1, "#VRML V1.0 ascii\nCoordinate3 { point [\n0 0 0,\n" + text +
                                                " 0 0,\n0 1 0\n] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }\n");
        },
        Refusal::Partial},
@@ -156,12 +156,12 @@ std::vector<EntryPoint> EntryPoints() {
        }},
       {"insertion from a project file",
        [](T& t, const std::string&, double value) {
-         KulsoProject kulso;
+         ExternalProject external;
          FakeItemList lista;
-         ProjectAlakzatListaBetoltes(t.state, t.host, kulso, lista,
+         ProjectAlakzatListaBetoltes(t.state, t.host, external, lista,
                                      t.File("p.vxr", t.ProjectWith(static_cast<float>(value), false)));
          if (t.LastMessageIs("Incorrect File or Invalid File Format!")) return Outcome::Refused;
-         AlakzatBeszurasProjectbol(t.state, t.host, kulso, {0}, "p.vxr");
+         AlakzatBeszurasProjectbol(t.state, t.host, external, {0}, "p.vxr");
          return Outcome::Accepted;
        }},
       {"vertex on a line",

@@ -34,7 +34,7 @@ class ImportDialogTest : public ::testing::Test {
  protected:
   ~ImportDialogTest() override { delete dialog; }
 
-  Tf_Import& Open(ImportMod mode) {
+  Tf_Import& Open(ImportMode mode) {
     dialog = new Tf_Import(state, host, mode, kDefaults);
     host.Dialog = dialog;
     ShowDialog(*dialog);
@@ -62,14 +62,14 @@ class ImportDialogTest : public ::testing::Test {
 
 TEST_F(ImportDialogTest, EachModeItsTextsControlsAndHelp) {
   const struct {
-    ImportMod mode;
+    ImportMode mode;
     const char *caption, *label, *filter, *title;
     bool background, colours;
     int help;
   } modes[] = {
-      {ImportMod::Vrml1, "Import from VRML 1.0 File", "VRML 1.0 File:", "VRML 1.0 File (*.wrl)|*.wrl",
+      {ImportMode::Vrml1, "Import from VRML 1.0 File", "VRML 1.0 File:", "VRML 1.0 File (*.wrl)|*.wrl",
        "Open VRML 1.0 File", true, false, 60},
-      {ImportMod::VexorText, "Import from Vexor Text File", "Vexor Text File:", "Vexor Text File (*.vxt)|*.vxt",
+      {ImportMode::VexorText, "Import from Vexor Text File", "Vexor Text File:", "Vexor Text File (*.vxt)|*.vxt",
        "Open Vexor Text File", false, true, 61},
   };
   for (const auto& m : modes) {
@@ -112,8 +112,8 @@ TEST_F(ImportDialogTest, EachModeItsTextsControlsAndHelp) {
 // its line ends kept), which Undo does not empty again, stores its folder
 // and hands on to Processing.
 TEST_F(ImportDialogTest, AChosenFileIsPreviewedAndItsFolderKept) {
-  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
-    const bool vrml = mode == ImportMod::Vrml1;
+  for (const ImportMode mode : {ImportMode::Vrml1, ImportMode::VexorText}) {
+    const bool vrml = mode == ImportMode::Vrml1;
     SCOPED_TRACE(vrml ? "VRML" : "Vexor Text");
     std::string& folder = vrml ? state.VrmlImportDir : state.SzovegImportDir;
     folder = dir.Path("gone") + "/";
@@ -151,7 +151,7 @@ TEST_F(ImportDialogTest, Windows1250BytesShowAsTheirCharactersAndImport) {
   const std::string bytes = "#VRML V1.0 ascii\r\n# " + high + "\r\nDEF " + high.substr(0x40, 16) +
                             " Separator {\r\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } # " + high +
                             "\r\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\r\n";
-  Tf_Import& d = Open(ImportMod::Vrml1);
+  Tf_Import& d = Open(ImportMode::Vrml1);
   Choose(Write("cp1250.wrl", bytes));
   EXPECT_EQ(d.re_Forras->Text(), cp1250::ToUtf8(bytes));
   EXPECT_EQ(Preview().mid(Preview().indexOf(QChar(0x20AC)), 3), QString::fromUtf8("\u20AC\u0081\u201A"));
@@ -179,7 +179,7 @@ TEST_F(ImportDialogTest, ALargeFileIsPreviewedWhole) {
   fillTo(2 * kSeam - 1);
   bytes += "\xF5\xFB\r";
   while (bytes.size() < 9'000'000) bytes += "\xF5" + std::string(98, 'b') + "\r\n";
-  Tf_Import& d = Open(ImportMod::Vrml1);
+  Tf_Import& d = Open(ImportMode::Vrml1);
   Choose(Write("large.wrl", bytes));
   EXPECT_EQ(d.re_Forras->Text(), cp1250::ToUtf8(bytes));
   int lines = 0;
@@ -193,7 +193,7 @@ TEST_F(ImportDialogTest, ALargeFileIsPreviewedWhole) {
 // Enter and Tab go into its text, none of them moves the focus or presses a
 // button. Esc is the dialog's, as from any multi-line edit: it closes it.
 TEST_F(ImportDialogTest, ThePreviewKeepsItsKeys) {
-  Tf_Import& d = Open(ImportMod::Vrml1);
+  Tf_Import& d = Open(ImportMode::Vrml1);
   Choose(Write("triangle.wrl", kTriangle));
   d.re_Forras->setFocus();
   for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down})
@@ -217,7 +217,7 @@ void CountWarnings(QtMsgType type, const QMessageLogContext&, const QString&) { 
 // The editing commands of any text edit, working, and no warning from
 // the editor's own menu.
 TEST_F(ImportDialogTest, ThePreviewsMenuHoldsTheEditingCommands) {
-  Tf_Import& d = Open(ImportMod::Vrml1);
+  Tf_Import& d = Open(ImportMode::Vrml1);
   Choose(Write("triangle.wrl", kTriangle));
   QStringList captions;
   QTimer::singleShot(0, [&captions] {
@@ -244,7 +244,7 @@ TEST_F(ImportDialogTest, ThePreviewsMenuHoldsTheEditingCommands) {
 // The edit's text changes with every key: a text that names no file (yet)
 // reads nothing, and Processing on it does nothing.
 TEST_F(ImportDialogTest, ATextNamingNoFileReadsNothing) {
-  Tf_Import& d = Open(ImportMod::VexorText);
+  Tf_Import& d = Open(ImportMode::VexorText);
   QTest::keyClicks(d.re_Forras, "kept");
   d.b_Feldolgoz->setEnabled(false);
   for (const std::string& text : {dir.Path("a.vx"), dir.Dir().string(), std::string("/")}) {
@@ -260,7 +260,7 @@ TEST_F(ImportDialogTest, ATextNamingNoFileReadsNothing) {
 }
 
 TEST_F(ImportDialogTest, AClickOnAColourButtonsFaceBringsBackTheSettingsColour) {
-  Tf_Import& d = Open(ImportMod::VexorText);
+  Tf_Import& d = Open(ImportMode::VexorText);
   const struct {
     TVcOfficeColorButton* button;
     TColor settings;
@@ -277,7 +277,7 @@ TEST_F(ImportDialogTest, AClickOnAColourButtonsFaceBringsBackTheSettingsColour) 
 // import reaches the gauge, the status bar and the plane check of the dialog
 // itself by their "f_Import." names.
 TEST_F(ImportDialogTest, ProcessingImportsWithTheDialogsOptions) {
-  Tf_Import& d = Open(ImportMod::VexorText);
+  Tf_Import& d = Open(ImportMode::VexorText);
   Choose(Write("warped.vxt", kWarped));
   d.se_Nyujtas->SetValue(2);
   d.cb_CsucsSzin->SetSelectedColor(0x000000FF);
@@ -308,7 +308,7 @@ TEST_F(ImportDialogTest, ProcessingImportsWithTheDialogsOptions) {
 // The VRML reader reads the preview as the user left it, and Processing
 // stays off until a file is chosen again.
 TEST_F(ImportDialogTest, VrmlReadsTheEditedPreview) {
-  Tf_Import& d = Open(ImportMod::Vrml1);
+  Tf_Import& d = Open(ImportMode::Vrml1);
   Choose(Write("triangle.wrl", kTriangle));
   // The user selects the 1 of "0 1 0" and types 5 over it.
   const auto one = static_cast<unsigned long>(d.re_Forras->Text().find("0 1 0") + 2);
@@ -327,7 +327,7 @@ TEST_F(ImportDialogTest, VrmlReadsTheEditedPreview) {
 
 TEST_F(ImportDialogTest, TheCommandShowsItModallyAndItIsFreedOnClose) {
   QPointer<QDialog> shown;
-  WhileModal([&] { RunImportDialog(state, host, ImportMod::Vrml1, kDefaults, nullptr); },
+  WhileModal([&] { RunImportDialog(state, host, ImportMode::Vrml1, kDefaults, nullptr); },
              [&](QDialog& d) {
                shown = &d;
                EXPECT_EQ(d.objectName(), "f_Import");

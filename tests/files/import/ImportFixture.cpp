@@ -24,16 +24,16 @@ std::string ImportFixture::TempFile(const std::string& name, const std::string& 
 
 void ImportFixture::ImportText(const std::string& text) {
   options.fe_File = TempFile("import.vxt", text);
-  ImportHaladas progress(host, [this] { return now; });
-  ImportMunka munka{state, host, options, progress, result};
-  SzovegesImport(munka);
+  ImportProgress progress(host, [this] { return now; });
+  ImportJob job{state, host, options, progress, result};
+  SzovegesImport(job);
 }
 
 void ImportFixture::VrmlImport(const std::string& text) {
   options.re_Forras = text;
-  ImportHaladas progress(host, [this] { return now; });
-  ImportMunka munka{state, host, options, progress, result};
-  VRMLImport(munka);
+  ImportProgress progress(host, [this] { return now; });
+  ImportJob job{state, host, options, progress, result};
+  VRMLImport(job);
 }
 
 void ImportFixture::AddSolid(const std::string& name, int vertices) {

@@ -33,8 +33,8 @@ class ImportFixture : public ::testing::Test {
 
   ProjectState state;
   FakeHost host;
-  ImportBeallitasok options;
-  ImportEredmeny result;
+  ImportOptions options;
+  ImportResult result;
   std::chrono::steady_clock::time_point now{};
   FileTestDir files;
 };

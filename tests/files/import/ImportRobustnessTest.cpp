@@ -57,7 +57,7 @@ class ImportRobustness : public ImportFixture {
     options.re_Forras = vrml ? std::string_view(text) : std::string_view();
     Outcome outcome = Outcome::Success;
     try {
-      RunImport(state, host, vrml ? ImportMod::Vrml1 : ImportMod::VexorText, options, [this] { return now; });
+      RunImport(state, host, vrml ? ImportMode::Vrml1 : ImportMode::VexorText, options, [this] { return now; });
     } catch (const ConvertError&) {
       outcome = Outcome::ConvertFailure;
     } catch (const std::out_of_range& e) {

@@ -21,7 +21,7 @@ namespace {
 
 class ImportRunTest : public ImportFixture {
  protected:
-  ImportEredmeny Run(ImportMod mode, const std::string& fileName) {
+  ImportResult Run(ImportMode mode, const std::string& fileName) {
     options.fe_File = fileName;
     return RunImport(state, host, mode, options, [this] { return now; });
   }
@@ -45,10 +45,10 @@ const char* const kTwoSolids =
 
 TEST(ImportModes, Table) {
   const struct {
-    ImportMod mode;
-    ImportModAdatok want;
+    ImportMode mode;
+    ImportModeData want;
   } cases[] = {
-      {ImportMod::Vrml1,
+      {ImportMode::Vrml1,
        {.Caption = "Import from VRML 1.0 File",
         .l_Fajl = "VRML 1.0 File:",
         .Filter = "VRML 1.0 File (*.wrl)|*.wrl",
@@ -58,7 +58,7 @@ TEST(ImportModes, Table) {
         .HelpContext = 60,
         .LastFolder = &ProjectState::VrmlImportDir,
         .OriginPrefix = "Imported from VRML 1.0 File"}},
-      {ImportMod::VexorText,
+      {ImportMode::VexorText,
        {.Caption = "Import from Vexor Text File",
         .l_Fajl = "Vexor Text File:",
         .Filter = "Vexor Text File (*.vxt)|*.vxt",
@@ -70,7 +70,7 @@ TEST(ImportModes, Table) {
         .OriginPrefix = "Imported from Vexor Text File"}},
   };
   for (const auto& [mode, want] : cases) {
-    const ImportModAdatok& got = ModeData(mode);
+    const ImportModeData& got = ModeData(mode);
     SCOPED_TRACE(want.Caption);
     EXPECT_EQ(got.Caption, want.Caption);
     EXPECT_EQ(got.l_Fajl, want.l_Fajl);
@@ -83,14 +83,14 @@ TEST(ImportModes, Table) {
     EXPECT_EQ(got.OriginPrefix, want.OriginPrefix);
   }
 
-  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)|*.wrl"), ImportMod::Vrml1);
-  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)"), ImportMod::VexorText);
-  EXPECT_EQ(ModeOfFilter(""), ImportMod::VexorText);
+  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)|*.wrl"), ImportMode::Vrml1);
+  EXPECT_EQ(ModeOfFilter("VRML 1.0 File (*.wrl)"), ImportMode::VexorText);
+  EXPECT_EQ(ModeOfFilter(""), ImportMode::VexorText);
 }
 
 TEST_F(ImportRunTest, AFileThatDoesNotExistChangesNothing) {
-  Run(ImportMod::VexorText, "/nonexistent/folder/file.vxt");
-  Run(ImportMod::Vrml1, "");
+  Run(ImportMode::VexorText, "/nonexistent/folder/file.vxt");
+  Run(ImportMode::Vrml1, "");
   EXPECT_EQ(state.AlakzatSzam, 0);
   EXPECT_TRUE(host.Calls.empty());
   EXPECT_FALSE(state.ImportFolyamatban);
@@ -101,8 +101,8 @@ TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
   AddSolid("B", 0);
   AddUnanalysedSolid("C");
   state.AktAlakzat = 1;  // the empty solid in the middle is current
-  const ImportEredmeny r = Run(ImportMod::VexorText, TempFile("two.vxt", kTwoSolids));
-  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{1, 3}));
+  const ImportResult r = Run(ImportMode::VexorText, TempFile("two.vxt", kTwoSolids));
+  EXPECT_EQ(r.FilledSolids, (std::vector<std::int32_t>{1, 3}));
   ASSERT_EQ(state.AlakzatSzam, 4);
   EXPECT_EQ(state.Alakzatok[1].Nev, "Solid #1");
   EXPECT_EQ(state.Alakzatok[3].Nev, "Solid #2");
@@ -129,9 +129,9 @@ TEST_F(ImportRunTest, CompletesExactlyTheFilledSolids) {
 TEST_F(ImportRunTest, PlaneCheckFollowsTheDialogAndConcaveFacesAreTriangulated) {
   const std::string file = TempFile("faces.vxt", kFaces);
   options.cb_Siktores = false;
-  Run(ImportMod::VexorText, file);
+  Run(ImportMode::VexorText, file);
   options.cb_Siktores = true;
-  Run(ImportMod::VexorText, file);
+  Run(ImportMode::VexorText, file);
   ASSERT_EQ(state.AlakzatSzam, 2);
   EXPECT_EQ(state.Alakzatok[0].Lapok.at(0).NemSik, 0);
   EXPECT_EQ(state.Alakzatok[1].Lapok.at(0).NemSik, 1);
@@ -142,11 +142,11 @@ TEST_F(ImportRunTest, PlaneCheckFollowsTheDialogAndConcaveFacesAreTriangulated) 
 
 TEST_F(ImportRunTest, TwoImportsInARowCompleteOnlyTheirOwnSolids) {
   const std::string file = TempFile("a.vxt", kTwoSolids);
-  Run(ImportMod::VexorText, file);
+  Run(ImportMode::VexorText, file);
   state.Alakzatok[0].Eredet = "kept";
   state.Alakzatok[1].Lapok[0].Elojel = 0;
-  const ImportEredmeny second = Run(ImportMod::VexorText, file);
-  EXPECT_EQ(second.Kitoltott, (std::vector<std::int32_t>{2, 3}));
+  const ImportResult second = Run(ImportMode::VexorText, file);
+  EXPECT_EQ(second.FilledSolids, (std::vector<std::int32_t>{2, 3}));
   EXPECT_EQ(state.Alakzatok[0].Eredet, "kept");
   EXPECT_FALSE(Analysed(state.Alakzatok[1].Lapok[0]));
   EXPECT_TRUE(Analysed(state.Alakzatok[3].Lapok[0]));
@@ -157,8 +157,8 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
   // The preview may have been edited: its lines are imported, not the file's.
   options.re_Forras =
       "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }";
-  const ImportEredmeny r = Run(ImportMod::Vrml1, TempFile("scene.wrl", "not VRML at all"));
-  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
+  const ImportResult r = Run(ImportMode::Vrml1, TempFile("scene.wrl", "not VRML at all"));
+  EXPECT_EQ(r.FilledSolids, (std::vector<std::int32_t>{0}));
   ASSERT_EQ(state.AlakzatSzam, 1);
   ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);
   EXPECT_EQ(state.Alakzatok[0].Lapok[0].Elojel, '+');
@@ -167,10 +167,10 @@ TEST_F(ImportRunTest, VrmlReadsThePreviewAndNamesItsOrigin) {
 
 TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
   AddUnanalysedSolid("A");
-  Run(ImportMod::Vrml1, TempFile("x.wrl", ""));
+  Run(ImportMode::Vrml1, TempFile("x.wrl", ""));
   options.re_Forras = "#VRML V2.0 utf8";
-  Run(ImportMod::Vrml1, TempFile("y.wrl", ""));
-  Run(ImportMod::VexorText, TempFile("z.vxt", "Vexor text"));
+  Run(ImportMode::Vrml1, TempFile("y.wrl", ""));
+  Run(ImportMode::VexorText, TempFile("z.vxt", "Vexor text"));
   EXPECT_EQ(host.Messages.size(), 3u);
   EXPECT_FALSE(Analysed(state.Alakzatok[0].Lapok[0]));
   EXPECT_EQ(state.Alakzatok[0].Eredet, "");
@@ -179,7 +179,7 @@ TEST_F(ImportRunTest, AWrongHeaderCompletesNothing) {
 
 TEST_F(ImportRunTest, AnErrorReachesTheCallerAfterTheCompletion) {
   const std::string file = TempFile("bad.vxt", std::string(kTwoSolids) + " Solid [ V:=[ [0,zz,0] ] ]");
-  EXPECT_THROW(Run(ImportMod::VexorText, file), ConvertError);
+  EXPECT_THROW(Run(ImportMode::VexorText, file), ConvertError);
   ASSERT_EQ(state.AlakzatSzam, 3);
   EXPECT_TRUE(Analysed(state.Alakzatok[1].Lapok.at(0)));
   EXPECT_EQ(state.Alakzatok[2].Eredet.substr(0, 29), "Imported from Vexor Text File");
@@ -193,7 +193,7 @@ TEST_F(ImportRunTest, AVrmlErrorReachesTheCallerAfterTheCompletion) {
   options.re_Forras =
       "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
       "IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 5, -1 ] }\nMaterial { diffuseColor a b c }";
-  EXPECT_THROW(Run(ImportMod::Vrml1, TempFile("bad.wrl", "")), ConvertError);
+  EXPECT_THROW(Run(ImportMode::Vrml1, TempFile("bad.wrl", "")), ConvertError);
   ASSERT_EQ(state.AlakzatSzam, 1);
   ASSERT_EQ(state.Alakzatok[0].Lapok.size(), 1u);  // the face naming vertex 6 is dropped
   EXPECT_TRUE(Analysed(state.Alakzatok[0].Lapok[0]));
@@ -214,13 +214,13 @@ TEST_F(ImportRunTest, AClickWhileAnImportRunsStartsNone) {
   int clicks = 0;
   clicking.OnEvents = [&] {
     if (clicks++ > 0) return;
-    const ImportEredmeny nested = RunImport(state, clicking, ImportMod::VexorText, options, clock);
-    EXPECT_TRUE(nested.Kitoltott.empty());
+    const ImportResult nested = RunImport(state, clicking, ImportMode::VexorText, options, clock);
+    EXPECT_TRUE(nested.FilledSolids.empty());
     EXPECT_TRUE(state.ImportFolyamatban);
   };
-  const ImportEredmeny r = RunImport(state, clicking, ImportMod::VexorText, options, clock);
+  const ImportResult r = RunImport(state, clicking, ImportMode::VexorText, options, clock);
   EXPECT_GT(clicks, 0);
-  EXPECT_EQ(r.Kitoltott, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(r.FilledSolids, (std::vector<std::int32_t>{0}));
   ASSERT_EQ(state.AlakzatSzam, 1);
   EXPECT_EQ(state.Alakzatok[0].Csucsok.size(), 100u);
   EXPECT_EQ(clicking.CountCalls("BusyCursor"), 1);
@@ -233,7 +233,7 @@ TEST_F(ImportRunTest, WindowEventsAtMostOncePerInterval) {
   text += " ] ]";
   options.fe_File = TempFile("long.vxt", text);
   int clockReads = 0;
-  RunImport(state, host, ImportMod::VexorText, options, [&] {
+  RunImport(state, host, ImportMode::VexorText, options, [&] {
     ++clockReads;
     return now += std::chrono::milliseconds(1);
   });
@@ -294,23 +294,23 @@ TEST_F(ImportRunTest, OneFillOfTheTablesEndsAsTwoFillsDo) {
       "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, 4, -1, 0, 1, 5, -1 ] materialIndex [ 1, 0 ] }\n"
       "Material { emissiveColor 0 0 1 }\nIndexedLineSet { coordIndex [ 0, 5, -1 ] } }\n"
       "Separator { Coordinate3 { point [ 0 0 3, 1 0 3, 0 1 3 ] }\nIndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] } }\n";
-  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
-    SCOPED_TRACE(mode == ImportMod::Vrml1 ? "VRML" : "Vexor Text");
-    const bool isVrml = mode == ImportMod::Vrml1;
+  for (const ImportMode mode : {ImportMode::Vrml1, ImportMode::VexorText}) {
+    SCOPED_TRACE(mode == ImportMode::Vrml1 ? "VRML" : "Vexor Text");
+    const bool isVrml = mode == ImportMode::Vrml1;
     ProjectState oneFill, twoFills;
     FakeHost a, b;
-    ImportBeallitasok importOptions;
+    ImportOptions importOptions;
     importOptions.fe_File = TempFile(isVrml ? "scene.wrl" : "scene.vxt", isVrml ? vrml : kFaces);
     if (isVrml) importOptions.re_Forras = vrml;
     RunImport(oneFill, a, mode, importOptions, [this] { return now; });
 
     // The same run with the reader's own fills kept.
-    ImportEredmeny filled;
-    ImportHaladas progress(b, [this] { return now; });
-    ImportMunka munka{twoFills, b, importOptions, progress, filled};
+    ImportResult filled;
+    ImportProgress progress(b, [this] { return now; });
+    ImportJob job{twoFills, b, importOptions, progress, filled};
     twoFills.ImportFolyamatban = true;
-    if (isVrml) VRMLImport(munka);
-    else SzovegesImport(munka);
+    if (isVrml) VRMLImport(job);
+    else SzovegesImport(job);
     CompleteImport(twoFills, b, mode, importOptions, filled);
     twoFills.ImportFolyamatban = false;
     b.SetText("f_Import.sb_Info", "Ready");  // as the run ends
@@ -384,15 +384,15 @@ std::string CubesVrml(int cubes) {
 // Appending the solids without their views and refreshing those once at the
 // end leaves the window exactly as the refresh per solid did.
 TEST_F(ImportRunTest, ThreeSolidsEndAsTheRefreshPerSolidDid) {
-  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
-    SCOPED_TRACE(mode == ImportMod::Vrml1 ? "VRML" : "Vexor Text");
-    const bool isVrml = mode == ImportMod::Vrml1;
+  for (const ImportMode mode : {ImportMode::Vrml1, ImportMode::VexorText}) {
+    SCOPED_TRACE(mode == ImportMode::Vrml1 ? "VRML" : "Vexor Text");
+    const bool isVrml = mode == ImportMode::Vrml1;
     ProjectState once, perSolid;
     FakeHost a;
     PerSolidRefreshHost b(perSolid);
     StartingProject(once, a);
     StartingProject(perSolid, b);
-    ImportBeallitasok importOptions = options;
+    ImportOptions importOptions = options;
     const std::string text = isVrml ? CubesVrml(3) : CubesText(3);
     importOptions.fe_File = TempFile(isVrml ? "cubes.wrl" : "cubes.vxt", text);
     if (isVrml) importOptions.re_Forras = text;
@@ -438,15 +438,15 @@ std::string WarpedQuads(int count, bool vrml) {
 // A file of many faces asks the window no more than a file of one: the
 // import reads every control it needs once, not per face.
 TEST_F(ImportRunTest, TheWindowIsReadOncePerImportNotPerFace) {
-  for (const ImportMod mode : {ImportMod::Vrml1, ImportMod::VexorText}) {
-    const bool isVrml = mode == ImportMod::Vrml1;
+  for (const ImportMode mode : {ImportMode::Vrml1, ImportMode::VexorText}) {
+    const bool isVrml = mode == ImportMode::Vrml1;
     SCOPED_TRACE(isVrml ? "VRML" : "Vexor Text");
     std::map<std::string, int, std::less<>> reads[2];
     for (const int faces : {1, 40}) {
       const std::string text = WarpedQuads(faces, isVrml);
       ProjectState project;
       ReadCountingHost window;
-      ImportBeallitasok importOptions;
+      ImportOptions importOptions;
       importOptions.fe_File = TempFile(isVrml ? "quads.wrl" : "quads.vxt", text);
       if (isVrml) importOptions.re_Forras = text;
       RunImport(project, window, mode, importOptions, [this] { return now; });
@@ -467,9 +467,9 @@ TEST_F(ImportRunTest, TheClockIsReadEveryFewThousandLines) {
   options.re_Forras = text;
   options.fe_File = TempFile("comments.wrl", "");
   int reads = 0;
-  RunImport(state, host, ImportMod::Vrml1, options, [&] {
+  RunImport(state, host, ImportMode::Vrml1, options, [&] {
     ++reads;
     return now;
   });
-  EXPECT_LE(reads, 1 + 101 + lines / ImportHaladas::kReportsPerClockRead);
+  EXPECT_LE(reads, 1 + 101 + lines / ImportProgress::kReportsPerClockRead);
 }

@@ -33,7 +33,7 @@ TEST_F(VexorTextImport, OneLineExample) {
   EXPECT_EQ(Vertices(a.Lapok[0]), (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(result.ImportAlakzatSzam, 1);
-  EXPECT_EQ(result.Kitoltott, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(result.FilledSolids, (std::vector<std::int32_t>{0}));
 }
 
 TEST_F(VexorTextImport, StoredElementsTakeTheDialogColoursAndPlainCoordinates) {
@@ -185,7 +185,7 @@ TEST_F(VexorTextImport, AnEmptyCurrentSolidIsFilledAndTheNextAppended) {
   EXPECT_EQ(state.Alakzatok[1].Nev, "Solid #1");
   EXPECT_EQ(state.Alakzatok[2].Nev, "Solid #2");
   EXPECT_EQ(state.AktAlakzat, 2);
-  EXPECT_EQ(result.Kitoltott, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(result.FilledSolids, (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(VexorTextImport, AnEmptySolidOfTheFileStaysItsOwnSolid) {
@@ -256,9 +256,9 @@ TEST_F(VexorTextImport, ErrorsEndTheImportAfterTheFilledSolidsAreMadeConsistent)
 }
 
 TEST_F(VexorTextImport, HeaderTest) {
-  EXPECT_TRUE(SzovegFejlecEllenorzes(ImportTokenLista({" Vexor ", "Text"})));
-  EXPECT_FALSE(SzovegFejlecEllenorzes(ImportTokenLista({"Vexor"})));
-  EXPECT_FALSE(SzovegFejlecEllenorzes(ImportTokenLista({"VEXOR", "TEXT"})));
+  EXPECT_TRUE(SzovegFejlecEllenorzes(ImportTokenList({" Vexor ", "Text"})));
+  EXPECT_FALSE(SzovegFejlecEllenorzes(ImportTokenList({"Vexor"})));
+  EXPECT_FALSE(SzovegFejlecEllenorzes(ImportTokenList({"VEXOR", "TEXT"})));
 }
 
 }  // namespace

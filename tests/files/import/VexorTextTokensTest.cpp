@@ -62,7 +62,7 @@ TEST(VexorTextTokens, CommentsEndAtTheLineBreakAndEmptyTokensVanish) {
 TEST(VexorTextTokens, ProgressAtEveryEvenTokenAndTheLast) {
   FakeHost host;
   std::chrono::steady_clock::time_point now{};
-  ImportHaladas progress(host, [&] { return now += std::chrono::milliseconds(10); });
+  ImportProgress progress(host, [&] { return now += std::chrono::milliseconds(10); });
   TokensOfVexorText("a b c d e f g", &progress);  // seven tokens: 0, 2, 4, 6 report
   EXPECT_EQ(host.ControlNamed("f_Import.g_Szazalek").Value, 86);  // 6 × 100 / 7
   // One clock step is 10 ms: events are let through only once 30 ms have passed.

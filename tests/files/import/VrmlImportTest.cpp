@@ -126,7 +126,7 @@ TEST_F(VrmlImportTest, ExportedLayoutGivesItsSolids) {
   EXPECT_FALSE(host.Enabled("f_Import.b_Feldolgoz"));
   EXPECT_EQ(host.Background, 0x00996633u);
   EXPECT_EQ(host.Color("cb_HatterSzin"), 0x00996633u);
-  EXPECT_EQ(result.Kitoltott, (Numbers{0, 1}));
+  EXPECT_EQ(result.FilledSolids, (Numbers{0, 1}));
   ExpectModified();
 }
 

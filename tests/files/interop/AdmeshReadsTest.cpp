@@ -77,10 +77,10 @@ ProjectState ImportVrml(const std::string& path, const std::string& vrml) {
   SetDecimalSeparator('.');
   ProjectState state;
   FakeHost host;
-  ImportBeallitasok options;
+  ImportOptions options;
   options.fe_File = path;
   options.re_Forras = vrml;
-  RunImport(state, host, ImportMod::Vrml1, options);
+  RunImport(state, host, ImportMode::Vrml1, options);
   return state;
 }
 

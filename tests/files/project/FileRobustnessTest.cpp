@@ -312,12 +312,12 @@ TEST(FileRobustness, DamagedFilesThroughTheOpeningRoutines) {
       ASSERT_TRUE(Consistent(state));
       ASSERT_NO_THROW(AlakzatFajlBetoltes(state, host, solidPath));
       ASSERT_TRUE(Consistent(state));
-      KulsoProject kulso;
+      ExternalProject external;
       FakeItemList lista;
-      ASSERT_NO_THROW(ProjectAlakzatListaBetoltes(state, host, kulso, lista, projectPath));
-      std::vector<int> every(static_cast<std::size_t>(kulso.KulsoAlakzatSzam));
+      ASSERT_NO_THROW(ProjectAlakzatListaBetoltes(state, host, external, lista, projectPath));
+      std::vector<int> every(static_cast<std::size_t>(external.KulsoAlakzatSzam));
       std::iota(every.begin(), every.end(), 0);
-      ASSERT_NO_THROW(AlakzatBeszurasProjectbol(state, host, kulso, every, "p.vxr"));
+      ASSERT_NO_THROW(AlakzatBeszurasProjectbol(state, host, external, every, "p.vxr"));
       ASSERT_TRUE(Consistent(state));
     }
   }

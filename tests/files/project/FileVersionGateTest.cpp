@@ -96,7 +96,7 @@ TEST(FileVersionGates, NewerVersionsAreRefusedAndCarryTheVersionFound) {
     try {
       decode();
     } catch (const NewerVersionError& e) {
-      return e.Verzio;
+      return e.Version;
     }
     return 0.0;
   };

@@ -20,7 +20,7 @@ namespace {
 struct Target {
   ProjectState state;
   FakeHost host;
-  KulsoProject kulso;
+  ExternalProject external;
   FakeItemList lista;
 
   Target() {
@@ -28,8 +28,10 @@ struct Target {
     state.KonstansBetuk = {'a'};
     state.KonstansErtekek = {2.5f};
   }
-  bool List(const std::string& path) { return ProjectAlakzatListaBetoltes(state, host, kulso, lista, path); }
-  void Insert(const std::vector<int>& indexes) { AlakzatBeszurasProjectbol(state, host, kulso, indexes, "forras.vxr"); }
+  bool List(const std::string& path) { return ProjectAlakzatListaBetoltes(state, host, external, lista, path); }
+  void Insert(const std::vector<int>& indexes) {
+    AlakzatBeszurasProjectbol(state, host, external, indexes, "forras.vxr");
+  }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& item : lista.Items()) names.push_back(item.Text + (item.Checked ? " [x]" : " [ ]"));
@@ -52,7 +54,7 @@ TEST(ProjectInsert, ListsEverySolidTicked) {
   EXPECT_TRUE(t.List(SourceProject(dir)));
   EXPECT_EQ(t.Names(), (std::vector<std::string>{fixtures::RichSolid(0).Nev + " [x]",
                                                   fixtures::RichSolid(1).Nev + " [x]"}));
-  EXPECT_EQ(t.kulso.KulsoAlakzatSzam, 2);
+  EXPECT_EQ(t.external.KulsoAlakzatSzam, 2);
   EXPECT_TRUE(t.host.Messages.empty());
   EXPECT_EQ(t.lista.UpdateCount(), 0);
 }
@@ -63,7 +65,7 @@ TEST(ProjectInsert, ASourceCutInsideItsSceneBlockIsStillListed) {
   WriteWholeFile(dir.Path("cut.vxr"), std::string(whole.begin(), whole.end() - 20));
   Target t;
   t.List(dir.Path("cut.vxr"));
-  EXPECT_EQ(t.kulso.KulsoAlakzatSzam, 2);
+  EXPECT_EQ(t.external.KulsoAlakzatSzam, 2);
   EXPECT_TRUE(t.host.Messages.empty());
 }
 
@@ -86,8 +88,8 @@ TEST(ProjectInsert, AFileThatCannotBeListedKeepsTheListAndTheSolidsTogether) {
             "The project file to be open has been produced in a new version of the program!\r"
             "Version of the File: 2.20\rVersion of the Program: 2.10");
   EXPECT_EQ(t.Names(), names);
-  ASSERT_EQ(t.kulso.KulsoAlakzatSzam, 2);
-  EXPECT_EQ(t.kulso.KulsoAlakzatok[1].Nev, fixtures::RichSolid(1).Nev);
+  ASSERT_EQ(t.external.KulsoAlakzatSzam, 2);
+  EXPECT_EQ(t.external.KulsoAlakzatok[1].Nev, fixtures::RichSolid(1).Nev);
 }
 
 TEST(ProjectInsert, InsertingTwiceGivesIndependentCopiesWithTheirOriginNote) {
@@ -103,7 +105,7 @@ TEST(ProjectInsert, InsertingTwiceGivesIndependentCopiesWithTheirOriginNote) {
   t.state.Alakzatok[0].Lapok[0].Haromszogek[0].Csucs1 = 3;
   t.state.Alakzatok[0].CsucsCimkek[0] = "changed";
   EXPECT_EQ(Dump(t.state.Alakzatok[1]), second);
-  EXPECT_EQ(Dump(t.kulso.KulsoAlakzatok[0]), Dump(fixtures::RichSolid(0)));
+  EXPECT_EQ(Dump(t.external.KulsoAlakzatok[0]), Dump(fixtures::RichSolid(0)));
   EXPECT_EQ(t.state.Alakzatok[1].Eredet,
             "Imported from Vexor Text File\rSource: kocka.vxtInserted from External Project File\rSource: forras.vxr");
   EXPECT_EQ(t.state.Alakzatok[1].Nev, fixtures::RichSolid(0).Nev);
@@ -182,7 +184,7 @@ TEST(ProjectInsert, FacesAreAnalysedAndNormalsComputedWhateverTheVersion) {
     t.state.AktAlakzat = 0;
     t.List(dir.Path("src.vxr"));
     EXPECT_TRUE(t.host.Messages.empty());
-    EXPECT_FALSE(fixtures::FacesAnalysed(t.kulso.KulsoAlakzatok[0]));  // listing upgrades nothing
+    EXPECT_FALSE(fixtures::FacesAnalysed(t.external.KulsoAlakzatok[0]));  // listing upgrades nothing
     t.Insert({0});
     ASSERT_EQ(t.state.AktAlakzat, 1);
     EXPECT_TRUE(fixtures::FacesAnalysed(t.state.Current()));
