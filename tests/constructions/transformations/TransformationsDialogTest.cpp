@@ -25,9 +25,9 @@ using transform_fixtures::UnitCube;
 
 constexpr const char* kSettingsKey = "SOFTWARE\\Vexor3D\\v2.1\\Options\\Racsok\\Transzformaciok";
 
-tTranszformacio Step(int kind, int parameter, float extent, int element = 1) {
+tTranszformacio Step(int kind, int parameter, float measure, int element = 1) {
   tTranszformacio t;
-  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = measure, t.Elem = element;
   return t;
 }
 

@@ -24,9 +24,9 @@ ProjectState Revolution150x150() {
   return state;
 }
 
-tTranszformacio Step(int kind, int parameter, float extent = 0) {
+tTranszformacio Step(int kind, int parameter, float measure = 0) {
   tTranszformacio t;
-  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = measure;
   return t;
 }
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-tTranszformacio Step(int kind, int parameter, float extent, int element = 1) {
+tTranszformacio Step(int kind, int parameter, float measure, int element = 1) {
   tTranszformacio t;
-  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = measure, t.Elem = element;
   return t;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 struct RowCase {
   int kind, parameter;
-  float extent;
+  float measure;
   int element;
   const char* transformation;
   const char* parameterText;
@@ -25,7 +25,7 @@ class TranszformacioSorTest : public testing::TestWithParam<RowCase> {
 TEST_P(TranszformacioSorTest, TextsOfTheRow) {
   const RowCase& c = GetParam();
   tTranszformacio t;
-  t.Tipus = c.kind, t.Parameter = c.parameter, t.Mertek = c.extent, t.Elem = c.element;
+  t.Tipus = c.kind, t.Parameter = c.parameter, t.Mertek = c.measure, t.Elem = c.element;
   for (char separator : {'.', ','}) {
     SetDecimalSeparator(separator);
     const TranszformacioSor row = TransformRowTexts(t);

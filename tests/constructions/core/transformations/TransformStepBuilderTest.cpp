@@ -37,7 +37,7 @@ TranszfmOldal Page(int oldal, int opcio, double ertek = 0, int elem = 1, std::ar
 
 struct Built {
   int kind, parameter;
-  float extent;
+  float measure;
   int elem;
   std::array<float, 3> p1{}, p2{}, p3{};
 };
@@ -65,7 +65,7 @@ TEST_P(BuildTransformStepTest, StepOrMessage) {
   if (!c.step) return;
   EXPECT_EQ(r.Lepes->Tipus, c.step->kind);
   EXPECT_EQ(r.Lepes->Parameter, c.step->parameter);
-  EXPECT_EQ(r.Lepes->Mertek, c.step->extent);
+  EXPECT_EQ(r.Lepes->Mertek, c.step->measure);
   EXPECT_EQ(r.Lepes->Elem, c.step->elem);
   EXPECT_EQ(r.Lepes->Pont1, c.step->p1);
   EXPECT_EQ(r.Lepes->Pont2, c.step->p2);

@@ -11,10 +11,10 @@ namespace {
 
 using namespace transform_fixtures;
 
-tTranszformacio Step(int kind, int parameter, float extent = 0, int element = 0, std::array<float, 3> p1 = {},
+tTranszformacio Step(int kind, int parameter, float measure = 0, int element = 0, std::array<float, 3> p1 = {},
                      std::array<float, 3> p2 = {}, std::array<float, 3> p3 = {}) {
   tTranszformacio t;
-  t.Tipus = kind, t.Parameter = parameter, t.Mertek = extent, t.Elem = element;
+  t.Tipus = kind, t.Parameter = parameter, t.Mertek = measure, t.Elem = element;
   t.Pont1 = p1, t.Pont2 = p2, t.Pont3 = p3;
   return t;
 }
