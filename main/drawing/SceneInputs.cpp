@@ -32,7 +32,7 @@ std::array<float, 3> PositionOf(const TGLCamera& camera) {
 }  // namespace
 
 void ReadSceneInputs(const Host& host, const TGLCamera& viewerCamera, const TGLCamera* fullScreenCamera,
-                     const DualisAllapot* dual, SceneInputs& in) {
+                     const DualState* dual, SceneInputs& in) {
   constexpr std::string_view kAxisColors[] = {"f_Beallitas.cb_XColor", "f_Beallitas.cb_mXColor",
                                                  "f_Beallitas.cb_YColor", "f_Beallitas.cb_mYColor",
                                                  "f_Beallitas.cb_ZColor", "f_Beallitas.cb_mZColor"};

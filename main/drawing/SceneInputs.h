@@ -5,7 +5,7 @@
 #include "model/Host.h"
 
 class TGLCamera;
-struct DualisAllapot;
+struct DualState;
 
 // The label font as the Options dialog sets it.
 struct LabelFontChoice {
@@ -64,4 +64,4 @@ struct SceneInputs {
 // the dual dialog's state (null while it is closed). A numeric control
 // whose text is not a number leaves its field as it was.
 void ReadSceneInputs(const Host& host, const TGLCamera& viewerCamera, const TGLCamera* fullScreenCamera,
-                     const DualisAllapot* dual, SceneInputs& inputs);
+                     const DualState* dual, SceneInputs& inputs);

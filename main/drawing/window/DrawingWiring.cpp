@@ -36,7 +36,7 @@ T& Named(Tf_Main& window, const std::string& name) {
 
 // The dual dialog's state while it is open (it draws its sphere and hides
 // its source).
-const DualisAllapot* OpenDualDialog(const ProjectState& state) {
+const DualState* OpenDualDialog(const ProjectState& state) {
   if (!state.DualisNyitva) return nullptr;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->State();

@@ -21,16 +21,16 @@ TEST(SceneInputs, ControlsAreReadByNameAndAHalfTypedNumberKeepsItsLastGoodValue)
   host.SetText("se_AlakElVastagsag", "3");
   host.SetText("f_Dualis.se_GombSugar", "4");
   host.SetText("f_Dualis.se_RacsVastagsag", "1,5");
-  DualisAllapot dualis;
-  dualis.DualisForras = 2;
-  dualis.DualisEredetiSzam = 5;
+  DualState dual;
+  dual.DualisForras = 2;
+  dual.DualisEredetiSzam = 5;
   TGLCamera viewer(nullptr), fullScreen(nullptr);
   viewer.Position().AssignPointXYZ(1, 2, 3);
   viewer.SetDepthOfView(300);
   fullScreen.Position().AssignPointXYZ(7, 8, 9);
 
   SceneInputs in;
-  ReadSceneInputs(host, viewer, nullptr, &dualis, in);
+  ReadSceneInputs(host, viewer, nullptr, &dual, in);
   EXPECT_EQ(in.TengelySzinek[3], 0x123456u);
   EXPECT_TRUE(in.SzaggatottTengely);
   EXPECT_EQ(in.TengelyVastagsag, 2.5f);
@@ -55,7 +55,7 @@ TEST(SceneInputs, ControlsAreReadByNameAndAHalfTypedNumberKeepsItsLastGoodValue)
   host.SetText("fe_KonstansErtek", "");
   host.SetText("f_Dualis.se_RacsVastagsag", "1,");
   host.SetText("f_Dualis.se_GombSugar", "e");
-  ReadSceneInputs(host, viewer, &fullScreen, &dualis, in);
+  ReadSceneInputs(host, viewer, &fullScreen, &dual, in);
   EXPECT_EQ(in.TengelyVastagsag, 2.5f);
   EXPECT_EQ(in.Betu.Size, 20);
   EXPECT_FALSE(in.KonstansErtekJo);

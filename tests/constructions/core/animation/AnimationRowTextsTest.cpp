@@ -20,7 +20,7 @@ tAnimLepes Step(std::uint8_t tipus, std::uint8_t mozgas, float kezdet, float veg
 struct RowCase {
   tAnimLepes Lepes;
   char Separator;
-  AnimSorSzovegek Texts;
+  AnimationStepRow Texts;
 };
 
 class AnimationRowTexts : public testing::TestWithParam<RowCase> {};

@@ -214,7 +214,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
          tTranszformacio move;
          move.Tipus = TrEltolas, move.Parameter = 1, move.Mertek = 150;
          state.Akt().Transzformaciok = {move};
-         TranszformaciokVegrehajtasa(state, host, TranszformacioVegrehajtas{RogzitesFeluliras, false});
+         TranszformaciokVegrehajtasa(state, host, TransformExecutionSettings{FixingOverwrite, false});
        }},
   };
   for (const Step& step : steps) {
