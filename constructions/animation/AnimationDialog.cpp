@@ -145,7 +145,7 @@ void Tf_Animacio::BindHandlers() {
   };
   sg_Animaciok->OnDblClick = [this](TCustomGridViewControl&) {
     RunCommand([this] {
-      if (state_.AlakzatSzam > 0) StartEditing(Nyelv::Magyar);
+      if (state_.AlakzatSzam > 0) StartEditing(Language::Hungarian);
     });
   };
   sg_Animaciok->OnEnter = [this](TCustomGridViewControl&) { RunCommand([this] { StepGridSelectCell(); }); };
@@ -180,8 +180,8 @@ void Tf_Animacio::FormCreate() {
     cb_AlakzatLista->addItem(QString::fromStdString(state_.Alakzatok[static_cast<std::size_t>(i)].Nev));
   // The launcher opens the dialog only on a project with solids; without a
   // current one the first is listed.
-  animAlakzat_ = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
-  cb_AlakzatLista->setCurrentIndex(animAlakzat_);
+  listedSolid_ = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
+  cb_AlakzatLista->setCurrentIndex(listedSolid_);
 
   // The editors start at 0, the increment too, until the first reset.
   cb_Transzformacio->setCurrentIndex(0);
@@ -234,10 +234,10 @@ void Tf_Animacio::FormClose() {
   });
 }
 
-tAlakzat& Tf_Animacio::AnimatedSolid() { return state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)); }
+tAlakzat& Tf_Animacio::AnimatedSolid() { return state_.Alakzatok.at(static_cast<std::size_t>(listedSolid_)); }
 
 int Tf_Animacio::StepCount() const {
-  return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(animAlakzat_)).AnimLepesek.size());
+  return static_cast<int>(state_.Alakzatok.at(static_cast<std::size_t>(listedSolid_)).AnimLepesek.size());
 }
 
 void Tf_Animacio::AnimaciokListazasa() {
@@ -246,7 +246,7 @@ void Tf_Animacio::AnimaciokListazasa() {
   sg_Animaciok->Clear();
   sg_Animaciok->AddRows(static_cast<int>(steps.size()) + 1);
   for (std::size_t row = 0; row < steps.size(); ++row) {
-    const AnimSorSzovegek texts = AnimationStepTexts(steps[row], DecimalSeparator());
+    const AnimationStepRow texts = AnimationStepTexts(steps[row], DecimalSeparator());
     for (std::size_t i = 0; i < texts.size(); ++i)
       sg_Animaciok->SetCellText(static_cast<int>(i) + 1, static_cast<int>(row), texts[i]);
   }
@@ -272,17 +272,17 @@ void Tf_Animacio::UpdateMoveButtons() {
 void Tf_Animacio::sg_AnimaciokKeyDown(int& key) {
   if (state_.AlakzatSzam == 0) return;
   if (key == VK_RETURN)
-    StartEditing(Nyelv::Angol);
+    StartEditing(Language::English);
   else if (key == VK_DELETE)
     DeleteAnimation();
 }
 
-void Tf_Animacio::StartEditing(Nyelv language) {
+void Tf_Animacio::StartEditing(Language language) {
   if (StepEditPending()) return;
   const int row = sg_Animaciok->CurrentRow();
   const int n = StepCount();
   if (row < 0 || row > n) return;
-  const bool hungarian = language == Nyelv::Magyar;
+  const bool hungarian = language == Language::Hungarian;
   if (row == n) {
     if (AnimatedSolid().Csucsok.empty()) {
       if (hungarian)
@@ -294,7 +294,7 @@ void Tf_Animacio::StartEditing(Nyelv language) {
     state_.AnimFelvetel = true;
   } else {
     state_.AnimModositas = true;
-    szerkesztettSor_ = row;
+    editedRow_ = row;
     b_MozgasRogzites->SetCaption(hungarian ? "Módosítás" : "Modify");
   }
   host_.SzerkesztesZarolas();
@@ -361,7 +361,7 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
   if (adding)
     AppendAnimationStep(AnimatedSolid(), l);
   else
-    ReplaceAnimationStep(AnimatedSolid(), szerkesztettSor_, l);
+    ReplaceAnimationStep(AnimatedSolid(), editedRow_, l);
   AnimaciokListazasa();
   state_.AnimFelvetel = false;
   state_.AnimModositas = false;
@@ -369,7 +369,7 @@ void Tf_Animacio::b_MozgasRogzitesClick() {
   Modositas(state_, host_);
   host_.Repaint();
   AnimSzerkesztoAlaphelyzet();
-  FocusGridRow(adding ? sg_Animaciok->RowCount() - 1 : szerkesztettSor_);
+  FocusGridRow(adding ? sg_Animaciok->RowCount() - 1 : editedRow_);
 }
 
 void Tf_Animacio::b_MegsemClick() {
@@ -398,7 +398,7 @@ void Tf_Animacio::AnimSzerkesztoAlaphelyzet() {
     w->setEnabled(false);
   // A cancelled modify must not leave the next add captioned "Modify".
   b_MozgasRogzites->SetCaption("Add");
-  szerkesztettSor_ = -1;
+  editedRow_ = -1;
   b_Bezaras->setEnabled(true);
   UpdateMoveButtons();
 }
@@ -443,7 +443,7 @@ void Tf_Animacio::tb_AnimLeClick() {
 void Tf_Animacio::cb_AlakzatListaChange() {
   const int index = cb_AlakzatLista->currentIndex();
   if (index < 0 || index >= state_.AlakzatSzam) return;
-  animAlakzat_ = index;
+  listedSolid_ = index;
   AnimaciokListazasa();
   sg_Animaciok->setFocus();
   StepGridSelectCell();

@@ -30,7 +30,7 @@ class Tf_Animacio : public ConstructionDialog {
               QWidget* parent = nullptr);
 
   // The solid whose steps are listed.
-  int AnimAlakzat() const { return animAlakzat_; }
+  int AnimAlakzat() const { return listedSolid_; }
 
   TflFlatComboBox* cb_AlakzatLista;
   TGridView* sg_Animaciok;
@@ -61,11 +61,11 @@ class Tf_Animacio : public ConstructionDialog {
   void WriteColumnWidths();
 
   // The grid's texts keep the language of the gesture that started an edit.
-  enum class Nyelv { Angol, Magyar };
+  enum class Language { English, Hungarian };
 
   void AnimaciokListazasa();
   void sg_AnimaciokKeyDown(int& key);
-  void StartEditing(Nyelv language);
+  void StartEditing(Language language);
   void EnableEditors();
   void DeleteAnimation();
   void b_MozgasRogzitesClick();
@@ -88,6 +88,6 @@ class Tf_Animacio : public ConstructionDialog {
   ProjectState& state_;
   Host& host_;
   RegistryStore& registry_;
-  int animAlakzat_ = 0;
-  int szerkesztettSor_ = -1;  // the step being modified
+  int listedSolid_ = 0;
+  int editedRow_ = -1;  // the step being modified
 };

@@ -116,22 +116,22 @@ void Tf_Dualis::BuildDualGroup(QMenu* stepMenu) {
 
 void Tf_Dualis::FormCreate() {
   state_.DualisNyitva = true;
-  allapot_.DualisEredetiSzam = state_.AlakzatSzam;
-  allapot_.DualisMunka = tAlakzat{};
+  dual_.DualisEredetiSzam = state_.AlakzatSzam;
+  dual_.DualisMunka = tAlakzat{};
   for (int i = 0; i < state_.AlakzatSzam; ++i)
     cb_Alakzatok->addItem(
         QString::fromStdString(std::to_string(i + 1) + ". " + state_.Alakzatok[static_cast<std::size_t>(i)].Nev));
   // The launcher opens the dialog only on a project with solids; without a
   // current one the first is the source.
-  allapot_.DualisForras = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
-  cb_Alakzatok->setCurrentIndex(allapot_.DualisForras);
+  dual_.DualisForras = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
+  cb_Alakzatok->setCurrentIndex(dual_.DualisForras);
 }
 
 void Tf_Dualis::BindHandlers() {
   for (TflFlatFloatSpinEdit* e : SphereEdits()) {
     e->OnChange = Handler([this] { SphereEditChange(); });
-    e->OnKeyDown = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = true; };
-    e->OnKeyUp = [this](QObject*, int&, TShiftState) { billentyuLenyomva_ = false; };
+    e->OnKeyDown = [this](QObject*, int&, TShiftState) { keyHeld_ = true; };
+    e->OnKeyUp = [this](QObject*, int&, TShiftState) { keyHeld_ = false; };
   }
   se_RacsVastagsag->OnChange = Handler([this] {
     if (HoldsNumberInRange(*se_RacsVastagsag)) host_.Repaint();
@@ -161,28 +161,28 @@ bool Tf_Dualis::SphereReadable() const {
   return std::all_of(edits.begin(), edits.end(), [](const TflFlatFloatSpinEdit* e) { return HoldsNumberInRange(*e); });
 }
 
-DualisParameterek Tf_Dualis::Parameters() const {
-  DualisParameterek p;
-  p.Kozeppont = {static_cast<float>(se_GombX->Value()), static_cast<float>(se_GombY->Value()),
-                 static_cast<float>(se_GombZ->Value())};
-  p.Sugar = static_cast<float>(se_GombSugar->Value());
-  p.CsucsSzin = cb_CsucsSzin->SelectedColor();
-  p.ElSzin = cb_ElSzin->SelectedColor();
-  p.LapSzin = cb_LapSzin->SelectedColor();
-  p.CsucsMeret = static_cast<float>(se_CsucsMeret->Value());
-  p.ElVastagsag = static_cast<float>(se_ElVastagsag->Value());
-  p.CsucsokMutat = cb_ShowDualCsucs->Checked();
-  p.ElekMutat = cb_ShowDualEl->Checked();
-  p.LapokMutat = cb_ShowDualLap->Checked();
+DualParameters Tf_Dualis::Parameters() const {
+  DualParameters p;
+  p.Center = {static_cast<float>(se_GombX->Value()), static_cast<float>(se_GombY->Value()),
+              static_cast<float>(se_GombZ->Value())};
+  p.Radius = static_cast<float>(se_GombSugar->Value());
+  p.VertexColor = cb_CsucsSzin->SelectedColor();
+  p.EdgeColor = cb_ElSzin->SelectedColor();
+  p.FaceColor = cb_LapSzin->SelectedColor();
+  p.VertexSize = static_cast<float>(se_CsucsMeret->Value());
+  p.EdgeWidth = static_cast<float>(se_ElVastagsag->Value());
+  p.ShowVertices = cb_ShowDualCsucs->Checked();
+  p.ShowEdges = cb_ShowDualEl->Checked();
+  p.ShowFaces = cb_ShowDualLap->Checked();
   return p;
 }
 
 void Tf_Dualis::Compute() {
   if (!SphereReadable()) return;
-  const DualisParameterek p = Parameters();
-  DualisCsucsSzamitas(state_, host_, allapot_, p);
-  DualisTopologia(state_, host_, allapot_, p);
-  elonezetParameterek_ = p;
+  const DualParameters p = Parameters();
+  DualisCsucsSzamitas(state_, host_, dual_, p);
+  DualisTopologia(state_, host_, dual_, p);
+  previewParameters_ = p;
   // The dialog was closed while the run let events through: its preview
   // must not outlive it.
   if (closed_) DiscardPreview();
@@ -193,11 +193,11 @@ void Tf_Dualis::SetSphereEditsEnabled(bool enabled) {
 }
 
 void Tf_Dualis::ComputeWhileTracking() {
-  if (szamol_) return;
+  if (computing_) return;
   // Disabling the focused edit takes its focus away; it gets it back after.
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  const bool disable = !billentyuLenyomva_;
-  szamol_ = true;
+  const bool disable = !keyHeld_;
+  computing_ = true;
   struct Restore {
     Tf_Dualis& d;
     bool disable;
@@ -207,7 +207,7 @@ void Tf_Dualis::ComputeWhileTracking() {
         d.SetSphereEditsEnabled(true);
         if (focused && !focused->hasFocus() && focused->window() == &d) focused->setFocus(Qt::OtherFocusReason);
       }
-      d.szamol_ = false;
+      d.computing_ = false;
     }
   } restore{*this, disable, focused};
   if (disable) SetSphereEditsEnabled(false);
@@ -215,7 +215,7 @@ void Tf_Dualis::ComputeWhileTracking() {
 }
 
 void Tf_Dualis::SphereEditChange() {
-  if (szamol_) return;
+  if (computing_) return;
   if (cb_ParameterKovetes->Checked()) ComputeWhileTracking();
   host_.Repaint();
 }
@@ -227,8 +227,8 @@ void Tf_Dualis::cb_ParameterKovetesClick() {
 }
 
 void Tf_Dualis::DiscardPreview() {
-  state_.AlakzatSzam = allapot_.DualisEredetiSzam;
-  const auto n = static_cast<std::size_t>(allapot_.DualisEredetiSzam);
+  state_.AlakzatSzam = dual_.DualisEredetiSzam;
+  const auto n = static_cast<std::size_t>(dual_.DualisEredetiSzam);
   if (state_.Alakzatok.size() > n) state_.Alakzatok.resize(n);
 }
 
@@ -236,7 +236,7 @@ void Tf_Dualis::cb_AlakzatokChange() {
   const int source = cb_Alakzatok->currentIndex();
   if (source < 0) return;
   DiscardPreview();
-  allapot_.DualisForras = source;
+  dual_.DualisForras = source;
   cb_ParameterKovetes->SetChecked(false);
   cb_ParameterKovetes->setEnabled(false);
   for (TVcXPCheckbox* box : {cb_ShowDualCsucs, cb_ShowDualEl, cb_ShowDualLap}) box->SetChecked(true);
@@ -299,12 +299,12 @@ void Tf_Dualis::b_RogzitesClick() {
   if (!HasPreview()) return;
   tAlakzat& d = Preview();
   // The sphere the preview was built with; the edits may hold a text typed since.
-  const DualisParameterek& p = elonezetParameterek_;
-  d.Leiras = DualDescription(d.Leiras, p.Kozeppont.X, p.Kozeppont.Y, p.Kozeppont.Z, p.Sugar);
-  allapot_.DualisEredetiSzam += 1;
-  allapot_.DualisMunka = tAlakzat{};
+  const DualParameters& p = previewParameters_;
+  d.Leiras = DualDescription(d.Leiras, p.Center.X, p.Center.Y, p.Center.Z, p.Radius);
+  dual_.DualisEredetiSzam += 1;
+  dual_.DualisMunka = tAlakzat{};
   b_Rogzites->setEnabled(false);
-  allapot_.DualisForras = state_.AktAlakzat;
+  dual_.DualisForras = state_.AktAlakzat;
   LoadProjectViews(state_, host_);
   host_.MenukEngedelyezese();
   Modositas(state_, host_);

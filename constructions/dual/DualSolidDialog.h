@@ -32,7 +32,7 @@ class Tf_Dualis : public ConstructionDialog {
   // (none in tests).
   Tf_Dualis(ProjectState& state, Host& host, QMenu* stepMenu = nullptr, QWidget* parent = nullptr);
 
-  const DualisAllapot& State() const { return allapot_; }
+  const DualState& State() const { return dual_; }
 
   TVcgGroupBox* gb_Gomb;
   TflFlatComboBox* cb_Alakzatok;
@@ -83,11 +83,11 @@ class Tf_Dualis : public ConstructionDialog {
   void b_RogzitesClick();
 
   // A preview is shown: the count is one past the one the dialog opened with.
-  bool HasPreview() const { return state_.AlakzatSzam != allapot_.DualisEredetiSzam; }
-  tAlakzat& Preview() { return state_.Alakzatok.at(static_cast<std::size_t>(allapot_.DualisEredetiSzam)); }
+  bool HasPreview() const { return state_.AlakzatSzam != dual_.DualisEredetiSzam; }
+  tAlakzat& Preview() { return state_.Alakzatok.at(static_cast<std::size_t>(dual_.DualisEredetiSzam)); }
   // The four sphere edits hold numbers within their limits.
   bool SphereReadable() const;
-  DualisParameterek Parameters() const;
+  DualParameters Parameters() const;
   // Builds the preview anew from the controls; nothing while the sphere
   // edits do not hold numbers.
   void Compute();
@@ -100,9 +100,9 @@ class Tf_Dualis : public ConstructionDialog {
 
   ProjectState& state_;
   Host& host_;
-  DualisAllapot allapot_;
-  DualisParameterek elonezetParameterek_;  // what the shown preview was built with
-  bool billentyuLenyomva_ = false;  // a key is held in a sphere edit
-  bool szamol_ = false;             // a recomputation is under way
+  DualState dual_;
+  DualParameters previewParameters_;  // what the shown preview was built with
+  bool keyHeld_ = false;              // a key is held in a sphere edit
+  bool computing_ = false;            // a recomputation is under way
   bool closed_ = false;
 };

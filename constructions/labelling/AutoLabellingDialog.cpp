@@ -20,11 +20,11 @@ Tf_AutoCimkezes::Tf_AutoCimkezes(ProjectState& state, Host& host, QWidget* paren
 }
 
 void Tf_AutoCimkezes::b_CimkezesClick() {
-  AutoCimkezesValasztas v;
-  v.Csucsok = cb_CsucsCimkezes->Checked();
-  v.Elek = cb_ElCimkezes->Checked();
-  v.Lapok = cb_LapCimkezes->Checked();
-  v.Osszes = cb_OsszesCimkezes->Checked();
-  AutoLabel(state_, host_, v);
+  AutoLabellingChoice choice;
+  choice.Vertices = cb_CsucsCimkezes->Checked();
+  choice.Edges = cb_ElCimkezes->Checked();
+  choice.Faces = cb_LapCimkezes->Checked();
+  choice.AllSolids = cb_OsszesCimkezes->Checked();
+  AutoLabel(state_, host_, choice);
   close();
 }

@@ -67,16 +67,17 @@ void Tf_Forgastest::BindHandlers() {
 void Tf_Forgastest::b_BeszurasClick() {
   sb_ForgInfo->showMessage("Calculating...");
   // A text that is not a number ends here with the conversion error.
-  const double sugar = fe_Sugar->CheckedValue();
-  ForgastestBeallitasok b;
-  b.CsucsSzin = cb_CsucsSzin->SelectedColor();
-  b.ElSzin = cb_ElSzin->SelectedColor();
-  b.LapSzin = cb_LapSzin->SelectedColor();
-  b.CsucsMeret = static_cast<float>(se_CsucsMeret->Value());
-  b.ElVastagsag = static_cast<float>(se_ElVastagsag->Value());
-  b.ElFelvesz = cb_ElFelvesz->Checked();
-  b.LapFelvesz = cb_LapFelvesz->Checked();
-  ForgastestGeneralas(state_, host_, se_CsucsSzam->CheckedAsInteger(), se_ForgSzam->CheckedAsInteger(), sugar, b);
+  const double radius = fe_Sugar->CheckedValue();
+  RevolutionOptions options;
+  options.VertexColor = cb_CsucsSzin->SelectedColor();
+  options.EdgeColor = cb_ElSzin->SelectedColor();
+  options.FaceColor = cb_LapSzin->SelectedColor();
+  options.VertexSize = static_cast<float>(se_CsucsMeret->Value());
+  options.EdgeWidth = static_cast<float>(se_ElVastagsag->Value());
+  options.AddEdges = cb_ElFelvesz->Checked();
+  options.AddFaces = cb_LapFelvesz->Checked();
+  ForgastestGeneralas(state_, host_, se_CsucsSzam->CheckedAsInteger(), se_ForgSzam->CheckedAsInteger(), radius,
+                      options);
   sb_ForgInfo->showMessage("Ready");
   close();
 }

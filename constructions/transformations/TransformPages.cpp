@@ -33,11 +33,11 @@ TflFlatComboBox* OptionCombo(QWidget* parent, const char* name, const QRect& geo
   return combo;
 }
 
-QWidget* Page(TVcPageControl& faces, const char* name, const char* caption, int helpContext) {
+QWidget* Page(TVcPageControl& pageControl, const char* name, const char* caption, int helpContext) {
   auto* page = new QWidget;
   page->setObjectName(name);
   SetHelpContext(page, helpContext);
-  faces.addTab(page, caption);
+  pageControl.addTab(page, caption);
   return page;
 }
 
@@ -102,14 +102,14 @@ struct TransformPages::PageSpec {
 
 // A point row: "<caption>", its vertex spin, and "X<n>=" ... before each coordinate edit.
 struct TransformPages::PointRowSpec {
-  TranszfmPontMezok* Row;
+  TransformPointEdits* Row;
   const char* Caption;
   PageSpec::Prompted Vertex;
   std::array<PageSpec::Prompted, 3> Coordinates;
 };
 
-TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectState& state, Host& host)
-    : state_(state), host_(host), lapok_(faces) {
+TransformPages::TransformPages(TVcPageControl& pageControl, QMenu* increment, ProjectState& state, Host& host)
+    : state_(state), host_(host), pageControl_(pageControl) {
   const PageSpec pages[] = {
       {.Page = &ts_Tukrozes,
        .Name = "ts_Tukrozes",
@@ -123,19 +123,19 @@ TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectS
        .MiddleGroup = {&gb_TLap, "gb_TLap", " Reflect to Specified Face "},
        .Element = {&se_TLapSorszam, "Face Index:", {"se_TLapSorszam", "Specify Face Index! (Cancel : <ESC>)"}},
        .PointGroup = {&gb_TCsucsok, "gb_TCsucsok", " Reflect onto Plane Defined by 3 Vertices "},
-       .Rows = {{&TPontok[0],
+       .Rows = {{&ReflectPoints[0],
                  "1. Vertex:",
                  {"se_T1Csucs", "Specify the 1st Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
                  {{{"fe_T1CsucsX", "Specify the X Coordinate of the 1st Vertex! (Cancel : <ESC>)"},
                    {"fe_T1CsucsY", "Specify the Y Coordinate of the 1st Vertex! (Cancel : <ESC>)"},
                    {"fe_T1CsucsZ", "Specify the Z Coordinate of the 1st Vertex! (Cancel : <ESC>)"}}}},
-                {&TPontok[1],
+                {&ReflectPoints[1],
                  "2. Vertex:",
                  {"se_T2Csucs", "Specify the 2nd Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
                  {{{"fe_T2CsucsX", "Specify the X Coordinate of the 2nd Vertex! (Cancel : <ESC>)"},
                    {"fe_T2CsucsY", "Specify the Y Coordinate of the 2nd Vertex! (Cancel : <ESC>)"},
                    {"fe_T2CsucsZ", "Specify the Z Coordinate of the 2nd Vertex! (Cancel : <ESC>)"}}}},
-                {&TPontok[2],
+                {&ReflectPoints[2],
                  "3. Vertex:",
                  {"se_T3Csucs", "Specify the 3rd Vertex of the Symmetry Plane! (Cancel : <ESC>)"},
                  {{{"fe_T3CsucsX", "Specify the X Coordinate of the 3rd Vertex! (Cancel : <ESC>)"},
@@ -160,13 +160,13 @@ TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectS
                    "Edge Index:",
                    {"se_EElSorszam", "Specify the Index of the Translation Vector! (Cancel : <ESC>)"}},
        .PointGroup = {&gb_ECsucsok, "gb_ECsucsok", " Translate along Line Defined by 2 Vertices "},
-       .Rows = {{&EPontok[0],
+       .Rows = {{&TranslatePoints[0],
                  "1. Vertex:",
                  {"se_E1Csucs", "Specify the Index of the Starting Point! (Cancel : <ESC>)"},
                  {{{"fe_E1CsucsX", "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)"},
                    {"fe_E1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>)"},
                    {"fe_E1CsucsZ", "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)"}}}},
-                {&EPontok[1],
+                {&TranslatePoints[1],
                  "2. Vertex:",
                  {"se_E2Csucs", "Specify the Index of the End Point! (Cancel : <ESC>)"},
                  {{{"fe_E2CsucsX", "Specify the X Coordinate of the End Point! (Cancel : <ESC>)"},
@@ -189,13 +189,13 @@ TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectS
        .MiddleGroup = {&gb_FEl, "gb_FEl", " Rotate around Specified Edge "},
        .Element = {&se_FElSorSzam, "Edge Index:", {"se_FElSorSzam", "Specify the Axis-Edge Index (Cancel : <ESC>)"}},
        .PointGroup = {&gb_FCsucsok, "gb_FCsucsok", " Rotate around Edge Defined by 2 Vertices "},
-       .Rows = {{&FPontok[0],
+       .Rows = {{&RotatePoints[0],
                  "1. Vertex:",
                  {"se_F1Csucs", "Specify the Index of the Starting Point! (Cancel : <ESC>)"},
                  {{{"fe_F1CsucsX", "Specify the X Coordinate of the Starting Point! (Cancel : <ESC>)"},
                    {"fe_F1CsucsY", "Specify the Y Coordinate of the Starting Point! (Cancel : <ESC>))"},
                    {"fe_F1CsucsZ", "Specify the Z Coordinate of the Starting Point! (Cancel : <ESC>)"}}}},
-                {&FPontok[1],
+                {&RotatePoints[1],
                  "2. Vertex:",
                  {"se_F2Csucs", "Specify the Index of the End Point! (Cancel : <ESC>)"},
                  {{{"fe_F2CsucsX", "Specify the X Coordinate of the End Point! (Cancel : <ESC>)"},
@@ -215,23 +215,23 @@ TransformPages::TransformPages(TVcPageControl& faces, QMenu* increment, ProjectS
                      {"cb_NyujtasIrany", "Specify the Scale Direction!"},
                      {"XYZ", "XY", "YZ", "XZ", "X", "Y", "Z"}},
        .PointGroup = {&gb_NyCsucs, "gb_NyCsucs", "Scale from Specified Vertex "},
-       .Rows = {{&NyPont,
+       .Rows = {{&ScaleCenter,
                  "Vertex:",
                  {"se_CsucsSorszam", "Specify the Index of the Scale Centre!"},
                  {{{"fe_NyujtasX", "Specify the X Coordinate of the Scale Centre! (Cancel : <ESC>)"},
                    {"fe_NyujtasY", "Specify the Y Coordinate of the Scale Centre! (Cancel : <ESC>)"},
                    {"fe_NyujtasZ", "Specify the Z Coordinate of the Scale Centre! (Cancel : <ESC>)"}}}}}},
   };
-  for (std::size_t i = 0; i < oldalak_.size(); ++i) oldalak_[i] = BuildPage(pages[i], increment);
-  for (const Oldal& o : oldalak_)
-    for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
+  for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i] = BuildPage(pages[i], increment);
+  for (const PageControls& controls : pages_)
+    for (TVcgGroupBox* g : {controls.OptionGroup, controls.ElementGroup, controls.PointGroup})
       if (g) SetActive(g, false);
   SetActive(gb_NyujtasIrany, false);
   BindHandlers();
 }
 
-TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* increment) {
-  QWidget* page = *spec.Page = Page(lapok_, spec.Name, spec.Caption, spec.HelpContext);
+TransformPages::PageControls TransformPages::BuildPage(const PageSpec& spec, QMenu* increment) {
+  QWidget* page = *spec.Page = Page(pageControl_, spec.Name, spec.Caption, spec.HelpContext);
   const auto group = [page](const PageSpec::Group& g, int top, int height) {
     return *g.Box = MakeFormGroupBox(page, g.Name, QRect(kGroupX, top, kGroupW, height), g.Caption);
   };
@@ -240,68 +240,69 @@ TransformPages::Oldal TransformPages::BuildPage(const PageSpec& spec, QMenu* inc
     Prompt(box, c.Control.Prompt);
     return box;
   };
-  Oldal o;
+  PageControls controls;
   const bool amount = spec.Amount.Edit != nullptr;
   const int optionHeight = amount ? 78 : 50;
-  o.OpcioCsoport = group(spec.OptionGroup, 6, optionHeight);
-  o.Opcio = combo(o.OpcioCsoport, spec.Option, 364);
+  controls.OptionGroup = group(spec.OptionGroup, 6, optionHeight);
+  controls.Option = combo(controls.OptionGroup, spec.Option, 364);
   if (amount) {
     const PageSpec::Value& v = spec.Amount;
-    PlaceCaption(o.OpcioCsoport, QRect(12, 52, v.CaptionWidth, 16), v.Caption);
-    o.Ertek = *v.Edit =
-        Disabled(PlaceNumber<TflFlatFloatSpinEdit>(o.OpcioCsoport, v.Control.Name, QRect(v.Left, 48, 110, 22),
+    PlaceCaption(controls.OptionGroup, QRect(12, 52, v.CaptionWidth, 16), v.Caption);
+    controls.Value = *v.Edit =
+        Disabled(PlaceNumber<TflFlatFloatSpinEdit>(controls.OptionGroup, v.Control.Name, QRect(v.Left, 48, 110, 22),
                                                    {-kMaxValue, kMaxValue, 1, kValueDecimals, 0}, increment));
-    Prompt(o.Ertek, v.Control.Prompt);
+    Prompt(controls.Value, v.Control.Prompt);
   }
   const int middleTop = 6 + optionHeight + 6;
   TVcgGroupBox* middle = group(spec.MiddleGroup, middleTop, 50);
   if (const PageSpec::Index& e = spec.Element; e.Spin) {
-    o.ElemCsoport = middle;
+    controls.ElementGroup = middle;
     PlaceCaption(middle, QRect(12, 24, 80, 16), e.Caption);
-    o.Elem = *e.Spin =
+    controls.Element = *e.Spin =
         Disabled(PlaceNumber<TflFlatSpinEdit>(middle, e.Control.Name, QRect(100, 20, 70, 22), {1, 1, 1, 0, 1}));
-    Prompt(o.Elem, e.Control.Prompt);
+    Prompt(controls.Element, e.Control.Prompt);
   } else {
     combo(middle, spec.Direction, 120);
   }
   const int rows = static_cast<int>(spec.Rows.size());
-  o.PontCsoport = group(spec.PointGroup, middleTop + 56, kRowSpacing + kRowSpacing * rows);
+  controls.PointGroup = group(spec.PointGroup, middleTop + 56, kRowSpacing + kRowSpacing * rows);
   for (int i = 0; i < rows; ++i) {
     const PointRowSpec& row = spec.Rows[static_cast<std::size_t>(i)];
-    BuildPointRow(o.PontCsoport, row, i + 1);
-    o.Pontok.push_back(row.Row);
+    BuildPointRow(controls.PointGroup, row, i + 1);
+    controls.Points.push_back(row.Row);
   }
-  return o;
+  return controls;
 }
 
 void TransformPages::BuildPointRow(QWidget* group, const PointRowSpec& spec, int n) {
   const int y = 20 + kRowSpacing * (n - 1);
   PlaceCaption(group, QRect(12, y + 4, 56, 16), spec.Caption);
-  spec.Row->Csucs =
+  spec.Row->Vertex =
       Disabled(PlaceNumber<TflFlatSpinEdit>(group, spec.Vertex.Name, QRect(68, y, 50, 22), {0, 0, 1, 0, 0}));
-  Prompt(spec.Row->Csucs, spec.Vertex.Prompt);
+  Prompt(spec.Row->Vertex, spec.Vertex.Prompt);
   const char axes[] = "XYZ";
   for (std::size_t k = 0; k < 3; ++k) {
     const int x = 122 + 84 * static_cast<int>(k);
     PlaceCaption(group, QRect(x, y + 4, 22, 16), QString("%1%2=").arg(QChar(axes[k])).arg(n));
-    spec.Row->Koordinatak[k] =
+    spec.Row->Coordinates[k] =
         Disabled(PlaceNumber<TflFlatFloatEdit>(group, spec.Coordinates[k].Name, QRect(x + 22, y, 60, 22),
                                                {-kMaxPointCoordinate, kMaxPointCoordinate, 0, kCoordinateDecimals, 0}));
-    Prompt(spec.Row->Koordinatak[k], spec.Coordinates[k].Prompt);
+    Prompt(spec.Row->Coordinates[k], spec.Coordinates[k].Prompt);
   }
 }
 
 void TransformPages::BindHandlers() {
   for (int i = 0; i < 4; ++i) {
-    const Oldal& o = oldalak_[static_cast<std::size_t>(i)];
-    o.Opcio->OnChange = Handler([this, i] { OptionChanged(i); });
-    for (TranszfmPontMezok* pointRow : o.Pontok) pointRow->Csucs->OnChange = Handler([this, pointRow] { VertexChanged(*pointRow); });
+    const PageControls& controls = pages_[static_cast<std::size_t>(i)];
+    controls.Option->OnChange = Handler([this, i] { OptionChanged(i); });
+    for (TransformPointEdits* pointRow : controls.Points)
+      pointRow->Vertex->OnChange = Handler([this, pointRow] { VertexChanged(*pointRow); });
   }
   // Esc in any editor of the pages cancels the step being entered.
   const TKeyPressEvent esc = [this](QObject*, QChar& key) {
-    if (key.unicode() != kEsc || !OnMegse) return;
+    if (key.unicode() != kEsc || !OnCancel) return;
     key = QChar();
-    RunCommand(OnMegse);
+    RunCommand(OnCancel);
   };
   for (const auto& [control, prompt] : hints_) {
     if (auto* combo = dynamic_cast<TflFlatComboBox*>(control)) combo->OnKeyPress = esc;
@@ -321,10 +322,10 @@ void TransformPages::Reset() {
   SetRange(*se_TLapSorszam, 1, faces);
   SetRange(*se_EElSorszam, 1, edges);
   SetRange(*se_FElSorSzam, 1, edges);
-  for (const Oldal& o : oldalak_)
-    for (TranszfmPontMezok* pointRow : o.Pontok) {
-      pointRow->Csucs->SetMaxValue(vertices);
-      for (TflFlatFloatEdit* e : pointRow->Koordinatak) e->SetValue(0);
+  for (const PageControls& controls : pages_)
+    for (TransformPointEdits* pointRow : controls.Points) {
+      pointRow->Vertex->SetMaxValue(vertices);
+      for (TflFlatFloatEdit* e : pointRow->Coordinates) e->SetValue(0);
     }
   se_EltolasMerteke->SetValue(0);
   se_ForgatasSzoge->SetValue(0);
@@ -332,22 +333,22 @@ void TransformPages::Reset() {
 }
 
 void TransformPages::Lock() {
-  for (const Oldal& o : oldalak_) {
-    o.Opcio->setEnabled(false);
-    o.Opcio->setCurrentIndex(0);
-    for (TVcgGroupBox* g : {o.OpcioCsoport, o.ElemCsoport, o.PontCsoport})
+  for (const PageControls& controls : pages_) {
+    controls.Option->setEnabled(false);
+    controls.Option->setCurrentIndex(0);
+    for (TVcgGroupBox* g : {controls.OptionGroup, controls.ElementGroup, controls.PointGroup})
       if (g) SetActive(g, false);
-    if (o.Elem) {
-      o.Elem->setEnabled(false);
-      o.Elem->SetValue(1);
+    if (controls.Element) {
+      controls.Element->setEnabled(false);
+      controls.Element->SetValue(1);
     }
     // The spins first: their change handler opens the rows it zeroes.
-    for (TranszfmPontMezok* pointRow : o.Pontok) {
-      pointRow->Csucs->SetValue(0);
-      pointRow->Csucs->setEnabled(false);
+    for (TransformPointEdits* pointRow : controls.Points) {
+      pointRow->Vertex->SetValue(0);
+      pointRow->Vertex->setEnabled(false);
     }
-    for (TranszfmPontMezok* pointRow : o.Pontok)
-      for (TflFlatFloatEdit* e : pointRow->Koordinatak) {
+    for (TransformPointEdits* pointRow : controls.Points)
+      for (TflFlatFloatEdit* e : pointRow->Coordinates) {
         e->SetValue(0);
         e->setEnabled(false);
       }
@@ -364,57 +365,57 @@ void TransformPages::Lock() {
 }
 
 void TransformPages::BeginEditing(bool withDirectionGroup) {
-  for (const Oldal& o : oldalak_) {
-    o.Opcio->setEnabled(true);
-    if (o.Ertek) o.Ertek->setEnabled(true);
-    SetActive(o.OpcioCsoport, true);
+  for (const PageControls& controls : pages_) {
+    controls.Option->setEnabled(true);
+    if (controls.Value) controls.Value->setEnabled(true);
+    SetActive(controls.OptionGroup, true);
   }
   cb_NyujtasIrany->setEnabled(true);
   if (withDirectionGroup) SetActive(gb_NyujtasIrany, true);
 }
 
-void TransformPages::EnablePointRow(TranszfmPontMezok& pointRow) {
-  const bool typed = pointRow.Csucs->Value() == 0;
-  for (TflFlatFloatEdit* e : pointRow.Koordinatak) e->setEnabled(typed);
+void TransformPages::EnablePointRow(TransformPointEdits& pointRow) {
+  const bool typed = pointRow.Vertex->Value() == 0;
+  for (TflFlatFloatEdit* e : pointRow.Coordinates) e->setEnabled(typed);
 }
 
-void TransformPages::OptionChanged(int oldal) {
-  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
-  if (o.Elem) o.Elem->setEnabled(false);
-  if (o.ElemCsoport) SetActive(o.ElemCsoport, false);
-  SetActive(o.PontCsoport, false);
-  for (TranszfmPontMezok* pointRow : o.Pontok) {
-    pointRow->Csucs->setEnabled(false);
-    for (TflFlatFloatEdit* e : pointRow->Koordinatak) e->setEnabled(false);
+void TransformPages::OptionChanged(int page) {
+  const PageControls& controls = pages_[static_cast<std::size_t>(page)];
+  if (controls.Element) controls.Element->setEnabled(false);
+  if (controls.ElementGroup) SetActive(controls.ElementGroup, false);
+  SetActive(controls.PointGroup, false);
+  for (TransformPointEdits* pointRow : controls.Points) {
+    pointRow->Vertex->setEnabled(false);
+    for (TflFlatFloatEdit* e : pointRow->Coordinates) e->setEnabled(false);
   }
-  const int option = o.Opcio->currentIndex();
-  if (oldal == OldalEltolas) se_EltolasMerteke->setEnabled(true);
-  if (const auto shortfall = TransformOptionShortfall(oldal, option, Source())) {
+  const int option = controls.Option->currentIndex();
+  if (page == TranslatePage) se_EltolasMerteke->setEnabled(true);
+  if (const auto shortfall = TransformOptionShortfall(page, option, Source())) {
     ShowTransformMessage(host_, *shortfall);
-    o.Opcio->setCurrentIndex(0);  // set in code: no second option change
+    controls.Option->setCurrentIndex(0);  // set in code: no second option change
     return;
   }
-  const bool element = oldal != OldalNyujtas && option == OptionGivenElement;
-  const bool points = oldal == OldalNyujtas ? option == OptionGivenCenter : option == OptionTwoOrThreePoints;
+  const bool element = page != ScalePage && option == OptionGivenElement;
+  const bool points = page == ScalePage ? option == OptionGivenCenter : option == OptionTwoOrThreePoints;
   if (element) {
-    SetActive(o.ElemCsoport, true);
-    o.Elem->setEnabled(true);
+    SetActive(controls.ElementGroup, true);
+    controls.Element->setEnabled(true);
   }
   if (points) {
-    SetActive(o.PontCsoport, true);
-    for (TranszfmPontMezok* pointRow : o.Pontok) {
-      pointRow->Csucs->setEnabled(true);
+    SetActive(controls.PointGroup, true);
+    for (TransformPointEdits* pointRow : controls.Points) {
+      pointRow->Vertex->setEnabled(true);
       EnablePointRow(*pointRow);
     }
   }
-  if (oldal == OldalEltolas && (element || points)) se_EltolasMerteke->setEnabled(false);
+  if (page == TranslatePage && (element || points)) se_EltolasMerteke->setEnabled(false);
 }
 
-void TransformPages::VertexChanged(TranszfmPontMezok& pointRow) {
-  const int n = static_cast<int>(pointRow.Csucs->Value());
+void TransformPages::VertexChanged(TransformPointEdits& pointRow) {
+  const int n = static_cast<int>(pointRow.Vertex->Value());
   const auto& vertices = Source().Csucsok;
   if (n <= 0) {
-    for (TflFlatFloatEdit* e : pointRow.Koordinatak) {
+    for (TflFlatFloatEdit* e : pointRow.Coordinates) {
       e->SetValue(0);
       e->setEnabled(true);
     }
@@ -425,56 +426,56 @@ void TransformPages::VertexChanged(TranszfmPontMezok& pointRow) {
   const tCsucs& v = vertices[static_cast<std::size_t>(n - 1)];
   const float xyz[] = {v.X, v.Y, v.Z};
   for (std::size_t k = 0; k < 3; ++k) {
-    pointRow.Koordinatak[k]->SetValue(xyz[k]);
-    pointRow.Koordinatak[k]->setEnabled(false);
+    pointRow.Coordinates[k]->SetValue(xyz[k]);
+    pointRow.Coordinates[k]->setEnabled(false);
   }
 }
 
-TranszfmOldal TransformPages::Read() const {
+TransformPage TransformPages::Read() const {
   const tAlakzat& source = Source();
-  TranszfmOldal oldal;
-  oldal.Oldal = lapok_.ActivePageIndex();
-  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal.Oldal)];
-  oldal.Opcio = o.Opcio->currentIndex();
-  oldal.Irany = cb_NyujtasIrany->currentIndex();
-  if (o.Ertek) oldal.Ertek = o.Ertek->CheckedValue();
-  if (o.Elem) {
+  TransformPage page;
+  page.Page = pageControl_.ActivePageIndex();
+  const PageControls& controls = pages_[static_cast<std::size_t>(page.Page)];
+  page.Option = controls.Option->currentIndex();
+  page.Direction = cb_NyujtasIrany->currentIndex();
+  if (controls.Value) page.Value = controls.Value->CheckedValue();
+  if (controls.Element) {
     // A spin whose range is a single number has no limits: with one face
     // or edge, any number typed stands for that one.
-    const int elements = static_cast<int>(oldal.Oldal == OldalTukrozes ? source.Lapok.size() : source.Elek.size());
-    oldal.ElemSzam = std::clamp(o.Elem->CheckedAsInteger(), 1, std::max(elements, 1));
+    const int elements = static_cast<int>(page.Page == ReflectPage ? source.Lapok.size() : source.Elek.size());
+    page.ElementNumber = std::clamp(controls.Element->CheckedAsInteger(), 1, std::max(elements, 1));
   }
   const int vertices = static_cast<int>(source.Csucsok.size());
-  for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
-    TranszfmPontSor& pointRow = oldal.Pontok[i];
-    pointRow.Csucs = std::clamp(o.Pontok[i]->Csucs->CheckedAsInteger(), 0, vertices);
-    for (std::size_t k = 0; k < 3; ++k) pointRow.Koordinatak[k] = o.Pontok[i]->Koordinatak[k]->CheckedValue();
+  for (std::size_t i = 0; i < controls.Points.size(); ++i) {
+    TransformPointRow& pointRow = page.Points[i];
+    pointRow.Vertex = std::clamp(controls.Points[i]->Vertex->CheckedAsInteger(), 0, vertices);
+    for (std::size_t k = 0; k < 3; ++k) pointRow.Coordinates[k] = controls.Points[i]->Coordinates[k]->CheckedValue();
   }
-  return oldal;
+  return page;
 }
 
 void TransformPages::WriteExtent(double extent) { se_EltolasMerteke->SetValue(extent); }
 
-void TransformPages::LoadPointRow(TranszfmPontMezok& pointRow, const std::array<float, 3>& point) {
+void TransformPages::LoadPointRow(TransformPointEdits& pointRow, const std::array<float, 3>& point) {
   const int vertex = VertexAtPoint(Source(), point);
-  pointRow.Csucs->SetValue(vertex);
+  pointRow.Vertex->SetValue(vertex);
   if (vertex > 0) {
-    for (TflFlatFloatEdit* e : pointRow.Koordinatak) e->setEnabled(false);
+    for (TflFlatFloatEdit* e : pointRow.Coordinates) e->setEnabled(false);
     return;
   }
   for (std::size_t k = 0; k < 3; ++k) {
-    pointRow.Koordinatak[k]->SetValue(point[k]);
-    pointRow.Koordinatak[k]->setEnabled(true);
+    pointRow.Coordinates[k]->SetValue(point[k]);
+    pointRow.Coordinates[k]->setEnabled(true);
   }
 }
 
 void TransformPages::Load(const tTranszformacio& step) {
-  const int oldal = step.Tipus - 1;
-  if (oldal < OldalTukrozes || oldal > OldalNyujtas) return;
-  lapok_.SetActivePageIndex(oldal);
-  const Oldal& o = oldalak_[static_cast<std::size_t>(oldal)];
+  const int page = step.Tipus - 1;
+  if (page < ReflectPage || page > ScalePage) return;
+  pageControl_.SetActivePageIndex(page);
+  const PageControls& controls = pages_[static_cast<std::size_t>(page)];
   const std::array<const std::array<float, 3>*, 3> points{&step.Pont1, &step.Pont2, &step.Pont3};
-  if (oldal == OldalNyujtas) {
+  if (page == ScalePage) {
     const bool origin = step.Parameter >= kScaleFromOrigin && step.Parameter < kScaleFromOrigin + 7;
     const bool vertex = step.Parameter >= kScaleAboutPoint && step.Parameter < kScaleAboutPoint + 7;
     if (origin || vertex) {
@@ -483,24 +484,24 @@ void TransformPages::Load(const tTranszformacio& step) {
     }
     se_NyujtasMerteke->SetValue(step.Mertek);
     if (cb_NyujtasParam->currentIndex() == OptionGivenCenter) {
-      NyPont.Csucs->setEnabled(true);
-      LoadPointRow(NyPont, step.Pont1);
+      ScaleCenter.Vertex->setEnabled(true);
+      LoadPointRow(ScaleCenter, step.Pont1);
     }
     return;
   }
-  o.Opcio->setCurrentIndex(step.Parameter - 1);
-  if (o.Ertek) o.Ertek->SetValue(step.Mertek);
+  controls.Option->setCurrentIndex(step.Parameter - 1);
+  if (controls.Value) controls.Value->SetValue(step.Mertek);
   if (step.Parameter - 1 == OptionGivenElement) {
-    o.Elem->setEnabled(true);
-    o.Elem->SetValue(step.Elem);
+    controls.Element->setEnabled(true);
+    controls.Element->SetValue(step.Elem);
   }
   if (step.Parameter - 1 == OptionTwoOrThreePoints)
-    for (std::size_t i = 0; i < o.Pontok.size(); ++i) {
-      o.Pontok[i]->Csucs->setEnabled(true);
-      LoadPointRow(*o.Pontok[i], *points[i]);
+    for (std::size_t i = 0; i < controls.Points.size(); ++i) {
+      controls.Points[i]->Vertex->setEnabled(true);
+      LoadPointRow(*controls.Points[i], *points[i]);
     }
 }
 
 TflFlatComboBox* TransformPages::ActiveOption() const {
-  return oldalak_[static_cast<std::size_t>(std::clamp(lapok_.ActivePageIndex(), 0, 3))].Opcio;
+  return pages_[static_cast<std::size_t>(std::clamp(pageControl_.ActivePageIndex(), 0, 3))].Option;
 }

@@ -21,20 +21,20 @@
 // loaded back. The source solid is the project's `ForrasAlakzat`.
 
 // A point row: its vertex-number spin edit and three coordinate edits.
-struct TranszfmPontMezok {
-  TflFlatSpinEdit* Csucs = nullptr;
-  std::array<TflFlatFloatEdit*, 3> Koordinatak{};
+struct TransformPointEdits {
+  TflFlatSpinEdit* Vertex = nullptr;
+  std::array<TflFlatFloatEdit*, 3> Coordinates{};
 };
 
 class TransformPages {
  public:
   // `increment`: the main window's step-size menu for the value edits.
-  TransformPages(TVcPageControl& faces, QMenu* increment, ProjectState& state, Host& host);
+  TransformPages(TVcPageControl& pageControl, QMenu* increment, ProjectState& state, Host& host);
   TransformPages(const TransformPages&) = delete;
   TransformPages& operator=(const TransformPages&) = delete;
 
   // Esc typed in any editor of the pages.
-  std::function<void()> OnMegse;
+  std::function<void()> OnCancel;
 
   // The status text each editor shows while it has the focus.
   const std::vector<std::pair<QWidget*, const char*>>& Hints() const { return hints_; }
@@ -51,7 +51,7 @@ class TransformPages {
   void BeginEditing(bool withDirectionGroup);
   // The active page's parameters as its editors read back; raises
   // ConvertError for an editor whose text is not a number.
-  TranszfmOldal Read() const;
+  TransformPage Read() const;
   // The length an edge or two-point translation computed, into the extent edit.
   void WriteExtent(double extent);
   // The step onto the page of its kind, which becomes the active page.
@@ -65,7 +65,7 @@ class TransformPages {
   TVcgGroupBox* gb_TLap;
   TflFlatSpinEdit* se_TLapSorszam;
   TVcgGroupBox* gb_TCsucsok;
-  std::array<TranszfmPontMezok, 3> TPontok;
+  std::array<TransformPointEdits, 3> ReflectPoints;
 
   QWidget* ts_Eltolas;
   TVcgGroupBox* gb_Eltolas;
@@ -74,7 +74,7 @@ class TransformPages {
   TVcgGroupBox* gb_EEl;
   TflFlatSpinEdit* se_EElSorszam;
   TVcgGroupBox* gb_ECsucsok;
-  std::array<TranszfmPontMezok, 2> EPontok;
+  std::array<TransformPointEdits, 2> TranslatePoints;
 
   QWidget* ts_Forgatas;
   TVcgGroupBox* gb_Forgatas;
@@ -83,7 +83,7 @@ class TransformPages {
   TVcgGroupBox* gb_FEl;
   TflFlatSpinEdit* se_FElSorSzam;
   TVcgGroupBox* gb_FCsucsok;
-  std::array<TranszfmPontMezok, 2> FPontok;
+  std::array<TransformPointEdits, 2> RotatePoints;
 
   QWidget* ts_Nyujtas;
   TVcgGroupBox* gb_Nyujtas;
@@ -92,7 +92,7 @@ class TransformPages {
   TVcgGroupBox* gb_NyujtasIrany;
   TflFlatComboBox* cb_NyujtasIrany;
   TVcgGroupBox* gb_NyCsucs;
-  TranszfmPontMezok NyPont;
+  TransformPointEdits ScaleCenter;
 
  private:
   struct PageSpec;
@@ -100,36 +100,36 @@ class TransformPages {
 
   // What each page has: its option combo, value edit, element spin and
   // groups, and its point rows.
-  struct Oldal {
-    TflFlatComboBox* Opcio = nullptr;
-    TflFlatFloatSpinEdit* Ertek = nullptr;  // none on the reflect page
-    TflFlatSpinEdit* Elem = nullptr;        // none on the scale page
-    TVcgGroupBox* OpcioCsoport = nullptr;
-    TVcgGroupBox* ElemCsoport = nullptr;    // none on the scale page
-    TVcgGroupBox* PontCsoport = nullptr;
-    std::vector<TranszfmPontMezok*> Pontok;
+  struct PageControls {
+    TflFlatComboBox* Option = nullptr;
+    TflFlatFloatSpinEdit* Value = nullptr;  // none on the reflect page
+    TflFlatSpinEdit* Element = nullptr;     // none on the scale page
+    TVcgGroupBox* OptionGroup = nullptr;
+    TVcgGroupBox* ElementGroup = nullptr;  // none on the scale page
+    TVcgGroupBox* PointGroup = nullptr;
+    std::vector<TransformPointEdits*> Points;
   };
 
   // A page as its description has it; its controls' status texts join Hints.
-  Oldal BuildPage(const PageSpec& spec, QMenu* increment);
+  PageControls BuildPage(const PageSpec& spec, QMenu* increment);
   // Row `n` (from 1) of a group of point rows.
   void BuildPointRow(QWidget* group, const PointRowSpec& spec, int n);
   void BindHandlers();
   void Prompt(QWidget* control, const char* text) { hints_.emplace_back(control, text); }
 
   const tAlakzat& Source() const;
-  // Option change of page `oldal` (the user picked an item).
-  void OptionChanged(int oldal);
+  // Option change of page `page` (the user picked an item).
+  void OptionChanged(int page);
   // The row shows the vertex its spin names, locked, or its typed point, open.
-  void VertexChanged(TranszfmPontMezok& row);
+  void VertexChanged(TransformPointEdits& row);
   // The row's coordinate edits usable exactly when it stands for a typed point.
-  void EnablePointRow(TranszfmPontMezok& row);
+  void EnablePointRow(TransformPointEdits& row);
   // The point onto its row: its vertex when one stands there, else typed.
-  void LoadPointRow(TranszfmPontMezok& row, const std::array<float, 3>& point);
+  void LoadPointRow(TransformPointEdits& row, const std::array<float, 3>& point);
 
   ProjectState& state_;
   Host& host_;
-  TVcPageControl& lapok_;
-  std::array<Oldal, 4> oldalak_;  // in page order
+  TVcPageControl& pageControl_;
+  std::array<PageControls, 4> pages_;  // in page order
   std::vector<std::pair<QWidget*, const char*>> hints_;
 };

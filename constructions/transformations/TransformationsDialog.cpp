@@ -31,12 +31,12 @@ std::string ColumnWidthKey(int gridColumn) { return "Transzformaciok[" + std::to
 
 }  // namespace
 
-Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings,
-                                     ImageList* toolBarImages, QMenu* increment, QWidget* parent)
+Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistryStore& settings, ImageList* toolBarImages,
+                                     QMenu* increment, QWidget* parent)
     : ConstructionDialog(parent, "f_Transzformacio", "Transformations", QSize(834, 402), kHelpContext, false),
       state_(state),
       host_(host),
-      beallitasok_(settings) {
+      settings_(settings) {
   PlaceCaption(this, QRect(8, 12, 80, 16), "Source Solid:");
   cb_Alakzatok = PlaceDropDownList(this, "cb_Alakzatok", QRect(90, 8, 256, 22));
   BuildMoveButtons(toolBarImages);
@@ -45,7 +45,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
   pc_Transzformaciok = new TVcPageControl(this);
   pc_Transzformaciok->setObjectName("pc_Transzformaciok");
   pc_Transzformaciok->setGeometry(416, 8, 410, 270);
-  Oldalak = std::make_unique<TransformPages>(*pc_Transzformaciok, increment, state_, host_);
+  Pages = std::make_unique<TransformPages>(*pc_Transzformaciok, increment, state_, host_);
 
   b_Felvetel = PlaceButton(this, "b_Felvetel", QRect(666, 284, 75, 25), "Add", "Transzformáció felvétele");
   b_Felvetel->setEnabled(false);
@@ -74,7 +74,7 @@ Tf_Transzformacio::Tf_Transzformacio(ProjectState& state, Host& host, RegistrySt
 
   SetStatusText(cb_Alakzatok, "Select Source Solid!");
   SetStatusText(cb_TranszfmRogzites, "Select Fixing Mode!");
-  for (const auto& [control, prompt] : Oldalak->Hints()) SetStatusText(control, prompt);
+  for (const auto& [control, prompt] : Pages->Hints()) SetStatusText(control, prompt);
 
   // Bound first, as the form's events are: the opening's list already
   // judges the move buttons and the prompt by its current row.
@@ -154,7 +154,7 @@ void Tf_Transzformacio::BuildGrid() {
     sample << columns[i].Typical;
   }
   FitColumns(*sg_Transzformaciok, sample);
-  racs_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
+  gridTable_ = std::make_unique<TGridViewTable>(*sg_Transzformaciok);
 }
 
 void Tf_Transzformacio::BindHandlers() {
@@ -167,28 +167,28 @@ void Tf_Transzformacio::BindHandlers() {
     RunCommand([this, &key] { sg_TranszformaciokKeyDown(key); });
   };
   sg_Transzformaciok->OnDblClick = [this](TCustomGridViewControl&) {
-    RunCommand([this] { StartEditing(Inditas::DuplaKattintas); });
+    RunCommand([this] { StartEditing(EditStart::DoubleClick); });
   };
   tb_TranszfmFel->OnExecute = Handler([this] { tb_TranszfmFelClick(); });
   tb_TranszfmLe->OnExecute = Handler([this] { tb_TranszfmLeClick(); });
   b_Felvetel->OnClick = Handler([this] { b_FelvetelClick(); });
   b_FelvetelMegse->OnClick = Handler([this] { b_FelvetelMegseClick(); });
-  Oldalak->OnMegse = [this] { b_FelvetelMegseClick(); };
+  Pages->OnCancel = [this] { b_FelvetelMegseClick(); };
   b_OK->OnClick = Handler([this] { b_OKClick(); });
 }
 
 void Tf_Transzformacio::ReadColumnWidths() {
-  if (!beallitasok_.KeyExists(kColumnWidthKey) || !beallitasok_.OpenKey(kColumnWidthKey, false)) return;
+  if (!settings_.KeyExists(kColumnWidthKey) || !settings_.OpenKey(kColumnWidthKey, false)) return;
   // The first value missing or of another type ends the reading; the
   // widths read so far stay. A width no screen shows keeps the column's.
   try {
     for (int i = 0; i < kColumnCount; ++i) {
       TCustomColumn& column = sg_Transzformaciok->Columns().Items(i);
-      column.SetWidth(BoundedColumnWidth(beallitasok_.ReadInteger(ColumnWidthKey(i)), column.Width()));
+      column.SetWidth(BoundedColumnWidth(settings_.ReadInteger(ColumnWidthKey(i)), column.Width()));
     }
   } catch (const RegistryError&) {
   }
-  beallitasok_.CloseKey();
+  settings_.CloseKey();
 }
 
 void Tf_Transzformacio::FillSolidList() {
@@ -205,30 +205,30 @@ void Tf_Transzformacio::FormCreate() {
   // current one the first is the source.
   state_.ForrasAlakzat = std::clamp(state_.AktAlakzat, 0, std::max(state_.AlakzatSzam - 1, 0));
   cb_Alakzatok->setCurrentIndex(state_.ForrasAlakzat);
-  Oldalak->Reset();
+  Pages->Reset();
   ClearTransformations(state_);
   TranszformaciokListazasa();
-  pc_Transzformaciok->SetActivePage(Oldalak->ts_Tukrozes);
+  pc_Transzformaciok->SetActivePage(Pages->ts_Tukrozes);
   // Reset zeroed the coordinate edits; the option combos start on
   // their first items.
-  for (TflFlatComboBox* combo : {Oldalak->cb_TukrozesParam, Oldalak->cb_EltolasParam, Oldalak->cb_ForgatasParam,
-                                 Oldalak->cb_NyujtasParam, Oldalak->cb_NyujtasIrany, cb_TranszfmRogzites})
+  for (TflFlatComboBox* combo : {Pages->cb_TukrozesParam, Pages->cb_EltolasParam, Pages->cb_ForgatasParam,
+                                 Pages->cb_NyujtasParam, Pages->cb_NyujtasIrany, cb_TranszfmRogzites})
     combo->setCurrentIndex(0);
 }
 
 void Tf_Transzformacio::FormClose() {
   // Closing ends a pending add or modify: nothing may stay marked as being
   // entered once the dialog is gone.
-  if (felvetel_ || modositas_) {
-    felvetel_ = modositas_ = false;
+  if (adding_ || modifying_) {
+    adding_ = modifying_ = false;
     host_.SzerkesztesZarolas();
   }
   RunCommand([this] {
-    beallitasok_.OpenKey(kColumnWidthKey, true);
+    settings_.OpenKey(kColumnWidthKey, true);
     for (int i = 0; i < kColumnCount; ++i)
-      beallitasok_.WriteInteger(ColumnWidthKey(i), sg_Transzformaciok->Columns().Items(i).Width());
-    beallitasok_.CloseKey();
-    beallitasok_.Save();
+      settings_.WriteInteger(ColumnWidthKey(i), sg_Transzformaciok->Columns().Items(i).Width());
+    settings_.CloseKey();
+    settings_.Save();
   });
 }
 
@@ -243,7 +243,7 @@ std::vector<tTranszformacio>& Tf_Transzformacio::Steps() {
 int Tf_Transzformacio::StepCount() const { return static_cast<int>(Source().Transzformaciok.size()); }
 
 void Tf_Transzformacio::TranszformaciokListazasa() {
-  FillTransformRows(Steps(), *racs_);
+  FillTransformRows(Steps(), *gridTable_);
   const bool hasSteps = HasTransformations(state_);
   b_OK->setEnabled(hasSteps);
   cb_TranszfmRogzites->setEnabled(hasSteps);
@@ -252,7 +252,7 @@ void Tf_Transzformacio::TranszformaciokListazasa() {
 void Tf_Transzformacio::TranszfmSzerkesztoLezarasa() {
   sg_Transzformaciok->setEnabled(true);
   cb_Alakzatok->setEnabled(true);
-  Oldalak->Lock();
+  Pages->Lock();
   b_Felvetel->SetCaption("Insert");
   b_Felvetel->setEnabled(false);
   b_FelvetelMegse->setEnabled(false);
@@ -267,23 +267,23 @@ void Tf_Transzformacio::StatusPrompt() {
 void Tf_Transzformacio::sg_TranszformaciokSelectCell(int row) {
   StatusPrompt();
   // Judged on the row being selected: it is the one selected row.
-  const TranszfmMozgatoGombok buttons = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
-  tb_TranszfmFel->SetEnabled(buttons.Fel);
-  tb_TranszfmLe->SetEnabled(buttons.Le);
+  const TransformMoveButtonStates buttons = TransformMoveButtons(state_.AlakzatSzam, StepCount(), row);
+  tb_TranszfmFel->SetEnabled(buttons.Up);
+  tb_TranszfmLe->SetEnabled(buttons.Down);
 }
 
 void Tf_Transzformacio::sg_TranszformaciokKeyDown(int& key) {
   if (key == VK_RETURN) {
     key = 0;
-    StartEditing(Inditas::Enter);
+    StartEditing(EditStart::Enter);
   } else if (key == VK_DELETE) {
     key = 0;
     DeleteStep();
   }
 }
 
-void Tf_Transzformacio::StartEditing(Inditas start) {
-  if (felvetel_ || modositas_) return;
+void Tf_Transzformacio::StartEditing(EditStart start) {
+  if (adding_ || modifying_) return;
   const int currentRow = sg_Transzformaciok->CurrentRow();
   if (currentRow == LastRow()) {
     StartAdding(start);
@@ -301,57 +301,57 @@ void Tf_Transzformacio::StartEditingCommon() {
   b_FelvetelMegse->setEnabled(true);
 }
 
-void Tf_Transzformacio::StartAdding(Inditas start) {
+void Tf_Transzformacio::StartAdding(EditStart start) {
   const int source = cb_Alakzatok->currentIndex();
   if (source < 0 || source >= state_.AlakzatSzam ||
       state_.Alakzatok.at(static_cast<std::size_t>(source)).Csucsok.empty()) {
-    if (start == Inditas::Enter)
+    if (start == EditStart::Enter)
       ShowOkMessage(host_, "There aren't any Vertices in the Solid!", "Not Enough Data", MsgDlgType::Warning);
     else
       ShowOkMessage(host_, "Az alakzat még nem tartalmaz csúcsokat!", "Kevés adat", MsgDlgType::Warning);
     return;
   }
-  felvetel_ = true;
+  adding_ = true;
   StartEditingCommon();
-  Oldalak->BeginEditing(true);
-  Oldalak->Reset();
-  Oldalak->ActiveOption()->setFocus();
+  Pages->BeginEditing(true);
+  Pages->Reset();
+  Pages->ActiveOption()->setFocus();
 }
 
-void Tf_Transzformacio::StartModifying(Inditas start) {
-  modositas_ = true;
+void Tf_Transzformacio::StartModifying(EditStart start) {
+  modifying_ = true;
   StartEditingCommon();
-  Oldalak->BeginEditing(false);
-  b_Felvetel->SetCaption(start == Inditas::Enter ? "Modify" : "Módosítás");
-  Oldalak->Load(Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
-  Oldalak->ActiveOption()->setFocus();
+  Pages->BeginEditing(false);
+  b_Felvetel->SetCaption(start == EditStart::Enter ? "Modify" : "Módosítás");
+  Pages->Load(Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())));
+  Pages->ActiveOption()->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelClick() {
-  if (!felvetel_ && !modositas_) return;
-  const TranszfmOldal oldal = Oldalak->Read();
-  const TranszfmEpites build = BuildTransformStep(oldal, Source());
-  if (build.Kiterjedes) Oldalak->WriteExtent(*build.Kiterjedes);
-  if (build.Hiba) {
-    ShowTransformMessage(host_, *build.Hiba);
+  if (!adding_ && !modifying_) return;
+  const TransformPage page = Pages->Read();
+  const TransformBuildResult build = BuildTransformStep(page, Source());
+  if (build.Extent) Pages->WriteExtent(*build.Extent);
+  if (build.Warning) {
+    ShowTransformMessage(host_, *build.Warning);
     return;
   }
-  if (felvetel_)
-    Steps().push_back(*build.Lepes);
+  if (adding_)
+    Steps().push_back(*build.Step);
   else
-    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *build.Lepes;
+    Steps().at(static_cast<std::size_t>(sg_Transzformaciok->CurrentRow())) = *build.Step;
   cb_Alakzatok->setEnabled(true);
-  felvetel_ = modositas_ = false;
-  Oldalak->Reset();
+  adding_ = modifying_ = false;
+  Pages->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
 }
 
 void Tf_Transzformacio::b_FelvetelMegseClick() {
-  Oldalak->Reset();
+  Pages->Reset();
   cb_Alakzatok->setEnabled(true);
-  felvetel_ = modositas_ = false;
+  adding_ = modifying_ = false;
   TranszfmSzerkesztoLezarasa();
   const bool hasSteps = HasTransformations(state_);
   b_OK->setEnabled(hasSteps);
@@ -364,7 +364,7 @@ void Tf_Transzformacio::DeleteStep() {
   if (currentRow < 0 || currentRow >= StepCount()) return;
   const int answer = host_.UzenetAblak("Are You Sure to Want to Delete?", "Delete Transformation",
                                        MsgDlgType::Confirmation, mbOK | mbCancel, {"&Yes", "&No"});
-  if (answer != mrOk || felvetel_) return;
+  if (answer != mrOk || adding_) return;
   Steps().erase(Steps().begin() + currentRow);
   TranszformaciokListazasa();
 }
@@ -409,9 +409,9 @@ void Tf_Transzformacio::tb_TranszfmLeClick() {
 
 void Tf_Transzformacio::cb_AlakzatokChange() {
   // A pending step keeps its source: the combo is disabled meanwhile.
-  if (felvetel_ || modositas_) return;
+  if (adding_ || modifying_) return;
   state_.ForrasAlakzat = cb_Alakzatok->currentIndex();
-  Oldalak->Reset();
+  Pages->Reset();
   TranszfmSzerkesztoLezarasa();
   TranszformaciokListazasa();
   sg_Transzformaciok->setFocus();
@@ -423,7 +423,7 @@ void Tf_Transzformacio::b_OKClick() {
   sb_TranszfmInfo->showMessage("Fixing Transformation...");
   try {
     TranszformaciokVegrehajtasa(
-        state_, host_, TranszformacioVegrehajtas{cb_TranszfmRogzites->currentIndex(), cb_Vesszozes->Checked()});
+        state_, host_, TransformExecutionSettings{cb_TranszfmRogzites->currentIndex(), cb_Vesszozes->Checked()});
   } catch (...) {
     // A refused run changed nothing: the lists stay for another try.
     host_.SetBusyCursor(false);

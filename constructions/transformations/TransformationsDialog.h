@@ -36,8 +36,8 @@ class Tf_Transzformacio : public ConstructionDialog {
                     QMenu* increment = nullptr, QWidget* parent = nullptr);
 
   // A new step is being entered; the step of the current row is being modified.
-  bool TranszfmFelvetel() const { return felvetel_; }
-  bool TranszfmModositas() const { return modositas_; }
+  bool TranszfmFelvetel() const { return adding_; }
+  bool TranszfmModositas() const { return modifying_; }
 
   TflFlatComboBox* cb_Alakzatok;
   TVcToolBar* tb_Mozgatas;
@@ -45,7 +45,7 @@ class Tf_Transzformacio : public ConstructionDialog {
   TAction* tb_TranszfmLe;
   TGridView* sg_Transzformaciok;
   TVcPageControl* pc_Transzformaciok;
-  std::unique_ptr<TransformPages> Oldalak;
+  std::unique_ptr<TransformPages> Pages;
   TVcXPButton* b_Felvetel;
   TVcXPButton* b_FelvetelMegse;
   TflFlatComboBox* cb_TranszfmRogzites;
@@ -66,14 +66,14 @@ class Tf_Transzformacio : public ConstructionDialog {
 
   // What started an add or a modify: its messages and the button's caption
   // differ between the Enter key and a double click.
-  enum class Inditas { Enter, DuplaKattintas };
+  enum class EditStart { Enter, DoubleClick };
 
   void sg_TranszformaciokKeyDown(int& key);
   void sg_TranszformaciokSelectCell(int row);
   void StatusPrompt();
-  void StartEditing(Inditas start);
-  void StartAdding(Inditas start);
-  void StartModifying(Inditas start);
+  void StartEditing(EditStart start);
+  void StartAdding(EditStart start);
+  void StartModifying(EditStart start);
   void StartEditingCommon();
   void b_FelvetelClick();
   void b_FelvetelMegseClick();
@@ -95,8 +95,8 @@ class Tf_Transzformacio : public ConstructionDialog {
 
   ProjectState& state_;
   Host& host_;
-  RegistryStore& beallitasok_;
-  std::unique_ptr<TGridViewTable> racs_;
-  bool felvetel_ = false;
-  bool modositas_ = false;
+  RegistryStore& settings_;
+  std::unique_ptr<TGridViewTable> gridTable_;
+  bool adding_ = false;
+  bool modifying_ = false;
 };

@@ -65,7 +65,7 @@ Tf_KulsoCsucs::Tf_KulsoCsucs(ProjectState& state, Host& host, QWidget* parent)
 }
 
 void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const char* spinName,
-                             const char* const names[3], TflFlatSpinEdit*& number, Mezok& coordinates) {
+                             const char* const names[3], TflFlatSpinEdit*& number, CoordinateEdits& coordinates) {
   // The bound is the current solid's vertex count when the dialog opens.
   const int vertexCount = HasCurrentSolid(state_) ? static_cast<int>(state_.Current().Csucsok.size()) : 0;
   PlaceCaption(group, QRect(12, y + 4, 84, 16), caption);
@@ -83,13 +83,13 @@ void Tf_KulsoCsucs::BuildEnd(QWidget* group, int y, const char* caption, const c
 void Tf_KulsoCsucs::BindHandlers() {
   se_A->OnChange = Handler([this] { EndpointChange(*se_A, a_); });
   se_B->OnChange = Handler([this] { EndpointChange(*se_B, b_); });
-  for (const Mezok* edits : {&a_, &b_})
+  for (const CoordinateEdits* edits : {&a_, &b_})
     for (TflFlatFloatEdit* e : *edits) e->OnChange = Handler([this] { UpdateInsertEnabled(); });
   ClickTakesOptionsColor(*cb_CsucsSzin, host_, f_Beallitas::cb_CsucsSzin);
   b_Beszuras->OnClick = Handler([this] { b_BeszurasClick(); });
 }
 
-void Tf_KulsoCsucs::EndpointChange(TflFlatSpinEdit& number, const Mezok& coordinates) {
+void Tf_KulsoCsucs::EndpointChange(TflFlatSpinEdit& number, const CoordinateEdits& coordinates) {
   const auto n = TryParseInteger(number.text().toStdString());
   const bool numbered = n && *n != 0;
   const tCsucs* vertex = NumberedVertex(state_, number);
@@ -102,7 +102,7 @@ void Tf_KulsoCsucs::EndpointChange(TflFlatSpinEdit& number, const Mezok& coordin
 }
 
 std::optional<std::array<float, 3>> Tf_KulsoCsucs::Coordinates(const TflFlatSpinEdit& number,
-                                                               const Mezok& coordinates) const {
+                                                               const CoordinateEdits& coordinates) const {
   const auto n = TryParseInteger(number.text().toStdString());
   if (n && *n != 0) {
     const tCsucs* vertex = NumberedVertex(state_, number);
@@ -118,12 +118,12 @@ std::optional<std::array<float, 3>> Tf_KulsoCsucs::Coordinates(const TflFlatSpin
   return k;
 }
 
-KulsoPont Tf_KulsoCsucs::Endpoint(const TflFlatSpinEdit& number, const Mezok& coordinates) const {
-  KulsoPont p;
+LineEnd Tf_KulsoCsucs::Endpoint(const TflFlatSpinEdit& number, const CoordinateEdits& coordinates) const {
+  LineEnd p;
   const auto n = TryParseInteger(number.text().toStdString());
-  p.CsucsSzam = n.value_or(0);
-  if (p.CsucsSzam == 0) {
-    for (std::size_t i = 0; i < 3; ++i) p.Koord[i] = static_cast<float>(coordinates[i]->CheckedValue());
+  p.VertexNumber = n.value_or(0);
+  if (p.VertexNumber == 0) {
+    for (std::size_t i = 0; i < 3; ++i) p.Coordinates[i] = static_cast<float>(coordinates[i]->CheckedValue());
   }
   return p;
 }

@@ -41,14 +41,14 @@ class Tf_KulsoCsucs : public ConstructionDialog {
   void FormClose() override;
 
  private:
-  using Mezok = std::array<TflFlatFloatEdit*, 3>;
+  using CoordinateEdits = std::array<TflFlatFloatEdit*, 3>;
 
   void BuildEnd(QWidget* group, int y, const char* caption, const char* spinName, const char* const names[3],
-                TflFlatSpinEdit*& number, Mezok& coordinates);
+                TflFlatSpinEdit*& number, CoordinateEdits& coordinates);
   void BindHandlers();
   // A number fills the end's coordinates from that vertex and locks them; 0
   // clears and unlocks them.
-  void EndpointChange(TflFlatSpinEdit& number, const Mezok& coordinates);
+  void EndpointChange(TflFlatSpinEdit& number, const CoordinateEdits& coordinates);
   // Insert is enabled while A and B, read as the insertion reads them,
   // differ.
   void UpdateInsertEnabled();
@@ -56,10 +56,11 @@ class Tf_KulsoCsucs : public ConstructionDialog {
 
   // The end as the insertion reads it; nullopt when a coordinate is not a
   // number or the numbered vertex is not in the current solid.
-  std::optional<std::array<float, 3>> Coordinates(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
-  KulsoPont Endpoint(const TflFlatSpinEdit& number, const Mezok& coordinates) const;
+  std::optional<std::array<float, 3>> Coordinates(const TflFlatSpinEdit& number,
+                                                  const CoordinateEdits& coordinates) const;
+  LineEnd Endpoint(const TflFlatSpinEdit& number, const CoordinateEdits& coordinates) const;
 
   ProjectState& state_;
   Host& host_;
-  Mezok a_{}, b_{};
+  CoordinateEdits a_{}, b_{};
 };

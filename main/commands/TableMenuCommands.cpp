@@ -19,9 +19,9 @@ struct KindItems {
   ElementKind Kind;
   const char* EditLabel;
   const char* DeleteLabels;
-  const char* Szin[4];   // current row, same colour, selected, all
-  const char* Folia[4];  // current row, same layer, selected, all
-  const char* Inverz;
+  const char* ColorItems[4];  // current row, same colour, selected, all
+  const char* LayerItems[4];  // current row, same layer, selected, all
+  const char* InvertItem;
 };
 
 constexpr MenuScope kScopes[4] = {MenuScope::CurrentRow, MenuScope::SameValue, MenuScope::SelectedRows,
@@ -78,12 +78,12 @@ void ConnectTableMenuCommands(const CommandBinding& binding, ColorChooser choose
     const ElementKind kind = items.Kind;
     bind(items.EditLabel, [kind](ProjectState& s, Host& h) { EditLabel(s, h, kind); });
     bind(items.DeleteLabels, [kind](ProjectState& s, Host& h) { DeleteLabels(s, h, kind); });
-    bind(items.Inverz, [kind](ProjectState& s, Host& h) { InvertSelection(s, h, kind); });
+    bind(items.InvertItem, [kind](ProjectState& s, Host& h) { InvertSelection(s, h, kind); });
     for (int i = 0; i < 4; ++i) {
       const MenuScope scope = kScopes[i];
-      bind(items.Szin[i],
+      bind(items.ColorItems[i],
            [kind, scope, chooseColor](ProjectState& s, Host& h) { ChangeColors(s, h, kind, scope, chooseColor); });
-      bind(items.Folia[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerIds(s, h, kind, scope); });
+      bind(items.LayerItems[i], [kind, scope](ProjectState& s, Host& h) { ChangeLayerIds(s, h, kind, scope); });
     }
   }
   for (const auto& [item, command] : kSingleItems) bind(item, command);

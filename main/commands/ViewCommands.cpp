@@ -7,21 +7,21 @@
 #include "model/ProjectLifecycle.h"
 #include "model/tables/TableFilling.h"
 
-const std::array<KapcsoloAdat, 10> kToggles = {{
-    {Kapcsolo::Csucsok, "tb_CsucsMutat", "mi_CsucsokMegjelenitese", &tAlakzat::CsucsokMutat},
-    {Kapcsolo::Elek, "tb_ElMutat", "mi_ElekMegjelenitese", &tAlakzat::ElekMutat},
-    {Kapcsolo::Lapok, "tb_LapMutat", "mi_LapokMegjelenitese", &tAlakzat::LapokMutat},
-    {Kapcsolo::SzinesCsucsok, "mi_SzCsucsMutat", "mi_SzinesCsucsok", &tAlakzat::SzinesCsucsok},
-    {Kapcsolo::SzinesElek, "mi_SzElMutat", "mi_SzinesElek", &tAlakzat::SzinesElek},
-    {Kapcsolo::SzinesLapok, "mi_SzLapMutat", "mi_SzinesLapok", &tAlakzat::SzinesLapok},
-    {Kapcsolo::CsucsCimkek, "mi_CsucsSzamMutat", "mi_CsucsSorszam", &tAlakzat::CsucsCimkeMutat},
-    {Kapcsolo::ElCimkek, "mi_ElSzamMutat", "mi_ElSorszam", &tAlakzat::ElCimkeMutat},
-    {Kapcsolo::LapCimkek, "mi_LapSzamMutat", "mi_LapSorszam", &tAlakzat::LapCimkeMutat},
-    {Kapcsolo::SimaArnyalas, "tb_SmoothShade", "mi_SmoothShade", &tAlakzat::SimaArnyalas},
+const std::array<ViewSwitchData, 10> kToggles = {{
+    {ViewSwitch::Vertices, "tb_CsucsMutat", "mi_CsucsokMegjelenitese", &tAlakzat::CsucsokMutat},
+    {ViewSwitch::Edges, "tb_ElMutat", "mi_ElekMegjelenitese", &tAlakzat::ElekMutat},
+    {ViewSwitch::Faces, "tb_LapMutat", "mi_LapokMegjelenitese", &tAlakzat::LapokMutat},
+    {ViewSwitch::ColoredVertices, "mi_SzCsucsMutat", "mi_SzinesCsucsok", &tAlakzat::SzinesCsucsok},
+    {ViewSwitch::ColoredEdges, "mi_SzElMutat", "mi_SzinesElek", &tAlakzat::SzinesElek},
+    {ViewSwitch::ColoredFaces, "mi_SzLapMutat", "mi_SzinesLapok", &tAlakzat::SzinesLapok},
+    {ViewSwitch::VertexLabels, "mi_CsucsSzamMutat", "mi_CsucsSorszam", &tAlakzat::CsucsCimkeMutat},
+    {ViewSwitch::EdgeLabels, "mi_ElSzamMutat", "mi_ElSorszam", &tAlakzat::ElCimkeMutat},
+    {ViewSwitch::FaceLabels, "mi_LapSzamMutat", "mi_LapSorszam", &tAlakzat::LapCimkeMutat},
+    {ViewSwitch::SmoothShading, "tb_SmoothShade", "mi_SmoothShade", &tAlakzat::SimaArnyalas},
 }};
 
-const KapcsoloAdat& ToggleOf(Kapcsolo kind) {
-  for (const KapcsoloAdat& k : kToggles)
+const ViewSwitchData& ToggleOf(ViewSwitch kind) {
+  for (const ViewSwitchData& k : kToggles)
     if (k.Kind == kind) return k;
   throw std::invalid_argument("No display switch");
 }
@@ -39,28 +39,28 @@ void FullScreenBracket(Host& host) {
 
 }  // namespace
 
-void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  const KapcsoloAdat& k = ToggleOf(kind);
-  const std::uint8_t value = host.Checked(k.Forras) ? 1 : 0;
+void ViewSwitchClicked(ProjectState& state, Host& host, ViewSwitch kind) {
+  const ViewSwitchData& k = ToggleOf(kind);
+  const std::uint8_t value = host.Checked(k.Source) ? 1 : 0;
   // Every solid below the count: the dual dialog's preview too while shown.
   const int count = std::min<int>(state.AlakzatSzam, static_cast<int>(state.Alakzatok.size()));
   if (host.Checked("tb_MultiVezerlo")) {
-    for (int i = 0; i < count; ++i) state.Alakzatok[static_cast<std::size_t>(i)].*k.Mezo = value;
+    for (int i = 0; i < count; ++i) state.Alakzatok[static_cast<std::size_t>(i)].*k.Field = value;
   } else if (state.AktAlakzat >= 0 && state.AktAlakzat < count) {
-    state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)].*k.Mezo = value;
+    state.Alakzatok[static_cast<std::size_t>(state.AktAlakzat)].*k.Field = value;
   }
   host.SetChecked(k.Menu, value != 0);
-  if (kind != Kapcsolo::SimaArnyalas) FullScreenBracket(host);
+  if (kind != ViewSwitch::SmoothShading) FullScreenBracket(host);
   // What each switch decides is noted beside the kept arrays' stamp, or
   // drawn by the frame itself.
   ModifiedKeepingDrawings(state, host);
   host.Repaint();
 }
 
-void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind) {
-  Invert(host, ToggleOf(kind).Forras);
+void ViewSwitchMenuClicked(ProjectState& state, Host& host, ViewSwitch kind) {
+  Invert(host, ToggleOf(kind).Source);
   ViewSwitchClicked(state, host, kind);
-  if (kind != Kapcsolo::SimaArnyalas) ModifiedKeepingDrawings(state, host);
+  if (kind != ViewSwitch::SmoothShading) ModifiedKeepingDrawings(state, host);
 }
 
 void AllSolidsButtonClicked(Host& host) {
@@ -75,9 +75,9 @@ void AllSolidsMenuClicked(Host& host) {
 
 void LightButtonClicked(ProjectState& state, Host& host, int light) {
   const std::string n = std::to_string(light);
-  const bool be = host.Checked("tb_Feny" + n);
-  (light == 2 ? state.Feny2 : state.Feny1).Be = be ? 1 : 0;
-  host.SetChecked("mi_Feny" + n, be);
+  const bool on = host.Checked("tb_Feny" + n);
+  (light == 2 ? state.Feny2 : state.Feny1).Be = on ? 1 : 0;
+  host.SetChecked("mi_Feny" + n, on);
   ModifiedKeepingDrawings(state, host);
   FullScreenBracket(host);
   host.Repaint();
@@ -153,24 +153,24 @@ void SetToolBarVisibility(Host& host, std::string_view item, std::string_view to
   host.SetVisible(toolBar, host.Checked(item));
 }
 
-void NavigateSolids(ProjectState& state, Host& host, Navigalas direction) {
+void NavigateSolids(ProjectState& state, Host& host, SolidNavigation direction) {
   const int current = state.AktAlakzat;
   const bool back = current >= 1;
   const bool forward = current <= state.AlakzatSzam - 2;
   switch (direction) {
-    case Navigalas::Elso:
+    case SolidNavigation::First:
       if (!back) return;
       state.AktAlakzat = 0;
       break;
-    case Navigalas::Elozo:
+    case SolidNavigation::Previous:
       if (!back) return;
       state.AktAlakzat = current - 1;
       break;
-    case Navigalas::Kovetkezo:
+    case SolidNavigation::Next:
       if (!forward) return;
       state.AktAlakzat = current + 1;
       break;
-    case Navigalas::Utolso:
+    case SolidNavigation::Last:
       if (!forward) return;
       state.AktAlakzat = state.AlakzatSzam - 1;
       break;

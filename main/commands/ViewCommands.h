@@ -13,26 +13,27 @@
 
 // The ten per-solid display switches: the control whose state is written
 // (tool button down or drop-down item ticked) and its View menu twin.
-enum class Kapcsolo {
-  Csucsok, Elek, Lapok, SzinesCsucsok, SzinesElek, SzinesLapok, CsucsCimkek, ElCimkek, LapCimkek, SimaArnyalas
+enum class ViewSwitch {
+  Vertices, Edges, Faces, ColoredVertices, ColoredEdges, ColoredFaces,
+  VertexLabels, EdgeLabels, FaceLabels, SmoothShading
 };
-struct KapcsoloAdat {
-  Kapcsolo Kind;
-  std::string_view Forras;  // tb_CsucsMutat, mi_SzCsucsMutat, ...
+struct ViewSwitchData {
+  ViewSwitch Kind;
+  std::string_view Source;  // tb_CsucsMutat, mi_SzCsucsMutat, ...
   std::string_view Menu;    // mi_CsucsokMegjelenitese, ...
-  std::uint8_t tAlakzat::*Mezo;
+  std::uint8_t tAlakzat::*Field;
 };
-extern const std::array<KapcsoloAdat, 10> kToggles;
-const KapcsoloAdat& ToggleOf(Kapcsolo kind);
+extern const std::array<ViewSwitchData, 10> kToggles;
+const ViewSwitchData& ToggleOf(ViewSwitch kind);
 
 // tb_CsucsMutatClick ... tb_SmoothShadeClick: the source's state written to
 // the current solid, or to every solid while tb_MultiVezerlo is down; the
 // View item ticked to match; the full-screen camera bracketed (not for
 // smooth shading); Modositas; repaint.
-void ViewSwitchClicked(ProjectState& state, Host& host, Kapcsolo kind);
+void ViewSwitchClicked(ProjectState& state, Host& host, ViewSwitch kind);
 // The View item: inverts the source, runs its handler, then Modositas
 // again (not for smooth shading).
-void ViewSwitchMenuClicked(ProjectState& state, Host& host, Kapcsolo kind);
+void ViewSwitchMenuClicked(ProjectState& state, Host& host, ViewSwitch kind);
 
 // tb_MultiVezerloClick: mi_MultiVezerlo ticked as the button, the
 // full-screen camera bracketed. mi_MultivezerloClick inverts the button.
@@ -88,5 +89,5 @@ void SetToolBarVisibility(Host& host, std::string_view item, std::string_view to
 
 // The solid navigator: a move that changes AktAlakzat refills the eight
 // views and repaints; one that cannot move does nothing.
-enum class Navigalas { Elso, Elozo, Kovetkezo, Utolso };
-void NavigateSolids(ProjectState& state, Host& host, Navigalas direction);
+enum class SolidNavigation { First, Previous, Next, Last };
+void NavigateSolids(ProjectState& state, Host& host, SolidNavigation direction);

@@ -11,7 +11,7 @@
 class LabelFont {
  public:
   // The first of the 224 lists; 0 while none are built.
-  GLuint BetuListaAlap() const { return betuListaAlap_; }
+  GLuint BetuListaAlap() const { return listBase_; }
   // The lists exist in the current context's list space: a viewer that got
   // a new context (and list space) has lost them.
   bool IsBuilt() const;
@@ -26,5 +26,5 @@ class LabelFont {
   void OGLSzoveg(std::string_view text) const;
 
  private:
-  GLuint betuListaAlap_ = 0;
+  GLuint listBase_ = 0;
 };

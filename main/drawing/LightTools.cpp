@@ -36,12 +36,13 @@ TColor LightColor(float r, float g, float b) { return Channel(r) | Channel(g) <<
 
 float LightComponent(int channel) { return static_cast<float>(channel * 0.0039215); }
 
-void FenyKameraPozicio(const std::array<float, 3>& camera, float light1Intensity, float light2Intensity, FenyMunkaPozok& work) {
+void FenyKameraPozicio(const std::array<float, 3>& camera, float light1Intensity, float light2Intensity,
+                       LightWorkPositions& work) {
   work.Feny1MunkaPoz = {camera[0], camera[1], camera[2], light1Intensity};
   work.Feny2MunkaPoz = {camera[0], camera[1], camera[2], light2Intensity};
 }
 
-void FenyKameraPozicio(const Host& host, FenyMunkaPozok& work) {
+void FenyKameraPozicio(const Host& host, LightWorkPositions& work) {
   const std::array<float, 3> camera = host.CameraPosition();
   ReadIntensity(host, "se_Feny1Int", work.Feny1MunkaPoz);
   ReadIntensity(host, "se_Feny2Int", work.Feny2MunkaPoz);

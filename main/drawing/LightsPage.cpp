@@ -39,7 +39,7 @@ void LightPositionEnter(Host& host, int light) {
     SetStatusPanel(host, 1, std::string("Specify Position of the ") + Ordinal(light) + " Lightsource!");
 }
 
-void LightIntensityChange(ProjectState& state, Host& host, FenyMunkaPozok& work, int light) {
+void LightIntensityChange(ProjectState& state, Host& host, LightWorkPositions& work, int light) {
   float value = 0;
   try {
     value = static_cast<float>(host.Value(Name("se_Feny", light, "Int")));

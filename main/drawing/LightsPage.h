@@ -13,7 +13,7 @@ void LightPositionChange(ProjectState& state, Host& host, int light, int axis);
 void LightPositionEnter(Host& host, int light);
 // se_FenyNInt changed: the intensity, also the work position's fourth
 // component, and a refresh of the camera-following lights.
-void LightIntensityChange(ProjectState& state, Host& host, FenyMunkaPozok& work, int light);
+void LightIntensityChange(ProjectState& state, Host& host, LightWorkPositions& work, int light);
 void LightIntensityEnter(Host& host, int light);
 // cb_KameraFenyN clicked: ticked, the position edits are disabled and the
 // light is placed at the camera at the next frame.

@@ -33,9 +33,9 @@ void SetScaleIfSound(TGLCamera& camera, double scale) {
 
 std::string CameraAngles(const std::array<float, 3>& p) {
   const double x = p[0], y = p[1], z = p[2];
-  const double azimut = std::atan2(x, z) * kDegreesPerRadian;
+  const double azimuth = std::atan2(x, z) * kDegreesPerRadian;
   const double elevation = std::atan2(y, std::sqrt(x * x + z * z)) * kDegreesPerRadian;
-  return "[" + FormatFixedLocal(azimut, 2) + "°; " + FormatFixedLocal(elevation, 2) + "°]";
+  return "[" + FormatFixedLocal(azimuth, 2) + "°; " + FormatFixedLocal(elevation, 2) + "°]";
 }
 
 ViewerNavigation::ViewerNavigation(ProjectState& state, Host& host, NavigationScene scene)

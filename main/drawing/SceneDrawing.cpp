@@ -22,8 +22,8 @@ void SceneDrawing::DOpenGLRender(ProjectState& state, const SceneInputs& in, TRe
 
 SceneDrawing::Frame::Frame(SceneDrawing& drawing, ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci)
     : drawing_(drawing), state_(state), in_(in), states_(*rci.GLStates), gl_(GL()) {
-  for (std::size_t k = 0; k < 3; ++k) cimkeEltolas_[k] = 0.02f * in.CimkeKamera[k];
-  konstansKovetes_ = state.KonstansSzerkesztes && in.KonstansErtekJo && !in.KonstansBetu.empty();
+  for (std::size_t k = 0; k < 3; ++k) labelOffset_[k] = 0.02f * in.LabelCamera[k];
+  followEditedConstant_ = state.KonstansSzerkesztes && in.EditedConstantValueValid && !in.EditedConstantLetter.empty();
 }
 
 void SceneDrawing::Frame::Draw() {
@@ -35,7 +35,7 @@ void SceneDrawing::Frame::Draw() {
   gl_.ShadeModel(GL_SMOOTH);
   gl_.Hint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
   Lights();
-  if (in_.Csillog) {
+  if (in_.SpecularHighlights) {
     gl_.Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, state_.AnyagSpekularis.data());
     // OpenGL refuses a shininess outside 0..128 (the frame would fail).
     gl_.Materialf(GL_FRONT_AND_BACK, GL_SHININESS, static_cast<float>(std::clamp(state_.RagyogasiFaktor, 0, 128)));
@@ -77,15 +77,15 @@ void SceneDrawing::Frame::Lights() {
   state_.KornyezetiFeny[3] = 1.0f;
   // One refresh request places both camera-following lights; the flag is
   // cleared once both have had it.
-  const bool refresh = state_.FenyPozFrissites && (in_.KameraFeny1 || in_.KameraFeny2);
-  if (refresh) FenyKameraPozicio(in_.ViewerKamera, in_.Feny1Int, in_.Feny2Int, drawing_.munka_);
+  const bool refresh = state_.FenyPozFrissites && (in_.Light1FollowsCamera || in_.Light2FollowsCamera);
+  if (refresh) FenyKameraPozicio(in_.ViewerCamera, in_.Light1Intensity, in_.Light2Intensity, drawing_.workPositions_);
   const struct {
     GLenum light;
     const tFeny& lightData;
     bool followsCamera;
     const std::array<float, 4>& workPosition;
-  } lights[] = {{GL_LIGHT0, state_.Feny1, in_.KameraFeny1, drawing_.munka_.Feny1MunkaPoz},
-                {GL_LIGHT1, state_.Feny2, in_.KameraFeny2, drawing_.munka_.Feny2MunkaPoz}};
+  } lights[] = {{GL_LIGHT0, state_.Feny1, in_.Light1FollowsCamera, drawing_.workPositions_.Feny1MunkaPoz},
+                {GL_LIGHT1, state_.Feny2, in_.Light2FollowsCamera, drawing_.workPositions_.Feny2MunkaPoz}};
   for (const auto& l : lights) {
     if (!l.followsCamera) {
       const float position[4] = {l.lightData.X, l.lightData.Y, l.lightData.Z, l.lightData.Intenzitas};
@@ -102,7 +102,7 @@ void SceneDrawing::Frame::Lights() {
 
 void SceneDrawing::Frame::LabelFontLists() {
   if (state_.BetukeszletKesz && drawing_.font_.IsBuilt()) return;
-  drawing_.font_.OGLBetukeszlet(drawing_.glyphs_(in_.Betu));
+  drawing_.font_.OGLBetukeszlet(drawing_.glyphs_(in_.Font));
   state_.BetukeszletKesz = true;
 }
 
@@ -122,30 +122,30 @@ void SceneDrawing::Frame::Axes() {
     largest.push_back(found.Coordinates);
   }
   TengelyMeretek(state_, largest);
-  if (in_.SzaggatottTengely) {
+  if (in_.DashedAxes) {
     gl_.LineStipple(1, 0xCCCC);
     states_.EnableCached(TGLState::stLineStipple);
   }
-  LineWidth(in_.TengelyVastagsag);
-  const float L = in_.LatoTavolsag;
+  LineWidth(in_.AxisWidth);
+  const float L = in_.DepthOfView;
   const Point ends[6] = {{L, 0, 0}, {-L, 0, 0}, {0, L, 0}, {0, -L, 0}, {0, 0, L}, {0, 0, -L}};
   gl_.Begin(GL_LINES);
   for (std::size_t k = 0; k < 6; ++k) {
-    const auto c = AxisColor(in_.TengelySzinek[k]);
+    const auto c = AxisColor(in_.AxisColors[k]);
     gl_.Color3f(c[0], c[1], c[2]);
     gl_.Vertex3f(0, 0, 0);
     gl_.Vertex3f(ends[k][0], ends[k][1], ends[k][2]);
   }
   gl_.End();
-  if (in_.SzaggatottTengely) states_.DisableCached(TGLState::stLineStipple);
-  if (in_.ShowKoordBetu) {
+  if (in_.DashedAxes) states_.DisableCached(TGLState::stLineStipple);
+  if (in_.ShowAxisLetters) {
     const struct {
       TColor color;
       Point at;
       const char* text;
-    } letters[] = {{in_.TengelySzinek[0], {4 * state_.TengelyMaxX, 0, 0}, "X "},
-                   {in_.TengelySzinek[2], {0, 4 * state_.TengelyMaxY, 0}, "Y "},
-                   {in_.TengelySzinek[4], {0, 0, 4 * state_.TengelyMaxZ}, "Z "}};
+    } letters[] = {{in_.AxisColors[0], {4 * state_.TengelyMaxX, 0, 0}, "X "},
+                   {in_.AxisColors[2], {0, 4 * state_.TengelyMaxY, 0}, "Y "},
+                   {in_.AxisColors[4], {0, 0, 4 * state_.TengelyMaxZ}, "Z "}};
     for (const auto& letter : letters) {
       const auto c = AxisColor(letter.color);
       gl_.Color3f(c[0], c[1], c[2]);
@@ -167,28 +167,28 @@ void SceneDrawing::Frame::Alpha(bool on) {
 }
 
 void SceneDrawing::Frame::Smoothing() {
-  if (in_.CsucsSimitas || in_.ElSimitas) {
+  if (in_.SmoothPoints || in_.SmoothLines) {
     states_.EnableCached(TGLState::stAlphaTest);
     gl_.AlphaFunc(GL_GREATER, 0.5f);
   }
-  if (in_.CsucsSimitas) states_.EnableCached(TGLState::stPointSmooth);
-  if (in_.ElSimitas) states_.EnableCached(TGLState::stLineSmooth);
-  if (in_.CsucsSimitas || in_.ElSimitas) {
+  if (in_.SmoothPoints) states_.EnableCached(TGLState::stPointSmooth);
+  if (in_.SmoothLines) states_.EnableCached(TGLState::stLineSmooth);
+  if (in_.SmoothPoints || in_.SmoothLines) {
     states_.EnableCached(TGLState::stBlend);
     gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
 }
 
 void SceneDrawing::Frame::DualSphere() {
-  const auto c = ::ModelColor(in_.GombSzin);
+  const auto c = ::ModelColor(in_.SphereColor);
   gl_.Color4f(c[0], c[1], c[2], 1.0f);
-  LineWidth(in_.RacsVastagsag);
+  LineWidth(in_.SphereLineWidth);
   states_.CachePolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-  const Point& k = in_.GombKozep;
+  const Point& k = in_.SphereCenter;
   gl_.Translatef(k[0], k[1], k[2]);
   // A quadric of its own each frame, freed again.
   if (GLUquadric* quadric = gl_.NewQuadric()) {
-    gl_.Sphere(quadric, in_.GombSugar, 50, 50);
+    gl_.Sphere(quadric, in_.SphereRadius, 50, 50);
     gl_.DeleteQuadric(quadric);
   }
   gl_.Translatef(-k[0], -k[1], -k[2]);
@@ -196,7 +196,7 @@ void SceneDrawing::Frame::DualSphere() {
 }
 
 void SceneDrawing::Frame::Previews() {
-  Alpha(in_.CsucsSimitas);
+  Alpha(in_.SmoothPoints);
   if (state_.SegedCsucsMutat) {
     PointSize(state_.SegedCsucsMeret);
     gl_.Begin(GL_POINTS);
@@ -204,8 +204,8 @@ void SceneDrawing::Frame::Previews() {
     gl_.Vertex3f(state_.UjCsucs.X, state_.UjCsucs.Y, state_.UjCsucs.Z);
     gl_.End();
   }
-  if (in_.CsucsSimitas) Alpha(false);
-  Alpha(in_.ElSimitas);
+  if (in_.SmoothPoints) Alpha(false);
+  Alpha(in_.SmoothLines);
   // Vertex numbers into the current solid; one past its list is left out.
   const tAlakzat* current = state_.AktAlakzat >= 0 && state_.AktAlakzat < static_cast<int>(state_.Alakzatok.size())
                                 ? &state_.Current()
@@ -240,11 +240,11 @@ void SceneDrawing::Frame::Previews() {
     gl_.End();
     states_.DisableCached(TGLState::stLineStipple);
   }
-  if (in_.ElSimitas) Alpha(false);
+  if (in_.SmoothLines) Alpha(false);
 }
 
 void SceneDrawing::Frame::CleanUp() {
-  if (in_.CsucsSimitas || in_.ElSimitas) {
+  if (in_.SmoothPoints || in_.SmoothLines) {
     states_.DisableCached(TGLState::stPointSmooth);
     states_.DisableCached(TGLState::stLineSmooth);
   }
@@ -273,7 +273,7 @@ void SceneDrawing::Frame::SwitchLighting(bool on) {
 
 void SceneDrawing::Frame::Label(const Point& anchor, std::string_view text) {
   batch_.Flush();
-  gl_.RasterPos3f(anchor[0] + cimkeEltolas_[0], anchor[1] + cimkeEltolas_[1], anchor[2] + cimkeEltolas_[2]);
+  gl_.RasterPos3f(anchor[0] + labelOffset_[0], anchor[1] + labelOffset_[1], anchor[2] + labelOffset_[2]);
   drawing_.font_.OGLSzoveg(text);
 }
 

@@ -41,14 +41,14 @@ class SceneDrawing {
   void DOpenGLRender(ProjectState& state, const SceneInputs& in, TRenderContextInfo& rci);
 
   LabelFont& Font() { return font_; }
-  FenyMunkaPozok& WorkPositions() { return munka_; }
+  LightWorkPositions& WorkPositions() { return workPositions_; }
 
  private:
   class Frame;
 
   GlyphSource glyphs_;
   LabelFont font_;
-  FenyMunkaPozok munka_;
+  LightWorkPositions workPositions_;
   // By solid number, made as the solids are first drawn.
   std::vector<std::unique_ptr<SolidBuffers>> kept_;
   // Each solid's largest coordinates (the axes' lengths), by solid number,

@@ -77,7 +77,7 @@ class SceneDrawing::Frame {
   // being edited. Inline, as Corner: a frame asks them for millions of
   // corners.
   Point Coordinates(const tCsucs& c) const {
-    if (!konstansKovetes_) return {c.X, c.Y, c.Z};
+    if (!followEditedConstant_) return {c.X, c.Y, c.Z};
     return FollowingConstant(c);
   }
   // A vertex's coordinates, those bound to the edited constant following it.
@@ -109,10 +109,10 @@ class SceneDrawing::Frame {
   TGLCalls& gl_;
   VertexBatch batch_{gl_};
   // 0.02 × the position of the camera the frame is drawn for.
-  Point cimkeEltolas_{};
+  Point labelOffset_{};
   // A constant is being edited with a good value: bound coordinates follow
   // it.
-  bool konstansKovetes_ = false;
+  bool followEditedConstant_ = false;
   // The context can keep arrays in buffer objects; asked when a solid is
   // first drawn.
   std::optional<bool> keeps_;

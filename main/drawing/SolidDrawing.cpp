@@ -11,7 +11,7 @@
 
 
 bool SceneDrawing::Frame::SolidShown(int i) const {
-  if (!in_.CsakAktivLathato) return state_.Alakzatok[static_cast<std::size_t>(i)].Lathato == 1;
+  if (!in_.ShowOnlyCurrentSolid) return state_.Alakzatok[static_cast<std::size_t>(i)].Lathato == 1;
   if (!state_.DualisNyitva) return i == state_.AktAlakzat;
   // The dual's source, and the dual itself while it is shown (last solid).
   return i == in_.DualisForras || (state_.AlakzatSzam != in_.DualisEredetiSzam && i == state_.AlakzatSzam - 1);
@@ -22,8 +22,8 @@ SceneDrawing::Frame::Point SceneDrawing::Frame::FollowingConstant(const tCsucs& 
   const std::uint8_t indexes[3] = {c.KonstansX, c.KonstansY, c.KonstansZ};
   const char signs[3] = {c.ElojelX, c.ElojelY, c.ElojelZ};
   for (std::size_t k = 0; k < 3; ++k)
-    if (indexes[k] < state_.KonstansBetuk.size() && state_.KonstansBetuk[indexes[k]] == in_.KonstansBetu[0])
-      p[k] = signs[k] == '+' ? in_.KonstansErtek : -in_.KonstansErtek;
+    if (indexes[k] < state_.KonstansBetuk.size() && state_.KonstansBetuk[indexes[k]] == in_.EditedConstantLetter[0])
+      p[k] = signs[k] == '+' ? in_.EditedConstantValue : -in_.EditedConstantValue;
   return p;
 }
 
@@ -42,7 +42,7 @@ void SceneDrawing::Frame::NumberLabel(const Point& anchor, const std::vector<std
 SolidBuffers* SceneDrawing::Frame::Kept(int i) {
   // Bound coordinates follow a typed constant, and the dual dialog's
   // preview changes with each of its controls: both are drawn as they are.
-  if (konstansKovetes_ || (state_.DualisNyitva && i >= in_.DualisEredetiSzam)) return nullptr;
+  if (followEditedConstant_ || (state_.DualisNyitva && i >= in_.DualisEredetiSzam)) return nullptr;
   if (!keeps_) keeps_ = gl_.HasExtension("GL_ARB_vertex_buffer_object");
   if (!*keeps_) return nullptr;
   std::unique_ptr<SolidBuffers>& kept = drawing_.kept_[static_cast<std::size_t>(i)];
@@ -65,7 +65,7 @@ void SceneDrawing::Frame::Solid(int i) {
     gl_.PushMatrix();
     gl_.MultMatrixd(AnimationModelMatrix(state_, i).data());
   }
-  if (in_.CsucsSimitas || in_.ElSimitas) {
+  if (in_.SmoothPoints || in_.SmoothLines) {
     states_.EnableCached(TGLState::stAlphaTest);
     states_.EnableCached(TGLState::stBlend);
   }
@@ -74,7 +74,7 @@ void SceneDrawing::Frame::Solid(int i) {
   SolidBuffers* kept = shown ? Kept(i) : nullptr;
   if (shown && a.CsucsokMutat) Vertices(i, a, kept);
   if (shown && a.ElekMutat) Edges(i, a, kept);
-  if (in_.CsucsSimitas || in_.ElSimitas) {
+  if (in_.SmoothPoints || in_.SmoothLines) {
     states_.DisableCached(TGLState::stAlphaTest);
     states_.DisableCached(TGLState::stBlend);
   }
@@ -117,7 +117,7 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
     batch_.Begin(GL_POINTS);
     batch_.Add(Coordinates(c), coloredVertices ? ::ModelColor(c.Szin) : baseColor);
     if (labels) {
-      ModelColor(in_.UseCsucsSzin ? (a.SzinesCsucsok ? c.Szin : in_.AlakCsucsSzin) : in_.CsucsSzamSzin);
+      ModelColor(in_.UseVertexColor ? (a.SzinesCsucsok ? c.Szin : in_.SolidVertexColor) : in_.VertexLabelColor);
       NumberLabel({c.X, c.Y, c.Z}, a.CsucsCimkek, c.Cimke, static_cast<int>(j));
     }
   }
@@ -143,11 +143,11 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
     const tCsucs* v2 = VertexOf(a, edge.Csucs2);
     if (!v1 || !v2) continue;
     batch_.Begin(GL_LINES);
-    const auto [szin1, szin2] = EdgeColors(a, edge, *v1, *v2);
-    batch_.Add(Corner(*v1, edge.Csucs1, edited), szin1);
-    batch_.Add(Corner(*v2, edge.Csucs2, edited), szin2);
+    const auto [color1, color2] = EdgeColors(a, edge, *v1, *v2);
+    batch_.Add(Corner(*v1, edge.Csucs1, edited), color1);
+    batch_.Add(Corner(*v2, edge.Csucs2, edited), color2);
     if (labels) {
-      ModelColor(in_.UseElSzin ? edge.Szin : in_.ElSzamSzin);
+      ModelColor(in_.UseEdgeColor ? edge.Szin : in_.EdgeLabelColor);
       NumberLabel({(v1->X + v2->X) / 2, (v1->Y + v2->Y) / 2, (v1->Z + v2->Z) / 2}, a.ElCimkek, edge.Cimke,
                   static_cast<int>(j));
     }
@@ -161,7 +161,7 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
   // solid.
   const std::int32_t skipped = i == state_.AktAlakzat ? state_.SzerkLap : 0;
   const bool layers = AnyLayerHidden(a), lit = AnyLight();
-  const FaceCornerStyle style{a, EditedVertex(i), !konstansKovetes_};
+  const FaceCornerStyle style{a, EditedVertex(i), !followEditedConstant_};
   if (kept && !labels && style.Edited < 1 && skipped < 1)
     if (const SolidBuffers::KeptChunks* faces = kept->Faces(a)) return KeptFaces(*faces);
   for (std::size_t j = 0; j < a.Lapok.size(); ++j) {
@@ -190,7 +190,7 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
     }
     if (labels && !face.Csucsok.empty()) {
       Lighting(false);
-      ModelColor(in_.UseLapSzin ? face.Szin : in_.LapSzamSzin);
+      ModelColor(in_.UseFaceColor ? face.Szin : in_.FaceLabelColor);
       double sum[3] = {0, 0, 0};
       int n = 0;
       for (std::int32_t number : face.Csucsok)
@@ -212,10 +212,10 @@ void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
   // The states the frame's own pass sets face by face, set run by run,
   // also where nothing of a chunk can be seen.
   for (const SolidBuffers::Kept& chunk : faces) {
-    const bool seen = chunk.Count && !Unseen(chunk, in_.AlakElVastagsag);
+    const bool seen = chunk.Count && !Unseen(chunk, in_.SolidEdgeWidth);
     for (const FaceRun& run : chunk.Runs) {
       if (run.Outline) {
-        LineWidth(in_.AlakElVastagsag);
+        LineWidth(in_.SolidEdgeWidth);
         Lighting(false);
         if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_LINE_LOOP, run.First, run.Count);
       } else {
@@ -243,7 +243,7 @@ void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stri
 }
 
 void SceneDrawing::Frame::Outline(const FaceCornerStyle& style, const tLap& face) {
-  LineWidth(in_.AlakElVastagsag);
+  LineWidth(in_.SolidEdgeWidth);
   Lighting(false);
   batch_.Begin(GL_LINE_LOOP);
   FaceCorners(style, face.Csucsok.data(), face.Csucsok.size(), ::ModelColor(face.Szin), {});

@@ -4,12 +4,12 @@
 
 #include "platform/core/NumberText.h"
 
-bool StepSizeChecked(const LepeskozElem& element, double step) {
+bool StepSizeChecked(const StepSizeItem& element, double step) {
   if (!std::isfinite(step)) return false;
   double rounded = step;
   if (step != 0) {
     const double scale = std::pow(10.0, 2 - std::floor(std::log10(std::fabs(step))));
     rounded = std::round(step * scale) / scale;
   }
-  return FormatGeneral(rounded, '.') == element.Felirat;
+  return FormatGeneral(rounded, '.') == element.Caption;
 }

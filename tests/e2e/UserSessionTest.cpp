@@ -65,21 +65,21 @@ std::string CoreBuiltPair() {
 
   // The dual dialog as it opens: the sphere of radius 2 about the origin,
   // the dual in the Options' colours and sizes, every part shown.
-  DualisAllapot dual;
+  DualState dual;
   dual.DualisEredetiSzam = state.AlakzatSzam;
   dual.DualisForras = state.AktAlakzat;
-  DualisParameterek parameters;
-  parameters.CsucsSzin = state.CsucsSzin;
-  parameters.ElSzin = state.ElSzin;
-  parameters.LapSzin = state.LapSzin;
-  parameters.CsucsMeret = state.CsucsMeret;
-  parameters.ElVastagsag = state.ElVastagsag;
+  DualParameters parameters;
+  parameters.VertexColor = state.CsucsSzin;
+  parameters.EdgeColor = state.ElSzin;
+  parameters.FaceColor = state.LapSzin;
+  parameters.VertexSize = state.CsucsMeret;
+  parameters.EdgeWidth = state.ElVastagsag;
   DualisCsucsSzamitas(state, host, dual, parameters);
   DualisTopologia(state, host, dual, parameters);
   tAlakzat& fixed = state.Alakzatok.back();
-  fixed.Leiras = DualDescription(fixed.Leiras, 0, 0, 0, parameters.Sugar);
+  fixed.Leiras = DualDescription(fixed.Leiras, 0, 0, 0, parameters.Radius);
 
-  AutoLabel(state, host, AutoCimkezesValasztas{});
+  AutoLabel(state, host, AutoLabellingChoice{});
   SceneBlock scene;
   return EncodeProject(state.Alakzatok, 1, scene, state.FajlVerzio);
 }

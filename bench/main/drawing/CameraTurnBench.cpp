@@ -106,8 +106,8 @@ class OurView {
     }
     // Through the display switches of the View menu, as a user turns them.
     if (pointsAndEdges != pointsAndEdges_) {
-      ViewSwitchMenuClicked(window.State(), window.GetHost(), Kapcsolo::Csucsok);
-      ViewSwitchMenuClicked(window.State(), window.GetHost(), Kapcsolo::Elek);
+      ViewSwitchMenuClicked(window.State(), window.GetHost(), ViewSwitch::Vertices);
+      ViewSwitchMenuClicked(window.State(), window.GetHost(), ViewSwitch::Edges);
       pointsAndEdges_ = pointsAndEdges;
     }
     // The project's camera again, and a drag held from the left of the

@@ -95,8 +95,8 @@ class Scene {
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
     state.Feny1 = {1, 5, 5, 5, 0.5f, {1, 1, 1, 1}};
-    in.Betu = {"DejaVu Sans", 12, false, false};
-    in.CsucsSzamSzin = in.ElSzamSzin = in.LapSzamSzin = 0x00FFFFFF;
+    in.Font = {"DejaVu Sans", 12, false, false};
+    in.VertexLabelColor = in.EdgeLabelColor = in.FaceLabelColor = 0x00FFFFFF;
     dopengl->OnRender = [this](TObject*, TRenderContextInfo& rci) { drawing.DOpenGLRender(state, in, rci); };
     Frame();
   }

@@ -21,7 +21,7 @@ ProjectState TwoSolids(int n, float shift) {
   for (int k = 0; k < 2; ++k) {
     tAlakzat& solid = state.Alakzatok.emplace_back();
     solid.Nev = k ? "Second" : "First";
-    BuildSolidOfRevolution(solid, n, n, 1.0, ForgastestBeallitasok{});
+    BuildSolidOfRevolution(solid, n, n, 1.0, RevolutionOptions{});
     if (k)
       for (tCsucs& v : solid.Csucsok) v.X += shift;
   }

@@ -17,8 +17,8 @@ ProjectState Revolution(int n, int m) {
   state.Alakzatok.emplace_back().Nev = "Solid";
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
-  ForgastestBeallitasok b;
-  b.ElFelvesz = false;
+  RevolutionOptions b;
+  b.AddEdges = false;
   BuildSolidOfRevolution(state.Current(), n, m, 3.0, b);
   return state;
 }

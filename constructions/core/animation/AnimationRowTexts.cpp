@@ -12,15 +12,15 @@ constexpr std::array<std::string_view, 2> kMotions{"<==>", "|-->"};
 
 // A kind the lists do not have shows nothing rather than another's text.
 template <std::size_t N>
-std::string Nev(const std::array<std::string_view, N>& names, std::uint8_t index) {
+std::string NameAt(const std::array<std::string_view, N>& names, std::uint8_t index) {
   return index < N ? std::string(names[index]) : std::string();
 }
 
 }  // namespace
 
-AnimSorSzovegek AnimationStepTexts(const tAnimLepes& step, char separator) {
-  return {Nev(kStepKinds, step.Tipus),
-          Nev(kMotions, step.Mozgas),
+AnimationStepRow AnimationStepTexts(const tAnimLepes& step, char separator) {
+  return {NameAt(kStepKinds, step.Tipus),
+          NameAt(kMotions, step.Mozgas),
           FormatFixed(step.Kezdet, 2, separator),
           FormatFixed(step.Veg, 2, separator),
           FormatFixed(step.Novekmeny, 2, separator),

@@ -7,6 +7,6 @@
 // The cells of a step's row in the Animations dialog after its running
 // number: kind, motion, start, end, increment ("0.00" with `separator`),
 // pause before, pause after.
-using AnimSorSzovegek = std::array<std::string, 7>;
+using AnimationStepRow = std::array<std::string, 7>;
 
-AnimSorSzovegek AnimationStepTexts(const tAnimLepes& step, char separator);
+AnimationStepRow AnimationStepTexts(const tAnimLepes& step, char separator);

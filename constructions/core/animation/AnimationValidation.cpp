@@ -15,7 +15,7 @@ bool Multiple(long long v, long long increment) { return increment == 0 || v % i
 
 }  // namespace
 
-std::optional<AnimHiba> CheckAnimationStep(double start, double end, double increment) {
+std::optional<AnimationError> CheckAnimationStep(double start, double end, double increment) {
   const long long s = Hundredths(start), e = Hundredths(end), i = Hundredths(increment);
   if (s != e && i != 0 && Multiple(s, i) && Multiple(e, i)) return std::nullopt;
   if (s == e && s != 0 && i == 0) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<AnimHiba> CheckAnimationStep(double start, double end, double incr
   return AnimZeroIncrement;
 }
 
-void ShowAnimationError(Host& host, const AnimHiba& error) {
-  ShowOkMessage(host, std::string(error.Szoveg), std::string(AnimationErrorCaption), MsgDlgType::Warning);
-  host.SetFocus(error.Fokusz);
+void ShowAnimationError(Host& host, const AnimationError& error) {
+  ShowOkMessage(host, std::string(error.Text), std::string(AnimationErrorCaption), MsgDlgType::Warning);
+  host.SetFocus(error.Focus);
 }

@@ -18,7 +18,7 @@ constexpr const char* kErrorLabel = "f_Dualis.l_Hiba";
 // Pending window events are let through once every this many faces.
 constexpr int kMessageInterval = 1000;
 
-const tAlakzat& SourceSolid(const ProjectState& state, const DualisAllapot& dual) {
+const tAlakzat& SourceSolid(const ProjectState& state, const DualState& dual) {
   if (dual.DualisForras < 0 || dual.DualisForras >= dual.DualisEredetiSzam ||
       dual.DualisForras >= static_cast<int>(state.Alakzatok.size()))
     throw std::out_of_range("The source of the dual is not a solid of the project");
@@ -100,19 +100,19 @@ void AddDualFaces(const tAlakzat& source, tAlakzat& d, const std::vector<std::ve
 // Marks a run as under way for its whole length, also when it ends in an error.
 class RunningFlag {
  public:
-  explicit RunningFlag(DualisAllapot& dual) : dualis_(dual) { dualis_.Fut = true; }
-  ~RunningFlag() { dualis_.Fut = false; }
+  explicit RunningFlag(DualState& dual) : dual_(dual) { dual_.Running = true; }
+  ~RunningFlag() { dual_.Running = false; }
   RunningFlag(const RunningFlag&) = delete;
   RunningFlag& operator=(const RunningFlag&) = delete;
 
  private:
-  DualisAllapot& dualis_;
+  DualState& dual_;
 };
 
 }  // namespace
 
-void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p) {
-  if (dual.Fut) return;
+void DualisCsucsSzamitas(ProjectState& state, Host& host, DualState& dual, const DualParameters& p) {
+  if (dual.Running) return;
   const RunningFlag running(dual);
   host.SetBusyCursor(true);
   host.SetText(kStatusBar, "Calculating Dual Solid Dat...");
@@ -124,12 +124,12 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dual, c
   for (std::size_t i = 0; i < source.Lapok.size(); ++i) {
     const int face = static_cast<int>(i);
     std::optional<Vec3> pole;
-    if (!KozeppontLapSikjabanE(source, face, p.Kozeppont)) {
+    if (!KozeppontLapSikjabanE(source, face, p.Center)) {
       const auto& vertices = source.Lapok[i].Csucsok;
-      pole = PoleOfFacePlane(HaromPontSik(source, vertices), StoredVertex(source, vertices[0]), p.Kozeppont, p.Sugar);
+      pole = PoleOfFacePlane(HaromPontSik(source, vertices), StoredVertex(source, vertices[0]), p.Center, p.Radius);
     }
     if (pole) {
-      dual.DualisMunka.Csucsok.push_back(ConstructedVertex(pole->X, pole->Y, pole->Z, p.CsucsSzin));
+      dual.DualisMunka.Csucsok.push_back(ConstructedVertex(pole->X, pole->Y, pole->Z, p.VertexColor));
     } else {
       dual.KozepSikLapok.push_back(face);
       host.SetVisible(kErrorLabel, true);
@@ -142,35 +142,35 @@ void DualisCsucsSzamitas(ProjectState& state, Host& host, DualisAllapot& dual, c
   state.Alakzatok.resize(index);
   tAlakzat& d = state.Alakzatok.emplace_back();
   state.AlakzatSzam = dual.DualisEredetiSzam + 1;
-  d.AlapCsucsSzin = p.CsucsSzin;
-  d.AlapElSzin = p.ElSzin;
-  d.AlapLapSzin = p.LapSzin;
-  d.CsucsMeretAlak = p.CsucsMeret;
-  d.ElVastagsagAlak = p.ElVastagsag;
-  d.CsucsokMutat = p.CsucsokMutat ? 1 : 0;
-  d.ElekMutat = p.ElekMutat ? 1 : 0;
-  d.LapokMutat = p.LapokMutat ? 1 : 0;
+  d.AlapCsucsSzin = p.VertexColor;
+  d.AlapElSzin = p.EdgeColor;
+  d.AlapLapSzin = p.FaceColor;
+  d.CsucsMeretAlak = p.VertexSize;
+  d.ElVastagsagAlak = p.EdgeWidth;
+  d.CsucsokMutat = p.ShowVertices ? 1 : 0;
+  d.ElekMutat = p.ShowEdges ? 1 : 0;
+  d.LapokMutat = p.ShowFaces ? 1 : 0;
   d.CsucsCimkeMutat = 0;
   d.Lathato = 1;
   d.Nev = "Dual of " + state.Alakzatok[static_cast<std::size_t>(dual.DualisForras)].Nev;
   d.Csucsok = dual.DualisMunka.Csucsok;
 }
 
-void DualisTopologia(ProjectState& state, Host& host, DualisAllapot& dual, const DualisParameterek& p) {
-  if (dual.Fut) return;
+void DualisTopologia(ProjectState& state, Host& host, DualState& dual, const DualParameters& p) {
+  if (dual.Running) return;
   const tAlakzat& source = SourceSolid(state, dual);
   tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dual.DualisEredetiSzam));
   const auto incidentFaces = FacesOfVertices(source);
   const auto dualIndex = DualVertexIndices(source.Lapok.size(), dual.KozepSikLapok);
-  AddDualEdges(source, d, incidentFaces, dualIndex, p.ElSzin);
-  AddDualFaces(source, d, incidentFaces, dualIndex, p.LapSzin);
+  AddDualEdges(source, d, incidentFaces, dualIndex, p.EdgeColor);
+  AddDualFaces(source, d, incidentFaces, dualIndex, p.FaceColor);
   NormalisokSzamitasa(state, dual.DualisEredetiSzam);
   host.SetText(kStatusBar, "Ready");
   host.SetBusyCursor(false);
 }
 
-std::string DualDescription(const std::string& previousDescription, double x, double y, double z, double sugar) {
+std::string DualDescription(const std::string& previousDescription, double x, double y, double z, double radius) {
   return previousDescription + "Dual Solid Produced by Spherical Polarity\rSphere Info:\rCentre: [" +
          FormatFixedLocal(x, 2) + " ; " + FormatFixedLocal(y, 2) + " ; " + FormatFixedLocal(z, 2) +
-         "]\rRadius: " + FormatFixedLocal(sugar, 2) + "\r\r";
+         "]\rRadius: " + FormatFixedLocal(radius, 2) + "\r\r";
 }

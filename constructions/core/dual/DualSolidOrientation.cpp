@@ -21,7 +21,7 @@ float AxisComponent(Vec3 n, Vec3 c) {
 }
 
 // -1, 0, 1 or 2 from the cross product c of the differences a and b.
-int Irany(Vec3 n, Vec3 a, Vec3 b, Vec3 c) {
+int TurnSign(Vec3 n, Vec3 a, Vec3 b, Vec3 c) {
   float m = SmallestNonZeroComponent(a, b);
   if (m < 0.1f) m = 0.1f;
   const float value = AxisComponent(n, c);
@@ -45,7 +45,7 @@ Vec3 Cross1000(Vec3 a, Vec3 b) {
 int EarOrientation(Vec3 n, Vec3 p, Vec3 q, Vec3 r) {
   const Vec3 a = Sub(q, p);
   const Vec3 b = Sub(r, p);
-  return Irany(n, a, b, Cross1000(a, b));
+  return TurnSign(n, a, b, Cross1000(a, b));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ int DualisIranyitas(const tAlakzat& solid, const std::vector<std::int32_t>& list
   const Vec3 p0 = ListPoint(solid, list, i0);
   const Vec3 d1 = Scaled1000(Sub(ListPoint(solid, list, i1), p0));
   const Vec3 d2 = Scaled1000(Sub(ListPoint(solid, list, i2), p0));
-  return Irany(HaromPontSik(solid, list), d1, d2, Cross(d1, d2));
+  return TurnSign(HaromPontSik(solid, list), d1, d2, Cross(d1, d2));
 }
 
 bool PontHaromszogbenE(const tAlakzat& solid, const std::vector<std::int32_t>& w, int i0, int i1, int i2) {

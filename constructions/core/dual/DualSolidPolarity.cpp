@@ -39,7 +39,7 @@ float RoundPole(float v) {
   return static_cast<float>(std::trunc(v / unit + 0.5L) * unit + 0.0L);
 }
 
-std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
+std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float radius) {
   const float d = Dot(n, p0);
   const double nc = double(n.X) * c.X + double(n.Y) * c.Y + double(n.Z) * c.Z;
   const double nn = double(n.X) * n.X + double(n.Y) * n.Y + double(n.Z) * n.Z;
@@ -48,7 +48,7 @@ std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 c, float sugar) {
                static_cast<float>(c.Z + double(t) * n.Z)};
   const double fx = double(f.X) - c.X, fy = double(f.Y) - c.Y, fz = double(f.Z) - c.Z;
   const auto distance = static_cast<float>(std::sqrt(fx * fx + fy * fy + fz * fz));
-  const auto k = static_cast<float>(double(sugar) * sugar / distance);
+  const auto k = static_cast<float>(double(radius) * radius / distance);
   const double ratio = double(k) / distance;
   const Vec3 p{RoundPole(static_cast<float>(c.X + fx * ratio)), RoundPole(static_cast<float>(c.Y + fy * ratio)),
                RoundPole(static_cast<float>(c.Z + fz * ratio))};

@@ -35,4 +35,4 @@ float RoundPole(float v);
 // pole would lie beyond the coordinate bound or is not a finite point (a
 // plane so close to the centre that single precision cannot place it): such
 // a face is listed like a plane through the centre.
-std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 center, float sugar);
+std::optional<Vec3> PoleOfFacePlane(Vec3 n, Vec3 p0, Vec3 center, float radius);

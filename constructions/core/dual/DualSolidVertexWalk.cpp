@@ -16,11 +16,11 @@ std::vector<std::vector<std::int32_t>> FacesOfVertices(const tAlakzat& solid) {
 
 namespace {
 
-struct Szomszedok {
-  std::int32_t elozo, kovetkezo;
+struct Neighbours {
+  std::int32_t Previous, Next;
 };
 
-Szomszedok VertexNeighbours(const std::vector<std::int32_t>& face, std::int32_t v) {
+Neighbours VertexNeighbours(const std::vector<std::int32_t>& face, std::int32_t v) {
   const std::size_t n = face.size();
   std::size_t p = 0;
   for (std::size_t i = 0; i < n; ++i)
@@ -31,9 +31,9 @@ Szomszedok VertexNeighbours(const std::vector<std::int32_t>& face, std::int32_t 
 }  // namespace
 
 bool SzomszedLapokE(const tAlakzat& solid, int f, std::int32_t v, int g) {
-  const Szomszedok a = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
-  const Szomszedok b = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
-  return a.elozo == b.elozo || a.kovetkezo == b.kovetkezo || a.elozo == b.kovetkezo || a.kovetkezo == b.elozo;
+  const Neighbours a = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(f)].Csucsok, v);
+  const Neighbours b = VertexNeighbours(solid.Lapok[static_cast<std::size_t>(g)].Csucsok, v);
+  return a.Previous == b.Previous || a.Next == b.Next || a.Previous == b.Next || a.Next == b.Previous;
 }
 
 std::vector<std::vector<std::int32_t>> FaceChains(const tAlakzat& solid, std::int32_t v,

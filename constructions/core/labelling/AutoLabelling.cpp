@@ -6,8 +6,8 @@
 
 namespace {
 
-template <typename Elem>
-void AssignLabels(std::vector<Elem>& elements, std::vector<std::string>& labels, bool upperCase) {
+template <typename Element>
+void AssignLabels(std::vector<Element>& elements, std::vector<std::string>& labels, bool upperCase) {
   labels.resize(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     labels[i] = AutoLabelText(static_cast<int>(i), upperCase);
@@ -47,16 +47,16 @@ void LapokCimkezese(ProjectState& state, int solid) {
   AssignLabels(a.Lapok, a.LapCimkek, true);
 }
 
-void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v) {
+void AutoLabel(ProjectState& state, Host& host, const AutoLabellingChoice& choice) {
   host.SetBusyCursor(true);
   bool changed = false;
   const auto labelling = [&](int i) {
-    if (v.Csucsok) CsucsokCimkezese(state, i);
-    if (v.Elek) ElekCimkezese(state, i);
-    if (v.Lapok) LapokCimkezese(state, i);
-    changed = changed || v.Csucsok || v.Elek || v.Lapok;
+    if (choice.Vertices) CsucsokCimkezese(state, i);
+    if (choice.Edges) ElekCimkezese(state, i);
+    if (choice.Faces) LapokCimkezese(state, i);
+    changed = changed || choice.Vertices || choice.Edges || choice.Faces;
   };
-  if (v.Osszes) {
+  if (choice.AllSolids) {
     for (int i = 0; i < state.AlakzatSzam; ++i) labelling(i);
   } else if (HasCurrentSolid(state)) {
     labelling(state.AktAlakzat);

@@ -16,13 +16,13 @@ void ElekCimkezese(ProjectState& state, int solid);
 void LapokCimkezese(ProjectState& state, int solid);
 
 // The choices of the labelling dialog.
-struct AutoCimkezesValasztas {
-  bool Csucsok = true;   // cb_CsucsCimkezes
-  bool Elek = true;      // cb_ElCimkezes
-  bool Lapok = true;     // cb_LapCimkezes
-  bool Osszes = false;   // cb_OsszesCimkezes: every solid, else the current one
+struct AutoLabellingChoice {
+  bool Vertices = true;    // cb_CsucsCimkezes
+  bool Edges = true;       // cb_ElCimkezes
+  bool Faces = true;       // cb_LapCimkezes
+  bool AllSolids = false;  // cb_OsszesCimkezes: every solid, else the current one
 };
 
 // Labels the chosen kinds, refills the three element tables and marks the
 // project modified, since the labels are stored with it.
-void AutoLabel(ProjectState& state, Host& host, const AutoCimkezesValasztas& v);
+void AutoLabel(ProjectState& state, Host& host, const AutoLabellingChoice& choice);

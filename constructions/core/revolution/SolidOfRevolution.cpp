@@ -25,14 +25,14 @@ void CheckCounts(int n, int m) {
 
 class RevolutionBuilder {
  public:
-  RevolutionBuilder(tAlakzat& a, const ForgastestBeallitasok& b) : a_(a), b_(b) {}
+  RevolutionBuilder(tAlakzat& a, const RevolutionOptions& options) : a_(a), options_(options) {}
 
   void AddVertex(long double x, long double y, long double z) {
     a_.Csucsok.push_back(ConstructedVertex(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
                                            a_.AlapCsucsSzin));
   }
   void AddEdge(int v1, int v2) {
-    if (!b_.ElFelvesz) return;
+    if (!options_.AddEdges) return;
     tEl edge;
     edge.Csucs1 = v1;
     edge.Csucs2 = v2;
@@ -40,7 +40,7 @@ class RevolutionBuilder {
     a_.Elek.push_back(edge);
   }
   void AddFace(std::vector<std::int32_t> vertices) {
-    if (!b_.LapFelvesz) return;
+    if (!options_.AddFaces) return;
     tLap face;
     face.Csucsok = std::move(vertices);
     face.Szin = a_.AlapLapSzin;
@@ -50,26 +50,26 @@ class RevolutionBuilder {
 
  private:
   tAlakzat& a_;
-  const ForgastestBeallitasok& b_;
+  const RevolutionOptions& options_;
 };
 
 double Radian(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
-void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double sugar, const ForgastestBeallitasok& b) {
+void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double radius, const RevolutionOptions& options) {
   CheckCounts(n, m);
-  if (!WithinCoordinateBound(sugar)) throw std::invalid_argument("Radius out of range");
-  a.CsucsMeretAlak = b.CsucsMeret;
-  a.ElVastagsagAlak = b.ElVastagsag;
+  if (!WithinCoordinateBound(radius)) throw std::invalid_argument("Radius out of range");
+  a.CsucsMeretAlak = options.VertexSize;
+  a.ElVastagsagAlak = options.EdgeWidth;
   a.CsucsCimkeMutat = 0;
-  a.AlapCsucsSzin = b.CsucsSzin;
-  a.AlapElSzin = b.ElSzin;
-  a.AlapLapSzin = b.LapSzin;
+  a.AlapCsucsSzin = options.VertexColor;
+  a.AlapElSzin = options.EdgeColor;
+  a.AlapLapSzin = options.FaceColor;
   a.AlapFolia = 0;
   a.SimaArnyalas = 0;
 
-  RevolutionBuilder e(a, b);
+  RevolutionBuilder e(a, options);
   const int h = n / 2;
   const int odd = n % 2;
   const int p = h + odd - 1;
@@ -77,7 +77,7 @@ void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double sugar, const Forga
   const bool closedCircle = m >= 3;  // closing faces and full rings need at least three segments
 
   // The profile: vertex 0 turned by k * a in the XY plane.
-  e.AddVertex(0, static_cast<float>(sugar), 0);
+  e.AddVertex(0, static_cast<float>(radius), 0);
   const long double x0 = a.Csucsok[0].X, y0 = a.Csucsok[0].Y;
   const double angle = Radian(360.0 / n);
   for (int k = 1; k <= h; ++k) {
@@ -148,17 +148,17 @@ void BuildSolidOfRevolution(tAlakzat& a, int n, int m, double sugar, const Forga
   }
 }
 
-void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double sugar,
-                         const ForgastestBeallitasok& b) {
+void ForgastestGeneralas(ProjectState& state, Host& host, int n, int m, double radius,
+                         const RevolutionOptions& options) {
   CheckCounts(n, m);
-  if (!(sugar > 0)) Refuse(host, "The Radius must be Greater than 0!", kParameterError);
-  if (sugar > kMaxCoordinate) Refuse(host, "The Radius is too Large!", kParameterError);
+  if (!(radius > 0)) Refuse(host, "The Radius must be Greater than 0!", kParameterError);
+  if (radius > kMaxCoordinate) Refuse(host, "The Radius is too Large!", kParameterError);
   host.SetBusyCursor(true);
   const bool emptyCurrent = HasCurrentSolid(state) && state.Current().Csucsok.empty();
   if (emptyCurrent) state.Current().Nev = kSolidName;
   else UjAlakzatFelvetel(state, host, kSolidName);
 
-  BuildSolidOfRevolution(state.Current(), n, m, sugar, b);
+  BuildSolidOfRevolution(state.Current(), n, m, radius, options);
   ComputeFaceSigns(state, state.AktAlakzat);
   NormalisokSzamitasa(state, state.AktAlakzat);
 

@@ -15,12 +15,12 @@ Vec3 VertexPoint(const tCsucs& v) { return {v.X, v.Y, v.Z}; }
 
 // The turn whose cosine is `c` and whose sine is not negative (the angle
 // arccos c, with c kept in [-1, 1] so that rounding never gives NaN).
-Forgatas ArcCos(float c) {
+Rotation ArcCos(float c) {
   const float clamped = std::clamp(c, -1.0f, 1.0f);
   return {clamped, static_cast<float>(std::sin(std::acos(static_cast<double>(clamped))))};
 }
 
-Forgatas Inverse(Forgatas f) { return {f.C, -f.S}; }
+Rotation Inverse(Rotation turn) { return {turn.C, -turn.S}; }
 
 // The cosine of the angle between the vector (p, q) and the axis of its
 // second component, whichever way that axis points: |q| / |(p, q)|; 1 for
@@ -33,24 +33,24 @@ float AxisCosine(double p, double q) {
 
 }  // namespace
 
-Forgatas RotationInRadians(double radian) {
+Rotation RotationInRadians(double radian) {
   return {static_cast<float>(std::cos(radian)), static_cast<float>(std::sin(radian))};
 }
 
-Forgatas RotationInDegrees(double degrees) { return RotationInRadians(degrees * kRadiansPerDegree); }
+Rotation RotationInDegrees(double degrees) { return RotationInRadians(degrees * kRadiansPerDegree); }
 
-Vec3 RotateAboutAxis(const Vec3& p, Tengely axis, Forgatas f) {
+Vec3 RotateAboutAxis(const Vec3& p, RotationAxis axis, Rotation turn) {
   switch (axis) {
-    case Tengely::X: return {p.X, Comb(p.Y, p.Z, f.C, f.S, -1), Comb(p.Z, p.Y, f.C, f.S, +1)};
-    case Tengely::Y: return {Comb(p.X, p.Z, f.C, f.S, +1), p.Y, Comb(p.Z, p.X, f.C, f.S, -1)};
-    case Tengely::Z: return {Comb(p.X, p.Y, f.C, f.S, -1), Comb(p.Y, p.X, f.C, f.S, +1), p.Z};
+    case RotationAxis::X: return {p.X, Comb(p.Y, p.Z, turn.C, turn.S, -1), Comb(p.Z, p.Y, turn.C, turn.S, +1)};
+    case RotationAxis::Y: return {Comb(p.X, p.Z, turn.C, turn.S, +1), p.Y, Comb(p.Z, p.X, turn.C, turn.S, -1)};
+    case RotationAxis::Z: return {Comb(p.X, p.Y, turn.C, turn.S, -1), Comb(p.Y, p.X, turn.C, turn.S, +1), p.Z};
   }
   return p;
 }
 
-void RotateAboutAxis(std::vector<tCsucs>& vertices, Tengely axis, Forgatas f) {
+void RotateAboutAxis(std::vector<tCsucs>& vertices, RotationAxis axis, Rotation turn) {
   for (tCsucs& v : vertices) {
-    const Vec3 p = RotateAboutAxis(VertexPoint(v), axis, f);
+    const Vec3 p = RotateAboutAxis(VertexPoint(v), axis, turn);
     v.X = p.X, v.Y = p.Y, v.Z = p.Z;
   }
 }
@@ -64,37 +64,37 @@ void TranslateVertices(std::vector<tCsucs>& vertices, const Vec3& d) {
 }
 
 void RotateAboutLine(std::vector<tCsucs>& vertices, const Vec3& a, const Vec3& b, double degrees) {
-  const Forgatas turn = RotationInDegrees(degrees);
+  const Rotation turn = RotationInDegrees(degrees);
   TranslateVertices(vertices, {-a.X, -a.Y, -a.Z});
   Vec3 d = Sub(b, a);
 
   // A line along a coordinate axis turns about that axis.
   if (d.Y == 0 && d.Z == 0) {
-    RotateAboutAxis(vertices, Tengely::X, turn);
+    RotateAboutAxis(vertices, RotationAxis::X, turn);
   } else if (d.X == 0 && d.Z == 0) {
-    RotateAboutAxis(vertices, Tengely::Y, turn);
+    RotateAboutAxis(vertices, RotationAxis::Y, turn);
   } else if (d.X == 0 && d.Y == 0) {
-    RotateAboutAxis(vertices, Tengely::Z, turn);
+    RotateAboutAxis(vertices, RotationAxis::Z, turn);
   } else {
     // Into the YZ plane by a turn about Y.
     float cY = AxisCosine(d.X, d.Z);
     if (static_cast<double>(d.X) * d.Z > 0) cY = -cY;
-    const Forgatas turnY = ArcCos(cY);
-    RotateAboutAxis(vertices, Tengely::Y, turnY);
-    d = RotateAboutAxis(d, Tengely::Y, turnY);
+    const Rotation turnY = ArcCos(cY);
+    RotateAboutAxis(vertices, RotationAxis::Y, turnY);
+    d = RotateAboutAxis(d, RotationAxis::Y, turnY);
 
     if (d.X == 0 && d.Y == 0) {
-      RotateAboutAxis(vertices, Tengely::Z, turn);
+      RotateAboutAxis(vertices, RotationAxis::Z, turn);
     } else {
       // Onto the Z axis by a turn about X, then the turn itself.
       float cX = AxisCosine(d.Y, d.Z);
       if (static_cast<double>(d.Y) * d.Z < 0) cX = -cX;
-      const Forgatas turnX = ArcCos(cX);
-      RotateAboutAxis(vertices, Tengely::X, turnX);
-      RotateAboutAxis(vertices, Tengely::Z, turn);
-      RotateAboutAxis(vertices, Tengely::X, Inverse(turnX));
+      const Rotation turnX = ArcCos(cX);
+      RotateAboutAxis(vertices, RotationAxis::X, turnX);
+      RotateAboutAxis(vertices, RotationAxis::Z, turn);
+      RotateAboutAxis(vertices, RotationAxis::X, Inverse(turnX));
     }
-    RotateAboutAxis(vertices, Tengely::Y, Inverse(turnY));
+    RotateAboutAxis(vertices, RotationAxis::Y, Inverse(turnY));
   }
   TranslateVertices(vertices, a);
 }

@@ -8,19 +8,19 @@
 // right-handedly about its axis; cosine and sine are held as floats and each
 // new coordinate is computed in double from the coordinates before the turn.
 
-enum class Tengely { X, Y, Z };
+enum class RotationAxis { X, Y, Z };
 
-struct Forgatas {
+struct Rotation {
   float C = 1, S = 0;  // cosine and sine of the angle
 };
 
 // The angle `degrees` in degrees, converted with the constant 0.017453292519943295.
-Forgatas RotationInDegrees(double degrees);
-Forgatas RotationInRadians(double radian);
+Rotation RotationInDegrees(double degrees);
+Rotation RotationInRadians(double radian);
 
 // Turns one point, or every vertex, about a coordinate axis through the origin.
-Vec3 RotateAboutAxis(const Vec3& p, Tengely axis, Forgatas f);
-void RotateAboutAxis(std::vector<tCsucs>& vertices, Tengely axis, Forgatas f);
+Vec3 RotateAboutAxis(const Vec3& p, RotationAxis axis, Rotation turn);
+void RotateAboutAxis(std::vector<tCsucs>& vertices, RotationAxis axis, Rotation turn);
 
 // Moves every vertex by the vector.
 void TranslateVertices(std::vector<tCsucs>& vertices, const Vec3& v);

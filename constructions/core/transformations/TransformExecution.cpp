@@ -12,11 +12,11 @@
 
 namespace {
 
-void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& work, const TranszformacioVegrehajtas& b) {
-  switch (b.Rogzites) {
-    case RogzitesUjAlakzat: FixAsNewSolid(state, solid, work); break;
-    case RogzitesKotes: JoinIntoSource(state, host, solid, work, b.Vesszozes); break;
-    case RogzitesFeluliras: OverwriteSource(state, solid, work); break;
+void Fix(ProjectState& state, Host& host, int solid, const tAlakzat& work, const TransformExecutionSettings& settings) {
+  switch (settings.FixingMode) {
+    case FixingNewSolid: FixAsNewSolid(state, solid, work); break;
+    case FixingJoin: JoinIntoSource(state, host, solid, work, settings.Priming); break;
+    case FixingOverwrite: OverwriteSource(state, solid, work); break;
   }
 }
 
@@ -34,7 +34,7 @@ void RefillViews(ProjectState& state, Host& host) {
 
 }  // namespace
 
-void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& b) {
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TransformExecutionSettings& settings) {
   const int count = state.AlakzatSzam;
   // Every working copy is transformed before any is fixed, so that a result
   // beyond the coordinate bound is refused while the project is unchanged.
@@ -50,8 +50,8 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
   }
   for (int i = 0; i < count; ++i) {
     const tAlakzat& work = copies[static_cast<std::size_t>(i)];
-    if (!work.Transzformaciok.empty()) Fix(state, host, i, work, b);
-    RemoveDuplicateEdgesAndFaces(state, i, b.Vesszozes);
+    if (!work.Transzformaciok.empty()) Fix(state, host, i, work, settings);
+    RemoveDuplicateEdgesAndFaces(state, i, settings.Priming);
   }
   // Fixed in place: drawn afresh from here on, the question below included.
   state.SolidsChanged();
@@ -60,8 +60,8 @@ void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const Transzfo
 }
 
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host) {
-  TranszformacioVegrehajtas b;
-  b.Rogzites = host.ItemIndex(FixingModeCombo);
-  b.Vesszozes = host.Checked(PrimingCheckBox);
-  TranszformaciokVegrehajtasa(state, host, b);
+  TransformExecutionSettings settings;
+  settings.FixingMode = host.ItemIndex(FixingModeCombo);
+  settings.Priming = host.Checked(PrimingCheckBox);
+  TranszformaciokVegrehajtasa(state, host, settings);
 }

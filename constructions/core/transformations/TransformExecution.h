@@ -13,9 +13,9 @@ inline constexpr const char* ConstantRefreshQuestion =
     "Would you like to refresh the reference of the constans?";
 inline constexpr const char* ConstantRefreshCaption = "Referesh Constant Reference";
 
-struct TranszformacioVegrehajtas {
-  int Rogzites = RogzitesUjAlakzat;  // TranszfmRogzitesMod
-  bool Vesszozes = true;             // primed and joined labels
+struct TransformExecutionSettings {
+  int FixingMode = FixingNewSolid;  // TransformFixingMode
+  bool Priming = true;              // primed and joined labels
 };
 
 // Runs the transformation list of every solid there is at the start, in
@@ -29,7 +29,7 @@ struct TranszformacioVegrehajtas {
 // coordinate bound is refused (ResultBound.h) before any solid changes. The
 // lists stay; marking the project modified is the caller's. Lets pending
 // window events through twice per solid and during binding.
-void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TranszformacioVegrehajtas& setting);
+void TranszformaciokVegrehajtasa(ProjectState& state, Host& host, const TransformExecutionSettings& setting);
 
 // The same with the fixing mode and the label switch read from the dialog.
 void TranszformaciokVegrehajtasa(ProjectState& state, Host& host);

@@ -7,7 +7,7 @@
 // signs and normals of the solid it changes.
 
 // The items of the fixing-mode combo, in order.
-enum TranszfmRogzitesMod : int { RogzitesUjAlakzat = 0, RogzitesKotes = 1, RogzitesFeluliras = 2 };
+enum TransformFixingMode : int { FixingNewSolid = 0, FixingJoin = 1, FixingOverwrite = 2 };
 
 // Appends the copy as a new solid "Transformated <name>" with the source's
 // colours, sizes, display flags and description; its elements sit on layer

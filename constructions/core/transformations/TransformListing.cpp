@@ -18,9 +18,8 @@ void FillTransformRows(const std::vector<tTranszformacio>& list, ITable& grid) {
     grid.AddRows(1);
     const int row = grid.RowCount() - 1;
     grid.SetCellBold(kNumberColumn, row);
-    const TranszformacioSor texts = TransformRowTexts(step);
-    const std::string_view cells[] = {texts.Transzformacio, texts.Parameter, texts.Forras,
-                                       texts.Mertek};
+    const TransformRow texts = TransformRowTexts(step);
+    const std::string_view cells[] = {texts.Transformation, texts.Parameter, texts.Source, texts.Extent};
     grid.SetRowTexts(row, kFirstTextColumn, cells);
   }
   grid.EndUpdate();
@@ -43,7 +42,7 @@ void ClearTransformations(ProjectState& state) {
   for (tAlakzat& solid : state.Alakzatok) solid.Transzformaciok.clear();
 }
 
-TranszfmMozgatoGombok TransformMoveButtons(int solidCount, int stepCount, int row) {
+TransformMoveButtonStates TransformMoveButtons(int solidCount, int stepCount, int row) {
   if (solidCount < 1 || stepCount < 2 || row < 0 || row >= stepCount) return {};
   return {row > 0, row < stepCount - 1};
 }

@@ -22,9 +22,9 @@ void ClearTransformations(ProjectState& state);
 // The move buttons for the row being selected: both off unless the project
 // has a solid, the list at least two steps and the row is a step row; then
 // Up unless it is the first row, Down unless it is the last step row.
-struct TranszfmMozgatoGombok {
-  bool Fel = false;
-  bool Le = false;
-  bool operator==(const TranszfmMozgatoGombok&) const = default;
+struct TransformMoveButtonStates {
+  bool Up = false;
+  bool Down = false;
+  bool operator==(const TransformMoveButtonStates&) const = default;
 };
-TranszfmMozgatoGombok TransformMoveButtons(int solidCount, int stepCount, int row);
+TransformMoveButtonStates TransformMoveButtons(int solidCount, int stepCount, int row);

@@ -4,6 +4,6 @@
 
 #include "model/Messages.h"
 
-void ShowTransformMessage(Host& host, const TranszfmUzenet& message) {
-  ShowOkMessage(host, std::string(message.Szoveg), std::string(message.Felirat), MsgDlgType::Warning);
+void ShowTransformMessage(Host& host, const TransformMessage& message) {
+  ShowOkMessage(host, std::string(message.Text), std::string(message.Caption), MsgDlgType::Warning);
 }

@@ -41,35 +41,35 @@ constexpr PlaneOrAxisTexts kRotate{"Rotate",
                                    true,
                                    "°"};
 
-TranszformacioSor PlaneOrAxis(const PlaneOrAxisTexts& t, const tTranszformacio& step) {
-  TranszformacioSor row{t.Kind, "", "", ""};
+TransformRow PlaneOrAxis(const PlaneOrAxisTexts& t, const tTranszformacio& step) {
+  TransformRow row{t.Kind, "", "", ""};
   const int code = step.Parameter;
   if (code < 1 || code > 5) return row;
   row.Parameter = t.Parameter[static_cast<std::size_t>(code - 1)];
-  row.Forras = code == 4 ? Numbered(step.Elem, t.Element) : code == 5 ? kCoordinates : kDash;
-  row.Mertek = t.Extent ? FormatFixedLocal(step.Mertek, 2) + t.Unit : kDash;
+  row.Source = code == 4 ? Numbered(step.Elem, t.Element) : code == 5 ? kCoordinates : kDash;
+  row.Extent = t.Extent ? FormatFixedLocal(step.Mertek, 2) + t.Unit : kDash;
   return row;
 }
 
-TranszformacioSor Scale(const tTranszformacio& step) {
-  TranszformacioSor row{kScale, "", "", ""};
+TransformRow Scale(const tTranszformacio& step) {
+  TransformRow row{kScale, "", "", ""};
   const int centre = step.Parameter / 10, direction = step.Parameter % 10;
   if ((centre != 1 && centre != 2) || direction < 1 || direction > 7) return row;
   const std::string axes = std::string(" (") + kDirections[static_cast<std::size_t>(direction - 1)] + ")";
   if (centre == 1) {
     row.Parameter = "from Origin" + axes;
-    row.Forras = kDash;
+    row.Source = kDash;
   } else {
     row.Parameter = "from Specified Vertex" + axes;
-    row.Forras = step.Elem == 0 ? kCoordinates : Numbered(step.Elem, ". csúcs");
+    row.Source = step.Elem == 0 ? kCoordinates : Numbered(step.Elem, ". csúcs");
   }
-  row.Mertek = FormatFixedLocal(step.Mertek, 2);
+  row.Extent = FormatFixedLocal(step.Mertek, 2);
   return row;
 }
 
 }  // namespace
 
-TranszformacioSor TransformRowTexts(const tTranszformacio& step) {
+TransformRow TransformRowTexts(const tTranszformacio& step) {
   switch (step.Tipus) {
     case TransformReflect: return PlaneOrAxis(kReflect, step);
     case TransformTranslate: return PlaneOrAxis(kTranslate, step);

@@ -8,14 +8,14 @@
 // with two decimals and the locale's separator, rotations with a degree
 // sign. An unknown kind leaves every text empty; a known kind with an
 // unknown code names only the kind.
-struct TranszformacioSor {
-  std::string Transzformacio;
+struct TransformRow {
+  std::string Transformation;
   std::string Parameter;
-  std::string Forras;
-  std::string Mertek;
+  std::string Source;
+  std::string Extent;
 };
 
-TranszformacioSor TransformRowTexts(const tTranszformacio& step);
+TransformRow TransformRowTexts(const tTranszformacio& step);
 
 // The texts of the row below the steps, through which the next one is entered.
 inline constexpr const char* NewTransformRowMark = "?";

@@ -13,15 +13,15 @@ using Point = std::array<float, 3>;
 // text carries the locale's separator).
 double AsValueEdit(double v) { return ParseNumber(FormatFixedLocal(v, 2)); }
 
-Point EditPoint(const TranszfmPontSor& row) {
-  return {static_cast<float>(row.Koordinatak[0]), static_cast<float>(row.Koordinatak[1]),
-          static_cast<float>(row.Koordinatak[2])};
+Point EditPoint(const TransformPointRow& row) {
+  return {static_cast<float>(row.Coordinates[0]), static_cast<float>(row.Coordinates[1]),
+          static_cast<float>(row.Coordinates[2])};
 }
 
 // The point a row stands for: the vertex's exact coordinates, or the typed ones.
-Point RowPoint(const TranszfmPontSor& row, const tAlakzat& source) {
-  if (row.Csucs <= 0) return EditPoint(row);
-  const tCsucs& v = VertexAt(source, row.Csucs);
+Point RowPoint(const TransformPointRow& row, const tAlakzat& source) {
+  if (row.Vertex <= 0) return EditPoint(row);
+  const tCsucs& v = VertexAt(source, row.Vertex);
   return {v.X, v.Y, v.Z};
 }
 
@@ -46,9 +46,9 @@ double EdgeLength(const tAlakzat& source, int edge) {
 }
 
 // Two rows differ when their coordinate edits, read as floats, differ somewhere.
-bool Different(const TranszfmPontSor& a, const TranszfmPontSor& b) { return EditPoint(a) != EditPoint(b); }
+bool Different(const TransformPointRow& a, const TransformPointRow& b) { return EditPoint(a) != EditPoint(b); }
 
-tTranszformacio Step(int kind, int parameter, double amount, int element, const TranszfmOldal& oldal,
+tTranszformacio Step(int kind, int parameter, double amount, int element, const TransformPage& page,
                      const tAlakzat& source, int points) {
   tTranszformacio t;
   t.Tipus = kind;
@@ -56,71 +56,75 @@ tTranszformacio Step(int kind, int parameter, double amount, int element, const 
   t.Mertek = static_cast<float>(amount);
   t.Elem = element;
   const std::array<Point*, 3> out{&t.Pont1, &t.Pont2, &t.Pont3};
-  for (std::size_t i = 0; i < static_cast<std::size_t>(points); ++i) *out[i] = RowPoint(oldal.Pontok[i], source);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(points); ++i) *out[i] = RowPoint(page.Points[i], source);
   return t;
 }
 
-TranszfmEpites Refused(const TranszfmUzenet& message, std::optional<double> extent = std::nullopt) {
+TransformBuildResult Refused(const TransformMessage& message, std::optional<double> extent = std::nullopt) {
   return {std::nullopt, message, extent};
 }
 
-TranszfmEpites Reflect(const TranszfmOldal& o, const tAlakzat& source) {
-  const auto& p = o.Pontok;
-  if (o.Opcio == OptionTwoOrThreePoints && !(Different(p[0], p[1]) && Different(p[1], p[2]) && Different(p[0], p[2])))
+TransformBuildResult Reflect(const TransformPage& page, const tAlakzat& source) {
+  const auto& p = page.Points;
+  if (page.Option == OptionTwoOrThreePoints &&
+      !(Different(p[0], p[1]) && Different(p[1], p[2]) && Different(p[0], p[2])))
     return Refused(ThreeVerticesEqual);
-  return {Step(TransformReflect, o.Opcio + 1, 0, o.ElemSzam, o, source, 3), std::nullopt, std::nullopt};
+  return {Step(TransformReflect, page.Option + 1, 0, page.ElementNumber, page, source, 3), std::nullopt, std::nullopt};
 }
 
-TranszfmEpites Translate(const TranszfmOldal& o, const tAlakzat& source) {
-  if (o.Opcio == OptionTwoOrThreePoints && !Different(o.Pontok[0], o.Pontok[1])) return Refused(TwoVerticesEqual);
+TransformBuildResult Translate(const TransformPage& page, const tAlakzat& source) {
+  if (page.Option == OptionTwoOrThreePoints && !Different(page.Points[0], page.Points[1]))
+    return Refused(TwoVerticesEqual);
   std::optional<double> length;
-  if (o.Opcio == OptionGivenElement) length = AsValueEdit(EdgeLength(source, o.ElemSzam));
-  if (o.Opcio == OptionTwoOrThreePoints)
-    length = AsValueEdit(Distance(o.Pontok[0].Koordinatak, o.Pontok[1].Koordinatak));
-  const double extent = length.value_or(o.Ertek);
+  if (page.Option == OptionGivenElement) length = AsValueEdit(EdgeLength(source, page.ElementNumber));
+  if (page.Option == OptionTwoOrThreePoints)
+    length = AsValueEdit(Distance(page.Points[0].Coordinates, page.Points[1].Coordinates));
+  const double extent = length.value_or(page.Value);
   if (extent == 0) return Refused(ZeroTranslation, length);
-  return {Step(TransformTranslate, o.Opcio + 1, extent, o.ElemSzam, o, source, 2), std::nullopt, length};
+  return {Step(TransformTranslate, page.Option + 1, extent, page.ElementNumber, page, source, 2), std::nullopt, length};
 }
 
-TranszfmEpites Rotate(const TranszfmOldal& o, const tAlakzat& source) {
-  if (o.Opcio == OptionTwoOrThreePoints && !Different(o.Pontok[0], o.Pontok[1])) return Refused(TwoVerticesEqual);
-  if (o.Ertek == 0) return Refused(ZeroRotation);
-  return {Step(TransformRotate, o.Opcio + 1, o.Ertek, o.ElemSzam, o, source, 2), std::nullopt, std::nullopt};
+TransformBuildResult Rotate(const TransformPage& page, const tAlakzat& source) {
+  if (page.Option == OptionTwoOrThreePoints && !Different(page.Points[0], page.Points[1]))
+    return Refused(TwoVerticesEqual);
+  if (page.Value == 0) return Refused(ZeroRotation);
+  return {Step(TransformRotate, page.Option + 1, page.Value, page.ElementNumber, page, source, 2), std::nullopt,
+          std::nullopt};
 }
 
-TranszfmEpites Scale(const TranszfmOldal& o, const tAlakzat& source) {
-  if (o.Ertek == 0) return Refused(ZeroScale);
-  const int parameter = (o.Opcio == OptionGivenCenter ? 21 : 11) + o.Irany;
-  return {Step(TransformScale, parameter, o.Ertek, o.Pontok[0].Csucs, o, source, 1), std::nullopt, std::nullopt};
+TransformBuildResult Scale(const TransformPage& page, const tAlakzat& source) {
+  if (page.Value == 0) return Refused(ZeroScale);
+  const int parameter = (page.Option == OptionGivenCenter ? 21 : 11) + page.Direction;
+  return {Step(TransformScale, parameter, page.Value, page.Points[0].Vertex, page, source, 1), std::nullopt, std::nullopt};
 }
 
 }  // namespace
 
-std::optional<TranszfmUzenet> TransformOptionShortfall(int oldal, int option, const tAlakzat& source) {
+std::optional<TransformMessage> TransformOptionShortfall(int page, int option, const tAlakzat& source) {
   const std::size_t faces = source.Lapok.size(), edges = source.Elek.size(), vertices = source.Csucsok.size();
-  switch (oldal) {
-    case OldalTukrozes:
+  switch (page) {
+    case ReflectPage:
       if (option == OptionGivenElement && faces < 1) return NotEnoughFaces;
       if (option == OptionTwoOrThreePoints && vertices < 4) return NotEnoughVertices;
       break;
-    case OldalEltolas:
-    case OldalForgatas:
+    case TranslatePage:
+    case RotatePage:
       if (option == OptionGivenElement && edges < 1) return NotEnoughEdges;
       if (option == OptionTwoOrThreePoints && vertices < 3) return NotEnoughVertices;
       break;
-    case OldalNyujtas:
+    case ScalePage:
       if (option == OptionGivenCenter && vertices < 1) return NotEnoughVertices;
       break;
   }
   return std::nullopt;
 }
 
-TranszfmEpites BuildTransformStep(const TranszfmOldal& oldal, const tAlakzat& source) {
-  switch (oldal.Oldal) {
-    case OldalTukrozes: return Reflect(oldal, source);
-    case OldalEltolas: return Translate(oldal, source);
-    case OldalForgatas: return Rotate(oldal, source);
-    case OldalNyujtas: return Scale(oldal, source);
+TransformBuildResult BuildTransformStep(const TransformPage& page, const tAlakzat& source) {
+  switch (page.Page) {
+    case ReflectPage: return Reflect(page, source);
+    case TranslatePage: return Translate(page, source);
+    case RotatePage: return Rotate(page, source);
+    case ScalePage: return Scale(page, source);
   }
   return {};
 }

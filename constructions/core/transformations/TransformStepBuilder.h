@@ -6,12 +6,12 @@
 #include "model/Records.h"
 
 // The four parameter pages of the Transformations dialog and the step each
-// makes. The dialog reads its controls into a `TranszfmOldal` (values as
+// makes. The dialog reads its controls into a `TransformPage` (values as
 // the edits read them back: two decimals for the extent, angle and factor,
 // six for coordinates) and stores the step built from it.
 
 // The pages, in order; their option combo's items give the step's code.
-enum TranszfmOldalSzam : int { OldalTukrozes = 0, OldalEltolas = 1, OldalForgatas = 2, OldalNyujtas = 3 };
+enum TransformPageKind : int { ReflectPage = 0, TranslatePage = 1, RotatePage = 2, ScalePage = 3 };
 
 // Option items that need elements of the source solid.
 inline constexpr int OptionGivenElement = 3;    // reflect: face; translate, rotate: edge
@@ -22,33 +22,33 @@ inline constexpr int OptionGivenCenter = 1;  // scale about a vertex or typed po
 // reflection, one edge for an edge translation or rotation, four vertices
 // for the plane of three points, three for the line of two points, one for
 // a scale centre. The warning when the solid has less, nullopt otherwise.
-std::optional<TranszfmUzenet> TransformOptionShortfall(int oldal, int option, const tAlakzat& source);
+std::optional<TransformMessage> TransformOptionShortfall(int page, int option, const tAlakzat& source);
 
 // One point row: its vertex-number spin edit (0: the typed point) and its
 // three coordinate edits, which show the vertex's coordinates otherwise.
-struct TranszfmPontSor {
-  int Csucs = 0;
-  std::array<double, 3> Koordinatak{};
+struct TransformPointRow {
+  int Vertex = 0;
+  std::array<double, 3> Coordinates{};
 };
 
-struct TranszfmOldal {
-  int Oldal = OldalTukrozes;
-  int Opcio = 0;      // the page's option combo
-  int Irany = 0;      // the scale direction combo: XYZ, XY, YZ, XZ, X, Y, Z
-  double Ertek = 0;   // extent, angle or scale factor
-  int ElemSzam = 1;   // the face or edge spin edit of the page
+struct TransformPage {
+  int Page = ReflectPage;
+  int Option = 0;         // the page's option combo
+  int Direction = 0;      // the scale direction combo: XYZ, XY, YZ, XZ, X, Y, Z
+  double Value = 0;       // extent, angle or scale factor
+  int ElementNumber = 1;  // the face or edge spin edit of the page
   // Reflect: rows 1..3; translate and rotate: rows 1 and 2; scale: the
   // centre in row 1, whose spin is the step's element number.
-  std::array<TranszfmPontSor, 3> Pontok{};
+  std::array<TransformPointRow, 3> Points{};
 };
 
 // The result of building: the step, or the warning that stops the store.
-// `Kiterjedes` is what the extent edit shows after an edge or two-point
+// `Extent` is what the extent edit shows after an edge or two-point
 // translation: the length, rounded to the edit's two decimals.
-struct TranszfmEpites {
-  std::optional<tTranszformacio> Lepes;
-  std::optional<TranszfmUzenet> Hiba;
-  std::optional<double> Kiterjedes;
+struct TransformBuildResult {
+  std::optional<tTranszformacio> Step;
+  std::optional<TransformMessage> Warning;
+  std::optional<double> Extent;
 };
 
 // Builds and checks the step of the active page. A point row stands for the
@@ -56,7 +56,7 @@ struct TranszfmEpites {
 // that vertex of the source solid; equal points are judged by the
 // coordinate edits. Only a value that is exactly 0 is refused; negative
 // extents, angles and factors pass.
-TranszfmEpites BuildTransformStep(const TranszfmOldal& oldal, const tAlakzat& source);
+TransformBuildResult BuildTransformStep(const TransformPage& page, const tAlakzat& source);
 
 // The number of the source solid's vertex at exactly this point (the highest
 // of several), 0 when there is none: a stored point is shown by its vertex

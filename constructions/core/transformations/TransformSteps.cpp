@@ -86,9 +86,9 @@ bool Translate(tAlakzat& work, const tTranszformacio& step) {
 
 bool Rotate(tAlakzat& work, const tTranszformacio& step) {
   switch (step.Parameter) {
-    case 1: RotateAboutAxis(work.Csucsok, Tengely::X, RotationInDegrees(step.Mertek)); return true;
-    case 2: RotateAboutAxis(work.Csucsok, Tengely::Y, RotationInDegrees(step.Mertek)); return true;
-    case 3: RotateAboutAxis(work.Csucsok, Tengely::Z, RotationInDegrees(step.Mertek)); return true;
+    case 1: RotateAboutAxis(work.Csucsok, RotationAxis::X, RotationInDegrees(step.Mertek)); return true;
+    case 2: RotateAboutAxis(work.Csucsok, RotationAxis::Y, RotationInDegrees(step.Mertek)); return true;
+    case 3: RotateAboutAxis(work.Csucsok, RotationAxis::Z, RotationInDegrees(step.Mertek)); return true;
     case 4: {
       const auto ends = EdgeEnds(work, step.Elem);
       if (!ends) return false;

@@ -9,12 +9,12 @@
 
 namespace {
 
-std::array<float, 3> PointCoordinates(const ProjectState& state, Host& host, const KulsoPont& p) {
-  if (p.CsucsSzam == 0) return p.Koord;
+std::array<float, 3> PointCoordinates(const ProjectState& state, Host& host, const LineEnd& p) {
+  if (p.VertexNumber == 0) return p.Coordinates;
   const auto& vertices = state.Current().Csucsok;
-  if (p.CsucsSzam < 0 || static_cast<std::size_t>(p.CsucsSzam) > vertices.size())
+  if (p.VertexNumber < 0 || static_cast<std::size_t>(p.VertexNumber) > vertices.size())
     Refuse(host, "There aren't Enough Vertices in the Solid!", "Not Enough Data");
-  const tCsucs& c = vertices[static_cast<std::size_t>(p.CsucsSzam - 1)];
+  const tCsucs& c = vertices[static_cast<std::size_t>(p.VertexNumber - 1)];
   return {c.X, c.Y, c.Z};
 }
 
@@ -30,7 +30,7 @@ std::array<float, 3> VertexOnLineCoordinates(const std::array<float, 3>& a, cons
   return p;
 }
 
-void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float ratio,
+void InsertVertexOnLine(ProjectState& state, Host& host, const LineEnd& a, const LineEnd& b, float ratio,
                         TColor color) {
   if (ratio == 0 || ratio == 1) Refuse(host, "Az arány nem lehet 0 és 1!", "Invalid Value");
   if (!HasCurrentSolid(state))

@@ -10,9 +10,9 @@
 
 // One end of the line: a vertex of the current solid by its 1-based number,
 // or the typed coordinates when the number is 0.
-struct KulsoPont {
-  int CsucsSzam = 0;
-  std::array<float, 3> Koord{};
+struct LineEnd {
+  int VertexNumber = 0;
+  std::array<float, 3> Coordinates{};
 };
 
 // Per coordinate (B - A) rounded to single precision, times r, plus A.
@@ -25,5 +25,4 @@ std::array<float, 3> VertexOnLineCoordinates(const std::array<float, 3>& a, cons
 // exactly 0 or 1, when there is no current solid or a numbered end is
 // beyond its vertices (the solid may have changed while the dialog was open),
 // and when the vertex would lie beyond the coordinate bound.
-void InsertVertexOnLine(ProjectState& state, Host& host, const KulsoPont& a, const KulsoPont& b, float ratio,
-                        TColor color);
+void InsertVertexOnLine(ProjectState& state, Host& host, const LineEnd& a, const LineEnd& b, float ratio, TColor color);

@@ -14,9 +14,9 @@
 namespace {
 
 void ConnectSwitches(Tf_Main& window, ProjectState& state, Host& host) {
-  for (const KapcsoloAdat& k : kToggles) {
-    const Kapcsolo kind = k.Kind;
-    window.SetHandler(k.Forras, [&state, &host, kind] { ViewSwitchClicked(state, host, kind); });
+  for (const ViewSwitchData& k : kToggles) {
+    const ViewSwitch kind = k.Kind;
+    window.SetHandler(k.Source, [&state, &host, kind] { ViewSwitchClicked(state, host, kind); });
     window.SetHandler(k.Menu, [&state, &host, kind] { ViewSwitchMenuClicked(state, host, kind); });
   }
   window.SetHandler("tb_MultiVezerlo", [&host] { AllSolidsButtonClicked(host); });
@@ -53,10 +53,10 @@ void ConnectPanelsAndNavigator(Tf_Main& window, ProjectState& state, Host& host)
   window.SetHandler("mi_SzerkPanel", [&host] { EditPanelMenuClicked(host); });
   for (const auto& [item, toolBar] : kToolBarItems)
     window.SetHandler(item, [&host, item = item, toolBar = toolBar] { SetToolBarVisibility(host, item, toolBar); });
-  const std::pair<const char*, Navigalas> moves[] = {{"tb_Elso", Navigalas::Elso},
-                                                     {"tb_Elozo", Navigalas::Elozo},
-                                                     {"tb_Kovetkezo", Navigalas::Kovetkezo},
-                                                     {"tb_Utolso", Navigalas::Utolso}};
+  const std::pair<const char*, SolidNavigation> moves[] = {{"tb_Elso", SolidNavigation::First},
+                                                           {"tb_Elozo", SolidNavigation::Previous},
+                                                           {"tb_Kovetkezo", SolidNavigation::Next},
+                                                           {"tb_Utolso", SolidNavigation::Last}};
   for (const auto& [button, direction] : moves)
     window.SetHandler(button, [&state, &host, direction = direction] { NavigateSolids(state, host, direction); });
 }

@@ -36,7 +36,7 @@ T& Named(Tf_Main& window, const std::string& name) {
 
 // The dual dialog's state while it is open (it draws its sphere and hides
 // its source).
-const DualisAllapot* OpenDualDialog(const ProjectState& state) {
+const DualState* OpenDualDialog(const ProjectState& state) {
   if (!state.DualisNyitva) return nullptr;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->State();
@@ -157,13 +157,14 @@ void DrawingWiring::ConnectStepMenu() {
   menu.OnPopup = [this](QObject*) {
     auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener());
     if (!editor) return;
-    for (const LepeskozElem& element : kStepSizeItems)
-      window_.Action(element.Nev)->setChecked(StepSizeChecked(element, editor->Increment()));
+    for (const StepSizeItem& element : kStepSizeItems)
+      window_.Action(element.Name)->setChecked(StepSizeChecked(element, editor->Increment()));
   };
-  for (const LepeskozElem& element : kStepSizeItems)
-    window_.SetHandler(element.Nev, [this, &element] {
-      for (const LepeskozElem& other : kStepSizeItems) window_.Action(other.Nev)->setChecked(&other == &element);
-      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener())) editor->SetIncrement(element.Lepes);
+  for (const StepSizeItem& element : kStepSizeItems)
+    window_.SetHandler(element.Name, [this, &element] {
+      for (const StepSizeItem& other : kStepSizeItems) window_.Action(other.Name)->setChecked(&other == &element);
+      if (auto* editor = dynamic_cast<TflCustomFlatFloatSpinEdit*>(StepSizeOpener()))
+        editor->SetIncrement(element.Step);
     });
 }
 

@@ -177,7 +177,7 @@ std::vector<EntryPoint> EntryPoints() {
       {"solid of revolution radius",
        [](T& t, const std::string&, double value) {
          try {
-           ForgastestGeneralas(t.state, t.host, 6, 6, std::fabs(value), ForgastestBeallitasok{});
+           ForgastestGeneralas(t.state, t.host, 6, 6, std::fabs(value), RevolutionOptions{});
          } catch (const SilentAbort&) {
            EXPECT_TRUE(t.LastMessageIs("The Radius is too Large!"));
            return Outcome::Refused;
@@ -191,8 +191,8 @@ std::vector<EntryPoint> EntryPoints() {
          scale.Parameter = 11;
          scale.Mertek = static_cast<float>(value);
          t.state.Alakzatok[0].Transzformaciok = {scale};
-         TranszformacioVegrehajtas mode;
-         mode.Rogzites = RogzitesFeluliras;
+         TransformExecutionSettings mode;
+         mode.FixingMode = FixingOverwrite;
          try {
            TranszformaciokVegrehajtasa(t.state, t.host, mode);
          } catch (const SilentAbort&) {
@@ -246,12 +246,12 @@ TEST(CoordinateBound, DualPoleBeyondTheBoundIsListed) {
     s.Alakzatok = {fixtures::Solid({{-a, -a, -a}, {a, -a, -a}, {a, a, -a}, {-a, a, -a}}, {{1, 4, 3, 2}})};
     s.AlakzatSzam = 1;
     s.AktAlakzat = 0;
-    DualisAllapot dualis;
-    dualis.DualisEredetiSzam = 1;
-    DualisParameterek p;
-    p.Sugar = 1e9f;  // the pole of the face lies at R^2 / a
-    DualisCsucsSzamitas(s, h, dualis, p);
-    EXPECT_EQ(dualis.KozepSikLapok.size(), listed ? 1u : 0u) << halfSize;
+    DualState dual;
+    dual.DualisEredetiSzam = 1;
+    DualParameters p;
+    p.Radius = 1e9f;  // the pole of the face lies at R^2 / a
+    DualisCsucsSzamitas(s, h, dual, p);
+    EXPECT_EQ(dual.KozepSikLapok.size(), listed ? 1u : 0u) << halfSize;
     for (const tCsucs& c : s.Alakzatok.at(1).Csucsok) EXPECT_LE(std::fabs(c.Z), 1e18) << halfSize;
   }
 }

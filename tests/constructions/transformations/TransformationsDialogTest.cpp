@@ -67,7 +67,7 @@ class TransformationsDialog : public ::testing::Test {
     Released(dialog);
     dialog = new Tf_Transzformacio(state, host, *settings);
     ShowActive(dialog);
-    p = dialog->Oldalak.get();
+    p = dialog->Pages.get();
   }
   TGridView& Grid() { return *dialog->sg_Transzformaciok; }
   std::vector<tTranszformacio>& List(int solid = 0) { return state.Alakzatok.at(std::size_t(solid)).Transzformaciok; }
@@ -92,7 +92,7 @@ class TransformationsDialog : public ::testing::Test {
   // Adds a translation along X by the key strokes a user makes.
   void AddTranslateX(const char* extent) {
     EnterOn(Grid().RowCount() - 1);
-    Page(OldalEltolas);
+    Page(TranslatePage);
     TypeInto(p->se_EltolasMerteke, extent);
     Click(dialog->b_Felvetel);
   }
@@ -146,13 +146,13 @@ TEST_F(TransformationsDialog, OpensWithOnlyTheEntryRowEveryListEmptyAndEditingOf
   for (const auto& [control, prompt] : p->Hints()) EXPECT_FALSE(control->isEnabled()) << prompt;
   EXPECT_EQ(p->se_TLapSorszam->MaxValue(), 1);
   EXPECT_EQ(p->se_EElSorszam->MaxValue(), 1);
-  EXPECT_EQ(p->TPontok[2].Csucs->MaxValue(), 4);
-  EXPECT_EQ(p->TPontok[2].Csucs->MinValue(), 0);
+  EXPECT_EQ(p->ReflectPoints[2].Vertex->MaxValue(), 4);
+  EXPECT_EQ(p->ReflectPoints[2].Vertex->MinValue(), 0);
   EXPECT_EQ(p->se_NyujtasMerteke->text(), "1.00");
   EXPECT_EQ(p->se_EltolasMerteke->MaxValue(), 10000000);
   EXPECT_EQ(p->se_EltolasMerteke->Decimals(), 2);
-  EXPECT_EQ(p->EPontok[1].Koordinatak[2]->MinValue(), -65000);
-  EXPECT_EQ(p->EPontok[1].Koordinatak[2]->text(), "0.000000");
+  EXPECT_EQ(p->TranslatePoints[1].Coordinates[2]->MinValue(), -65000);
+  EXPECT_EQ(p->TranslatePoints[1].Coordinates[2]->text(), "0.000000");
 }
 
 // One cycle on a cube, the list checked after every step.
@@ -182,7 +182,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   for (TVcgGroupBox* g : {p->gb_Tukrozes, p->gb_Eltolas, p->gb_Forgatas, p->gb_Nyujtas, p->gb_NyujtasIrany})
     EXPECT_EQ(g->Colors().CaptionActive(), clBackground) << g->objectName().toStdString();
   EXPECT_EQ(p->gb_ECsucsok->Colors().CaptionActive(), clBtnShadow);
-  Page(OldalForgatas);
+  Page(RotatePage);
   Pick(p->cb_ForgatasParam, 2);
   TypeInto(p->se_ForgatasSzoge, "45");
   Click(dialog->b_Felvetel);
@@ -201,7 +201,7 @@ TEST_F(TransformationsDialog, AddModifyMoveAndDeleteSteps) {
   EXPECT_FALSE(dialog->b_OK->isEnabled());
   EXPECT_EQ(p->gb_Eltolas->Colors().CaptionActive(), clBackground);
   EXPECT_EQ(p->gb_NyujtasIrany->Colors().CaptionActive(), clBtnShadow) << "only an add shows it in use";
-  Page(OldalTukrozes);
+  Page(ReflectPage);
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
   EXPECT_EQ(List()[0], Step(TransformReflect, 1, 0));
@@ -287,19 +287,19 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
     int page, option;
     const char* missing;  // nullptr: allowed
   } cases[] = {
-      {4, 0, 0, OldalTukrozes, 3, "There aren't Enough Faces to Add this Transformation!"},
-      {4, 0, 1, OldalTukrozes, 3, nullptr},
-      {3, 1, 1, OldalTukrozes, 4, "There aren't Enough Vertices to Add this Transformation!"},
-      {4, 1, 1, OldalTukrozes, 4, nullptr},
-      {4, 0, 1, OldalEltolas, 3, "There aren't Enough Edges to Add this Transformation!"},
-      {4, 1, 0, OldalEltolas, 3, nullptr},
-      {2, 1, 0, OldalEltolas, 4, "There aren't Enough Vertices to Add this Transformation!"},
-      {3, 0, 0, OldalEltolas, 4, nullptr},
-      {4, 0, 1, OldalForgatas, 3, "There aren't Enough Edges to Add this Transformation!"},
-      {1, 1, 0, OldalForgatas, 3, nullptr},
-      {2, 1, 1, OldalForgatas, 4, "There aren't Enough Vertices to Add this Transformation!"},
-      {3, 1, 1, OldalForgatas, 4, nullptr},
-      {1, 0, 0, OldalNyujtas, 1, nullptr},
+      {4, 0, 0, ReflectPage, 3, "There aren't Enough Faces to Add this Transformation!"},
+      {4, 0, 1, ReflectPage, 3, nullptr},
+      {3, 1, 1, ReflectPage, 4, "There aren't Enough Vertices to Add this Transformation!"},
+      {4, 1, 1, ReflectPage, 4, nullptr},
+      {4, 0, 1, TranslatePage, 3, "There aren't Enough Edges to Add this Transformation!"},
+      {4, 1, 0, TranslatePage, 3, nullptr},
+      {2, 1, 0, TranslatePage, 4, "There aren't Enough Vertices to Add this Transformation!"},
+      {3, 0, 0, TranslatePage, 4, nullptr},
+      {4, 0, 1, RotatePage, 3, "There aren't Enough Edges to Add this Transformation!"},
+      {1, 1, 0, RotatePage, 3, nullptr},
+      {2, 1, 1, RotatePage, 4, "There aren't Enough Vertices to Add this Transformation!"},
+      {3, 1, 1, RotatePage, 4, nullptr},
+      {1, 0, 0, ScalePage, 1, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.vertices) + " vertices, page " + std::to_string(c.page) + " item " +
@@ -316,14 +316,16 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
 
     // The editors of the option: the element spin, or the point rows.
     std::vector<QWidget*> editors;
-    if (c.page == OldalTukrozes && c.option == 3) editors = {p->se_TLapSorszam};
-    if (c.page == OldalTukrozes && c.option == 4)
-      editors = {p->TPontok[0].Csucs, p->TPontok[1].Csucs, p->TPontok[2].Csucs, p->TPontok[2].Koordinatak[1]};
-    if (c.page == OldalEltolas && c.option == 3) editors = {p->se_EElSorszam};
-    if (c.page == OldalEltolas && c.option == 4) editors = {p->EPontok[0].Csucs, p->EPontok[1].Koordinatak[0]};
-    if (c.page == OldalForgatas && c.option == 3) editors = {p->se_FElSorSzam};
-    if (c.page == OldalForgatas && c.option == 4) editors = {p->FPontok[0].Csucs, p->FPontok[1].Koordinatak[2]};
-    if (c.page == OldalNyujtas) editors = {p->NyPont.Csucs, p->NyPont.Koordinatak[0]};
+    if (c.page == ReflectPage && c.option == 3) editors = {p->se_TLapSorszam};
+    if (c.page == ReflectPage && c.option == 4)
+      editors = {p->ReflectPoints[0].Vertex, p->ReflectPoints[1].Vertex, p->ReflectPoints[2].Vertex,
+                 p->ReflectPoints[2].Coordinates[1]};
+    if (c.page == TranslatePage && c.option == 3) editors = {p->se_EElSorszam};
+    if (c.page == TranslatePage && c.option == 4)
+      editors = {p->TranslatePoints[0].Vertex, p->TranslatePoints[1].Coordinates[0]};
+    if (c.page == RotatePage && c.option == 3) editors = {p->se_FElSorSzam};
+    if (c.page == RotatePage && c.option == 4) editors = {p->RotatePoints[0].Vertex, p->RotatePoints[1].Coordinates[2]};
+    if (c.page == ScalePage) editors = {p->ScaleCenter.Vertex, p->ScaleCenter.Coordinates[0]};
     if (c.missing) {
       ASSERT_EQ(host.Messages.size(), 1u) << "one warning, no second option change";
       EXPECT_EQ(host.Messages[0].Text, c.missing);
@@ -336,7 +338,7 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
       for (QWidget* e : editors) EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
     // The extent is the edge's or the line's length: not typed then.
-    if (c.page == OldalEltolas) {
+    if (c.page == TranslatePage) {
       EXPECT_EQ(p->se_EltolasMerteke->isEnabled(), c.missing != nullptr);
     }
     EXPECT_TRUE(p->se_ForgatasSzoge->isEnabled());
@@ -347,19 +349,19 @@ TEST_F(TransformationsDialog, OptionsNeedElementsOfTheSource) {
 TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
   Open();
   EnterOn(0);
-  Page(OldalEltolas);
+  Page(TranslatePage);
   Pick(p->cb_EltolasParam, 4);
-  TranszfmPontMezok& first = p->EPontok[0];
-  TranszfmPontMezok& second = p->EPontok[1];
-  first.Csucs->SetValue(3);  // (1, 1, 0)
-  EXPECT_EQ(first.Koordinatak[0]->text(), "1.000000");
-  EXPECT_EQ(first.Koordinatak[1]->text(), "1.000000");
-  EXPECT_FALSE(first.Koordinatak[0]->isEnabled());
-  first.Csucs->SetValue(0);
-  EXPECT_EQ(first.Koordinatak[0]->text(), "0.000000");
-  EXPECT_TRUE(first.Koordinatak[0]->isEnabled());
-  TypeInto(first.Koordinatak[2], "1");  // vertex 5's place, typed
-  second.Csucs->SetValue(7);            // (1, 1, 1)
+  TransformPointEdits& first = p->TranslatePoints[0];
+  TransformPointEdits& second = p->TranslatePoints[1];
+  first.Vertex->SetValue(3);  // (1, 1, 0)
+  EXPECT_EQ(first.Coordinates[0]->text(), "1.000000");
+  EXPECT_EQ(first.Coordinates[1]->text(), "1.000000");
+  EXPECT_FALSE(first.Coordinates[0]->isEnabled());
+  first.Vertex->SetValue(0);
+  EXPECT_EQ(first.Coordinates[0]->text(), "0.000000");
+  EXPECT_TRUE(first.Coordinates[0]->isEnabled());
+  TypeInto(first.Coordinates[2], "1");  // vertex 5's place, typed
+  second.Vertex->SetValue(7);         // (1, 1, 1)
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 1u);
   const tTranszformacio& t = List()[0];
@@ -370,19 +372,19 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
 
   EnterOn(0);
   EXPECT_EQ(p->cb_EltolasParam->currentIndex(), 4);
-  EXPECT_EQ(first.Csucs->text(), "5");
-  EXPECT_EQ(second.Csucs->text(), "7");
-  EXPECT_TRUE(first.Csucs->isEnabled());
-  EXPECT_FALSE(first.Koordinatak[2]->isEnabled());
-  EXPECT_EQ(first.Koordinatak[2]->text(), "1.000000");
+  EXPECT_EQ(first.Vertex->text(), "5");
+  EXPECT_EQ(second.Vertex->text(), "7");
+  EXPECT_TRUE(first.Vertex->isEnabled());
+  EXPECT_FALSE(first.Coordinates[2]->isEnabled());
+  EXPECT_EQ(first.Coordinates[2]->text(), "1.000000");
   Click(dialog->b_FelvetelMegse);
 
   // A scale about vertex 7 in Z: code 27, loaded back with its vertex.
   EnterOn(1);
-  Page(OldalNyujtas);
+  Page(ScalePage);
   Pick(p->cb_NyujtasParam, 1);
   Pick(p->cb_NyujtasIrany, 6);
-  p->NyPont.Csucs->SetValue(7);
+  p->ScaleCenter.Vertex->SetValue(7);
   TypeInto(p->se_NyujtasMerteke, "-0.5");
   Click(dialog->b_Felvetel);
   ASSERT_EQ(List().size(), 2u);
@@ -394,8 +396,8 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
   EXPECT_EQ(dialog->pc_Transzformaciok->ActivePage(), p->ts_Nyujtas);
   EXPECT_EQ(p->cb_NyujtasParam->currentIndex(), 1);
   EXPECT_EQ(p->cb_NyujtasIrany->currentIndex(), 6);
-  EXPECT_EQ(p->NyPont.Csucs->text(), "7");
-  EXPECT_TRUE(p->NyPont.Csucs->isEnabled());
+  EXPECT_EQ(p->ScaleCenter.Vertex->text(), "7");
+  EXPECT_TRUE(p->ScaleCenter.Vertex->isEnabled());
   EXPECT_EQ(p->se_NyujtasMerteke->text(), "-0.50");
 }
 
@@ -403,7 +405,7 @@ TEST_F(TransformationsDialog, PointsByVertexNumberAndLoadedBackByCoordinates) {
 TEST_F(TransformationsDialog, RefusedStoreStaysPendingUntilCancel) {
   Open();
   EnterOn(0);
-  Page(OldalForgatas);
+  Page(RotatePage);
   Click(dialog->b_Felvetel);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "The Angle of the Rotation must be Greater than 0!");
@@ -414,7 +416,7 @@ TEST_F(TransformationsDialog, RefusedStoreStaysPendingUntilCancel) {
   EXPECT_TRUE(List().empty());
 
   // An edge translation stores the edge's length as its extent.
-  Page(OldalEltolas);
+  Page(TranslatePage);
   Pick(p->cb_EltolasParam, 3);
   p->se_EElSorszam->SetValue(2);
   Click(dialog->b_Felvetel);
@@ -439,13 +441,13 @@ TEST_F(TransformationsDialog, EscInAPageEditorCancels) {
   const std::function<QWidget*()> editors[] = {
       [&] { return static_cast<QWidget*>(p->cb_TukrozesParam); },
       [&] {
-        Page(OldalEltolas);
+        Page(TranslatePage);
         return static_cast<QWidget*>(p->se_EltolasMerteke);
       },
       [&] {
-        Page(OldalNyujtas);
+        Page(ScalePage);
         Pick(p->cb_NyujtasParam, 1);
-        return static_cast<QWidget*>(p->NyPont.Koordinatak[1]);
+        return static_cast<QWidget*>(p->ScaleCenter.Coordinates[1]);
       },
   };
   for (const auto& editor : editors) {
@@ -518,7 +520,7 @@ TEST_F(TransformationsDialog, RefusedExecutionLeavesEverythingAsItWas) {
   Open();
   for (int i = 0; i < 3; ++i) {
     EnterOn(Grid().RowCount() - 1);
-    Page(OldalNyujtas);
+    Page(ScalePage);
     TypeInto(p->se_NyujtasMerteke, "10000000");
     Click(dialog->b_Felvetel);
   }
@@ -606,7 +608,7 @@ TEST_F(TransformationsDialog, AUserTranslatesTheCubeByTwoAndExecutes) {
 
   TVcPageControl& pages = *dialog->pc_Transzformaciok;
   for (const PlacedTab& tab : pages.Rows().Tabs)
-    if (tab.Page == OldalEltolas)
+    if (tab.Page == TranslatePage)
       QTest::mouseClick(pages.TabBarWidget(), Qt::LeftButton, {}, ToQRect(tab.Rect).center());
   ASSERT_EQ(pages.ActivePage(), p->ts_Eltolas);
   p->cb_EltolasParam->setFocus();
@@ -699,15 +701,15 @@ TEST_F(TransformationsDialog, ASingleFaceOrEdgeIsTheNumberStored) {
     int page;
     TflFlatComboBox* TransformPages::*option;
     TflFlatSpinEdit* TransformPages::*element;
-  } cases[] = {{OldalTukrozes, &TransformPages::cb_TukrozesParam, &TransformPages::se_TLapSorszam},
-               {OldalEltolas, &TransformPages::cb_EltolasParam, &TransformPages::se_EElSorszam},
-               {OldalForgatas, &TransformPages::cb_ForgatasParam, &TransformPages::se_FElSorSzam}};
+  } cases[] = {{ReflectPage, &TransformPages::cb_TukrozesParam, &TransformPages::se_TLapSorszam},
+               {TranslatePage, &TransformPages::cb_EltolasParam, &TransformPages::se_EElSorszam},
+               {RotatePage, &TransformPages::cb_ForgatasParam, &TransformPages::se_FElSorSzam}};
   for (const auto& c : cases) {
     EnterOn(Grid().RowCount() - 1);
     Page(c.page);
     Pick(p->*c.option, 3);
     TypeInto(p->*c.element, "5");
-    if (c.page == OldalForgatas) TypeInto(p->se_ForgatasSzoge, "30");
+    if (c.page == RotatePage) TypeInto(p->se_ForgatasSzoge, "30");
     Click(dialog->b_Felvetel);
     ASSERT_FALSE(Pending()) << c.page;
     EXPECT_EQ(List().back().Elem, 1) << c.page;

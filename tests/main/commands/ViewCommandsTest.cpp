@@ -17,8 +17,8 @@ class ViewCommands : public ::testing::Test {
     state.AktAlakzat = 1;
   }
 
-  std::uint8_t Field(int solid, Kapcsolo kind) const {
-    return state.Alakzatok[static_cast<std::size_t>(solid)].*ToggleOf(kind).Mezo;
+  std::uint8_t Field(int solid, ViewSwitch kind) const {
+    return state.Alakzatok[static_cast<std::size_t>(solid)].*ToggleOf(kind).Field;
   }
 
   ProjectState state;
@@ -28,10 +28,10 @@ class ViewCommands : public ::testing::Test {
 // Each switch, from its source and from its View item, with the scope
 // switch up and down: the solids written and both copies' ticks.
 TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree) {
-  for (const KapcsoloAdat& k : kToggles)
+  for (const ViewSwitchData& k : kToggles)
     for (const bool multi : {false, true})
       for (const bool fromMenu : {false, true}) {
-        SCOPED_TRACE(std::string(k.Forras) + (multi ? " all" : " current") + (fromMenu ? " menu" : " button"));
+        SCOPED_TRACE(std::string(k.Source) + (multi ? " all" : " current") + (fromMenu ? " menu" : " button"));
         ProjectState fresh;
         fresh.Alakzatok.resize(3);
         fresh.AlakzatSzam = 3;  // the third one the dual dialog's preview
@@ -39,13 +39,13 @@ TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree)
         state = fresh;
         host.SetChecked("tb_MultiVezerlo", multi);
         if (fromMenu) {
-          host.SetChecked(k.Forras, false);
+          host.SetChecked(k.Source, false);
           ViewSwitchMenuClicked(state, host, k.Kind);
         } else {
-          host.SetChecked(k.Forras, true);  // Qt has toggled it down
+          host.SetChecked(k.Source, true);  // Qt has toggled it down
           ViewSwitchClicked(state, host, k.Kind);
         }
-        EXPECT_TRUE(host.Checked(k.Forras));
+        EXPECT_TRUE(host.Checked(k.Source));
         EXPECT_TRUE(host.Checked(k.Menu));
         EXPECT_EQ(Field(1, k.Kind), 1);
         EXPECT_EQ(Field(0, k.Kind), multi ? 1 : 0);
@@ -57,11 +57,11 @@ TEST_F(ViewCommands, ASwitchWritesTheCurrentSolidOrEverySolidAndBothCopiesAgree)
 TEST_F(ViewCommands, ShowVerticesTwiceFromTheMenuRestoresTheStateAndMarksTheProjectModified) {
   host.SetChecked("tb_CsucsMutat", true);
   state.Alakzatok[1].CsucsokMutat = 1;
-  ViewSwitchMenuClicked(state, host, Kapcsolo::Csucsok);
-  EXPECT_EQ(Field(1, Kapcsolo::Csucsok), 0);
+  ViewSwitchMenuClicked(state, host, ViewSwitch::Vertices);
+  EXPECT_EQ(Field(1, ViewSwitch::Vertices), 0);
   EXPECT_FALSE(host.Checked("mi_CsucsokMegjelenitese"));
-  ViewSwitchMenuClicked(state, host, Kapcsolo::Csucsok);
-  EXPECT_EQ(Field(1, Kapcsolo::Csucsok), 1);
+  ViewSwitchMenuClicked(state, host, ViewSwitch::Vertices);
+  EXPECT_EQ(Field(1, ViewSwitch::Vertices), 1);
   EXPECT_TRUE(host.Checked("tb_CsucsMutat"));
   EXPECT_TRUE(host.Checked("mi_CsucsokMegjelenitese"));
   EXPECT_TRUE(state.Modositott);
@@ -69,10 +69,10 @@ TEST_F(ViewCommands, ShowVerticesTwiceFromTheMenuRestoresTheStateAndMarksTheProj
 
 TEST_F(ViewCommands, InFullScreenTheSwitchesBracketTheFullScreenCameraButSmoothShadingDoesNot) {
   host.FullScreen = true;
-  ViewSwitchClicked(state, host, Kapcsolo::Lapok);
+  ViewSwitchClicked(state, host, ViewSwitch::Faces);
   EXPECT_EQ(host.CountCalls("FullScreenCameraBeginUpdate"), 1);
   EXPECT_EQ(host.CountCalls("FullScreenCameraEndUpdate"), 1);
-  ViewSwitchClicked(state, host, Kapcsolo::SimaArnyalas);
+  ViewSwitchClicked(state, host, ViewSwitch::SmoothShading);
   EXPECT_EQ(host.CountCalls("FullScreenCameraBeginUpdate"), 1);
   EXPECT_EQ(host.CountCalls("Repaint"), 2);
 }
@@ -187,11 +187,11 @@ TEST_F(ViewCommands, TheEditingPanelAndTheToolBarsFollowTheirSwitches) {
 
 TEST_F(ViewCommands, TheNavigatorMovesAndRefillsOnlyWhenTheSolidChanges) {
   const struct {
-    Navigalas irany;
+    SolidNavigation irany;
     int from, to;
-  } rows[] = {{Navigalas::Elso, 1, 0},      {Navigalas::Elozo, 1, 0},     {Navigalas::Kovetkezo, 0, 1},
-              {Navigalas::Utolso, 0, 1},    {Navigalas::Kovetkezo, 1, 1}, {Navigalas::Utolso, 1, 1},
-              {Navigalas::Elso, 0, 0},      {Navigalas::Elozo, 0, 0}};
+  } rows[] = {{SolidNavigation::First, 1, 0}, {SolidNavigation::Previous, 1, 0}, {SolidNavigation::Next, 0, 1},
+              {SolidNavigation::Last, 0, 1},  {SolidNavigation::Next, 1, 1},     {SolidNavigation::Last, 1, 1},
+              {SolidNavigation::First, 0, 0}, {SolidNavigation::Previous, 0, 0}};
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.from) + " -> " + std::to_string(row.to));
     state.AktAlakzat = row.from;

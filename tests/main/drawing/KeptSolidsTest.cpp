@@ -189,7 +189,7 @@ TEST_F(KeptSolids, KeptArraysDrawWhatTheFramesOwnPassDraws) {
     tAlakzat second = Assorted();
     second.Csucsok[0].X = 5;
     Solids({a, second});
-    in.AlakElVastagsag = 3;
+    in.SolidEdgeWidth = 3;
     const auto expected = DrawnByItself();
     EXPECT_EQ(FramePicture(), expected[0]);
     EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), true);
@@ -285,8 +285,8 @@ TEST_F(KeptSolids, WhatAFrameShowsOtherwiseItDrawsByItself) {
        [](ProjectState& s, SceneInputs& in) {
          s.KonstansBetuk = {'A'};
          s.KonstansSzerkesztes = true;
-         in.KonstansBetu = "A";
-         in.KonstansErtekJo = true;
+         in.EditedConstantLetter = "A";
+         in.EditedConstantValueValid = true;
        },
        false, false, false},
       {"the dual dialog's preview",

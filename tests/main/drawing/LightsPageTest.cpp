@@ -14,7 +14,7 @@ class LightsPageTest : public ::testing::Test {
 
   ProjectState state;
   FakeHost host;
-  FenyMunkaPozok munka;
+  LightWorkPositions munka;
 };
 
 TEST_F(LightsPageTest, APositionTextThatIsNoNumberYetKeepsTheCoordinateButStillMarksAndRepaints) {

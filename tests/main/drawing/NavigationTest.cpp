@@ -256,9 +256,9 @@ TEST(StepSizeMenu, TheItemWhoseCaptionIsTheStepIsTickedWhateverTheSeparator) {
   const char separator = DecimalSeparator();
   for (char s : {'.', ','}) {
     SetDecimalSeparator(s);
-    for (const LepeskozElem& elem : kStepSizeItems) {
-      EXPECT_TRUE(StepSizeChecked(elem, elem.Lepes)) << elem.Nev;
-      EXPECT_EQ(StepSizeChecked(elem, 0.3), false) << elem.Nev;
+    for (const StepSizeItem& elem : kStepSizeItems) {
+      EXPECT_TRUE(StepSizeChecked(elem, elem.Step)) << elem.Name;
+      EXPECT_EQ(StepSizeChecked(elem, 0.3), false) << elem.Name;
     }
     EXPECT_TRUE(StepSizeChecked(kStepSizeItems[4], 0.0500001));  // three significant digits
   }

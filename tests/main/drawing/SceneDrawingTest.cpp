@@ -49,7 +49,7 @@ TEST_F(DrawingTest, AFaceIsDrawnByItsFlagsTheOutlineTestComingBeforeConvex) {
     if (c.triangles) face.Haromszogek = {{1, 2, 3, 0, 0, -1}};
     Solids({a});
     state.Feny1.Be = 1;
-    in.AlakElVastagsag = 3.5f;
+    in.SolidEdgeWidth = 3.5f;
     const auto& calls = Frame();
     EXPECT_EQ(Primitives(calls), c.primitives);
     // The label stays whatever is drawn.
@@ -179,7 +179,7 @@ TEST_F(DrawingTest, SolidsAreShownByTheirFlagTheCurrentSolidOrTheDualDialog) {
     state.AlakzatSzam = c.solidCount;
     state.AktAlakzat = c.current;
     state.DualisNyitva = c.dualOpen;
-    in.CsakAktivLathato = c.currentOnly;
+    in.ShowOnlyCurrentSolid = c.currentOnly;
     in.DualisForras = c.dualSource;
     in.DualisEredetiSzam = c.countBeforePreview;
     std::vector<double> drawn;
@@ -196,7 +196,7 @@ TEST_F(DrawingTest, ModelColoursAreTimes0004AxisColoursOver255AndAutomaticIsBlac
   a.AlapCsucsSzin = 0x000000FF;
   Solids({a});
   state.KoordTengelyMutat = true;
-  in.TengelySzinek = {0x0000FF, clDefault, 0x00FF00, 0, 0xFF0000, 0};
+  in.AxisColors = {0x0000FF, clDefault, 0x00FF00, 0, 0xFF0000, 0};
   const auto& calls = Frame();
   const auto colours = ArgsOf(calls, "glColor3f");
   // The six half-axes first, then the solid's default vertex colour before
@@ -216,9 +216,9 @@ TEST_F(DrawingTest, ModelColoursAreTimes0004AxisColoursOver255AndAutomaticIsBlac
 TEST_F(DrawingTest, AxesReachTheDepthOfViewDashedWith0xCCCCAndPreviewsWith0x0FFF) {
   Solids({TriangleSolid()});
   state.KoordTengelyMutat = true;
-  in.SzaggatottTengely = true;
-  in.LatoTavolsag = 250;
-  in.ShowKoordBetu = true;
+  in.DashedAxes = true;
+  in.DepthOfView = 250;
+  in.ShowAxisLetters = true;
   state.SegedElMutat = true;
   state.UjElCsucs1 = 1;
   state.UjElCsucs2 = 3;
@@ -250,7 +250,7 @@ TEST_F(DrawingTest, TheEnteredVertexIsAPointOfTheGuideSizeSmoothedOnlyWhilePoint
   state.SegedCsucsSzin = 0x0000FF00;
   state.UjCsucs.X = 1, state.UjCsucs.Y = 2, state.UjCsucs.Z = 3;
   state.SegedElMutat = true;
-  in.CsucsSimitas = true;
+  in.SmoothPoints = true;
   std::vector<std::string> sequence;
   for (const TGLCall& call : Frame()) {
     if ((call.Name == "glEnable" || call.Name == "glDisable") &&
@@ -298,16 +298,16 @@ TEST_F(DrawingTest, ATypedConstantMovesEveryBoundCoordinateAndHidesTheLabels) {
   state.KonstansBetuk = {'A', 'B'};
   state.KonstansErtekek = {0, 1};
   state.KonstansSzerkesztes = true;
-  in.KonstansBetu = "A";
-  in.KonstansErtekJo = true;
-  in.KonstansErtek = 2;
+  in.EditedConstantLetter = "A";
+  in.EditedConstantValueValid = true;
+  in.EditedConstantValue = 2;
   const auto& calls = Frame();
   EXPECT_THAT(CornersOf(gl.Corners, GL_POINTS), ElementsAre(Xyz(1, 2, 0), Xyz(0, -2, 0), Xyz(0, 0, 1)));
   EXPECT_TRUE(ArgsOf(calls, "glRasterPos3f").empty());
   EXPECT_TRUE(gl.Texts.empty());
 
   // A value still being typed keeps the stored coordinates.
-  in.KonstansErtekJo = false;
+  in.EditedConstantValueValid = false;
   Frame();
   EXPECT_EQ(CornersOf(gl.Corners, GL_POINTS)[0], Xyz(1, 0, 0));
 }
@@ -325,9 +325,9 @@ TEST_F(DrawingTest, LabelsSitOffsetTowardsTheCameraInTheirColoursAndNumbersPastT
   a.Csucsok[2].Folia = 7;  // past the layer list: the base layer
   a.Elek[1].Szin = 0x00FF0000;
   Solids({a});
-  in.CimkeKamera = {100, 0, 50};
-  in.UseElSzin = true;
-  in.CsucsSzamSzin = 0x000000FF;
+  in.LabelCamera = {100, 0, 50};
+  in.UseEdgeColor = true;
+  in.VertexLabelColor = 0x000000FF;
   const auto& calls = Frame();
   EXPECT_THAT(gl.Texts, ElementsAre("A?b", "\xF5", "1", "2", "3", "1"));
   const auto raster = ArgsOf(calls, "glRasterPos3f");
@@ -391,10 +391,10 @@ TEST_F(DrawingTest, LightsArePlacedOnceAndOneRequestPlacesBothCameraFollowers) {
   ASSERT_EQ(positions.size(), 2u);
   EXPECT_EQ(state.KornyezetiFeny[3], 1.0f);
 
-  in.KameraFeny1 = in.KameraFeny2 = true;
-  in.ViewerKamera = {7, 8, 9};
-  in.Feny1Int = 0.5f;
-  in.Feny2Int = 0;
+  in.Light1FollowsCamera = in.Light2FollowsCamera = true;
+  in.ViewerCamera = {7, 8, 9};
+  in.Light1Intensity = 0.5f;
+  in.Light2Intensity = 0;
   const auto countPositions = [&](const std::vector<TGLCall>& calls) {
     int n = 0;
     for (const TGLCall& call : calls) n += call.Name == "glLightfv" && call.Args[1] == GL_POSITION;
@@ -441,10 +441,10 @@ TEST_F(DrawingTest, FacesAreLitOnlyWhileALightIsOnAndTheirLabelsNever) {
 TEST_F(DrawingTest, TheDualSphereIsAWireOfFiftyByFiftyItsQuadricFreed) {
   Solids({});
   state.DualisNyitva = true;
-  in.GombSugar = 2;
-  in.GombKozep = {1, 2, 3};
-  in.GombSzin = 0x00FFFFFF;
-  in.RacsVastagsag = 1.5f;
+  in.SphereRadius = 2;
+  in.SphereCenter = {1, 2, 3};
+  in.SphereColor = 0x00FFFFFF;
+  in.SphereLineWidth = 1.5f;
   const auto& calls = Frame();
   EXPECT_THAT(ArgsOf(calls, "gluSphere"), ElementsAre(::testing::ElementsAre(::testing::_, 2, 50, 50)));
   EXPECT_EQ(gl.LiveQuadrics, 0);
@@ -491,8 +491,8 @@ TEST_F(DrawingTest, TheCapabilitiesTheEngineCachesAreSwitchedThroughItsCache) {
   Solids({a});
   state.LapRajzolasMod = 0;
   state.KoordTengelyMutat = true;
-  in.SzaggatottTengely = true;
-  in.CsucsSimitas = in.ElSimitas = true;
+  in.DashedAxes = true;
+  in.SmoothPoints = in.SmoothLines = true;
   state.Feny1.Be = 1;
   state.SegedElMutat = true;
   // What OpenGL was last told of each cached capability is what the cache

@@ -21,32 +21,32 @@ TEST(SceneInputs, ControlsAreReadByNameAndAHalfTypedNumberKeepsItsLastGoodValue)
   host.SetText("se_AlakElVastagsag", "3");
   host.SetText("f_Dualis.se_GombSugar", "4");
   host.SetText("f_Dualis.se_RacsVastagsag", "1,5");
-  DualisAllapot dualis;
-  dualis.DualisForras = 2;
-  dualis.DualisEredetiSzam = 5;
+  DualState dual;
+  dual.DualisForras = 2;
+  dual.DualisEredetiSzam = 5;
   TGLCamera viewer(nullptr), fullScreen(nullptr);
   viewer.Position().AssignPointXYZ(1, 2, 3);
   viewer.SetDepthOfView(300);
   fullScreen.Position().AssignPointXYZ(7, 8, 9);
 
   SceneInputs in;
-  ReadSceneInputs(host, viewer, nullptr, &dualis, in);
-  EXPECT_EQ(in.TengelySzinek[3], 0x123456u);
-  EXPECT_TRUE(in.SzaggatottTengely);
-  EXPECT_EQ(in.TengelyVastagsag, 2.5f);
-  EXPECT_EQ(in.Betu, (LabelFontChoice{"DejaVu Sans", 20, true, false}));
-  EXPECT_TRUE(in.KameraFeny2);
-  EXPECT_EQ(in.KonstansBetu, "B");
-  EXPECT_TRUE(in.KonstansErtekJo);
-  EXPECT_EQ(in.KonstansErtek, -1.5f);
-  EXPECT_EQ(in.AlakElVastagsag, 3);
+  ReadSceneInputs(host, viewer, nullptr, &dual, in);
+  EXPECT_EQ(in.AxisColors[3], 0x123456u);
+  EXPECT_TRUE(in.DashedAxes);
+  EXPECT_EQ(in.AxisWidth, 2.5f);
+  EXPECT_EQ(in.Font, (LabelFontChoice{"DejaVu Sans", 20, true, false}));
+  EXPECT_TRUE(in.Light2FollowsCamera);
+  EXPECT_EQ(in.EditedConstantLetter, "B");
+  EXPECT_TRUE(in.EditedConstantValueValid);
+  EXPECT_EQ(in.EditedConstantValue, -1.5f);
+  EXPECT_EQ(in.SolidEdgeWidth, 3);
   EXPECT_EQ(in.DualisForras, 2);
   EXPECT_EQ(in.DualisEredetiSzam, 5);
-  EXPECT_EQ(in.GombSugar, 4);
-  EXPECT_EQ(in.RacsVastagsag, 1.5f);
-  EXPECT_EQ(in.CimkeKamera, (std::array<float, 3>{1, 2, 3}));
-  EXPECT_EQ(in.ViewerKamera, (std::array<float, 3>{1, 2, 3}));
-  EXPECT_EQ(in.LatoTavolsag, 300);
+  EXPECT_EQ(in.SphereRadius, 4);
+  EXPECT_EQ(in.SphereLineWidth, 1.5f);
+  EXPECT_EQ(in.LabelCamera, (std::array<float, 3>{1, 2, 3}));
+  EXPECT_EQ(in.ViewerCamera, (std::array<float, 3>{1, 2, 3}));
+  EXPECT_EQ(in.DepthOfView, 300);
 
   // Texts still being typed: the last good values stay; the full-screen
   // camera places the labels while it is active.
@@ -55,14 +55,14 @@ TEST(SceneInputs, ControlsAreReadByNameAndAHalfTypedNumberKeepsItsLastGoodValue)
   host.SetText("fe_KonstansErtek", "");
   host.SetText("f_Dualis.se_RacsVastagsag", "1,");
   host.SetText("f_Dualis.se_GombSugar", "e");
-  ReadSceneInputs(host, viewer, &fullScreen, &dualis, in);
-  EXPECT_EQ(in.TengelyVastagsag, 2.5f);
-  EXPECT_EQ(in.Betu.Size, 20);
-  EXPECT_FALSE(in.KonstansErtekJo);
-  EXPECT_EQ(in.RacsVastagsag, 1.0f);  // "1," is a number
-  EXPECT_EQ(in.GombSugar, 4);
-  EXPECT_EQ(in.CimkeKamera, (std::array<float, 3>{7, 8, 9}));
-  EXPECT_EQ(in.ViewerKamera, (std::array<float, 3>{1, 2, 3}));
+  ReadSceneInputs(host, viewer, &fullScreen, &dual, in);
+  EXPECT_EQ(in.AxisWidth, 2.5f);
+  EXPECT_EQ(in.Font.Size, 20);
+  EXPECT_FALSE(in.EditedConstantValueValid);
+  EXPECT_EQ(in.SphereLineWidth, 1.0f);  // "1," is a number
+  EXPECT_EQ(in.SphereRadius, 4);
+  EXPECT_EQ(in.LabelCamera, (std::array<float, 3>{7, 8, 9}));
+  EXPECT_EQ(in.ViewerCamera, (std::array<float, 3>{1, 2, 3}));
 }
 
 }  // namespace

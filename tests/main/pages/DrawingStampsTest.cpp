@@ -53,9 +53,9 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
       {"the solid renamed", [](ProjectState& s, FakeHost& h) { RenameSolidClick(s, h); }},
       {"the next solid, the first, the last",
        [](ProjectState& s, FakeHost& h) {
-         NavigateSolids(s, h, Navigalas::Kovetkezo);
-         NavigateSolids(s, h, Navigalas::Elso);
-         NavigateSolids(s, h, Navigalas::Utolso);
+         NavigateSolids(s, h, SolidNavigation::Next);
+         NavigateSolids(s, h, SolidNavigation::First);
+         NavigateSolids(s, h, SolidNavigation::Last);
        }},
       {"the solid list and the current solid's views filled",
        [](ProjectState& s, FakeHost& h) { LoadProjectViews(s, h); }},
@@ -77,8 +77,8 @@ TEST(DrawingStamps, HandlersThatChangeNothingKeptRenewNoStamp) {
        [](ProjectState& s, FakeHost& h) {
          h.ControlNamed("tb_MultiVezerlo").Checked = true;
          h.ControlNamed("mi_SzLapMutat").Checked = true;
-         ViewSwitchClicked(s, h, Kapcsolo::SzinesLapok);
-         ViewSwitchMenuClicked(s, h, Kapcsolo::SimaArnyalas);
+         ViewSwitchClicked(s, h, ViewSwitch::ColoredFaces);
+         ViewSwitchMenuClicked(s, h, ViewSwitch::SmoothShading);
        }},
       {"a light switched and moved",
        [](ProjectState& s, FakeHost& h) {

@@ -14,18 +14,18 @@ namespace {
 void BM_DualOfRevolution150x150(benchmark::State& run) {
   ProjectState state;
   tAlakzat& source = state.Alakzatok.emplace_back();
-  BuildSolidOfRevolution(source, 150, 150, static_cast<double>(run.range(0)), ForgastestBeallitasok{});
+  BuildSolidOfRevolution(source, 150, 150, static_cast<double>(run.range(0)), RevolutionOptions{});
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
   TextlessHost host;
-  DualisAllapot dualis;
-  dualis.DualisEredetiSzam = 1;
-  DualisParameterek p;
-  p.Kozeppont = {0.01f, 0.02f, 0.03f};
-  p.Sugar = 2;
+  DualState dual;
+  dual.DualisEredetiSzam = 1;
+  DualParameters p;
+  p.Center = {0.01f, 0.02f, 0.03f};
+  p.Radius = 2;
   for (auto _ : run) {
-    DualisCsucsSzamitas(state, host, dualis, p);
-    DualisTopologia(state, host, dualis, p);
+    DualisCsucsSzamitas(state, host, dual, p);
+    DualisTopologia(state, host, dual, p);
     benchmark::DoNotOptimize(state.Alakzatok[1].Lapok.data());
     host.Calls.clear();
   }

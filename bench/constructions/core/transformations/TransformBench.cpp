@@ -16,7 +16,7 @@ namespace {
 // vertices, 22,350 edges, 11,250 faces), with signs and normals.
 ProjectState Revolution150x150() {
   ProjectState state;
-  BuildSolidOfRevolution(state.Alakzatok.emplace_back(), 150, 150, 3.0, ForgastestBeallitasok{});
+  BuildSolidOfRevolution(state.Alakzatok.emplace_back(), 150, 150, 3.0, RevolutionOptions{});
   state.AlakzatSzam = 1;
   state.AktAlakzat = 0;
   ComputeFaceSigns(state, 0);
@@ -65,8 +65,8 @@ BENCHMARK(BM_BindTransformedCopy150x150)->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 void BM_ExecuteList150x150(benchmark::State& run) {
   ProjectState source = Revolution150x150();
   source.Alakzatok[0].Transzformaciok = {Step(TransformRotate, 1, 30), Step(TransformReflect, 2)};
-  TranszformacioVegrehajtas b;
-  b.Rogzites = static_cast<int>(run.range(0));
+  TransformExecutionSettings b;
+  b.FixingMode = static_cast<int>(run.range(0));
   ProjectState state;
   for (auto _ : run) {
     run.PauseTiming();
@@ -78,9 +78,9 @@ void BM_ExecuteList150x150(benchmark::State& run) {
   }
 }
 BENCHMARK(BM_ExecuteList150x150)
-    ->Arg(RogzitesUjAlakzat)
-    ->Arg(RogzitesKotes)
-    ->Arg(RogzitesFeluliras)
+    ->Arg(FixingNewSolid)
+    ->Arg(FixingJoin)
+    ->Arg(FixingOverwrite)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,7 @@ tAnimLepes Step(std::uint8_t kind, std::uint8_t motion, float start, float end, 
 struct RowCase {
   tAnimLepes Step;
   char Separator;
-  AnimSorSzovegek Texts;
+  AnimationStepRow Texts;
 };
 
 class AnimationRowTexts : public testing::TestWithParam<RowCase> {};

@@ -7,7 +7,7 @@ namespace {
 
 struct AnimCase {
   double start, end, increment;
-  std::optional<AnimHiba> error;
+  std::optional<AnimationError> error;
 };
 
 class CheckAnimationStepTest : public testing::TestWithParam<AnimCase> {};
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AnimCase{-5, 5, 0, AnimZeroIncrement}));
 
 TEST(AnimHibaTest, TextsAndEditorsAsWritten) {
-  EXPECT_EQ(AnimNotMultiple.Szoveg, "The Starting and End Value must be the Multiple of the Increment!");
-  EXPECT_EQ(AnimNotMultiple.Fokusz, "se_KezdoErtek");
-  EXPECT_EQ(AnimZeroInterval.Szoveg, "Undefined Intervals: The Starting and End Value is 0!");
-  EXPECT_EQ(AnimZeroInterval.Fokusz, "se_LepesKoz");
-  EXPECT_EQ(AnimEqualEnds.Szoveg, "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!");
-  EXPECT_EQ(AnimEqualEnds.Fokusz, "se_LepesKoz");
-  EXPECT_EQ(AnimZeroIncrement.Szoveg, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
-  EXPECT_EQ(AnimZeroIncrement.Fokusz, "se_LepesKoz");
+  EXPECT_EQ(AnimNotMultiple.Text, "The Starting and End Value must be the Multiple of the Increment!");
+  EXPECT_EQ(AnimNotMultiple.Focus, "se_KezdoErtek");
+  EXPECT_EQ(AnimZeroInterval.Text, "Undefined Intervals: The Starting and End Value is 0!");
+  EXPECT_EQ(AnimZeroInterval.Focus, "se_LepesKoz");
+  EXPECT_EQ(AnimEqualEnds.Text, "If the Starting and End Value are 0, the Increment wouldn't be Greater than 0!");
+  EXPECT_EQ(AnimEqualEnds.Focus, "se_LepesKoz");
+  EXPECT_EQ(AnimZeroIncrement.Text, "If the Starting and End Value are Different, the Increment wouldn't be 0!");
+  EXPECT_EQ(AnimZeroIncrement.Focus, "se_LepesKoz");
 }
 
 TEST(AnimHibaTest, ShownWithOneOkButtonThenTheEditorIsFocused) {

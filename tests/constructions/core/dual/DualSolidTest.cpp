@@ -16,30 +16,30 @@ class DualSolidTest : public ::testing::Test {
  protected:
   ProjectState state;
   FakeHost host;
-  DualisAllapot dualis;
-  DualisParameterek p;
+  DualState dual;
+  DualParameters p;
 
   // A project of the given solids; the dual dialog opened on the first.
   void Project(std::vector<tAlakzat> solids) {
     state.Alakzatok = std::move(solids);
     state.AlakzatSzam = static_cast<int>(state.Alakzatok.size());
     state.AktAlakzat = 0;
-    dualis.DualisEredetiSzam = state.AlakzatSzam;
-    dualis.DualisForras = 0;
-    p.CsucsSzin = 0x0000FF;
-    p.ElSzin = 0x00FF00;
-    p.LapSzin = 0xFF0000;
-    p.CsucsMeret = 5;
-    p.ElVastagsag = 3;
+    dual.DualisEredetiSzam = state.AlakzatSzam;
+    dual.DualisForras = 0;
+    p.VertexColor = 0x0000FF;
+    p.EdgeColor = 0x00FF00;
+    p.FaceColor = 0xFF0000;
+    p.VertexSize = 5;
+    p.EdgeWidth = 3;
   }
 
   // Runs both passes and returns the dual.
   const tAlakzat& Build(Vec3 centre, float radius) {
-    p.Kozeppont = centre;
-    p.Sugar = radius;
-    DualisCsucsSzamitas(state, host, dualis, p);
-    DualisTopologia(state, host, dualis, p);
-    const tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dualis.DualisEredetiSzam));
+    p.Center = centre;
+    p.Radius = radius;
+    DualisCsucsSzamitas(state, host, dual, p);
+    DualisTopologia(state, host, dual, p);
+    const tAlakzat& d = state.Alakzatok.at(static_cast<std::size_t>(dual.DualisEredetiSzam));
     CheckSolidInvariants(d);
     return d;
   }
@@ -81,7 +81,7 @@ TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
     EXPECT_EQ(v.ElojelY, '+');
     EXPECT_EQ(v.Folia, 0);
     EXPECT_EQ(v.Cimke, 0);
-    EXPECT_EQ(v.Szin, p.CsucsSzin);
+    EXPECT_EQ(v.Szin, p.VertexColor);
   }
   ASSERT_EQ(d.Elek.size(), 12u);
   // Cube edge (1, 2) lies on faces z = -1 and y = -1.
@@ -94,13 +94,13 @@ TEST_P(CubeToOctahedron, PolesCountsAndFlags) {
     EXPECT_EQ(f.Konvex, 1);
     EXPECT_EQ(f.Onmetszo, 0);
     EXPECT_TRUE(f.Haromszogek.empty());
-    EXPECT_EQ(f.Szin, p.LapSzin);
+    EXPECT_EQ(f.Szin, p.FaceColor);
     EXPECT_NEAR(std::hypot(f.NX, f.NY, f.NZ), 1, 1e-6);
   }
   for (const tCsucs& v : d.Csucsok) EXPECT_NEAR(std::hypot(v.NX, v.NY, v.NZ), 1, 1e-6);
   // The walk around a vertex does not keep one turning for all faces.
   CheckClosedSurface(d, false);
-  EXPECT_TRUE(dualis.KozepSikLapok.empty());
+  EXPECT_TRUE(dual.KozepSikLapok.empty());
   EXPECT_FALSE(host.ControlNamed("f_Dualis.l_Hiba").Visible);
 }
 
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Radii, OctahedronToCube, ::testing::ValuesIn(kRadii));
 
 TEST_F(DualSolidTest, DualSolidTakesTheDialogsLookAndName) {
   Project({Cube()});
-  p.CsucsokMutat = false;
+  p.ShowVertices = false;
   const tAlakzat& d = Build({0, 0, 0}, 2);
   EXPECT_EQ(d.Nev, "Dual of Cube");
-  EXPECT_EQ(d.AlapCsucsSzin, p.CsucsSzin);
-  EXPECT_EQ(d.AlapElSzin, p.ElSzin);
-  EXPECT_EQ(d.AlapLapSzin, p.LapSzin);
+  EXPECT_EQ(d.AlapCsucsSzin, p.VertexColor);
+  EXPECT_EQ(d.AlapElSzin, p.EdgeColor);
+  EXPECT_EQ(d.AlapLapSzin, p.FaceColor);
   EXPECT_EQ(d.CsucsMeretAlak, 5);
   EXPECT_EQ(d.ElVastagsagAlak, 3);
   EXPECT_EQ(d.CsucsokMutat, 0);
@@ -189,7 +189,7 @@ TEST_F(DualSolidTest, SecondRunRebuildsThePreviewInPlace) {
 TEST_F(DualSolidTest, FacePlaneThroughTheCentreGivesNoPoleEdgesOrFacesAroundIt) {
   Project({Cube()});
   const tAlakzat& d = Build({1, 0, 0}, 2);
-  EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(dual.KozepSikLapok, (std::vector<std::int32_t>{3}));
   EXPECT_TRUE(host.ControlNamed("f_Dualis.l_Hiba").Visible);
   EXPECT_TRUE(host.Messages.empty());
   ASSERT_EQ(d.Csucsok.size(), 5u);
@@ -213,7 +213,7 @@ TEST_F(DualSolidTest, CentreInPlaneToleranceOfTheFirstThreeVertices) {
     state = ProjectState();
     Project({Cube(c.halfSide)});
     const tAlakzat& d = Build({0, 0, c.centreZ}, 2);
-    EXPECT_EQ(dualis.KozepSikLapok, c.listed);
+    EXPECT_EQ(dual.KozepSikLapok, c.listed);
     EXPECT_EQ(d.Csucsok.size(), 6 - c.listed.size());
     EXPECT_EQ(host.ControlNamed("f_Dualis.l_Hiba").Visible, !c.listed.empty());
   }
@@ -224,7 +224,7 @@ TEST_F(DualSolidTest, EdgeOnOneFaceAndVertexOnTwoFacesGiveNothing) {
   box.Lapok.erase(box.Lapok.begin() + 1);  // the top z = 1 stays open
   Project({box});
   const tAlakzat& d = Build({0, 0, 0}, 2);
-  EXPECT_TRUE(dualis.KozepSikLapok.empty());
+  EXPECT_TRUE(dual.KozepSikLapok.empty());
   EXPECT_EQ(d.Csucsok.size(), 5u);
   // The four sides of the opening have one face each.
   EXPECT_EQ(d.Elek.size(), 8u);
@@ -249,7 +249,7 @@ TEST_F(DualSolidTest, VertexOnSeparateFansGivesOneFacePerLongEnoughChain) {
     state = ProjectState();
     Project({SolidOf(points, {fans.begin(), fans.begin() + static_cast<long>(c.faces)})});
     const tAlakzat& d = Build({0.1f, 0.2f, 0.3f}, 1);
-    EXPECT_TRUE(dualis.KozepSikLapok.empty());
+    EXPECT_TRUE(dual.KozepSikLapok.empty());
     EXPECT_EQ(d.Csucsok.size(), c.faces);
     std::vector<std::vector<std::int32_t>> dualFaces;
     for (const tLap& f : d.Lapok) dualFaces.push_back(f.Csucsok);
@@ -261,7 +261,7 @@ TEST_F(DualSolidTest, DualVertexNumbersSkipListedFaces) {
   Project({Cube()});
   // The centre lies on the edge of faces 0 (z = -1) and 2 (y = -1).
   const tAlakzat& d = Build({0, -1, -1}, 2);
-  EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{0, 2}));
+  EXPECT_EQ(dual.KozepSikLapok, (std::vector<std::int32_t>{0, 2}));
   ASSERT_EQ(d.Csucsok.size(), 4u);
   // Source face 3 (x = 1) becomes dual vertex 2.
   ExpectVertex(d.Csucsok[1], 4, -0.999999f, -0.999999f);
@@ -277,7 +277,7 @@ TEST_F(DualSolidTest, CollinearFirstVerticesAndShortFacesCountAsHoldingTheCentre
   a.Lapok.back().Csucsok = {1, 2};
   Project({a});
   Build({0, 0, 0}, 2);
-  EXPECT_EQ(dualis.KozepSikLapok, (std::vector<std::int32_t>{6, 7}));
+  EXPECT_EQ(dual.KozepSikLapok, (std::vector<std::int32_t>{6, 7}));
 }
 
 TEST_F(DualSolidTest, DualOfTheDualGivesTheSolidBack) {
@@ -286,8 +286,8 @@ TEST_F(DualSolidTest, DualOfTheDualGivesTheSolidBack) {
     state = ProjectState();
     Project({Cube()});
     Build(centre, 2);
-    dualis.DualisForras = 1;
-    dualis.DualisEredetiSzam = 2;
+    dual.DualisForras = 1;
+    dual.DualisEredetiSzam = 2;
     const tAlakzat& back = Build(centre, 2);
     const tAlakzat& cube = state.Alakzatok[0];
     ASSERT_EQ(back.Csucsok.size(), cube.Csucsok.size());
@@ -308,8 +308,8 @@ TEST_F(DualSolidTest, PendingEventsEveryThousandFaces) {
   const auto faces = many.Lapok;
   while (many.Lapok.size() < 2001) many.Lapok.push_back(faces[many.Lapok.size() % faces.size()]);
   Project({many});
-  p.Sugar = 2;
-  DualisCsucsSzamitas(state, host, dualis, p);
+  p.Radius = 2;
+  DualisCsucsSzamitas(state, host, dual, p);
   // Faces 0, 1000 and 2000.
   EXPECT_EQ(host.CountCalls("ProcessMessages"), 3);
   EXPECT_EQ(state.Alakzatok[1].Csucsok.size(), 2001u);
@@ -320,20 +320,20 @@ TEST_F(DualSolidTest, RunStartedByPendingEventsIsIgnored) {
   // Pending events start a second run with another radius, as a tracked
   // edit of the dialog would.
   PendingEventsHost reentering;
-  DualisParameterek other = p;
-  other.Sugar = 3;
+  DualParameters other = p;
+  other.Radius = 3;
   int nested = 0;
   reentering.OnEvents = [&] {
     if (nested++ > 0) return;
-    DualisCsucsSzamitas(state, reentering, dualis, other);
-    DualisTopologia(state, reentering, dualis, other);
+    DualisCsucsSzamitas(state, reentering, dual, other);
+    DualisTopologia(state, reentering, dual, other);
   };
-  p.Sugar = 2;
-  DualisCsucsSzamitas(state, reentering, dualis, p);
+  p.Radius = 2;
+  DualisCsucsSzamitas(state, reentering, dual, p);
   reentering.OnEvents = nullptr;
-  DualisTopologia(state, reentering, dualis, p);
+  DualisTopologia(state, reentering, dual, p);
   EXPECT_EQ(nested, 1);
-  EXPECT_FALSE(dualis.Fut);
+  EXPECT_FALSE(dual.Running);
   const tAlakzat& d = state.Alakzatok.at(1);
   CheckSolidInvariants(d);
   ASSERT_EQ(d.Csucsok.size(), 6u);
@@ -345,8 +345,8 @@ TEST_F(DualSolidTest, RunStartedByPendingEventsIsIgnored) {
 
 TEST_F(DualSolidTest, SourceOutsideTheProjectIsAnError) {
   Project({Cube()});
-  dualis.DualisForras = 1;
-  EXPECT_THROW(DualisCsucsSzamitas(state, host, dualis, p), std::out_of_range);
+  dual.DualisForras = 1;
+  EXPECT_THROW(DualisCsucsSzamitas(state, host, dual, p), std::out_of_range);
 }
 
 TEST(RoundPole, HalfAddedBeforeTruncationTowardZero) {

@@ -91,8 +91,8 @@ TEST_F(AutoLabellingTest, OnlyTheChosenKindsAreReplaced) {
 
 TEST_F(AutoLabellingTest, AllSolidsAndLabellingTwice) {
   state.Alakzatok[1].Lapok.clear();
-  AutoCimkezesValasztas v;
-  v.Osszes = true;
+  AutoLabellingChoice v;
+  v.AllSolids = true;
   AutoLabel(state, host, v);
   const ProjectState once = state;
   AutoLabel(state, host, v);

@@ -10,17 +10,17 @@
 
 namespace {
 
-ForgastestBeallitasok Look() {
-  ForgastestBeallitasok b;
-  b.CsucsSzin = 0x000011;
-  b.ElSzin = 0x002200;
-  b.LapSzin = 0x330000;
-  b.CsucsMeret = 4.5f;
-  b.ElVastagsag = 1.5f;
+RevolutionOptions Look() {
+  RevolutionOptions b;
+  b.VertexColor = 0x000011;
+  b.EdgeColor = 0x002200;
+  b.FaceColor = 0x330000;
+  b.VertexSize = 4.5f;
+  b.EdgeWidth = 1.5f;
   return b;
 }
 
-tAlakzat Build(int n, int m, double r, ForgastestBeallitasok b = Look()) {
+tAlakzat Build(int n, int m, double r, RevolutionOptions b = Look()) {
   tAlakzat a;
   BuildSolidOfRevolution(a, n, m, r, b);
   for (tLap& f : a.Lapok) f.Elojel = '+';  // signs are the caller's
@@ -128,13 +128,13 @@ TEST(SolidOfRevolution, ElementListsFollowTheIndexFormulas) {
 }
 
 TEST(SolidOfRevolution, EdgesAndFacesCanBeLeftOut) {
-  ForgastestBeallitasok b = Look();
-  b.LapFelvesz = false;
+  RevolutionOptions b = Look();
+  b.AddFaces = false;
   const tAlakzat edgesOnly = Build(6, 5, 2, b);
   EXPECT_EQ(edgesOnly.Elek.size(), Build(6, 5, 2).Elek.size());
   EXPECT_TRUE(edgesOnly.Lapok.empty());
-  b.LapFelvesz = true;
-  b.ElFelvesz = false;
+  b.AddFaces = true;
+  b.AddEdges = false;
   const tAlakzat facesOnly = Build(6, 5, 2, b);
   EXPECT_TRUE(facesOnly.Elek.empty());
   EXPECT_EQ(Faces(facesOnly), Faces(Build(6, 5, 2)));

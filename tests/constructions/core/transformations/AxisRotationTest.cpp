@@ -49,13 +49,13 @@ void ExpectPoint(const tCsucs& v, double x, double y, double z, double tolerance
 
 TEST(RotateAboutAxisTest, QuarterTurnsAboutTheCoordinateAxes) {
   auto v = OnePoint(0, 1, 0);
-  RotateAboutAxis(v, Tengely::X, RotationInDegrees(90));
+  RotateAboutAxis(v, RotationAxis::X, RotationInDegrees(90));
   ExpectPoint(v[0], 0, 0, 1, 1e-6);
   v = OnePoint(0, 0, 1);
-  RotateAboutAxis(v, Tengely::Y, RotationInDegrees(90));
+  RotateAboutAxis(v, RotationAxis::Y, RotationInDegrees(90));
   ExpectPoint(v[0], 1, 0, 0, 1e-6);
   v = OnePoint(1, 0, 0);
-  RotateAboutAxis(v, Tengely::Z, RotationInDegrees(90));
+  RotateAboutAxis(v, RotationAxis::Z, RotationInDegrees(90));
   ExpectPoint(v[0], 0, 1, 0, 1e-6);
 }
 

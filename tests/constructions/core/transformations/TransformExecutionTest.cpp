@@ -55,9 +55,9 @@ class TranszformaciokVegrehajtasaTest : public testing::Test {
   }
 
   void Run(int mode, bool primeLabels = true) {
-    TranszformacioVegrehajtas b;
-    b.Rogzites = mode;
-    b.Vesszozes = primeLabels;
+    TransformExecutionSettings b;
+    b.FixingMode = mode;
+    b.Priming = primeLabels;
     TranszformaciokVegrehajtasa(st, host, b);
     for (int i = 0; i < st.AlakzatSzam; ++i) CheckSolidInvariants(st.Alakzatok[static_cast<std::size_t>(i)]);
   }
@@ -70,7 +70,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, NewSolidTakesTheSettingsButNoLabelsOrLay
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
   const tAlakzat source = st.Alakzatok[0];
 
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
 
   ASSERT_EQ(st.AlakzatSzam, 3);
   ASSERT_EQ(st.Alakzatok.size(), 3u);
@@ -149,7 +149,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, ReflectionsReverseTheFacesTurnsAndMovesD
   for (const auto& [steps, volume] : cases) {
     SetUp();
     st.Alakzatok[0].Transzformaciok = steps;
-    Run(RogzitesFeluliras);
+    Run(FixingOverwrite);
     EXPECT_NEAR(SignedVolume(st.Alakzatok[0]), volume, 1e-5);
   }
 }
@@ -157,7 +157,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, ReflectionsReverseTheFacesTurnsAndMovesD
 TEST_F(TranszformaciokVegrehajtasaTest, BindingSharesTheMirrorPlaneAndPrimesTheLabels) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
 
-  Run(RogzitesKotes);
+  Run(FixingJoin);
 
   ASSERT_EQ(st.AlakzatSzam, 2);
   const tAlakzat& a = st.Alakzatok[0];
@@ -207,7 +207,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, ASharedVertexJoinsTheLabelOfTheVertexMap
   mirror.Tipus = TransformReflect, mirror.Parameter = 2;
   st.Alakzatok[0].Transzformaciok = {TranslateX(-0.5f), mirror, TranslateX(0.5f)};
 
-  Run(RogzitesKotes);
+  Run(FixingJoin);
 
   const tAlakzat& a = st.Alakzatok[0];
   EXPECT_EQ(a.Csucsok.size(), 8u);
@@ -222,7 +222,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, BindingWithoutTheLabelSwitchAddsNoLabels
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
   const tAlakzat source = st.Alakzatok[0];
 
-  Run(RogzitesKotes, false);
+  Run(FixingJoin, false);
 
   const tAlakzat& a = st.Alakzatok[0];
   EXPECT_EQ(a.CsucsCimkek, source.CsucsCimkek);
@@ -241,7 +241,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, OverwriteMovesTheVerticesOnly) {
   const tAlakzat source = st.Alakzatok[0];
   const std::uint64_t stamp = st.Alakzatok[0].Stamp.Value();
 
-  Run(RogzitesFeluliras);
+  Run(FixingOverwrite);
 
   ASSERT_EQ(st.AlakzatSzam, 2);
   const tAlakzat& a = st.Alakzatok[0];
@@ -269,7 +269,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, EverySolidLosesRepeatsEvenWithoutSteps) 
   st.Alakzatok[0].Elek.push_back(Edge(2, 1));
   st.Alakzatok[0].Transzformaciok = {TranslateX(1)};
 
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
 
   EXPECT_EQ(st.Alakzatok[0].Elek.size(), 12u);
   EXPECT_EQ(st.Alakzatok[0].ElCimkek[0], "a");  // the repeat had no label
@@ -284,7 +284,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, SolidsAddedDuringTheRunAreNotVisited) {
   st.Alakzatok[1].Nev = "Second";
   st.Alakzatok[1].Transzformaciok = {ReflectXY(), TranslateX(2)};
 
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
 
   ASSERT_EQ(st.AlakzatSzam, 4);
   EXPECT_EQ(st.Alakzatok[2].Nev, "Transformated Cube");
@@ -297,7 +297,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, SolidsAddedDuringTheRunAreNotVisited) {
 
 TEST_F(TranszformaciokVegrehajtasaTest, NoStepsNoFixing) {
   const ProjectState before = st;
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
   EXPECT_EQ(st.AlakzatSzam, 2);
   EXPECT_EQ(st.Alakzatok[0].Csucsok.size(), before.Alakzatok[0].Csucsok.size());
   EXPECT_EQ(PointOf(st.Alakzatok[0].Csucsok[6]), PointOf(before.Alakzatok[0].Csucsok[6]));
@@ -309,7 +309,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, AStepWithoutAPlaneLeavesNoUndefinedCoord
   collinear.Pont1 = {0, 0, 0}, collinear.Pont2 = {1, 1, 1}, collinear.Pont3 = {3, 3, 3};
   st.Alakzatok[0].Transzformaciok = {collinear, TranslateX(1)};
 
-  Run(RogzitesFeluliras);
+  Run(FixingOverwrite);
 
   EXPECT_TRUE(AllFinite(st.Alakzatok[0]));
   EXPECT_EQ(PointOf(st.Alakzatok[0].Csucsok[6]), (Vec3{2, 1, 1}));
@@ -322,7 +322,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, BindingLetsWindowEventsThroughEveryHundr
   big.Transzformaciok = {TranslateX(0.5f)};
   st = ProjectOf({big});
 
-  Run(RogzitesKotes);
+  Run(FixingJoin);
 
   // 2 for the solid, 3 for its 250 vertices, 3 for its 249 edges.
   EXPECT_EQ(host.CountCalls("ProcessMessages"), 8);
@@ -332,7 +332,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, BindingLetsWindowEventsThroughEveryHundr
 
 TEST_F(TranszformaciokVegrehajtasaTest, RefillsTheViewsAndRepaintsLast) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
-  Run(RogzitesKotes);
+  Run(FixingJoin);
   EXPECT_EQ(host.Table("sg_Csucsok").RowCount(), 13);
   EXPECT_EQ(host.Table("sg_Elek").RowCount(), 21);
   EXPECT_EQ(host.Table("sg_Lapok").RowCount(), 12);
@@ -343,7 +343,7 @@ TEST_F(TranszformaciokVegrehajtasaTest, RefillsTheViewsAndRepaintsLast) {
 
 TEST_F(TranszformaciokVegrehajtasaTest, ReadsTheFixingModeAndLabelSwitchFromTheDialog) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
-  host.SetItemIndex(FixingModeCombo, RogzitesKotes);
+  host.SetItemIndex(FixingModeCombo, FixingJoin);
   host.SetChecked(PrimingCheckBox, false);
 
   TranszformaciokVegrehajtasa(st, host);
@@ -380,7 +380,7 @@ class ConstantQuestionTest : public TranszformaciokVegrehajtasaTest, public test
 TEST_P(ConstantQuestionTest, AskedOnceAndTheAnswerDecidesTheNewBindings) {
   host.Answers = {GetParam()};
 
-  Run(RogzitesFeluliras);
+  Run(FixingOverwrite);
 
   ASSERT_EQ(host.Messages.size(), 1u);
   const FakeHost::Message& m = host.Messages[0];
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConstantQuestionTest, testing::Values(mrYes, m
 
 TEST_F(ConstantQuestionTest, TheNewSolidIsRefreshedToo) {
   host.Answers = {mrNo};
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
   EXPECT_EQ(Binding(st.Alakzatok[0].Csucsok[6]), "+A+A+A");  // the source still holds its values
   EXPECT_EQ(Binding(st.Alakzatok[2].Csucsok[6]), "ddd");
 }
@@ -420,13 +420,13 @@ TEST_F(ConstantQuestionTest, AMirrorImageBindsToTheNegatedConstant) {
   mirror.Tipus = TransformReflect, mirror.Parameter = 2;
   st.Alakzatok[0].Transzformaciok = {mirror};
   host.Answers = {mrYes};
-  Run(RogzitesFeluliras);
+  Run(FixingOverwrite);
   EXPECT_EQ(Binding(st.Alakzatok[0].Csucsok[6]), "-A+A+A");  // (-1, 1, 1)
 }
 
 TEST_F(TranszformaciokVegrehajtasaTest, NoConstantsNoQuestion) {
   st.Alakzatok[0].Transzformaciok = {ReflectXY()};
-  Run(RogzitesUjAlakzat);
+  Run(FixingNewSolid);
   EXPECT_TRUE(host.Messages.empty());
 }
 

@@ -76,7 +76,7 @@ TEST(ClearTransformations, EmptiesEverySolidsList) {
 TEST(TransformMoveButtons, UpAndDownForTheRowBeingSelected) {
   const struct {
     int solids, steps, row;
-    TranszfmMozgatoGombok gombok;
+    TransformMoveButtonStates gombok;
   } cases[] = {
       {0, 3, 1, {false, false}},  // no solid
       {1, 0, 0, {false, false}},  // the entry row of an empty list

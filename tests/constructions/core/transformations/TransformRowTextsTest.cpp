@@ -28,13 +28,13 @@ TEST_P(TranszformacioSorTest, TextsOfTheRow) {
   t.Tipus = c.kind, t.Parameter = c.parameter, t.Mertek = c.measure, t.Elem = c.element;
   for (char separator : {'.', ','}) {
     SetDecimalSeparator(separator);
-    const TranszformacioSor row = TransformRowTexts(t);
+    const TransformRow row = TransformRowTexts(t);
     std::string extent = c.extent;
     if (separator == ',') std::replace(extent.begin(), extent.end(), '.', ',');
-    EXPECT_EQ(row.Transzformacio, c.transformation);
+    EXPECT_EQ(row.Transformation, c.transformation);
     EXPECT_EQ(row.Parameter, c.parameterText);
-    EXPECT_EQ(row.Forras, c.source);
-    EXPECT_EQ(row.Mertek, extent) << separator;
+    EXPECT_EQ(row.Source, c.source);
+    EXPECT_EQ(row.Extent, extent) << separator;
   }
 }
 

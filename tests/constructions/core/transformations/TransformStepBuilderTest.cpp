@@ -22,17 +22,18 @@ tAlakzat Source() {
 }
 
 // A row that shows vertex `n` in its edits, or a typed point.
-TranszfmPontSor VertexRow(int n) {
+TransformPointRow VertexRow(int n) {
   const tCsucs v = Source().Csucsok[static_cast<std::size_t>(n - 1)];
   return {n, {std::round(v.X * 1e6) / 1e6, std::round(v.Y * 1e6) / 1e6, std::round(v.Z * 1e6) / 1e6}};
 }
-TranszfmPontSor Typed(double x, double y, double z) { return {0, {x, y, z}}; }
+TransformPointRow Typed(double x, double y, double z) { return {0, {x, y, z}}; }
 
-TranszfmOldal Page(int oldal, int opcio, double ertek = 0, int elem = 1, std::array<TranszfmPontSor, 3> pontok = {},
-                   int irany = 0) {
-  TranszfmOldal o;
-  o.Oldal = oldal, o.Opcio = opcio, o.Ertek = ertek, o.ElemSzam = elem, o.Pontok = pontok, o.Irany = irany;
-  return o;
+TransformPage Page(int page, int option, double value = 0, int element = 1,
+                   std::array<TransformPointRow, 3> points = {}, int direction = 0) {
+  TransformPage p;
+  p.Page = page, p.Option = option, p.Value = value, p.ElementNumber = element;
+  p.Points = points, p.Direction = direction;
+  return p;
 }
 
 struct Built {
@@ -44,9 +45,9 @@ struct Built {
 
 struct BuildCase {
   const char* name;
-  TranszfmOldal page;
+  TransformPage page;
   std::optional<Built> step;
-  std::optional<TranszfmUzenet> message;
+  std::optional<TransformMessage> message;
   std::optional<double> extent = std::nullopt;
 };
 
@@ -54,104 +55,102 @@ class BuildTransformStepTest : public testing::TestWithParam<BuildCase> {};
 
 TEST_P(BuildTransformStepTest, StepOrMessage) {
   const BuildCase& c = GetParam();
-  const TranszfmEpites r = BuildTransformStep(c.page, Source());
-  EXPECT_EQ(r.Hiba.has_value(), c.message.has_value());
-  if (c.message && r.Hiba) {
-    EXPECT_EQ(r.Hiba->Szoveg, c.message->Szoveg);
-    EXPECT_EQ(r.Hiba->Felirat, c.message->Felirat);
+  const TransformBuildResult r = BuildTransformStep(c.page, Source());
+  EXPECT_EQ(r.Warning.has_value(), c.message.has_value());
+  if (c.message && r.Warning) {
+    EXPECT_EQ(r.Warning->Text, c.message->Text);
+    EXPECT_EQ(r.Warning->Caption, c.message->Caption);
   }
-  EXPECT_EQ(r.Kiterjedes, c.extent);
-  ASSERT_EQ(r.Lepes.has_value(), c.step.has_value());
+  EXPECT_EQ(r.Extent, c.extent);
+  ASSERT_EQ(r.Step.has_value(), c.step.has_value());
   if (!c.step) return;
-  EXPECT_EQ(r.Lepes->Tipus, c.step->kind);
-  EXPECT_EQ(r.Lepes->Parameter, c.step->parameter);
-  EXPECT_EQ(r.Lepes->Mertek, c.step->measure);
-  EXPECT_EQ(r.Lepes->Elem, c.step->elem);
-  EXPECT_EQ(r.Lepes->Pont1, c.step->p1);
-  EXPECT_EQ(r.Lepes->Pont2, c.step->p2);
-  EXPECT_EQ(r.Lepes->Pont3, c.step->p3);
+  EXPECT_EQ(r.Step->Tipus, c.step->kind);
+  EXPECT_EQ(r.Step->Parameter, c.step->parameter);
+  EXPECT_EQ(r.Step->Mertek, c.step->measure);
+  EXPECT_EQ(r.Step->Elem, c.step->elem);
+  EXPECT_EQ(r.Step->Pont1, c.step->p1);
+  EXPECT_EQ(r.Step->Pont2, c.step->p2);
+  EXPECT_EQ(r.Step->Pont3, c.step->p3);
 }
 
-const std::array<TranszfmPontSor, 3> kTypedPlane{Typed(0, 0, 2), Typed(1, 0, 2), Typed(0, 1, 2)};
+const std::array<TransformPointRow, 3> kTypedPlane{Typed(0, 0, 2), Typed(1, 0, 2), Typed(0, 1, 2)};
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, BuildTransformStepTest,
     testing::Values(
         // Reflect: no value; the face spin and the points are stored whatever the item.
-        BuildCase{"ReflectXY", Page(OldalTukrozes, 0), Built{1, 1, 0, 1}, std::nullopt},
-        BuildCase{"ReflectXZKeepsTheFaceSpin", Page(OldalTukrozes, 2, 0, 2), Built{1, 3, 0, 2}, std::nullopt},
-        BuildCase{"ReflectFace", Page(OldalTukrozes, 3, 0, 2), Built{1, 4, 0, 2}, std::nullopt},
-        BuildCase{"ReflectTypedPlane", Page(OldalTukrozes, 4, 0, 1, kTypedPlane),
+        BuildCase{"ReflectXY", Page(ReflectPage, 0), Built{1, 1, 0, 1}, std::nullopt},
+        BuildCase{"ReflectXZKeepsTheFaceSpin", Page(ReflectPage, 2, 0, 2), Built{1, 3, 0, 2}, std::nullopt},
+        BuildCase{"ReflectFace", Page(ReflectPage, 3, 0, 2), Built{1, 4, 0, 2}, std::nullopt},
+        BuildCase{"ReflectTypedPlane", Page(ReflectPage, 4, 0, 1, kTypedPlane),
                   Built{1, 5, 0, 1, {0, 0, 2}, {1, 0, 2}, {0, 1, 2}}, std::nullopt},
-        BuildCase{"ReflectPlaneOfVertices", Page(OldalTukrozes, 4, 0, 1, {VertexRow(2), Typed(0, 4, 0), VertexRow(7)}),
+        BuildCase{"ReflectPlaneOfVertices", Page(ReflectPage, 4, 0, 1, {VertexRow(2), Typed(0, 4, 0), VertexRow(7)}),
                   Built{1, 5, 0, 1, {3, 0, 0}, {0, 4, 0}, {1.0000001f, 1, 1}}, std::nullopt},
-        BuildCase{"ReflectSamePoints", Page(OldalTukrozes, 4, 0, 1, {Typed(1, 2, 3), Typed(0, 0, 0), Typed(1, 2, 3)}),
+        BuildCase{"ReflectSamePoints", Page(ReflectPage, 4, 0, 1, {Typed(1, 2, 3), Typed(0, 0, 0), Typed(1, 2, 3)}),
                   std::nullopt, ThreeVerticesEqual},
         BuildCase{"ReflectVerticesThatLookTheSame",
-                  Page(OldalTukrozes, 4, 0, 1, {VertexRow(6), VertexRow(1), VertexRow(7)}), std::nullopt,
+                  Page(ReflectPage, 4, 0, 1, {VertexRow(6), VertexRow(1), VertexRow(7)}), std::nullopt,
                   ThreeVerticesEqual},
-        BuildCase{"ReflectXYDoesNotCompareThePoints", Page(OldalTukrozes, 0, 0, 1, {}), Built{1, 1, 0, 1},
-                  std::nullopt},
+        BuildCase{"ReflectXYDoesNotCompareThePoints", Page(ReflectPage, 0, 0, 1, {}), Built{1, 1, 0, 1}, std::nullopt},
         // Translate: the extent; an edge's or two points' length rounded as the edit shows it.
-        BuildCase{"TranslateX", Page(OldalEltolas, 0, 1.5), Built{2, 1, 1.5f, 1}, std::nullopt},
-        BuildCase{"TranslateYNegative", Page(OldalEltolas, 1, -2), Built{2, 2, -2, 1}, std::nullopt},
-        BuildCase{"TranslateZero", Page(OldalEltolas, 2, 0), std::nullopt, ZeroTranslation},
-        BuildCase{"TranslateAlongEdge", Page(OldalEltolas, 3, 0, 2), Built{2, 4, 5, 2}, std::nullopt, 5.0},
-        BuildCase{"TranslateAlongSlantedEdge", Page(OldalEltolas, 3, 9, 4), Built{2, 4, 1.73f, 4}, std::nullopt,
-                  1.73},
-        BuildCase{"TranslateAlongTinyEdge", Page(OldalEltolas, 3, 7, 3), std::nullopt, ZeroTranslation, 0.0},
-        BuildCase{"TranslateByTwoPoints", Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(3, 4, 0)}),
+        BuildCase{"TranslateX", Page(TranslatePage, 0, 1.5), Built{2, 1, 1.5f, 1}, std::nullopt},
+        BuildCase{"TranslateYNegative", Page(TranslatePage, 1, -2), Built{2, 2, -2, 1}, std::nullopt},
+        BuildCase{"TranslateZero", Page(TranslatePage, 2, 0), std::nullopt, ZeroTranslation},
+        BuildCase{"TranslateAlongEdge", Page(TranslatePage, 3, 0, 2), Built{2, 4, 5, 2}, std::nullopt, 5.0},
+        BuildCase{"TranslateAlongSlantedEdge", Page(TranslatePage, 3, 9, 4), Built{2, 4, 1.73f, 4}, std::nullopt, 1.73},
+        BuildCase{"TranslateAlongTinyEdge", Page(TranslatePage, 3, 7, 3), std::nullopt, ZeroTranslation, 0.0},
+        BuildCase{"TranslateByTwoPoints", Page(TranslatePage, 4, 0, 1, {Typed(0, 0, 0), Typed(3, 4, 0)}),
                   Built{2, 5, 5, 1, {0, 0, 0}, {3, 4, 0}}, std::nullopt, 5.0},
-        BuildCase{"TranslateByVertexAndPoint", Page(OldalEltolas, 4, 0, 1, {VertexRow(3), Typed(0, 4, 1)}),
+        BuildCase{"TranslateByVertexAndPoint", Page(TranslatePage, 4, 0, 1, {VertexRow(3), Typed(0, 4, 1)}),
                   Built{2, 5, 1, 1, {0, 4, 0}, {0, 4, 1}}, std::nullopt, 1.0},
-        BuildCase{"TranslateBySamePoints", Page(OldalEltolas, 4, 0, 1, {Typed(1, 1, 1), Typed(1, 1, 1)}),
-                  std::nullopt, TwoVerticesEqual},
+        BuildCase{"TranslateBySamePoints", Page(TranslatePage, 4, 0, 1, {Typed(1, 1, 1), Typed(1, 1, 1)}), std::nullopt,
+                  TwoVerticesEqual},
         // Rotate: the angle.
-        BuildCase{"RotateZ", Page(OldalForgatas, 2, 45), Built{3, 3, 45, 1}, std::nullopt},
-        BuildCase{"RotateXNegative", Page(OldalForgatas, 0, -30), Built{3, 1, -30, 1}, std::nullopt},
-        BuildCase{"RotateZero", Page(OldalForgatas, 1, 0), std::nullopt, ZeroRotation},
-        BuildCase{"RotateAboutEdge", Page(OldalForgatas, 3, 30, 2), Built{3, 4, 30, 2}, std::nullopt},
-        BuildCase{"RotateAboutTwoPoints", Page(OldalForgatas, 4, 90, 1, {VertexRow(1), Typed(0, 1, 1)}),
+        BuildCase{"RotateZ", Page(RotatePage, 2, 45), Built{3, 3, 45, 1}, std::nullopt},
+        BuildCase{"RotateXNegative", Page(RotatePage, 0, -30), Built{3, 1, -30, 1}, std::nullopt},
+        BuildCase{"RotateZero", Page(RotatePage, 1, 0), std::nullopt, ZeroRotation},
+        BuildCase{"RotateAboutEdge", Page(RotatePage, 3, 30, 2), Built{3, 4, 30, 2}, std::nullopt},
+        BuildCase{"RotateAboutTwoPoints", Page(RotatePage, 4, 90, 1, {VertexRow(1), Typed(0, 1, 1)}),
                   Built{3, 5, 90, 1, {0, 0, 0}, {0, 1, 1}}, std::nullopt},
-        BuildCase{"RotateAboutSamePointsBeforeTheAngle", Page(OldalForgatas, 4, 0, 1, {Typed(2, 2, 2), Typed(2, 2, 2)}),
+        BuildCase{"RotateAboutSamePointsBeforeTheAngle", Page(RotatePage, 4, 0, 1, {Typed(2, 2, 2), Typed(2, 2, 2)}),
                   std::nullopt, TwoVerticesEqual},
         // Scale: the factor, the centre and the direction.
-        BuildCase{"ScaleFromOriginXZ", Page(OldalNyujtas, 0, 2, 1, {}, 3), Built{4, 14, 2, 0}, std::nullopt},
-        BuildCase{"ScaleFromVertexZ", Page(OldalNyujtas, 1, 0.5, 1, {VertexRow(2)}, 6),
-                  Built{4, 27, 0.5f, 2, {3, 0, 0}}, std::nullopt},
-        BuildCase{"ScaleFromTypedPointXYZ", Page(OldalNyujtas, 1, -1, 1, {Typed(1, 2, 3)}, 0),
+        BuildCase{"ScaleFromOriginXZ", Page(ScalePage, 0, 2, 1, {}, 3), Built{4, 14, 2, 0}, std::nullopt},
+        BuildCase{"ScaleFromVertexZ", Page(ScalePage, 1, 0.5, 1, {VertexRow(2)}, 6), Built{4, 27, 0.5f, 2, {3, 0, 0}},
+                  std::nullopt},
+        BuildCase{"ScaleFromTypedPointXYZ", Page(ScalePage, 1, -1, 1, {Typed(1, 2, 3)}, 0),
                   Built{4, 21, -1, 0, {1, 2, 3}}, std::nullopt},
-        BuildCase{"ScaleByZero", Page(OldalNyujtas, 0, 0), std::nullopt, ZeroScale}),
+        BuildCase{"ScaleByZero", Page(ScalePage, 0, 0), std::nullopt, ZeroScale}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.name; });
 
 TEST(TransformOptionShortfallTest, ElementsEachOptionNeeds) {
   struct Case {
-    int oldal, opcio;
+    int page, option;
     std::size_t vertices, edges, faces;
-    std::optional<TranszfmUzenet> message;
+    std::optional<TransformMessage> message;
   } cases[] = {
-      {OldalTukrozes, 0, 0, 0, 0, std::nullopt},    {OldalTukrozes, 3, 3, 3, 0, NotEnoughFaces},
-      {OldalTukrozes, 3, 3, 3, 1, std::nullopt},    {OldalTukrozes, 4, 3, 3, 1, NotEnoughVertices},
-      {OldalTukrozes, 4, 4, 0, 0, std::nullopt},    {OldalEltolas, 3, 4, 0, 1, NotEnoughEdges},
-      {OldalEltolas, 3, 2, 1, 0, std::nullopt},     {OldalEltolas, 4, 2, 1, 1, NotEnoughVertices},
-      {OldalEltolas, 4, 3, 0, 0, std::nullopt},     {OldalForgatas, 3, 4, 0, 1, NotEnoughEdges},
-      {OldalForgatas, 3, 2, 1, 0, std::nullopt},    {OldalForgatas, 4, 2, 1, 1, NotEnoughVertices},
-      {OldalForgatas, 4, 3, 0, 0, std::nullopt},    {OldalNyujtas, 1, 0, 0, 0, NotEnoughVertices},
-      {OldalNyujtas, 1, 1, 0, 0, std::nullopt},     {OldalNyujtas, 0, 0, 0, 0, std::nullopt},
-      {OldalForgatas, 2, 0, 0, 0, std::nullopt},
+      {ReflectPage, 0, 0, 0, 0, std::nullopt},   {ReflectPage, 3, 3, 3, 0, NotEnoughFaces},
+      {ReflectPage, 3, 3, 3, 1, std::nullopt},   {ReflectPage, 4, 3, 3, 1, NotEnoughVertices},
+      {ReflectPage, 4, 4, 0, 0, std::nullopt},   {TranslatePage, 3, 4, 0, 1, NotEnoughEdges},
+      {TranslatePage, 3, 2, 1, 0, std::nullopt}, {TranslatePage, 4, 2, 1, 1, NotEnoughVertices},
+      {TranslatePage, 4, 3, 0, 0, std::nullopt}, {RotatePage, 3, 4, 0, 1, NotEnoughEdges},
+      {RotatePage, 3, 2, 1, 0, std::nullopt},    {RotatePage, 4, 2, 1, 1, NotEnoughVertices},
+      {RotatePage, 4, 3, 0, 0, std::nullopt},    {ScalePage, 1, 0, 0, 0, NotEnoughVertices},
+      {ScalePage, 1, 1, 0, 0, std::nullopt},     {ScalePage, 0, 0, 0, 0, std::nullopt},
+      {RotatePage, 2, 0, 0, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     tAlakzat a;
     a.Csucsok.resize(c.vertices);
     a.Elek.resize(c.edges);
     a.Lapok.resize(c.faces);
-    EXPECT_EQ(TransformOptionShortfall(c.oldal, c.opcio, a), c.message)
-        << c.oldal << "/" << c.opcio << " with " << c.vertices << " vertices";
+    EXPECT_EQ(TransformOptionShortfall(c.page, c.option, a), c.message)
+        << c.page << "/" << c.option << " with " << c.vertices << " vertices";
   }
 }
 
 TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
-  const std::pair<TranszfmUzenet, std::pair<const char*, const char*>> cases[] = {
+  const std::pair<TransformMessage, std::pair<const char*, const char*>> cases[] = {
       {NotEnoughFaces, {"There aren't Enough Faces to Add this Transformation!", "Not Enough Data"}},
       {NotEnoughEdges, {"There aren't Enough Edges to Add this Transformation!", "Not Enough Data"}},
       {NotEnoughVertices, {"There aren't Enough Vertices to Add this Transformation!", "Not Enough Data"}},
@@ -162,8 +161,8 @@ TEST(TranszfmUzenetTest, TextsAndCaptionsAsWritten) {
       {ZeroScale, {"The Scale Factor must be Greater than 0!", "Error in the Parameters"}},
   };
   for (const auto& [message, texts] : cases) {
-    EXPECT_EQ(message.Szoveg, texts.first);
-    EXPECT_EQ(message.Felirat, texts.second);
+    EXPECT_EQ(message.Text, texts.first);
+    EXPECT_EQ(message.Caption, texts.second);
   }
 }
 
@@ -197,12 +196,12 @@ class CommaLocaleTest : public testing::Test {
 };
 
 TEST_F(CommaLocaleTest, LengthsAreReadBackAsTheExtentEditShowsThem) {
-  const TranszfmEpites edge = BuildTransformStep(Page(OldalEltolas, 3, 0, 4), Source());
-  ASSERT_TRUE(edge.Lepes.has_value());
-  EXPECT_EQ(edge.Lepes->Mertek, 1.73f);
-  EXPECT_EQ(edge.Kiterjedes, 1.73);
-  const TranszfmEpites points =
-      BuildTransformStep(Page(OldalEltolas, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
-  ASSERT_TRUE(points.Lepes.has_value());
-  EXPECT_EQ(points.Lepes->Mertek, 1.41f);
+  const TransformBuildResult edge = BuildTransformStep(Page(TranslatePage, 3, 0, 4), Source());
+  ASSERT_TRUE(edge.Step.has_value());
+  EXPECT_EQ(edge.Step->Mertek, 1.73f);
+  EXPECT_EQ(edge.Extent, 1.73);
+  const TransformBuildResult points =
+      BuildTransformStep(Page(TranslatePage, 4, 0, 1, {Typed(0, 0, 0), Typed(1, 1, 0)}), Source());
+  ASSERT_TRUE(points.Step.has_value());
+  EXPECT_EQ(points.Step->Mertek, 1.41f);
 }

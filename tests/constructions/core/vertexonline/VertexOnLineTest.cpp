@@ -17,7 +17,7 @@ class VertexOnLineTest : public ::testing::Test {
     state.AlakzatSzam = 1;
     state.AktAlakzat = 0;
   }
-  static KulsoPont Vertex(int n) { return {n, {}}; }
+  static LineEnd Vertex(int n) { return {n, {}}; }
 };
 
 TEST_F(VertexOnLineTest, RatioTable) {

@@ -48,7 +48,7 @@ class KeptSolidsOnOpenGL : public ::testing::Test, protected OffscreenWorld {
     state.Feny1 = {1, 20, -10, 30, 0.5f, {1, 1, 1, 1}};
     state.Feny2 = {0, -25, 5, 5, 1, {0.3f, 0.5f, 1, 1}};
     state.KornyezetiFeny = {0.2f, 0.2f, 0.2f, 1};
-    in.Betu = {"DejaVu Sans", 12, false, false};
+    in.Font = {"DejaVu Sans", 12, false, false};
   }
 
   FrameImage Render(SceneDrawing& drawing, ProjectState& project) {
@@ -114,8 +114,8 @@ TEST_F(KeptSolidsOnOpenGL, KeptArraysLightThePixelsOfTheFramesOwnPass) {
            face.Haromszogek = {{c[0], c[1], c[2], face.NX, face.NY, face.NZ}, {c[0], c[2], c[3], 0, 0, 1}};
          }
          for (std::size_t v = 0; v < a.Csucsok.size(); v += 3) a.Csucsok[v].Folia = 1;
-         in.CsucsSimitas = in.ElSimitas = true;
-         in.AlakElVastagsag = 3;
+         in.SmoothPoints = in.SmoothLines = true;
+         in.SolidEdgeWidth = 3;
        }},
       {"a torus of several chunks half out of view, its wide points and lines across the view's edge",
        [](ProjectState& s, SceneInputs&) {
@@ -147,7 +147,7 @@ TEST_F(KeptSolidsOnOpenGL, KeptArraysLightThePixelsOfTheFramesOwnPass) {
     state.Feny1.Be = 1;
     state.Feny2.Be = 0;
     in = SceneInputs();
-    in.Betu = {"DejaVu Sans", 12, false, false};
+    in.Font = {"DejaVu Sans", 12, false, false};
     NormalisokSzamitasa(state, 0);
     c.set(state, in);
     for (int i = 1; i < state.AlakzatSzam; ++i) NormalisokSzamitasa(state, i);

@@ -48,13 +48,13 @@ class SceneOnOpenGL : public ::testing::Test, protected OffscreenWorld {
       gl.GetFloatv(GL_PROJECTION_MATRIX, projection);
       gl.GetIntegerv(GL_VIEWPORT, viewport.data());
       for (int i = 0; i < 16; ++i) modelViewD[i] = modelView[i], projectionD[i] = projection[i];
-      in.CimkeKamera = {camera->Position().X(), camera->Position().Y(), camera->Position().Z()};
-      in.LatoTavolsag = camera->DepthOfView();
+      in.LabelCamera = {camera->Position().X(), camera->Position().Y(), camera->Position().Z()};
+      in.DepthOfView = camera->DepthOfView();
       drawing.DOpenGLRender(state, in, rci);
     };
     state.FenyPozFrissites = false;
-    in.Betu = {kFont, 16, false, false};
-    in.CsucsSzamSzin = 0x00FFFFFF;
+    in.Font = {kFont, 16, false, false};
+    in.VertexLabelColor = 0x00FFFFFF;
   }
 
   std::unique_ptr<TGLBitmap32> Render() {
@@ -133,8 +133,8 @@ TEST_F(SceneOnOpenGL, EachHalfAxisHasItsColourWhereItIsProjected) {
   state.Alakzatok.clear();
   state.AlakzatSzam = 0;
   state.KoordTengelyMutat = true;
-  in.TengelyVastagsag = 3;
-  in.TengelySzinek = {0x0000FF, 0x00FFFF, 0x00FF00, 0xFF00FF, 0xFF0000, 0xFFFF00};
+  in.AxisWidth = 3;
+  in.AxisColors = {0x0000FF, 0x00FFFF, 0x00FF00, 0xFF00FF, 0xFF0000, 0xFFFF00};
   camera->Position().AssignPointXYZ(6, 5, 10);
   const auto image = Render();
   EXPECT_EQ(At(*image, Project(2, 0, 0)), (Pixel{255, 0, 0}));
@@ -154,7 +154,7 @@ TEST_F(SceneOnOpenGL, ACubesLabelsAreDrawnAndABiggerFontLightsMorePixels) {
   camera->Position().AssignPointXYZ(4, 3, 12);
   const int small = Lit(*Render());
   EXPECT_GT(small, 8 * 10);
-  in.Betu.Size = 24;
+  in.Font.Size = 24;
   state.BetukeszletKesz = false;  // the Options dialog's OK
   const int big = Lit(*Render());
   EXPECT_GT(big, small * 3 / 2);
@@ -200,10 +200,10 @@ TEST_F(SceneOnOpenGL, SizesAndAShininessOpenGLWouldRefuseLeaveTheFrameWhole) {
   a.Elek = {{1, 2}};
   a.AlapCsucsSzin = 0x000000FF;
   state.RagyogasiFaktor = 500;
-  in.Csillog = true;
+  in.SpecularHighlights = true;
   state.DualisNyitva = true;
-  in.RacsVastagsag = 0;
-  in.GombSugar = 1;
+  in.SphereLineWidth = 0;
+  in.SphereRadius = 1;
   EXPECT_NO_THROW(buffer.RenderFrame());
   EXPECT_GT(Lit(*buffer.CaptureFrame()), 0);
 }

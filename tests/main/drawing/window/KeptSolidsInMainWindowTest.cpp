@@ -162,18 +162,18 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
       {"random face colours", [&] { RandomFaceColors(state, host, random); }},
       {"vertex colours by coordinates, shown", [&] {
          VertexColorsFromCoordinates(state, host);
-         ViewSwitchMenuClicked(state, host, Kapcsolo::SzinesCsucsok);
+         ViewSwitchMenuClicked(state, host, ViewSwitch::ColoredVertices);
        }},
       {"edge and face colours by the vertices', shown", [&] {
          EdgeAndFaceColorsFromVertices(state, host);
-         ViewSwitchMenuClicked(state, host, Kapcsolo::SzinesElek);
-         ViewSwitchMenuClicked(state, host, Kapcsolo::SzinesLapok);
+         ViewSwitchMenuClicked(state, host, ViewSwitch::ColoredEdges);
+         ViewSwitchMenuClicked(state, host, ViewSwitch::ColoredFaces);
        }},
       {"the solid's vertex colour", [&] {
-         ViewSwitchMenuClicked(state, host, Kapcsolo::SzinesCsucsok);
+         ViewSwitchMenuClicked(state, host, ViewSwitch::ColoredVertices);
          Named<TVcOfficeColorButton>("cb_AlakCsucsSzin")->SetSelectedColor(0x0000FF80);
        }},
-      {"smooth shading", [&] { ViewSwitchMenuClicked(state, host, Kapcsolo::SimaArnyalas); }},
+      {"smooth shading", [&] { ViewSwitchMenuClicked(state, host, ViewSwitch::SmoothShading); }},
       {"every face turned round", [&] { ReverseFaceOrientation(state, host, MenuScope::All); }},
       {"the second light", [&] { window->Action("mi_Feny2")->trigger(); }},
       {"the vertices' layer hidden", [&] {
@@ -181,7 +181,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
          layers.SetCellText(LayerVisibleColumn, 0, "False");
          LayerTableChange(state, host, LayerVisibleColumn, 0);
        }},
-      {"edges hidden", [&] { ViewSwitchMenuClicked(state, host, Kapcsolo::Elek); }},
+      {"edges hidden", [&] { ViewSwitchMenuClicked(state, host, ViewSwitch::Edges); }},
       {"a face deleted", [&] {
          ShowTable("ts_Lapok", "sg_Lapok", 2);
          window->Action("mi_LapTorlese")->trigger();
@@ -204,7 +204,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
          OnlyCurrentVisibleClick(state, host);
        }},
       {"the second made current, both shown", [&] {
-         NavigateSolids(state, host, Navigalas::Kovetkezo);
+         NavigateSolids(state, host, SolidNavigation::Next);
          host.SetChecked("cb_CsakAktivLathato", false);
          OnlyCurrentVisibleClick(state, host);
        }},
@@ -214,7 +214,7 @@ TEST_F(KeptSolidsInMainWindow, CommandsThatChangeTheSolidsShowTheirChange) {
          tTranszformacio move;
          move.Tipus = TransformTranslate, move.Parameter = 1, move.Mertek = 150;
          state.Current().Transzformaciok = {move};
-         TranszformaciokVegrehajtasa(state, host, TranszformacioVegrehajtas{RogzitesFeluliras, false});
+         TranszformaciokVegrehajtasa(state, host, TransformExecutionSettings{FixingOverwrite, false});
        }},
   };
   for (const Step& step : steps) {
