@@ -139,51 +139,48 @@ class VexorTextReader {
   // A stored block replaces the solid's array; blocks met before the first
   // solid of the file are dropped.
   void StoreVertices() {
-    if (tAlakzat* target = job_.Target()) {
-      target->Csucsok.clear();
-      target->Csucsok.reserve(vertices_->size());
-      for (const PendingVertex& t : *vertices_) {
-        tCsucs c;
-        c.X = t.X;
-        c.Y = t.Y;
-        c.Z = t.Z;
-        c.Szin = job_.Options.cb_CsucsSzin;
-        c.ElojelX = c.ElojelY = c.ElojelZ = '+';
-        c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
-        target->Csucsok.push_back(c);
-      }
-    }
-    vertices_.reset();
+    Store(vertices_, &tAlakzat::Csucsok, [this](const PendingVertex& t) {
+      tCsucs c;
+      c.X = t.X;
+      c.Y = t.Y;
+      c.Z = t.Z;
+      c.Szin = job_.Options.cb_CsucsSzin;
+      c.ElojelX = c.ElojelY = c.ElojelZ = '+';
+      c.KonstansX = c.KonstansY = c.KonstansZ = KonstansNincs;
+      return c;
+    });
   }
 
   void StoreEdges() {
-    if (tAlakzat* target = job_.Target()) {
-      target->Elek.clear();
-      target->Elek.reserve(edges_->size());
-      for (const PendingEdge& t : *edges_) {
-        tEl e;
-        e.Csucs1 = t.Vertex1;
-        e.Csucs2 = t.Vertex2;
-        e.Szin = job_.Options.cb_ElSzin;
-        target->Elek.push_back(e);
-      }
-    }
-    edges_.reset();
+    Store(edges_, &tAlakzat::Elek, [this](const PendingEdge& t) {
+      tEl e;
+      e.Csucs1 = t.Vertex1;
+      e.Csucs2 = t.Vertex2;
+      e.Szin = job_.Options.cb_ElSzin;
+      return e;
+    });
   }
 
   void StoreFaces() {
+    Store(faces_, &tAlakzat::Lapok, [this](PendingFace& t) {
+      tLap f;
+      f.Csucsok = std::move(t.Vertices);
+      f.Konvex = 1;
+      f.Szin = job_.Options.cb_LapSzin;
+      return f;
+    });
+  }
+
+  // Replaces the target's `elements` with one made from each pending item.
+  template <class Pending, class Element, class Make>
+  void Store(std::optional<std::vector<Pending>>& pending, std::vector<Element> tAlakzat::*elements, Make make) {
     if (tAlakzat* target = job_.Target()) {
-      target->Lapok.clear();
-      target->Lapok.reserve(faces_->size());
-      for (PendingFace& t : *faces_) {
-        tLap f;
-        f.Csucsok = std::move(t.Vertices);
-        f.Konvex = 1;
-        f.Szin = job_.Options.cb_LapSzin;
-        target->Lapok.push_back(std::move(f));
-      }
+      std::vector<Element>& stored = target->*elements;
+      stored.clear();
+      stored.reserve(pending->size());
+      for (Pending& item : *pending) stored.push_back(make(item));
     }
-    faces_.reset();
+    pending.reset();
   }
 
   ImportJob& job_;
