@@ -25,8 +25,8 @@ void CheckFinite(float x, float y, float z) {
   FuzzCheck(std::isfinite(x) && std::isfinite(y) && std::isfinite(z), "finite normal");
 }
 
-void CheckBinding(std::uint8_t konstans, std::size_t constantCount) {
-  FuzzCheck(konstans == KonstansNincs || konstans < constantCount, "constant index bound to a constant");
+void CheckBinding(std::uint8_t constant, std::size_t constantCount) {
+  FuzzCheck(constant == KonstansNincs || constant < constantCount, "constant index bound to a constant");
 }
 
 void CheckSolid(const tAlakzat& a, std::size_t constantCount) {

@@ -29,22 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ExternalProject external;
   external.KulsoAlakzatok = {state.Current()};
   external.KulsoAlakzatSzam = 1;
-  FakeItemList lista;
-  lista.Add(state.Current().Nev);
+  FakeItemList solidList;
+  solidList.Add(state.Current().Nev);
   const ExternalProject before = external;
 
-  ProjectAlakzatListaBetoltes(state, host, external, lista, file);
+  ProjectAlakzatListaBetoltes(state, host, external, solidList, file);
   if (ErrorShown(host)) {
     FuzzCheck(external.KulsoAlakzatok == before.KulsoAlakzatok && external.KulsoAlakzatSzam == 1 &&
-                  lista.Texts() == std::vector<std::string>{"Start"},
+                  solidList.Texts() == std::vector<std::string>{"Start"},
               "a refused source file keeps the list and its solids");
     return 0;
   }
   FuzzCheck(external.KulsoAlakzatSzam == static_cast<std::int32_t>(external.KulsoAlakzatok.size()) &&
-                lista.Count() == external.KulsoAlakzatSzam,
+                solidList.Count() == external.KulsoAlakzatSzam,
             "the list holds every solid read");
   for (std::size_t i = 0; i < external.KulsoAlakzatok.size(); ++i)
-    FuzzCheck(lista.Text(static_cast<int>(i)) == external.KulsoAlakzatok[i].Nev && lista.Checked(static_cast<int>(i)),
+    FuzzCheck(solidList.Text(static_cast<int>(i)) == external.KulsoAlakzatok[i].Nev &&
+                  solidList.Checked(static_cast<int>(i)),
               "each solid listed by name, ticked");
 
   std::vector<int> inserted(std::min(external.KulsoAlakzatok.size(), kMaxInserted));
