@@ -2,6 +2,7 @@
 // server: the mouse goes through the window system, so that a popup holding
 // the mouse gets the clicks made outside it.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -79,12 +80,30 @@ class DropDownEditingTest : public ::testing::Test {
     QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, widget.mapTo(top, local));
   }
   // The pointer itself goes there too, so that the window system's idea of
-  // which window it is over agrees when a window lets the mouse go.
+  // which window it is over agrees when a window lets the mouse go. Its own
+  // motion is awaited: arriving after a later press, it would drag there.
+  // With a button held it stays put, since its motion would say none is.
   static void MoveTo(QWidget& widget, QPoint local) {
     QWidget* top = widget.window();
-    QCursor::setPos(widget.mapToGlobal(local));
+    const QPoint target = widget.mapToGlobal(local);
+    if (QGuiApplication::mouseButtons() == Qt::NoButton && QCursor::pos() != target) {
+      MotionSeen seen(target);
+      QCursor::setPos(target);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return seen.arrived; }, 5000));
+    }
     QTest::mouseMove(top->windowHandle(), widget.mapTo(top, local));
   }
+  struct MotionSeen : QObject {
+    explicit MotionSeen(QPoint at) : at(at) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseMove &&
+          static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == at)
+        arrived = true;
+      return false;
+    }
+    QPoint at;
+    bool arrived = false;
+  };
   QPoint CellCentre(int col, int row) const {
     const TRect r = grid.CellRect(col, row);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
