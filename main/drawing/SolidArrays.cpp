@@ -127,6 +127,23 @@ ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner*
   return writer.Written();
 }
 
+// Writes the shown points of a chunk, each through `write` with its vertex
+// and position.
+template <class Write>
+std::uint32_t WriteShownPoints(const tAlakzat& a, const ElementChunk& chunk, CornerBox& box, Write write) {
+  const bool layers = AnyLayerHidden(a);
+  std::uint32_t written = 0;
+  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
+    const tCsucs& c = a.Csucsok[j];
+    Prefetch(a.Csucsok, j);
+    if (layers && LayerHidden(a, c.Folia)) continue;
+    const VertexBatch::Vec position = StoredPosition(c, 0);
+    write(written++, c, position);
+    box.Take(position);
+  }
+  return written;
+}
+
 }  // namespace
 
 std::vector<ElementChunk> PointChunks(const tAlakzat& a) {
@@ -142,18 +159,16 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a) {
 }
 
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
-  const bool layers = AnyLayerHidden(a), coloredVertices = a.SzinesCsucsok;
+  const bool coloredVertices = a.SzinesCsucsok;
   const VertexBatch::Vec baseColor = ::ModelColor(a.AlapCsucsSzin);
-  std::uint32_t written = 0;
-  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
-    const tCsucs& c = a.Csucsok[j];
-    Prefetch(a.Csucsok, j);
-    if (layers && LayerHidden(a, c.Folia)) continue;
-    const VertexBatch::Vec position = StoredPosition(c, 0);
-    out[written++] = {position, coloredVertices ? ::ModelColor(c.Szin) : baseColor};
-    box.Take(position);
-  }
-  return written;
+  return WriteShownPoints(a, chunk, box, [&](std::uint32_t k, const tCsucs& c, const VertexBatch::Vec& position) {
+    out[k] = {position, coloredVertices ? ::ModelColor(c.Szin) : baseColor};
+  });
+}
+
+std::uint32_t WritePointPositions(const tAlakzat& a, const ElementChunk& chunk, VertexBatch::Vec* out, CornerBox& box) {
+  return WriteShownPoints(a, chunk, box,
+                          [out](std::uint32_t k, const tCsucs&, const VertexBatch::Vec& position) { out[k] = position; });
 }
 
 std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {

@@ -23,6 +23,10 @@
 struct PlainCorner {
   VertexBatch::Vec Position, Color;
 };
+// A solid that does not colour its vertices draws every point in its
+// default vertex colour: its points' corners then keep their positions
+// alone, half the store, and are drawn in that colour as the one in force.
+inline bool PointsOfOneColor(const tAlakzat& a) { return !a.SzinesCsucsok; }
 // A corner of a face: position, colour and normal.
 using LitCorner = VertexBatch::Corner;
 
@@ -68,8 +72,9 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a);
 
 // Each writes the corners (and indexes and runs) of a chunk of its kind
 // from `out` on, takes their positions into `box` and tells how many it
-// wrote.
+// wrote. Points of one colour are written as their positions alone.
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
+std::uint32_t WritePointPositions(const tAlakzat& a, const ElementChunk& chunk, VertexBatch::Vec* out, CornerBox& box);
 std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
 // Indexes of 16 bits while the chunk's room holds kCornersPerChunk corners at
 // most, else of 32.

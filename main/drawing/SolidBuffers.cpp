@@ -106,18 +106,23 @@ std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const tAlakzat& a)
   return shape == Shape::Faces ? FaceChunks(a) : shape == Shape::Lines ? LineChunks(a) : PointChunks(a);
 }
 
-std::size_t SolidBuffers::CornerBytes(Shape shape) {
+bool SolidBuffers::Colored(Shape shape, const tAlakzat& a) { return shape != Shape::Points || !PointsOfOneColor(a); }
+
+std::size_t SolidBuffers::CornerBytes(Shape shape, bool colors) {
+  if (!colors) return sizeof(VertexBatch::Vec);
   return shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner);
 }
 
 ArraySizes SolidBuffers::WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,
                                     void* indexes, std::vector<FaceRun>& runs, CornerBox& box) {
   if (shape == Shape::Faces) return WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, runs, box);
+  if (!Colored(shape, a)) return {WritePointPositions(a, chunk, static_cast<VertexBatch::Vec*>(corners), box), 0};
   return {(shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box), 0};
 }
 
 bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   const std::vector<ElementChunk> chunks = ChunksOf(shape, a);
+  const bool colors = Colored(shape, a);
   // Stores past the chunks go, while the context they belong to is current.
   kind.Buffers.resize(chunks.size());
   kind.Arrays.assign(chunks.size(), {});
@@ -127,8 +132,9 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
     Stores& stores = *kind.Buffers[k];
     Kept& arrays = kind.Arrays[k];
     arrays.IndexType = ShortIndexes(chunk) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    arrays.Colors = colors;
     void* corners = chunk.Room.Corners
-                        ? stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape))
+                        ? stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, colors))
                         : nullptr;
     void* indexes = chunk.Room.Indexes
                         ? stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(chunk))
@@ -150,18 +156,20 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
 
 void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const {
   const std::vector<ElementChunk> chunks = ChunksOf(shape, a);
+  const bool colors = Colored(shape, a);
+  const std::size_t cornerBytes = CornerBytes(shape, colors);
   bool same = chunks.size() == kind.Arrays.size();
   for (std::size_t k = 0; same && k < chunks.size(); ++k) {
     const ElementChunk& chunk = chunks[k];
     const Kept& kept = kind.Arrays[k];
     // Corners are floats through and through.
-    std::vector<float> corners(chunk.Room.Corners * CornerBytes(shape) / sizeof(float));
+    std::vector<float> corners(chunk.Room.Corners * cornerBytes / sizeof(float));
     std::vector<std::uint32_t> indexes(chunk.Room.Indexes);
     std::vector<FaceRun> runs;
     CornerBox box;
     const ArraySizes written = WriteChunk(shape, a, chunk, corners.data(), indexes.data(), runs, box);
-    same = written.Corners == kept.Count && runs == kept.Runs &&
-           StoreHolds(GL_ARRAY_BUFFER, kept.Corners, corners.data(), written.Corners * CornerBytes(shape)) &&
+    same = written.Corners == kept.Count && kept.Colors == colors && runs == kept.Runs &&
+           StoreHolds(GL_ARRAY_BUFFER, kept.Corners, corners.data(), written.Corners * cornerBytes) &&
            StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(), written.Indexes * IndexBytes(chunk));
   }
   static const char* const kNames[] = {"points", "lines", "faces"};

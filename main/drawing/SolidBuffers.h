@@ -18,12 +18,14 @@
 class SolidBuffers {
  public:
   // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
-  // all inside the box from `Low` to `High`; a chunk of faces has its
-  // triangles' indexes (of `IndexType`) in the element buffer `Indexes` and
-  // is drawn in `Runs`.
+  // all inside the box from `Low` to `High`; without `Colors` they are
+  // positions alone, drawn in the colour in force (PointsOfOneColor). A
+  // chunk of faces has its triangles' indexes (of `IndexType`) in the
+  // element buffer `Indexes` and is drawn in `Runs`.
   struct Kept {
     GLuint Corners = 0, Indexes = 0;
     std::uint32_t Count = 0;
+    bool Colors = true;
     GLenum IndexType = GL_UNSIGNED_SHORT;
     std::vector<FaceRun> Runs;
     VertexBatch::Vec Low{}, High{};
@@ -83,7 +85,9 @@ class SolidBuffers {
 
   static Look LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours, std::uint8_t smooth, TColor base);
   static std::vector<ElementChunk> ChunksOf(Shape shape, const tAlakzat& a);
-  static std::size_t CornerBytes(Shape shape);
+  // Whether the corners of `shape` carry their colours.
+  static bool Colored(Shape shape, const tAlakzat& a);
+  static std::size_t CornerBytes(Shape shape, bool colors);
   // Writes a chunk of `shape` from `corners` (and `indexes`) on
   // (SolidArrays): how many corners and indexes it wrote.
   static ArraySizes WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,

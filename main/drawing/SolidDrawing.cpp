@@ -91,13 +91,16 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
   const std::int32_t edited = EditedVertex(i);
   if (kept && !labels && edited < 1)
     if (const SolidBuffers::KeptChunks* points = kept->Points(a)) {
+      // Points kept without colours take the one in force.
+      ModelColor(a.AlapCsucsSzin);
       bool sized = false;
       for (const SolidBuffers::Kept& chunk : *points) {
         if (chunk.Count == 0) continue;
         // As below.
         if (!sized) PointSize(a.CsucsMeretAlak);
         sized = true;
-        if (!Unseen(chunk, a.CsucsMeretAlak)) DrawKept(chunk, sizeof(PlainCorner), GL_POINTS, 0, chunk.Count);
+        const GLsizei stride = chunk.Colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
+        if (!Unseen(chunk, a.CsucsMeretAlak)) DrawKept(chunk, stride, GL_POINTS, 0, chunk.Count);
       }
       return;
     }
@@ -229,7 +232,7 @@ void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
 void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stride, GLenum mode, std::uint32_t first,
                                    std::uint32_t count, bool indexed, bool normals) {
   gl_.BindBuffer(GL_ARRAY_BUFFER, chunk.Corners);
-  VertexBatch::ArraysOn(gl_, nullptr, stride, normals);
+  VertexBatch::ArraysOn(gl_, nullptr, stride, normals, chunk.Colors);
   if (indexed) {
     const std::uintptr_t size = chunk.IndexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, chunk.Indexes);
@@ -238,7 +241,7 @@ void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stri
   } else {
     gl_.DrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
   }
-  VertexBatch::ArraysOff(gl_, normals);
+  VertexBatch::ArraysOff(gl_, normals, chunk.Colors);
   gl_.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

@@ -24,24 +24,26 @@ void VertexBatch::Flush() {
   indexCount_ = 0;
 }
 
-void VertexBatch::ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals) {
+void VertexBatch::ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals, bool colors) {
   static_assert(offsetof(Corner, Color) == sizeof(Vec) && offsetof(Corner, Normal) == 2 * sizeof(Vec));
   // Counted as a number: an offset into a buffer is no address.
   const auto at = [base](std::size_t offset) {
     return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset);
   };
   gl.EnableClientState(GL_VERTEX_ARRAY);
-  gl.EnableClientState(GL_COLOR_ARRAY);
   gl.VertexPointer(3, GL_FLOAT, stride, base);
-  gl.ColorPointer(3, GL_FLOAT, stride, at(offsetof(Corner, Color)));
+  if (colors) {
+    gl.EnableClientState(GL_COLOR_ARRAY);
+    gl.ColorPointer(3, GL_FLOAT, stride, at(offsetof(Corner, Color)));
+  }
   if (normals) {
     gl.EnableClientState(GL_NORMAL_ARRAY);
     gl.NormalPointer(GL_FLOAT, stride, at(offsetof(Corner, Normal)));
   }
 }
 
-void VertexBatch::ArraysOff(TGLCalls& gl, bool normals) {
+void VertexBatch::ArraysOff(TGLCalls& gl, bool normals, bool colors) {
   if (normals) gl.DisableClientState(GL_NORMAL_ARRAY);
-  gl.DisableClientState(GL_COLOR_ARRAY);
+  if (colors) gl.DisableClientState(GL_COLOR_ARRAY);
   gl.DisableClientState(GL_VERTEX_ARRAY);
 }

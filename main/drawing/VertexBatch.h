@@ -69,13 +69,13 @@ class VertexBatch {
   // Draws what is pending; every array is switched off again afterwards.
   void Flush();
 
-  // Switches on the position and colour arrays, and the normal array with
-  // `normals`, over corners of `stride` bytes from `base` on, each its
-  // position, colour and normal one after the other as in Corner: `base`
-  // is an address, or an offset into the bound array buffer. Off switches
-  // them off again.
-  static void ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals);
-  static void ArraysOff(TGLCalls& gl, bool normals);
+  // Switches on the position array, the colour array with `colors` and the
+  // normal array with `normals`, over corners of `stride` bytes from `base`
+  // on, each its position, colour and normal one after the other as in
+  // Corner: `base` is an address, or an offset into the bound array buffer.
+  // Off switches them off again.
+  static void ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals, bool colors = true);
+  static void ArraysOff(TGLCalls& gl, bool normals, bool colors = true);
 
  private:
   // Corners per draw call: a call then costs nothing beside its corners,

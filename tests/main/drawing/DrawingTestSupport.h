@@ -1,9 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/scene/FakeGLContext.h"
@@ -13,7 +15,8 @@
 
 // One corner a draw call took from the arrays, in client memory or in
 // buffer objects: its primitive and the values of the arrays switched on
-// (the normal empty while its array is off).
+// (the normal empty while its array is off; the colour the one in force
+// while its array is off).
 struct DrawnCorner {
   GLenum Mode = 0;
   std::vector<double> Position, Color, Normal;
@@ -41,6 +44,18 @@ class DrawingCalls : public TGLFakeCalls {
   void ColorPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) override {
     TGLFakeCalls::ColorPointer(size, type, stride, pointer);
     Point(GL_COLOR_ARRAY, size, type, stride, pointer);
+  }
+  void Color3f(GLfloat red, GLfloat green, GLfloat blue) override {
+    TGLFakeCalls::Color3f(red, green, blue);
+    ColorInForce = {red, green, blue, 1};
+  }
+  void Color4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) override {
+    TGLFakeCalls::Color4f(red, green, blue, alpha);
+    ColorInForce = {red, green, blue, alpha};
+  }
+  void Color4fv(const GLfloat* v) override {
+    TGLFakeCalls::Color4fv(v);
+    ColorInForce = {v[0], v[1], v[2], v[3]};
   }
   void NormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer) override {
     TGLFakeCalls::NormalPointer(type, stride, pointer);
@@ -121,10 +136,19 @@ class DrawingCalls : public TGLFakeCalls {
   }
   void Take(GLenum mode, std::size_t index) {
     EXPECT_TRUE(Arrays[GL_VERTEX_ARRAY].Enabled) << "a draw call without positions";
-    Corners.push_back({mode, Read(GL_VERTEX_ARRAY, index), Read(GL_COLOR_ARRAY, index), Read(GL_NORMAL_ARRAY, index),
+    std::vector<double> color = Arrays[GL_COLOR_ARRAY].Enabled ? Read(GL_COLOR_ARRAY, index) : CurrentColor();
+    Corners.push_back({mode, Read(GL_VERTEX_ARRAY, index), std::move(color), Read(GL_NORMAL_ARRAY, index),
                        Arrays[GL_VERTEX_ARRAY].Buffer != 0});
   }
+  // The colour in force as a three-part array gives it, when opaque.
+  std::vector<double> CurrentColor() const {
+    std::vector<double> color(ColorInForce.begin(), ColorInForce.end());
+    if (color.back() == 1) color.pop_back();
+    return color;
+  }
   std::map<GLenum, Array> Arrays;
+  // OpenGL's initial current colour.
+  std::array<double, 4> ColorInForce{1, 1, 1, 1};
 };
 
 // Glyphs of one pixel: the drawing's own tests need no fonts.

@@ -326,11 +326,41 @@ TEST_F(KeptSolids, AStoreIsWrittenOverWhileItHasRoomAndMadeAnewWhenItHasTooLittl
   state.Current().Csucsok.resize(5, state.Current().Csucsok[0]);
   Frame();
   ASSERT_EQ(made(), 1u) << "more";
-  EXPECT_EQ(gl.CallsNamed("glBufferData")[0].Args[1], 5 * sizeof(PlainCorner));
+  // Points of one colour keep their positions alone.
+  EXPECT_EQ(gl.CallsNamed("glBufferData")[0].Args[1], 5 * sizeof(VertexBatch::Vec));
   state.Current().Csucsok.resize(2);
   Frame();
   EXPECT_EQ(made(), 1u) << "less than half";
   EXPECT_EQ(CornersOf(gl.Corners, GL_POINTS), (std::vector<std::vector<double>>{{1, 0, 0}, {0, 1, 0}}));
+}
+
+TEST_F(KeptSolids, PointsOfOneColourKeepTheirPositionsAloneAndAreDrawnInThatColour) {
+  struct Case {
+    const char* name;
+    std::uint8_t coloredVertices;
+    double cornerBytes;
+    std::size_t colorArrays;  // set for the points' draws
+  };
+  const Case cases[] = {
+      {"the default vertex colour", 0, sizeof(VertexBatch::Vec), 0},
+      {"coloured vertices", 1, sizeof(PlainCorner), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    a.SzinesCsucsok = c.coloredVertices;
+    a.ElekMutat = a.LapokMutat = 0;
+    // From the states of a fresh buffer, as the drawing of its own.
+    states = TGLStateCache();
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
+    Solids({a});
+    const auto expected = DrawnByItself();
+    EXPECT_EQ(FramePicture(), expected[0]);
+    EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
+    const std::vector<std::vector<double>> pointers = ArgsOf(gl.Log(), "glVertexPointer");
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(pointers[0][2], c.cornerBytes) << "the stride of the kept corners";
+  }
 }
 
 TEST_F(KeptSolids, ASolidWhoseBuffersCannotBeWrittenIsDrawnByTheFrameUntilTheyCan) {
