@@ -27,6 +27,7 @@ class GLUquadric;
   X(void, Scissor, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height))             \
   X(void, ClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), (red, green, blue, alpha)) \
   X(void, Clear, (GLbitfield mask), (mask))                                                              \
+  X(void, Flush, (), ())                                                                                 \
   X(void, ReadPixels,                                                                                    \
     (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, GLvoid* pixels),       \
     (x, y, width, height, format, type, pixels))                                                         \

@@ -50,6 +50,10 @@ class SceneDrawing::Frame {
   // `first` on.
   void DrawKept(const SolidBuffers::Kept& chunk, GLsizei stride, GLenum mode, std::uint32_t first, std::uint32_t count,
                 bool indexed = false, bool normals = false);
+  // Hands what a kept chunk drew to the rasterizer at once: a software
+  // OpenGL otherwise gathers a large solid's primitives, binned by screen
+  // tile, until tens of MB of them wait at a time.
+  void KeptChunkDrawn();
   // How the corners of a solid's faces are placed, settled once per solid:
   // the vertex being modified, and whether every corner sits where its
   // vertex is stored (no vertex being modified, no constant followed).

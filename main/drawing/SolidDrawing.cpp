@@ -100,7 +100,9 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
         if (!sized) PointSize(a.CsucsMeretAlak);
         sized = true;
         const GLsizei stride = chunk.Colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
-        if (!Unseen(chunk, a.CsucsMeretAlak)) DrawKept(chunk, stride, GL_POINTS, 0, chunk.Count);
+        if (Unseen(chunk, a.CsucsMeretAlak)) continue;
+        DrawKept(chunk, stride, GL_POINTS, 0, chunk.Count);
+        KeptChunkDrawn();
       }
       return;
     }
@@ -135,8 +137,10 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
   if (kept && !labels && edited < 1 && !(current && state_.SzerkEl > 0))
     if (const SolidBuffers::KeptChunks* lines = kept->Lines(a)) {
       for (const SolidBuffers::Kept& chunk : *lines)
-        if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak))
+        if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak)) {
           DrawKept(chunk, sizeof(PlainCorner), GL_LINES, 0, chunk.Count);
+          KeptChunkDrawn();
+        }
       return;
     }
   for (std::size_t j = 0; j < a.Elek.size(); ++j) {
@@ -226,6 +230,7 @@ void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
         if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_TRIANGLES, run.First, run.Count, true, lit);
       }
     }
+    if (seen) KeptChunkDrawn();
   }
 }
 
@@ -244,6 +249,8 @@ void SceneDrawing::Frame::DrawKept(const SolidBuffers::Kept& chunk, GLsizei stri
   VertexBatch::ArraysOff(gl_, normals, chunk.Colors);
   gl_.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
+
+void SceneDrawing::Frame::KeptChunkDrawn() { gl_.Flush(); }
 
 void SceneDrawing::Frame::Outline(const FaceCornerStyle& style, const tLap& face) {
   LineWidth(in_.SolidEdgeWidth);

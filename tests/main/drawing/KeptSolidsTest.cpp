@@ -427,6 +427,13 @@ TEST_F(KeptSolids, ALargeSolidIsKeptInChunksOfWholeElementsIndexedInSixteenBitsB
   // faces in a chunk before the big one, its own, and one after it.
   EXPECT_THAT(Writings(gl.Log()), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, 2 + 2 + 3},
                                               std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, 3}));
+  // Each chunk's draws are handed on before the next chunk's begin.
+  std::vector<int> drawsBeforeFlush{0};
+  for (const TGLCall& call : gl.Log()) {
+    if (call.Name == "glDrawArrays" || call.Name == "glDrawElements") ++drawsBeforeFlush.back();
+    if (call.Name == "glFlush") drawsBeforeFlush.push_back(0);
+  }
+  EXPECT_THAT(drawsBeforeFlush, ElementsAre(1, 1, 1, 1, 1, 1, 1, 0));
   std::vector<double> types;
   for (const auto& args : ArgsOf(gl.Log(), "glDrawElements")) types.push_back(args[2]);
   EXPECT_THAT(types, ElementsAre(GL_UNSIGNED_SHORT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT));
