@@ -2,6 +2,7 @@
 
 #include "main/drawing/SolidElements.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -127,6 +128,17 @@ ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner*
   return writer.Written();
 }
 
+// Calls `visit` with each edge of a chunk drawn and its two vertices.
+template <class Visit>
+void VisitDrawnEdges(const tAlakzat& a, const ElementChunk& chunk, Visit visit) {
+  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
+    const tEl& edge = a.Elek[j];
+    const tCsucs* v1 = VertexOf(a, edge.Csucs1);
+    const tCsucs* v2 = VertexOf(a, edge.Csucs2);
+    if (!LayerHidden(a, edge.Folia) && v1 && v2) visit(edge, *v1, *v2);
+  }
+}
+
 // Writes the shown points of a chunk, each through `write` with its vertex
 // and position.
 template <class Write>
@@ -158,6 +170,25 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a) {
   return Chunks(a.Lapok.size(), [&a](std::size_t j) { return FaceRoom(a.Lapok[j]); });
 }
 
+std::vector<ElementChunk> IndexedLineChunks(const tAlakzat& a) {
+  std::vector<ElementChunk> chunks = LineChunks(a);
+  for (ElementChunk& chunk : chunks) chunk.Room = {0, chunk.Room.Corners};
+  return chunks;
+}
+
+CornerLayout LayoutOfLines(const tAlakzat& a) {
+  if (a.SzinesElek) return {true, true, 0};
+  std::optional<TColor> first;
+  bool oneColor = true;
+  VisitDrawnEdges(a, {0, a.Elek.size(), {}}, [&](const tEl& edge, const tCsucs&, const tCsucs&) {
+    if (!first) first = edge.Szin;
+    // Colours OpenGL is given alike are alike.
+    oneColor = oneColor && ::ModelColor(edge.Szin) == ::ModelColor(*first);
+  });
+  if (!oneColor) return {};
+  return {true, false, first.value_or(0)};
+}
+
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   const bool coloredVertices = a.SzinesCsucsok;
   const VertexBatch::Vec baseColor = ::ModelColor(a.AlapCsucsSzin);
@@ -173,17 +204,33 @@ std::uint32_t WritePointPositions(const tAlakzat& a, const ElementChunk& chunk, 
 
 std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   std::uint32_t written = 0;
-  for (std::size_t j = chunk.First; j < chunk.End; ++j) {
-    const tEl& edge = a.Elek[j];
-    const tCsucs* v1 = VertexOf(a, edge.Csucs1);
-    const tCsucs* v2 = VertexOf(a, edge.Csucs2);
-    if (LayerHidden(a, edge.Folia) || !v1 || !v2) continue;
-    const auto [color1, color2] = EdgeColors(a, edge, *v1, *v2);
-    for (const auto& [v, color] : {std::pair{v1, color1}, std::pair{v2, color2}}) {
+  VisitDrawnEdges(a, chunk, [&](const tEl& edge, const tCsucs& v1, const tCsucs& v2) {
+    const auto [color1, color2] = EdgeColors(a, edge, v1, v2);
+    for (const auto& [v, color] : {std::pair{&v1, color1}, std::pair{&v2, color2}}) {
       out[written++] = {StoredPosition(*v, 0), color};
       box.Take(StoredPosition(*v, 0));
     }
-  }
+  });
+  return written;
+}
+
+void WriteVertexCorners(const tAlakzat& a, PlainCorner* out) {
+  for (const tCsucs& c : a.Csucsok) *out++ = {StoredPosition(c, 0), ::ModelColor(c.Szin)};
+}
+
+void WriteVertexPositions(const tAlakzat& a, VertexBatch::Vec* out) {
+  for (const tCsucs& c : a.Csucsok) *out++ = StoredPosition(c, 0);
+}
+
+std::uint32_t WriteLineIndexes(const tAlakzat& a, const ElementChunk& chunk, std::uint32_t* out, CornerBox& box) {
+  const tCsucs* vertices = a.Csucsok.data();
+  std::uint32_t written = 0;
+  VisitDrawnEdges(a, chunk, [&](const tEl&, const tCsucs& v1, const tCsucs& v2) {
+    for (const tCsucs* v : {&v1, &v2}) {
+      out[written++] = static_cast<std::uint32_t>(v - vertices);
+      box.Take(StoredPosition(*v, 0));
+    }
+  });
   return written;
 }
 

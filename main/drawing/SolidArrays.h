@@ -27,6 +27,19 @@ struct PlainCorner {
 // default vertex colour: its points' corners then keep their positions
 // alone, half the store, and are drawn in that colour as the one in force.
 inline bool PointsOfOneColor(const tAlakzat& a) { return !a.SzinesCsucsok; }
+// How the corners of a kind are kept: with their colours or as positions
+// alone, drawn in `Color` as the colour in force; in each chunk, or,
+// `Indexed`, as one array of the solid's vertices that every chunk's
+// indexes name.
+struct CornerLayout {
+  bool Indexed = false, Colors = true;
+  TColor Color = 0;
+};
+// Edges in their vertices' colours, or all of one colour, are kept indexed
+// (with the vertices' colours, or in that one colour): OpenGL then reads a
+// vertex shared by several edges as one corner, not one per edge end. Edges
+// of several colours of their own keep two corners each.
+CornerLayout LayoutOfLines(const tAlakzat& a);
 // A corner of a face: position, colour and normal.
 using LitCorner = VertexBatch::Corner;
 
@@ -69,6 +82,8 @@ struct CornerBox {
 std::vector<ElementChunk> PointChunks(const tAlakzat& a);
 std::vector<ElementChunk> LineChunks(const tAlakzat& a);
 std::vector<ElementChunk> FaceChunks(const tAlakzat& a);
+// The chunks of LineChunks with each edge's two ends as indexes.
+std::vector<ElementChunk> IndexedLineChunks(const tAlakzat& a);
 
 // Each writes the corners (and indexes and runs) of a chunk of its kind
 // from `out` on, takes their positions into `box` and tells how many it
@@ -76,6 +91,13 @@ std::vector<ElementChunk> FaceChunks(const tAlakzat& a);
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
 std::uint32_t WritePointPositions(const tAlakzat& a, const ElementChunk& chunk, VertexBatch::Vec* out, CornerBox& box);
 std::uint32_t WriteLines(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box);
+// The solid's vertices in their order, as the corners indexed lines are
+// drawn over: in their colours, or their positions alone.
+void WriteVertexCorners(const tAlakzat& a, PlainCorner* out);
+void WriteVertexPositions(const tAlakzat& a, VertexBatch::Vec* out);
+// The two vertex indexes (from 0) of each edge of a chunk drawn, and how
+// many it wrote.
+std::uint32_t WriteLineIndexes(const tAlakzat& a, const ElementChunk& chunk, std::uint32_t* out, CornerBox& box);
 // Indexes of 16 bits while the chunk's room holds kCornersPerChunk corners at
 // most, else of 32.
 ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,

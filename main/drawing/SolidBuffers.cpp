@@ -33,9 +33,7 @@ bool StoreHolds(GLenum target, GLuint buffer, const void* expected, std::size_t 
   return same;
 }
 
-std::size_t IndexBytes(const ElementChunk& chunk) {
-  return ShortIndexes(chunk) ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
-}
+std::size_t IndexBytes(GLenum type) { return type == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t); }
 
 }  // namespace
 
@@ -63,6 +61,11 @@ void* SolidBuffers::Buffer::MapForWriting(GLenum target, std::size_t bytes) {
   return store;
 }
 
+void SolidBuffers::Buffer::Release() {
+  handle_.ReleaseName();
+  size_ = 0;
+}
+
 SolidBuffers::Look SolidBuffers::LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours,
                                         std::uint8_t smooth, TColor base) {
   Look look{a.Stamp.Value(), a.Csucsok.size(), elements, colours, smooth, base, {}};
@@ -85,13 +88,11 @@ const SolidBuffers::KeptChunks* SolidBuffers::Faces(const tAlakzat& a) {
 
 const SolidBuffers::KeptChunks* SolidBuffers::Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a) {
   const auto reachable = [](const std::unique_ptr<Stores>& s) { return s->Corners.Reachable() && s->Indexes.Reachable(); };
-  if (!std::all_of(kind.Buffers.begin(), kind.Buffers.end(), reachable)) return nullptr;
+  if (!kind.Vertices.Reachable() || !std::all_of(kind.Buffers.begin(), kind.Buffers.end(), reachable)) return nullptr;
   // A context that went away with no other to hand its buffers to took
   // them with it.
   bool kept = kind.Written && kind.From == look;
-  for (std::size_t k = 0; kept && k < kind.Arrays.size(); ++k)
-    kept = kind.Arrays[k].Corners == kind.Buffers[k]->Corners.Name() &&
-           kind.Arrays[k].Indexes == kind.Buffers[k]->Indexes.Name();
+  for (std::size_t k = 0; kept && k < kind.Arrays.size(); ++k) kept = InItsStores(kind, k);
   if (kept) {
     if (checked_) Check(kind, shape, a);
     return &kind.Arrays;
@@ -102,52 +103,103 @@ const SolidBuffers::KeptChunks* SolidBuffers::Arrays(Kind& kind, Shape shape, Lo
   return &kind.Arrays;
 }
 
-std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const tAlakzat& a) {
-  return shape == Shape::Faces ? FaceChunks(a) : shape == Shape::Lines ? LineChunks(a) : PointChunks(a);
+bool SolidBuffers::InItsStores(const Kind& kind, std::size_t k) {
+  const Kept& arrays = kind.Arrays[k];
+  const Stores& stores = *kind.Buffers[k];
+  // The vertices' buffer has a name only while the chunks are indexed.
+  const GLuint corners = kind.Vertices.Name() ? kind.Vertices.Name() : stores.Corners.Name();
+  return arrays.Corners == corners && arrays.Indexes == stores.Indexes.Name();
 }
 
-bool SolidBuffers::Colored(Shape shape, const tAlakzat& a) { return shape != Shape::Points || !PointsOfOneColor(a); }
+CornerLayout SolidBuffers::LayoutOf(Shape shape, const tAlakzat& a) {
+  switch (shape) {
+    case Shape::Points:
+      return {false, !PointsOfOneColor(a), a.AlapCsucsSzin};
+    case Shape::Lines:
+      return LayoutOfLines(a);
+    case Shape::Faces:
+      break;
+  }
+  return {};
+}
+
+std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const CornerLayout& layout, const tAlakzat& a) {
+  if (shape == Shape::Faces) return FaceChunks(a);
+  if (shape == Shape::Points) return PointChunks(a);
+  return layout.Indexed ? IndexedLineChunks(a) : LineChunks(a);
+}
 
 std::size_t SolidBuffers::CornerBytes(Shape shape, bool colors) {
   if (!colors) return sizeof(VertexBatch::Vec);
   return shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner);
 }
 
-ArraySizes SolidBuffers::WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,
-                                    void* indexes, std::vector<FaceRun>& runs, CornerBox& box) {
+GLenum SolidBuffers::IndexType(const CornerLayout& layout, const ElementChunk& chunk) {
+  // Indexes into the solid's vertices may name any of a million.
+  return !layout.Indexed && ShortIndexes(chunk) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+}
+
+std::size_t SolidBuffers::VertexBytes(const CornerLayout& layout, const tAlakzat& a, std::size_t chunks) {
+  return layout.Indexed && chunks > 0 ? a.Csucsok.size() * CornerBytes(Shape::Lines, layout.Colors) : 0;
+}
+
+ArraySizes SolidBuffers::WriteChunk(Shape shape, const CornerLayout& layout, const tAlakzat& a,
+                                    const ElementChunk& chunk, void* corners, void* indexes,
+                                    std::vector<FaceRun>& runs, CornerBox& box) {
   if (shape == Shape::Faces) return WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, runs, box);
-  if (!Colored(shape, a)) return {WritePointPositions(a, chunk, static_cast<VertexBatch::Vec*>(corners), box), 0};
+  if (layout.Indexed) return {0, WriteLineIndexes(a, chunk, static_cast<std::uint32_t*>(indexes), box)};
+  if (!layout.Colors) return {WritePointPositions(a, chunk, static_cast<VertexBatch::Vec*>(corners), box), 0};
   return {(shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box), 0};
 }
 
+void SolidBuffers::WriteVertices(const CornerLayout& layout, const tAlakzat& a, void* out) {
+  if (layout.Colors)
+    WriteVertexCorners(a, static_cast<PlainCorner*>(out));
+  else
+    WriteVertexPositions(a, static_cast<VertexBatch::Vec*>(out));
+}
+
 bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
-  const std::vector<ElementChunk> chunks = ChunksOf(shape, a);
-  const bool colors = Colored(shape, a);
-  // Stores past the chunks go, while the context they belong to is current.
+  const CornerLayout layout = LayoutOf(shape, a);
+  const std::vector<ElementChunk> chunks = ChunksOf(shape, layout, a);
+  // Stores past the chunks go, and those the arrays no longer use, while
+  // the context they belong to is current.
   kind.Buffers.resize(chunks.size());
   kind.Arrays.assign(chunks.size(), {});
+  const std::size_t vertexBytes = VertexBytes(layout, a, chunks.size());
+  if (vertexBytes) {
+    void* vertices = kind.Vertices.MapForWriting(GL_ARRAY_BUFFER, vertexBytes);
+    if (vertices) WriteVertices(layout, a, vertices);
+    if (!Unmap(GL_ARRAY_BUFFER, vertices != nullptr)) return false;
+  } else {
+    kind.Vertices.Release();
+  }
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     const ElementChunk& chunk = chunks[k];
     if (!kind.Buffers[k]) kind.Buffers[k] = std::make_unique<Stores>();
     Stores& stores = *kind.Buffers[k];
     Kept& arrays = kind.Arrays[k];
-    arrays.IndexType = ShortIndexes(chunk) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    arrays.Colors = colors;
-    void* corners = chunk.Room.Corners
-                        ? stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, colors))
-                        : nullptr;
-    void* indexes = chunk.Room.Indexes
-                        ? stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(chunk))
-                        : nullptr;
+    arrays.IndexType = IndexType(layout, chunk);
+    arrays.Colors = layout.Colors;
+    arrays.Color = layout.Color;
+    if (!chunk.Room.Corners) stores.Corners.Release();
+    if (!chunk.Room.Indexes) stores.Indexes.Release();
+    void* corners = chunk.Room.Corners ? stores.Corners.MapForWriting(
+                                             GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, layout.Colors))
+                                       : nullptr;
+    void* indexes = chunk.Room.Indexes ? stores.Indexes.MapForWriting(
+                                             GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(arrays.IndexType))
+                                       : nullptr;
     bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
     CornerBox box;
-    if (written)
-      arrays.Count =
-          static_cast<std::uint32_t>(WriteChunk(shape, a, chunk, corners, indexes, arrays.Runs, box).Corners);
+    if (written) {
+      const ArraySizes sizes = WriteChunk(shape, layout, a, chunk, corners, indexes, arrays.Runs, box);
+      arrays.Count = static_cast<std::uint32_t>(layout.Indexed ? sizes.Indexes : sizes.Corners);
+    }
     arrays.Low = box.Low, arrays.High = box.High;
     if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
     if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
-    arrays.Corners = stores.Corners.Name();
+    arrays.Corners = layout.Indexed ? kind.Vertices.Name() : stores.Corners.Name();
     arrays.Indexes = stores.Indexes.Name();
     if (!written) return false;
   }
@@ -155,22 +207,28 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
 }
 
 void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const {
-  const std::vector<ElementChunk> chunks = ChunksOf(shape, a);
-  const bool colors = Colored(shape, a);
-  const std::size_t cornerBytes = CornerBytes(shape, colors);
-  bool same = chunks.size() == kind.Arrays.size();
+  const CornerLayout layout = LayoutOf(shape, a);
+  const std::vector<ElementChunk> chunks = ChunksOf(shape, layout, a);
+  const std::size_t cornerBytes = CornerBytes(shape, layout.Colors);
+  // Corners are floats through and through.
+  const std::size_t vertexBytes = VertexBytes(layout, a, chunks.size());
+  std::vector<float> vertices(vertexBytes / sizeof(float));
+  if (vertexBytes) WriteVertices(layout, a, vertices.data());
+  bool same = chunks.size() == kind.Arrays.size() &&
+              StoreHolds(GL_ARRAY_BUFFER, kind.Vertices.Name(), vertices.data(), vertexBytes);
   for (std::size_t k = 0; same && k < chunks.size(); ++k) {
     const ElementChunk& chunk = chunks[k];
     const Kept& kept = kind.Arrays[k];
-    // Corners are floats through and through.
     std::vector<float> corners(chunk.Room.Corners * cornerBytes / sizeof(float));
     std::vector<std::uint32_t> indexes(chunk.Room.Indexes);
     std::vector<FaceRun> runs;
     CornerBox box;
-    const ArraySizes written = WriteChunk(shape, a, chunk, corners.data(), indexes.data(), runs, box);
-    same = written.Corners == kept.Count && kept.Colors == colors && runs == kept.Runs &&
+    const ArraySizes written = WriteChunk(shape, layout, a, chunk, corners.data(), indexes.data(), runs, box);
+    same = (layout.Indexed ? written.Indexes : written.Corners) == kept.Count && kept.Colors == layout.Colors &&
+           kept.Color == layout.Color && kept.IndexType == IndexType(layout, chunk) && runs == kept.Runs &&
            StoreHolds(GL_ARRAY_BUFFER, kept.Corners, corners.data(), written.Corners * cornerBytes) &&
-           StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(), written.Indexes * IndexBytes(chunk));
+           StoreHolds(GL_ELEMENT_ARRAY_BUFFER, kept.Indexes, indexes.data(),
+                      written.Indexes * IndexBytes(kept.IndexType));
   }
   static const char* const kNames[] = {"points", "lines", "faces"};
   if (!same) KeptArraysStale(kNames[static_cast<int>(shape)]);

@@ -19,13 +19,16 @@ class SolidBuffers {
  public:
   // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
   // all inside the box from `Low` to `High`; without `Colors` they are
-  // positions alone, drawn in the colour in force (PointsOfOneColor). A
-  // chunk of faces has its triangles' indexes (of `IndexType`) in the
-  // element buffer `Indexes` and is drawn in `Runs`.
+  // positions alone, drawn in `Color` as the colour in force
+  // (PointsOfOneColor, LayoutOfLines). A chunk of faces has its triangles'
+  // indexes (of `IndexType`) in the element buffer `Indexes` and is drawn in
+  // `Runs`. A chunk of lines with `Indexes` has `Count` of them, two an edge,
+  // into the solid's vertices in `Corners`, which all its chunks share.
   struct Kept {
     GLuint Corners = 0, Indexes = 0;
     std::uint32_t Count = 0;
     bool Colors = true;
+    TColor Color = 0;
     GLenum IndexType = GL_UNSIGNED_SHORT;
     std::vector<FaceRun> Runs;
     VertexBatch::Vec Low{}, High{};
@@ -65,6 +68,8 @@ class SolidBuffers {
     // writing, made anew when the old one is too small or more than twice
     // too big; null when OpenGL refuses.
     void* MapForWriting(GLenum target, std::size_t bytes);
+    // Lets go of the buffer and its store, which the arrays no longer use.
+    void Release();
 
    private:
     TGLBufferHandle handle_;
@@ -81,17 +86,24 @@ class SolidBuffers {
     Look From;
     KeptChunks Arrays;
     std::vector<std::unique_ptr<Stores>> Buffers;
+    // The solid's vertices, when the chunks' indexes name them.
+    Buffer Vertices;
   };
 
   static Look LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours, std::uint8_t smooth, TColor base);
-  static std::vector<ElementChunk> ChunksOf(Shape shape, const tAlakzat& a);
-  // Whether the corners of `shape` carry their colours.
-  static bool Colored(Shape shape, const tAlakzat& a);
+  static CornerLayout LayoutOf(Shape shape, const tAlakzat& a);
+  static std::vector<ElementChunk> ChunksOf(Shape shape, const CornerLayout& layout, const tAlakzat& a);
   static std::size_t CornerBytes(Shape shape, bool colors);
+  static GLenum IndexType(const CornerLayout& layout, const ElementChunk& chunk);
+  // The bytes of the vertices an indexed kind's chunks share.
+  static std::size_t VertexBytes(const CornerLayout& layout, const tAlakzat& a, std::size_t chunks);
   // Writes a chunk of `shape` from `corners` (and `indexes`) on
   // (SolidArrays): how many corners and indexes it wrote.
-  static ArraySizes WriteChunk(Shape shape, const tAlakzat& a, const ElementChunk& chunk, void* corners,
-                               void* indexes, std::vector<FaceRun>& runs, CornerBox& box);
+  static ArraySizes WriteChunk(Shape shape, const CornerLayout& layout, const tAlakzat& a, const ElementChunk& chunk,
+                               void* corners, void* indexes, std::vector<FaceRun>& runs, CornerBox& box);
+  static void WriteVertices(const CornerLayout& layout, const tAlakzat& a, void* out);
+  // Whether kind's chunk k is drawn from the stores it was written to.
+  static bool InItsStores(const Kind& kind, std::size_t k);
   const KeptChunks* Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a);
   bool Write(Kind& kind, Shape shape, const tAlakzat& a);
   void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;

@@ -10,6 +10,15 @@
 #include "main/drawing/SolidElements.h"
 
 
+namespace {
+
+// The bytes of a kept point's or line's corner.
+GLsizei PlainStride(const SolidBuffers::Kept& chunk) {
+  return chunk.Colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
+}
+
+}  // namespace
+
 bool SceneDrawing::Frame::SolidShown(int i) const {
   if (!in_.ShowOnlyCurrentSolid) return state_.Alakzatok[static_cast<std::size_t>(i)].Lathato == 1;
   if (!state_.DualisNyitva) return i == state_.AktAlakzat;
@@ -99,9 +108,8 @@ void SceneDrawing::Frame::Vertices(int i, const tAlakzat& a, SolidBuffers* kept)
         // As below.
         if (!sized) PointSize(a.CsucsMeretAlak);
         sized = true;
-        const GLsizei stride = chunk.Colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
         if (Unseen(chunk, a.CsucsMeretAlak)) continue;
-        DrawKept(chunk, stride, GL_POINTS, 0, chunk.Count);
+        DrawKept(chunk, PlainStride(chunk), GL_POINTS, 0, chunk.Count);
         KeptChunkDrawn();
       }
       return;
@@ -136,9 +144,11 @@ void SceneDrawing::Frame::Edges(int i, const tAlakzat& a, SolidBuffers* kept) {
   LineWidth(a.ElVastagsagAlak);
   if (kept && !labels && edited < 1 && !(current && state_.SzerkEl > 0))
     if (const SolidBuffers::KeptChunks* lines = kept->Lines(a)) {
+      // Lines kept without colours are of one, put in force.
+      if (!lines->empty() && !lines->front().Colors) ModelColor(lines->front().Color);
       for (const SolidBuffers::Kept& chunk : *lines)
         if (chunk.Count && !Unseen(chunk, a.ElVastagsagAlak)) {
-          DrawKept(chunk, sizeof(PlainCorner), GL_LINES, 0, chunk.Count);
+          DrawKept(chunk, PlainStride(chunk), GL_LINES, 0, chunk.Count, chunk.Indexes != 0);
           KeptChunkDrawn();
         }
       return;

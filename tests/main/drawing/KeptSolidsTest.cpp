@@ -54,16 +54,22 @@ std::map<double, int> Writings(const std::vector<TGLCall>& calls) {
   return writings;
 }
 
-// The array buffers a frame wrote, in order.
-std::vector<GLuint> WrittenArrays(const std::vector<TGLCall>& calls) {
-  std::vector<GLuint> written;
+// The array buffers a frame wrote, in order, and those bound for its draw
+// calls, by the calls' primitive.
+struct ArrayBuffers {
+  std::vector<GLuint> Written;
+  std::map<double, GLuint> DrawnFrom;
+};
+ArrayBuffers ArraysOf(const std::vector<TGLCall>& calls) {
+  ArrayBuffers arrays;
   GLuint bound = 0;
   for (const TGLCall& call : calls) {
     if (call.Name == "glBindBuffer" && call.Args[0] == GL_ARRAY_BUFFER) bound = static_cast<GLuint>(call.Args[1]);
     if (call.Name == "glMapBuffer" && call.Args[0] == GL_ARRAY_BUFFER && call.Args[1] == GL_WRITE_ONLY)
-      written.push_back(bound);
+      arrays.Written.push_back(bound);
+    if (call.Name == "glDrawArrays" || call.Name == "glDrawElements") arrays.DrawnFrom[call.Args[0]] = bound;
   }
-  return written;
+  return arrays;
 }
 
 // Whether every corner of `mode` came from a buffer object (true), none did
@@ -249,15 +255,17 @@ TEST_F(KeptSolids, WhatTheArraysHoldRewritesThemAndNothingElseDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Solids({Assorted()});
-    // Points, lines and faces, written in this order.
-    const std::vector<GLuint> kinds = WrittenArrays(Frame());
-    ASSERT_EQ(kinds.size(), 3u);
+    ASSERT_EQ(ArraysOf(Frame()).Written.size(), 3u);
     c.change(state);
-    const std::vector<GLuint> written = WrittenArrays(Frame());
-    const auto count = [&](std::size_t kind) { return std::count(written.begin(), written.end(), kinds[kind]); };
-    EXPECT_EQ(count(0), c.points);
-    EXPECT_EQ(count(1), c.lines);
-    EXPECT_EQ(count(2), c.faces);
+    // Each kind by the buffer its draws read: a change may keep a kind's
+    // corners elsewhere.
+    const ArrayBuffers arrays = ArraysOf(Frame());
+    const auto count = [&](GLenum mode) {
+      return std::count(arrays.Written.begin(), arrays.Written.end(), arrays.DrawnFrom.at(mode));
+    };
+    EXPECT_EQ(count(GL_POINTS), c.points);
+    EXPECT_EQ(count(GL_LINES), c.lines);
+    EXPECT_EQ(count(GL_TRIANGLES), c.faces);
   }
 }
 
@@ -363,6 +371,93 @@ TEST_F(KeptSolids, PointsOfOneColourKeepTheirPositionsAloneAndAreDrawnInThatColo
   }
 }
 
+TEST_F(KeptSolids, LinesInTheirVerticesColoursOrOfOneColourAreKeptAsIndexesIntoTheSolidsVertices) {
+  struct Case {
+    const char* name;
+    std::function<void(tAlakzat&)> set;
+    bool indexed;
+    double cornerBytes;       // the stride of the lines' corners
+    std::size_t colorArrays;  // set for the lines' draws
+    double drawn;             // corners, or indexes, drawn
+  };
+  constexpr double kPosition = sizeof(VertexBatch::Vec), kColored = sizeof(PlainCorner);
+  const auto oneColor = [](tAlakzat& a) {
+    for (tEl& edge : a.Elek) edge.Szin = 0x00336699;
+  };
+  // The assorted solid's edges: (1,2), (2,3) on layer 2, (3,1), (4,9)
+  // naming no vertex and (1,4) in a colour of its own.
+  const Case cases[] = {
+      {"one colour", oneColor, true, kPosition, 0, 8},
+      {"one colour, a layer hidden",
+       [&](tAlakzat& a) {
+         oneColor(a);
+         a.Foliak[1].Lathato = 0;
+       },
+       true, kPosition, 0, 6},
+      {"one colour among the edges drawn",
+       [](tAlakzat& a) {
+         a.Elek[4].Folia = 2;
+         a.Foliak[1].Lathato = 0;
+       },
+       true, kPosition, 0, 4},
+      {"the vertices' colours", [](tAlakzat& a) { a.SzinesElek = 1; }, true, kColored, 1, 8},
+      {"several colours", [](tAlakzat&) {}, false, kColored, 1, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    a.CsucsokMutat = a.LapokMutat = 0;
+    c.set(a);
+    // Stores made afresh: the last case's go with its solid.
+    Solids({});
+    Frame();
+    // From the states of a fresh buffer, as the drawing of its own.
+    states = TGLStateCache();
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
+    Solids({a});
+    const auto expected = DrawnByItself();
+    EXPECT_EQ(FramePicture(), expected[0]);
+    EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
+    EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
+    const std::vector<std::vector<double>> pointers = ArgsOf(gl.Log(), "glVertexPointer");
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(pointers[0][2], c.cornerBytes);
+    // The solid's four vertices, and room for two indexes an edge; or two
+    // corners an edge.
+    const std::vector<std::vector<double>> stores = ArgsOf(gl.Log(), "glBufferData");
+    const std::vector<std::vector<double>> draws = ArgsOf(gl.Log(), c.indexed ? "glDrawElements" : "glDrawArrays");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0][0], GL_LINES);
+    if (c.indexed) {
+      ASSERT_EQ(stores.size(), 2u);
+      EXPECT_EQ(stores[0][1], 4 * c.cornerBytes);
+      EXPECT_EQ(stores[1][1], 5 * 2 * sizeof(std::uint32_t));
+      EXPECT_EQ(draws[0][1], c.drawn);
+      EXPECT_EQ(draws[0][2], GL_UNSIGNED_INT);
+    } else {
+      ASSERT_EQ(stores.size(), 1u);
+      EXPECT_EQ(stores[0][1], 5 * 2 * c.cornerBytes);
+      EXPECT_EQ(draws[0][2], c.drawn);
+    }
+    EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+  }
+}
+
+TEST_F(KeptSolids, LinesKeptAnotherWayLetGoOfTheStoresTheyNoLongerUse) {
+  tAlakzat a = Assorted();
+  a.CsucsokMutat = a.LapokMutat = 0;
+  Solids({a});
+  Frame();
+  EXPECT_EQ(gl.Buffers.size(), 1u) << "two corners an edge";
+  state.Current().SzinesElek = 1;
+  Frame();
+  EXPECT_EQ(gl.Buffers.size(), 2u) << "the vertices and the indexes";
+  state.Current().SzinesElek = 0;
+  Frame();
+  EXPECT_EQ(gl.Buffers.size(), 1u);
+  EXPECT_EQ(Kept(gl.Corners, GL_LINES), true);
+}
+
 TEST_F(KeptSolids, ASolidWhoseBuffersCannotBeWrittenIsDrawnByTheFrameUntilTheyCan) {
   Solids({Assorted()});
   const auto expected = DrawnByItself();
@@ -423,10 +518,11 @@ TEST_F(KeptSolids, ALargeSolidIsKeptInChunksOfWholeElementsIndexedInSixteenBitsB
   Solids({a});
   const auto expected = DrawnByItself();
   EXPECT_EQ(FramePicture(), expected[0]);
-  // Points in two chunks of 65536 vertices, lines in two of 32768 edges,
-  // faces in a chunk before the big one, its own, and one after it.
-  EXPECT_THAT(Writings(gl.Log()), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, 2 + 2 + 3},
-                                              std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, 3}));
+  // Points in two chunks of 65536 vertices, lines (of one colour) as the
+  // solid's vertices and two chunks of 32768 edges' indexes, faces in a
+  // chunk before the big one, its own, and one after it.
+  EXPECT_THAT(Writings(gl.Log()), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, 2 + 1 + 3},
+                                              std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, 2 + 3}));
   // Each chunk's draws are handed on before the next chunk's begin.
   std::vector<int> drawsBeforeFlush{0};
   for (const TGLCall& call : gl.Log()) {
@@ -436,7 +532,8 @@ TEST_F(KeptSolids, ALargeSolidIsKeptInChunksOfWholeElementsIndexedInSixteenBitsB
   EXPECT_THAT(drawsBeforeFlush, ElementsAre(1, 1, 1, 1, 1, 1, 1, 0));
   std::vector<double> types;
   for (const auto& args : ArgsOf(gl.Log(), "glDrawElements")) types.push_back(args[2]);
-  EXPECT_THAT(types, ElementsAre(GL_UNSIGNED_SHORT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT));
+  EXPECT_THAT(types, ElementsAre(GL_UNSIGNED_INT, GL_UNSIGNED_INT, GL_UNSIGNED_SHORT, GL_UNSIGNED_INT,
+                                 GL_UNSIGNED_SHORT));
   EXPECT_EQ(FramePicture(), expected[1]);
   EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
 }
