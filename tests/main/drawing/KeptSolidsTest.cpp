@@ -555,4 +555,36 @@ TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
   EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
 }
 
+TEST_F(KeptSolids, CheckedFramesStopAtIndexedLinesAChangeLeftStale) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* name;
+    std::uint8_t coloredEdges;
+    std::function<void(tAlakzat&)> change;
+  };
+  const Case cases[] = {
+      {"a vertex moved", 0, [](tAlakzat& a) { a.Csucsok[1].Y = 7; }},
+      {"a vertex coloured anew", 1, [](tAlakzat& a) { a.Csucsok[1].Szin = 0x00654321; }},
+      {"the edges' one colour", 0, [](tAlakzat& a) {
+         for (tEl& edge : a.Elek) edge.Szin = 0x00654321;
+       }},
+      {"an edge to another vertex", 0, [](tAlakzat& a) { a.Elek[0].Csucs2 = 3; }},
+  };
+  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    a.Elek[4].Szin = 0;
+    a.SzinesElek = c.coloredEdges;
+    a.CsucsokMutat = a.LapokMutat = 0;
+    Solids({a});
+    SceneDrawing checked(OnePixelGlyphs);
+    checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
+    checked.DOpenGLRender(state, in, rci);
+    checked.DOpenGLRender(state, in, rci);
+    c.change(state.Current());
+    EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The lines kept of a solid differ from the solid");
+  }
+}
+
 }  // namespace
