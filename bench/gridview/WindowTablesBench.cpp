@@ -159,7 +159,7 @@ void Row(const char* what, double ours, double base, double target, const char* 
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Lives until every widget of the benchmarks is gone.
   QApplication app(argc, argv);

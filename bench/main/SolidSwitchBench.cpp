@@ -129,7 +129,7 @@ void Register(const char* name, Run run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   Application::PrepareOpenGL();
   Application app(argc, argv);
   QTemporaryDir folder;

@@ -185,7 +185,7 @@ void Register(const char* kind, int faces, Run run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   Application::PrepareOpenGL();
   Application app(argc, argv);
   // Only the refusals RefusedBench waits for may show a box.

@@ -73,7 +73,7 @@ inline tAlakzat& AppendTorus(Tf_Main& window, int faces) {
 inline int RunBenchmarksOnMainWindow(int argc, char** argv, Tf_Main*& window,
                                      const std::function<void(Tf_Main&)>& prepare = {},
                                      benchmark::BenchmarkReporter* reporter = nullptr) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::PrepareOpenGL();
   Application app(argc, argv);

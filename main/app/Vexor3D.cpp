@@ -8,7 +8,7 @@
 #include "platform/core/NumberText.h"
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   // A project named on the command line is read while the window is made.
   PrefetchStartupFile(argc, argv);
   Application::PrepareOpenGL();

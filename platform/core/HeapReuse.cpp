@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
-void KeepFreedMemoryForReuse() {
+#include "platform/core/HeapPages.h"
+
+void SetUpProgramHeap(char** argv) {
+  StartWithLargeHeapPages(argv);
   // Freed heap memory is kept for reuse instead of being handed back at
   // once: the software OpenGL allocates and frees its working memory as it
   // draws a large solid, and pages fetched fresh from the system each time

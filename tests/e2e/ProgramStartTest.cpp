@@ -1,6 +1,7 @@
 // `vexor3d` started from the command line with a file, as a user starts
-// it, in snapshot runs: the program saves its window and its state after
-// the first frame and quits, answering nothing itself.
+// it: in snapshot runs, where the program saves its window and its state
+// after the first frame and quits, answering nothing itself, and in a run
+// that shows how it starts itself.
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -103,6 +104,24 @@ TEST_F(ProgramStart, ATextFileIsRefusedAndTheNewProjectStays) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0]["text"].toString(), "Incorrect File or Invalid File Format!");
   EXPECT_GT(BackgroundShare(), 0.25);
+}
+
+// Where the system gives large pages only on request, the program starts
+// itself once more asking for them for its heap, and the start that a user
+// sees opens the file named on the command line as before.
+TEST_F(ProgramStart, LargeHeapPagesAreAskedForWhereTheSystemGivesThemOnRequest) {
+  WriteSettings(false);
+  ASSERT_TRUE(program_.Start({program_.Path("kocka.vxr")}));
+  EXPECT_TRUE(program_.WaitForState([&](const QJsonObject&) {
+    return program_.Solids() == QStringList{"Kocka", "Gula"};
+  })) << "the file opens";
+  QFile mode("/sys/kernel/mm/transparent_hugepage/enabled");
+  const bool onRequest = mode.open(QIODevice::ReadOnly) && mode.readAll().contains("[madvise]");
+  QFile environment(QString("/proc/%1/environ").arg(program_.ProcessId()));
+  ASSERT_TRUE(environment.open(QIODevice::ReadOnly));
+  // The C library may cut the variable where it parsed it: the tunable is
+  // looked for in all of what the program was started with.
+  EXPECT_EQ(environment.readAll().contains("glibc.malloc.hugetlb=1"), onRequest);
 }
 
 }  // namespace

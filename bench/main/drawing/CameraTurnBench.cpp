@@ -297,7 +297,7 @@ BENCHMARK(BM_OurFramePointsAndEdges)->Arg(200'000)->Arg(1'000'000)->Unit(benchma
 BENCHMARK(BM_CoinFrame)->Arg(200'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   Application::PrepareOpenGL();
   Application app(argc, argv);
   SoDB::init();

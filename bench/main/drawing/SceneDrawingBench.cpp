@@ -248,7 +248,7 @@ BENCHMARK(BM_SceneFill)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealT
 
 // The frames are drawn on the heap the program has.
 int main(int argc, char** argv) {
-  KeepFreedMemoryForReuse();
+  SetUpProgramHeap(argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Large heap blocks on the system's large pages. Where the system hands
+// those out only to memory that asks for them, the C library asks for its
+// heap when told so by its tunables, which it reads only as a program
+// starts: the program then starts itself once more with the tunable set.
+// A million-face solid's arrays and the drawing's stores (hundreds of MB,
+// each zeroed and filled as it is made) take a few hundred page faults
+// instead of tens of thousands.
+
+// The C library's tunables to start again with, given the ones the program
+// has (null when none) and the system's large-page mode (the contents of
+// its `enabled` file, the mode in brackets); none when starting again would
+// change nothing: pages are large without asking or never, or the tunable
+// is set already (by the user, or by the start before).
+std::optional<std::string> TunablesWithLargeHeapPages(const char* current, std::string_view systemMode);
+
+// Starts the program again with large heap pages where that changes
+// something (see above); returns only when it does not, or the start failed.
+void StartWithLargeHeapPages(char** argv);
