@@ -56,6 +56,7 @@ struct FaceRun {
 
 struct ArraySizes {
   std::size_t Corners = 0, Indexes = 0;
+  bool operator==(const ArraySizes&) const = default;
 };
 
 // The elements [First, End) of a kind and the most corners (and triangle
@@ -63,6 +64,7 @@ struct ArraySizes {
 struct ElementChunk {
   std::size_t First = 0, End = 0;
   ArraySizes Room;
+  bool operator==(const ElementChunk&) const = default;
 };
 
 // The box around the positions of the corners written.

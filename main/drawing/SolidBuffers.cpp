@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "scene/GLContext.h"
@@ -97,6 +98,11 @@ const SolidBuffers::KeptChunks* SolidBuffers::Arrays(Kind& kind, Shape shape, Lo
     if (checked_) Check(kind, shape, a);
     return &kind.Arrays;
   }
+  if (WriteTouched(kind, shape, look, a)) {
+    kind.From = std::move(look);
+    if (checked_) Check(kind, shape, a);
+    return &kind.Arrays;
+  }
   kind.Written = Write(kind, shape, a);
   if (!kind.Written) return nullptr;
   kind.From = std::move(look);
@@ -161,12 +167,12 @@ void SolidBuffers::WriteVertices(const CornerLayout& layout, const tAlakzat& a, 
 
 bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   const CornerLayout layout = LayoutOf(shape, a);
-  const std::vector<ElementChunk> chunks = ChunksOf(shape, layout, a);
+  kind.Chunks = ChunksOf(shape, layout, a);
   // Stores past the chunks go, and those the arrays no longer use, while
   // the context they belong to is current.
-  kind.Buffers.resize(chunks.size());
-  kind.Arrays.assign(chunks.size(), {});
-  const std::size_t vertexBytes = VertexBytes(layout, a, chunks.size());
+  kind.Buffers.resize(kind.Chunks.size());
+  kind.Arrays.assign(kind.Chunks.size(), {});
+  const std::size_t vertexBytes = VertexBytes(layout, a, kind.Chunks.size());
   if (vertexBytes) {
     void* vertices = kind.Vertices.MapForWriting(GL_ARRAY_BUFFER, vertexBytes);
     if (vertices) WriteVertices(layout, a, vertices);
@@ -174,36 +180,66 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   } else {
     kind.Vertices.Release();
   }
-  for (std::size_t k = 0; k < chunks.size(); ++k) {
-    const ElementChunk& chunk = chunks[k];
-    if (!kind.Buffers[k]) kind.Buffers[k] = std::make_unique<Stores>();
-    Stores& stores = *kind.Buffers[k];
-    Kept& arrays = kind.Arrays[k];
-    arrays.IndexType = IndexType(layout, chunk);
-    arrays.Colors = layout.Colors;
-    arrays.Color = layout.Color;
-    if (!chunk.Room.Corners) stores.Corners.Release();
-    if (!chunk.Room.Indexes) stores.Indexes.Release();
-    void* corners = chunk.Room.Corners ? stores.Corners.MapForWriting(
-                                             GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, layout.Colors))
-                                       : nullptr;
-    void* indexes = chunk.Room.Indexes ? stores.Indexes.MapForWriting(
-                                             GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(arrays.IndexType))
-                                       : nullptr;
-    bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
-    CornerBox box;
-    if (written) {
-      const ArraySizes sizes = WriteChunk(shape, layout, a, chunk, corners, indexes, arrays.Runs, box);
-      arrays.Count = static_cast<std::uint32_t>(layout.Indexed ? sizes.Indexes : sizes.Corners);
-    }
-    arrays.Low = box.Low, arrays.High = box.High;
-    if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
-    if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
-    arrays.Corners = layout.Indexed ? kind.Vertices.Name() : stores.Corners.Name();
-    arrays.Indexes = stores.Indexes.Name();
-    if (!written) return false;
+  for (std::size_t k = 0; k < kind.Chunks.size(); ++k)
+    if (!WriteChunkStores(kind, shape, layout, a, k)) return false;
+  return true;
+}
+
+bool SolidBuffers::WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a) {
+  // Lines indexed over the solid's vertices keep them in one array of their
+  // own; they are written whole.
+  if (!kind.Written || shape == Shape::Lines) return false;
+  Look stamped = kind.From;
+  stamped.Stamp = look.Stamp;
+  if (!(stamped == look)) return false;
+  for (std::size_t k = 0; k < kind.Arrays.size(); ++k)
+    if (!InItsStores(kind, k)) return false;
+  const std::optional<DrawingStamp::Touched> touched = a.Stamp.TouchedSince(kind.From.Stamp);
+  if (!touched) return false;
+  const CornerLayout layout = LayoutOf(shape, a);
+  if (ChunksOf(shape, layout, a) != kind.Chunks) return false;
+  const std::vector<int>& elements = shape == Shape::Faces ? touched->Faces : touched->Vertices;
+  for (std::size_t k = 0; k < kind.Chunks.size(); ++k) {
+    const ElementChunk& chunk = kind.Chunks[k];
+    const auto inChunk = [&](int e) {
+      return e >= 0 && static_cast<std::size_t>(e) >= chunk.First && static_cast<std::size_t>(e) < chunk.End;
+    };
+    if (std::any_of(elements.begin(), elements.end(), inChunk) && !WriteChunkStores(kind, shape, layout, a, k))
+      return false;
   }
   return true;
+}
+
+bool SolidBuffers::WriteChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a,
+                                    std::size_t k) {
+  const ElementChunk& chunk = kind.Chunks[k];
+  if (!kind.Buffers[k]) kind.Buffers[k] = std::make_unique<Stores>();
+  Stores& stores = *kind.Buffers[k];
+  Kept& arrays = kind.Arrays[k];
+  arrays.IndexType = IndexType(layout, chunk);
+  arrays.Colors = layout.Colors;
+  arrays.Color = layout.Color;
+  arrays.Runs.clear();
+  if (!chunk.Room.Corners) stores.Corners.Release();
+  if (!chunk.Room.Indexes) stores.Indexes.Release();
+  void* corners = chunk.Room.Corners ? stores.Corners.MapForWriting(
+                                           GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, layout.Colors))
+                                     : nullptr;
+  void* indexes = chunk.Room.Indexes ? stores.Indexes.MapForWriting(
+                                           GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(arrays.IndexType))
+                                     : nullptr;
+  bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
+  CornerBox box;
+  if (written) {
+    const ArraySizes sizes = WriteChunk(shape, layout, a, chunk, corners, indexes, arrays.Runs, box);
+    arrays.Count = static_cast<std::uint32_t>(layout.Indexed ? sizes.Indexes : sizes.Corners);
+  }
+  arrays.Low = box.Low, arrays.High = box.High;
+  if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
+  if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
+  arrays.Corners = layout.Indexed ? kind.Vertices.Name() : stores.Corners.Name();
+  arrays.Indexes = stores.Indexes.Name();
+  return written;
 }
 
 void SolidBuffers::Check(const Kind& kind, Shape shape, const tAlakzat& a) const {

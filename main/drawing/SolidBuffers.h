@@ -11,7 +11,9 @@
 // frame first draws it, and again once the solid's drawing stamp, its
 // element counts or a setting its arrays hold (the colour modes, smooth
 // shading, the default vertex colour, which layers are shown) differ from
-// those it was written with. The arrays are written straight into the
+// those it was written with. When only the stamp differs, and every change
+// since was confined to some faces and vertices (a vertex's edit), only the
+// chunks of points and faces that hold them are written again. The arrays are written straight into the
 // buffers' stores, and none stays in client memory. A store with room for
 // the new arrays is written over, so that a changed solid's frame touches
 // no fresh memory.
@@ -84,6 +86,7 @@ class SolidBuffers {
   struct Kind {
     bool Written = false;
     Look From;
+    std::vector<ElementChunk> Chunks;
     KeptChunks Arrays;
     std::vector<std::unique_ptr<Stores>> Buffers;
     // The solid's vertices, when the chunks' indexes name them.
@@ -106,6 +109,11 @@ class SolidBuffers {
   static bool InItsStores(const Kind& kind, std::size_t k);
   const KeptChunks* Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a);
   bool Write(Kind& kind, Shape shape, const tAlakzat& a);
+  // Writes again the chunks of points or faces that hold what changed
+  // since the kind was written (DrawingStamp::TouchedSince); false when
+  // that cannot be told or the chunks are cut otherwise now.
+  bool WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a);
+  static bool WriteChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a, std::size_t k);
   void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;
 
   bool checked_;

@@ -27,7 +27,7 @@ void HighlightFacesOfVertex(ProjectState& state, std::int32_t number) {
       faces[f].Kiemelt = 1;
       state.EditedVertexFaces.push_back(static_cast<int>(f));
     }
-  CurrentSolid(state).Stamp.Renew();
+  CurrentSolid(state).Stamp.RenewFor(state.EditedVertexFaces);
 }
 
 FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
@@ -45,7 +45,7 @@ FacesOfVertex FacesOfEditedVertex(const ProjectState& state) {
 void ClearFacesOfVertex(ProjectState& state, const FacesOfVertex& faces) {
   std::vector<tLap>& all = CurrentSolid(state).Lapok;
   for (int f : faces.Marked) all[static_cast<std::size_t>(f)].Kiemelt = 0;
-  CurrentSolid(state).Stamp.Renew();
+  CurrentSolid(state).Stamp.RenewFor(faces.Marked);
   state.EditedVertexSolid = -1;
   state.EditedVertexFaces.clear();
 }

@@ -133,7 +133,11 @@ void Commit(ProjectState& state, Host& host, const Findings& found, const FacesO
   state.SzerkCsucs = -1;
   state.CsucsSzerkesztes = false;
   host.SzerkesztoMezokTorlese();
-  Modositas(state, host, s);
+  // The vertex and the faces holding it alone changed.
+  std::vector<int> touched = faces.Holding;
+  touched.insert(touched.end(), faces.Marked.begin(), faces.Marked.end());
+  solid.Stamp.RenewFor(touched, number - 1);
+  ModifiedKeepingDrawings(state, host);
   host.SzerkesztesZarolas();
   host.Repaint();
   host.SetFocus(VerticesTable.Control);

@@ -41,6 +41,54 @@ TEST(DrawingStamp, ACopyIsAnotherSolidToTheDrawingWhileAMovedSolidKeepsItsStamp)
   EXPECT_EQ(solids[1].Stamp.Value(), third);
 }
 
+// Confined changes in a row tell the drawing what they touched since any
+// stamp among theirs; another change, or a stamp from before it, tells
+// nothing, and a copy starts with no such changes.
+TEST(DrawingStamp, ConfinedChangesTellWhatTheyTouchedSinceAStampOfTheirRow) {
+  DrawingStamp stamp;
+  const std::uint64_t before = stamp.Value();
+  stamp.Renew();
+  const std::uint64_t first = stamp.Value();
+  stamp.RenewFor({4, 7});
+  const std::uint64_t second = stamp.Value();
+  stamp.RenewFor({7}, 2);
+  EXPECT_GT(stamp.Value(), second);
+  ASSERT_TRUE(stamp.TouchedSince(first));
+  EXPECT_EQ(stamp.TouchedSince(first)->Faces, (std::vector<int>{4, 7, 7}));
+  EXPECT_EQ(stamp.TouchedSince(first)->Vertices, std::vector<int>{2});
+  ASSERT_TRUE(stamp.TouchedSince(second));
+  EXPECT_EQ(stamp.TouchedSince(second)->Faces, std::vector<int>{7});
+  EXPECT_FALSE(stamp.TouchedSince(before)) << "a change of another kind came between";
+  EXPECT_FALSE(stamp.TouchedSince(stamp.Value())) << "nothing was written at the stamp yet";
+
+  EXPECT_FALSE(DrawingStamp(stamp).TouchedSince(first));
+  DrawingStamp assigned;
+  assigned = stamp;
+  EXPECT_FALSE(assigned.TouchedSince(first));
+  const DrawingStamp moved = std::move(stamp);
+  EXPECT_TRUE(moved.TouchedSince(first));
+
+  DrawingStamp renewed = moved;
+  const std::uint64_t edited = renewed.Value();
+  renewed.RenewFor({1});
+  renewed.Renew();
+  EXPECT_FALSE(renewed.TouchedSince(edited));
+}
+
+// A drawing that missed many edits writes the solid whole.
+TEST(DrawingStamp, OnlyTheLatestConfinedChangesAreKept) {
+  DrawingStamp stamp;
+  const std::uint64_t first = stamp.Value();
+  std::uint64_t recent = 0;
+  for (int change = 0; change < 40; ++change) {
+    if (change == 30) recent = stamp.Value();
+    stamp.RenewFor({change});
+  }
+  EXPECT_FALSE(stamp.TouchedSince(first));
+  ASSERT_TRUE(stamp.TouchedSince(recent));
+  EXPECT_EQ(stamp.TouchedSince(recent)->Faces.size(), 10u);
+}
+
 TEST(DrawingStamp, TheRoutinesEveryChangeEndsWithRenewTheStampsOfWhatMayHaveChanged) {
   struct Case {
     const char* name;

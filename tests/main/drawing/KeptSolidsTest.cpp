@@ -538,6 +538,63 @@ TEST_F(KeptSolids, ALargeSolidIsKeptInChunksOfWholeElementsIndexedInSixteenBitsB
   EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
 }
 
+// A solid of three chunks of points and two of faces, without edges: face f
+// is the triangle 1-(f+2)-3, so vertex f+2 is its alone.
+tAlakzat Chunked() {
+  tAlakzat a = TriangleSolid();
+  a.Elek.clear();
+  a.Csucsok.resize(140'000, a.Csucsok[1]);
+  for (std::size_t j = 0; j < a.Csucsok.size(); ++j) a.Csucsok[j].X = static_cast<float>(j);
+  a.Lapok.assign(30'000, a.Lapok[0]);
+  for (std::size_t f = 0; f < a.Lapok.size(); ++f) a.Lapok[f].Csucsok = {1, static_cast<std::int32_t>(f + 2), 3};
+  return a;
+}
+
+// A change confined to some faces and vertices (a vertex's edit) writes
+// again only the chunks of points and faces that hold them; any other
+// change since the arrays were written writes them whole. Either way the
+// frame draws what a drawing of its own draws of the changed solid.
+TEST_F(KeptSolids, AVertexEditWritesAgainOnlyTheChunksThatHoldTheVertexAndItsFaces) {
+  struct Case {
+    const char* name;
+    std::function<void(DrawingStamp&)> renew;
+    int arrays, indexes;  // stores written
+  };
+  // Face 25000 lies in the second chunk of faces, its vertex 25002 in the
+  // first of points.
+  const auto edit = [](DrawingStamp& stamp) {
+    stamp.RenewFor({25'000});
+    stamp.RenewFor({25'000}, 25'001);
+  };
+  const Case cases[] = {
+      {"the vertex and its face", edit, 1 + 1, 1},
+      {"then another change", [&](DrawingStamp& stamp) {
+         edit(stamp);
+         stamp.Renew();
+       },
+       3 + 2, 2},
+      {"another change, then the vertex and its face", [&](DrawingStamp& stamp) {
+         stamp.Renew();
+         edit(stamp);
+       },
+       3 + 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solids({Chunked()});
+    Frame();
+    tAlakzat& a = state.Current();
+    a.Csucsok[25'001].Y = 5;
+    a.Lapok[25'000].NX = 1;
+    c.renew(a.Stamp);
+    const auto expected = DrawnByItself();
+    const std::vector<TGLCall> calls = Frame();
+    EXPECT_THAT(Writings(calls), ElementsAre(std::pair<const double, int>{GL_ARRAY_BUFFER, c.arrays},
+                                             std::pair<const double, int>{GL_ELEMENT_ARRAY_BUFFER, c.indexes}));
+    EXPECT_EQ(Picture(calls, gl.Corners), expected[1]);
+  }
+}
+
 // The stamp is what tells a change: one that leaves it as it was leaves the
 // kept arrays stale, and the checked frames of the tests find it.
 TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
@@ -552,6 +609,19 @@ TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
   state.Current().Lapok[1].Szin = 0x00123456;
   checked.DOpenGLRender(state, in, rci);
   state.Current().Lapok[1].Szin = 0x00654321;
+  EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
+}
+
+// So does a confined change that names other faces than those it changed.
+TEST_F(KeptSolids, CheckedFramesStopAtChunksAConfinedChangeLeftStale) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Solids({Chunked()});
+  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
+  SceneDrawing checked(OnePixelGlyphs);
+  checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
+  checked.DOpenGLRender(state, in, rci);
+  state.Current().Lapok[25'000].NX = 1;
+  state.Current().Stamp.RenewFor({0});
   EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "model/editing/EditHighlights.h"
 #include "model/geometry/Normals.h"
@@ -63,6 +65,19 @@ TEST_F(VertexModificationTest, EnterWithoutAChangeCommitsAndClosesTheEditor) {
   EXPECT_TRUE(state.Modositott);
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"SzerkesztoMezokTorlese", "SetCaption", "SzerkesztesZarolas",
                                                   "Repaint", "SetFocus sg_Csucsok"}));
+}
+
+// The drawing, holding the solid as it was before the edit opened, learns
+// that the vertex and the faces holding it alone changed.
+TEST_F(VertexModificationTest, TheDrawingLearnsThatTheVertexAndItsFacesAloneChanged) {
+  const std::uint64_t drawn = Solid().Stamp.Value();
+  Open(3, 2, 2.5f, 0);
+  CsucsModositasa(state, host);
+  ASSERT_TRUE(host.Messages.empty());
+  const std::optional<DrawingStamp::Touched> touched = Solid().Stamp.TouchedSince(drawn);
+  ASSERT_TRUE(touched);
+  EXPECT_EQ(touched->Vertices, std::vector<int>{2});
+  EXPECT_EQ(std::set<int>(touched->Faces.begin(), touched->Faces.end()), (std::set<int>{0, 1}));
 }
 
 TEST_F(VertexModificationTest, ACommitWritesTheVertexRowAndReanalysesItsFaces) {
