@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "main/drawing/SolidArrays.h"
@@ -149,6 +150,13 @@ class KeptSolids : public DrawingTest {
   std::vector<std::string> FramePicture() {
     const std::vector<TGLCall> calls = Frame();
     return Picture(calls, gl.Corners);
+  }
+  // A drawing of its own whose frames check the arrays they keep.
+  static std::unique_ptr<SceneDrawing> CheckedDrawing() {
+    setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
+    auto checked = std::make_unique<SceneDrawing>(OnePixelGlyphs);
+    checked->Font().OGLBetukeszlet(OnePixelGlyphs({}));
+    return checked;
   }
 };
 
@@ -600,29 +608,25 @@ TEST_F(KeptSolids, AVertexEditWritesAgainOnlyTheChunksThatHoldTheVertexAndItsFac
 TEST_F(KeptSolids, CheckedFramesStopAtArraysAChangeLeftStale) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Solids({Assorted()});
-  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
-  SceneDrawing checked(OnePixelGlyphs);
-  checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
-  checked.DOpenGLRender(state, in, rci);
-  checked.DOpenGLRender(state, in, rci);
+  const std::unique_ptr<SceneDrawing> checked = CheckedDrawing();
+  checked->DOpenGLRender(state, in, rci);
+  checked->DOpenGLRender(state, in, rci);
   state.SolidsChanged();
   state.Current().Lapok[1].Szin = 0x00123456;
-  checked.DOpenGLRender(state, in, rci);
+  checked->DOpenGLRender(state, in, rci);
   state.Current().Lapok[1].Szin = 0x00654321;
-  EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
+  EXPECT_DEATH(checked->DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
 }
 
 // So does a confined change that names other faces than those it changed.
 TEST_F(KeptSolids, CheckedFramesStopAtChunksAConfinedChangeLeftStale) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   Solids({Chunked()});
-  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
-  SceneDrawing checked(OnePixelGlyphs);
-  checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
-  checked.DOpenGLRender(state, in, rci);
+  const std::unique_ptr<SceneDrawing> checked = CheckedDrawing();
+  checked->DOpenGLRender(state, in, rci);
   state.Current().Lapok[25'000].NX = 1;
   state.Current().Stamp.RenewFor({0});
-  EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
+  EXPECT_DEATH(checked->DOpenGLRender(state, in, rci), "The faces kept of a solid differ from the solid");
 }
 
 TEST_F(KeptSolids, CheckedFramesStopAtIndexedLinesAChangeLeftStale) {
@@ -640,7 +644,6 @@ TEST_F(KeptSolids, CheckedFramesStopAtIndexedLinesAChangeLeftStale) {
        }},
       {"an edge to another vertex", 0, [](tAlakzat& a) { a.Elek[0].Csucs2 = 3; }},
   };
-  setenv("VEXOR3D_TEST_BUFFERS", "1", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tAlakzat a = Assorted();
@@ -648,12 +651,11 @@ TEST_F(KeptSolids, CheckedFramesStopAtIndexedLinesAChangeLeftStale) {
     a.SzinesElek = c.coloredEdges;
     a.CsucsokMutat = a.LapokMutat = 0;
     Solids({a});
-    SceneDrawing checked(OnePixelGlyphs);
-    checked.Font().OGLBetukeszlet(OnePixelGlyphs({}));
-    checked.DOpenGLRender(state, in, rci);
-    checked.DOpenGLRender(state, in, rci);
+    const std::unique_ptr<SceneDrawing> checked = CheckedDrawing();
+    checked->DOpenGLRender(state, in, rci);
+    checked->DOpenGLRender(state, in, rci);
     c.change(state.Current());
-    EXPECT_DEATH(checked.DOpenGLRender(state, in, rci), "The lines kept of a solid differ from the solid");
+    EXPECT_DEATH(checked->DOpenGLRender(state, in, rci), "The lines kept of a solid differ from the solid");
   }
 }
 
