@@ -13,10 +13,10 @@
 // shading, the default vertex colour, which layers are shown) differ from
 // those it was written with. When only the stamp differs, and every change
 // since was confined to some faces and vertices (a vertex's edit), only the
-// chunks of points and faces that hold them are written again. The arrays are written straight into the
-// buffers' stores, and none stays in client memory. A store with room for
-// the new arrays is written over, so that a changed solid's frame touches
-// no fresh memory.
+// chunks of points and faces that hold them are written again. The arrays
+// are written straight into the buffers' stores, and none stays in client
+// memory. A store with room for the new arrays is written over, so that a
+// changed solid's frame touches no fresh memory.
 class SolidBuffers {
  public:
   // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
@@ -113,6 +113,8 @@ class SolidBuffers {
   // since the kind was written (DrawingStamp::TouchedSince); false when
   // that cannot be told or the chunks are cut otherwise now.
   bool WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a);
+  // Writes the kind's chunk k into its stores; false when OpenGL refused
+  // them.
   static bool WriteChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a, std::size_t k);
   void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;
 
