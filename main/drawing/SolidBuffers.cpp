@@ -92,13 +92,10 @@ const SolidBuffers::KeptChunks* SolidBuffers::Arrays(Kind& kind, Shape shape, Lo
   if (!kind.Vertices.Reachable() || !std::all_of(kind.Buffers.begin(), kind.Buffers.end(), reachable)) return nullptr;
   // A context that went away with no other to hand its buffers to took
   // them with it.
-  bool kept = kind.Written && kind.From == look;
-  for (std::size_t k = 0; kept && k < kind.Arrays.size(); ++k) kept = InItsStores(kind, k);
-  if (kept) {
-    if (checked_) Check(kind, shape, a);
-    return &kind.Arrays;
-  }
-  if (WriteTouched(kind, shape, look, a)) {
+  bool inStores = kind.Written;
+  for (std::size_t k = 0; inStores && k < kind.Arrays.size(); ++k) inStores = InItsStores(kind, k);
+  const bool kept = inStores && kind.From == look;
+  if (kept || (inStores && WriteTouched(kind, shape, look, a))) {
     kind.From = std::move(look);
     if (checked_) Check(kind, shape, a);
     return &kind.Arrays;
@@ -188,12 +185,10 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
 bool SolidBuffers::WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a) {
   // Lines indexed over the solid's vertices keep them in one array of their
   // own; they are written whole.
-  if (!kind.Written || shape == Shape::Lines) return false;
+  if (shape == Shape::Lines) return false;
   Look stamped = kind.From;
   stamped.Stamp = look.Stamp;
   if (!(stamped == look)) return false;
-  for (std::size_t k = 0; k < kind.Arrays.size(); ++k)
-    if (!InItsStores(kind, k)) return false;
   const std::optional<DrawingStamp::Touched> touched = a.Stamp.TouchedSince(kind.From.Stamp);
   if (!touched) return false;
   const CornerLayout layout = LayoutOf(shape, a);

@@ -109,9 +109,10 @@ class SolidBuffers {
   static bool InItsStores(const Kind& kind, std::size_t k);
   const KeptChunks* Arrays(Kind& kind, Shape shape, Look look, const tAlakzat& a);
   bool Write(Kind& kind, Shape shape, const tAlakzat& a);
-  // Writes again the chunks of points or faces that hold what changed
-  // since the kind was written (DrawingStamp::TouchedSince); false when
-  // that cannot be told or the chunks are cut otherwise now.
+  // Writes again, in the stores the kind was written to, the chunks of
+  // points or faces that hold what changed since (DrawingStamp::
+  // TouchedSince); false when that cannot be told or the chunks are cut
+  // otherwise now.
   bool WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a);
   // Writes the kind's chunk k into its stores; false when OpenGL refused
   // them.
