@@ -19,27 +19,23 @@ std::uint64_t DrawingStamp::Next() {
 
 void DrawingStamp::Renew() {
   value_ = Next();
-  confinedFrom_.clear();
   confined_.clear();
 }
 
 void DrawingStamp::RenewFor(const std::vector<int>& faces, std::int32_t vertex) {
-  if (confined_.size() == kConfinedKept) {
-    confinedFrom_.erase(confinedFrom_.begin());
-    confined_.erase(confined_.begin());
-  }
-  confinedFrom_.push_back(value_);
-  confined_.push_back({faces, vertex < 0 ? std::vector<int>{} : std::vector<int>{vertex}});
+  if (confined_.size() == kConfinedKept) confined_.erase(confined_.begin());
+  confined_.push_back({value_, {faces, vertex < 0 ? std::vector<int>{} : std::vector<int>{vertex}}});
   value_ = Next();
 }
 
 std::optional<DrawingStamp::Touched> DrawingStamp::TouchedSince(std::uint64_t earlier) const {
-  const auto from = std::find(confinedFrom_.begin(), confinedFrom_.end(), earlier);
-  if (from == confinedFrom_.end()) return std::nullopt;
+  const auto from =
+      std::find_if(confined_.begin(), confined_.end(), [earlier](const Confined& c) { return c.From == earlier; });
+  if (from == confined_.end()) return std::nullopt;
   Touched since;
-  for (auto t = confined_.begin() + (from - confinedFrom_.begin()); t != confined_.end(); ++t) {
-    since.Faces.insert(since.Faces.end(), t->Faces.begin(), t->Faces.end());
-    since.Vertices.insert(since.Vertices.end(), t->Vertices.begin(), t->Vertices.end());
+  for (auto c = from; c != confined_.end(); ++c) {
+    since.Faces.insert(since.Faces.end(), c->What.Faces.begin(), c->What.Faces.end());
+    since.Vertices.insert(since.Vertices.end(), c->What.Vertices.begin(), c->What.Vertices.end());
   }
   return since;
 }

@@ -44,9 +44,13 @@ class DrawingStamp {
  private:
   static std::uint64_t Next();
 
+  // A confined change: the stamp it renewed and what it touched.
+  struct Confined {
+    std::uint64_t From;
+    Touched What;
+  };
+
   std::uint64_t value_;
-  // The confined changes in a row up to now: the stamps they renewed, from
-  // the one before the first, and what each touched.
-  std::vector<std::uint64_t> confinedFrom_;
-  std::vector<Touched> confined_;
+  // The confined changes in a row up to now, the latest last.
+  std::vector<Confined> confined_;
 };
