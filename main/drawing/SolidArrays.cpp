@@ -40,10 +40,10 @@ ArraySizes FaceRoom(const tLap& face) {
 
 // Writes the faces of a chunk, keeping count, and starts a run where the
 // drawing changes: at each outline and at the first filled face after one.
-template <class Index>
+template <class Index, class Corner>
 class FaceWriter {
  public:
-  FaceWriter(const tAlakzat& a, LitCorner* corners, Index* indexes, std::vector<FaceRun>& runs, CornerBox& box)
+  FaceWriter(const tAlakzat& a, Corner* corners, Index* indexes, std::vector<FaceRun>& runs, CornerBox& box)
       : a_(a), corners_{corners}, indexes_(indexes), runs_(runs), box_(box) {}
 
   void Outline(const tLap& face) {
@@ -73,7 +73,7 @@ class FaceWriter {
 
  private:
   struct Out {
-    LitCorner* At;
+    Corner* At;
     std::uint32_t Count = 0;
   };
 
@@ -101,11 +101,11 @@ class FaceWriter {
   CornerBox& box_;
 };
 
-template <class Index>
-ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, Index* indexes,
+template <class Index, class Corner>
+ArraySizes WriteFacesOf(const tAlakzat& a, const ElementChunk& chunk, Corner* corners, Index* indexes,
                         std::vector<FaceRun>& runs, CornerBox& box) {
   runs.clear();
-  FaceWriter<Index> writer(a, corners, indexes, runs, box);
+  FaceWriter<Index, Corner> writer(a, corners, indexes, runs, box);
   const bool layers = AnyLayerHidden(a);
   for (std::size_t j = chunk.First; j < chunk.End; ++j) {
     const tLap& face = a.Lapok[j];
@@ -189,6 +189,19 @@ CornerLayout LayoutOfLines(const tAlakzat& a) {
   return {true, false, first.value_or(0)};
 }
 
+CornerLayout LayoutOfFaces(const tAlakzat& a) {
+  if (a.SzinesLapok) return {};
+  const bool layers = AnyLayerHidden(a);
+  std::optional<TColor> first;
+  for (const tLap& face : a.Lapok) {
+    if ((layers && LayerHidden(a, face.Folia)) || ShapeOf(face) == FaceShape::None) continue;
+    if (!first) first = face.Szin;
+    // Colours OpenGL is given alike are alike.
+    if (face.Szin != *first && ::ModelColor(face.Szin) != ::ModelColor(*first)) return {};
+  }
+  return {false, false, first.value_or(0)};
+}
+
 std::uint32_t WritePoints(const tAlakzat& a, const ElementChunk& chunk, PlainCorner* out, CornerBox& box) {
   const bool coloredVertices = a.SzinesCsucsok;
   const VertexBatch::Vec baseColor = ::ModelColor(a.AlapCsucsSzin);
@@ -234,8 +247,19 @@ std::uint32_t WriteLineIndexes(const tAlakzat& a, const ElementChunk& chunk, std
   return written;
 }
 
-ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
-                      std::vector<FaceRun>& runs, CornerBox& box) {
+template <class Corner>
+ArraySizes WriteFacesWithIndexes(const tAlakzat& a, const ElementChunk& chunk, Corner* corners, void* indexes,
+                                 std::vector<FaceRun>& runs, CornerBox& box) {
   if (ShortIndexes(chunk)) return WriteFacesOf(a, chunk, corners, static_cast<std::uint16_t*>(indexes), runs, box);
   return WriteFacesOf(a, chunk, corners, static_cast<std::uint32_t*>(indexes), runs, box);
+}
+
+ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
+                      std::vector<FaceRun>& runs, CornerBox& box) {
+  return WriteFacesWithIndexes(a, chunk, corners, indexes, runs, box);
+}
+
+ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitPosition* corners, void* indexes,
+                      std::vector<FaceRun>& runs, CornerBox& box) {
+  return WriteFacesWithIndexes(a, chunk, corners, indexes, runs, box);
 }

@@ -42,6 +42,12 @@ struct CornerLayout {
 CornerLayout LayoutOfLines(const tAlakzat& a);
 // A corner of a face: position, colour and normal.
 using LitCorner = VertexBatch::Corner;
+// Faces all of one colour as OpenGL is given it, in no vertex's colour,
+// keep their corners' positions and normals alone, two thirds of the store,
+// and are drawn in that colour as the one in force (all but the faces of
+// hidden layers and those not drawn count).
+using LitPosition = VertexBatch::LitPosition;
+CornerLayout LayoutOfFaces(const tAlakzat& a);
 
 inline constexpr std::size_t kCornersPerChunk = 65536;
 
@@ -101,7 +107,9 @@ void WriteVertexPositions(const tAlakzat& a, VertexBatch::Vec* out);
 // many it wrote.
 std::uint32_t WriteLineIndexes(const tAlakzat& a, const ElementChunk& chunk, std::uint32_t* out, CornerBox& box);
 // Indexes of 16 bits while the chunk's room holds kCornersPerChunk corners at
-// most, else of 32.
+// most, else of 32. Faces of one colour are written without it.
 ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitCorner* corners, void* indexes,
+                      std::vector<FaceRun>& runs, CornerBox& box);
+ArraySizes WriteFaces(const tAlakzat& a, const ElementChunk& chunk, LitPosition* corners, void* indexes,
                       std::vector<FaceRun>& runs, CornerBox& box);
 inline bool ShortIndexes(const ElementChunk& chunk) { return chunk.Room.Corners <= kCornersPerChunk; }

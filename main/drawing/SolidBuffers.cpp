@@ -123,7 +123,7 @@ CornerLayout SolidBuffers::LayoutOf(Shape shape, const tAlakzat& a) {
     case Shape::Faces:
       break;
   }
-  return {};
+  return LayoutOfFaces(a);
 }
 
 std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const CornerLayout& layout, const tAlakzat& a) {
@@ -133,8 +133,8 @@ std::vector<ElementChunk> SolidBuffers::ChunksOf(Shape shape, const CornerLayout
 }
 
 std::size_t SolidBuffers::CornerBytes(Shape shape, bool colors) {
-  if (!colors) return sizeof(VertexBatch::Vec);
-  return shape == Shape::Faces ? sizeof(LitCorner) : sizeof(PlainCorner);
+  if (shape == Shape::Faces) return colors ? sizeof(LitCorner) : sizeof(LitPosition);
+  return colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
 }
 
 GLenum SolidBuffers::IndexType(const CornerLayout& layout, const ElementChunk& chunk) {
@@ -149,7 +149,9 @@ std::size_t SolidBuffers::VertexBytes(const CornerLayout& layout, const tAlakzat
 ArraySizes SolidBuffers::WriteChunk(Shape shape, const CornerLayout& layout, const tAlakzat& a,
                                     const ElementChunk& chunk, void* corners, void* indexes,
                                     std::vector<FaceRun>& runs, CornerBox& box) {
-  if (shape == Shape::Faces) return WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, runs, box);
+  if (shape == Shape::Faces)
+    return layout.Colors ? WriteFaces(a, chunk, static_cast<LitCorner*>(corners), indexes, runs, box)
+                         : WriteFaces(a, chunk, static_cast<LitPosition*>(corners), indexes, runs, box);
   if (layout.Indexed) return {0, WriteLineIndexes(a, chunk, static_cast<std::uint32_t*>(indexes), box)};
   if (!layout.Colors) return {WritePointPositions(a, chunk, static_cast<VertexBatch::Vec*>(corners), box), 0};
   return {(shape == Shape::Lines ? WriteLines : WritePoints)(a, chunk, static_cast<PlainCorner*>(corners), box), 0};
@@ -192,7 +194,9 @@ bool SolidBuffers::WriteTouched(Kind& kind, Shape shape, const Look& look, const
   const std::optional<DrawingStamp::Touched> touched = a.Stamp.TouchedSince(kind.From.Stamp);
   if (!touched) return false;
   const CornerLayout layout = LayoutOf(shape, a);
-  if (ChunksOf(shape, layout, a) != kind.Chunks) return false;
+  const auto keptAs = [&](const Kept& chunk) { return chunk.Colors == layout.Colors && chunk.Color == layout.Color; };
+  if (!std::all_of(kind.Arrays.begin(), kind.Arrays.end(), keptAs) || ChunksOf(shape, layout, a) != kind.Chunks)
+    return false;
   const std::vector<int>& elements = shape == Shape::Faces ? touched->Faces : touched->Vertices;
   for (std::size_t k = 0; k < kind.Chunks.size(); ++k) {
     const ElementChunk& chunk = kind.Chunks[k];

@@ -16,6 +16,8 @@ namespace {
 GLsizei PlainStride(const SolidBuffers::Kept& chunk) {
   return chunk.Colors ? sizeof(PlainCorner) : sizeof(VertexBatch::Vec);
 }
+// The bytes of a kept face's corner.
+GLsizei LitStride(const SolidBuffers::Kept& chunk) { return chunk.Colors ? sizeof(LitCorner) : sizeof(LitPosition); }
 
 }  // namespace
 
@@ -226,6 +228,8 @@ void SceneDrawing::Frame::Faces(int i, const tAlakzat& a, SolidBuffers* kept) {
 
 void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
   const bool lit = AnyLight();
+  // Faces kept without colours take the one in force.
+  if (!faces.empty() && !faces.front().Colors) ModelColor(faces.front().Color);
   // The states the frame's own pass sets face by face, set run by run,
   // also where nothing of a chunk can be seen.
   for (const SolidBuffers::Kept& chunk : faces) {
@@ -234,10 +238,10 @@ void SceneDrawing::Frame::KeptFaces(const SolidBuffers::KeptChunks& faces) {
       if (run.Outline) {
         LineWidth(in_.SolidEdgeWidth);
         Lighting(false);
-        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_LINE_LOOP, run.First, run.Count);
+        if (seen && run.Count) DrawKept(chunk, LitStride(chunk), GL_LINE_LOOP, run.First, run.Count);
       } else {
         Lighting(lit);
-        if (seen && run.Count) DrawKept(chunk, sizeof(LitCorner), GL_TRIANGLES, run.First, run.Count, true, lit);
+        if (seen && run.Count) DrawKept(chunk, LitStride(chunk), GL_TRIANGLES, run.First, run.Count, true, lit);
       }
     }
     if (seen) KeptChunkDrawn();

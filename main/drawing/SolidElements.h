@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,13 +60,14 @@ inline FaceShape ShapeOf(const tLap& face) {
 }
 
 // Writes the corners of `count` vertex numbers of a face from `out` on, in
-// the face's colour `color` and with `normal` unless the solid gives each
-// vertex its own; numbers that name no vertex are left out. `position`
-// places a vertex, given with its number. Returns how many it wrote.
-template <class Position>
+// the face's colour `color` (corners that keep one) and with `normal`
+// unless the solid gives each vertex its own; numbers that name no vertex
+// are left out. `position` places a vertex, given with its number. Returns
+// how many it wrote.
+template <class Position, class Corner>
 std::uint32_t WriteFaceCorners(const tAlakzat& solid, const std::int32_t* numbers, std::size_t count,
                                const VertexBatch::Vec& color, const VertexBatch::Vec& normal, Position position,
-                               VertexBatch::Corner* out) {
+                               Corner* out) {
   const tCsucs* vertices = solid.Csucsok.data();
   const std::size_t size = solid.Csucsok.size();
   const bool coloredFaces = solid.SzinesLapok, smoothShading = solid.SimaArnyalas;
@@ -76,9 +78,9 @@ std::uint32_t WriteFaceCorners(const tAlakzat& solid, const std::int32_t* number
     const std::size_t index = static_cast<std::uint32_t>(number) - 1u;
     if (index >= size) continue;
     const tCsucs& c = vertices[index];
-    VertexBatch::Corner& corner = out[written++];
+    Corner& corner = out[written++];
     corner.Position = position(c, number);
-    corner.Color = coloredFaces ? ::ModelColor(c.Szin) : color;
+    if constexpr (std::is_same_v<Corner, VertexBatch::Corner>) corner.Color = coloredFaces ? ::ModelColor(c.Szin) : color;
     corner.Normal = smoothShading ? VertexBatch::Vec{c.NX, c.NY, c.NZ} : normal;
   }
   return written;

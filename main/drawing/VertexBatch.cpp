@@ -26,6 +26,7 @@ void VertexBatch::Flush() {
 
 void VertexBatch::ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals, bool colors) {
   static_assert(offsetof(Corner, Color) == sizeof(Vec) && offsetof(Corner, Normal) == 2 * sizeof(Vec));
+  static_assert(offsetof(LitPosition, Normal) == sizeof(Vec));
   // Counted as a number: an offset into a buffer is no address.
   const auto at = [base](std::size_t offset) {
     return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + offset);
@@ -38,7 +39,7 @@ void VertexBatch::ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool 
   }
   if (normals) {
     gl.EnableClientState(GL_NORMAL_ARRAY);
-    gl.NormalPointer(GL_FLOAT, stride, at(offsetof(Corner, Normal)));
+    gl.NormalPointer(GL_FLOAT, stride, at(colors ? offsetof(Corner, Normal) : offsetof(LitPosition, Normal)));
   }
 }
 

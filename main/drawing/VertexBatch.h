@@ -23,6 +23,10 @@ class VertexBatch {
   struct Corner {
     Vec Position, Color, Normal;
   };
+  // A corner drawn in the colour in force: position and normal.
+  struct LitPosition {
+    Vec Position, Normal;
+  };
 
   explicit VertexBatch(TGLCalls& gl);
 
@@ -72,8 +76,8 @@ class VertexBatch {
   // Switches on the position array, the colour array with `colors` and the
   // normal array with `normals`, over corners of `stride` bytes from `base`
   // on, each its position, colour and normal one after the other as in
-  // Corner: `base` is an address, or an offset into the bound array buffer.
-  // Off switches them off again.
+  // Corner, or without colours as in LitPosition: `base` is an address, or
+  // an offset into the bound array buffer. Off switches them off again.
   static void ArraysOn(TGLCalls& gl, const void* base, GLsizei stride, bool normals, bool colors = true);
   static void ArraysOff(TGLCalls& gl, bool normals, bool colors = true);
 

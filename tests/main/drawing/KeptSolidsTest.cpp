@@ -451,6 +451,63 @@ TEST_F(KeptSolids, LinesInTheirVerticesColoursOrOfOneColourAreKeptAsIndexesIntoT
   }
 }
 
+TEST_F(KeptSolids, FacesOfOneColourKeepPositionsAndNormalsAloneAndAreDrawnInThatColour) {
+  struct Case {
+    const char* name;
+    std::function<void(tAlakzat&)> set;
+    double cornerBytes;
+    std::size_t colorArrays;  // set for the faces' draws
+  };
+  constexpr double kAlone = sizeof(LitPosition), kColored = sizeof(LitCorner);
+  const auto paint = [](TColor color) {
+    return [color](tAlakzat& a) {
+      for (tLap& face : a.Lapok) face.Szin = color;
+    };
+  };
+  const Case cases[] = {
+      {"one colour", paint(0x00336699), kAlone, 0},
+      {"one colour as OpenGL is given it",
+       [&](tAlakzat& a) {
+         paint(0x00336699)(a);
+         a.Lapok[1].Szin = 0x20336699;
+       },
+       kAlone, 0},
+      {"one colour among the faces drawn",
+       [&](tAlakzat& a) {
+         paint(0x00336699)(a);
+         a.Lapok[4].Szin = 0x00FF0000;
+         a.Foliak[1].Lathato = 0;
+       },
+       kAlone, 0},
+      {"one colour in the vertices' colours",
+       [&](tAlakzat& a) {
+         paint(0x00336699)(a);
+         a.SzinesLapok = 1;
+       },
+       kColored, 1},
+      {"several colours", [](tAlakzat&) {}, kColored, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    a.CsucsokMutat = a.ElekMutat = 0;
+    c.set(a);
+    Solids({});
+    Frame();
+    // From the states of a fresh buffer, as the drawing of its own.
+    states = TGLStateCache();
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
+    Solids({a});
+    const auto expected = DrawnByItself();
+    EXPECT_EQ(FramePicture(), expected[0]);
+    EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), true);
+    EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays * gl.CallsNamed("glVertexPointer").size());
+    for (const std::vector<double>& pointer : ArgsOf(gl.Log(), "glVertexPointer"))
+      EXPECT_EQ(pointer[2], c.cornerBytes) << "the stride of the kept corners";
+    EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+  }
+}
+
 TEST_F(KeptSolids, LinesKeptAnotherWayLetGoOfTheStoresTheyNoLongerUse) {
   tAlakzat a = Assorted();
   a.CsucsokMutat = a.LapokMutat = 0;
