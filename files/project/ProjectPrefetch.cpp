@@ -31,14 +31,17 @@ class Prefetch {
  public:
   ~Prefetch() { Wait(); }
 
-  void Start(const std::string& fileName, double programVersion) {
+  void Start(const std::string& fileName, double programVersion, AfterPrefetch after) {
     Wait();
     fileName_ = fileName;
     version_ = programVersion;
     // Stamped before reading: a change while it reads shows at the take.
     stamp_ = StampOf(fileName);
     if (!stamp_) return;
-    thread_ = TryStartThread([this] { read_ = ReadProject(fileName_, version_); });
+    thread_ = TryStartThread([this, after = std::move(after)] {
+      read_ = ReadProject(fileName_, version_);
+      if (after) after(*read_);
+    });
   }
 
   std::optional<ProjectRead> Take(const std::string& fileName, double programVersion) {
@@ -68,8 +71,8 @@ Prefetch& ThePrefetch() {
 
 }  // namespace
 
-void PrefetchProject(const std::string& fileName, double programVersion) {
-  ThePrefetch().Start(fileName, programVersion);
+void PrefetchProject(const std::string& fileName, double programVersion, AfterPrefetch after) {
+  ThePrefetch().Start(fileName, programVersion, std::move(after));
 }
 
 ProjectRead ReadProject(const std::string& fileName, double programVersion) {

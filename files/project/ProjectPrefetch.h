@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,14 @@ struct ProjectRead {
 // the result instead of raised.
 ProjectRead ReadProject(const std::string& fileName, double programVersion);
 
-// Begins reading `fileName`, replacing a read begun before.
-void PrefetchProject(const std::string& fileName, double programVersion);
+// What the reading thread does next with what it read, while the window is
+// still being made.
+using AfterPrefetch = std::function<void(const ProjectRead&)>;
+
+// Begins reading `fileName`, replacing a read begun before; `after` runs on
+// the reading thread once it has read (and is dropped when no thread could
+// start).
+void PrefetchProject(const std::string& fileName, double programVersion, AfterPrefetch after = {});
 
 // The prefetched read of `fileName` for `programVersion`, waited for; empty
 // when none was begun or the file has changed since. A read is taken or

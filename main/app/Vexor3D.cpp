@@ -1,4 +1,5 @@
 #include "main/app/BuildMainWindow.h"
+#include "main/app/FirstFrameStores.h"
 #include "main/startup/core/StartupFile.h"
 #include "main/window/MainWindow.h"
 #include "main/window/ProgramLook.h"
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
   SetUpProgramHeap(argv);
   // A project named on the command line is read while the window is made.
-  PrefetchStartupFile(argc, argv);
+  PrefetchStartupFile(argc, argv, FetchFirstFrameStores(argc, argv));
   Application::PrepareOpenGL();
   Application app(argc, argv);
   InitDecimalSeparatorFromLocale();

@@ -67,6 +67,22 @@ void SolidBuffers::Buffer::Release() {
   size_ = 0;
 }
 
+std::size_t SolidBuffers::StoreBytes(const tAlakzat& a) {
+  std::size_t bytes = 0;
+  const auto add = [&](Shape shape) {
+    const CornerLayout layout = LayoutOf(shape, a);
+    const std::vector<ElementChunk> chunks = ChunksOf(shape, layout, a);
+    bytes += VertexBytes(layout, a, chunks.size());
+    for (const ElementChunk& chunk : chunks)
+      bytes += chunk.Room.Corners * CornerBytes(shape, layout.Colors) +
+               chunk.Room.Indexes * IndexBytes(IndexType(layout, chunk));
+  };
+  if (a.CsucsokMutat && !a.CsucsCimkeMutat) add(Shape::Points);
+  if (a.ElekMutat && !a.ElCimkeMutat) add(Shape::Lines);
+  if (a.LapokMutat && !a.LapCimkeMutat) add(Shape::Faces);
+  return bytes;
+}
+
 SolidBuffers::Look SolidBuffers::LookOf(const tAlakzat& a, std::size_t elements, std::uint8_t colours,
                                         std::uint8_t smooth, TColor base) {
   Look look{a.Stamp.Value(), a.Csucsok.size(), elements, colours, smooth, base, {}};

@@ -50,6 +50,11 @@ class SolidBuffers {
   const KeptChunks* Lines(const tAlakzat& a);
   const KeptChunks* Faces(const tAlakzat& a);
 
+  // The bytes the stores of a solid's arrays take once a frame has written
+  // every kind the solid shows and a frame keeps: those with labels shown
+  // are drawn by the frame itself.
+  static std::size_t StoreBytes(const tAlakzat& a);
+
  private:
   // What a kind's arrays were written from besides the elements.
   struct Look {

@@ -1,5 +1,7 @@
 #include "main/startup/core/StartupFile.h"
 
+#include <utility>
+
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectPrefetch.h"
 #include "platform/core/Paths.h"
@@ -14,9 +16,9 @@ void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& a
   ParameterFajlMegnyitas(state, host, arguments.front());
 }
 
-void PrefetchStartupFile(int argc, char** argv) {
+void PrefetchStartupFile(int argc, char** argv, AfterPrefetch after) {
   if (argc < 2 || argv[1][0] == '-') return;
   const std::string argument = argv[1];
   if (UpperCaseExtension(argument) == ".VXR" && FileExists(argument))
-    PrefetchProject(argument, ProjectState{}.FajlVerzio);
+    PrefetchProject(argument, ProjectState{}.FajlVerzio, std::move(after));
 }

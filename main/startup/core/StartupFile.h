@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "files/project/ProjectPrefetch.h"
 #include "model/Host.h"
 #include "model/ProjectState.h"
 
@@ -17,5 +18,6 @@ void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& a
 // while the application and the window are still being made, so that the
 // open in FormShow finds it read. Called before the application takes its
 // own options out of the command line: an argument that starts like an
-// option, or names no existing project file, begins nothing.
-void PrefetchStartupFile(int argc, char** argv);
+// option, or names no existing project file, begins nothing. `after` runs
+// on the reading thread once it has read.
+void PrefetchStartupFile(int argc, char** argv, AfterPrefetch after = {});

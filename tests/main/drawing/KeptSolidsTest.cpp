@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "main/drawing/SolidArrays.h"
+#include "main/drawing/SolidBuffers.h"
 #include "tests/main/drawing/DrawingTestSupport.h"
 
 namespace {
@@ -505,6 +506,37 @@ TEST_F(KeptSolids, FacesOfOneColourKeepPositionsAndNormalsAloneAndAreDrawnInThat
     for (const std::vector<double>& pointer : ArgsOf(gl.Log(), "glVertexPointer"))
       EXPECT_EQ(pointer[2], c.cornerBytes) << "the stride of the kept corners";
     EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+  }
+}
+
+// What the first frame's stores will take is told ahead, from the solid.
+TEST_F(KeptSolids, StoreBytesAreWhatAFramesStoresTake) {
+  const struct {
+    const char* name;
+    std::function<void(tAlakzat&)> set;
+  } cases[] = {
+      {"every kind", [](tAlakzat&) {}},
+      {"faces of one colour",
+       [](tAlakzat& a) {
+         for (tLap& face : a.Lapok) face.Szin = 0x00336699;
+       }},
+      {"edges in their vertices' colours, coloured vertices",
+       [](tAlakzat& a) { a.SzinesElek = a.SzinesCsucsok = 1; }},
+      {"vertex labels shown", [](tAlakzat& a) { a.CsucsCimkeMutat = 1; }},
+      {"edge and face labels shown", [](tAlakzat& a) { a.ElCimkeMutat = a.LapCimkeMutat = 1; }},
+      {"edges hidden", [](tAlakzat& a) { a.ElekMutat = 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tAlakzat a = Assorted();
+    c.set(a);
+    // Stores made afresh: the last case's go with its solid.
+    Solids({});
+    Frame();
+    Solids({a});
+    double made = 0;
+    for (const std::vector<double>& store : ArgsOf(Frame(), "glBufferData")) made += store[1];
+    EXPECT_EQ(SolidBuffers::StoreBytes(a), made);
   }
 }
 

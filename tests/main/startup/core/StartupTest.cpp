@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "files/project/ProjectPrefetch.h"
 #include "main/settings/core/SettingsLoader.h"
@@ -141,6 +143,34 @@ TEST(Startup, OnlyAProjectNamedFirstIsReadAhead) {
       EXPECT_FALSE(read->Failure) << named;
       EXPECT_EQ(read->Data.Alakzatok.size(), 2u) << named;
     }
+  }
+}
+
+// What follows the read runs on the reading thread, once, with what it
+// read; where nothing is read ahead it is dropped without running.
+TEST(Startup, WhatFollowsAReadAheadRunsOnTheReadingThread) {
+  StartupFiles files;
+  const double version = ProjectState{}.FajlVerzio;
+  for (const bool readAhead : {true, false}) {
+    std::vector<std::string> arguments{"vexor3d", readAhead ? files.project : files.solid};
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    int runs = 0;
+    std::size_t solids = 0;
+    std::thread::id ranOn;
+    auto alive = std::make_shared<int>();
+    PrefetchStartupFile(static_cast<int>(argv.size()), argv.data(), [&, alive](const ProjectRead& read) {
+      ++runs;
+      solids = read.Data.Alakzatok.size();
+      ranOn = std::this_thread::get_id();
+    });
+    TakePrefetchedProject(arguments.back(), version);
+    EXPECT_EQ(runs, readAhead ? 1 : 0) << arguments.back();
+    if (readAhead) {
+      EXPECT_EQ(solids, 2u);
+      EXPECT_NE(ranOn, std::this_thread::get_id());
+    }
+    EXPECT_EQ(alive.use_count(), 1) << "let go of once it ran, or at once";
   }
 }
 
