@@ -19,19 +19,24 @@ std::optional<std::string> TunablesWithLargeHeapPages(const char* current, std::
   return (tunables.empty() ? "" : tunables + ":") + std::string(kTunable) + "=1";
 }
 
-void StartWithLargeHeapPages(char** argv) {
+bool AskForLargeHeapPages() {
   std::ifstream modeFile("/sys/kernel/mm/transparent_hugepage/enabled");
   std::ostringstream mode;
   mode << modeFile.rdbuf();
-  const char* current = std::getenv("GLIBC_TUNABLES");
-  const std::optional<std::string> tunables = TunablesWithLargeHeapPages(current, mode.str());
-  if (!tunables) return;
-  const std::string before = current ? current : "";
+  const std::optional<std::string> tunables = TunablesWithLargeHeapPages(std::getenv("GLIBC_TUNABLES"), mode.str());
+  if (!tunables) return false;
   ::setenv("GLIBC_TUNABLES", tunables->c_str(), 1);
+  return true;
+}
+
+void StartWithLargeHeapPages(char** argv) {
+  const char* current = std::getenv("GLIBC_TUNABLES");
+  const std::optional<std::string> before = current ? std::optional<std::string>(current) : std::nullopt;
+  if (!AskForLargeHeapPages()) return;
   ::execv("/proc/self/exe", argv);
   // Not started again: go on with the pages as they are.
-  if (current)
-    ::setenv("GLIBC_TUNABLES", before.c_str(), 1);
+  if (before)
+    ::setenv("GLIBC_TUNABLES", before->c_str(), 1);
   else
     ::unsetenv("GLIBC_TUNABLES");
 }

@@ -18,6 +18,11 @@
 // is set already (by the user, or by the start before).
 std::optional<std::string> TunablesWithLargeHeapPages(const char* current, std::string_view systemMode);
 
+// Sets the tunables in the environment where starting with them changes
+// something (see above), for the program about to start: true when it did.
+bool AskForLargeHeapPages();
+
 // Starts the program again with large heap pages where that changes
-// something (see above); returns only when it does not, or the start failed.
+// something (see above); returns only when it does not, or the start failed
+// (the environment is then as it was).
 void StartWithLargeHeapPages(char** argv);

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,9 +108,9 @@ TEST_F(ProgramStart, ATextFileIsRefusedAndTheNewProjectStays) {
   EXPECT_GT(BackgroundShare(), 0.25);
 }
 
-// Where the system gives large pages only on request, the program starts
-// itself once more asking for them for its heap, and the start that a user
-// sees opens the file named on the command line as before.
+// Where the system gives large pages only on request, the program is
+// started asking for them for its heap, and the start that a user sees
+// opens the file named on the command line as before.
 TEST_F(ProgramStart, LargeHeapPagesAreAskedForWhereTheSystemGivesThemOnRequest) {
   WriteSettings(false);
   ASSERT_TRUE(program_.Start({program_.Path("kocka.vxr")}));
@@ -122,6 +124,20 @@ TEST_F(ProgramStart, LargeHeapPagesAreAskedForWhereTheSystemGivesThemOnRequest) 
   // The C library may cut the variable where it parsed it: the tunable is
   // looked for in all of what the program was started with.
   EXPECT_EQ(environment.readAll().contains("glibc.malloc.hugetlb=1"), onRequest);
+}
+
+// The program a user starts runs the program proper beside it; without it
+// there, it says so and fails.
+TEST(ProgramLauncher, WithoutTheProgramBesideItSaysSoAndFails) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString alone = dir.filePath("vexor3d");
+  ASSERT_TRUE(QFile::copy(VEXOR3D_EXECUTABLE, alone));
+  QProcess launcher;
+  launcher.start(alone, {"kocka.vxr"});
+  ASSERT_TRUE(launcher.waitForFinished(30000));
+  EXPECT_EQ(launcher.exitCode(), 127);
+  EXPECT_TRUE(launcher.readAllStandardError().contains("vexor3d: cannot start " + dir.filePath("vexor3d-program").toUtf8()));
 }
 
 }  // namespace
