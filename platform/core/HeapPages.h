@@ -6,7 +6,9 @@
 // Large heap blocks on the system's large pages. Where the system hands
 // those out only to memory that asks for them, the C library asks for its
 // heap when told so by its tunables, which it reads only as a program
-// starts: the program then starts itself once more with the tunable set.
+// starts: the program a user starts sets them for the program proper
+// (Launcher.cpp), which, started otherwise, starts itself once more with
+// them.
 // A million-face solid's arrays and the drawing's stores (hundreds of MB,
 // each zeroed and filled as it is made) take a few hundred page faults
 // instead of tens of thousands.

@@ -148,6 +148,17 @@ class KeptSolids : public DrawingTest {
     context.Activate();
     return pictures;
   }
+  // Shows `a` alone in stores made afresh (the last solid's go with its
+  // own), from the states of a fresh buffer, and returns the pictures a
+  // drawing of its own draws of it.
+  std::array<std::vector<std::string>, 2> AloneAfresh(const tAlakzat& a) {
+    Solids({});
+    Frame();
+    states = TGLStateCache();
+    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
+    Solids({a});
+    return DrawnByItself();
+  }
   std::vector<std::string> FramePicture() {
     const std::vector<TGLCall> calls = Frame();
     return Picture(calls, gl.Corners);
@@ -367,11 +378,7 @@ TEST_F(KeptSolids, PointsOfOneColourKeepTheirPositionsAloneAndAreDrawnInThatColo
     tAlakzat a = Assorted();
     a.SzinesCsucsok = c.coloredVertices;
     a.ElekMutat = a.LapokMutat = 0;
-    // From the states of a fresh buffer, as the drawing of its own.
-    states = TGLStateCache();
-    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
-    Solids({a});
-    const auto expected = DrawnByItself();
+    const auto expected = AloneAfresh(a);
     EXPECT_EQ(FramePicture(), expected[0]);
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
     const std::vector<std::vector<double>> pointers = ArgsOf(gl.Log(), "glVertexPointer");
@@ -417,14 +424,7 @@ TEST_F(KeptSolids, LinesInTheirVerticesColoursOrOfOneColourAreKeptAsIndexesIntoT
     tAlakzat a = Assorted();
     a.CsucsokMutat = a.LapokMutat = 0;
     c.set(a);
-    // Stores made afresh: the last case's go with its solid.
-    Solids({});
-    Frame();
-    // From the states of a fresh buffer, as the drawing of its own.
-    states = TGLStateCache();
-    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
-    Solids({a});
-    const auto expected = DrawnByItself();
+    const auto expected = AloneAfresh(a);
     EXPECT_EQ(FramePicture(), expected[0]);
     EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
@@ -493,13 +493,7 @@ TEST_F(KeptSolids, FacesOfOneColourKeepPositionsAndNormalsAloneAndAreDrawnInThat
     tAlakzat a = Assorted();
     a.CsucsokMutat = a.ElekMutat = 0;
     c.set(a);
-    Solids({});
-    Frame();
-    // From the states of a fresh buffer, as the drawing of its own.
-    states = TGLStateCache();
-    for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
-    Solids({a});
-    const auto expected = DrawnByItself();
+    const auto expected = AloneAfresh(a);
     EXPECT_EQ(FramePicture(), expected[0]);
     EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), true);
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays * gl.CallsNamed("glVertexPointer").size());
