@@ -35,18 +35,22 @@ class Prefetch {
     Wait();
     fileName_ = fileName;
     version_ = programVersion;
+    after_ = {};
     // Stamped before reading: a change while it reads shows at the take.
     stamp_ = StampOf(fileName);
     if (!stamp_) return;
-    thread_ = TryStartThread([this, after = std::move(after)] {
+    after_ = std::move(after);
+    thread_ = TryStartThread([this] {
       read_ = ReadProject(fileName_, version_);
-      if (after) after(*read_);
+      if (after_) after_(*read_);
     });
+    if (!thread_.joinable()) after_ = {};
   }
 
   std::optional<ProjectRead> Take(const std::string& fileName, double programVersion) {
     if (!thread_.joinable()) return std::nullopt;
     Wait();
+    after_ = {};
     std::optional<ProjectRead> read = std::exchange(read_, std::nullopt);
     if (fileName != fileName_ || programVersion != version_ || StampOf(fileName) != stamp_) return std::nullopt;
     return read;
@@ -61,6 +65,7 @@ class Prefetch {
   double version_ = 0;
   std::optional<FileStamp> stamp_;
   std::optional<ProjectRead> read_;  // written by the thread until joined
+  AfterPrefetch after_;              // run by the thread, kept until the take
   std::thread thread_;
 };
 

@@ -28,8 +28,8 @@ ProjectRead ReadProject(const std::string& fileName, double programVersion);
 using AfterPrefetch = std::function<void(const ProjectRead&)>;
 
 // Begins reading `fileName`, replacing a read begun before; `after` runs on
-// the reading thread once it has read (and is dropped when no thread could
-// start).
+// the reading thread once it has read, and is let go of when the read is
+// taken (at once when no thread could start).
 void PrefetchProject(const std::string& fileName, double programVersion, AfterPrefetch after = {});
 
 // The prefetched read of `fileName` for `programVersion`, waited for; empty

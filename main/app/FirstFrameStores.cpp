@@ -28,6 +28,6 @@ AfterPrefetch FetchFirstFrameStores(int argc, char** argv) {
     std::size_t bytes = 0;
     for (const tAlakzat& a : read.Data.Alakzatok)
       if (a.Lathato == 1) bytes += SolidBuffers::StoreBytes(a);
-    advance->FetchAndFree(bytes);
+    advance->Fetch(bytes);
   };
 }

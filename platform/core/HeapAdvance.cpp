@@ -16,22 +16,19 @@ HeapAdvance::HeapAdvance(std::size_t bytes) {
   }
 }
 
-HeapAdvance::~HeapAdvance() { Free(); }
-
-void HeapAdvance::FetchAndFree(std::size_t bytes) {
-  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  for (std::size_t b = 0; b < blocks_.size() && bytes > 0; ++b) {
-    const std::size_t size = std::min({kBlockBytes, bytes_ - b * kBlockBytes, bytes});
-    // Volatile: writes to memory about to be freed are otherwise dropped.
-    volatile char* block = blocks_[b];
-    for (std::size_t at = 0; at < size; at += page) block[at] = 0;
-    bytes -= size;
-  }
-  Free();
+HeapAdvance::~HeapAdvance() {
+  for (char* block : blocks_) std::free(block);
 }
 
-void HeapAdvance::Free() {
-  for (char* block : blocks_) std::free(block);
-  blocks_.clear();
-  bytes_ = 0;
+std::size_t HeapAdvance::Fetch(std::size_t bytes) {
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  bytes = std::min(bytes, bytes_);
+  for (std::size_t b = 0, left = bytes; left > 0; ++b) {
+    const std::size_t size = std::min(kBlockBytes, left);
+    // Volatile: writes no one reads are otherwise dropped.
+    volatile char* block = blocks_[b];
+    for (std::size_t at = 0; at < size; at += page) block[at] = 0;
+    left -= size;
+  }
+  return bytes;
 }

@@ -147,7 +147,8 @@ TEST(Startup, OnlyAProjectNamedFirstIsReadAhead) {
 }
 
 // What follows the read runs on the reading thread, once, with what it
-// read; where nothing is read ahead it is dropped without running.
+// read, and is let go of when the read is taken; where nothing is read
+// ahead it is dropped without running.
 TEST(Startup, WhatFollowsAReadAheadRunsOnTheReadingThread) {
   StartupFiles files;
   const double version = ProjectState{}.FajlVerzio;
@@ -164,13 +165,14 @@ TEST(Startup, WhatFollowsAReadAheadRunsOnTheReadingThread) {
       solids = read.Data.Alakzatok.size();
       ranOn = std::this_thread::get_id();
     });
+    EXPECT_EQ(alive.use_count(), readAhead ? 2 : 1) << "kept until the take";
     TakePrefetchedProject(arguments.back(), version);
     EXPECT_EQ(runs, readAhead ? 1 : 0) << arguments.back();
     if (readAhead) {
       EXPECT_EQ(solids, 2u);
       EXPECT_NE(ranOn, std::this_thread::get_id());
     }
-    EXPECT_EQ(alive.use_count(), 1) << "let go of once it ran, or at once";
+    EXPECT_EQ(alive.use_count(), 1) << "let go of at the take, or at once";
   }
 }
 
