@@ -11,10 +11,10 @@
 //
 // The C library gives each thread blocks from an arena of its own, so the
 // blocks are taken where the memory will be used (the constructor), and
-// only touched elsewhere. They are taken below the size the heap
-// maps on its own (HeapReuse), which would be handed back when freed, and
-// in all below the size from which it hands back its top. Untouched, a
-// block holds no memory, only addresses.
+// only touched elsewhere. Each is below the size the heap maps on its own
+// (HeapReuse), which would be handed back when freed, and all of them below
+// the size from which it hands back its top. Untouched, a block holds no
+// memory, only addresses.
 class HeapAdvance {
  public:
   // Blocks of `bytes` in all, untouched.
