@@ -14,6 +14,8 @@ TGLWorldViewer::TGLWorldViewer(QWidget* parent)
   resize(100, 100);
   buffer_->OnChange = [this](TObject*) { BufferChanged(); };
   buffer_->OnStructuralChange = [this](TObject*) { RecreateContext(); };
+  // Qt made the framebuffer afresh (a new size, another window).
+  connect(this, &QOpenGLWidget::resized, this, [this] { frameWanted_ = true; });
   PrepareViewerFormat(device_, *buffer_, vsync_);
 }
 
@@ -40,9 +42,20 @@ void TGLWorldViewer::BufferChanged() {
   if (!buffer_->Rendering() && !buffer_->Frozen()) update();
 }
 
+void TGLWorldViewer::update() {
+  frameWanted_ = true;
+  QOpenGLWidget::update();
+}
+
+void TGLWorldViewer::repaint() {
+  frameWanted_ = true;
+  QOpenGLWidget::repaint();
+}
+
 QSize TGLWorldViewer::DeviceSize() const { return size() * devicePixelRatio(); }
 
 void TGLWorldViewer::CreateContext() {
+  frameWanted_ = true;
   frameErrors_.Run([this] {
     const QSize size = DeviceSize();
     buffer_->SetViewportSize(size.width(), size.height());
@@ -51,6 +64,9 @@ void TGLWorldViewer::CreateContext() {
 }
 
 void TGLWorldViewer::RecreateContext() {
+  // The last frame goes with the framebuffer; Qt makes the new context as
+  // it paints next.
+  frameWanted_ = true;
   buffer_->DestroyRenderingContext();
   if (!context()) {
     PrepareViewerFormat(device_, *buffer_, vsync_);
@@ -77,7 +93,19 @@ void TGLWorldViewer::resizeGL(int, int) {
 
 void TGLWorldViewer::paintGL() {
   if (width() <= 0 || height() <= 0) return;
-  frameErrors_.Run([this] { buffer_->RenderFrame(); });
+  // Cleared first: a frame asked for while this one renders is still owed.
+  frameWanted_ = false;
+  bool rendered = false;
+  frameErrors_.Run([&] {
+    buffer_->RenderFrame();
+    rendered = true;
+  });
+  // A frame that failed is tried again at the next paint, whatever asks.
+  if (!rendered) frameWanted_ = true;
+}
+
+void TGLWorldViewer::paintEvent(QPaintEvent* event) {
+  if (frameWanted_) ControlMixin<QOpenGLWidget>::paintEvent(event);
 }
 
 void TGLWorldViewer::mousePressEvent(QMouseEvent* event) { MousePressed(*event); }

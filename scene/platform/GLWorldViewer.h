@@ -13,9 +13,13 @@ class TGLCamera;
 
 // The window control that shows a scene through a camera. It owns a render
 // buffer whose context is the widget's own: made when Qt makes the
-// widget's context (at the first show), rendered in each paint. update()
-// asks for a frame at the next paint, repaint() renders it at once; every
-// change of the scene the buffer hears of asks for one. Mouse positions and
+// widget's context (at the first show). update() asks for a frame at the
+// next paint, repaint() renders it at once; every change of the scene the
+// buffer hears of asks for one, and so does a new size or context. Qt also
+// paints the widget for its window's own reasons (a relayout around it, the
+// window's first exposure): such a paint finds the last frame still in the
+// widget's framebuffer and renders none, which on a large solid would take
+// a whole frame's time. Mouse positions and
 // the control's size are in logical pixels, the buffer's viewport and
 // captured frames in device pixels.
 class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEvents {
@@ -42,6 +46,11 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
   // less, without a camera, or while the control has no area.
   void SetFieldOfView(float degrees);
 
+  // In place of QWidget's, which Qt's own paints go through: a frame is
+  // asked for (see above).
+  void update();
+  void repaint();
+
   bool MouseInControl() const { return mouseInControl_; }
   scene::TViewerEvent OnMouseEnter;
   scene::TViewerEvent OnMouseLeave;
@@ -54,6 +63,7 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -76,4 +86,6 @@ class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEv
   TFrameErrorReport frameErrors_{*this};
   TVSyncMode vsync_ = TVSyncMode::vsmNoSync;
   bool mouseInControl_ = false;
+  // A frame was asked for, or the framebuffer holds none of the scene.
+  bool frameWanted_ = true;
 };

@@ -164,6 +164,61 @@ class PaintCounter : public QObject {
   }
 };
 
+TEST_F(WorldViewerTest, PaintsOfTheWindowAroundItKeepTheLastFrameUntilOneIsAskedFor) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* inner = new TGLWorldViewer;
+  scene.LookThrough(*inner);
+  layout->addWidget(inner);
+  window.resize(200, 150);
+  ShowAndWait(window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > 0; }));
+  DrawAskedFrames();
+  const PaintCounter counter(*inner);
+  const int frames = scene.frames;
+  const auto middle = [&] {
+    const std::unique_ptr<TGLBitmap32> frame = inner->Buffer().CaptureFrame();
+    return PixelAt(*frame, frame->Width() / 2, frame->Height() / 2);
+  };
+
+  // A paint of Qt's own, as when the window is exposed while some of it
+  // waits to be painted.
+  const auto paintOfQts = [&] {
+    const int paints = counter.paints;
+    inner->QOpenGLWidget::update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > paints; }));
+  };
+  paintOfQts();
+  EXPECT_EQ(scene.frames, frames);
+  EXPECT_EQ(middle(), ViewerTestScene::kQuadColor);
+
+  inner->update();
+  DrawAskedFrames();
+  EXPECT_EQ(scene.frames, frames + 1);
+  LetAFrameTimePass(*inner);
+  inner->repaint();
+  EXPECT_EQ(scene.frames, frames + 2);
+  inner->Buffer().SetBackgroundColor(0x00102030);
+  DrawAskedFrames();
+  EXPECT_EQ(scene.frames, frames + 3);
+
+  // A new size is a new framebuffer, drawn afresh.
+  window.resize(240, 180);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > frames + 3; }));
+  EXPECT_EQ(middle(), ViewerTestScene::kQuadColor);
+
+  // A frame that failed is tried again at the window's next paint.
+  scene.extraDrawing = [] { throw std::runtime_error("drawing failed"); };
+  LetAFrameTimePass(*inner);
+  inner->repaint();
+  scene.extraDrawing = nullptr;
+  const int failed = scene.frames;
+  paintOfQts();
+  EXPECT_EQ(scene.frames, failed + 1);
+  QCoreApplication::sendPostedEvents(inner, QEvent::MetaCall);
+  EXPECT_EQ(errors, (std::vector<std::string>{"drawing failed."}));
+}
+
 TEST_F(WorldViewerTest, AFrozenViewerKeepsItsPictureAndAsksForNoFrameUntilMelted) {
   Show();
   DrawAskedFrames();
@@ -228,6 +283,7 @@ TEST_F(WorldViewerTest, AStructuralChangeGivesTheViewerANewContextWithTheNewFram
   ASSERT_EQ(prepared, 1);
   EXPECT_EQ(viewer.textureFormat(), static_cast<GLenum>(GL_RGB8));
   const QOpenGLContext* first = viewer.context();
+  const int before = scene.frames;
 
   viewer.Buffer().SetContextOptions(viewer.Buffer().ContextOptions() | roDestinationAlpha);
 
@@ -241,7 +297,6 @@ TEST_F(WorldViewerTest, AStructuralChangeGivesTheViewerANewContextWithTheNewFram
   GL().GetIntegerv(GL_ALPHA_BITS, &alphaBits);
   viewer.Buffer().RenderingContext()->Deactivate();
   EXPECT_EQ(alphaBits, 8);
-  const int before = scene.frames;
   ASSERT_TRUE(QTest::qWaitFor([&] { return scene.frames > before; }));  // on its own
   EXPECT_EQ(PixelAt(*Capture(), 0, 0), ViewerTestScene::kBackgroundPixel);
   EXPECT_TRUE(errors.empty());
