@@ -19,9 +19,9 @@ class TGLCamera;
 // paints the widget for its window's own reasons (a relayout around it, the
 // window's first exposure): such a paint finds the last frame still in the
 // widget's framebuffer and renders none, which on a large solid would take
-// a whole frame's time. Mouse positions and
-// the control's size are in logical pixels, the buffer's viewport and
-// captured frames in device pixels.
+// a whole frame's time. Mouse positions and the control's size are in
+// logical pixels, the buffer's viewport and captured frames in device
+// pixels.
 class TGLWorldViewer : public ControlMixin<QOpenGLWidget>, public TViewerMouseEvents {
  public:
   explicit TGLWorldViewer(QWidget* parent = nullptr);
