@@ -17,10 +17,9 @@ constexpr std::uintmax_t kAddressesPerFileByte = 4;
 
 }  // namespace
 
-AfterPrefetch FetchFirstFrameStores(int argc, char** argv) {
-  if (argc < 2) return {};
+AfterPrefetch FetchFirstFrameStores(const std::string& fileName) {
   std::error_code error;
-  const std::uintmax_t fileBytes = std::filesystem::file_size(argv[1], error);
+  const std::uintmax_t fileBytes = std::filesystem::file_size(fileName, error);
   if (error || fileBytes < kSmallestFile) return {};
   // Set aside here, on the main thread, whose arena the stores come from.
   auto advance = std::make_shared<HeapAdvance>(kAddressesPerFileByte * fileBytes);

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
   SetUpProgramHeap(argv);
   // A project named on the command line is read while the window is made.
-  PrefetchStartupFile(argc, argv, FetchFirstFrameStores(argc, argv));
+  PrefetchStartupFile(argc, argv, FetchFirstFrameStores);
   Application::PrepareOpenGL();
   Application app(argc, argv);
   InitDecimalSeparatorFromLocale();

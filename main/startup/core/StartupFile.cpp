@@ -1,7 +1,5 @@
 #include "main/startup/core/StartupFile.h"
 
-#include <utility>
-
 #include "files/project/ProjectFiles.h"
 #include "files/project/ProjectPrefetch.h"
 #include "platform/core/Paths.h"
@@ -16,9 +14,9 @@ void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& a
   ParameterFajlMegnyitas(state, host, arguments.front());
 }
 
-void PrefetchStartupFile(int argc, char** argv, AfterPrefetch after) {
+void PrefetchStartupFile(int argc, char** argv, const AfterPrefetchFor& afterFor) {
   if (argc < 2 || argv[1][0] == '-') return;
   const std::string argument = argv[1];
   if (UpperCaseExtension(argument) == ".VXR" && FileExists(argument))
-    PrefetchProject(argument, ProjectState{}.FajlVerzio, std::move(after));
+    PrefetchProject(argument, ProjectState{}.FajlVerzio, afterFor ? afterFor(argument) : AfterPrefetch{});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ void FormShow(ProjectState& state, Host& host, const std::vector<std::string>& a
 // while the application and the window are still being made, so that the
 // open in FormShow finds it read. Called before the application takes its
 // own options out of the command line: an argument that starts like an
-// option, or names no existing project file, begins nothing. `after` runs
-// on the reading thread once it has read.
-void PrefetchStartupFile(int argc, char** argv, AfterPrefetch after = {});
+// option, or names no existing project file, begins nothing. What `afterFor`
+// makes for the file, before the reading begins, runs on the reading thread
+// once it has read.
+using AfterPrefetchFor = std::function<AfterPrefetch(const std::string& fileName)>;
+void PrefetchStartupFile(int argc, char** argv, const AfterPrefetchFor& afterFor = {});

@@ -146,9 +146,9 @@ TEST(Startup, OnlyAProjectNamedFirstIsReadAhead) {
   }
 }
 
-// What follows the read runs on the reading thread, once, with what it
-// read, and is let go of when the read is taken; where nothing is read
-// ahead it is dropped without running.
+// What follows the read is made for the file before the reading begins,
+// runs on the reading thread, once, with what it read, and is let go of
+// when the read is taken; where nothing is read ahead none is made.
 TEST(Startup, WhatFollowsAReadAheadRunsOnTheReadingThread) {
   StartupFiles files;
   const double version = ProjectState{}.FajlVerzio;
@@ -160,11 +160,16 @@ TEST(Startup, WhatFollowsAReadAheadRunsOnTheReadingThread) {
     std::size_t solids = 0;
     std::thread::id ranOn;
     auto alive = std::make_shared<int>();
-    PrefetchStartupFile(static_cast<int>(argv.size()), argv.data(), [&, alive](const ProjectRead& read) {
-      ++runs;
-      solids = read.Data.Alakzatok.size();
-      ranOn = std::this_thread::get_id();
+    std::string madeFor;
+    PrefetchStartupFile(static_cast<int>(argv.size()), argv.data(), [&](const std::string& fileName) {
+      madeFor = fileName;
+      return [&, alive](const ProjectRead& read) {
+        ++runs;
+        solids = read.Data.Alakzatok.size();
+        ranOn = std::this_thread::get_id();
+      };
     });
+    EXPECT_EQ(madeFor, readAhead ? arguments.back() : "") << "made only for the file read ahead";
     EXPECT_EQ(alive.use_count(), readAhead ? 2 : 1) << "kept until the take";
     TakePrefetchedProject(arguments.back(), version);
     EXPECT_EQ(runs, readAhead ? 1 : 0) << arguments.back();
