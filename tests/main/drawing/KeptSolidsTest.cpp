@@ -149,15 +149,18 @@ class KeptSolids : public DrawingTest {
     return pictures;
   }
   // Shows `a` alone in stores made afresh (the last solid's go with its
-  // own), from the states of a fresh buffer, and returns the pictures a
-  // drawing of its own draws of it.
-  std::array<std::vector<std::string>, 2> AloneAfresh(const tAlakzat& a) {
+  // own), from the states of a fresh buffer, and frames it: the frame draws
+  // what a drawing of its own draws of it first. Returns the picture that
+  // drawing's next frame draws.
+  std::vector<std::string> FramedAloneAfresh(const tAlakzat& a) {
     Solids({});
     Frame();
     states = TGLStateCache();
     for (TGLState s : {TGLState::stDepthTest, TGLState::stLighting, TGLState::stCullFace}) states.EnableCached(s);
     Solids({a});
-    return DrawnByItself();
+    const std::array<std::vector<std::string>, 2> expected = DrawnByItself();
+    EXPECT_EQ(FramePicture(), expected[0]);
+    return expected[1];
   }
   std::vector<std::string> FramePicture() {
     const std::vector<TGLCall> calls = Frame();
@@ -378,8 +381,7 @@ TEST_F(KeptSolids, PointsOfOneColourKeepTheirPositionsAloneAndAreDrawnInThatColo
     tAlakzat a = Assorted();
     a.SzinesCsucsok = c.coloredVertices;
     a.ElekMutat = a.LapokMutat = 0;
-    const auto expected = AloneAfresh(a);
-    EXPECT_EQ(FramePicture(), expected[0]);
+    FramedAloneAfresh(a);
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
     const std::vector<std::vector<double>> pointers = ArgsOf(gl.Log(), "glVertexPointer");
     ASSERT_EQ(pointers.size(), 1u);
@@ -424,8 +426,7 @@ TEST_F(KeptSolids, LinesInTheirVerticesColoursOrOfOneColourAreKeptAsIndexesIntoT
     tAlakzat a = Assorted();
     a.CsucsokMutat = a.LapokMutat = 0;
     c.set(a);
-    const auto expected = AloneAfresh(a);
-    EXPECT_EQ(FramePicture(), expected[0]);
+    const std::vector<std::string> again = FramedAloneAfresh(a);
     EXPECT_THAT(gl.Corners, Each(Field(&DrawnCorner::FromBuffer, true)));
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays);
     const std::vector<std::vector<double>> pointers = ArgsOf(gl.Log(), "glVertexPointer");
@@ -448,7 +449,7 @@ TEST_F(KeptSolids, LinesInTheirVerticesColoursOrOfOneColourAreKeptAsIndexesIntoT
       EXPECT_EQ(stores[0][1], 5 * 2 * c.cornerBytes);
       EXPECT_EQ(draws[0][2], c.drawn);
     }
-    EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+    EXPECT_EQ(FramePicture(), again) << "drawn again from what was kept";
   }
 }
 
@@ -493,13 +494,12 @@ TEST_F(KeptSolids, FacesOfOneColourKeepPositionsAndNormalsAloneAndAreDrawnInThat
     tAlakzat a = Assorted();
     a.CsucsokMutat = a.ElekMutat = 0;
     c.set(a);
-    const auto expected = AloneAfresh(a);
-    EXPECT_EQ(FramePicture(), expected[0]);
+    const std::vector<std::string> again = FramedAloneAfresh(a);
     EXPECT_EQ(Kept(gl.Corners, GL_TRIANGLES), true);
     EXPECT_EQ(gl.CallsNamed("glColorPointer").size(), c.colorArrays * gl.CallsNamed("glVertexPointer").size());
     for (const std::vector<double>& pointer : ArgsOf(gl.Log(), "glVertexPointer"))
       EXPECT_EQ(pointer[2], c.cornerBytes) << "the stride of the kept corners";
-    EXPECT_EQ(FramePicture(), expected[1]) << "drawn again from what was kept";
+    EXPECT_EQ(FramePicture(), again) << "drawn again from what was kept";
   }
 }
 
