@@ -22,10 +22,11 @@ class SolidBuffers {
   // A chunk's kept corners, `Count` of them, in the array buffer `Corners`,
   // all inside the box from `Low` to `High`; without `Colors` they are
   // positions alone (with their normals, a face's), drawn in `Color` as the
-  // colour in force (PointsOfOneColor, LayoutOfLines, LayoutOfFaces). A chunk of faces has its triangles'
-  // indexes (of `IndexType`) in the element buffer `Indexes` and is drawn in
-  // `Runs`. A chunk of lines with `Indexes` has `Count` of them, two an edge,
-  // into the solid's vertices in `Corners`, which all its chunks share.
+  // colour in force (PointsOfOneColor, LayoutOfLines, LayoutOfFaces). A
+  // chunk of faces has its triangles' indexes (of `IndexType`) in the
+  // element buffer `Indexes` and is drawn in `Runs`. A chunk of lines with
+  // `Indexes` has `Count` of them, two an edge, into the solid's vertices in
+  // `Corners`, which all its chunks share.
   struct Kept {
     GLuint Corners = 0, Indexes = 0;
     std::uint32_t Count = 0;

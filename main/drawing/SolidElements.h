@@ -80,7 +80,8 @@ std::uint32_t WriteFaceCorners(const tAlakzat& solid, const std::int32_t* number
     const tCsucs& c = vertices[index];
     Corner& corner = out[written++];
     corner.Position = position(c, number);
-    if constexpr (std::is_same_v<Corner, VertexBatch::Corner>) corner.Color = coloredFaces ? ::ModelColor(c.Szin) : color;
+    if constexpr (std::is_same_v<Corner, VertexBatch::Corner>)
+      corner.Color = coloredFaces ? ::ModelColor(c.Szin) : color;
     corner.Normal = smoothShading ? VertexBatch::Vec{c.NX, c.NY, c.NZ} : normal;
   }
   return written;

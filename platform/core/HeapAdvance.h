@@ -14,7 +14,7 @@
 // only touched elsewhere. Each is below the size the heap maps on its own
 // (HeapReuse), which would be handed back when freed, and all of them below
 // the size from which it hands back its top. Untouched, a block holds no
-// memory, only addresses.
+// memory but the page the heap writes its heading on.
 class HeapAdvance {
  public:
   // Blocks of `bytes` in all, untouched.
