@@ -25,6 +25,7 @@
 #include <Inventor/nodes/SoPointLight.h>
 #include <Inventor/nodes/SoSeparator.h>
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -74,8 +75,11 @@ const PeerFiles& Files(int faces) {
 
 // Runs the event loop until the view has put its next frame on the window
 // (Qt composes the window and swaps its buffers), then waits for OpenGL to
-// finish.
-void AwaitFrame(QOpenGLWidget& view) {
+// finish. The view is asked for the frame by its own update(): the main
+// window's view renders only a frame asked of it, and would otherwise swap
+// its last one without drawing the scene.
+template <class View>
+void AwaitFrame(View& view) {
   bool swapped = false;
   const QMetaObject::Connection done = QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] { swapped = true; });
   view.update();
@@ -147,6 +151,7 @@ class OurView {
     };
     AwaitFrame(theWindow->GLViewer());
     dopengl.OnRender = draw;
+    if (!(pose.HeightAngle > 0)) throw std::runtime_error("The window drew no frame to read its camera from");
     return pose;
   }
 
@@ -208,6 +213,7 @@ class CoinView : public QOpenGLWidget {
     if (!QTest::qWaitForWindowExposed(this)) throw std::runtime_error("The Coin3D view did not show");
     AwaitFrame(*this);
     AwaitFrame(*this);
+    if (!ShowsTheMesh()) throw std::runtime_error("The Coin3D view shows nothing of the torus");
   }
   void Frame() {
     angle_ = static_cast<float>(Swing(++frame_) * kDegreesPerFrame * M_PI / 180);
@@ -227,6 +233,16 @@ class CoinView : public QOpenGLWidget {
   }
 
  private:
+  // Whether the frame shows anything on the black background: a camera
+  // that misses the torus would leave the peer's frames with nothing to
+  // draw.
+  bool ShowsTheMesh() {
+    const QImage frame = grabFramebuffer();
+    for (int y = 0; y < frame.height(); ++y)
+      for (int x = 0; x < frame.width(); ++x)
+        if (qGray(frame.pixel(x, y)) > 0) return true;
+    return false;
+  }
   // The camera turned about the window camera's up axis through the point
   // it looks at, by the angle the frames have come.
   void Turn() {
