@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/ParallelEach.h"
 #include "scene/GLContext.h"
 
 namespace {
@@ -34,6 +35,10 @@ bool StoreHolds(GLenum target, GLuint buffer, const void* expected, std::size_t 
   return same;
 }
 
+// Below this many corners and indexes a solid's kind is written by the
+// drawing thread alone: threads would cost more than they save.
+constexpr std::size_t kSerialCorners = 4 * kCornersPerChunk;
+
 std::size_t IndexBytes(GLenum type) { return type == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t); }
 
 }  // namespace
@@ -60,6 +65,11 @@ void* SolidBuffers::Buffer::MapForWriting(GLenum target, std::size_t bytes) {
   // Whatever OpenGL made of the store, the next writing makes it again.
   if (!store) size_ = 0;
   return store;
+}
+
+bool SolidBuffers::Buffer::Unmap(GLenum target, bool mapped) const {
+  GL().BindBuffer(target, handle_.Handle());
+  return ::Unmap(target, mapped);
 }
 
 void SolidBuffers::Buffer::Release() {
@@ -195,9 +205,19 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   } else {
     kind.Vertices.Release();
   }
+  // Every chunk's stores are mapped first, so that the chunks can be
+  // written by several threads at once: a large solid's first frame writes
+  // hundreds of MB.
+  std::vector<Mapping> mappings(kind.Chunks.size());
+  for (std::size_t k = 0; k < kind.Chunks.size(); ++k) mappings[k] = MapChunkStores(kind, shape, layout, k);
+  std::size_t corners = 0;
+  for (const ElementChunk& chunk : kind.Chunks) corners += chunk.Room.Corners + chunk.Room.Indexes;
+  ForEachShared(kind.Chunks.size(), corners < kSerialCorners,
+                [&](std::size_t k) { WriteMappedChunk(kind, shape, layout, a, k, mappings[k]); });
+  bool written = true;
   for (std::size_t k = 0; k < kind.Chunks.size(); ++k)
-    if (!WriteChunkStores(kind, shape, layout, a, k)) return false;
-  return true;
+    written = UnmapChunkStores(kind, layout, k, mappings[k]) && written;
+  return written;
 }
 
 bool SolidBuffers::WriteTouched(Kind& kind, Shape shape, const Look& look, const tAlakzat& a) {
@@ -227,6 +247,13 @@ bool SolidBuffers::WriteTouched(Kind& kind, Shape shape, const Look& look, const
 
 bool SolidBuffers::WriteChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a,
                                     std::size_t k) {
+  const Mapping mapping = MapChunkStores(kind, shape, layout, k);
+  WriteMappedChunk(kind, shape, layout, a, k, mapping);
+  return UnmapChunkStores(kind, layout, k, mapping);
+}
+
+SolidBuffers::Mapping SolidBuffers::MapChunkStores(Kind& kind, Shape shape, const CornerLayout& layout,
+                                                   std::size_t k) {
   const ElementChunk& chunk = kind.Chunks[k];
   if (!kind.Buffers[k]) kind.Buffers[k] = std::make_unique<Stores>();
   Stores& stores = *kind.Buffers[k];
@@ -237,21 +264,37 @@ bool SolidBuffers::WriteChunkStores(Kind& kind, Shape shape, const CornerLayout&
   arrays.Runs.clear();
   if (!chunk.Room.Corners) stores.Corners.Release();
   if (!chunk.Room.Indexes) stores.Indexes.Release();
-  void* corners = chunk.Room.Corners ? stores.Corners.MapForWriting(
-                                           GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, layout.Colors))
-                                     : nullptr;
-  void* indexes = chunk.Room.Indexes ? stores.Indexes.MapForWriting(
-                                           GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(arrays.IndexType))
-                                     : nullptr;
-  bool written = (corners || !chunk.Room.Corners) && (indexes || !chunk.Room.Indexes);
+  Mapping mapping;
+  if (chunk.Room.Corners)
+    mapping.Corners =
+        stores.Corners.MapForWriting(GL_ARRAY_BUFFER, chunk.Room.Corners * CornerBytes(shape, layout.Colors));
+  if (chunk.Room.Indexes)
+    mapping.Indexes =
+        stores.Indexes.MapForWriting(GL_ELEMENT_ARRAY_BUFFER, chunk.Room.Indexes * IndexBytes(arrays.IndexType));
+  mapping.Whole = (mapping.Corners || !chunk.Room.Corners) && (mapping.Indexes || !chunk.Room.Indexes);
+  return mapping;
+}
+
+void SolidBuffers::WriteMappedChunk(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a,
+                                    std::size_t k, const Mapping& mapping) {
+  Kept& arrays = kind.Arrays[k];
   CornerBox box;
-  if (written) {
-    const ArraySizes sizes = WriteChunk(shape, layout, a, chunk, corners, indexes, arrays.Runs, box);
+  if (mapping.Whole) {
+    const ArraySizes sizes =
+        WriteChunk(shape, layout, a, kind.Chunks[k], mapping.Corners, mapping.Indexes, arrays.Runs, box);
     arrays.Count = static_cast<std::uint32_t>(layout.Indexed ? sizes.Indexes : sizes.Corners);
   }
   arrays.Low = box.Low, arrays.High = box.High;
-  if (chunk.Room.Corners) written = Unmap(GL_ARRAY_BUFFER, corners != nullptr) && written;
-  if (chunk.Room.Indexes) written = Unmap(GL_ELEMENT_ARRAY_BUFFER, indexes != nullptr) && written;
+}
+
+bool SolidBuffers::UnmapChunkStores(Kind& kind, const CornerLayout& layout, std::size_t k, const Mapping& mapping) {
+  const ElementChunk& chunk = kind.Chunks[k];
+  const Stores& stores = *kind.Buffers[k];
+  bool written = mapping.Whole;
+  if (chunk.Room.Corners) written = stores.Corners.Unmap(GL_ARRAY_BUFFER, mapping.Corners != nullptr) && written;
+  if (chunk.Room.Indexes)
+    written = stores.Indexes.Unmap(GL_ELEMENT_ARRAY_BUFFER, mapping.Indexes != nullptr) && written;
+  Kept& arrays = kind.Arrays[k];
   arrays.Corners = layout.Indexed ? kind.Vertices.Name() : stores.Corners.Name();
   arrays.Indexes = stores.Indexes.Name();
   return written;

@@ -74,8 +74,13 @@ class SolidBuffers {
     bool Reachable() const;
     // Binds the buffer to `target` and maps a store of at least `bytes` for
     // writing, made anew when the old one is too small or more than twice
-    // too big; null when OpenGL refuses.
+    // too big; null when OpenGL refuses. It stays mapped, and may be while
+    // other buffers are bound to `target`, until Unmap.
     void* MapForWriting(GLenum target, std::size_t bytes);
+    // Ends the writing through MapForWriting (`mapped`, what it gave was
+    // not null): false when OpenGL lost what was written or refused the
+    // mapping.
+    bool Unmap(GLenum target, bool mapped) const;
     // Lets go of the buffer and its store, which the arrays no longer use.
     void Release();
 
@@ -123,6 +128,19 @@ class SolidBuffers {
   // Writes the kind's chunk k into its stores; false when OpenGL refused
   // them.
   static bool WriteChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a, std::size_t k);
+  // The stores of a chunk as mapped for writing: null where OpenGL refused
+  // one or the chunk needs none.
+  struct Mapping {
+    void* Corners = nullptr;
+    void* Indexes = nullptr;
+    bool Whole = false;  // every store the chunk needs
+  };
+  // The three steps of WriteChunkStores. Chunks mapped together are written
+  // by several threads at once: the writing calls no OpenGL.
+  static Mapping MapChunkStores(Kind& kind, Shape shape, const CornerLayout& layout, std::size_t k);
+  static void WriteMappedChunk(Kind& kind, Shape shape, const CornerLayout& layout, const tAlakzat& a, std::size_t k,
+                               const Mapping& mapping);
+  static bool UnmapChunkStores(Kind& kind, const CornerLayout& layout, std::size_t k, const Mapping& mapping);
   void Check(const Kind& kind, Shape shape, const tAlakzat& a) const;
 
   bool checked_;
