@@ -1,6 +1,8 @@
 #include "main/window/MessageDialog.h"
 
 #include <QDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,11 +59,23 @@ QString LinesOf(const std::string& text) {
   return lines;
 }
 
-// Esc and the close box end the dialog with the escape result.
+// Esc and the close box end the dialog with the escape result. A button's
+// underlined letter presses it, also without Alt, as in a system message
+// box: N answers No to "Save Changes to Project?".
 class MessageDialog : public QDialog {
  public:
   MessageDialog(int escapeResult, QWidget* parent) : QDialog(parent), escapeResult_(escapeResult) {}
   void reject() override { done(escapeResult_); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+      for (QPushButton* button : findChildren<QPushButton*>()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) return button->click();
+      }
+    QDialog::keyPressEvent(event);
+  }
 
  private:
   int escapeResult_;

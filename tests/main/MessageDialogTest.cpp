@@ -103,6 +103,36 @@ TEST(MessageBox, EscapeAndTheCloseBoxAnswerCancelElseNoElseOk) {
   }
 }
 
+// As in a system message box, a button's underlined letter presses it with
+// Alt or without; a letter no button underlines leaves the question open.
+TEST(MessageBox, AButtonsUnderlinedLetterPressesIt) {
+  const struct {
+    MsgDlgButtons Buttons;
+    std::vector<std::string> Captions;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Result;
+  } cases[] = {
+      {mbYes | mbNo | mbCancel, {}, Qt::Key_N, Qt::NoModifier, mrNo},
+      {mbYes | mbNo | mbCancel, {}, Qt::Key_Y, Qt::NoModifier, mrYes},
+      {mbYes | mbNo | mbCancel, {}, Qt::Key_N, Qt::AltModifier, mrNo},
+      {mbYes | mbNo | mbCancel, {"&Igen", "&Nem"}, Qt::Key_I, Qt::NoModifier, mrYes},
+      {mbYes | mbNo | mbCancel, {"&Igen", "&Nem"}, Qt::Key_C, Qt::NoModifier, mrCancel},  // then Esc
+      {mbOK | mbCancel, {}, Qt::Key_O, Qt::NoModifier, mrCancel},                         // then Esc
+      {mbYes | mbNo | mbNoToAll, {}, Qt::Key_O, Qt::NoModifier, mrNoToAll},
+  };
+  for (const auto& c : cases) {
+    bool open = false;
+    const int result = WithOpenBox(c.Buttons, c.Captions, [&](QDialog& box) {
+      QTest::keyClick(&box, static_cast<Qt::Key>(c.Key), c.Modifiers);
+      open = box.isVisible();
+      if (open) QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, c.Result) << c.Key;
+    EXPECT_EQ(open, c.Result == mrCancel) << c.Key;
+  }
+}
+
 TEST(MessageBox, ShowsTheCaptionAndBreaksTheTextAtCarriageReturns) {
   std::string caption, text;
   WithOpenBox(
