@@ -1,5 +1,7 @@
 #include "platform/core/WorkerQueue.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 #include "platform/core/ThreadStart.h"
@@ -9,9 +11,18 @@ WorkerQueue::WorkerQueue(int workers, std::size_t waiting)
 
 WorkerQueue::~WorkerQueue() { Stop(true); }
 
+int WorkerQueue::ProcessorsToRunOn() {
+  // The processors the process may run on (taskset, a container's share),
+  // not all the machine has: workers beyond them only take turns.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
 int WorkerQueue::WorkersFor(std::size_t items, std::size_t serialItems) {
   if (items < serialItems) return 0;
-  return std::max(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0);
+  return ProcessorsToRunOn() - 1;
 }
 
 void WorkerQueue::Add(Job job) {

@@ -29,9 +29,11 @@ class WorkerQueue {
   void Finish();
 
   // The workers worth starting for `items` items of work: none below
-  // `serialItems`, otherwise one fewer than the hardware runs at once, as
-  // the handing thread works meanwhile.
+  // `serialItems`, otherwise one fewer than the processors the process may
+  // run on, as the handing thread works meanwhile.
   static int WorkersFor(std::size_t items, std::size_t serialItems);
+  // The processors this process may run on, at least one.
+  static int ProcessorsToRunOn();
 
  private:
   void Work();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -19,6 +21,30 @@ TEST(WorkerQueue, EveryJobRunsOnceWhateverTheWorkers) {
     for (std::size_t i = 0; i < runs.size(); ++i) queue.Add([&runs, i] { ++runs[i]; });
     queue.Finish();
     for (std::size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].load(), 1) << i << ", " << workers << " workers";
+  }
+}
+
+// Workers go by the processors the process may run on (as under taskset),
+// not by all the machine has.
+TEST(WorkerQueue, WorkersAreOneFewerThanTheProcessorsToRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+  std::vector<int> processors;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) processors.push_back(cpu);
+  EXPECT_EQ(WorkerQueue::ProcessorsToRunOn(), static_cast<int>(processors.size()));
+  for (const std::size_t kept : {std::size_t{1}, std::size_t{2}}) {
+    if (processors.size() < kept) continue;
+    // On a thread of its own, whose processors alone are narrowed.
+    std::thread([&] {
+      cpu_set_t narrowed;
+      CPU_ZERO(&narrowed);
+      for (std::size_t k = 0; k < kept; ++k) CPU_SET(processors[k], &narrowed);
+      ASSERT_EQ(sched_setaffinity(0, sizeof(narrowed), &narrowed), 0);
+      EXPECT_EQ(WorkerQueue::ProcessorsToRunOn(), static_cast<int>(kept));
+      EXPECT_EQ(WorkerQueue::WorkersFor(1000, 10), static_cast<int>(kept) - 1);
+      EXPECT_EQ(WorkerQueue::WorkersFor(5, 10), 0);
+    }).join();
   }
 }
 
