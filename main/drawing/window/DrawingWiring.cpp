@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "main/window/PopupOpener.h"
 #include "platform/Action.h"
 #include "platform/ScreenCursor.h"
+#include "scene/GLCamera.h"
 #include "scene/GLDirectOpenGL.h"
 #include "scene/platform/GLFullScreenViewer.h"
 #include "scene/platform/GLWorldViewer.h"
@@ -41,6 +44,25 @@ const DualState* OpenDualDialog(const ProjectState& state) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = dynamic_cast<Tf_Dualis*>(window)) return &dialog->State();
   return nullptr;
+}
+
+// What of the viewer's camera and the direct-render object the viewer's
+// frame is drawn from.
+struct ViewPose {
+  std::array<TVector, 3> Axes;  // position, direction, up
+  TGLCameraStyle Style = TGLCameraStyle::csPerspective;
+  float SceneScale = 0, FocalLength = 0;
+  bool DirectRenderShown = false;
+  bool operator==(const ViewPose&) const = default;
+};
+
+ViewPose PoseOf(Tf_Main& window) {
+  const TGLCamera& camera = *window.GLViewer().Camera();
+  return {{camera.Position().AsVector(), camera.Direction().AsVector(), camera.Up().AsVector()},
+          camera.CameraStyle(),
+          camera.SceneScale(),
+          camera.FocalLength(),
+          window.DOpenGL().Visible()};
 }
 
 }  // namespace
@@ -73,10 +95,15 @@ void DrawingWiring::ConnectViewers() {
   viewer.AfterRender() = [this, &viewer](TObject*) {
     const ProjectState& state = window_.State();
     const bool restores = state.ProjectKameraVissza || state.AlakzatKameraVissza;
+    const std::optional<ViewPose> drawn = restores ? std::optional(PoseOf(window_)) : std::nullopt;
     navigation_.GLViewerAfterRender();
     // The camera moved after the frame, while the viewer asks for none:
-    // the restored view is drawn by a frame of its own.
-    if (restores) QMetaObject::invokeMethod(&viewer, [&viewer] { viewer.update(); }, Qt::QueuedConnection);
+    // the restored view is drawn by a frame of its own. A project kept at
+    // the camera the view already stands at (as a new project's, opened at
+    // the start) leaves the view as the frame drew it: a large solid would
+    // be drawn again for the same picture.
+    if (drawn && PoseOf(window_) != *drawn)
+      QMetaObject::invokeMethod(&viewer, [&viewer] { viewer.update(); }, Qt::QueuedConnection);
   };
   // Cursors 1-4 (registered at start-up) on the viewer itself: a command
   // puts back the screen's.

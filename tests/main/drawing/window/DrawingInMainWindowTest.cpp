@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <GL/glu.h>
@@ -159,6 +160,36 @@ TEST_F(DrawingInMainWindow, TheCameraButtonAndCtrlHPutTheCameraBackWhereTheProje
     EXPECT_TRUE(window->State().Modositott);
     EXPECT_FALSE(window->State().ProjectKameraVissza);
   }
+}
+
+// After an open, the camera goes where the project kept it once the next
+// frame is drawn, and the view it shows then is drawn by a frame of its
+// own; a camera that stood there already leaves the picture as the frame
+// drew it, and no frame follows.
+TEST_F(DrawingInMainWindow, TheRestoredCameraIsDrawnByAFrameOfItsOwnWhereItMoved) {
+  RedVertexAtOrigin();
+  viewer->repaint();
+  QTest::qWait(200);
+  int frames = 0;
+  auto& dopengl = window->DOpenGL();
+  const TDirectRenderEvent draw = dopengl.OnRender;
+  dopengl.OnRender = [&](TObject* sender, TRenderContextInfo& rci) {
+    ++frames;
+    draw(sender, rci);
+  };
+  ProjectState& state = window->State();
+  for (const auto& [name, expected] : {std::pair{"moved", 2}, std::pair{"there already", 1}}) {
+    SCOPED_TRACE(name);
+    state.ProjectKameraPoz = {0, 0, 500};
+    state.ProjectKameraVissza = true;
+    frames = 0;
+    viewer->repaint();
+    QTest::qWait(200);
+    EXPECT_EQ(frames, expected);
+    EXPECT_FALSE(state.ProjectKameraVissza);
+    EXPECT_FLOAT_EQ(window->GLC_Koruljar().Position().Z(), 500);
+  }
+  dopengl.OnRender = draw;
 }
 
 TEST_F(DrawingInMainWindow, TheHostsProjectionsRunTheMenusAndKeepThePicturesSize) {
