@@ -12,8 +12,9 @@ WorkerQueue::WorkerQueue(int workers, std::size_t waiting)
 WorkerQueue::~WorkerQueue() { Stop(true); }
 
 int WorkerQueue::ProcessorsToRunOn() {
-  // The processors the process may run on (taskset, a container's share),
-  // not all the machine has: workers beyond them only take turns.
+  // The processors the process may run on (taskset, a container's set of
+  // processors), not all the machine has: workers beyond them only take
+  // turns.
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(CPU_COUNT(&allowed), 1);
