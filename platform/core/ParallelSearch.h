@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstddef>
 
-#include "platform/core/WorkerQueue.h"
+#include "platform/core/ParallelEach.h"
 
 // A front-to-back search for the first item that fails a test, shared out in
 // pieces among worker threads when the items are many: testing the million
@@ -17,27 +17,18 @@
 // a failure it raises reaches the caller.
 template <class Fails>
 std::size_t FirstFailing(std::size_t count, std::size_t serialItems, const Fails& fails) {
-  const int workers = WorkerQueue::WorkersFor(count, serialItems);
-  if (workers == 0) {
-    std::size_t at = 0;
-    while (at < count && !fails(at)) ++at;
-    return at;
-  }
   constexpr std::size_t kPiece = 16384;
-  std::atomic<std::size_t> nextPiece = 0, first = count;
-  const auto takePieces = [&] {
-    for (std::size_t at; (at = nextPiece.fetch_add(1) * kPiece) < count;) {
-      // A piece wholly behind a failure found already cannot hold the first.
-      const std::size_t end = std::min({at + kPiece, count, first.load()});
-      while (at < end && !fails(at)) ++at;
-      if (at == end) continue;
-      for (std::size_t seen = first.load(); at < seen && !first.compare_exchange_weak(seen, at);) {
-      }
+  std::atomic<std::size_t> first = count;
+  // Taken in order when searched alone: the pieces behind the first
+  // failure then test nothing.
+  ForEachShared((count + kPiece - 1) / kPiece, count < serialItems, [&](std::size_t piece) {
+    std::size_t at = piece * kPiece;
+    // A piece wholly behind a failure found already cannot hold the first.
+    const std::size_t end = std::min({at + kPiece, count, first.load()});
+    while (at < end && !fails(at)) ++at;
+    if (at == end) return;
+    for (std::size_t seen = first.load(); at < seen && !first.compare_exchange_weak(seen, at);) {
     }
-  };
-  WorkerQueue queue(workers, static_cast<std::size_t>(workers));
-  for (int w = 0; w < workers; ++w) queue.Add(takePieces);
-  takePieces();
-  queue.Finish();
+  });
   return first.load();
 }
