@@ -37,7 +37,7 @@ bool StoreHolds(GLenum target, GLuint buffer, const void* expected, std::size_t 
 
 // Below this many corners and indexes a solid's kind is written by the
 // drawing thread alone: threads would cost more than they save.
-constexpr std::size_t kSerialCorners = 4 * kCornersPerChunk;
+constexpr std::size_t kSerialRoom = 4 * kCornersPerChunk;
 
 std::size_t IndexBytes(GLenum type) { return type == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t); }
 
@@ -210,9 +210,9 @@ bool SolidBuffers::Write(Kind& kind, Shape shape, const tAlakzat& a) {
   // hundreds of MB.
   std::vector<Mapping> mappings(kind.Chunks.size());
   for (std::size_t k = 0; k < kind.Chunks.size(); ++k) mappings[k] = MapChunkStores(kind, shape, layout, k);
-  std::size_t corners = 0;
-  for (const ElementChunk& chunk : kind.Chunks) corners += chunk.Room.Corners + chunk.Room.Indexes;
-  ForEachShared(kind.Chunks.size(), corners < kSerialCorners,
+  std::size_t room = 0;
+  for (const ElementChunk& chunk : kind.Chunks) room += chunk.Room.Corners + chunk.Room.Indexes;
+  ForEachShared(kind.Chunks.size(), room < kSerialRoom,
                 [&](std::size_t k) { WriteMappedChunk(kind, shape, layout, a, k, mappings[k]); });
   bool written = true;
   for (std::size_t k = 0; k < kind.Chunks.size(); ++k)
