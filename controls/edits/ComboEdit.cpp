@@ -1,5 +1,6 @@
 #include "controls/edits/ComboEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -589,6 +590,17 @@ void TVcCustomComboEdit::SetAutoCompleteOptions(TVcAutoCompleteOptions options) 
 void TVcCustomComboEdit::CreateAutoComplete() {
   completer_ = new QCompleter(this);
   completer_->setModel(CreateAutoCompleteSource());
+  // The list goes with the focus, or it stays over the control that took
+  // it and swallows the user's next click. Qt sends the edit no focus-out
+  // while the list shows, so the application's focus change is watched; it
+  // can come while the edit is being destroyed, hence only these pointers.
+  const QWidget* self = this;
+  QCompleter* completer = completer_;
+  connect(qApp, &QApplication::focusChanged, completer, [self, completer](QWidget*, QWidget* now) {
+    if (completer->completionMode() != QCompleter::PopupCompletion) return;
+    QAbstractItemView* list = completer->popup();
+    if (now && now != self && now != list && list->isVisible()) list->hide();
+  });
 }
 
 QAbstractItemModel* TVcCustomComboEdit::CreateAutoCompleteSource() {

@@ -102,4 +102,14 @@ TEST_F(PathCompletion, EnterClosesTheListAndTheNextOneRunsTheDefaultButton) {
   }
 }
 
+TEST_F(PathCompletion, TheListClosesWhenTheFocusLeavesAndTheNextClickReachesItsControl) {
+  // As the import dialog does when the typed name becomes a file.
+  TypeStartOfName();
+  run_->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(ListShown());
+  QTest::mouseClick(run_, Qt::LeftButton);
+  EXPECT_EQ(runs_, 1) << "the click went to the button, not to a list left open";
+}
+
 }  // namespace
