@@ -283,7 +283,8 @@ void TransformPages::BuildPointRow(QWidget* group, const PointRowSpec& spec, int
   const char axes[] = "XYZ";
   for (std::size_t k = 0; k < 3; ++k) {
     const int x = 122 + 84 * static_cast<int>(k);
-    PlaceCaption(group, QRect(x, y + 4, 22, 16), QString("%1%2=").arg(QChar(axes[k])).arg(n));
+    // One pixel into the gap before it: "X1=" needs 23 in the program's font.
+    PlaceCaption(group, QRect(x - 1, y + 4, 23, 16), QString("%1%2=").arg(QChar(axes[k])).arg(n));
     spec.Row->Coordinates[k] =
         Disabled(PlaceNumber<TflFlatFloatEdit>(group, spec.Coordinates[k].Name, QRect(x + 22, y, 60, 22),
                                                {-kMaxPointCoordinate, kMaxPointCoordinate, 0, kCoordinateDecimals, 0}));

@@ -213,8 +213,8 @@ void Tf_Beallitas::BuildDirectoriesPage(QWidget* page) {
   };
   for (int i = 0; i < 10; ++i) {
     const int y = 18 + i * 26;
-    LabelText(group, 8, y, 140, folders[i].label);
-    auto* edit = Place<TVcDirectoryEdit>(group, folders[i].name, QRect(150, y, 212, kRowHeight));
+    LabelText(group, 8, y, 146, folders[i].label);
+    auto* edit = Place<TVcDirectoryEdit>(group, folders[i].name, QRect(156, y, 206, kRowHeight));
     edit->SetDialogText(folders[i].dialogTitle);
     edit->SetButtonHint("Select Directory");
     edit->OnBeforeDialog = [this, edit](QObject*, QString& name, bool&) {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -5,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "constructions/animation/AnimationDialog.h"
 #include "constructions/dual/DualSolidDialog.h"
@@ -17,8 +19,21 @@
 #include "platform/core/RegistryStore.h"
 #include "tests/constructions/DialogDriving.h"
 #include "tests/constructions/core/SolidInvariants.h"
+#include "tests/support/CutCaptions.h"
 
 namespace {
+
+// Makers of every construction dialog, on the given project.
+std::vector<std::function<QDialog*()>> EveryDialog(ProjectState& state, FakeHost& host, RegistryStore& registry) {
+  return {
+      [&] { return new Tf_Dualis(state, host); },
+      [&] { return new Tf_Forgastest(state, host); },
+      [&] { return new Tf_KulsoCsucs(state, host); },
+      [&] { return new Tf_AutoCimkezes(state, host); },
+      [&] { return new Tf_Transzformacio(state, host, registry); },
+      [&] { return new Tf_Animacio(state, host, registry); },
+  };
+}
 
 // The frame every construction dialog shares: a fixed border, centred on
 // the screen, its help topic for F1 from any of its controls, and on top
@@ -62,15 +77,7 @@ TEST(ConstructionDialogFrames, EachIsTakenDownWhileTheFocusMovesInIt) {
   SetProject(state, {Cube()});
   QTemporaryDir folder;
   RegistryStore registry(folder.filePath("registry.ini").toStdString());
-  const std::function<QDialog*()> dialogs[] = {
-      [&] { return new Tf_Dualis(state, host); },
-      [&] { return new Tf_Forgastest(state, host); },
-      [&] { return new Tf_KulsoCsucs(state, host); },
-      [&] { return new Tf_AutoCimkezes(state, host); },
-      [&] { return new Tf_Transzformacio(state, host, registry); },
-      [&] { return new Tf_Animacio(state, host, registry); },
-  };
-  for (const auto& make : dialogs) {
+  for (const auto& make : EveryDialog(state, host, registry)) {
     for (const bool closedFirst : {true, false}) {
       QPointer<QDialog> dialog = make();
       SCOPED_TRACE(dialog->objectName().toStdString());
@@ -87,6 +94,24 @@ TEST(ConstructionDialogFrames, EachIsTakenDownWhileTheFocusMovesInIt) {
       EXPECT_TRUE(Released(dialog));
     }
   }
+}
+
+TEST(ConstructionDialogFrames, EveryCaptionShowsItsWholeText) {
+  ProjectState state;
+  FakeHost host;
+  SetProject(state, {Cube()});
+  QTemporaryDir folder;
+  RegistryStore registry(folder.filePath("registry.ini").toStdString());
+  int captions = 0;
+  for (const auto& make : EveryDialog(state, host, registry)) {
+    QPointer<QDialog> dialog = make();
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    ShowActive(dialog);
+    captions += static_cast<int>(dialog->findChildren<QLabel*>().size());
+    EXPECT_EQ(CutCaptions(*dialog), std::vector<std::string>{});
+    dialog->close();
+  }
+  EXPECT_GT(captions, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "controls/browse/BrowseForFolder.h"
 #include "controls/buttons/OfficeColorButton.h"
@@ -26,6 +27,7 @@
 #include "platform/core/UserFolders.h"
 #include "tests/files/FileTestDir.h"
 #include "tests/main/settings/OptionsDialogHost.h"
+#include "tests/support/CutCaptions.h"
 
 namespace {
 
@@ -129,6 +131,11 @@ TEST_F(OptionsDialogTest, TheLabelFontsFamilyReadsAsText) {
   ASSERT_GT(fonts->count(), 1);
   dialog->Controls().SetItemIndex("se_CsucsSzamBetu", 1);
   EXPECT_EQ(dialog->Controls().Text("se_CsucsSzamBetu"), fonts->itemText(1).toStdString());
+}
+
+TEST_F(OptionsDialogTest, EveryCaptionShowsItsWholeText) {
+  ShowDialog();
+  EXPECT_EQ(CutCaptions(*dialog), std::vector<std::string>{});
 }
 
 TEST_F(OptionsDialogTest, FirstRunThroughTheRealControlsWritesTheFirstRunFile) {
