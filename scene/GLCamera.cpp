@@ -124,9 +124,13 @@ void TGLCamera::ApplyPlacement() {
   }
   const TVector eye = WorldPosition();
   TAffineVector centre, up;
-  if (targetObject_) {
+  // A camera standing on its target has no line to it to look along (the
+  // view would collapse into a point): it looks along its own direction.
+  const TAffineVector toTarget =
+      targetObject_ ? Subtract(MakeAffine(targetObject_->WorldPosition()), MakeAffine(eye)) : TAffineVector{};
+  if (!IsNullVector(toTarget)) {
     centre = MakeAffine(targetObject_->WorldPosition());
-    lastDirection_ = Normalized(Subtract(centre, MakeAffine(eye)));
+    lastDirection_ = Normalized(toTarget);
     up = MakeAffine(Up().AsVector());
   } else {
     const TMatrix& parentMatrix = Parent() ? Parent()->WorldMatrix() : IdentityHmgMatrix;

@@ -163,13 +163,23 @@ TEST_F(TargetCameraTest, PlacementLooksAtTheTargetWithTheStoredUp) {
             (std::vector<TGLCall>{{"gluLookAt", {0, 0, 10, 1, 2, 3, up[0], up[1], up[2]}}}));
   ExpectVectorNear(camera->LastDirection(), Normalized(TVector{1, 2, -7, 0}));
 
-  camera->SetTargetObject(nullptr);
-  gl.ClearLog();
-  camera->ApplyPlacement();
-  const TVector direction = camera->Direction().AsVector();
-  EXPECT_EQ(gl.CallsNamed("gluLookAt"),
-            (std::vector<TGLCall>{
-                {"gluLookAt", {0, 0, 10, direction[0], direction[1], 10 + direction[2], up[0], up[1], up[2]}}}));
+  // Without a target, and standing on it (a default position at the
+  // origin): along its own direction, never at its own eye.
+  for (const bool onTarget : {false, true}) {
+    SCOPED_TRACE(onTarget ? "on the target" : "no target");
+    if (onTarget) {
+      camera->SetTargetObject(target);
+      target->Position().AssignPointXYZ(0, 0, 10);
+    } else {
+      camera->SetTargetObject(nullptr);
+    }
+    gl.ClearLog();
+    camera->ApplyPlacement();
+    const TVector direction = camera->Direction().AsVector();
+    EXPECT_EQ(gl.CallsNamed("gluLookAt"),
+              (std::vector<TGLCall>{
+                  {"gluLookAt", {0, 0, 10, direction[0], direction[1], 10 + direction[2], up[0], up[1], up[2]}}}));
+  }
   context.Deactivate();
 }
 
