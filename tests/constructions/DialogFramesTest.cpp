@@ -23,17 +23,27 @@
 
 namespace {
 
-// Makers of every construction dialog, on the given project.
-std::vector<std::function<QDialog*()>> EveryDialog(ProjectState& state, FakeHost& host, RegistryStore& registry) {
-  return {
-      [&] { return new Tf_Dualis(state, host); },
-      [&] { return new Tf_Forgastest(state, host); },
-      [&] { return new Tf_KulsoCsucs(state, host); },
-      [&] { return new Tf_AutoCimkezes(state, host); },
-      [&] { return new Tf_Transzformacio(state, host, registry); },
-      [&] { return new Tf_Animacio(state, host, registry); },
-  };
-}
+// Every construction dialog, made on a project with a cube.
+class EveryConstructionDialog : public testing::Test {
+ protected:
+  EveryConstructionDialog() { SetProject(state, {Cube()}); }
+
+  std::vector<std::function<QDialog*()>> Makers() {
+    return {
+        [this] { return new Tf_Dualis(state, host); },
+        [this] { return new Tf_Forgastest(state, host); },
+        [this] { return new Tf_KulsoCsucs(state, host); },
+        [this] { return new Tf_AutoCimkezes(state, host); },
+        [this] { return new Tf_Transzformacio(state, host, registry); },
+        [this] { return new Tf_Animacio(state, host, registry); },
+    };
+  }
+
+  ProjectState state;
+  FakeHost host;
+  QTemporaryDir folder;
+  RegistryStore registry{folder.filePath("registry.ini").toStdString()};
+};
 
 // The frame every construction dialog shares: a fixed border, centred on
 // the screen, its help topic for F1 from any of its controls, and on top
@@ -71,13 +81,8 @@ TEST(ConstructionDialogFrames, Table) {
 
 // The focus moves while a dialog's controls are taken down, after the
 // dialog's own part is gone: its status bar must no longer follow it.
-TEST(ConstructionDialogFrames, EachIsTakenDownWhileTheFocusMovesInIt) {
-  ProjectState state;
-  FakeHost host;
-  SetProject(state, {Cube()});
-  QTemporaryDir folder;
-  RegistryStore registry(folder.filePath("registry.ini").toStdString());
-  for (const auto& make : EveryDialog(state, host, registry)) {
+TEST_F(EveryConstructionDialog, IsTakenDownWhileTheFocusMovesInIt) {
+  for (const auto& make : Makers()) {
     for (const bool closedFirst : {true, false}) {
       QPointer<QDialog> dialog = make();
       SCOPED_TRACE(dialog->objectName().toStdString());
@@ -96,14 +101,9 @@ TEST(ConstructionDialogFrames, EachIsTakenDownWhileTheFocusMovesInIt) {
   }
 }
 
-TEST(ConstructionDialogFrames, EveryCaptionShowsItsWholeText) {
-  ProjectState state;
-  FakeHost host;
-  SetProject(state, {Cube()});
-  QTemporaryDir folder;
-  RegistryStore registry(folder.filePath("registry.ini").toStdString());
+TEST_F(EveryConstructionDialog, ShowsEachCaptionWhole) {
   int captions = 0;
-  for (const auto& make : EveryDialog(state, host, registry)) {
+  for (const auto& make : Makers()) {
     QPointer<QDialog> dialog = make();
     SCOPED_TRACE(dialog->objectName().toStdString());
     ShowActive(dialog);
