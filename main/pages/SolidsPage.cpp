@@ -85,11 +85,15 @@ void SolidListKeyDown(ProjectState& state, Host& host, int key) {
 void OnlyCurrentVisibleClick(ProjectState& state, Host& host) {
   if (!HasCurrentSolid(state)) return;
   // Only the marks: the renderer shows the current solid alone meanwhile,
-  // and the flags are there again when the box is unticked.
+  // and the flags are there again when the box is unticked. The marks can
+  // be clicked again once it is unticked, as after a refill of the list.
   IItemList& list = host.ItemList(kList);
   const bool mark = !host.Checked("cb_CsakAktivLathato");
   list.BeginUpdate();
-  for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, mark);
+  for (int i = 0; i < list.Count(); ++i) {
+    list.SetChecked(i, mark);
+    list.SetItemEnabled(i, mark);
+  }
   list.EndUpdate();
   ModifiedKeepingDrawings(state, host);
   host.Repaint();

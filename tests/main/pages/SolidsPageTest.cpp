@@ -72,10 +72,18 @@ TEST_F(SolidsPageTest, ShowOnlyCurrentSolidSetsTheMarksNeverTheFlagsAndThePopupR
   AlakzatListaBetoltese(state, host);
   host.ControlNamed("cb_CsakAktivLathato").Checked = true;
   OnlyCurrentVisibleClick(state, host);
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(SolidList().Checked(i)) << i;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(SolidList().Checked(i)) << i;
+    EXPECT_FALSE(SolidList().ItemEnabled(i)) << i;
+  }
+  // Unticked, the marks can be clicked again (as after a project that was
+  // saved with the box ticked is opened and the box unticked).
   host.ControlNamed("cb_CsakAktivLathato").Checked = false;
   OnlyCurrentVisibleClick(state, host);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(SolidList().Checked(i)) << i;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(SolidList().Checked(i)) << i;
+    EXPECT_TRUE(SolidList().ItemEnabled(i)) << i;
+  }
   EXPECT_EQ(Solid(0).Lathato, 1);
   EXPECT_EQ(Solid(1).Lathato, 0);
 
