@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <cstdint>
 
 #include "platform/core/WorkerQueue.h"
 
@@ -16,8 +15,10 @@
 template <class Work>
 void ForEachShared(std::size_t count, bool serial, const Work& work) {
   // No more workers than there are items besides the calling thread's.
-  const std::size_t workersWorth = WorkerQueue::WorkersFor(count, serial ? SIZE_MAX : 2);
-  const int workers = static_cast<int>(std::min(workersWorth, count > 0 ? count - 1 : 0));
+  const int workers =
+      serial || count < 2
+          ? 0
+          : static_cast<int>(std::min<std::size_t>(WorkerQueue::ProcessorsToRunOn() - 1, count - 1));
   if (workers == 0) {
     for (std::size_t index = 0; index < count; ++index) work(index);
     return;
